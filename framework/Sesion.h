@@ -1,0 +1,67 @@
+#pragma once
+// The state that the programs keep once per program: connection, shared result set, SQL buffer,
+// current maintenance mode, the dialog parameter stack, the report parameter list and the main form.
+// Tests reset it between cases.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <libpq-fe.h>
+
+#include "Resultado.h"
+
+class QWidget;
+
+struct ErrorBD {
+    QString sqlstate;   // five characters; empty for a failed connection
+    QString mensaje;    // primary message
+    bool esAviso = false; // a notice or warning rather than an error result
+};
+
+// Maintenance modes, as the forms' mode frames name them.
+enum ModoMantenimiento { MODO_AGREGAR = 1, MODO_ELIMINAR = 2, MODO_MODIFICAR = 3, MODO_CONSULTAR = 4 };
+
+class Sesion {
+public:
+    static Sesion& actual();
+
+    // Releases the connection and forgets every value (tests call it between cases).
+    void reinicia();
+    void cierraConexion();
+
+    // Connection state.
+    PGconn* conexion = nullptr;
+    Resultado rs;                    // the one shared result set
+    QString bufferSQL;               // SQL assembled line by line
+    bool bufferInvalido = false;     // a non-numeric value reached the buffer: the next executor sends nothing
+    QList<ErrorBD> errores;          // the connection's error list, filled by the executors and notices
+    QString usuario;                 // login user (lower case)
+    QString contrasena;              // kept in memory only
+    QString dsn;                     // connection service (SQL= or POS=)
+    QString baseDatos;               // answer of db_name()
+    QString rutaReportes;            // CRD=, ends in "/"
+    QString patronFecha;             // "DD/MM/YYYY" or "MM/DD/YYYY"
+    int modoActual = MODO_CONSULTAR;
+
+    // Dialog parameter stack.
+    QList<QVariant> pila;
+
+    // Report parameter list and the largest size it had in this run.
+    QStringList parametrosReporte;
+    int maximoParametros = 0;
+
+    QPointer<QWidget> formaPrincipal;
+
+    // The login dialog keeps these for the life of the program.
+    QString dsnPuntoVenta;
+    bool lineaComandosLeida = false;
+    QString lineaComandos;           // "<user>/<password>" taken from the command line or environment
+
+private:
+    Sesion() = default;
+};
+
+inline Sesion& sesion() { return Sesion::actual(); }
