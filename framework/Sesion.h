@@ -13,7 +13,7 @@
 
 #include "Resultado.h"
 
-class QWidget;
+#include <QWidget>
 
 struct ErrorBD {
     QString sqlstate;   // five characters; empty for a failed connection
@@ -44,7 +44,7 @@ public:
     QString baseDatos;               // answer of db_name()
     QString rutaReportes;            // CRD=, ends in "/"
     QString patronFecha;             // "DD/MM/YYYY" or "MM/DD/YYYY"
-    int modoActual = MODO_CONSULTAR;
+    int modoActual = 0;              // no mode until a form sets one
 
     // Dialog parameter stack.
     QList<QVariant> pila;

@@ -1,0 +1,198 @@
+#include "Inicio_sistema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "Interaccion.h"
+#include "LOGIN.h"
+#include "Mensajes.h"
+#include "Pila_valores.h"
+#include "Reporta_errores.h"
+#include "Sesion.h"
+#include "Manejo_SQL.h"
+
+namespace {
+QString tituloPrograma = QStringLiteral("QEV");
+QString descripcionPrograma;
+} // namespace
+
+void Define_programa(const QString& titulo, const QString& descripcion)
+{
+    tituloPrograma = titulo;
+    descripcionPrograma = descripcion;
+}
+
+QString Titulo_programa()
+{
+    return tituloPrograma;
+}
+
+QString Descripcion_programa()
+{
+    return descripcionPrograma;
+}
+
+QString Carpeta_programa()
+{
+    QString carpeta = qEnvironmentVariable("QEV_HOME");
+    if (carpeta.isEmpty())
+        carpeta = QCoreApplication::applicationDirPath();
+    carpeta = QDir::fromNativeSeparators(carpeta);
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return carpeta;
+}
+
+void Toma_login_externo(int argc, char** argv)
+{
+    Sesion& s = sesion();
+    // A program started by another one gets the login in its environment: read once, then wiped.
+    if (char* externo = std::getenv("QEV_LOGIN")) {
+        s.lineaComandos = QString::fromUtf8(externo);
+        std::memset(externo, 0, std::strlen(externo));
+        qunsetenv("QEV_LOGIN");
+        return;
+    }
+    if (argc > 1 && argv[1] && std::strchr(argv[1], '/')) {
+        s.lineaComandos = QString::fromUtf8(argv[1]);
+        std::memset(argv[1], ' ', std::strlen(argv[1]));
+    }
+}
+
+bool Abre_conexion(const QString& usuario, const QString& contrasena)
+{
+    Sesion& s = sesion();
+    const QString servicios = Carpeta_programa() + QStringLiteral("pg_service.conf");
+    if (qEnvironmentVariableIsEmpty("PGSERVICEFILE") && QFileInfo::exists(servicios))
+        qputenv("PGSERVICEFILE", QFile::encodeName(servicios));
+
+    QString equipo = Nombre_PC();
+    if (equipo.isEmpty())
+        equipo = QStringLiteral("QEV");
+    const QByteArray servicio = s.dsn.toUtf8();
+    const QByteArray usr = usuario.toUtf8();
+    const QByteArray pwd = contrasena.toUtf8();
+    const QByteArray aplicacion = equipo.toUtf8();
+    const char* claves[] = {"service", "user", "password", "passfile", "application_name", "connect_timeout", "options", nullptr};
+    // The typed password is the credential: a password file never stands in for it.
+    const char* valores[] = {servicio.constData(), usr.constData(), pwd.constData(), "/dev/null", aplicacion.constData(),
+                             "180", "-c DateStyle=ISO,MDY -c client_encoding=UTF8 -c standard_conforming_strings=on",
+                             nullptr};
+    PGconn* conexion = PQconnectdbParams(claves, valores, 0);
+    if (PQstatus(conexion) != CONNECTION_OK) {
+        PQfinish(conexion);
+        const char* valoresPing[] = {valores[0], valores[1], valores[2], valores[3], valores[4], "10", valores[6], nullptr};
+        const PGPing ping = PQpingParams(claves, valoresPing, 0);
+        Mensaje_error(ping == PQPING_OK ? Mensaje_conexion_rechazada() : Mensaje_DSN(s.dsn));
+        return false;
+    }
+    s.cierraConexion();
+    s.conexion = conexion;
+    PQsetNoticeReceiver(conexion, [](void*, const PGresult* r) {
+        const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        sesion().errores.append(ErrorBD{QString::fromUtf8(estado ? estado : "00000"),
+                                        QString::fromUtf8(primario ? primario : ""), true});
+    }, nullptr);
+    s.baseDatos = Consulta_valor(QStringLiteral("SELECT db_name()"), true).trimmed();
+    s.usuario = usuario;
+    s.contrasena = contrasena;
+    return s.conexion != nullptr;
+}
+
+bool Conecta_usuario()
+{
+    for (;;) {
+        LOGIN dialogo(sesion().formaPrincipal);
+        // A command-line login accepts at once; when it cannot (no user name) the dialog waits.
+        if (dialogo.esAutomatico())
+            dialogo.acepta();
+        if (dialogo.result() != QDialog::Accepted)
+            interaccion().ejecutaModal(dialogo);
+        if (!Saca_valor().toBool()) {
+            Termina_sistema();
+            return false;
+        }
+        if (Abre_conexion(sesion().usuario, sesion().contrasena))
+            return true;
+    }
+}
+
+void Termina_sistema()
+{
+    sesion().cierraConexion();
+    interaccion().terminaPrograma();
+}
+
+bool Abre_documento(QWidget*, const QString& archivo)
+{
+    return interaccion().abreDocumento(archivo);
+}
+
+QString Directorio_Windows()
+{
+    // A private per-user folder (XDG runtime folder, owner-only) for files taken from the database.
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    const QString carpeta = base + QStringLiteral("/QEV/");
+    QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return carpeta;
+}
+
+QString Nombre_PC()
+{
+    static const QRegularExpression nombre(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\\.[A-Za-z0-9-]{1,63})*$"));
+    const QString equipo = QSysInfo::machineHostName().left(255).trimmed();
+    return nombre.match(equipo).hasMatch() ? equipo : QString();
+}
+
+QString Version_Windows()
+{
+    return QString();
+}
+
+void Formato_fecha_local()
+{
+    const QString formato = QLocale().dateFormat(QLocale::ShortFormat).trimmed();
+    if (formato.isEmpty())
+        return;
+    sesion().patronFecha = formato.startsWith(QLatin1Char('d'), Qt::CaseInsensitive) ? QStringLiteral("DD/MM/YYYY")
+                                                                                    : QStringLiteral("MM/DD/YYYY");
+}
+
+int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
+{
+    QApplication aplicacion(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("QEV"));
+    QApplication::setApplicationName(Titulo_programa());
+    QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
+    Toma_login_externo(argc, argv);
+
+    QMainWindow* ventana = creaVentanaPrincipal();
+    sesion().formaPrincipal = ventana;
+    if (!Conecta_usuario())
+        return 0;
+    Formato_fecha_local();
+    sesion().parametrosReporte.clear();
+    ventana->show();
+    const int salida = aplicacion.exec();
+    delete ventana;
+    return salida;
+}

@@ -1,0 +1,131 @@
+#include "Manejo_Texto.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "VersionInfo.h"
+
+void Mayuscula_tecla(QChar& tecla, bool blancoAGuion)
+{
+    if (blancoAGuion && tecla == QLatin1Char(' '))
+        tecla = QLatin1Char('_');
+    else
+        tecla = tecla.toUpper();
+}
+
+QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSeleccion, int largoMaximo, QChar tecla,
+                          const ReglaNumero& regla, QString* mensaje)
+{
+    QString limite;
+    if (regla.esPorcentaje)
+        limite = QStringLiteral("100");
+    else if (regla.esByte)
+        limite = QStringLiteral("255");
+    else if (regla.esInteger)
+        limite = QStringLiteral("32767");
+    else if (regla.esLong)
+        limite = QStringLiteral("2147483647");
+
+    if (tecla.isNull())
+        return tecla;
+    if (tecla == QLatin1Char(','))
+        tecla = QLatin1Char('.');
+    if (tecla == QChar(8))
+        return tecla;
+    if (tecla == QLatin1Char('+'))
+        return QChar();
+
+    QString futuro = texto;
+    inicioSeleccion = qBound(0, inicioSeleccion, int(futuro.size()));
+    futuro.replace(inicioSeleccion, largoSeleccion, tecla);
+    futuro = futuro.trimmed();
+
+    const int punto = futuro.indexOf(QLatin1Char('.'));
+    if (punto >= 0 && regla.decimales == 0)
+        return QChar();
+    if (largoMaximo > 0 && futuro.size() > largoMaximo)
+        return QChar();
+    if (punto >= 0 && futuro.size() - punto - 1 > regla.decimales)
+        return QChar();
+    for (int i = 0; i < futuro.size(); ++i) {
+        const QChar c = futuro.at(i);
+        const bool valido = c.isDigit() || (c == QLatin1Char('-') && i == 0 && regla.permiteMenos)
+            || (c == QLatin1Char('.') && i == punto);
+        if (!valido)
+            return QChar();
+    }
+    if (regla.decimales > 0 && largoMaximo > 0) {
+        const int entera = punto < 0 ? futuro.size() : punto;
+        if (entera > largoMaximo - regla.decimales - 1)
+            return QChar();
+    }
+    if (!limite.isEmpty() && Es_numero(futuro) && Compara_decimal(futuro, limite) > 0) {
+        if (mensaje) {
+            *mensaje = QStringLiteral("El máximo valor que puede ingresar es: ") + limite;
+            if (!regla.esPorcentaje)
+                *mensaje += QStringLiteral(", si necesita un número mayor, por favor contacte a su administrador y al "
+                                           "representante más cercano de: ")
+                    + QStringLiteral(QEV_EMPRESA).toUpper();
+        }
+        return QChar();
+    }
+    return tecla;
+}
+
+void Valida_numero(QLineEdit* caja, QChar& tecla, int decimales, bool esLong, bool esInteger, bool esByte,
+                   bool permiteMenos, bool esPorcentaje)
+{
+    if (!caja)
+        return;
+    const ReglaNumero regla{decimales, esLong, esInteger, esByte, permiteMenos, esPorcentaje};
+    const int inicio = caja->hasSelectedText() ? caja->selectionStart() : caja->cursorPosition();
+    const int largo = caja->hasSelectedText() ? int(caja->selectedText().size()) : 0;
+    const int maximo = caja->maxLength() >= 32767 ? 0 : caja->maxLength();
+    QString mensaje;
+    const QChar aceptada = Filtra_tecla_numero(caja->text(), inicio, largo, maximo, tecla, regla, &mensaje);
+    if (aceptada.isNull() && !tecla.isNull()) {
+        if (!mensaje.isEmpty())
+            Mensaje_error(mensaje);
+        else
+            QApplication::beep();
+    }
+    tecla = aceptada;
+}
+
+void Selecciona_texto(QLineEdit* caja, const QString& formato)
+{
+    if (!caja || caja->text().isEmpty())
+        return;
+    if (!formato.isEmpty()) {
+        QString limpio = caja->text();
+        limpio.remove(QLatin1Char(','));
+        caja->setText(Formato_numero(limpio, formato));
+    }
+    caja->selectAll();
+}
+
+QString Redondea_numero_texto(const QString& texto, int decimales, bool mantieneVacio, bool miles)
+{
+    if (texto.isEmpty() && mantieneVacio)
+        return texto;
+    if (decimales > 0) {
+        QString salida = texto.isEmpty() ? QStringLiteral("0") : texto;
+        salida.remove(QLatin1Char(','));
+        if (!Es_numero(salida))
+            return texto;
+        salida = Redondea_decimal(salida, decimales);
+        if (decimales == 2 && miles)
+            salida = Formato_numero(salida, QStringLiteral("###,###,###,###,##0.00"));
+        return salida;
+    }
+    const int punto = texto.indexOf(QLatin1Char('.'));
+    return punto >= 0 ? texto.left(punto) : texto;
+}
+
+void Redondea_texto(QLineEdit* caja, int decimales, bool mantieneVacio, bool miles)
+{
+    if (caja)
+        caja->setText(Redondea_numero_texto(caja->text(), decimales, mantieneVacio, miles));
+}

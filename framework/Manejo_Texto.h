@@ -1,0 +1,33 @@
+#pragma once
+// Keystroke filters and focus helpers of the text boxes that hold codes and numbers.
+#include <QChar>
+#include <QString>
+
+class QLineEdit;
+
+struct ReglaNumero {
+    int decimales = 0;
+    bool esLong = false;
+    bool esInteger = false;
+    bool esByte = false;
+    bool permiteMenos = false;
+    bool esPorcentaje = false;
+};
+
+// Upper-cases the typed character; with the flag a blank becomes "_".
+void Mayuscula_tecla(QChar& tecla, bool blancoAGuion = false);
+
+// Keystroke filter of numeric boxes: a refused key becomes QChar() after a beep; "," becomes ".".
+void Valida_numero(QLineEdit* caja, QChar& tecla, int decimales, bool esLong = false, bool esInteger = false,
+                   bool esByte = false, bool permiteMenos = false, bool esPorcentaje = false);
+// The rule itself, on a box's text and selection. Returns the accepted key or QChar(); *mensaje
+// receives the limit message when the value went over the type limit.
+QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSeleccion, int largoMaximo,
+                          QChar tecla, const ReglaNumero& regla, QString* mensaje = nullptr);
+
+// On entering a box: reformat with the format (when given) and select the whole text.
+void Selecciona_texto(QLineEdit* caja, const QString& formato = QString());
+
+// On leaving a numeric box: normalise the text to n decimals.
+void Redondea_texto(QLineEdit* caja, int decimales, bool mantieneVacio = false, bool miles = false);
+QString Redondea_numero_texto(const QString& texto, int decimales, bool mantieneVacio = false, bool miles = false);

@@ -1,0 +1,151 @@
+#include "Numeros.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Partes {
+    bool negativo = false;
+    QString entera;   // digits, no leading zeros (may be empty for 0)
+    QString decimal;  // digits after the point
+};
+
+bool Separa(const QString& texto, Partes& p)
+{
+    QString t = texto.trimmed();
+    if (!Es_numero(t))
+        return false;
+    if (t.startsWith(QLatin1Char('-'))) {
+        p.negativo = true;
+        t.remove(0, 1);
+    }
+    const int punto = t.indexOf(QLatin1Char('.'));
+    p.entera = punto < 0 ? t : t.left(punto);
+    p.decimal = punto < 0 ? QString() : t.mid(punto + 1);
+    while (p.entera.size() > 1 && p.entera.startsWith(QLatin1Char('0')))
+        p.entera.remove(0, 1);
+    if (p.entera == QLatin1String("0"))
+        p.entera.clear();
+    return true;
+}
+
+// Adds one unit to the last digit of a digit string; returns the carry-out.
+bool Incrementa(QString& digitos)
+{
+    for (int i = digitos.size() - 1; i >= 0; --i) {
+        if (digitos[i] == QLatin1Char('9')) {
+            digitos[i] = QLatin1Char('0');
+        } else {
+            digitos[i] = QChar(digitos[i].unicode() + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+void RedondeaPartes(Partes& p, int n)
+{
+    if (p.decimal.size() <= n) {
+        p.decimal = p.decimal.leftJustified(n, QLatin1Char('0'));
+        return;
+    }
+    const bool sube = p.decimal.at(n) >= QLatin1Char('5');
+    QString digitos = p.entera + p.decimal.left(n);
+    if (sube && Incrementa(digitos))
+        digitos.prepend(QLatin1Char('1'));
+    p.entera = digitos.left(digitos.size() - n);
+    p.decimal = digitos.right(n);
+    while (p.entera.startsWith(QLatin1Char('0')))
+        p.entera.remove(0, 1);
+}
+
+bool EsCero(const Partes& p)
+{
+    static const QRegularExpression ceros(QStringLiteral("^0*$"));
+    return ceros.match(p.entera).hasMatch() && ceros.match(p.decimal).hasMatch();
+}
+
+QString Agrupa(const QString& entera)
+{
+    QString salida;
+    const int n = entera.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            salida += QLatin1Char(',');
+        salida += entera.at(i);
+    }
+    return salida;
+}
+
+QString Escribe(const Partes& p, int minimoEnteros, bool miles)
+{
+    QString entera = p.entera;
+    if (entera.size() < minimoEnteros)
+        entera = entera.rightJustified(minimoEnteros, QLatin1Char('0'));
+    if (miles)
+        entera = Agrupa(entera);
+    QString salida = (p.negativo && !EsCero(p)) ? QStringLiteral("-") : QString();
+    salida += entera;
+    if (!p.decimal.isEmpty())
+        salida += QLatin1Char('.') + p.decimal;
+    return salida;
+}
+
+} // namespace
+
+bool Es_numero(const QString& texto)
+{
+    static const QRegularExpression patron(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
+    return patron.match(texto.trimmed()).hasMatch();
+}
+
+QString Redondea_decimal(const QString& numero, int decimales)
+{
+    Partes p;
+    if (!Separa(numero, p))
+        return numero;
+    RedondeaPartes(p, decimales);
+    return Escribe(p, 1, false);
+}
+
+QString Trunca_decimal(const QString& numero, int decimales)
+{
+    Partes p;
+    if (!Separa(numero, p))
+        return numero;
+    p.decimal = p.decimal.left(decimales).leftJustified(decimales, QLatin1Char('0'));
+    return Escribe(p, 1, false);
+}
+
+QString Formato_numero(const QString& numero, const QString& mascara)
+{
+    Partes p;
+    if (!Separa(numero, p))
+        return numero;
+    const int punto = mascara.indexOf(QLatin1Char('.'));
+    const QString mEntera = punto < 0 ? mascara : mascara.left(punto);
+    const int decimales = punto < 0 ? 0 : mascara.size() - punto - 1;
+    RedondeaPartes(p, decimales);
+    return Escribe(p, mEntera.count(QLatin1Char('0')), mEntera.contains(QLatin1Char(',')));
+}
+
+int Compara_decimal(const QString& a, const QString& b)
+{
+    Partes x, y;
+    if (!Separa(a, x) || !Separa(b, y))
+        return QString::compare(a, b);
+    const bool xn = x.negativo && !EsCero(x);
+    const bool yn = y.negativo && !EsCero(y);
+    if (xn != yn)
+        return xn ? -1 : 1;
+    const int n = std::max(x.decimal.size(), y.decimal.size());
+    QString dx = x.decimal.leftJustified(n, QLatin1Char('0'));
+    QString dy = y.decimal.leftJustified(n, QLatin1Char('0'));
+    int r;
+    if (x.entera.size() != y.entera.size())
+        r = x.entera.size() < y.entera.size() ? -1 : 1;
+    else
+        r = QString::compare(x.entera + dx, y.entera + dy);
+    r = r < 0 ? -1 : r > 0 ? 1 : 0;
+    return xn ? -r : r;
+}

@@ -1,0 +1,86 @@
+#include "Reporta_errores.h"
+
+#include <utility>
+
+#include "Inicio_sistema.h"
+#include "Mensajes.h"
+#include "Sesion.h"
+
+namespace {
+const QString CONEXION_PERDIDA = QStringLiteral("La comunicación se ha interrumpido, por favor vuelva a conectarse.");
+}
+
+QString Mensaje_conexion_rechazada()
+{
+    return QStringLiteral("El usuario o contraseña no es correcta.");
+}
+
+QString Mensaje_DSN(const QString& dsn)
+{
+    return QStringLiteral("El DSN: ") + dsn
+        + QStringLiteral(", no existe o no se puede utilizar, por favor verifique su configuración.");
+}
+
+Clasificacion Clasifica_error(const ErrorBD& item)
+{
+    const QString& s = item.sqlstate;
+    if (s.startsWith(QLatin1String("08")) || s == QLatin1String("57P01") || s == QLatin1String("57P02")
+        || s == QLatin1String("57P03"))
+        return {ClaseError::ConexionPerdida, true, CONEXION_PERDIDA};
+    if (s == QLatin1String("28P01") || s == QLatin1String("28000"))
+        return {ClaseError::Error, true, Mensaje_conexion_rechazada()};
+    if (s == QLatin1String("23505"))
+        return {ClaseError::Error, true, QStringLiteral("Ya existe un registro con el identificador que desea agregar")};
+    if (s == QLatin1String("QE340"))
+        return {ClaseError::Error, true, QStringLiteral("El registro que desea ingresar ya existe")};
+    if (s == QLatin1String("22003"))
+        return {ClaseError::Error, true, QStringLiteral("El número máximo es 2147483647")};
+    // The follow-up of an earlier failure in the same transaction.
+    if (s == QLatin1String("25P02"))
+        return {ClaseError::Omitir, true, QString()};
+    // Information a procedure wants shown, and warnings.
+    if (s.startsWith(QLatin1String("QI")) || (item.esAviso && s.startsWith(QLatin1String("01"))))
+        return {ClaseError::Aviso, false, item.mensaje};
+    // The server's own notices ("..., skipping", no transaction in progress, already in one).
+    if (item.esAviso || s == QLatin1String("00000") || s == QLatin1String("25P01") || s == QLatin1String("25001"))
+        return {ClaseError::Omitir, false, QString()};
+    return {ClaseError::Error, true, item.mensaje};
+}
+
+bool Reporta_errores(bool* ultimoEsError)
+{
+    Sesion& s = sesion();
+    // Taken out first: the login loop of a lost connection runs executors of its own.
+    const QList<ErrorBD> lista = std::exchange(s.errores, {});
+    bool hayError = false;
+    QString anterior;
+    for (const ErrorBD& item : lista) {
+        const Clasificacion c = Clasifica_error(item);
+        if (ultimoEsError)
+            *ultimoEsError = c.esError;
+        hayError = hayError || c.esError;
+        switch (c.clase) {
+        case ClaseError::Omitir:
+            continue;
+        case ClaseError::ConexionPerdida:
+            Mensaje_error(c.texto);
+            s.cierraConexion();
+            Conecta_usuario();
+            s.errores.clear();
+            if (ultimoEsError)
+                *ultimoEsError = true;
+            return true;
+        case ClaseError::Aviso:
+        case ClaseError::Error:
+            if (c.texto == anterior)
+                continue;
+            anterior = c.texto;
+            if (c.clase == ClaseError::Error)
+                Mensaje_error(c.texto);
+            else
+                Mensaje_aviso(c.texto);
+            break;
+        }
+    }
+    return hayError;
+}

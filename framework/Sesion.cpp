@@ -1,0 +1,39 @@
+#include "Sesion.h"
+
+Sesion& Sesion::actual()
+{
+    static Sesion instancia;
+    return instancia;
+}
+
+void Sesion::cierraConexion()
+{
+    rs = Resultado();
+    if (conexion) {
+        PQfinish(conexion);
+        conexion = nullptr;
+    }
+}
+
+void Sesion::reinicia()
+{
+    cierraConexion();
+    bufferSQL.clear();
+    bufferInvalido = false;
+    errores.clear();
+    usuario.clear();
+    contrasena.fill(QLatin1Char(' '));
+    contrasena.clear();
+    dsn.clear();
+    baseDatos.clear();
+    rutaReportes.clear();
+    patronFecha.clear();
+    modoActual = 0;
+    pila.clear();
+    parametrosReporte.clear();
+    maximoParametros = 0;
+    formaPrincipal = nullptr;
+    dsnPuntoVenta.clear();
+    lineaComandosLeida = false;
+    lineaComandos.clear();
+}

@@ -1,0 +1,187 @@
+#include "BaseDatosPrueba.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include "Inicio_sistema.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+namespace {
+
+QString Aleatorio()
+{
+    return QString::number(QRandomGenerator::system()->generate64(), 36);
+}
+
+PGconn* Conecta_super(const QString& host, const QString& base)
+{
+    const QByteArray h = host.toUtf8(), b = base.toUtf8(), u = qgetenv("QEV_TEST_SUPERUSER");
+    const char* claves[] = {"host", "dbname", "user", nullptr};
+    const char* valores[] = {h.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), nullptr};
+    PGconn* c = PQconnectdbParams(claves, valores, 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        ADD_FAILURE() << "superusuario: " << PQerrorMessage(c);
+        PQfinish(c);
+        return nullptr;
+    }
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    return c;
+}
+
+QString Ident(const QString& nombre)
+{
+    return QLatin1Char('"') + QString(nombre).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString Literal(const QString& texto)
+{
+    return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+} // namespace
+
+BaseDatosPrueba& BaseDatosPrueba::instancia()
+{
+    static BaseDatosPrueba base;
+    return base;
+}
+
+BaseDatosPrueba::BaseDatosPrueba()
+{
+    host_ = qEnvironmentVariable("QEV_TEST_PGHOST");
+    if (host_.isEmpty()) {
+        ADD_FAILURE() << "QEV_TEST_PGHOST no está definido: ejecute las pruebas con ./qev test";
+        return;
+    }
+    QString programa = QCoreApplication::applicationName().toLower();
+    programa.remove(QRegularExpression(QStringLiteral("[^a-z0-9_]")));
+    prefijo_ = QStringLiteral("t%1_").arg(::getpid());
+    central_ = QStringLiteral("qt_%1_%2").arg(programa.right(30)).arg(::getpid());
+    puntoVenta_ = central_ + QStringLiteral("_pv");
+    const QString plantilla = qEnvironmentVariable("QEV_TEST_PLANTILLA", QStringLiteral("qev_plantilla"));
+    const QString plantillaPV = qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"));
+    if (!superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(central_), Ident(plantilla)), QStringLiteral("postgres"))
+        || !superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)), QStringLiteral("postgres")))
+        return;
+    // A database made from a template does not copy its CONNECT rights.
+    superusuario(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_usuarios, qev_administradores")
+                     .arg(Ident(central_)), QStringLiteral("postgres"));
+    superusuario(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_pv_usuarios, qev_administradores")
+                     .arg(Ident(puntoVenta_)), QStringLiteral("postgres"));
+    listo_ = true;
+    adminClave_ = Aleatorio() + QStringLiteral("'x");
+    admin_ = creaLogin(QStringLiteral("admin"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_usuarios"),
+                                                QStringLiteral("qev_pv_usuarios")}, adminClave_);
+
+    const QString carpeta = qEnvironmentVariable("QEV_HOME");
+    QFile servicios(carpeta + QStringLiteral("/pg_service.conf"));
+    if (servicios.open(QIODevice::WriteOnly)) {
+        servicios.write(QStringLiteral("[QEV]\nhost=%1\ndbname=%2\n\n[QEV_PV]\nhost=%1\ndbname=%3\n")
+                            .arg(host_, central_, puntoVenta_).toUtf8());
+        servicios.close();
+    }
+    qputenv("PGSERVICEFILE", QFile::encodeName(servicios.fileName()));
+}
+
+BaseDatosPrueba::~BaseDatosPrueba()
+{
+    limpia();
+}
+
+void BaseDatosPrueba::limpia()
+{
+    if (!listo_)
+        return;
+    listo_ = false;
+    sesion().cierraConexion();
+    superusuario(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Ident(central_)), QStringLiteral("postgres"));
+    superusuario(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Ident(puntoVenta_)), QStringLiteral("postgres"));
+    // Every login this program made, including those the tested code made through its own functions.
+    const QString lista = valorSuperusuario(
+        QStringLiteral("SELECT string_agg(quote_ident(rolname), ',') FROM pg_roles WHERE rolname LIKE %1")
+            .arg(Literal(prefijo_ + QLatin1Char('%'))), QStringLiteral("postgres"));
+    if (!lista.isEmpty())
+        superusuario(QStringLiteral("DROP ROLE IF EXISTS ") + lista, QStringLiteral("postgres"));
+}
+
+QString BaseDatosPrueba::creaLogin(const QString& base, const QStringList& grupos, const QString& contrasena)
+{
+    const QString nombre = (prefijo_ + base).toLower();
+    QString sql = QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(Ident(nombre), Literal(contrasena));
+    if (!grupos.isEmpty())
+        sql += QStringLiteral(" IN ROLE ") + grupos.join(QStringLiteral(", "));
+    superusuario(sql, QStringLiteral("postgres"));
+    logins_ << nombre;
+    return nombre;
+}
+
+bool BaseDatosPrueba::superusuario(const QString& sql, const QString& baseDatos)
+{
+    PGconn* c = Conecta_super(host_, baseDatos.isEmpty() ? central_ : baseDatos);
+    if (!c)
+        return false;
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok)
+        ADD_FAILURE() << "SQL de superusuario: " << sql.toStdString() << ": " << PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    return ok;
+}
+
+QString BaseDatosPrueba::valorSuperusuario(const QString& sql, const QString& baseDatos)
+{
+    PGconn* c = Conecta_super(host_, baseDatos.isEmpty() ? central_ : baseDatos);
+    if (!c)
+        return QString();
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    QString valor;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 && !PQgetisnull(r, 0, 0))
+        valor = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    else if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        ADD_FAILURE() << "SQL de superusuario: " << sql.toStdString() << ": " << PQerrorMessage(c);
+    PQclear(r);
+    PQfinish(c);
+    return valor;
+}
+
+bool PruebaBD::conecta(const QString& usuario, const QString& contrasena, const QString& dsn)
+{
+    sesion().dsn = dsn;
+    return Abre_conexion(usuario, contrasena);
+}
+
+void PruebaBD::SetUp()
+{
+    sesion().reinicia();
+    guion().limpia();
+    sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador())) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    guion().limpia();
+}
+
+void PruebaBD::TearDown()
+{
+    sesion().reinicia();
+    guion().limpia();
+}
+
+void PruebaSesion::SetUp()
+{
+    sesion().reinicia();
+    guion().limpia();
+    sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+}
+
+void PruebaSesion::TearDown()
+{
+    sesion().reinicia();
+    guion().limpia();
+}

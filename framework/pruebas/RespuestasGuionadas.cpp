@@ -1,0 +1,108 @@
+#include "RespuestasGuionadas.h"
+
+#include <QDialog>
+
+RespuestasGuionadas& guion()
+{
+    static RespuestasGuionadas instancia;
+    return instancia;
+}
+
+void RespuestasGuionadas::limpia()
+{
+    mostrados.clear();
+    confirmaciones.clear();
+    entradas.clear();
+    modales.clear();
+    archivos.clear();
+    colores.clear();
+    fuentes.clear();
+    documentosAbiertos.clear();
+    terminaciones = 0;
+    dialogosModales = 0;
+}
+
+QStringList RespuestasGuionadas::textos() const
+{
+    QStringList salida;
+    for (const auto& m : mostrados)
+        salida << m.texto;
+    return salida;
+}
+
+QStringList RespuestasGuionadas::textos(TipoMensaje tipo) const
+{
+    QStringList salida;
+    for (const auto& m : mostrados)
+        if (m.tipo == tipo)
+            salida << m.texto;
+    return salida;
+}
+
+int RespuestasGuionadas::mensaje(TipoMensaje tipo, const QString& texto, bool)
+{
+    mostrados.append({tipo, texto});
+    if (tipo != TipoMensaje::Confirmacion)
+        return 0;
+    return confirmaciones.isEmpty() ? 7 : confirmaciones.takeFirst();
+}
+
+QString RespuestasGuionadas::entrada(const QString&, const QString&, const QString&, bool* aceptado)
+{
+    const bool hay = !entradas.isEmpty();
+    if (aceptado)
+        *aceptado = hay;
+    return hay ? entradas.takeFirst() : QString();
+}
+
+int RespuestasGuionadas::ejecutaModal(QDialog& dialogo)
+{
+    ++dialogosModales;
+    bool terminado = false;
+    auto conexion = QObject::connect(&dialogo, &QDialog::finished, [&terminado] { terminado = true; });
+    if (!modales.isEmpty()) {
+        auto paso = modales.takeFirst();
+        paso(dialogo);
+    }
+    // A step that left the dialog open closes it as the window's close box would.
+    if (!terminado)
+        dialogo.reject();
+    QObject::disconnect(conexion);
+    return dialogo.result();
+}
+
+void RespuestasGuionadas::terminaPrograma()
+{
+    ++terminaciones;
+}
+
+QString RespuestasGuionadas::archivoAbrir(QWidget*, const QString&, const QString&, const QString&)
+{
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}
+
+QString RespuestasGuionadas::archivoGuardar(QWidget*, const QString&, const QString&, const QString&)
+{
+    return archivos.isEmpty() ? QString() : archivos.takeFirst();
+}
+
+QColor RespuestasGuionadas::color(QWidget*, const QColor&)
+{
+    return colores.isEmpty() ? QColor() : colores.takeFirst();
+}
+
+bool RespuestasGuionadas::fuente(QWidget*, QFont& fuente, QColor& color)
+{
+    if (fuentes.isEmpty())
+        return false;
+    auto elegida = fuentes.takeFirst();
+    fuente = elegida.first;
+    color = elegida.second;
+    return true;
+}
+
+bool RespuestasGuionadas::abreDocumento(const QString& direccion)
+{
+    documentosAbiertos << direccion;
+    return true;
+}

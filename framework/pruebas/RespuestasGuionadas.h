@@ -1,0 +1,48 @@
+#pragma once
+// The scripted responder: every message, question, input box, modal dialog and the end of the
+// program go through it in tests, which read what the user would have been shown.
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+#include "Interaccion.h"
+
+struct MensajeMostrado {
+    TipoMensaje tipo;
+    QString texto;
+};
+
+class RespuestasGuionadas : public Interaccion {
+public:
+    // What the user was shown, in order.
+    QList<MensajeMostrado> mostrados;
+    // Answers to questions, first to last; without one the default button (No) is pressed.
+    QList<int> confirmaciones;
+    // Answers to input boxes; without one the box is cancelled.
+    QStringList entradas;
+    // Steps played on modal dialogs, first to last; without one the dialog is rejected.
+    QList<std::function<void(QDialog&)>> modales;
+    QStringList archivos;          // answers of the file choosers ("" cancels)
+    QList<QColor> colores;
+    QList<std::pair<QFont, QColor>> fuentes;
+    QStringList documentosAbiertos;
+    int terminaciones = 0;         // times the program would have ended
+    int dialogosModales = 0;
+
+    void limpia();
+    QStringList textos() const;
+    QStringList textos(TipoMensaje tipo) const;
+
+    int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override;
+    QString entrada(const QString& titulo, const QString& prompt, const QString& inicial, bool* aceptado) override;
+    int ejecutaModal(QDialog& dialogo) override;
+    void terminaPrograma() override;
+    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override;
+    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override;
+    QColor color(QWidget*, const QColor&) override;
+    bool fuente(QWidget*, QFont& fuente, QColor& color) override;
+    bool abreDocumento(const QString& direccion) override;
+};
+
+RespuestasGuionadas& guion();
