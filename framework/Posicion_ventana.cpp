@@ -50,10 +50,12 @@ QHeaderView* Encabezado(QAbstractItemView* lista)
     return nullptr;
 }
 
-// Top-level frames are measured with their decorations; a child frame's geometry already is.
+// The position as move() takes it (a top-level window's decorated corner) and the size as resize()
+// takes it: the window manager's decorations are unknown before a window is shown, so the size
+// stored is the one Qt restores exactly.
 QRect Exterior(QWidget* marco)
 {
-    return marco->isWindow() ? marco->frameGeometry() : marco->geometry();
+    return QRect(marco->pos(), marco->size());
 }
 } // namespace
 
@@ -95,10 +97,7 @@ void Lee_posicion(QWidget* ventana, bool restauraEstado, bool restauraTamano)
     if (restauraTamano) {
         const int ancho = lee(WIDTH, actual.width());
         const int alto = lee(HEIGHT, actual.height());
-        // resize() takes the inner size: take the decorations off the stored outer size.
-        const int bordeAncho = actual.width() - marco->width();
-        const int bordeAlto = actual.height() - marco->height();
-        marco->resize(std::max(1, ancho - bordeAncho), std::max(1, alto - bordeAlto));
+        marco->resize(std::max(1, ancho), std::max(1, alto));
     }
     Qt::WindowStates estado = marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     if (restauraEstado) {

@@ -4,7 +4,8 @@
 // (after Titulo_forma built it), so call Lee_posicion once the caption exists and the window is
 // placed (for a child form: inside its QMdiSubWindow, e.g. from its first showEvent).
 //
-// Keys: "Top", "Left", "Width", "Height" (outer geometry in twips, 15 per logical pixel),
+// Keys: "Top", "Left", "Width", "Height" (position of the window's corner and its size, in twips,
+// 15 per logical pixel; a child form's are those of its QMdiSubWindow),
 // "State" (0 normal, 2 maximised), "<list name>_Col<n>" = "<width in twips>-><display position>"
 // (n and the position counted from 1) and "Regs_pantalla" (the list share, 0 to 100, -20 unset).
 #include <QString>
