@@ -622,8 +622,9 @@ void frmMenu::Registra_forma(QWidget* forma)
     if (!forma || forma == this || registro_.contains(forma))
         return;
     registro_ << forma;
-    connect(forma, &QObject::destroyed, this, [this] {
-        registro_.removeAll(nullptr);
+    // A widget tells of its end before its guards are cleared: it is taken out by its address.
+    connect(forma, &QObject::destroyed, this, [this, forma] {
+        registro_.removeIf([forma](const QPointer<QWidget>& f) { return !f || f.data() == forma; });
         Bloquea_EMPSUC();
     });
     Bloquea_EMPSUC();
@@ -847,12 +848,17 @@ void frmMenu::Acerca_de()
     interaccion().ejecutaModal(acerca);
 }
 
-void frmMenu::Inicia_QEV_GN()
+QString frmMenu::Programa_QEV_GN() const
 {
     QString carpeta = QCoreApplication::applicationDirPath();
     if (!carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
-    const QString programa = carpeta + QStringLiteral("QEV_GN");
+    return carpeta + QStringLiteral("QEV_GN");
+}
+
+void frmMenu::Inicia_QEV_GN()
+{
+    const QString programa = Programa_QEV_GN();
     const QFileInfo archivo(programa);
     if (!archivo.isFile() || !archivo.isExecutable()) {
         Mensaje_error(QStringLiteral("Se detectó que el programa para administrar las definiciones generales no está "

@@ -72,6 +72,8 @@ public:
 protected:
     // A program's own tool keys (after the company and branch checks); True when it handled it.
     virtual bool Accion_programa(const QString& clave);
+    // Where QEV_GN is: beside this program's executable.
+    virtual QString Programa_QEV_GN() const;
     // Starts another program of the suite, detached, with the given environment.
     virtual bool Arranca_programa(const QString& programa, const QProcessEnvironment& entorno);
     // The company messages when the company query returned no row.
