@@ -124,7 +124,8 @@ server_start() {
         (umask 077 && : >"$SERVER_LOG")
         [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$SERVER_LOG"
     fi
-    if ! as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start; then
+    # The server outlives us: it must not inherit the set-up's lock (fd 9) and hold it for good.
+    if ! as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start 9>&-; then
         tail -n 20 "$SERVER_LOG" >&2
         die "the PostgreSQL server did not start (log: $SERVER_LOG)"
     fi
