@@ -92,7 +92,7 @@ server_init() {
         cat "$SERVER_STATE/initdb.log" >&2
         die "initdb failed"
     fi
-    rm -f "$pwfile"
+    rm -f "$pwfile" "$SERVER_STATE/initdb.log"
 
     local zona
     zona=$(machine_timezone)
