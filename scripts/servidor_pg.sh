@@ -66,9 +66,10 @@ conf_quote() {
     printf "'%s'" "${1//\'/\'\'}"
 }
 
-# server_init [SETTING = VALUE]...: initdb on first use, with the extra settings given.
+# server_init [SETTING = VALUE]...: initdb on first use, with the extra settings given. qev.conf is
+# written last, so a set-up cut short before it is started again from scratch.
 server_init() {
-    [ -f "$SERVER_DATA/PG_VERSION" ] && return 0
+    [ -f "$SERVER_DATA/qev.conf" ] && return 0
 
     echo "Creating the PostgreSQL server in $SERVER_STATE"
     rm -rf "$SERVER_DATA"
@@ -94,6 +95,7 @@ server_init() {
     fi
     rm -f "$pwfile" "$SERVER_STATE/initdb.log"
 
+    echo "include = 'qev.conf'" | as_server_user tee -a "$SERVER_DATA/postgresql.conf" >/dev/null
     local zona
     zona=$(machine_timezone)
     {
@@ -109,7 +111,6 @@ server_init() {
             echo "$ajuste"
         done
     } | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
-    echo "include = 'qev.conf'" | as_server_user tee -a "$SERVER_DATA/postgresql.conf" >/dev/null
 }
 
 server_running() {
