@@ -166,6 +166,8 @@ private:
                         p.tipo = QStringLiteral("text");
                     if (!tiposSQL.contains(p.tipo))
                         return falla(QStringLiteral("tipo de parámetro no admitido: %1").arg(p.tipo));
+                    if (p.tipo == QLatin1String("char"))
+                        p.tipo = QStringLiteral("bpchar");  // a bare char(1) would cut the value
                     def_.parametros << p;
                     xml_.skipCurrentElement();
                 }

@@ -423,9 +423,12 @@ private:
             const QFont f = fuente(e);
             const double paso = Alto_linea(f);
             const QStringList lineas = Parte_lineas(valor, f, e.caja.width());
+            // The first line sits where a one-line field of the same box would; the rest follow it.
+            const double arriba = e.caja.height() > paso ? (e.caja.height() - paso) / 2 : 0;
             for (int k = 0; k < lineas.size(); ++k)
-                salida << texto(e, QRectF(e.caja.left(), e.caja.top() + k * paso, e.caja.width(), paso), lineas.at(k), Qt::AlignTop);
-            return e.caja.top() + std::max(e.caja.height(), lineas.size() * paso);
+                salida << texto(e, QRectF(e.caja.left(), e.caja.top() + arriba + k * paso, e.caja.width(), paso), lineas.at(k),
+                                Qt::AlignVCenter);
+            return e.caja.top() + std::max(e.caja.height(), arriba + lineas.size() * paso);
         }
         case ElementoReporte::Tipo::Linea: {
             PrimitivaReporte p;
