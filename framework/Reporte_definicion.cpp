@@ -219,7 +219,6 @@ private:
         GrupoReporte g;
         g.nombre = a.value(QLatin1String("nombre")).toString();
         g.columna = a.value(QLatin1String("columna")).toString();
-        g.nuevaPagina = Es_si(a.value(QLatin1String("nueva-pagina")).toString());
         if (g.nombre.isEmpty() || g.columna.isEmpty())
             return falla(QStringLiteral("un grupo lleva nombre y columna"));
         if (def_.indiceGrupo(g.nombre) >= 0)

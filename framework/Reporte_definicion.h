@@ -53,7 +53,6 @@ struct BandaReporte {
 struct GrupoReporte {
     QString nombre;
     QString columna;
-    bool nuevaPagina = false;    // every group after the first starts a page
 };
 
 struct FormulaCampo {

@@ -210,15 +210,10 @@ public:
                 }
             for (int nivel = g - 1; i > 0 && nivel >= cambio; --nivel)
                 pieGrupo(nivel, i - 1);
-            for (int nivel = cambio; nivel < g; ++nivel) {
-                if (def_.grupos.at(nivel).nuevaPagina && i > 0 && conContenido_) {
-                    cierraPagina();
-                    iniciaPagina(i, false);
-                }
-                // A group header is kept with the first line of its group.
+            // A group header is kept with the first line of its group.
+            for (int nivel = cambio; nivel < g; ++nivel)
                 coloca(def_.banda(BandaReporte::Tipo::EncabezadoGrupo, def_.grupos.at(nivel).nombre), i,
                        detalle ? detalle->alto : 0);
-            }
             coloca(detalle, i);
             acumula(i);
         }
