@@ -3,14 +3,8 @@
 #include <QDate>
 
 #include "Numeros.h"
+#include "Tipos_columna.h"
 
-namespace {
-constexpr Oid OID_BOOL = 16;
-constexpr Oid OID_NUMERIC = 1700;
-constexpr Oid OID_DATE = 1082;
-constexpr Oid OID_TIMESTAMP = 1114;
-constexpr Oid OID_TIMESTAMPTZ = 1184;
-} // namespace
 
 Resultado::Resultado(std::vector<PGresult*> conjuntos)
     : conjuntos_(std::move(conjuntos))
@@ -144,7 +138,7 @@ int Resultado::modificador(int columna) const
 int Resultado::escala(int columna) const
 {
     const int mod = modificador(columna);
-    if (tipo(columna) != OID_NUMERIC || mod < 4)
+    if (tipo(columna) != tipos::NUMERIC || mod < 4)
         return -1;
     return (mod - 4) & 0xffff;
 }
@@ -162,7 +156,7 @@ QString Fecha_texto(const QDate& fecha, const QString& patron)
 QString Formatea_campo(const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha)
 {
     const Oid tipo = rs.tipo(columna);
-    const bool esFecha = tipo == OID_DATE || tipo == OID_TIMESTAMP || tipo == OID_TIMESTAMPTZ;
+    const bool esFecha = tipos::Es_fecha(tipo);
     if (rs.esNulo(columna))
         return esFecha && nuloEsHoy ? Fecha_texto(QDate::currentDate(), patronFecha) : QString();
     const QString valor = rs.texto(columna);
@@ -170,15 +164,12 @@ QString Formatea_campo(const Resultado& rs, int columna, bool nuloEsHoy, const Q
         const QDate fecha = QDate::fromString(valor.left(10), QStringLiteral("yyyy-MM-dd"));
         return fecha.isValid() ? Fecha_texto(fecha, patronFecha) : valor;
     }
-    if (tipo == OID_BOOL)
+    if (tipo == tipos::BOOL)
         return valor == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0");
-    if (tipo == OID_NUMERIC) {
-        switch (rs.escala(columna)) {
-        case 4: return Formato_numero(valor, QStringLiteral("###,###,###,###,##0.00"));
-        case 3: return Formato_numero(valor, QStringLiteral("##0.000"));
-        case 7: return Formato_numero(valor, QStringLiteral("###,##0.0000000"));
-        default: break;
-        }
+    if (tipo == tipos::NUMERIC) {
+        const QString mascara = Mascara_por_escala(rs.escala(columna));
+        if (!mascara.isEmpty())
+            return Formato_numero(valor, mascara);
     }
     return valor;
 }
