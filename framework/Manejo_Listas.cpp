@@ -1,0 +1,241 @@
+#include "Manejo_Listas.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QHeaderView>
+
+#include "ListaRegistros.h"
+#include "Manejo_SQL.h"
+#include "Numeros.h"
+#include "Pila_valores.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+
+constexpr int TWIPS_PIXEL = 15;
+
+// The busy cursor of a fill, taken back however the fill ends.
+class CursorOcupado {
+public:
+    CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
+    CursorOcupado(const CursorOcupado&) = delete;
+    CursorOcupado& operator=(const CursorOcupado&) = delete;
+};
+
+} // namespace
+
+void Limpia_columnas()
+{
+    sesion().columnasLista.clear();
+    sesion().cuentaColumnas = 0;
+}
+
+void Agrega_columna(const QString& expresion, const QString& titulo, int ancho, int alineacion, const QString& tipo,
+                    int largo, int decimales)
+{
+    Sesion& s = sesion();
+    ++s.cuentaColumnas;
+    s.columnasLista.resize(s.cuentaColumnas);
+    s.columnasLista[s.cuentaColumnas - 1] = ColumnaLista{expresion, titulo, ancho, alineacion, tipo, largo, decimales};
+}
+
+QString& Orden_lista()
+{
+    return sesion().ordenLista;
+}
+
+void Define_columnas(ListaRegistros* lista, int vista)
+{
+    Q_UNUSED(vista);
+    if (!lista)
+        return;
+    QHeaderView* encabezado = lista->horizontalHeader();
+    for (const ColumnaLista& c : std::as_const(sesion().columnasLista)) {
+        lista->modelo()->agregaEncabezado({c.expresion, c.titulo, c.alineacion});
+        encabezado->resizeSection(lista->columnas() - 1, c.ancho / TWIPS_PIXEL);
+    }
+    lista->setShowGrid(true);
+    encabezado->setSectionsMovable(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setFrameShape(QFrame::NoFrame);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+bool Columnas_iguales(const ListaRegistros* lista)
+{
+    if (!lista)
+        return false;
+    QString encabezados, definiciones;
+    for (const auto& e : lista->modelo()->encabezados())
+        encabezados += e.titulo;
+    for (const ColumnaLista& c : std::as_const(sesion().columnasLista))
+        definiciones += c.titulo;
+    return encabezados == definiciones;
+}
+
+QString Mascara_numero(int largo, int decimales)
+{
+    switch (decimales) {
+    case 2: return QStringLiteral("###,###,###,###,##0.00");
+    case 3: return QStringLiteral("##0.000");
+    case 5: return QStringLiteral("#,###,###,##0.00000");
+    case 7: return QStringLiteral("###,##0.0000000");
+    case 10: return QStringLiteral("#,###,###,##0.0000000000");
+    default: break;
+    }
+    QString mascara(qMax(largo, 0), QLatin1Char('#'));
+    if (decimales > 0)
+        mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    return mascara;
+}
+
+QString Formato_celda_numero(const QString& valor, int largo, int decimales)
+{
+    // The column reader may already have grouped a money value; the mask groups again or not.
+    QString numero = valor;
+    numero.remove(QLatin1Char(','));
+    return Formato_numero(numero.trimmed(), Mascara_numero(largo, decimales));
+}
+
+void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
+{
+    Sesion& s = sesion();
+    const QList<ColumnaLista> columnas = s.columnasLista;
+    const int n = int(columnas.size());
+
+    Agrega_SQL(QStringLiteral("Select "));
+    for (int i = 0; i < n; ++i)
+        Agrega_SQL(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
+    Agrega_SQL(QStringLiteral("  From ") + tabla);
+    if (!condicion.isEmpty())
+        Agrega_SQL(QStringLiteral(" Where ") + condicion);
+    if (!s.ordenLista.isEmpty())
+        Agrega_SQL(QStringLiteral(" Order By ") + s.ordenLista);
+
+    if (lista)
+        lista->modelo()->limpiaFilas();
+    {
+        CursorOcupado ocupado;
+        if (Abre_consulta(QString()) && lista) {
+            Resultado& rs = s.rs;
+            QList<QStringList> filas;
+            filas.reserve(rs.filas());
+            const int columnasResultado = qMin(n, rs.columnas());
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList fila;
+                fila.reserve(n);
+                for (int c = 1; c <= columnasResultado; ++c) {
+                    const ColumnaLista& definicion = columnas.at(c - 1);
+                    if (definicion.esNumero())
+                        fila << Formato_celda_numero(Valor_campo(c, true), definicion.largo, definicion.decimales);
+                    else
+                        fila << Valor_campo(c, false);
+                }
+                filas << std::move(fila);
+            }
+            lista->modelo()->ponFilas(std::move(filas));
+        }
+    }
+    s.cuentaColumnas = 0;
+    Copia_columnas(copia);
+}
+
+void Copia_columnas(QList<ColumnaLista>& copia)
+{
+    copia = sesion().columnasLista;
+}
+
+namespace {
+
+bool Empieza(const QString& texto, const QString& buscado, bool palabraCompleta)
+{
+    if (!texto.startsWith(buscado))
+        return false;
+    return !palabraCompleta || texto.size() == buscado.size() || texto.at(buscado.size()).isSpace();
+}
+
+int Numero_movimiento(const QString& texto)
+{
+    return texto.trimmed().toInt();
+}
+
+} // namespace
+
+void Selecciona_item(ListaRegistros* lista, const QString& buscar, int dondeBuscar, bool palabraCompleta,
+                     const QString& mover)
+{
+    if (!lista)
+        return;
+    const int actual = lista->seleccionada();
+    lista->deselecciona();
+    const int total = lista->cuenta();
+    int elegida = 0;
+    if (!mover.isEmpty()) {
+        if (total == 0)
+            return;
+        int destino;
+        if (mover.startsWith(QLatin1Char('-')))
+            destino = qMax(actual - Numero_movimiento(mover.mid(1)), 1);
+        else if (mover.startsWith(QLatin1Char('+')))
+            destino = qMin(actual + Numero_movimiento(mover.mid(1)), total);
+        else
+            destino = Numero_movimiento(mover);
+        if (destino >= 1 && destino <= total)
+            elegida = destino;
+    } else {
+        const ModeloLista* m = lista->modelo();
+        for (int f = 0; f < total && elegida == 0; ++f) {
+            if (dondeBuscar == 2) {
+                if (Empieza(m->etiqueta(f).toString(), buscar, palabraCompleta))
+                    elegida = f + 1;
+            } else if (dondeBuscar == 1) {
+                for (int c = 1; c < m->columnCount() && elegida == 0; ++c)
+                    if (Empieza(m->celda(f, c), buscar, palabraCompleta))
+                        elegida = f + 1;
+            } else if (Empieza(m->celda(f, 0), buscar, palabraCompleta)) {
+                elegida = f + 1;
+            }
+        }
+    }
+    if (elegida > 0) {
+        lista->selecciona(elegida);
+        lista->scrollTo(lista->modelo()->index(elegida - 1, 0));
+    }
+}
+
+QList<int> Columnas_llave(const QString& llaves)
+{
+    // Each number is read whole: "12;" names column 12 and never column 2.
+    QList<int> columnas;
+    const QStringList partes = llaves.split(QLatin1Char(';'));
+    for (int i = 0; i + 1 < partes.size(); ++i) {
+        bool ok = false;
+        const int c = partes.at(i).toInt(&ok);
+        if (ok && c > 0 && !columnas.contains(c) && !partes.at(i).contains(QLatin1Char(' ')))
+            columnas << c;
+    }
+    return columnas;
+}
+
+bool Toma_seleccion(ListaRegistros* lista, int& fila, const QString& llaves, bool& encontrado)
+{
+    if (!lista)
+        return false;
+    const int elegida = lista->seleccionada();
+    if (elegida == 0 || elegida <= fila)
+        return false;
+    fila = elegida;
+    encontrado = true;
+    const QList<int> columnas = Columnas_llave(llaves);
+    bool apilado = false;
+    for (int c = 1; c <= lista->columnas(); ++c) {
+        if (columnas.contains(c)) {
+            Apila_valor(lista->texto(elegida, c));
+            apilado = true;
+        }
+    }
+    return apilado;
+}

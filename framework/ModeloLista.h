@@ -1,0 +1,56 @@
+#pragma once
+// The rows of a record list. Filled in one pass from a query and owning its texts afterwards:
+// nothing here ever reads the database.
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+class ModeloLista : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloLista(QObject* padre = nullptr);
+
+    struct Encabezado {
+        QString clave;      // the column's SQL expression
+        QString titulo;
+        int alineacion = 0; // 0 left, 1 right, 2 centred
+    };
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+    void agregaEncabezado(const Encabezado& encabezado);
+    const QList<Encabezado>& encabezados() const { return encabezados_; }
+
+    // Replaces every row at once (the fill); each row holds the cells of columns 1..N.
+    void ponFilas(QList<QStringList> filas);
+    void limpiaFilas();
+    // Rows and columns counted from 0 here; the toolkit counts from 1.
+    QString celda(int fila, int columna) const;
+    const QStringList& fila(int fila) const { return filas_.at(fila); }
+
+    // A tag per row, searched by Selecciona_item (find where 2).
+    QVariant etiqueta(int fila) const;
+    void ponEtiqueta(int fila, const QVariant& valor);
+
+    // A check box in front of each row; its tick is the user's (itemChanged only from a click).
+    void ponCasillas(bool conCasillas);
+    bool conCasillas() const { return casillas_; }
+    bool marcada(int fila) const;
+    void ponMarca(int fila, bool marcada);   // by code: no signal
+
+signals:
+    void casillaCambiada(int fila, bool marcada);
+
+private:
+    QList<Encabezado> encabezados_;
+    QList<QStringList> filas_;
+    QList<QVariant> etiquetas_;
+    QList<bool> marcas_;
+    bool casillas_ = false;
+};
