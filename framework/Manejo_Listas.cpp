@@ -206,17 +206,26 @@ void Selecciona_item(ListaRegistros* lista, const QString& buscar, int dondeBusc
     }
 }
 
+QList<int> Lista_numeros(const QString& texto, QChar separador)
+{
+    QList<int> numeros;
+    const QStringList partes = texto.split(separador);
+    for (int i = 0; i + 1 < partes.size(); ++i) {
+        bool ok = false;
+        const int n = partes.at(i).trimmed().toInt(&ok);
+        if (ok)
+            numeros << n;
+    }
+    return numeros;
+}
+
 QList<int> Columnas_llave(const QString& llaves)
 {
     // Each number is read whole: "12;" names column 12 and never column 2.
     QList<int> columnas;
-    const QStringList partes = llaves.split(QLatin1Char(';'));
-    for (int i = 0; i + 1 < partes.size(); ++i) {
-        bool ok = false;
-        const int c = partes.at(i).toInt(&ok);
-        if (ok && c > 0 && !columnas.contains(c) && !partes.at(i).contains(QLatin1Char(' ')))
+    for (int c : Lista_numeros(llaves, QLatin1Char(';')))
+        if (c > 0 && !columnas.contains(c))
             columnas << c;
-    }
     return columnas;
 }
 

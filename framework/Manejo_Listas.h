@@ -51,3 +51,6 @@ void Selecciona_item(ListaRegistros* lista, const QString& buscar, int dondeBusc
 bool Toma_seleccion(ListaRegistros* lista, int& fila, const QString& llaves, bool& encontrado);
 // The column numbers of a key list, each followed by ";".
 QList<int> Columnas_llave(const QString& llaves);
+// The numbers of a list text, each read whole and followed by the separator ("1,2," gives 1 and 2;
+// a number without its separator is not taken).
+QList<int> Lista_numeros(const QString& texto, QChar separador = QLatin1Char(','));
