@@ -46,10 +46,21 @@ QString Literal(const QString& texto)
 
 } // namespace
 
+namespace {
+BaseDatosPrueba* creada = nullptr;
+}
+
 BaseDatosPrueba& BaseDatosPrueba::instancia()
 {
     static BaseDatosPrueba base;
+    creada = &base;
     return base;
+}
+
+void BaseDatosPrueba::limpiaSiExiste()
+{
+    if (creada)
+        creada->limpia();
 }
 
 BaseDatosPrueba::BaseDatosPrueba()

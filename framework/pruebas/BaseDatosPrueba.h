@@ -24,6 +24,8 @@ public:
     // The first value of a query run as superuser.
     QString valorSuperusuario(const QString& sql, const QString& baseDatos = QString());
     void limpia();
+    // Drops what a test program made, when it made anything.
+    static void limpiaSiExiste();
 
 private:
     BaseDatosPrueba();

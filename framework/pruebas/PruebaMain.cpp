@@ -15,7 +15,7 @@
 namespace {
 class EntornoBD : public ::testing::Environment {
 public:
-    void TearDown() override { BaseDatosPrueba::instancia().limpia(); }
+    void TearDown() override { BaseDatosPrueba::limpiaSiExiste(); }
 };
 } // namespace
 

@@ -1,0 +1,3 @@
+-- Platform of the central database; its program users are qev_usuarios.
+\set grupo_usuarios qev_usuarios
+\ir ../plataforma.sql

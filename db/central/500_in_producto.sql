@@ -1,0 +1,48 @@
+-- Products and services. Sub-code type, family, sub-family and brand name rows of
+-- inventory catalogues whose keys come with those tables. Costs keep ten decimals.
+
+CREATE TABLE IN_PRODUCTO (
+    CODIGO_EMPRESA              char(5)       NOT NULL,
+    CODIGO_PRODUCTO             char(30)      NOT NULL,
+    DESCRIPCION_PRODUCTO        varchar(80)   NOT NULL,
+    DESCRIPCION_CORTA_PRODUCTO  varchar(20),
+    CODIGO_BARRAS               varchar(30),
+    COD_PRODUCTO_PROVEEDOR      varchar(30),
+    ESTADO_PRODUCTO             char(1)       NOT NULL DEFAULT 'A'
+        CONSTRAINT CK_IN_PRODUCTO_ESTADO CHECK (ESTADO_PRODUCTO IN ('A', 'I')),
+    TIPO_COSTO                  char(1)       NOT NULL DEFAULT 'P'
+        CONSTRAINT CK_IN_PRODUCTO_TIPO_COSTO CHECK (TIPO_COSTO IN ('P', 'B', 'E', 'U', 'S')),
+    COSTO_PROMEDIO              numeric(20,10) NOT NULL DEFAULT 0,
+    COSTO_ACTIVO                numeric(20,10) NOT NULL DEFAULT 0,
+    ORIGEN_PRODUCTO             char(1)       NOT NULL DEFAULT 'N'
+        CONSTRAINT CK_IN_PRODUCTO_ORIGEN CHECK (ORIGEN_PRODUCTO IN ('N', 'I')),
+    SUGERENCIA_COMPRA           char(1)       NOT NULL
+        CONSTRAINT CK_IN_PRODUCTO_SUGERENCIA CHECK (SUGERENCIA_COMPRA IN ('E', 'P')),
+    TPO_TIEMPO_DISPONIBLE       char(1)
+        CONSTRAINT CK_IN_PRODUCTO_TPO_TIEMPO CHECK (TPO_TIEMPO_DISPONIBLE IN ('D', 'M', 'A')),
+    MIN_TIEMPO_DISPONIBLE       smallint
+        CONSTRAINT CK_IN_PRODUCTO_MIN_TIEMPO CHECK (MIN_TIEMPO_DISPONIBLE BETWEEN 0 AND 255),
+    MAX_TIEMPO_DISPONIBLE       smallint
+        CONSTRAINT CK_IN_PRODUCTO_MAX_TIEMPO CHECK (MAX_TIEMPO_DISPONIBLE BETWEEN 0 AND 255),
+    CODIGO_TIPO_PROD            char(5)       NOT NULL,
+    CODIGO_TIPO_SUBCODIGO       char(5)       NOT NULL,
+    CODIGO_BARRAS_SUBCODIGO     char(1)       NOT NULL DEFAULT 'N'
+        CONSTRAINT CK_IN_PRODUCTO_BARRAS_SUBCODIGO CHECK (CODIGO_BARRAS_SUBCODIGO IN ('S', 'N')),
+    CODIGO_FAMILIA              char(5)       NOT NULL,
+    CODIGO_SUBFAMILIA           char(5)       NOT NULL,
+    CODIGO_MARCA                char(5)       NOT NULL,
+    EXENTO_IVA                  char(1)
+        CONSTRAINT CK_IN_PRODUCTO_EXENTO CHECK (EXENTO_IVA IN ('S', 'N')),
+    DESCUENTO_PRODUCTO          numeric(5,2),
+    PRODUCTO_COMPUESTO          char(1)
+        CONSTRAINT CK_IN_PRODUCTO_COMPUESTO CHECK (PRODUCTO_COMPUESTO IN ('S', 'N')),
+    CONSTRAINT PK_IN_PRODUCTO PRIMARY KEY (CODIGO_EMPRESA, CODIGO_PRODUCTO),
+    CONSTRAINT FK_IN_PRODUCTO_TIPO FOREIGN KEY (CODIGO_EMPRESA, CODIGO_TIPO_PROD)
+        REFERENCES IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD)
+);
+COMMENT ON TABLE IN_PRODUCTO IS
+    'Productos y servicios de cada empresa: códigos, costeo, sugerencia de compra y clasificación.';
+
+-- Products are looked up by barcode and by the supplier's code as well as by their own.
+CREATE INDEX IX_IN_PRODUCTO_BARRAS ON IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_BARRAS);
+CREATE INDEX IX_IN_PRODUCTO_COD_PROVEEDOR ON IN_PRODUCTO (CODIGO_EMPRESA, COD_PRODUCTO_PROVEEDOR);

@@ -1,0 +1,34 @@
+-- Cluster roles of the suite, run by the set-up as the superuser; safe to run again.
+--
+--   qev_owner            owns both databases and their schema; db/ is applied as this role.
+--   qev_usuarios         program users of the central database (qev).
+--   qev_pv_usuarios      program users of the till database (qev_pv).
+--   qev_administradores  administrators: connect to both, manage logins, write the user tables.
+--   qev_gestor_logins    owns the SECURITY DEFINER functions that create, change and drop logins;
+--                        it alone has CREATEROLE, which members of a group never inherit.
+--
+-- None of them logs in. Logins are members of the groups.
+
+DO $roles$
+DECLARE
+    rol text;
+BEGIN
+    FOREACH rol IN ARRAY ARRAY['qev_owner', 'qev_usuarios', 'qev_pv_usuarios',
+                               'qev_administradores', 'qev_gestor_logins']
+    LOOP
+        IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = rol) THEN
+            EXECUTE format('CREATE ROLE %I NOLOGIN', rol);
+        END IF;
+    END LOOP;
+END
+$roles$;
+
+ALTER ROLE qev_owner NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
+ALTER ROLE qev_usuarios NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
+ALTER ROLE qev_pv_usuarios NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
+ALTER ROLE qev_administradores NOLOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
+ALTER ROLE qev_gestor_logins NOLOGIN NOSUPERUSER NOCREATEDB CREATEROLE;
+
+-- The owners' role hands the login functions over to qev_gestor_logins (ALTER FUNCTION ... OWNER),
+-- which needs membership.
+GRANT qev_gestor_logins TO qev_owner;

@@ -1,0 +1,124 @@
+-- Checks of the platform on a copy of the central template: the same-named functions, the default
+-- rights and the abc_<table> generator. Run by ./qev test inside a transaction that is rolled back.
+
+\set ON_ERROR_STOP 1
+
+-- Fails the statement when the condition is false.
+CREATE FUNCTION pg_temp.comprueba(condicion boolean, que text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    IF condicion IS NOT TRUE THEN
+        RAISE EXCEPTION 'Falló la comprobación: %', que;
+    END IF;
+END
+$$;
+
+-- The SQLSTATE and message of a statement expected to fail, or 'ok'.
+CREATE FUNCTION pg_temp.error_de(sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE sentencia;
+    RETURN 'ok';
+EXCEPTION WHEN OTHERS THEN
+    RETURN SQLSTATE || ' ' || SQLERRM;
+END
+$$;
+
+-- Same-named functions
+SELECT pg_temp.comprueba(pg_typeof(isnull(NULL::integer, 2.5)) = 'numeric'::regtype, 'isnull takes the common type');
+SELECT pg_temp.comprueba(isnull(NULL::text, 'x') = 'x' AND isnull('a'::text, 'x') = 'a', 'isnull');
+SELECT pg_temp.comprueba(pg_typeof(getdate()) = 'timestamp without time zone'::regtype
+                         AND getdate() = date_trunc('second', getdate()), 'getdate in whole seconds');
+SELECT pg_temp.comprueba(db_name() = current_database(), 'db_name');
+SELECT pg_temp.comprueba(qev_grupo_usuarios() = 'qev_usuarios', 'users'' group of the central database');
+
+CREATE ROLE qev_prueba_usuario LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_prueba_admin LOGIN IN ROLE qev_administradores;
+CREATE ROLE qev_prueba_ajeno LOGIN;
+
+SELECT pg_temp.comprueba(is_srvrolemember('sysadmin') = 1, 'a superuser is sysadmin');
+SET SESSION AUTHORIZATION qev_prueba_admin;
+SELECT pg_temp.comprueba(suser_sname() = 'qev_prueba_admin', 'suser_sname');
+SELECT pg_temp.comprueba(is_srvrolemember('SYSADMIN') = 1, 'an administrator is sysadmin');
+SELECT pg_temp.comprueba(is_srvrolemember('qev_usuarios') = 0, 'membership of another role');
+SET SESSION AUTHORIZATION qev_prueba_usuario;
+SELECT pg_temp.comprueba(is_srvrolemember('sysadmin') = 0, 'a user is not sysadmin');
+SELECT pg_temp.comprueba(is_srvrolemember('qev_usuarios') = 1, 'a user is in the users'' group');
+SELECT pg_temp.comprueba(is_srvrolemember('no_such_role') = 0, 'an unknown role gives 0');
+RESET SESSION AUTHORIZATION;
+
+-- The generator, run as the schema files run it
+SET ROLE qev_owner;
+CREATE TABLE prueba_abc (
+    codigo   char(3) NOT NULL,
+    sucursal smallint NOT NULL,
+    nombre   varchar(40) NOT NULL,
+    activo   smallint NOT NULL DEFAULT 1 CHECK (activo IN (0, 1)),
+    precio   numeric(19,4),
+    fecha    timestamp(0),
+    nota     text NOT NULL DEFAULT 'sin nota',
+    PRIMARY KEY (codigo, sucursal)
+);
+CALL qev_registra_abc('PRUEBA_ABC', 'CODIGO, SUCURSAL, Nombre ,ACTIVO, PRECIO, FECHA');
+
+SELECT pg_temp.comprueba(error_de = 'P0001 La lista de columnas de prueba_abc no incluye toda la clave primaria (codigo, sucursal)',
+                         'every key column must be listed: ' || error_de)
+  FROM pg_temp.error_de($$CALL qev_registra_abc('prueba_abc', 'codigo, nombre')$$);
+SELECT pg_temp.comprueba(error_de LIKE 'P0001 La tabla prueba_abc no tiene la columna nada', 'unknown column: ' || error_de)
+  FROM pg_temp.error_de($$CALL qev_registra_abc('prueba_abc', 'codigo, sucursal, nada')$$);
+SELECT pg_temp.comprueba(error_de LIKE 'P0001 No existe la tabla %', 'unknown table: ' || error_de)
+  FROM pg_temp.error_de($$CALL qev_registra_abc('no_existe', 'a')$$);
+RESET ROLE;
+
+SELECT pg_temp.comprueba(p.proowner = 'qev_owner'::regrole
+                         AND has_function_privilege('qev_usuarios', p.oid, 'EXECUTE')
+                         AND has_function_privilege('qev_administradores', p.oid, 'EXECUTE')
+                         AND NOT has_function_privilege('qev_prueba_ajeno', p.oid, 'EXECUTE'),
+                         'owner and rights of the generated save')
+  FROM pg_proc p WHERE p.proname = 'abc_prueba_abc';
+SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo,sucursal,nombre,activo,precio,fecha}'
+                         AND array_to_string(p.proargtypes::regtype[], ',')
+                             = 'integer,character,integer,character varying,integer,numeric,timestamp without time zone',
+                         'parameters of the generated save: ' || pg_get_function_identity_arguments(p.oid))
+  FROM pg_proc p WHERE p.proname = 'abc_prueba_abc';
+
+-- The calls the programs send, as a program user
+SET SESSION AUTHORIZATION qev_prueba_usuario;
+SET DateStyle = ISO, MDY;
+CALL abc_prueba_abc(modo_abc => 1, codigo => 'A', sucursal => 1, nombre => 'Uno', activo => 1, precio => 12.50, fecha => '03/05/2011');
+CALL abc_prueba_abc(modo_abc => 1, codigo => 'B', sucursal => 1, nombre => 'Dos', activo => 0, precio => Null, fecha => Null);
+SELECT pg_temp.comprueba(nota = 'sin nota' AND precio = 12.5 AND fecha = '2011-03-05', 'mode 1 inserts the listed columns')
+  FROM prueba_abc WHERE codigo = 'A';
+UPDATE prueba_abc SET nota = 'se queda' WHERE codigo = 'A';
+CALL abc_prueba_abc(modo_abc => 3, codigo => 'A', sucursal => 1, nombre => 'Uno bis', activo => 0, precio => 1, fecha => Null);
+SELECT pg_temp.comprueba(nombre = 'Uno bis' AND activo = 0 AND precio = 1 AND fecha IS NULL AND nota = 'se queda',
+                         'mode 3 updates the listed columns only')
+  FROM prueba_abc WHERE codigo = 'A';
+SELECT pg_temp.comprueba(error_de LIKE '23505 %', 'a duplicate key: ' || error_de)
+  FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 1, codigo => 'A', sucursal => 1, nombre => 'x', activo => 1)$$);
+SELECT pg_temp.comprueba(error_de = 'P0001 No existe el registro que desea modificar', 'mode 3 on a missing row: ' || error_de)
+  FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 3, codigo => 'Z', sucursal => 1, nombre => 'x', activo => 1)$$);
+SELECT pg_temp.comprueba(error_de = 'P0001 No existe el registro que desea eliminar', 'mode 2 on a missing row: ' || error_de)
+  FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 2, codigo => 'Z', sucursal => 1)$$);
+SELECT pg_temp.comprueba(error_de = 'P0001 Modo de mantenimiento no válido: 7', 'an unknown mode: ' || error_de)
+  FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 7, codigo => 'A', sucursal => 1)$$);
+CALL abc_prueba_abc(modo_abc => 2, codigo => 'B', sucursal => 1);
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM prueba_abc WHERE codigo = 'B'), 'mode 2 deletes by key');
+SELECT pg_temp.comprueba(error_de LIKE '42501 %', 'a program user cannot register tables: ' || error_de)
+  FROM pg_temp.error_de($$CALL qev_registra_abc('prueba_abc', 'codigo, sucursal')$$);
+RESET SESSION AUTHORIZATION;
+
+-- Registering again replaces the save; a key-only list still checks that the row exists
+SET ROLE qev_owner;
+CALL qev_registra_abc('prueba_abc', 'codigo, sucursal');
+RESET ROLE;
+SELECT pg_temp.comprueba(count(*) = 1, 'one save per table') FROM pg_proc WHERE proname = 'abc_prueba_abc';
+SELECT pg_temp.comprueba(error_de = 'P0001 No existe el registro que desea modificar', 'key-only mode 3: ' || error_de)
+  FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 3, codigo => 'Z', sucursal => 1)$$);
+CALL abc_prueba_abc(modo_abc => 3, codigo => 'A', sucursal => 1);
+
+-- A user without the group reaches neither the table nor its save
+SET SESSION AUTHORIZATION qev_prueba_ajeno;
+SELECT pg_temp.comprueba(error_de LIKE '42501 %', 'no rights without the group: ' || error_de)
+  FROM pg_temp.error_de($$SELECT * FROM prueba_abc$$);
+RESET SESSION AUTHORIZATION;

@@ -1,0 +1,3 @@
+-- Platform of the till database; its program users are qev_pv_usuarios.
+\set grupo_usuarios qev_pv_usuarios
+\ir ../plataforma.sql

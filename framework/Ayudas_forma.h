@@ -1,0 +1,42 @@
+#pragma once
+// What every form calls to lay itself out, to take its caption, to derive the maintenance mode from
+// its mode frame and to check its required fields.
+#include <QString>
+
+class QSplitter;
+class QTabBar;
+class QTabWidget;
+class QWidget;
+
+// The caption becomes "<caption> <text> (<object name>)"; it is also the window's settings section.
+void Titulo_forma(QWidget* ventana, const QString& texto);
+
+// Sets the program's current maintenance mode from the first letter of the mode frame's caption
+// ("Agregando" 1, "Eliminando" 2, "Modificando" 3, "Consultando" 4); other captions change nothing.
+void Modo_forma(const QString& tituloMarco);
+void Modo_forma(const QWidget* marco);   // a QGroupBox's title, else the widget's window title
+
+// The list and detail of a form share a splitter: the list is the splitter's child named
+// "Registros" (else its first widget), the detail "Mantenimiento" (else its second). Orientation
+// "H" puts the list left of the detail, any other text above it. With the window's saved share
+// ("Regs_pantalla", 0 to 100) the list gets that share and a side left with almost nothing is
+// hidden; with nothing saved the designed sizes and visibility stay as they are.
+void Distribuye_pantalla(QWidget* ventana, QSplitter* divisor, const QString& orientacion = QStringLiteral("H"));
+// The splitter that holds the form's "Registros", or null.
+QSplitter* Divisor_forma(const QWidget* ventana);
+// The list's current share of the splitter in percent (0 when it cannot be measured).
+double Proporcion_lista(const QSplitter* divisor);
+
+// Down and Up (no Shift, Ctrl or Alt) move to the next or previous enabled tab, wrapping around;
+// returns True when the key was one of them.
+bool Navega_pestanas(QTabBar* pestanas, int tecla, Qt::KeyboardModifiers estado);
+bool Navega_pestanas(QTabWidget* pestanas, int tecla, Qt::KeyboardModifiers estado);
+
+// True when the control fails its required-field check; the caller then stops its save. Never in
+// mode Eliminar. An empty text (an empty date mask "__/__/____" too) beeps, shows the tab, focuses
+// the control. With the zero check a value reading as 0 shows the message (default "Ingrese un valor
+// mayor a CERO (0)", written back to the caller's text). With the list check the combo box must
+// match exactly one of its items (Valida_combo).
+bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana, bool validaCero, QString& mensaje,
+                      bool validaLista = false);
+bool Valida_requerido(QWidget* control, QTabWidget* pestanas = nullptr, int indicePestana = 0, bool validaCero = false);

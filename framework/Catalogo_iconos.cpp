@@ -1,0 +1,120 @@
+#include "Catalogo_iconos.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHash>
+#include <QToolBar>
+
+namespace {
+// Catalogue order: the fourteen standard buttons first, at the numbers the forms use.
+const char* const CLAVES[] = {
+    "AGREGAR", "ELIMINAR", "MODIFICAR", "CONSULTAR", "SALIR", "ACEPTAR", "CANCELAR", "NEW",
+    "PRIMERO", "ANTERIOR", "SIGUIENTE", "ULTIMO", "BUSCAR", "LISTADO",
+    "CONLIS",
+    "B_VENDEDOR", "B_SERIE", "B_CORR_VTA", "B_REG_VTA", "B_COTIZA", "B_PEDIDO", "B_FACTURA", "B_DEVOLUCION",
+    "B_DESCUADRE", "B_EXISTENCIA_VTA", "B_RESUMEN_VTA", "B_SUC_FAM", "B_EVOLUCION", "B_COMPARATIVO",
+    "B_GENERO", "B_MEJORES", "B_MARGEN", "B_DESGLOSE", "B_COMISION",
+    "B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT",
+    "MB_GENERAL", "MB_SALIR", "PM_HORIZONTAL", "PM_VERTICAL", "PM_CASCADA",
+};
+
+const char* const ESTANDAR[] = {"agregar", "eliminar", "modificar", "consultar", "salir", "aceptar", "cancelar",
+                                "new", "primero", "anterior", "siguiente", "ultimo", "buscar", "listado"};
+
+struct Catalogo {
+    QStringList claves;
+    QHash<QString, QIcon> iconos;
+};
+
+Catalogo& catalogo()
+{
+    static Catalogo c;
+    return c;
+}
+} // namespace
+
+// The resources live in the framework's static library, so they are registered by hand (outside
+// any namespace, as Qt's macro requires).
+static void Inicia_recursos()
+{
+    Q_INIT_RESOURCE(iconos);
+}
+
+void Carga_imagenes()
+{
+    Catalogo& c = catalogo();
+    if (!c.claves.isEmpty())
+        return;
+    Inicia_recursos();
+    for (const char* clave : CLAVES) {
+        const QString nombre = QString::fromLatin1(clave);
+        QIcon icono;
+        for (const char* tamano : {"22", "32"}) {
+            const QString archivo = QStringLiteral(":/iconos/%1/%2.png").arg(QLatin1String(tamano), nombre);
+            if (QFile::exists(archivo))
+                icono.addFile(archivo);
+        }
+        c.claves << nombre;
+        c.iconos.insert(nombre, icono);
+    }
+}
+
+QStringList Claves_imagenes()
+{
+    Carga_imagenes();
+    return catalogo().claves;
+}
+
+QIcon Icono(const QString& clave)
+{
+    Carga_imagenes();
+    return catalogo().iconos.value(clave.toUpper());
+}
+
+QIcon Icono_numero(int numero)
+{
+    Carga_imagenes();
+    const QStringList& claves = catalogo().claves;
+    if (numero < 1 || numero > claves.size())
+        return QIcon();
+    return catalogo().iconos.value(claves.at(numero - 1));
+}
+
+void Prepara_botones(QToolBar* barra, int tamano)
+{
+    Carga_imagenes();
+    if (!barra)
+        return;
+    if (tamano == 24 || tamano == 32)
+        barra->setIconSize(QSize(tamano, tamano));
+    const QList<QAction*> acciones = barra->actions();
+    for (QAction* accion : acciones) {
+        const QString clave = accion->objectName().toLower();
+        for (int i = 0; i < static_cast<int>(std::size(ESTANDAR)); ++i) {
+            if (clave == QLatin1String(ESTANDAR[i])) {
+                accion->setIcon(Icono_numero(i + 1));
+                break;
+            }
+        }
+    }
+}
+
+void Imagen_boton(QAction* accion, QString& clave)
+{
+    clave = clave.toUpper();
+    if (!accion)
+        return;
+    const QIcon icono = Icono(clave);
+    if (!icono.isNull())
+        accion->setIcon(icono);
+}
+
+void Imagen_boton(QToolBar* barra, int boton, QString& clave)
+{
+    clave = clave.toUpper();
+    if (!barra)
+        return;
+    const QList<QAction*> acciones = barra->actions();
+    if (boton >= 1 && boton <= acciones.size())
+        Imagen_boton(acciones.at(boton - 1), clave);
+}

@@ -1,0 +1,93 @@
+#include "Manejo_combo.h"
+
+#include <QComboBox>
+
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Sesion.h"
+
+namespace {
+QString Texto_combo(const QComboBox* combo)
+{
+    return combo ? combo->currentText() : QString();
+}
+} // namespace
+
+bool Valida_combo(QComboBox* combo)
+{
+    const QString texto = Texto_combo(combo);
+    int coincidencias = 0;
+    for (int i = 0; combo && i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(texto, Qt::CaseSensitive))
+            ++coincidencias;
+    }
+    if (coincidencias == 1)
+        return true;
+    if (coincidencias == 0)
+        Mensaje_error(QStringLiteral("Se detectó que ha ingresado un valor que no existe en la lista, por favor "
+                                     "seleccione uno válido."));
+    else
+        Mensaje_error(QStringLiteral("Se detectó que existen varios elementos en la lista que coinciden con el valor "
+                                     "ingresado, por favor seleccione un valor de los sugeridos."));
+    return false;
+}
+
+QString Codigo_combo(const QComboBox* combo, QString& separador)
+{
+    if (separador.isEmpty())
+        separador = QStringLiteral(":");
+    const QString texto = Texto_combo(combo).left(255);
+    const int posicion = static_cast<int>(texto.indexOf(separador));
+    return posicion >= 0 ? texto.left(posicion) : texto;
+}
+
+QString Codigo_combo(const QComboBox* combo)
+{
+    QString separador;
+    return Codigo_combo(combo, separador);
+}
+
+void Busca_combo(QComboBox* combo, const QString& texto, bool limpia)
+{
+    if (!combo)
+        return;
+    if (!texto.isEmpty()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).startsWith(texto, Qt::CaseSensitive)) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+    if (limpia)
+        combo->setCurrentIndex(-1);
+}
+
+bool Lee_combo_consulta(QStringList& items, const QString& separador)
+{
+    items.clear();
+    if (!Abre_consulta(QString()))
+        return false;
+    Resultado& rs = sesion().rs;
+    for (rs.primero(); !rs.eof(); rs.siguiente())
+        items << Valor_campo(1, true) + separador + QLatin1Char(' ') + Valor_campo(2, true);
+    return true;
+}
+
+bool Llena_combo_consulta(QComboBox* combo, const QString& separador)
+{
+    combo->clear();
+    QStringList items;
+    if (!Lee_combo_consulta(items, separador))
+        return false;
+    combo->addItems(items);
+    return true;
+}
+
+QString Parte_texto(const QString& texto, int n, const QString& separador)
+{
+    if (n <= 0 || separador.isEmpty())
+        return QString();
+    const QStringList partes = texto.split(separador.at(0), Qt::KeepEmptyParts);
+    return n <= partes.size() ? partes.at(n - 1) : QString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Combo boxes whose items read "<code><separator> <text>" ("A: Activa"): the stored value is the
+// code before the separator.
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+// True when exactly one item begins with the box's text (case-sensitive); otherwise tells the user
+// that no item or several items match and returns False.
+bool Valida_combo(QComboBox* combo);
+
+// The code part of the box's text (its first 255 characters, up to the first separator; the whole
+// text without one). An empty separator means ":" and is written back.
+QString Codigo_combo(const QComboBox* combo, QString& separador);
+QString Codigo_combo(const QComboBox* combo);
+
+// Selects the first item that begins with the text (an empty text matches none). When nothing
+// matched, the clear flag leaves no item selected; without it the selection stays.
+void Busca_combo(QComboBox* combo, const QString& texto, bool limpia);
+
+// The items "<code><separator> <description>" of the two-column query in the SQL command buffer,
+// read through the shared result set. Returns False (and no items) when the query gave no rows.
+bool Lee_combo_consulta(QStringList& items, const QString& separador = QStringLiteral(":"));
+// Empties the box and fills it from the buffer's query.
+bool Llena_combo_consulta(QComboBox* combo, const QString& separador = QStringLiteral(":"));
+
+// Piece n (from 1) of a text cut at a one-character separator; n = 0 or beyond the last piece
+// gives an empty text.
+QString Parte_texto(const QString& texto, int n, const QString& separador);

@@ -1,0 +1,403 @@
+// The executors, the error reporter, transactions and the stored-procedure save against a real server.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QLineEdit>
+
+#include "BaseDatosPrueba.h"
+#include "Inicio_sistema.h"
+#include "LOGIN.h"
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Reporta_errores.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+namespace {
+
+const QString DUPLICADO = QStringLiteral("Ya existe un registro con el identificador que desea agregar");
+const QString PERDIDA = QStringLiteral("La comunicación se ha interrumpido, por favor vuelva a conectarse.");
+
+class ManejoSQL : public PruebaBD {
+protected:
+    static void SetUpTestSuite()
+    {
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
+SET ROLE qev_owner;
+CREATE TABLE prueba_abc (
+    codigo char(5) PRIMARY KEY,
+    nombre varchar(40) NOT NULL,
+    monto numeric(19,4) DEFAULT 0,
+    activo smallint DEFAULT 1 CHECK (activo IN (0,1)),
+    fecha timestamp(0),
+    nota varchar(20) DEFAULT 'sin nota');
+CALL qev_registra_abc('PRUEBA_ABC', 'CODIGO, NOMBRE, MONTO, ACTIVO, FECHA');
+CREATE TABLE prueba_tipos (
+    dinero numeric(19,4), cantidad numeric(12,3), tasa numeric(14,7), otro numeric(10,2),
+    fecha timestamp(0), dia date, flag smallint, logico boolean, codigo char(5), foto bytea);
+CREATE PROCEDURE prueba_falla() LANGUAGE plpgsql AS $$
+BEGIN RAISE EXCEPTION 'El saldo no alcanza para el retiro'; END $$;
+CREATE PROCEDURE prueba_avisa() LANGUAGE plpgsql AS $$
+BEGIN RAISE NOTICE 'Se generó el documento 15' USING ERRCODE = 'QI000'; END $$;
+)SQL"));
+    }
+
+    int filas(const QString& tabla)
+    {
+        return BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT count(*) FROM ") + tabla).toInt();
+    }
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral("DELETE FROM prueba_abc; DELETE FROM prueba_tipos"));
+    }
+};
+
+TEST_F(ManejoSQL, LlaveDuplicadaSeMuestraUnaVezYNadaDespues)
+{
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno')")));
+    Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'dos');"));
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'tres');")));
+    EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
+    // A failing item undoes the batch and nothing after it runs.
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+}
+
+TEST_F(ManejoSQL, MensajesDeProcedimientosYDelServidor)
+{
+    struct Caso {
+        QString sql;
+        bool resultado;
+        QList<std::pair<TipoMensaje, QString>> mostrados;
+    };
+    const QList<Caso> casos = {
+        {"CALL prueba_falla()", false, {{TipoMensaje::Error, "El saldo no alcanza para el retiro"}}},
+        {"CALL prueba_avisa()", true, {{TipoMensaje::Aviso, "Se generó el documento 15"}}},
+        {"DROP TABLE IF EXISTS tabla_que_no_existe", true, {}},
+        {"ROLLBACK", true, {}},
+        {"CALL prueba_avisa(); CALL prueba_falla()", false,
+         {{TipoMensaje::Aviso, "Se generó el documento 15"}, {TipoMensaje::Error, "El saldo no alcanza para el retiro"}}},
+        {"SELECT 2147483647::integer + 1", false, {{TipoMensaje::Error, "El número máximo es 2147483647"}}},
+    };
+    for (const Caso& c : casos) {
+        guion().limpia();
+        EXPECT_EQ(Ejecuta_SQL(c.sql), c.resultado) << c.sql.toStdString();
+        ASSERT_EQ(guion().mostrados.size(), c.mostrados.size()) << c.sql.toStdString() << ": " << guion().textos().join('|').toStdString();
+        for (int i = 0; i < c.mostrados.size(); ++i) {
+            EXPECT_EQ(guion().mostrados[i].tipo, c.mostrados[i].first) << c.sql.toStdString();
+            EXPECT_EQ(guion().mostrados[i].texto, c.mostrados[i].second);
+        }
+    }
+}
+
+TEST_F(ManejoSQL, ElReportadorNoRepiteNiOcultaUnErrorPrevio)
+{
+    auto error = [](const QString& t) { return ErrorBD{QStringLiteral("P0001"), t, false}; };
+    auto aviso = [](const QString& t) { return ErrorBD{QStringLiteral("QI000"), t, true}; };
+    auto seguimiento = ErrorBD{QStringLiteral("25P02"), QStringLiteral("transacción abortada"), false};
+
+    sesion().errores = {error("x"), error("x"), seguimiento, error("y"), error("x")};
+    bool ultimo = false;
+    EXPECT_TRUE(Reporta_errores(&ultimo));
+    EXPECT_EQ(guion().textos(), (QStringList{"x", "y", "x"}));
+    EXPECT_TRUE(sesion().errores.isEmpty());
+
+    // An error followed by a notice still fails; the flag describes the last item.
+    guion().limpia();
+    sesion().errores = {error("falló"), aviso("información")};
+    EXPECT_TRUE(Reporta_errores(&ultimo));
+    EXPECT_FALSE(ultimo);
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso), QStringList{"información"});
+
+    guion().limpia();
+    sesion().errores = {aviso("solo información")};
+    EXPECT_FALSE(Reporta_errores(&ultimo));
+
+    // An empty text is never shown first.
+    guion().limpia();
+    sesion().errores = {error(QString())};
+    EXPECT_TRUE(Reporta_errores());
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
+TEST_F(ManejoSQL, ElBufferQuedaVacioDespuesDeCadaEjecutor)
+{
+    const QList<std::function<void()>> ejecutores = {
+        [] { Ejecuta_SQL(QStringLiteral("SELECT 1")); },
+        [] { Ejecuta_SQL(QStringLiteral("SELECT * FROM no_existe")); },
+        [] { Existe_registro(QStringLiteral("SELECT 1")); },
+        [] { Existe_registro(QStringLiteral("SELECT * FROM no_existe")); },
+        [] { Abre_consulta(QStringLiteral(" SELECT 1")); },
+        [] { Abre_consulta(QStringLiteral(" SELECT * FROM no_existe")); },
+        [] { Consulta_valor(QStringLiteral(" SELECT 1"), true); },
+        [] { Consulta_valor(QStringLiteral(" SELECT * FROM no_existe"), false); },
+        [] { Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo", "'Z'"}}); },
+    };
+    for (const auto& ejecuta : ejecutores) {
+        Agrega_SQL(QStringLiteral("SELECT 0;"));
+        ejecuta();
+        EXPECT_TRUE(sesion().bufferSQL.isEmpty());
+    }
+}
+
+TEST_F(ManejoSQL, ConsultasYValores)
+{
+    QString texto = QStringLiteral(" FROM (VALUES (1),(2),(3)) v(x) ORDER BY x");
+    Agrega_SQL(QStringLiteral("SELECT x"));
+    EXPECT_EQ(Consulta_valor(texto, true), QStringLiteral("3"));
+    EXPECT_EQ(texto, QStringLiteral("SELECT x\r FROM (VALUES (1),(2),(3)) v(x) ORDER BY x"));
+    EXPECT_TRUE(sesion().rs.eof());
+
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT * FROM no_existe"), false), QString());
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1 WHERE false"), true), QString());
+
+    EXPECT_TRUE(Existe_registro(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(Existe_registro(QStringLiteral("SELECT 1 WHERE false")));
+    EXPECT_FALSE(Abre_consulta(QStringLiteral("SELECT 1 WHERE false")));
+    EXPECT_FALSE(Abre_consulta(QStringLiteral("SELECT * FROM no_existe")));
+    EXPECT_FALSE(sesion().rs.abierto());
+    EXPECT_EQ(guion().mostrados.size(), 1);
+}
+
+TEST_F(ManejoSQL, UnLoteConDosConjuntosDeFilas)
+{
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 1 AS a UNION ALL SELECT 2; SELECT 'x' AS b, 3 AS c")));
+    Resultado& rs = sesion().rs;
+    EXPECT_EQ(rs.filas(), 2);
+    EXPECT_EQ(rs.columnas(), 1);
+    ASSERT_TRUE(rs.siguienteConjunto());
+    EXPECT_EQ(rs.columnas(), 2);
+    EXPECT_EQ(Valor_campo(1), QStringLiteral("x"));
+    EXPECT_EQ(rs.texto("c"), QStringLiteral("3"));
+    EXPECT_FALSE(rs.siguienteConjunto());
+}
+
+TEST_F(ManejoSQL, ValorCampoFormateaPorTipo)
+{
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral(
+        "INSERT INTO prueba_tipos VALUES (1234.5, 1234.5, 1.5, 1234.5, '03/05/2011 14:30:00', '12/31/2020', 1, true, 'AB', NULL);"
+        "INSERT INTO prueba_tipos (flag, logico) VALUES (0, false)")));
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT * FROM prueba_tipos ORDER BY flag DESC")));
+    const QStringList esperados = {"1,234.50", "1234.500", "1.5000000", "1234.50", "05/03/2011", "31/12/2020", "1", "1", "AB   ", ""};
+    for (int i = 0; i < esperados.size(); ++i)
+        EXPECT_EQ(Valor_campo(i + 1), esperados[i]) << i + 1;
+    sesion().patronFecha = QStringLiteral("MM/DD/YYYY");
+    EXPECT_EQ(Valor_campo(5), QStringLiteral("03/05/2011"));
+    sesion().rs.siguiente();
+    EXPECT_EQ(Valor_campo(5), QString());
+    EXPECT_EQ(Valor_campo(5, true), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(Valor_campo(1, true), QString());
+    EXPECT_EQ(Valor_campo(7), QStringLiteral("0"));
+    EXPECT_EQ(Valor_campo(8), QStringLiteral("0"));
+    // Money arithmetic keeps its mask only when cast back.
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT isnull(sum(dinero), 0)::numeric(19,4) FROM prueba_tipos"), true),
+              QStringLiteral("1,234.50"));
+}
+
+TEST_F(ManejoSQL, TransaccionFallidaNoEscribeNada)
+{
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno')")));
+    EXPECT_TRUE(Inicia_transaccion());
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'dos')")));
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'tres')")));
+    EXPECT_FALSE(Confirma_transaccion());
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+    EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
+
+    // Without a transaction a COMMIT confirms nothing.
+    EXPECT_FALSE(Confirma_transaccion());
+
+    EXPECT_TRUE(Inicia_transaccion());
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('C', 'cuatro')")));
+    EXPECT_TRUE(Confirma_transaccion());
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 2);
+
+    EXPECT_TRUE(Inicia_transaccion());
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('D', 'cinco')")));
+    EXPECT_TRUE(Revierte_transaccion());
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 2);
+    EXPECT_EQ(guion().mostrados.size(), 1);
+}
+
+TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)
+{
+    const QString fecha = Texto_SQL(QStringLiteral("05/03/2011"), false, true);
+    sesion().modoActual = MODO_AGREGAR;
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", Texto_SQL(QStringLiteral("01"))},
+                                                          {"NOMBRE", Texto_SQL(QStringLiteral("Calle 5/7/9"))},
+                                                          {"MONTO", Numero_SQL(QStringLiteral("1,500.25"))},
+                                                          {"ACTIVO", QStringLiteral("1")},
+                                                          {"FECHA", fecha}}))
+        << guion().textos().join('|').toStdString();
+    auto& bd = BaseDatosPrueba::instancia();
+    EXPECT_EQ(bd.valorSuperusuario("SELECT concat_ws('|', nombre, monto, activo, fecha, nota) FROM prueba_abc"),
+              QStringLiteral("Calle 5/7/9|1500.2500|1|2011-03-05 00:00:00|sin nota"));
+
+    // Mode 1 again: the duplicate key message.
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}}));
+    EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
+
+    // Mode 3 writes the listed columns only; a column outside the list keeps its value.
+    bd.superusuario(QStringLiteral("UPDATE prueba_abc SET nota = 'a mano'"));
+    sesion().modoActual = MODO_MODIFICAR;
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'Nuevo'"}, {"MONTO", "2"},
+                                                          {"ACTIVO", "0"}, {"FECHA", "Null"}}));
+    EXPECT_EQ(bd.valorSuperusuario("SELECT concat_ws('|', nombre, monto, activo, fecha, nota) FROM prueba_abc"),
+              QStringLiteral("Nuevo|2.0000|0|a mano"));
+
+    guion().limpia();
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'99'"}, {"NOMBRE", "'x'"}}));
+    EXPECT_EQ(guion().mostrados.size(), 1);
+    sesion().modoActual = MODO_ELIMINAR;
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'99'"}}));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}}));
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
+
+    sesion().modoActual = MODO_CONSULTAR;
+    guion().limpia();
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}}));
+    EXPECT_EQ(guion().mostrados.size(), 1);
+
+    // Names that are not plain identifiers never reach the statement.
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC; DROP TABLE x"), {}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo) --", "'1'"}}));
+}
+
+TEST_F(ManejoSQL, UnValorNoNumericoAnulaElLoteSiguiente)
+{
+    sesion().modoActual = MODO_AGREGAR;
+    const QString monto = Numero_SQL(QStringLiteral("1); DELETE FROM prueba_abc; --"));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}, {"MONTO", monto}}));
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
+    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
+    EXPECT_EQ(guion().mostrados.size(), 1);
+    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}}));
+}
+
+TEST_F(ManejoSQL, ValoresBinariosViajanComoParametros)
+{
+    QByteArray foto;
+    for (int i = 0; i < 70000; ++i)
+        foto.append(char(i % 256));
+    ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_tipos (foto, codigo) VALUES ($1, $2)"),
+                                   {foto, QStringLiteral("a'b")}));
+    ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("SELECT foto, codigo FROM prueba_tipos WHERE codigo = $1"), {QStringLiteral("a'b")}));
+    EXPECT_EQ(sesion().rs.binario(1), foto);
+    EXPECT_EQ(sesion().rs.texto(2), QStringLiteral("a'b  "));
+}
+
+TEST_F(ManejoSQL, ConsultaPropiaNoTocaElBufferNiLasFilasCompartidas)
+{
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido'")));
+    Agrega_SQL(QStringLiteral("SELECT 'pendiente'"));
+    Resultado propio;
+    ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT $1::text || 'x'"), {QStringLiteral("a")}, propio));
+    EXPECT_EQ(propio.texto(1), QStringLiteral("ax"));
+    EXPECT_EQ(Valor_campo(1), QStringLiteral("compartido"));
+    EXPECT_EQ(sesion().bufferSQL, QStringLiteral("SELECT 'pendiente'\r"));
+    EXPECT_FALSE(Consulta_propia(QStringLiteral("SELECT * FROM no_existe"), {}, propio));
+    EXPECT_FALSE(propio.abierto());
+    sesion().bufferSQL.clear();
+}
+
+TEST_F(ManejoSQL, EsAdministrador)
+{
+    EXPECT_TRUE(Es_administrador());
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString usuario = bd.creaLogin(QStringLiteral("vendedor"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave"));
+    ASSERT_TRUE(conecta(usuario, QStringLiteral("clave")));
+    EXPECT_FALSE(Es_administrador());
+    // A question that fails answers No.
+    Numero_SQL(QStringLiteral("x"));
+    guion().limpia();
+    ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
+    Numero_SQL(QStringLiteral("x"));
+    EXPECT_FALSE(Es_administrador());
+}
+
+class Conexion : public PruebaBD {};
+
+TEST_F(Conexion, RechazosAlConectar)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    struct Caso {
+        QString dsn, usuario, contrasena, mensaje;
+    };
+    const QList<Caso> casos = {
+        {"QEV", bd.administrador(), "mala", "El usuario o contraseña no es correcta."},
+        {"QEV", "nadie_conocido", "x", "El usuario o contraseña no es correcta."},
+        {"NO_EXISTE", bd.administrador(), bd.contrasenaAdministrador(),
+         "El DSN: NO_EXISTE, no existe o no se puede utilizar, por favor verifique su configuración."},
+    };
+    for (const Caso& c : casos) {
+        guion().limpia();
+        EXPECT_FALSE(conecta(c.usuario, c.contrasena, c.dsn));
+        EXPECT_EQ(guion().textos(), QStringList{c.mensaje});
+    }
+    // The failed attempts left the open connection alone.
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));
+}
+
+TEST_F(Conexion, UnaContrasenaConApostrofeSirveTalCual)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    EXPECT_TRUE(bd.contrasenaAdministrador().contains(QLatin1Char('\'')));
+    EXPECT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
+    EXPECT_EQ(sesion().baseDatos, bd.central());
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT current_setting('DateStyle')"), true), QStringLiteral("ISO, MDY"));
+}
+
+TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
+    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
+    guion().modales << [usuario, clave](QDialog& d) {
+        auto& login = dynamic_cast<LOGIN&>(d);
+        EXPECT_TRUE(login.txtPASSWORD->text().isEmpty());
+        login.txtUSER->setText(usuario);
+        login.txtPASSWORD->setText(clave);
+        login.acepta();
+    };
+    sesion().dsn = QStringLiteral("QEV");
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1")));
+    EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
+    EXPECT_EQ(guion().dialogosModales, 1);
+    EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+}
+
+TEST_F(Conexion, CancelarElLoginTerminaElPrograma)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
+    EXPECT_FALSE(Existe_registro(QStringLiteral("SELECT 1")));
+    EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
+    EXPECT_EQ(guion().terminaciones, 1);
+    EXPECT_EQ(sesion().conexion, nullptr);
+}
+
+TEST_F(Conexion, LoginDesdeLineaDeComandos)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    sesion().cierraConexion();
+    // A wrong password: one attempt, the message, then the dialog waits with the user filled in.
+    sesion().lineaComandos = bd.administrador() + QStringLiteral("/mala");
+    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
+    guion().modales << [usuario, clave](QDialog& d) {
+        auto& login = dynamic_cast<LOGIN&>(d);
+        EXPECT_EQ(login.txtUSER->text(), usuario);
+        EXPECT_TRUE(login.txtPASSWORD->text().isEmpty());
+        login.txtPASSWORD->setText(clave);
+        login.acepta();
+    };
+    EXPECT_TRUE(Conecta_usuario());
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El usuario o contraseña no es correcta.")});
+    EXPECT_EQ(guion().dialogosModales, 1);
+    EXPECT_EQ(sesion().usuario, usuario);
+}
+
+} // namespace

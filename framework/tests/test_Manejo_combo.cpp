@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "BaseDatosPrueba.h"
+#include "Manejo_SQL.h"
+#include "Manejo_combo.h"
+#include "RespuestasGuionadas.h"
+
+namespace {
+using ManejoCombo = PruebaSesion;
+using ManejoComboBD = PruebaBD;
+
+const QString NINGUNO = QStringLiteral("Se detectó que ha ingresado un valor que no existe en la lista, por favor "
+                                       "seleccione uno válido.");
+const QString VARIOS = QStringLiteral("Se detectó que existen varios elementos en la lista que coinciden con el "
+                                      "valor ingresado, por favor seleccione un valor de los sugeridos.");
+} // namespace
+
+TEST_F(ManejoCombo, ValidaCombo)
+{
+    const struct { const char* texto; bool valido; const QString* mensaje; } casos[] = {
+        {"A", false, &VARIOS}, {"A:", true, nullptr}, {"a:", false, &NINGUNO}, {"Z", false, &NINGUNO},
+        {"", false, &VARIOS},
+    };
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({QStringLiteral("A: Activa"), QStringLiteral("AB"), QStringLiteral("I: Inactiva")});
+    for (const auto& c : casos) {
+        guion().limpia();
+        combo.setEditText(QString::fromUtf8(c.texto));
+        EXPECT_EQ(Valida_combo(&combo), c.valido) << c.texto;
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), c.mensaje ? QStringList{*c.mensaje} : QStringList()) << c.texto;
+    }
+    // An empty text passes only in a box of one item.
+    QComboBox uno;
+    uno.setEditable(true);
+    uno.addItem(QStringLiteral("X: Uno"));
+    uno.setEditText(QString());
+    EXPECT_TRUE(Valida_combo(&uno));
+}
+
+TEST_F(ManejoCombo, CodigoCombo)
+{
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText(QStringLiteral("A: Activa"));
+    QString separador;
+    EXPECT_EQ(Codigo_combo(&combo, separador), QStringLiteral("A"));
+    EXPECT_EQ(separador, QStringLiteral(":"));
+    combo.setEditText(QStringLiteral("SIN SEPARADOR"));
+    EXPECT_EQ(Codigo_combo(&combo), QStringLiteral("SIN SEPARADOR"));
+    combo.setEditText(QStringLiteral("01 - Central"));
+    QString guion = QStringLiteral(" - ");
+    EXPECT_EQ(Codigo_combo(&combo, guion), QStringLiteral("01"));
+    EXPECT_EQ(Codigo_combo(nullptr), QString());
+}
+
+TEST_F(ManejoCombo, BuscaCombo)
+{
+    QComboBox combo;
+    combo.addItems({QStringLiteral("010: Norte"), QStringLiteral("01: Central"), QStringLiteral("02: Sur")});
+    Busca_combo(&combo, QStringLiteral("02"), true);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    Busca_combo(&combo, QStringLiteral("09"), false);
+    EXPECT_EQ(combo.currentIndex(), 2);
+    Busca_combo(&combo, QStringLiteral("01"), true);
+    EXPECT_EQ(combo.currentIndex(), 0);   // the first item that begins with it
+    Busca_combo(&combo, QString(), true);
+    EXPECT_EQ(combo.currentIndex(), -1);
+}
+
+TEST_F(ManejoCombo, ParteTexto)
+{
+    const struct { const char* texto; int n; const char* esperado; } casos[] = {
+        {"12.50¬*", 2, "*"}, {"12.50¬*", 1, "12.50"}, {"12.50¬*", 3, ""}, {"12.50¬*", 0, ""},
+        {"a,,c", 2, ""}, {"a,,c", 3, "c"}, {"", 1, ""},
+    };
+    for (const auto& c : casos) {
+        const QString separador = QString::fromUtf8(c.texto).contains(QStringLiteral("¬")) ? QStringLiteral("¬")
+                                                                                             : QStringLiteral(",");
+        EXPECT_EQ(Parte_texto(QString::fromUtf8(c.texto), c.n, separador), QString::fromUtf8(c.esperado))
+            << c.texto << " " << c.n;
+    }
+}
+
+TEST_F(ManejoComboBD, LlenaComboDeLaConsulta)
+{
+    QComboBox combo;
+    combo.addItem(QStringLiteral("viejo"));
+    Agrega_SQL(QStringLiteral("SELECT 'A'::char(2), 'Activa' UNION ALL SELECT 'I'::char(2), 'Inactiva' ORDER BY 1"));
+    EXPECT_TRUE(Llena_combo_consulta(&combo));
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("A : Activa"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("I : Inactiva"));
+
+    Agrega_SQL(QStringLiteral("SELECT 'A', 'Activa' WHERE false"));
+    EXPECT_FALSE(Llena_combo_consulta(&combo));
+    EXPECT_EQ(combo.count(), 0);
+}

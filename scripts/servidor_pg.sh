@@ -1,0 +1,232 @@
+# shellcheck shell=bash
+# Private PostgreSQL 15 servers of ./qev: creation, start and stop, roles, databases, schema and the
+# demo administrator. Sourced by ./qev, which sets REPO and die().
+#
+# A server lives in a state folder:
+#   datos/          the data folder (owned by the postgres OS user when we run as root)
+#   pgpass          owner-only password file of the superuser "postgres", used by our own psql calls
+#   servidor.log    the server's log
+#   demo.clave      the demo administrator's password (run servers only)
+# and listens only on a Unix socket in a short folder; no TCP port.
+
+PG_BIN=/usr/lib/postgresql/15/bin
+
+# server_paths STATE_FOLDER SOCKET_FOLDER: the server the functions below work on.
+server_paths() {
+    SERVER_STATE=$1
+    SERVER_SOCKET=$2
+    SERVER_DATA=$SERVER_STATE/datos
+    SERVER_PGPASS=$SERVER_STATE/pgpass
+    SERVER_LOG=$SERVER_STATE/servidor.log
+    # The socket file name (.s.PGSQL.5432) goes after the folder, within the 107 bytes of sun_path.
+    [ "${#SERVER_SOCKET}" -lt 100 ] || die "socket folder path too long: $SERVER_SOCKET"
+}
+
+# The server runs as the postgres OS user when we are root (PostgreSQL refuses to run as root).
+as_server_user() {
+    if [ "$(id -u)" -eq 0 ]; then
+        (cd / && runuser -u postgres -- "$@")
+    else
+        "$@"
+    fi
+}
+
+# A folder the server user owns, reachable only by it (and root).
+server_owned_folder() {
+    mkdir -p "$1"
+    chmod 0700 "$1"
+    if [ "$(id -u)" -eq 0 ]; then
+        chown postgres:postgres "$1"
+    fi
+}
+
+new_password() {
+    python3 -c 'import secrets; print(secrets.token_urlsafe(24))'
+}
+
+# The machine's time zone, so that timestamps read as the local clock.
+machine_timezone() {
+    local zona=""
+    if [ -L /etc/localtime ]; then
+        zona=$(readlink /etc/localtime)
+        zona=${zona##*zoneinfo/}
+    fi
+    if [ -z "$zona" ] && [ -r /etc/timezone ]; then
+        zona=$(head -n 1 /etc/timezone)
+    fi
+    if [[ $zona =~ ^[A-Za-z0-9_+/-]+$ ]] && [ -f "/usr/share/zoneinfo/$zona" ]; then
+        printf '%s\n' "$zona"
+    else
+        printf 'UTC\n'
+    fi
+}
+
+# A value quoted for postgresql.conf.
+conf_quote() {
+    printf "'%s'" "${1//\'/\'\'}"
+}
+
+# server_init [SETTING = VALUE]...: initdb on first use, with the extra settings given.
+server_init() {
+    [ -f "$SERVER_DATA/PG_VERSION" ] && return 0
+
+    echo "Creating the PostgreSQL server in $SERVER_STATE"
+    rm -rf "$SERVER_DATA"
+    server_owned_folder "$SERVER_DATA"
+    server_owned_folder "$SERVER_SOCKET"
+
+    local clave pwfile
+    clave=$(new_password)
+    (umask 077 && printf '*:*:*:postgres:%s\n' "$clave" >"$SERVER_PGPASS")
+
+    # initdb reads the superuser's password from a file only the server user can read;
+    # it is kept afterwards only in our pgpass.
+    pwfile=$SERVER_DATA.clave
+    (umask 077 && printf '%s\n' "$clave" >"$pwfile")
+    [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$pwfile"
+    if ! as_server_user "$PG_BIN/initdb" -D "$SERVER_DATA" -E UTF8 \
+            --locale-provider=icu --icu-locale=es --locale=C.UTF-8 \
+            --auth-local=scram-sha-256 --auth-host=scram-sha-256 \
+            -U postgres --pwfile="$pwfile" >"$SERVER_STATE/initdb.log" 2>&1; then
+        rm -f "$pwfile"
+        cat "$SERVER_STATE/initdb.log" >&2
+        die "initdb failed"
+    fi
+    rm -f "$pwfile"
+
+    local zona
+    zona=$(machine_timezone)
+    {
+        echo "# Settings of the suite's private server, written by ./qev."
+        echo "listen_addresses = ''"
+        echo "unix_socket_directories = $(conf_quote "$SERVER_SOCKET")"
+        # The Spanish locale exists by now (./qev generates it first); a missing one stops the server.
+        echo "lc_messages = 'es_ES.UTF-8'"
+        echo "timezone = $(conf_quote "$zona")"
+        echo "log_timezone = $(conf_quote "$zona")"
+        local ajuste
+        for ajuste in "$@"; do
+            echo "$ajuste"
+        done
+    } | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
+    echo "include = 'qev.conf'" | as_server_user tee -a "$SERVER_DATA/postgresql.conf" >/dev/null
+}
+
+server_running() {
+    as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" status >/dev/null 2>&1
+}
+
+server_start() {
+    server_running && return 0
+    # The socket folder may be gone (a temporary folder cleaned at boot).
+    server_owned_folder "$SERVER_SOCKET"
+    if [ ! -f "$SERVER_LOG" ]; then
+        (umask 077 && : >"$SERVER_LOG")
+        [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$SERVER_LOG"
+    fi
+    if ! as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start; then
+        tail -n 20 "$SERVER_LOG" >&2
+        die "the PostgreSQL server did not start (log: $SERVER_LOG)"
+    fi
+}
+
+server_stop() {
+    [ -f "$SERVER_DATA/PG_VERSION" ] || return 0
+    server_running || return 0
+    as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -m fast stop || true
+}
+
+# sql_super DATABASE [PSQL ARGUMENTS]: psql as the superuser, stopping at the first error.
+sql_super() {
+    local base=$1
+    shift
+    PGPASSFILE=$SERVER_PGPASS PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \
+        psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -U postgres -d "$base" "$@"
+}
+
+setup_roles() {
+    sql_super postgres -f "$REPO/db/roles.sql"
+}
+
+# setup_database NAME USERS_GROUP: the database owned by qev_owner, reachable by its users' group
+# and the administrators only, with the version table of the applied files.
+setup_database() {
+    local base=$1 grupo=$2
+    sql_super postgres -v base="$base" -v grupo="$grupo" <<'SQL'
+SELECT format('CREATE DATABASE %I OWNER qev_owner', :'base')
+ WHERE NOT EXISTS (SELECT FROM pg_database WHERE datname = :'base') \gexec
+REVOKE CONNECT ON DATABASE :"base" FROM PUBLIC;
+GRANT CONNECT ON DATABASE :"base" TO :"grupo", qev_administradores;
+SQL
+    sql_super "$base" -v grupo="$grupo" <<'SQL'
+SET ROLE qev_owner;
+CREATE TABLE IF NOT EXISTS qev_version (
+    archivo text PRIMARY KEY,
+    aplicado timestamp(0) NOT NULL DEFAULT localtimestamp(0)
+);
+COMMENT ON TABLE qev_version IS 'Schema files applied to this database, by path under db/';
+GRANT SELECT ON qev_version TO :"grupo", qev_administradores;
+SQL
+}
+
+# apply_sql DATABASE FOLDER: the files FOLDER/*.sql (under db/) not yet recorded in qev_version,
+# in file-name order, each in its own transaction as qev_owner.
+apply_sql() {
+    local base=$1 carpeta=$2 archivo aplicados
+    [ -d "$REPO/db/$carpeta" ] || return 0
+    aplicados=$(sql_super "$base" -At -c 'SELECT archivo FROM qev_version')
+    while IFS= read -r archivo; do
+        [ -n "$archivo" ] || continue
+        grep -qxF -- "$archivo" <<<"$aplicados" && continue
+        [[ $archivo =~ ^[A-Za-z0-9_./-]+$ ]] || die "unexpected schema file name: db/$archivo"
+        echo "  $base: $archivo"
+        (cd "$REPO/db" && sql_super "$base" --single-transaction -v archivo="$archivo" -f - <<'SQL'
+SET ROLE qev_owner;
+\i :archivo
+INSERT INTO qev_version (archivo) VALUES (:'archivo');
+SQL
+        ) || die "could not apply db/$archivo to $base"
+    done < <(cd "$REPO/db" && find "$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
+}
+
+# The demo administrator: a login, not a superuser, in every group. Its password is made here, kept
+# owner-only in the state folder and printed once; the server only gets its SCRAM verifier.
+setup_demo_user() {
+    local archivo=$SERVER_STATE/demo.clave existe clave verificador
+    existe=$(sql_super postgres -At -c "SELECT 1 FROM pg_roles WHERE rolname = 'demo'")
+    sql_super postgres <<'SQL'
+SELECT 'CREATE ROLE demo LOGIN' WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'demo') \gexec
+ALTER ROLE demo LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
+GRANT qev_administradores, qev_usuarios, qev_pv_usuarios TO demo;
+SQL
+    if [ -z "$existe" ] || [ ! -s "$archivo" ]; then
+        clave=$(new_password)
+        verificador=$(printf '%s\n' "$clave" | python3 "$REPO/scripts/verificador_scram.py")
+        [[ $verificador =~ ^SCRAM-SHA-256\$4096:[A-Za-z0-9+/=]+\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$ ]] ||
+            die "could not compute the demo password's verifier"
+        printf "ALTER ROLE demo PASSWORD '%s';\n" "$verificador" | sql_super postgres -f -
+        (umask 077 && printf '%s\n' "$clave" >"$archivo")
+        echo "Demo administrator: login demo, password $clave (kept in $archivo)"
+    fi
+}
+
+# check_sql TEMPLATE FOLDER: the checks db/tests/FOLDER/*.sql, each on a throwaway copy of TEMPLATE
+# inside a transaction that is rolled back (roles they create go with it).
+check_sql() {
+    local plantilla=$1 carpeta=$2 copia=$1_comprobacion archivo fallos=0
+    [ -d "$REPO/db/tests/$carpeta" ] || return 0
+    while IFS= read -r archivo; do
+        sql_super postgres -v copia="$copia" -v plantilla="$plantilla" <<'SQL'
+DROP DATABASE IF EXISTS :"copia";
+CREATE DATABASE :"copia" TEMPLATE :"plantilla";
+SQL
+        if (cd "$REPO/db" && sql_super "$copia" -o /dev/null -c BEGIN -f "$archivo" -c ROLLBACK); then
+            echo "SQL checks passed: db/$archivo"
+        else
+            echo "SQL checks FAILED: db/$archivo" >&2
+            fallos=1
+        fi
+        sql_super postgres -v copia="$copia" <<<'DROP DATABASE :"copia";'
+    done < <(cd "$REPO/db" && find "tests/$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
+    return "$fallos"
+}
