@@ -5,9 +5,11 @@
 
 #include "Interaccion.h"
 #include "ListaRegistros.h"
+#include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Pila_valores.h"
+#include "Valor_texto.h"
 #include "frmBusqueda.h"
 
 QString Numero_celda(const QString& texto)
@@ -91,16 +93,6 @@ void Copia_lista_portapapeles(const ListaRegistros* lista)
     portapapeles->setText(Texto_lista(lista));
 }
 
-QString Pieza_criterio(const QString& criterios, int n)
-{
-    const QStringList piezas = criterios.split(SEPARADOR_CRITERIO);
-    return n >= 1 && n <= piezas.size() ? piezas.at(n - 1) : QString();
-}
-
-int Numero_pieza(const QString& pieza)
-{
-    return Numero_celda(pieza).toInt();
-}
 
 void Busca_lista(int modo, const QList<ColumnaLista>& copia, ListaRegistros* lista, int& columna, QString& criterios,
                  int& siguiente)
@@ -136,9 +128,9 @@ void Busca_lista(int modo, const QList<ColumnaLista>& copia, ListaRegistros* lis
         siguiente = 1;
 
     lista->deselecciona();
-    const QString valor = Pieza_criterio(criterios, 1);
-    const int operacion = Numero_pieza(Pieza_criterio(criterios, 2));
-    const bool mayusculas = Numero_pieza(Pieza_criterio(criterios, 3)) == 1;
+    const QString valor = Parte_texto(criterios, 1, SEPARADOR_CRITERIO);
+    const int operacion = int(Numero_inicial(Parte_texto(criterios, 2, SEPARADOR_CRITERIO)));
+    const bool mayusculas = Numero_inicial(Parte_texto(criterios, 3, SEPARADOR_CRITERIO)) == 1;
 
     for (;;) {
         const int inicio = siguiente;

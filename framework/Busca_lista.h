@@ -12,7 +12,7 @@
 
 class ListaRegistros;
 
-inline const QChar SEPARADOR_CRITERIO(0x00AC);   // "¬"
+inline const QString SEPARADOR_CRITERIO(QChar(0x00AC));   // "¬"
 
 enum ModoBusqueda { BUSQUEDA_NUEVA = 0, BUSQUEDA_EDITA = 1, BUSQUEDA_SIGUIENTE = 2 };
 
@@ -23,9 +23,6 @@ void Busca_lista(int modo, const QList<ColumnaLista>& copia, ListaRegistros* lis
 // The number a list cell shows: blanks and thousands commas skipped, an optional sign, digits and
 // one decimal point; reading stops at any other character; no leading number reads as 0.
 QString Numero_celda(const QString& texto);
-// Piece n (from 1) of a criteria text and the number a piece holds.
-QString Pieza_criterio(const QString& criterios, int n);
-int Numero_pieza(const QString& pieza);
 // Whether a cell matches the value under the operation.
 bool Coincide_celda(const QString& celda, const QString& valor, int operacion, bool distingueMayusculas, bool numerica);
 

@@ -9,13 +9,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolBar>
-#include <QToolButton>
+#include <QAction>
 #include <QVBoxLayout>
 
 #include "Busca_lista.h"
+#include "Catalogo_iconos.h"
 #include "Manejo_Texto.h"
+#include "Manejo_combo.h"
 #include "Pila_valores.h"
+#include "Posicion_ventana.h"
 #include "Sesion.h"
+#include "Teclado.h"
+#include "Valor_texto.h"
 
 namespace {
 const QString TITULO_BASE = QStringLiteral("Búsqueda sobre columna.: ");
@@ -80,24 +85,21 @@ frmBusqueda::frmBusqueda(QWidget* padre) : QDialog(padre)
     txtVALOR->setObjectName(QStringLiteral("txtVALOR"));
     txtVALOR->installEventFilter(this);
 
-    auto* botones = new QToolBar(this);
-    botones->setObjectName(QStringLiteral("Botones"));
-    botones->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnBuscar = new QToolButton(botones);
-    btnBuscar->setObjectName(QStringLiteral("Buscar"));
-    btnBuscar->setText(QStringLiteral("&Buscar"));
-    btnBuscar->setToolTip(QStringLiteral("Buscar en los registros la información ingresada"));
-    btnBuscar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnCancelar = new QToolButton(botones);
-    btnCancelar->setObjectName(QStringLiteral("Cancelar"));
-    btnCancelar->setText(QStringLiteral("&Cancelar"));
-    btnCancelar->setToolTip(QStringLiteral("Regresar a la pantalla anterior"));
-    btnCancelar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    botones->addWidget(btnBuscar);
-    botones->addSeparator();
-    botones->addWidget(btnCancelar);
-    connect(btnBuscar, &QToolButton::clicked, this, &frmBusqueda::Buscar);
-    connect(btnCancelar, &QToolButton::clicked, this, &frmBusqueda::Cancelar);
+    Botones = new QToolBar(this);
+    Botones->setObjectName(QStringLiteral("Botones"));
+    Botones->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Buscar_ = Botones->addAction(QStringLiteral("&Buscar"));
+    Buscar_->setObjectName(QStringLiteral("Buscar"));
+    Buscar_->setToolTip(QStringLiteral("Buscar en los registros la información ingresada"));
+    Botones->addSeparator();
+    Cancelar_ = Botones->addAction(QStringLiteral("&Cancelar"));
+    Cancelar_->setObjectName(QStringLiteral("Cancelar"));
+    Cancelar_->setToolTip(QStringLiteral("Regresar a la pantalla anterior"));
+    connect(Buscar_, &QAction::triggered, this, &frmBusqueda::Buscar);
+    connect(Cancelar_, &QAction::triggered, this, &frmBusqueda::Cancelar);
+    Prepara_botones(Botones, 24);
+    Mnemonicos(this);
+    Instala_teclado(this, {[this] { Buscar(); }, [this] { Cancelar(); }, nullptr, nullptr});
 
     auto* operacion = new QHBoxLayout;
     operacion->addWidget(tpoBUSCA_C);
@@ -107,13 +109,15 @@ frmBusqueda::frmBusqueda(QWidget* padre) : QDialog(padre)
     valor->addWidget(txtVALOR, 1);
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
-    pie->addWidget(botones);
+    pie->addWidget(Botones);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(Frmfisico);
     todo->addLayout(operacion);
     todo->addLayout(valor);
     todo->addLayout(pie);
-    resize(4995 / 15, 3615 / 15);
+    resize(4995 / TWIPS_POR_PIXEL, 3615 / TWIPS_POR_PIXEL);
+    // One remembered place for every column: the caption without the column's name.
+    Lee_posicion(this, false, true);
 
     // Load: Enter counts as acceptance while the dialog is open (mode 3).
     aceptada_ = false;
@@ -122,15 +126,15 @@ frmBusqueda::frmBusqueda(QWidget* padre) : QDialog(padre)
     numerica_ = Saca_valor().toBool();
     criterios_ = Texto_de(Saca_valor());
     if (!criterios_.isEmpty()) {
-        txtVALOR->setText(Pieza_criterio(criterios_, 1));
-        const int op = Numero_pieza(Pieza_criterio(criterios_, 2));
+        txtVALOR->setText(Parte_texto(criterios_, 1, SEPARADOR_CRITERIO));
+        const int op = int(Numero_inicial(Parte_texto(criterios_, 2, SEPARADOR_CRITERIO)));
         if (numerica_) {
             if (op >= 0 && op < 5)
                 N_Operacion[op]->setChecked(true);
         } else {
             if (op >= 0 && op < 2)
                 C_Operacion[op]->setChecked(true);
-            C_Mayusculas->setChecked(Numero_pieza(Pieza_criterio(criterios_, 3)) == 1);
+            C_Mayusculas->setChecked(Numero_inicial(Parte_texto(criterios_, 3, SEPARADOR_CRITERIO)) == 1);
         }
     }
 }
@@ -183,27 +187,14 @@ void frmBusqueda::done(int resultado)
 {
     if (!descargada_) {
         descargada_ = true;
+        const QString titulo = windowTitle();
+        setWindowTitle(TITULO_BASE);
+        Graba_posicion(this);
+        setWindowTitle(titulo);
         Apila_valor(aceptada_);
         sesion().modoActual = modoGuardado_;
     }
     QDialog::done(resultado);
-}
-
-void frmBusqueda::keyPressEvent(QKeyEvent* evento)
-{
-    const bool sinModificador = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && sinModificador
-        && sesion().modoActual != MODO_CONSULTAR) {
-        evento->accept();
-        Buscar();
-        return;
-    }
-    if (evento->key() == Qt::Key_Escape && sinModificador) {
-        evento->accept();
-        Cancelar();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 bool frmBusqueda::eventFilter(QObject* objeto, QEvent* evento)

@@ -4,12 +4,13 @@
 // closing, however it closes, pushes the accepted flag.
 #include <QDialog>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
+class QToolBar;
 
 class frmBusqueda : public QDialog {
     Q_OBJECT
@@ -25,8 +26,8 @@ public:
     QRadioButton* operacionTexto(int i) const { return C_Operacion[i]; }
     QRadioButton* operacionNumero(int i) const { return N_Operacion[i]; }
     QCheckBox* mayusculas() const { return C_Mayusculas; }
-    QToolButton* botonBuscar() const { return btnBuscar; }
-    QToolButton* botonCancelar() const { return btnCancelar; }
+    QAction* botonBuscar() const { return Buscar_; }
+    QAction* botonCancelar() const { return Cancelar_; }
 
 public slots:
     void Buscar();
@@ -35,7 +36,6 @@ public slots:
     void done(int resultado) override;
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -50,8 +50,9 @@ private:
     QCheckBox* C_Mayusculas;
     QLabel* lblVALOR;
     QLineEdit* txtVALOR;
-    QToolButton* btnBuscar;
-    QToolButton* btnCancelar;
+    QToolBar* Botones;
+    QAction* Buscar_;
+    QAction* Cancelar_;
 
     bool numerica_ = false;
     QString criterios_;

@@ -47,7 +47,7 @@ std::function<void(QDialog&)> Escribe(const QString& valor, int operacion, bool 
             b.operacionTexto(operacion)->setChecked(true);
             b.mayusculas()->setChecked(mayusculas);
         }
-        b.botonBuscar()->click();
+        b.botonBuscar()->trigger();
     };
 }
 
@@ -202,7 +202,7 @@ TEST_F(BusquedaPrueba, ModificarCriteriosMuestraLosUltimos)
         visibleNumero = !b.findChild<QWidget*>(QStringLiteral("tpoBUSCA_N"))->isHidden();
         titulo = b.windowTitle();
         EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
-        b.botonCancelar()->click();
+        b.botonCancelar()->trigger();
     };
     sesion().modoActual = MODO_CONSULTAR;
     Busca_lista(BUSQUEDA_EDITA, copia, &lista, columna, criterios, siguiente);
@@ -215,6 +215,31 @@ TEST_F(BusquedaPrueba, ModificarCriteriosMuestraLosUltimos)
     EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);   // given back on closing
 }
 
+TEST_F(BusquedaPrueba, EnterBuscaYEscapeCancela)
+{
+    int columna = 2, siguiente = 1;
+    QString criterios;
+    guion().modales << [](QDialog& d) {
+        auto& b = static_cast<frmBusqueda&>(d);
+        b.valor()->setText(QStringLiteral("tubo"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+        QApplication::sendEvent(b.valor(), &enter);
+    };
+    Busca_lista(BUSQUEDA_NUEVA, copia, &lista, columna, criterios, siguiente);
+    EXPECT_EQ(lista.seleccionada(), 4);
+
+    guion().modales << [](QDialog& d) {
+        auto& b = static_cast<frmBusqueda&>(d);
+        b.valor()->setText(QStringLiteral("cable"));
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(b.valor(), &escape);
+        EXPECT_FALSE(b.isVisible() && b.result() == QDialog::Accepted);
+    };
+    Busca_lista(BUSQUEDA_EDITA, copia, &lista, columna, criterios, siguiente);
+    EXPECT_EQ(criterios, Criterio(QStringLiteral("tubo"), 1, 0));
+    EXPECT_EQ(Valores_en_pila(), 0);
+}
+
 TEST_F(BusquedaPrueba, ElValorNumericoSoloTomaDigitos)
 {
     int columna = 3, siguiente = 1;
@@ -225,11 +250,12 @@ TEST_F(BusquedaPrueba, ElValorNumericoSoloTomaDigitos)
         auto& b = static_cast<frmBusqueda&>(d);
         largo = b.valor()->maxLength();
         for (const QChar c : QStringLiteral("1a,5.-2")) {
-            QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent tecla(QEvent::KeyPress, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, Qt::NoModifier,
+                            QString(c));
             QApplication::sendEvent(b.valor(), &tecla);
         }
         tecleado = b.valor()->text();
-        b.botonCancelar()->click();
+        b.botonCancelar()->trigger();
     };
     Busca_lista(BUSQUEDA_NUEVA, copia, &lista, columna, criterios, siguiente);
     EXPECT_EQ(largo, 12 + 2 + 1);
