@@ -66,9 +66,10 @@ conf_quote() {
     printf "'%s'" "${1//\'/\'\'}"
 }
 
-# server_init [SETTING = VALUE]...: initdb on first use, with the extra settings given.
+# server_init [SETTING = VALUE]...: initdb on first use, with the extra settings given. qev.conf is
+# written last, so a set-up cut short before it is started again from scratch.
 server_init() {
-    [ -f "$SERVER_DATA/PG_VERSION" ] && return 0
+    [ -f "$SERVER_DATA/qev.conf" ] && return 0
 
     echo "Creating the PostgreSQL server in $SERVER_STATE"
     rm -rf "$SERVER_DATA"
@@ -92,8 +93,9 @@ server_init() {
         cat "$SERVER_STATE/initdb.log" >&2
         die "initdb failed"
     fi
-    rm -f "$pwfile"
+    rm -f "$pwfile" "$SERVER_STATE/initdb.log"
 
+    echo "include = 'qev.conf'" | as_server_user tee -a "$SERVER_DATA/postgresql.conf" >/dev/null
     local zona
     zona=$(machine_timezone)
     {
@@ -109,7 +111,6 @@ server_init() {
             echo "$ajuste"
         done
     } | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
-    echo "include = 'qev.conf'" | as_server_user tee -a "$SERVER_DATA/postgresql.conf" >/dev/null
 }
 
 server_running() {
@@ -124,7 +125,8 @@ server_start() {
         (umask 077 && : >"$SERVER_LOG")
         [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$SERVER_LOG"
     fi
-    if ! as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start; then
+    # The server outlives us: it must not inherit the set-up's lock (fd 9) and hold it for good.
+    if ! as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start 9>&-; then
         tail -n 20 "$SERVER_LOG" >&2
         die "the PostgreSQL server did not start (log: $SERVER_LOG)"
     fi

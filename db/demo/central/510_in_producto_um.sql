@@ -18,7 +18,7 @@ VALUES ('TLE', 'ARR001', 'UNI', 'Unidad Stock',          'Stock',    1, 'A'),
        ('TLE', 'NAV001', 'UNI', 'Unidad Stock',          'Stock',    1, 'A'),
        ('TLE', 'SRV001', 'UNI', 'Unidad Stock',          'Stock',    1, 'A');
 
--- Default unit per use: bought in bulk, sold by the piece.
+-- Default unit per use: bought in bulk, sold by the unit.
 INSERT INTO IN_PRODUCTO_UM_FUNCION (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, USO_UM)
 VALUES ('TLE', 'ARR001', 'FAR', 'INVC '),
        ('TLE', 'ARR001', 'UNI', 'FACT '),
