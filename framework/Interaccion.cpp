@@ -8,11 +8,15 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
 #include <cstdlib>
 
+#include "Documento_impreso.h"
+#include "Reporte_vista.h"
 #include "Sesion.h"
 
 namespace {
@@ -78,6 +82,23 @@ public:
     {
         QUrl url = QUrl::fromUserInput(direccion);
         return QDesktopServices::openUrl(url);
+    }
+
+    bool impresoraDisponible() override { return !QPrinterInfo::defaultPrinter().isNull(); }
+    bool imprime(const DocumentoImpreso& documento) override
+    {
+        const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
+        if (predeterminada.isNull())
+            return false;
+        QPrinter impresora(predeterminada, QPrinter::HighResolution);
+        impresora.setDocName(documento.titulo());
+        return impresora.isValid() && Imprime_documento(documento, impresora);
+    }
+    void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento) override
+    {
+        // The window closes itself (WA_DeleteOnClose); it belongs to no form.
+        auto* ventana = new VistaReporte(std::move(documento));
+        ventana->showMaximized();
     }
 };
 

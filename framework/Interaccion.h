@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class DocumentoImpreso;
 class QDialog;
 class QWidget;
 
@@ -44,6 +46,13 @@ public:
 
     // The system's default handler for a document, web address or mail link.
     virtual bool abreDocumento(const QString& direccion) = 0;
+
+    // Printers. Whether the system's default printer can be reached; printing every page of a
+    // document on it (False when nothing was printed); and the maximised preview window, with
+    // print and save-as-PDF, that stays open while the user works on (it keeps the document).
+    virtual bool impresoraDisponible() = 0;
+    virtual bool imprime(const DocumentoImpreso& documento) = 0;
+    virtual void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento) = 0;
 };
 
 // The installed implementation (never null once the program or a test started).

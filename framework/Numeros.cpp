@@ -149,3 +149,61 @@ int Compara_decimal(const QString& a, const QString& b)
     r = r < 0 ? -1 : r > 0 ? 1 : 0;
     return xn ? -r : r;
 }
+
+namespace {
+
+// |a| - |b| for digit strings of equal length with |a| >= |b|.
+QString Resta_digitos(const QString& a, const QString& b)
+{
+    QString salida(a.size(), QLatin1Char('0'));
+    int presta = 0;
+    for (int i = a.size() - 1; i >= 0; --i) {
+        int d = a.at(i).digitValue() - b.at(i).digitValue() - presta;
+        presta = d < 0 ? 1 : 0;
+        salida[i] = QChar(QLatin1Char('0' + (d + 10 * presta)));
+    }
+    return salida;
+}
+
+QString Suma_digitos(const QString& a, const QString& b)
+{
+    QString salida(a.size(), QLatin1Char('0'));
+    int lleva = 0;
+    for (int i = a.size() - 1; i >= 0; --i) {
+        const int d = a.at(i).digitValue() + b.at(i).digitValue() + lleva;
+        lleva = d / 10;
+        salida[i] = QChar(QLatin1Char('0' + d % 10));
+    }
+    return lleva ? QStringLiteral("1") + salida : salida;
+}
+
+} // namespace
+
+QString Suma_decimal(const QString& a, const QString& b)
+{
+    Partes x, y;
+    const bool hayX = Separa(a, x), hayY = Separa(b, y);
+    if (!hayX || !hayY)
+        return hayX ? a.trimmed() : hayY ? b.trimmed() : QStringLiteral("0");
+    const int decimales = std::max(x.decimal.size(), y.decimal.size());
+    const int enteros = std::max(x.entera.size(), y.entera.size());
+    const QString dx = x.entera.rightJustified(enteros, QLatin1Char('0')) + x.decimal.leftJustified(decimales, QLatin1Char('0'));
+    const QString dy = y.entera.rightJustified(enteros, QLatin1Char('0')) + y.decimal.leftJustified(decimales, QLatin1Char('0'));
+    Partes r;
+    QString digitos;
+    if (x.negativo == y.negativo) {
+        digitos = Suma_digitos(dx, dy);
+        r.negativo = x.negativo;
+    } else if (dx >= dy) {
+        digitos = Resta_digitos(dx, dy);
+        r.negativo = x.negativo;
+    } else {
+        digitos = Resta_digitos(dy, dx);
+        r.negativo = y.negativo;
+    }
+    r.entera = digitos.left(digitos.size() - decimales);
+    r.decimal = digitos.right(decimales);
+    while (r.entera.startsWith(QLatin1Char('0')))
+        r.entera.remove(0, 1);
+    return Escribe(r, 1, false);
+}

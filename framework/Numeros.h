@@ -15,3 +15,6 @@ QString Trunca_decimal(const QString& numero, int decimales);
 QString Formato_numero(const QString& numero, const QString& mascara);
 // Compares two numbers held as text: -1, 0, 1.
 int Compara_decimal(const QString& a, const QString& b);
+// Exact sum of two numbers held as text; the result keeps the larger number of decimals.
+// A text that is not a number counts as nothing: the other operand is returned.
+QString Suma_decimal(const QString& a, const QString& b);

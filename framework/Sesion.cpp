@@ -32,6 +32,7 @@ void Sesion::reinicia()
     pila.clear();
     parametrosReporte.clear();
     maximoParametros = 0;
+    destinoReporte = QStringLiteral("P");
     formaPrincipal = nullptr;
     columnasLista.clear();
     cuentaColumnas = 0;

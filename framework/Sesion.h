@@ -53,6 +53,8 @@ public:
     // Report parameter list and the largest size it had in this run.
     QStringList parametrosReporte;
     int maximoParametros = 0;
+    // The report engine keeps its destination ("P" window, "I" printer) from one print to the next.
+    QString destinoReporte = QStringLiteral("P");
 
     QPointer<QWidget> formaPrincipal;
 

@@ -1,6 +1,9 @@
 #include "RespuestasGuionadas.h"
 
 #include <QDialog>
+#include <QTemporaryDir>
+
+#include "Documento_impreso.h"
 
 RespuestasGuionadas& guion()
 {
@@ -20,6 +23,10 @@ void RespuestasGuionadas::limpia()
     documentosAbiertos.clear();
     terminaciones = 0;
     dialogosModales = 0;
+    hayImpresora = true;
+    impresiones.clear();
+    vistasPrevias.clear();
+    titulosVistaPrevia.clear();
 }
 
 QStringList RespuestasGuionadas::textos() const
@@ -105,4 +112,35 @@ bool RespuestasGuionadas::abreDocumento(const QString& direccion)
 {
     documentosAbiertos << direccion;
     return true;
+}
+
+bool RespuestasGuionadas::impresoraDisponible()
+{
+    return hayImpresora;
+}
+
+QString RespuestasGuionadas::archivoPDF()
+{
+    if (!carpetaPDF_)
+        carpetaPDF_ = std::make_shared<QTemporaryDir>();
+    return carpetaPDF_->filePath(QStringLiteral("impreso_%1.pdf").arg(++pdfs_));
+}
+
+bool RespuestasGuionadas::imprime(const DocumentoImpreso& documento)
+{
+    if (!hayImpresora)
+        return false;
+    const QString archivo = archivoPDF();
+    if (!Guarda_PDF(documento, archivo))
+        return false;
+    impresiones << archivo;
+    return true;
+}
+
+void RespuestasGuionadas::muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento)
+{
+    titulosVistaPrevia << documento->titulo();
+    const QString archivo = archivoPDF();
+    if (Guarda_PDF(*documento, archivo))
+        vistasPrevias << archivo;
 }

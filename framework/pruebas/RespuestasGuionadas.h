@@ -5,6 +5,9 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 #include "Interaccion.h"
 
@@ -29,6 +32,12 @@ public:
     QStringList documentosAbiertos;
     int terminaciones = 0;         // times the program would have ended
     int dialogosModales = 0;
+    // Printers: whether a default printer is there; what went to it and what the preview windows
+    // showed, each as a PDF file the test can read, with the titles of the previews.
+    bool hayImpresora = true;
+    QStringList impresiones;
+    QStringList vistasPrevias;
+    QStringList titulosVistaPrevia;
 
     void limpia();
     QStringList textos() const;
@@ -43,6 +52,14 @@ public:
     QColor color(QWidget*, const QColor&) override;
     bool fuente(QWidget*, QFont& fuente, QColor& color) override;
     bool abreDocumento(const QString& direccion) override;
+    bool impresoraDisponible() override;
+    bool imprime(const DocumentoImpreso& documento) override;
+    void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento) override;
+
+private:
+    QString archivoPDF();
+    std::shared_ptr<QTemporaryDir> carpetaPDF_;
+    int pdfs_ = 0;
 };
 
 RespuestasGuionadas& guion();

@@ -1,0 +1,166 @@
+#include "Manejo_Reportes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+#include "Formula_reporte.h"
+#include "Interaccion.h"
+#include "Mensajes.h"
+#include "Reporte_datos.h"
+#include "Reporte_definicion.h"
+#include "Reporte_documento.h"
+#include "Sesion.h"
+
+namespace {
+
+// A busy cursor while the rows are read and laid out.
+class CursorOcupado {
+public:
+    CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
+};
+
+bool Valor_admitido(const FormulaCampo& f, ValorReporte& valor)
+{
+    using T = ValorReporte::Tipo;
+    if (valor.esNulo())
+        return true;
+    switch (f.tipo) {
+    case FormulaCampo::Tipo::Texto:
+        if (valor.tipo == T::Numero)
+            valor.tipo = T::Texto;
+        return valor.tipo == T::Texto;
+    case FormulaCampo::Tipo::Numero: return valor.tipo == T::Numero;
+    case FormulaCampo::Tipo::Fecha:
+    case FormulaCampo::Tipo::FechaHora:
+        if (valor.tipo == T::Fecha || valor.tipo == T::FechaHora) {
+            valor.tipo = f.tipo == FormulaCampo::Tipo::Fecha ? T::Fecha : T::FechaHora;
+            if (valor.tipo == T::Fecha)
+                valor.momento.setTime(QTime(0, 0));
+            return true;
+        }
+        return false;
+    case FormulaCampo::Tipo::Logico:
+        if (valor.tipo == T::Numero && (valor.texto == QLatin1String("0") || valor.texto == QLatin1String("1"))) {
+            valor.logico = valor.texto == QLatin1String("1");
+            valor.tipo = T::Logico;
+        }
+        return valor.tipo == T::Logico;
+    }
+    return false;
+}
+
+// The formula slots as "NAME=value" entries: every formula field gets its default unless an
+// entry sets it. An entry the report cannot take is refused with the reason.
+bool Valores_formulas(const Reporte_definicion& def, const QStringList& entradas, QHash<QString, ValorReporte>& valores,
+                      QString& error)
+{
+    for (const FormulaCampo& f : def.formulas)
+        valores.insert(f.nombre.toUpper(), f.defecto);
+    for (const QString& entrada : entradas) {
+        if (entrada.isEmpty())
+            continue;
+        QString nombre;
+        ValorReporte valor;
+        if (!Formula_reporte::leeAsignacion(entrada, nombre, valor, error))
+            return false;
+        const FormulaCampo* f = def.formula(nombre);
+        if (!f) {
+            error = QStringLiteral("el reporte no tiene la fórmula %1").arg(nombre);
+            return false;
+        }
+        if (!Valor_admitido(*f, valor)) {
+            error = QStringLiteral("el valor de la fórmula %1 no es del tipo que el reporte espera: %2").arg(nombre, entrada);
+            return false;
+        }
+        valores.insert(f->nombre.toUpper(), valor);
+    }
+    return true;
+}
+
+} // namespace
+
+void Dimensiona_parametros(int tamano)
+{
+    Sesion& s = sesion();
+    tamano = std::max(0, tamano);
+    while (s.parametrosReporte.size() < tamano)
+        s.parametrosReporte.append(QString());
+    while (s.parametrosReporte.size() > tamano)
+        s.parametrosReporte.removeLast();
+    s.maximoParametros = std::max(s.maximoParametros, tamano);
+}
+
+void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
+                     const QString& destino, const QString& conexion, const QString& tipo)
+{
+    // The layer reads through the program's own connection, so no login or password is handed on.
+    Q_UNUSED(conexion);
+    Sesion& s = sesion();
+    if (destino == QLatin1String("I") && !interaccion().impresoraDisponible())
+        Mensaje_aviso(QStringLiteral("La impresora no está disponible (Online) y se emite una impresión directa, REVISE EL "
+                                     "ESTADO DE LA IMPRESORA ANTES DE CONTINUAR, DE LO CONTRARIO SE PERDERA LA IMPRESION."));
+
+    // Every slot that an earlier print may have filled starts empty.
+    const int cupos = std::max(s.maximoParametros, static_cast<int>(s.parametrosReporte.size()));
+    QStringList formulas(cupos), parametros(cupos);
+    for (int i = 0; i < s.parametrosReporte.size(); ++i)
+        (tipo == QLatin1String("V") ? formulas : parametros)[i] = s.parametrosReporte.at(i);
+    if (destino == QLatin1String("P") || destino == QLatin1String("I"))
+        s.destinoReporte = destino;
+    const bool aVentana = s.destinoReporte != QLatin1String("I");
+
+    const QString archivo = s.rutaReportes + reporte + QStringLiteral(".rpt");
+    if (!QFileInfo(archivo).isFile()) {
+        Mensaje_error(QStringLiteral("No se puede localizar el archivo: ") + archivo
+                      + QStringLiteral(" REVISE LA INFORMACION EN EL ARCHIVO INI."));
+        return;
+    }
+
+    bool impreso = false;
+    int registros = 0;
+    {
+        CursorOcupado ocupado;
+        QString error;
+        Reporte_definicion definicion;
+        QHash<QString, ValorReporte> valores;
+        Reporte_datos datos;
+        auto documento = std::make_shared<Reporte_documento>();
+        if (!definicion.lee(archivo, error)) {
+            error = QStringLiteral("El archivo de reporte no es válido: ") + archivo + QStringLiteral("\n") + error;
+        } else if (!Valores_formulas(definicion, formulas, valores, error)) {
+            error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;
+        } else if (!parametros.isEmpty() && definicion.procedimiento.isEmpty()
+                   && std::any_of(parametros.cbegin(), parametros.cend(), [](const QString& p) { return !p.isEmpty(); })) {
+            error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": el reporte no tiene procedimiento que reciba parámetros");
+        } else {
+            // Only the slots the procedure lists reach it; the rest were cleared above.
+            while (!parametros.isEmpty() && parametros.size() > definicion.parametros.size() && parametros.last().isEmpty())
+                parametros.removeLast();
+            if (!datos.lee(definicion, formulaSeleccion, valores, parametros, error)) {
+                // An empty reason: the database's errors were shown by the error reporter.
+                if (!error.isEmpty())
+                    error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;
+            } else if (!documento->compone(definicion, datos.filas, valores, titulo, s.rutaReportes, error)) {
+                error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;
+            } else {
+                impreso = true;
+                registros = documento->registros();
+            }
+        }
+        if (!error.isEmpty())
+            Mensaje_error(error);
+        if (impreso) {
+            if (aVentana)
+                interaccion().muestraVistaPrevia(documento);
+            else
+                interaccion().imprime(*documento);
+        }
+    }
+    if (impreso && aVentana && registros == 0)
+        Mensaje_aviso(QStringLiteral("No se encontró información para: ") + titulo.toUpper());
+    Dimensiona_parametros(0);
+}

@@ -1,0 +1,117 @@
+#include "Reporte_datos.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include "Manejo_SQL.h"
+#include "Reporte_definicion.h"
+
+namespace {
+
+QString Tipo_formula(FormulaCampo::Tipo tipo)
+{
+    switch (tipo) {
+    case FormulaCampo::Tipo::Numero: return QStringLiteral("numeric");
+    case FormulaCampo::Tipo::Fecha: return QStringLiteral("date");
+    case FormulaCampo::Tipo::FechaHora: return QStringLiteral("timestamp");
+    case FormulaCampo::Tipo::Logico: return QStringLiteral("boolean");
+    default: return QStringLiteral("text");
+    }
+}
+
+// The columns of the report's tables, as "TABLE.COLUMN", from the catalogue.
+bool Columnas_de(const QStringList& tablas, QSet<QString>& columnas)
+{
+    if (tablas.isEmpty())
+        return true;
+    QStringList minusculas;
+    for (const QString& t : tablas)
+        minusculas << t.toLower();  // names checked as identifiers when the file was read
+    Resultado r;
+    if (!Consulta_propia(QStringLiteral("SELECT upper(c.relname::text), upper(a.attname::text)"
+                                        "  FROM pg_catalog.pg_attribute a"
+                                        "  JOIN pg_catalog.pg_class c ON c.oid = a.attrelid"
+                                        " WHERE c.relname::text = ANY ($1::text[])"
+                                        "   AND a.attnum > 0 AND NOT a.attisdropped"
+                                        "   AND pg_catalog.pg_table_is_visible(c.oid)"),
+                         {QLatin1Char('{') + minusculas.join(QLatin1Char(',')) + QLatin1Char('}')}, r))
+        return false;
+    for (r.primero(); !r.eof(); r.siguiente())
+        columnas.insert(r.texto(1) + QLatin1Char('.') + r.texto(2));
+    return true;
+}
+
+} // namespace
+
+bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& seleccion,
+                        const QHash<QString, ValorReporte>& formulas, const QStringList& parametros, QString& error)
+{
+    filas = Resultado();
+    error.clear();
+
+    // Formula fields named in the query become bound values $1.., the selection's follow them.
+    QList<QVariant> valores;
+    QString consulta = definicion.consulta;
+    static const QRegularExpression marca(QStringLiteral("\\{\\?([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    QString armada;
+    int desde = 0;
+    for (auto it = marca.globalMatch(consulta); it.hasNext();) {
+        const auto m = it.next();
+        const FormulaCampo* f = definicion.formula(m.captured(1));
+        if (!f) {
+            error = QStringLiteral("la consulta usa la fórmula %1, que el reporte no define").arg(m.captured(1));
+            return false;
+        }
+        valores << formulas.value(f->nombre.toUpper()).parametro();
+        armada += consulta.mid(desde, m.capturedStart() - desde) + QLatin1Char('$') + QString::number(valores.size())
+            + QStringLiteral("::") + Tipo_formula(f->tipo);
+        desde = static_cast<int>(m.capturedEnd());
+    }
+    armada += consulta.mid(desde);
+
+    CondicionSQL condicion;
+    if (!Formula_reporte::traduceSeleccion(seleccion, static_cast<int>(valores.size()) + 1, condicion, error)) {
+        error = QStringLiteral("La fórmula de selección no es válida: ") + error;
+        return false;
+    }
+    if (!condicion.campos.isEmpty()) {
+        QSet<QString> columnas;
+        if (!Columnas_de(definicion.tablas, columnas))
+            return false;
+        for (const auto& [tabla, columna] : std::as_const(condicion.campos)) {
+            if (!definicion.tablas.contains(tabla)) {
+                error = QStringLiteral("La fórmula de selección no es válida: el reporte no lee la tabla %1").arg(tabla);
+                return false;
+            }
+            if (!columnas.contains(tabla + QLatin1Char('.') + columna)) {
+                error = QStringLiteral("La fórmula de selección no es válida: la tabla %1 no tiene la columna %2").arg(tabla, columna);
+                return false;
+            }
+        }
+    }
+    valores << condicion.valores;
+    armada.replace(QLatin1String("{SELECCION}"), QLatin1Char('(') + condicion.texto + QLatin1Char(')'));
+
+    if (!definicion.procedimiento.isEmpty()) {
+        if (parametros.size() > definicion.parametros.size()) {
+            error = QStringLiteral("El reporte recibe %1 parámetros y se le dieron %2")
+                        .arg(definicion.parametros.size()).arg(parametros.size());
+            return false;
+        }
+        QStringList marcas;
+        QList<QVariant> argumentos;
+        for (int i = 0; i < definicion.parametros.size(); ++i) {
+            const QString valor = i < parametros.size() ? parametros.at(i) : QString();
+            argumentos << (valor.isEmpty() ? QVariant() : QVariant(valor));
+            marcas << QStringLiteral("$%1::%2").arg(i + 1).arg(definicion.parametros.at(i).tipo);
+        }
+        Resultado sinFilas;
+        if (!Consulta_propia(QStringLiteral("CALL ") + definicion.procedimiento + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
+                                 + QLatin1Char(')'), argumentos, sinFilas))
+            return false;
+    }
+    if (!Consulta_propia(armada, valores, filas))
+        return false;
+    filas.primero();
+    return true;
+}

@@ -1,0 +1,97 @@
+#include "Reporte_vista.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QToolBar>
+
+#include "Documento_impreso.h"
+#include "Interaccion.h"
+#include "Mensajes.h"
+
+VistaReporte::VistaReporte(std::shared_ptr<const DocumentoImpreso> documento, QWidget* padre)
+    : QMainWindow(padre)
+    , documento_(std::move(documento))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(documento_->titulo());
+    area_ = new QScrollArea(this);
+    area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    area_->setBackgroundRole(QPalette::Dark);
+    hoja_ = new QLabel(area_);
+    area_->setWidget(hoja_);
+    setCentralWidget(area_);
+
+    QToolBar* barra = addToolBar(QStringLiteral("Reporte"));
+    barra->setMovable(false);
+    barra->addAction(QStringLiteral("Imprimir"), this, &VistaReporte::imprime)->setShortcut(QKeySequence::Print);
+    barra->addAction(QStringLiteral("Guardar PDF"), this, &VistaReporte::guardaPDF)->setShortcut(QKeySequence::Save);
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("|<"), this, [this] { muestraPagina(0); })->setToolTip(QStringLiteral("Primera página"));
+    barra->addAction(QStringLiteral("<"), this, [this] { muestraPagina(pagina_ - 1); })->setShortcut(QKeySequence::MoveToPreviousPage);
+    indicador_ = new QLabel(barra);
+    indicador_->setContentsMargins(8, 0, 8, 0);
+    barra->addWidget(indicador_);
+    barra->addAction(QStringLiteral(">"), this, [this] { muestraPagina(pagina_ + 1); })->setShortcut(QKeySequence::MoveToNextPage);
+    barra->addAction(QStringLiteral(">|"), this, [this] { muestraPagina(documento_->paginas() - 1); })->setToolTip(QStringLiteral("Última página"));
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("Acercar"), this, [this] { zoom_ = std::min(4.0, zoom_ * 1.25); dibuja(); })->setShortcut(QKeySequence::ZoomIn);
+    barra->addAction(QStringLiteral("Alejar"), this, [this] { zoom_ = std::max(0.25, zoom_ / 1.25); dibuja(); })->setShortcut(QKeySequence::ZoomOut);
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("Cerrar"), this, &QWidget::close);
+    muestraPagina(0);
+}
+
+void VistaReporte::muestraPagina(int pagina)
+{
+    pagina_ = std::clamp(pagina, 0, std::max(0, documento_->paginas() - 1));
+    dibuja();
+}
+
+void VistaReporte::dibuja()
+{
+    const int total = documento_->paginas();
+    indicador_->setText(QStringLiteral("Página %1 de %2").arg(total ? pagina_ + 1 : 0).arg(total));
+    // Screen resolution times the zoom; the page is painted again, never scaled as a bitmap.
+    const double ppp = logicalDpiX() * zoom_ * devicePixelRatioF();
+    const double escala = ppp / 72.0;
+    const QSizeF puntos = documento_->disposicion().fullRectPoints().size();
+    QImage imagen((puntos * escala).toSize(), QImage::Format_RGB32);
+    imagen.setDotsPerMeterX(qRound(ppp / 0.0254));
+    imagen.setDotsPerMeterY(qRound(ppp / 0.0254));
+    imagen.fill(Qt::white);
+    if (total > 0) {
+        QPainter pintor(&imagen);
+        documento_->pintaPagina(pintor, pagina_, escala);
+    }
+    imagen.setDevicePixelRatio(devicePixelRatioF());
+    hoja_->setPixmap(QPixmap::fromImage(imagen));
+    hoja_->adjustSize();
+}
+
+void VistaReporte::imprime()
+{
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setDocName(documento_->titulo());
+    QPrintDialog dialogo(&impresora, this);
+    if (interaccion().ejecutaModal(dialogo) != QDialog::Accepted)
+        return;
+    if (!Imprime_documento(*documento_, impresora))
+        Mensaje_error(QStringLiteral("No se pudo imprimir: ") + documento_->titulo());
+}
+
+void VistaReporte::guardaPDF()
+{
+    QString archivo = interaccion().archivoGuardar(this, QStringLiteral("Guardar como PDF"),
+                                                   QStringLiteral("Documentos PDF (*.pdf)"), QDir::homePath());
+    if (archivo.isEmpty())
+        return;
+    if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        archivo += QStringLiteral(".pdf");
+    if (!Guarda_PDF(*documento_, archivo))
+        Mensaje_error(QStringLiteral("No se pudo guardar el archivo: ") + archivo);
+}
