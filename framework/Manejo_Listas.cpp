@@ -92,13 +92,22 @@ QString Mascara_numero(int largo, int decimales)
     return mascara;
 }
 
-QString Formato_celda_numero(const QString& valor, int largo, int decimales)
+namespace {
+QString Formato_con_mascara(const QString& valor, const QString& mascara)
 {
     // The column reader may already have grouped a money value; the mask groups again or not.
     QString numero = valor;
-    numero.remove(QLatin1Char(','));
-    return Formato_numero(numero.trimmed(), Mascara_numero(largo, decimales));
+    if (numero.contains(QLatin1Char(',')))
+        numero.remove(QLatin1Char(','));
+    return Formato_numero(numero, mascara);
 }
+} // namespace
+
+QString Formato_celda_numero(const QString& valor, int largo, int decimales)
+{
+    return Formato_con_mascara(valor, Mascara_numero(largo, decimales));
+}
+
 
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
 {
@@ -121,22 +130,43 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& con
         CursorOcupado ocupado;
         if (Abre_consulta(QString()) && lista) {
             Resultado& rs = s.rs;
-            QList<QStringList> filas;
-            filas.reserve(rs.filas());
+            QList<QString> celdas;
+            celdas.reserve(qsizetype(rs.filas()) * n);
             const int columnasResultado = qMin(n, rs.columnas());
-            for (; !rs.eof(); rs.siguiente()) {
-                QStringList fila;
-                fila.reserve(n);
-                for (int c = 1; c <= columnasResultado; ++c) {
-                    const ColumnaLista& definicion = columnas.at(c - 1);
-                    if (definicion.esNumero())
-                        fila << Formato_celda_numero(Valor_campo(c, true), definicion.largo, definicion.decimales);
-                    else
-                        fila << Valor_campo(c, false);
+            // How each column is shown is decided once: the reader's format of its type and, in
+            // numeric columns, the column's mask. A mask applied twice gives what it gave once, so a
+            // column whose mask is the reader's own takes the reader's text as it is.
+            struct Lectura {
+                ClaseCampo clase = ClaseCampo::Texto;
+                bool numero = false;
+                QString mascara;
+                bool mascaraPropia = false;
+            };
+            QList<Lectura> lecturas;
+            for (int c = 1; c <= n; ++c) {
+                const ColumnaLista& definicion = columnas.at(c - 1);
+                Lectura l;
+                l.clase = c <= columnasResultado ? Clase_campo(rs, c) : ClaseCampo::Texto;
+                l.numero = definicion.esNumero();
+                if (l.numero) {
+                    l.mascara = Mascara_numero(definicion.largo, definicion.decimales);
+                    l.mascaraPropia = l.mascara == Mascara_lectura(l.clase);
                 }
-                filas << std::move(fila);
+                lecturas << l;
             }
-            lista->modelo()->ponFilas(std::move(filas));
+            const QString& patron = s.patronFecha;
+            for (; !rs.eof(); rs.siguiente()) {
+                for (int c = 1; c <= n; ++c) {
+                    const Lectura& l = lecturas.at(c - 1);
+                    if (c > columnasResultado)
+                        celdas << QString();
+                    else if (!l.numero || l.mascaraPropia)
+                        celdas << Formatea_valor(l.clase, rs, c, l.numero, patron);
+                    else
+                        celdas << Formato_con_mascara(Formatea_valor(l.clase, rs, c, true, patron), l.mascara);
+                }
+            }
+            lista->modelo()->ponCeldas(std::move(celdas), n);
         }
     }
     s.cuentaColumnas = 0;

@@ -4,7 +4,7 @@ ModeloLista::ModeloLista(QObject* padre) : QAbstractTableModel(padre) {}
 
 int ModeloLista::rowCount(const QModelIndex& padre) const
 {
-    return padre.isValid() ? 0 : int(filas_.size());
+    return padre.isValid() ? 0 : filas_;
 }
 
 int ModeloLista::columnCount(const QModelIndex& padre) const
@@ -25,7 +25,7 @@ Qt::Alignment Alineacion_qt(int alineacion)
 
 QVariant ModeloLista::data(const QModelIndex& indice, int rol) const
 {
-    if (!indice.isValid() || indice.row() >= filas_.size())
+    if (!indice.isValid() || indice.row() >= filas_)
         return QVariant();
     switch (rol) {
     case Qt::DisplayRole:
@@ -46,7 +46,7 @@ QVariant ModeloLista::data(const QModelIndex& indice, int rol) const
 bool ModeloLista::setData(const QModelIndex& indice, const QVariant& valor, int rol)
 {
     // Only the user's click on a row's check box comes this way.
-    if (!casillas_ || rol != Qt::CheckStateRole || indice.column() != 0 || indice.row() >= filas_.size())
+    if (!casillas_ || rol != Qt::CheckStateRole || indice.column() != 0 || indice.row() >= filas_)
         return false;
     const bool nueva = valor.toInt() == Qt::Checked;
     ponMarca(indice.row(), nueva);
@@ -85,26 +85,48 @@ void ModeloLista::agregaEncabezado(const Encabezado& encabezado)
     endInsertColumns();
 }
 
-void ModeloLista::ponFilas(QList<QStringList> filas)
+void ModeloLista::ponCeldas(QList<QString> celdas, int ancho)
 {
     beginResetModel();
-    filas_ = std::move(filas);
+    celdas_ = std::move(celdas);
+    ancho_ = qMax(ancho, 0);
+    filas_ = ancho_ > 0 ? int(celdas_.size() / ancho_) : 0;
     etiquetas_.clear();
     marcas_.clear();
     endResetModel();
 }
 
+void ModeloLista::ponFilas(const QList<QStringList>& filas)
+{
+    int ancho = 0;
+    for (const QStringList& f : filas)
+        ancho = qMax(ancho, int(f.size()));
+    QList<QString> celdas;
+    celdas.reserve(filas.size() * ancho);
+    for (const QStringList& f : filas)
+        for (int c = 0; c < ancho; ++c)
+            celdas << f.value(c);
+    ponCeldas(std::move(celdas), ancho);
+}
+
 void ModeloLista::limpiaFilas()
 {
-    ponFilas({});
+    ponCeldas({}, 0);
 }
 
 QString ModeloLista::celda(int fila, int columna) const
 {
-    if (fila < 0 || fila >= filas_.size())
+    if (fila < 0 || fila >= filas_ || columna < 0 || columna >= ancho_)
         return QString();
-    const QStringList& f = filas_.at(fila);
-    return columna >= 0 && columna < f.size() ? f.at(columna) : QString();
+    return celdas_.at(qsizetype(fila) * ancho_ + columna);
+}
+
+QStringList ModeloLista::fila(int fila) const
+{
+    QStringList salida;
+    for (int c = 0; c < ancho_; ++c)
+        salida << celda(fila, c);
+    return salida;
 }
 
 QVariant ModeloLista::etiqueta(int fila) const
@@ -114,10 +136,10 @@ QVariant ModeloLista::etiqueta(int fila) const
 
 void ModeloLista::ponEtiqueta(int fila, const QVariant& valor)
 {
-    if (fila < 0 || fila >= filas_.size())
+    if (fila < 0 || fila >= filas_)
         return;
-    if (etiquetas_.size() < filas_.size())
-        etiquetas_.resize(filas_.size());
+    if (etiquetas_.size() < filas_)
+        etiquetas_.resize(filas_);
     etiquetas_[fila] = valor;
 }
 
@@ -136,10 +158,10 @@ bool ModeloLista::marcada(int fila) const
 
 void ModeloLista::ponMarca(int fila, bool marca)
 {
-    if (fila < 0 || fila >= filas_.size())
+    if (fila < 0 || fila >= filas_)
         return;
-    if (marcas_.size() < filas_.size())
-        marcas_.resize(filas_.size());
+    if (marcas_.size() < filas_)
+        marcas_.resize(filas_);
     marcas_[fila] = marca;
     const QModelIndex i = index(fila, 0);
     emit dataChanged(i, i, {Qt::CheckStateRole});

@@ -27,12 +27,13 @@ public:
     void agregaEncabezado(const Encabezado& encabezado);
     const QList<Encabezado>& encabezados() const { return encabezados_; }
 
-    // Replaces every row at once (the fill); each row holds the cells of columns 1..N.
-    void ponFilas(QList<QStringList> filas);
+    // Replaces every row at once (the fill): the cells row after row, `ancho` cells a row.
+    void ponCeldas(QList<QString> celdas, int ancho);
+    void ponFilas(const QList<QStringList>& filas);
     void limpiaFilas();
     // Rows and columns counted from 0 here; the toolkit counts from 1.
     QString celda(int fila, int columna) const;
-    const QStringList& fila(int fila) const { return filas_.at(fila); }
+    QStringList fila(int fila) const;
 
     // A tag per row, searched by Selecciona_item (find where 2).
     QVariant etiqueta(int fila) const;
@@ -49,7 +50,9 @@ signals:
 
 private:
     QList<Encabezado> encabezados_;
-    QList<QStringList> filas_;
+    QList<QString> celdas_;   // one block for every row: a list of many thousand rows stays cheap
+    int ancho_ = 0;
+    int filas_ = 0;
     QList<QVariant> etiquetas_;
     QList<bool> marcas_;
     bool casillas_ = false;
