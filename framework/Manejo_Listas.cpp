@@ -10,6 +10,7 @@
 #include "Pila_valores.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Tipos_columna.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ bool Columnas_iguales(const ListaRegistros* lista)
 QString Mascara_numero(int largo, int decimales)
 {
     switch (decimales) {
-    case 2: return QStringLiteral("###,###,###,###,##0.00");
-    case 3: return QStringLiteral("##0.000");
+    case 2: return MASCARA_DINERO;
+    case 3: return MASCARA_CANTIDAD;
     case 5: return QStringLiteral("#,###,###,##0.00000");
-    case 7: return QStringLiteral("###,##0.0000000");
+    case 7: return MASCARA_TASA;
     case 10: return QStringLiteral("#,###,###,##0.0000000000");
     default: break;
     }

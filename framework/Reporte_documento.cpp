@@ -7,23 +7,15 @@
 
 #include "Codigo_barras.h"
 #include "Numeros.h"
+#include "Tipos_columna.h"
 #include "Reporte_definicion.h"
 #include "Resultado.h"
 #include "Sesion.h"
 
 namespace {
 
-constexpr Oid OID_BOOL = 16;
-constexpr Oid OID_BYTEA = 17;
-constexpr Oid OID_NUMERIC = 1700;
-constexpr Oid OID_DATE = 1082;
-constexpr Oid OID_TIMESTAMP = 1114;
-constexpr Oid OID_TIMESTAMPTZ = 1184;
 
 // The suite's masks: money, quantities and rates.
-const QString MASCARA_DINERO = QStringLiteral("###,###,###,###,##0.00");
-const QString MASCARA_CANTIDAD = QStringLiteral("##0.000");
-const QString MASCARA_TASA = QStringLiteral("###,##0.0000000");
 
 // Fonts are measured on a 720 dpi device (ten device pixels a point), unhinted, so that the
 // lines broken here are the lines painted at any resolution.
@@ -119,28 +111,25 @@ QString Formatea_celda(const Celda& celda, const Columna& columna, const QString
     if (formato == QLatin1String("texto"))
         return v;
     switch (columna.tipo) {
-    case OID_DATE:
-    case OID_TIMESTAMP:
-    case OID_TIMESTAMPTZ: {
+    case tipos::DATE:
+    case tipos::TIMESTAMP:
+    case tipos::TIMESTAMPTZ: {
         QDateTime momento = QDateTime::fromString(v.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!momento.isValid())
             momento = QDateTime(QDate::fromString(v.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
         return momento.isValid() ? Con_formato_fecha(momento, formato, false) : v;
     }
-    case OID_BOOL:
+    case tipos::BOOL:
         return v == QLatin1String("t") ? QStringLiteral("Sí") : QStringLiteral("No");
     default:
         break;
     }
     if (!formato.isEmpty())
         return Con_mascara(v, formato);
-    if (columna.tipo == OID_NUMERIC) {
-        switch (columna.escala) {
-        case 4: return Formato_numero(v, MASCARA_DINERO);
-        case 3: return Formato_numero(v, MASCARA_CANTIDAD);
-        case 7: return Formato_numero(v, MASCARA_TASA);
-        default: break;
-        }
+    if (columna.tipo == tipos::NUMERIC) {
+        const QString mascara = Mascara_por_escala(columna.escala);
+        if (!mascara.isEmpty())
+            return Formato_numero(v, mascara);
     }
     return v;
 }
@@ -236,7 +225,7 @@ private:
                 Celda celda;
                 celda.nulo = filas.esNulo(c);
                 if (!celda.nulo) {
-                    if (columnas_.at(c - 1).tipo == OID_BYTEA)
+                    if (columnas_.at(c - 1).tipo == tipos::BYTEA)
                         celda.bytes = filas.binario(c);
                     else
                         celda.texto = filas.texto(c);

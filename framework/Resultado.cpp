@@ -3,14 +3,7 @@
 #include <QDate>
 
 #include "Numeros.h"
-
-namespace {
-constexpr Oid OID_BOOL = 16;
-constexpr Oid OID_NUMERIC = 1700;
-constexpr Oid OID_DATE = 1082;
-constexpr Oid OID_TIMESTAMP = 1114;
-constexpr Oid OID_TIMESTAMPTZ = 1184;
-} // namespace
+#include "Tipos_columna.h"
 
 Resultado::Resultado(std::vector<PGresult*> conjuntos)
     : conjuntos_(std::move(conjuntos))
@@ -144,7 +137,7 @@ int Resultado::modificador(int columna) const
 int Resultado::escala(int columna) const
 {
     const int mod = modificador(columna);
-    if (tipo(columna) != OID_NUMERIC || mod < 4)
+    if (tipo(columna) != tipos::NUMERIC || mod < 4)
         return -1;
     return (mod - 4) & 0xffff;
 }
@@ -209,9 +202,9 @@ bool Fecha_iso(const char* valor, int largo, int& anio, int& mes, int& dia)
 QString Mascara_clase(ClaseCampo clase)
 {
     switch (clase) {
-    case ClaseCampo::Dinero: return QStringLiteral("###,###,###,###,##0.00");
-    case ClaseCampo::Cantidad: return QStringLiteral("##0.000");
-    case ClaseCampo::Tasa: return QStringLiteral("###,##0.0000000");
+    case ClaseCampo::Dinero: return MASCARA_DINERO;
+    case ClaseCampo::Cantidad: return MASCARA_CANTIDAD;
+    case ClaseCampo::Tasa: return MASCARA_TASA;
     default: return QString();
     }
 }
@@ -221,11 +214,11 @@ QString Mascara_clase(ClaseCampo clase)
 ClaseCampo Clase_campo(const Resultado& rs, int columna)
 {
     const Oid tipo = rs.tipo(columna);
-    if (tipo == OID_DATE || tipo == OID_TIMESTAMP || tipo == OID_TIMESTAMPTZ)
+    if (tipos::Es_fecha(tipo))
         return ClaseCampo::Fecha;
-    if (tipo == OID_BOOL)
+    if (tipo == tipos::BOOL)
         return ClaseCampo::Logico;
-    if (tipo == OID_NUMERIC) {
+    if (tipo == tipos::NUMERIC) {
         switch (rs.escala(columna)) {
         case 4: return ClaseCampo::Dinero;
         case 3: return ClaseCampo::Cantidad;

@@ -124,7 +124,16 @@ void BaseDatosPrueba::limpia()
 QString BaseDatosPrueba::creaLogin(const QString& base, const QStringList& grupos, const QString& contrasena)
 {
     const QString nombre = (prefijo_ + base).toLower();
-    QString sql = QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(Ident(nombre), Literal(contrasena));
+    // Like the programs, the password reaches the server only as a verifier made here.
+    QString verificador;
+    if (PGconn* c = Conecta_super(host_, QStringLiteral("postgres"))) {
+        if (char* v = PQencryptPasswordConn(c, contrasena.toUtf8().constData(), nombre.toUtf8().constData(), "scram-sha-256")) {
+            verificador = QString::fromUtf8(v);
+            PQfreemem(v);
+        }
+        PQfinish(c);
+    }
+    QString sql = QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(Ident(nombre), Literal(verificador));
     if (!grupos.isEmpty())
         sql += QStringLiteral(" IN ROLE ") + grupos.join(QStringLiteral(", "));
     superusuario(sql, QStringLiteral("postgres"));

@@ -1,0 +1,87 @@
+#include "Permiso_usuario.h"
+
+#include <QAction>
+#include <QStringList>
+#include <QToolBar>
+#include <QVariant>
+
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Valor_texto.h"
+
+namespace {
+const char* const PERMISO = "qev_permiso";
+
+QStringList Claves(const QString& tipo)
+{
+    if (tipo == QLatin1String("ADM") || tipo == QLatin1String("OPE"))
+        return {QStringLiteral("AGREGAR"), QStringLiteral("ELIMINAR"), QStringLiteral("MODIFICAR")};
+    if (tipo == QLatin1String("AUT"))
+        return {QStringLiteral("AUTORIZAR")};
+    if (tipo == QLatin1String("IMP"))
+        return {QStringLiteral("LISTADO")};
+    return {};
+}
+
+bool Consulta_permiso(const QString& tipo)
+{
+    // The kind names a column: only the five the system has ever reach the SQL text.
+    static const QStringList tipos{QStringLiteral("ADM"), QStringLiteral("OPE"), QStringLiteral("AUT"),
+                                   QStringLiteral("IMP"), QStringLiteral("COS")};
+    if (!tipos.contains(tipo))
+        return false;
+    Agrega_SQL(QStringLiteral("Select PERMITE_") + tipo);
+    Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
+    Agrega_SQL(QStringLiteral(" Where USUARIO = suser_sname()"));
+    if (!Abre_consulta(QString()))
+        return false;
+    return Numero_inicial(Valor_campo(1)) != 0.0;
+}
+} // namespace
+
+QString Mensaje_sin_permiso()
+{
+    return QStringLiteral("Se detectó que usted no posee acceso para efectuar esta operación, SOLICITE ACCESO AL "
+                          "ADMINISTRADOR DEL SISTEMA.");
+}
+
+bool Permiso_usuario(const QString& tipo, QToolBar* barra, const QString& posiciones)
+{
+    const bool permitido = Consulta_permiso(tipo);
+    if (!permitido || !barra)
+        return permitido;
+    const QList<QAction*> botones = barra->actions();
+    QList<QAction*> elegidos;
+    if (!posiciones.isEmpty()) {
+        for (const QString& parte : posiciones.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int posicion = parte.trimmed().toInt(&ok);
+            if (ok && posicion >= 1 && posicion <= botones.size())
+                elegidos << botones.at(posicion - 1);
+        }
+    } else {
+        const QStringList claves = Claves(tipo);
+        for (QAction* boton : botones)
+            if (claves.contains(boton->objectName().toUpper()))
+                elegidos << boton;
+    }
+    for (QAction* boton : std::as_const(elegidos)) {
+        boton->setEnabled(true);
+        boton->setProperty(PERMISO, tipo);
+    }
+    return permitido;
+}
+
+bool Confirma_permiso(const QString& tipo)
+{
+    if (Consulta_permiso(tipo))
+        return true;
+    Mensaje_error(Mensaje_sin_permiso());
+    return false;
+}
+
+bool Confirma_permiso(const QAction* accion)
+{
+    const QString tipo = accion ? accion->property(PERMISO).toString() : QString();
+    return tipo.isEmpty() || Confirma_permiso(tipo);
+}

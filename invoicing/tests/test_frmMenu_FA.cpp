@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolButton>
+
+#include "Barra_opciones.h"
+#include "BaseDatosPrueba.h"
+#include "ComboSelector.h"
+#include "Inicio_sistema.h"
+#include "Mensajes.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmAcerca_de.h"
+#include "frmMenu_FA.h"
+
+namespace {
+class MenuFA : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        Define_programa(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"));
+        PruebaBD::SetUp();
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+            "TRUNCATE GN_EMPRESA CASCADE;"
+            "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');")));
+    }
+
+    static void Abre(frmMenu& menu)
+    {
+        sesion().formaPrincipal = &menu;
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        QApplication::processEvents();
+    }
+
+    static QStringList Claves(const QList<QAction*>& acciones)
+    {
+        QStringList claves;
+        for (QAction* a : acciones)
+            if (!a->isSeparator())
+                claves << a->objectName();
+        return claves;
+    }
+};
+} // namespace
+
+TEST_F(MenuFA, BandasYGrupos)
+{
+    frmMenu_FA menu;
+    Barra_opciones* barra = menu.barraOpciones();
+    EXPECT_EQ(barra->grupos(), (QStringList{QStringLiteral("TB_FACADM"), QStringLiteral("TB_FACOPE"), QStringLiteral("TB_FACC_R"),
+                                            QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
+    EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_FACC_R")), QStringLiteral("Consultas y reportes"));
+    QStringList operacion;
+    for (QToolButton* b : barra->widget(1)->findChildren<QToolButton*>())
+        operacion << b->defaultAction()->objectName();
+    EXPECT_EQ(operacion, (QStringList{QStringLiteral("B_REG_VTA"), QStringLiteral("B_COTIZA"), QStringLiteral("B_PEDIDO"),
+                                      QStringLiteral("B_FACTURA"), QStringLiteral("B_DEVOLUCION")}));
+    EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
+
+    QStringList barraMenu;
+    for (QAction* a : menu.menuBar()->actions())
+        barraMenu << a->text();
+    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Facturación"),
+                                      QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
+                                      QStringLiteral("&Ventanas")}));
+    auto* consultas = menu.findChild<QMenu*>(QStringLiteral("PM_FACC_R"));
+    ASSERT_NE(consultas, nullptr);
+    EXPECT_EQ(Claves(consultas->actions()).size(), 11);
+    EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_FACTURACION"))->actions()),
+              (QStringList{QStringLiteral("B_FACADM"), QStringLiteral("B_FACOPE"), QStringLiteral("B_FACC_R")}));
+    EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_VENTANAS"))->actions()),
+              (QStringList{QStringLiteral("PM_HORIZONTAL"), QStringLiteral("PM_VERTICAL"), QStringLiteral("PM_CASCADA")}));
+
+    // Option button and menu entry are one and the same tool.
+    QAction* factura = menu.herramienta(QStringLiteral("B_FACTURA"));
+    EXPECT_TRUE(menu.findChild<QMenu*>(QStringLiteral("PM_FACOPE"))->actions().contains(factura));
+    EXPECT_EQ(factura->text(), QStringLiteral("Facturas"));
+    EXPECT_FALSE(factura->icon().isNull());
+    EXPECT_EQ(menu.selectorEmpresa()->toolTip(), QStringLiteral("Indica la empresa en la cual se efectúan las operaciones"));
+}
+
+TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
+{
+    frmMenu_FA menu;
+    for (const FormaHerramienta& f : Tabla_QEV_FA().formas) {
+        QAction* accion = menu.herramienta(f.clave);
+        ASSERT_NE(accion, nullptr) << f.clave.toStdString();
+        EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
+        EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
+    }
+    for (const char* clave : {"B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT", "MB_GENERAL", "MB_SALIR"})
+        EXPECT_TRUE(menu.herramienta(QLatin1String(clave))->isEnabled()) << clave;
+    EXPECT_EQ(menu.herramienta(QStringLiteral("B_ABOUT"))->toolTip(),
+              QStringLiteral("Información acerca del sistema y la empresa que lo creó"));
+}
+
+TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
+{
+    frmMenu_FA menu;
+    for (const char* forma : {"selSERIE", "selFAC_DEVOLUCION", "selVENDEDOR", "pcrVENTA_SF"}) {
+        const QString nombre = QLatin1String(forma);
+        menu.Registra_fabrica(nombre, [nombre] {
+            auto* w = new QWidget;
+            w->setObjectName(nombre);
+            return w;
+        });
+    }
+    Abre(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    EXPECT_EQ(menu.ID_SUCURSAL(), QString());
+    menu.Herramienta_click(QStringLiteral("B_SERIE"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Se detectó que usted no ha seleccionado sucursal de trabajo, por lo que NO "
+                                         "podrá utilizar la opción: Series")});
+    menu.Herramienta_click(QStringLiteral("B_DEVOLUCION"));
+    menu.Herramienta_click(QStringLiteral("B_VENDEDOR"));
+    menu.Herramienta_click(QStringLiteral("B_SUC_FAM"));
+    menu.Herramienta_click(QStringLiteral("B_SUC_FAM"));
+    EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), 4);
+    // An open return locks the selectors; closing it frees them.
+    EXPECT_FALSE(menu.selectorEmpresa()->isEnabled());
+    menu.Forma_cargada(QStringLiteral("selFAC_DEVOLUCION"))->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.selectorEmpresa()->isEnabled());
+    EXPECT_EQ(guion().mostrados.size(), 1);
+}
+
+TEST_F(MenuFA, TituloAcercaDeYSalida)
+{
+    frmMenu_FA menu;
+    Abre(menu);
+    EXPECT_TRUE(menu.windowTitle().endsWith(QStringLiteral("] - Facturación y estadísticas de ventas")));
+    EXPECT_TRUE(menu.windowTitle().startsWith(QStringLiteral("QEV [")));
+
+    QString visto;
+    guion().modales = {[&visto](QDialog& d) { visto = d.objectName(); }};
+    menu.Herramienta_click(QStringLiteral("B_ABOUT"));
+    EXPECT_EQ(visto, QStringLiteral("frmAcerca_de"));
+
+    guion().confirmaciones = {RESPUESTA_NO};
+    menu.herramienta(QStringLiteral("MB_SALIR"))->trigger();
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de salir del sistema?")});
+    EXPECT_EQ(guion().terminaciones, 0);
+    EXPECT_EQ(menu.archivoDiseno(), Carpeta_programa() + QStringLiteral("QEV_FA_AB.chg"));
+}
