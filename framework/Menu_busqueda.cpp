@@ -31,6 +31,15 @@ Menu_busqueda::Menu_busqueda(ListaRegistros* lista, const QList<ColumnaLista>* c
 
 void Menu_busqueda::defineColumnas(const QList<ColumnaLista>& columnas)
 {
+    // Entries of an earlier set of columns, and what was appended after them, go.
+    const QList<QAction*> fijas = {New_search.first(), Separador0, Next_search, Edit_search, Separador1, exit_popup};
+    for (QAction* a : mnuSearch->actions()) {
+        if (!fijas.contains(a)) {
+            mnuSearch->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    New_search = {New_search.first()};
     for (int i = 1; i <= columnas.size(); ++i) {
         if (i > New_search.size()) {
             auto* entrada = new QAction(mnuSearch);

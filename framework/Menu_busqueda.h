@@ -19,7 +19,8 @@ public:
     Menu_busqueda(ListaRegistros* lista, const QList<ColumnaLista>* copia, QWidget* ventana);
 
     QMenu* menu() const { return mnuSearch; }
-    // Entries New_search(1..n) captioned "Buscar en.: " and the column's caption.
+    // Entries New_search(1..n) captioned "Buscar en.: " and the column's caption; entries made for
+    // an earlier definition (and the copy entry added after them) go first.
     void defineColumnas(const QList<ColumnaLista>& columnas);
     // The clipboard entry that the column layout memory appends (number of columns + 2).
     void conectaCopia(QAction* entrada);

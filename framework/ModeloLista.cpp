@@ -85,15 +85,39 @@ void ModeloLista::agregaEncabezado(const Encabezado& encabezado)
     endInsertColumns();
 }
 
-void ModeloLista::ponCeldas(QList<QString> celdas, int ancho)
+void ModeloLista::limpiaTodo()
 {
     beginResetModel();
-    celdas_ = std::move(celdas);
-    ancho_ = qMax(ancho, 0);
-    filas_ = ancho_ > 0 ? int(celdas_.size() / ancho_) : 0;
+    encabezados_.clear();
+    celdas_.clear();
+    ancho_ = 0;
+    filas_ = 0;
     etiquetas_.clear();
     marcas_.clear();
     endResetModel();
+}
+
+void ModeloLista::ponCeldas(QList<QString> celdas, int ancho)
+{
+    // Rows go and come without a model reset, which would also forget the widths and the order
+    // the user gave the columns.
+    if (filas_ > 0) {
+        beginRemoveRows(QModelIndex(), 0, filas_ - 1);
+        filas_ = 0;
+        endRemoveRows();
+    }
+    etiquetas_.clear();
+    marcas_.clear();
+    ancho_ = qMax(ancho, 0);
+    const int nuevas = ancho_ > 0 ? int(celdas.size() / ancho_) : 0;
+    if (nuevas > 0) {
+        beginInsertRows(QModelIndex(), 0, nuevas - 1);
+        celdas_ = std::move(celdas);
+        filas_ = nuevas;
+        endInsertRows();
+    } else {
+        celdas_.clear();
+    }
 }
 
 void ModeloLista::ponFilas(const QList<QStringList>& filas)

@@ -25,6 +25,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
     void agregaEncabezado(const Encabezado& encabezado);
+    // No headers and no rows: the list as a window's design has it before its first fill.
+    void limpiaTodo();
     const QList<Encabezado>& encabezados() const { return encabezados_; }
 
     // Replaces every row at once (the fill): the cells row after row, `ancho` cells a row.
