@@ -120,6 +120,21 @@ void Escribe(QWidget* destino, const QString& texto)
     }
 }
 
+// A member whose list share comes from the main window's slider.
+class selPRUEBA_PROPORCION : public Forma_catalogo {
+public:
+    selPRUEBA_PROPORCION()
+        : Forma_catalogo(QStringLiteral("selPRUEBA_PROPORCION"), {
+              .titulo = QStringLiteral("Monedas"),
+              .tabla = QStringLiteral("PRUEBA_MONEDA"),
+              .entidad = QStringLiteral("MONEDA"),
+              .campos = {{.columna = "CODIGO_MONEDA", .etiqueta = "Código :", .largo = 5, .titulo = "Código"}},
+              .proporcion = true,
+          })
+    {
+    }
+};
+
 QLineEdit* Caja(Forma_catalogo& f, const char* columna)
 {
     return qobject_cast<QLineEdit*>(f.control(QString::fromUtf8(columna)));
@@ -578,6 +593,37 @@ TEST_F(FormaCatalogo, BusquedaYTeclaF3)
     EXPECT_EQ(forma.texto("CODIGO_MONEDA"), QStringLiteral("GTQ"));
     Tecla(forma.lista(), Qt::Key_F3);
     EXPECT_EQ(forma.texto("CODIGO_MONEDA"), QStringLiteral("USD"));
+}
+
+TEST_F(FormaCatalogo, SinAreaDeMantenimientoNoHayOtroModo)
+{
+    // The slider gave the whole window to the list: the frame is hidden.
+    Graba_config(QStringLiteral(" Monedas (selPRUEBA_PROPORCION)"), QStringLiteral("Regs_pantalla"), QStringLiteral("100"));
+    selPRUEBA_PROPORCION forma;
+    forma.resize(800, 400);
+    forma.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(forma.marco()->isVisible());
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Solo puede dar mantenimiento al registro cuando visualiza el área de mantenimiento")});
+    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
+    forma.Form_Activate();
+    EXPECT_GE(ventana.deslizador, 1);   // such a member sets the main window's slider when activated
+}
+
+TEST_F(FormaCatalogo, LetrasAltDeLosBotones)
+{
+    selPRUEBA_LISTADO forma;
+    forma.Carga();
+    const QList<QPair<const char*, const char*>> letras = {
+        {"Primero", "Alt+P"}, {"Anterior", "Alt+N"}, {"Siguiente", "Alt+T"}, {"Ultimo", "Alt+U"},
+        {"Agregar", "Alt+A"}, {"Eliminar", "Alt+E"}, {"Modificar", "Alt+M"}, {"Consultar", "Alt+C"},
+        {"Listado", "Alt+D"}, {"Salir", "Alt+S"}, {"Aceptar", "Alt+R"}, {"Cancelar", "Alt+L"}};
+    for (const auto& [clave, letra] : letras)
+        EXPECT_EQ(forma.boton(QString::fromUtf8(clave))->shortcut(), QKeySequence(QString::fromUtf8(letra))) << clave;
+    EXPECT_FALSE(forma.boton("Aceptar")->isEnabled());   // Alt+R does nothing while consulting
 }
 
 TEST_F(FormaCatalogo, ListadoImprimeElReporteDelMiembro)
