@@ -161,6 +161,10 @@ protected:
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
     virtual void Define_Grid();
 
+    // The save of Aceptar, after the checks: the plain or the master-detail save; a member with a
+    // save of its own replaces it. False leaves the window in its mode with what was typed.
+    virtual bool Guarda();
+
     // The save's steps of a master-detail member, one per detail grid.
     virtual bool Elimina_detalle(Detalle& detalle);
     virtual bool Graba_detalle(Detalle& detalle);
@@ -185,7 +189,6 @@ private:
     void Llena();
     void Muestra_menu(const QPoint& global);
     void Atiende_enter();
-    bool Guarda();
     bool Guarda_detalles();
     ParametrosABC Parametros();
     QString Literal_campo(const Campo& campo) const;

@@ -1,10 +1,11 @@
 #include "Formas_GN.h"
 
 #include "frmMenu.h"
+#include "selEMPRESA.h"
+#include "selSUCURSAL.h"
 
 void Registra_formas_GN(frmMenu& menu)
 {
-    // One line per form, as each one is built:
-    //     menu.Registra_fabrica(QStringLiteral("selMONEDA"), [] { return new selMONEDA; });
-    Q_UNUSED(menu);
+    menu.Registra_fabrica(QStringLiteral("selEMPRESA"), [] { return new selEMPRESA; });
+    menu.Registra_fabrica(QStringLiteral("selSUCURSAL"), [] { return new selSUCURSAL; });
 }

@@ -147,12 +147,17 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
 TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
 {
     frmMenu_GN menu;
+    // Companies and branches are here; the forms of later issues are not yet.
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();
-        EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
-        EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
+        const bool disponible = f.forma == QLatin1String("selEMPRESA") || f.forma == QLatin1String("selSUCURSAL");
+        EXPECT_EQ(menu.Forma_disponible(f.forma), disponible) << f.clave.toStdString();
+        EXPECT_EQ(accion->isEnabled(), disponible) << f.clave.toStdString();
+        if (!disponible)
+            EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
     }
+    EXPECT_EQ(menu.herramienta(QStringLiteral("B_EMPRESA"))->toolTip(), QStringLiteral("Empresas a ser administradas"));
     // The menu's twins follow their tools.
     for (QAction* a : menu.findChild<QMenu*>(QStringLiteral("PM_GENPAR"))->actions()) {
         EXPECT_FALSE(a->isEnabled());
