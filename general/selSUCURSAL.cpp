@@ -11,6 +11,7 @@
 #include "Ayudas_forma.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
 #include "Manejo_Texto.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
@@ -515,9 +516,15 @@ bool selSUCURSAL::Guarda()
     default:
         return false;
     }
+    // The main window's refill refreshes this form too, which shows its first branch: the saved
+    // one is shown again.
     const int modo = sesion().modoActual;
     servicios().Llena_sucursales();
     sesion().modoActual = modo;
+    if (modo != MODO_ELIMINAR && Codigo() != d.codigo) {
+        Selecciona_item(lista(), d.codigo, 0, true, QString());
+        Registros_ItemClick();
+    }
     return true;
 }
 
