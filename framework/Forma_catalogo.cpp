@@ -1110,7 +1110,7 @@ bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
             QChar caracter = tecla->text().at(0);
             if (c.tipo == Campo::Numero)
                 Valida_numero(static_cast<QLineEdit*>(destino), caracter, c.decimales, false, false, false, c.negativos);
-            else if (c.mayusculas)
+            else if (c.mayusculas || i == 0)   // the key field types its letters in upper case
                 Mayuscula_tecla(caracter);
             if (caracter.isNull())
                 return true;

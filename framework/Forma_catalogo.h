@@ -51,7 +51,7 @@ public:
         QString mensajeCero;            // message of the zero check (the default when empty)
         bool validaLista = false;       // the combo's text must match exactly one item
         bool negativos = false;         // a number box takes a leading minus
-        bool mayusculas = false;        // typed letters become upper case (codes)
+        bool mayusculas = false;        // typed letters become upper case (the key field always does)
         bool soloLectura = false;       // shown, never edited
         bool seGuarda = true;           // passed to the save
         QString casillaSi = QStringLiteral("1"), casillaNo = QStringLiteral("0");   // what a check box stores
