@@ -52,13 +52,6 @@ CREATE FUNCTION qev_login_nombre(usuario text) RETURNS text
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
 BEGIN
-    IF qev_login_nombre.usuario IS NULL
-       OR qev_login_nombre.usuario !~ '^[a-z_][a-z0-9_]*$'
-       OR length(qev_login_nombre.usuario) > 15 THEN
-        RAISE EXCEPTION 'El usuario "%" no es válido: utilice solo letras minúsculas sin tilde, números y _, sin espacios, que no empiece con un número y de hasta 15 caracteres.',
-            qev_login_nombre.usuario
-            USING ERRCODE = '22023';
-    END IF;
     IF qev_login_nombre.usuario = 'sa' THEN
         RAISE EXCEPTION 'No puede agregar el usuario administrador de la base de datos (sa) como usuario del sistema, DEFINA OTRO USUARIO'
             USING ERRCODE = '22023';
@@ -67,6 +60,13 @@ BEGIN
                                     'qev_pv_usuarios', 'qev_administradores', 'qev_gestor_logins')
        OR qev_login_nombre.usuario LIKE 'pg\_%' THEN
         RAISE EXCEPTION 'El usuario "%" está reservado para el servidor y no puede ser usuario del sistema, DEFINA OTRO USUARIO',
+            qev_login_nombre.usuario
+            USING ERRCODE = '22023';
+    END IF;
+    IF qev_login_nombre.usuario IS NULL
+       OR qev_login_nombre.usuario !~ '^[a-z_][a-z0-9_]*$'
+       OR length(qev_login_nombre.usuario) > 15 THEN
+        RAISE EXCEPTION 'El usuario "%" no es válido: utilice solo letras minúsculas sin tilde, números y _, sin espacios, que no empiece con un número y de hasta 15 caracteres.',
             qev_login_nombre.usuario
             USING ERRCODE = '22023';
     END IF;
