@@ -21,14 +21,14 @@ void Sin_imagen(QLabel* control)
     control->resize(0, 0);
     Pon_etiqueta_forma(control, QString());
 }
+} // namespace
 
-QImage Lee_imagen(const QString& archivo)
+QImage Lee_imagen_archivo(const QString& ruta)
 {
-    QImageReader lector(archivo);
+    QImageReader lector(ruta);
     lector.setDecideFormatFromContent(true);
     return lector.read();
 }
-} // namespace
 
 bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* control, const QString& modo)
 {
@@ -93,7 +93,7 @@ bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* cont
     }
     if (modo != QLatin1String("D") || !control)
         return false;
-    const QImage imagen = Lee_imagen(ruta);
+    const QImage imagen = Lee_imagen_archivo(ruta);
     if (imagen.isNull()) {
         Sin_imagen(control);
         return false;
@@ -113,7 +113,7 @@ bool Abre_imagen(QWidget* forma, const QLabel* control)
 {
     const QString ruta = Archivo_imagen(control);
     // Only pictures taken from the database are ever handed to the default program.
-    if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || Lee_imagen(ruta).isNull())
+    if (ruta.isEmpty() || !QFileInfo(ruta).isFile() || Lee_imagen_archivo(ruta).isNull())
         return false;
     return Abre_documento(forma, ruta);
 }

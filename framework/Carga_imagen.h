@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of records (company logo, product picture) kept in image tables: the owner's key
 // columns, TIPO_ARCHIVO (three upper-case letters) and IMAGEN (the file's bytes).
+#include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,6 +19,9 @@ using LlavesImagen = QList<QPair<QString, QString>>;
 // tag then holds the file's path. A missing row, an empty value or bytes that are no picture show
 // no picture (an empty label of size 0, empty tag). Returns True when a picture is shown.
 bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* control, const QString& modo = QStringLiteral("D"));
+
+// A picture file read by its content, whatever its name says; a null image when it is none.
+QImage Lee_imagen_archivo(const QString& ruta);
 
 // The temporary file a label shows (its tag), or an empty text.
 QString Archivo_imagen(const QLabel* control);

@@ -1,22 +1,16 @@
 #include "Catalogo_iconos.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QToolBar>
 
 namespace {
-// Catalogue order: the fourteen standard buttons first, at the numbers the forms use.
-const char* const CLAVES[] = {
-    "AGREGAR", "ELIMINAR", "MODIFICAR", "CONSULTAR", "SALIR", "ACEPTAR", "CANCELAR", "NEW",
-    "PRIMERO", "ANTERIOR", "SIGUIENTE", "ULTIMO", "BUSCAR", "LISTADO",
-    "CONLIS",
-    "B_VENDEDOR", "B_SERIE", "B_CORR_VTA", "B_REG_VTA", "B_COTIZA", "B_PEDIDO", "B_FACTURA", "B_DEVOLUCION",
-    "B_DESCUADRE", "B_EXISTENCIA_VTA", "B_RESUMEN_VTA", "B_SUC_FAM", "B_EVOLUCION", "B_COMPARATIVO",
-    "B_GENERO", "B_MEJORES", "B_MARGEN", "B_DESGLOSE", "B_COMISION",
-    "B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT",
-    "MB_GENERAL", "MB_SALIR", "PM_HORIZONTAL", "PM_VERTICAL", "PM_CASCADA",
-};
+// The standard buttons come first, at the numbers the forms use; every other icon follows in
+// the order of its key.
+const char* const PRIMERAS[] = {"AGREGAR", "ELIMINAR", "MODIFICAR", "CONSULTAR", "SALIR", "ACEPTAR", "CANCELAR",
+                                "NEW", "PRIMERO", "ANTERIOR", "SIGUIENTE", "ULTIMO", "BUSCAR", "LISTADO"};
 
 const char* const ESTANDAR[] = {"agregar", "eliminar", "modificar", "consultar", "salir", "aceptar", "cancelar",
                                 "new", "primero", "anterior", "siguiente", "ultimo", "buscar", "listado"};
@@ -46,8 +40,17 @@ void Carga_imagenes()
     if (!c.claves.isEmpty())
         return;
     Inicia_recursos();
-    for (const char* clave : CLAVES) {
-        const QString nombre = QString::fromLatin1(clave);
+    QStringList claves;
+    for (const char* clave : PRIMERAS)
+        claves << QString::fromLatin1(clave);
+    const QStringList archivos = QDir(QStringLiteral(":/iconos/32")).entryList({QStringLiteral("*.png")}, QDir::Files,
+                                                                               QDir::Name);
+    for (const QString& archivo : archivos) {
+        const QString clave = archivo.chopped(4);
+        if (!claves.contains(clave))
+            claves << clave;
+    }
+    for (const QString& nombre : std::as_const(claves)) {
         QIcon icono;
         for (const char* tamano : {"22", "32"}) {
             const QString archivo = QStringLiteral(":/iconos/%1/%2.png").arg(QLatin1String(tamano), nombre);

@@ -7,7 +7,6 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +24,7 @@
 #include "Archivo_diseno.h"
 #include "Ayudas_forma.h"
 #include "Barra_opciones.h"
+#include "Carga_imagen.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
@@ -70,13 +70,6 @@ QString Sin_mnemonico(QString texto)
 {
     return texto.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
         .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
-QImage Lee_imagen(const QString& archivo)
-{
-    QImageReader lector(archivo);
-    lector.setDecideFormatFromContent(true);
-    return lector.read();
 }
 } // namespace
 
@@ -794,7 +787,7 @@ void frmMenu::Actualiza_ventanas()
 
 void frmMenu::Carga_fondo_trabajo(const QString& archivo)
 {
-    const QImage imagen = archivo.isEmpty() ? QImage() : Lee_imagen(archivo);
+    const QImage imagen = archivo.isEmpty() ? QImage() : Lee_imagen_archivo(archivo);
     fondoTrabajo_ = imagen.isNull() ? QString() : archivo;
     area_->setBackground(imagen.isNull() ? fondoOriginal_ : QBrush(QPixmap::fromImage(imagen)));
 }
@@ -824,7 +817,7 @@ void frmMenu::Fondo_opciones()
             return;
         opciones_->ponFondo(QImage());
     } else {
-        opciones_->ponFondo(Lee_imagen(nuevo));
+        opciones_->ponFondo(Lee_imagen_archivo(nuevo));
     }
     Guarda_diseno();
 }

@@ -12,6 +12,7 @@
 
 #include "Barra_opciones.h"
 #include "BaseDatosPrueba.h"
+#include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "Mensajes.h"
@@ -86,6 +87,15 @@ TEST_F(MenuFA, BandasYGrupos)
     EXPECT_EQ(factura->text(), QStringLiteral("Facturas"));
     EXPECT_FALSE(factura->icon().isNull());
     EXPECT_EQ(menu.selectorEmpresa()->toolTip(), QStringLiteral("Indica la empresa en la cual se efectúan las operaciones"));
+}
+
+TEST(IconosFA, UnIconoPorHerramienta)
+{
+    for (const Herramienta& h : Tabla_QEV_FA().herramientas)
+        EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();
+    for (const char* clave : {"B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT", "MB_SALIR", "PM_HORIZONTAL",
+                              "PM_VERTICAL", "PM_CASCADA"})
+        EXPECT_FALSE(Icono(QLatin1String(clave)).isNull()) << clave;
 }
 
 TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
