@@ -149,9 +149,8 @@ Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, Q
 
 Forma_catalogo::~Forma_catalogo()
 {
+    // Only a closed form runs its unload; the end of the program runs none (as the main window says).
     qApp->removeEventFilter(this);
-    if (cargada_)
-        Descarga();
 }
 
 // --- Design -----------------------------------------------------------------------------------
