@@ -149,9 +149,8 @@ Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, Q
 
 Forma_catalogo::~Forma_catalogo()
 {
+    // Only a closed form runs its unload; the end of the program runs none (as the main window says).
     qApp->removeEventFilter(this);
-    if (cargada_)
-        Descarga();
 }
 
 // --- Design -----------------------------------------------------------------------------------
@@ -821,7 +820,7 @@ bool Forma_catalogo::Guarda_detalles()
 
 // --- Detail grids ------------------------------------------------------------------------------
 
-QString Forma_catalogo::Condicion_encabezado(const QString&) const
+QString Forma_catalogo::Condicion_encabezado() const
 {
     const Campo& llave = descripcion_.campos.value(0);
     QString condicion;
@@ -1078,11 +1077,6 @@ Grid* Forma_catalogo::grid(int detalle) const
 
 // --- Keys --------------------------------------------------------------------------------------
 
-void Forma_catalogo::Atiende_enter()
-{
-    Aceptar();
-}
-
 bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
@@ -1096,7 +1090,7 @@ bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
             int codigo = tecla->key();
             const bool multilinea = qobject_cast<QPlainTextEdit*>(destino) || qobject_cast<QPlainTextEdit*>(destino->parent());
             if (Tecla_Enter(codigo, tecla->modifiers())) {
-                Atiende_enter();
+                Aceptar();
                 return true;
             }
             if (multilinea && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
@@ -1110,7 +1104,7 @@ bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
             QChar caracter = tecla->text().at(0);
             if (c.tipo == Campo::Numero)
                 Valida_numero(static_cast<QLineEdit*>(destino), caracter, c.decimales, false, false, false, c.negativos);
-            else if (c.mayusculas)
+            else if (c.mayusculas || i == 0)   // the key field types its letters in upper case
                 Mayuscula_tecla(caracter);
             if (caracter.isNull())
                 return true;

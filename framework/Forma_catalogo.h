@@ -51,7 +51,7 @@ public:
         QString mensajeCero;            // message of the zero check (the default when empty)
         bool validaLista = false;       // the combo's text must match exactly one item
         bool negativos = false;         // a number box takes a leading minus
-        bool mayusculas = false;        // typed letters become upper case (codes)
+        bool mayusculas = false;        // typed letters become upper case (the key field always does)
         bool soloLectura = false;       // shown, never edited
         bool seGuarda = true;           // passed to the save
         QString casillaSi = QStringLiteral("1"), casillaNo = QStringLiteral("0");   // what a check box stores
@@ -182,13 +182,12 @@ protected:
     // The condition after "Where" that the list was filled with.
     QString condicionSeleccion;
     // The header's key condition of a detail table: company and header key.
-    QString Condicion_encabezado(const QString& tabla = QString()) const;
+    QString Condicion_encabezado() const;
 
 private:
     void Diseno();
     void Llena();
     void Muestra_menu(const QPoint& global);
-    void Atiende_enter();
     bool Guarda_detalles();
     ParametrosABC Parametros();
     QString Literal_campo(const Campo& campo) const;

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <vector>
 
+#include "Catalogo_iconos.h"
 #include "Interaccion.h"
+#include "Manejo_Reportes.h"
 #include "LOGIN.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
@@ -190,12 +192,13 @@ int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentana
         QApplication::installTranslator(&traduccion);
     Toma_login_externo(argc, argv);
 
+    Carga_imagenes();  // the tool icons, before any toolbar asks for them
     QMainWindow* ventana = creaVentanaPrincipal();
     sesion().formaPrincipal = ventana;
     if (!Conecta_usuario())
         return 0;
     Formato_fecha_local();
-    sesion().parametrosReporte.clear();
+    Dimensiona_parametros(0);
     ventana->show();
     const int salida = aplicacion.exec();
     delete ventana;

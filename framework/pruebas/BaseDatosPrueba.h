@@ -16,6 +16,9 @@ public:
     // The program's administrator login (member of the administrators' and users' groups).
     QString administrador() const { return admin_; }
     QString contrasenaAdministrador() const { return adminClave_; }
+    // The start of every login name this program makes ("t<pid>_"); logins named so are dropped
+    // at the end, also those the tested code makes.
+    QString prefijo() const { return prefijo_; }
 
     // A new login with a unique name (prefix + base), members of the given groups.
     QString creaLogin(const QString& base, const QStringList& grupos, const QString& contrasena);

@@ -275,6 +275,19 @@ TEST_F(FormaCatalogo, AgregarGuardaYSigueAgregando)
     EXPECT_EQ(forma.lista()->seleccionada(), 0);   // the emptied key selects no row
 }
 
+TEST_F(FormaCatalogo, UnaFilaElegidaAlAgregarSirveDeModelo)
+{
+    selPRUEBA_MONEDA forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.lista()->selecciona(1);                            // EUR, inactive
+    forma.Registros_ItemClick();
+    EXPECT_EQ(forma.texto("DESCRIPCION_MONEDA"), QStringLiteral("Euro"));
+    EXPECT_EQ(forma.texto("ESTADO_MONEDA"), QStringLiteral("A: Activa"));
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_TRUE(forma.control("CODIGO_MONEDA")->isEnabled());
+}
+
 TEST_F(FormaCatalogo, CamposRequeridosYDuplicados)
 {
     selPRUEBA_MONEDA forma;

@@ -1,0 +1,161 @@
+#include "FUN_IN_PRODUCTO.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Manejo_Texto.h"
+#include "Mensajes.h"
+#include "Sesion.h"
+
+namespace {
+
+// Codes are never read as dates: a product code such as "12/10/05" is looked up as typed.
+QString Literal(QString& valor)
+{
+    return Texto_SQL(valor);
+}
+
+QString Literal(const QString& valor)
+{
+    return Texto_SQL(valor);
+}
+
+// The product whose <columna> equals the code in <tabla>. Rows come ordered by product code and
+// the last counts, so several matches give the same product every time.
+QString Producto_por(const QString& tabla, const QString& columna, const QString& empresa, const QString& codigo)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_PRODUCTO From ") + tabla);
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
+    Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral("  = ") + Literal(codigo));
+    Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
+    return Consulta_valor(QString(), true);
+}
+
+QString Unidad_de_uso(const QString& empresa, const QString& producto, const QString& uso)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_UM"));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_UM_FUNCION"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
+    Agrega_SQL(QStringLiteral("   And USO_UM          = ") + Literal(uso));
+    return Consulta_valor(QString(), true).trimmed();
+}
+
+// A product's only unit; empty with none or several.
+QString Unidad_unica(const QString& empresa, const QString& producto)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_UM"));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_UM"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
+    if (!Abre_consulta(QString()) || sesion().rs.filas() != 1)
+        return QString();
+    return Valor_campo(1).trimmed();
+}
+
+// The keypad's character for the key, or QChar() for any other key.
+QChar Tecla_del_teclado_numerico(const QKeyEvent& evento)
+{
+    if (!(evento.modifiers() & Qt::KeypadModifier))
+        return QChar();
+    const int tecla = evento.key();
+    if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9)
+        return QChar(u'0' + (tecla - Qt::Key_0));
+    // The keypad's decimal key gives "," or "." by keyboard layout; it always types the point.
+    if (tecla == Qt::Key_Period || tecla == Qt::Key_Comma)
+        return QLatin1Char('.');
+    return QChar();
+}
+
+} // namespace
+
+QString Busca_Producto(const QString& empresa, QString& codigo, const QString& uso, QString& descripcion,
+                       QString& unidad, QString& cantidad)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
+    Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
+    const QString utiliza = Consulta_valor(QString(), true).trimmed();
+
+    const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
+                            : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
+                                                            : QStringLiteral("COD_PRODUCTO_PROVEEDOR");
+    // The first literal replaces an apostrophe in the caller's code, after its warning, once.
+    Literal(codigo);
+    QString producto = Producto_por(QStringLiteral("IN_PRODUCTO"), columna, empresa, codigo);
+    if (producto.isEmpty() && utiliza != QLatin1String("S"))
+        producto = Producto_por(QStringLiteral("IN_PRODUCTO_PROVEEDOR"), columna, empresa, codigo);
+    if (producto.isEmpty() && utiliza == QLatin1String("B"))
+        producto = Producto_por(QStringLiteral("IN_PRODUCTO_SUBCODIGO"), QStringLiteral("SUBCODIGO_BARRAS"), empresa,
+                                codigo);
+    if (producto.isEmpty()) {
+        Mensaje_error(QStringLiteral("No se puede encontrar el producto relacionado a: ") + codigo
+                      + QStringLiteral(", INGRESE OTRO CODIGO."));
+        return QString();
+    }
+
+    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO"));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
+    descripcion = Consulta_valor(QString(), true);
+
+    unidad = Unidad_de_uso(empresa, producto, uso);
+    if (unidad.isEmpty() && uso.left(3) == QLatin1String("INV"))
+        unidad = Unidad_de_uso(empresa, producto, QStringLiteral("INVT"));
+    if (unidad.isEmpty())
+        unidad = Unidad_unica(empresa, producto);
+    cantidad = QStringLiteral("1");
+    return producto.trimmed();
+}
+
+QString Decimales_Producto(const QString& empresa, const QString& producto, const QString& tipo)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_TIPO_PROD"));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
+    const QString tipoProducto = Consulta_valor(QString(), true);
+    if (tipoProducto.isEmpty())
+        return QStringLiteral("5");
+
+    Agrega_SQL(QStringLiteral("Select DECIMAL_EN_CANTIDAD, DECIMAL_EN_PRECIO"));
+    Agrega_SQL(QStringLiteral("  From IN_TIPO_PRODUCTO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Literal(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_PROD = ") + Literal(tipoProducto));
+    if (!Abre_consulta(QString()))
+        return QStringLiteral("5");
+    return Valor_campo(tipo == QLatin1String("C") ? 1 : 2);
+}
+
+int Teclado_Numerico(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,
+                     const QString& empresa, const QString& producto, QString& decimales)
+{
+    if (evento.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    if (decimales.isEmpty())
+        decimales = Decimales_Producto(empresa, producto, QStringLiteral("C"));
+    const int d = decimales.toInt();
+    // Ten integer digits, and the point with the decimals when there are any.
+    if (caja)
+        caja->setMaxLength(16 - (d == 0 ? 1 : 0) - (5 - d));
+
+    QChar caracter = Tecla_del_teclado_numerico(evento);
+    if (caracter.isNull() || !caja) {
+        manejada = false;
+        return 0;
+    }
+    if (primeraTecla) {
+        caja->setText(QString());
+        primeraTecla = false;
+    }
+    caja->end(false);
+    Valida_numero(caja, caracter, d);
+    if (!caracter.isNull())
+        caja->setText(caja->text() + caracter);
+    caja->end(false);
+    manejada = true;
+    return 0;
+}
