@@ -47,16 +47,19 @@ protected:
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
     static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
-    static QByteArray Png()
+    // A small picture in the given format.
+    static QByteArray Imagen(const char* formato, Qt::GlobalColor color)
     {
         QImage imagen(40, 20, QImage::Format_RGB32);
-        imagen.fill(Qt::darkGreen);
+        imagen.fill(color);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        imagen.save(&buffer, "PNG");
+        imagen.save(&buffer, formato);
         return bytes;
     }
+    static QByteArray Png() { return Imagen("PNG", Qt::darkGreen); }
+    static QByteArray Bmp() { return Imagen("BMP", Qt::red); }
 
     QString Archivo(const QString& nombre, const QByteArray& bytes)
     {
@@ -64,17 +67,6 @@ protected:
         EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
         archivo.write(bytes);
         return archivo.fileName();
-    }
-
-    static QByteArray Bmp()
-    {
-        QImage imagen(30, 10, QImage::Format_RGB32);
-        imagen.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        imagen.save(&buffer, "BMP");
-        return bytes;
     }
 
     static void Abre(selEMPRESA& forma)
