@@ -46,16 +46,29 @@ void Grid::ponCeldaEnEncabezado(int fila)
     etiquetaFila_ = fila;
 }
 
+namespace {
+// A grid width counts characters of the grid's font (a digit's width, as the codes and amounts the
+// grids hold are mostly digits and capitals) plus the cell's own margins, so that a column declared
+// five characters wide shows a five-character code whole.
+constexpr int MARGEN_CELDA = 10;
+
+int Unidad(const QFontMetrics& medidas)
+{
+    return qMax(qMax(medidas.horizontalAdvance(QLatin1Char('0')), medidas.averageCharWidth()), 1);
+}
+} // namespace
+
 double Grid::anchoColumna(int col) const
 {
-    const int promedio = qMax(fontMetrics().averageCharWidth(), 1);
-    return double(columnWidth(col - 1)) / promedio;
+    const int ancho = columnWidth(col - 1);
+    if (ancho <= 0)
+        return 0;
+    return qMax(0.0, double(ancho - MARGEN_CELDA) / Unidad(fontMetrics()));
 }
 
 void Grid::ponAnchoColumna(int col, double caracteres)
 {
-    const int promedio = qMax(fontMetrics().averageCharWidth(), 1);
-    setColumnWidth(col - 1, qMax(0, qRound(caracteres * promedio)));
+    setColumnWidth(col - 1, caracteres <= 0 ? 0 : qRound(caracteres * Unidad(fontMetrics())) + MARGEN_CELDA);
 }
 
 void Grid::insertaFila(int fila)
