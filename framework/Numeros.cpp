@@ -1,6 +1,5 @@
 #include "Numeros.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -59,10 +58,17 @@ void RedondeaPartes(Partes& p, int n)
         p.entera.remove(0, 1);
 }
 
+bool SoloCeros(const QString& digitos)
+{
+    for (const QChar c : digitos)
+        if (c != QLatin1Char('0'))
+            return false;
+    return true;
+}
+
 bool EsCero(const Partes& p)
 {
-    static const QRegularExpression ceros(QStringLiteral("^0*$"));
-    return ceros.match(p.entera).hasMatch() && ceros.match(p.decimal).hasMatch();
+    return SoloCeros(p.entera) && SoloCeros(p.decimal);
 }
 
 QString Agrupa(const QString& entera)
@@ -95,8 +101,25 @@ QString Escribe(const Partes& p, int minimoEnteros, bool miles)
 
 bool Es_numero(const QString& texto)
 {
-    static const QRegularExpression patron(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));
-    return patron.match(texto.trimmed()).hasMatch();
+    // "-?(digits[.digits] | .digits)", read by hand: lists format every numeric cell through here.
+    const QStringView t = QStringView(texto).trimmed();
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    if (i < n && t[i] == QLatin1Char('-'))
+        ++i;
+    qsizetype antes = 0, despues = 0;
+    while (i < n && t[i].isDigit()) {
+        ++i;
+        ++antes;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && t[i].isDigit()) {
+            ++i;
+            ++despues;
+        }
+    }
+    return i == n && (antes > 0 || despues > 0);
 }
 
 QString Redondea_decimal(const QString& numero, int decimales)

@@ -5,7 +5,6 @@
 #include "Numeros.h"
 #include "Tipos_columna.h"
 
-
 Resultado::Resultado(std::vector<PGresult*> conjuntos)
     : conjuntos_(std::move(conjuntos))
 {
@@ -145,31 +144,122 @@ int Resultado::escala(int columna) const
 
 namespace {
 
+// Written by hand: a list of many thousand rows formats every date cell through here.
+void Dos_digitos(QChar* destino, int valor)
+{
+    destino[0] = QLatin1Char(char('0' + valor / 10));
+    destino[1] = QLatin1Char(char('0' + valor % 10));
+}
+
+bool Dia_primero(const QString& patron)
+{
+    return !patron.isEmpty() && patron.at(0).toUpper() == QLatin1Char('D');
+}
+
+QString Fecha_texto(int anio, int mes, int dia, const QString& patron)
+{
+    const bool diaPrimero = Dia_primero(patron);
+    if (anio < 1 || anio > 9999)
+        return QDate(anio, mes, dia).toString(diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    QString texto(10, QLatin1Char('/'));
+    QChar* c = texto.data();
+    Dos_digitos(c, diaPrimero ? dia : mes);
+    Dos_digitos(c + 3, diaPrimero ? mes : dia);
+    Dos_digitos(c + 6, anio / 100);
+    Dos_digitos(c + 8, anio % 100);
+    return texto;
+}
+
 QString Fecha_texto(const QDate& fecha, const QString& patron)
 {
-    const bool diaPrimero = patron.toUpper().startsWith(QLatin1Char('D'));
-    return fecha.toString(diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    int anio = 0, mes = 0, dia = 0;
+    fecha.getDate(&anio, &mes, &dia);
+    return Fecha_texto(anio, mes, dia, patron);
+}
+
+// "YYYY-MM-DD" at the start of the server's ISO text, when it is a valid date.
+bool Fecha_iso(const char* valor, int largo, int& anio, int& mes, int& dia)
+{
+    if (largo < 10 || valor[4] != '-' || valor[7] != '-')
+        return false;
+    auto numero = [valor](int desde, int cifras, bool& ok) {
+        int n = 0;
+        for (int i = desde; i < desde + cifras; ++i) {
+            if (valor[i] < '0' || valor[i] > '9')
+                ok = false;
+            n = n * 10 + (valor[i] - '0');
+        }
+        return n;
+    };
+    bool ok = true;
+    anio = numero(0, 4, ok);
+    mes = numero(5, 2, ok);
+    dia = numero(8, 2, ok);
+    return ok && QDate::isValid(anio, mes, dia);
+}
+
+// The reader's own mask of each numeric class.
+QString Mascara_clase(ClaseCampo clase)
+{
+    switch (clase) {
+    case ClaseCampo::Dinero: return MASCARA_DINERO;
+    case ClaseCampo::Cantidad: return MASCARA_CANTIDAD;
+    case ClaseCampo::Tasa: return MASCARA_TASA;
+    default: return QString();
+    }
 }
 
 } // namespace
 
-QString Formatea_campo(const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha)
+ClaseCampo Clase_campo(const Resultado& rs, int columna)
 {
     const Oid tipo = rs.tipo(columna);
-    const bool esFecha = tipos::Es_fecha(tipo);
-    if (rs.esNulo(columna))
-        return esFecha && nuloEsHoy ? Fecha_texto(QDate::currentDate(), patronFecha) : QString();
-    const QString valor = rs.texto(columna);
-    if (esFecha) {
-        const QDate fecha = QDate::fromString(valor.left(10), QStringLiteral("yyyy-MM-dd"));
-        return fecha.isValid() ? Fecha_texto(fecha, patronFecha) : valor;
-    }
+    if (tipos::Es_fecha(tipo))
+        return ClaseCampo::Fecha;
     if (tipo == tipos::BOOL)
-        return valor == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0");
+        return ClaseCampo::Logico;
     if (tipo == tipos::NUMERIC) {
-        const QString mascara = Mascara_por_escala(rs.escala(columna));
-        if (!mascara.isEmpty())
-            return Formato_numero(valor, mascara);
+        switch (rs.escala(columna)) {
+        case 4: return ClaseCampo::Dinero;
+        case 3: return ClaseCampo::Cantidad;
+        case 7: return ClaseCampo::Tasa;
+        default: break;
+        }
     }
-    return valor;
+    return ClaseCampo::Texto;
+}
+
+QString Formatea_valor(ClaseCampo clase, const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha)
+{
+    PGresult* r = rs.actual();
+    const bool nulo = !r || rs.fila() >= rs.filas() || columna < 1 || columna > rs.columnas()
+        || PQgetisnull(r, rs.fila(), columna - 1);
+    if (nulo)
+        return clase == ClaseCampo::Fecha && nuloEsHoy ? Fecha_texto(QDate::currentDate(), patronFecha) : QString();
+    const char* crudo = PQgetvalue(r, rs.fila(), columna - 1);
+    const int largo = PQgetlength(r, rs.fila(), columna - 1);
+    int anio = 0, mes = 0, dia = 0;
+    if (clase == ClaseCampo::Fecha && Fecha_iso(crudo, largo, anio, mes, dia))
+        return Fecha_texto(anio, mes, dia, patronFecha);
+    const QString valor = QString::fromUtf8(crudo, largo);
+    switch (clase) {
+    case ClaseCampo::Logico:
+        return valor == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0");
+    case ClaseCampo::Dinero:
+    case ClaseCampo::Cantidad:
+    case ClaseCampo::Tasa:
+        return Formato_numero(valor, Mascara_clase(clase));
+    default:
+        return valor;
+    }
+}
+
+QString Mascara_lectura(ClaseCampo clase)
+{
+    return Mascara_clase(clase);
+}
+
+QString Formatea_campo(const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha)
+{
+    return Formatea_valor(Clase_campo(rs, columna), rs, columna, nuloEsHoy, patronFecha);
 }

@@ -53,3 +53,11 @@ private:
 
 // Formats a column of the current row the way the programs show it (Valor_campo).
 QString Formatea_campo(const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha);
+
+// The same in two steps, for readers of many rows: how a column is shown depends only on its type,
+// so it is decided once per column (Clase_campo) and applied to each row (Formatea_valor).
+enum class ClaseCampo { Texto, Fecha, Logico, Dinero, Cantidad, Tasa };
+ClaseCampo Clase_campo(const Resultado& rs, int columna);
+QString Formatea_valor(ClaseCampo clase, const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha);
+// The mask the reader applies to a numeric class (empty for the others).
+QString Mascara_lectura(ClaseCampo clase);

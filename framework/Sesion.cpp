@@ -34,6 +34,14 @@ void Sesion::reinicia()
     maximoParametros = 0;
     destinoReporte = QStringLiteral("P");
     formaPrincipal = nullptr;
+    columnasLista.clear();
+    cuentaColumnas = 0;
+    ordenLista.clear();
+    columnasGrid.clear();
+    listaCombo.clear();
+    for (const QPointer<QWidget>& lista : std::as_const(listasSeleccion))
+        delete lista.data();
+    listasSeleccion.clear();
     dsnPuntoVenta.clear();
     lineaComandosLeida = false;
     lineaComandos.clear();

@@ -11,6 +11,7 @@
 
 #include <libpq-fe.h>
 
+#include "Definicion_columnas.h"
 #include "Resultado.h"
 
 #include <QWidget>
@@ -56,6 +57,17 @@ public:
     QString destinoReporte = QStringLiteral("P");
 
     QPointer<QWidget> formaPrincipal;
+
+    // List toolkit: the shared list column definitions (records 1..N), the count of those added
+    // since the set was last started (a fill resets it) and the order of the next fill.
+    QList<ColumnaLista> columnasLista;
+    int cuentaColumnas = 0;
+    QString ordenLista;
+    // Grid toolkit: the grid column definitions being built and the combo item list being built.
+    QList<ColumnaGrid> columnasGrid;
+    QString listaCombo;
+    // Pick lists: one window per member, kept between openings (sort and search state).
+    QList<QPointer<QWidget>> listasSeleccion;
 
     // The login dialog keeps these for the life of the program.
     QString dsnPuntoVenta;

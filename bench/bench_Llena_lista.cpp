@@ -1,0 +1,154 @@
+// The fill of a record list against the bare SELECT of the same rows through libpq, measured in
+// one process on 100 000 rows of a real table. The goal: the fill takes at most twice as long.
+//
+// Run by ./qev bench, which starts a throwaway server and names it in QEV_BENCH_PGHOST and
+// QEV_BENCH_DB; the superuser's password comes from the PGPASSFILE it exports.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <libpq-fe.h>
+
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "Sesion.h"
+
+namespace {
+
+constexpr int FILAS = 100000;
+constexpr int VUELTAS = 5;
+
+PGconn* Conecta(const QByteArray& host, const QByteArray& base, const QByteArray& usuario)
+{
+    const char* claves[] = {"host", "dbname", "user", "options", nullptr};
+    const char* valores[] = {host.constData(), base.constData(), usuario.constData(),
+                             "-c DateStyle=ISO,MDY -c client_encoding=UTF8", nullptr};
+    PGconn* c = PQconnectdbParams(claves, valores, 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+        PQfinish(c);
+        return nullptr;
+    }
+    return c;
+}
+
+bool Ejecuta(PGconn* c, const char* sql)
+{
+    PGresult* r = PQexec(c, sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok)
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    PQclear(r);
+    return ok;
+}
+
+double Mediana(std::vector<double> tiempos)
+{
+    std::sort(tiempos.begin(), tiempos.end());
+    return tiempos.at(tiempos.size() / 2);
+}
+
+// The columns of a typical catalogue list: code, name, an amount, a date and the state.
+void Declara()
+{
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("RTrim(codigo)"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("nombre"), QStringLiteral("Nombre"), 3360, 0, QStringLiteral("C"), 60, 0);
+    Agrega_columna(QStringLiteral("saldo"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 2);
+    Agrega_columna(QStringLiteral("fecha"), QStringLiteral("Fecha"), 1200, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("Case estado When 'A' Then 'A: Activa' Else 'I: Inactiva' End"),
+                   QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
+    Orden_lista() = QStringLiteral("1");
+}
+
+const char* CONSULTA = "Select RTrim(codigo), nombre, saldo, fecha, "
+                       "Case estado When 'A' Then 'A: Activa' Else 'I: Inactiva' End  From bench_lista Order By 1";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    const QByteArray host = qgetenv("QEV_BENCH_PGHOST");
+    const QByteArray base = qgetenv("QEV_BENCH_DB");
+    const QByteArray usuario = qEnvironmentVariableIsEmpty("QEV_BENCH_USER") ? QByteArray("postgres")
+                                                                             : qgetenv("QEV_BENCH_USER");
+    if (host.isEmpty() || base.isEmpty()) {
+        std::fprintf(stderr, "bench: run it with ./qev bench\n");
+        return 2;
+    }
+    PGconn* directa = Conecta(host, base, usuario);
+    if (!directa)
+        return 1;
+    const QByteArray datos = QStringLiteral(
+        "SET client_min_messages = warning;"
+        "DROP TABLE IF EXISTS bench_lista;"
+        "CREATE TABLE bench_lista (codigo char(10) PRIMARY KEY, nombre varchar(60) NOT NULL,"
+        " saldo numeric(19,4), fecha timestamp(0), estado char(1) NOT NULL);"
+        "INSERT INTO bench_lista SELECT lpad(i::text, 10, '0'), 'Cliente número ' || i || ' de la lista de prueba',"
+        " (i * 37 % 1000003) / 7.0, timestamp '2020-01-01' + (i % 1500) * interval '1 day',"
+        " CASE WHEN i % 9 = 0 THEN 'I' ELSE 'A' END FROM generate_series(1, %1) AS i;"
+        "ANALYZE bench_lista;").arg(FILAS).toUtf8();
+    if (!Ejecuta(directa, datos.constData()))
+        return 1;
+
+    Sesion& s = sesion();
+    s.conexion = Conecta(host, base, usuario);
+    if (!s.conexion)
+        return 1;
+    s.patronFecha = QStringLiteral("DD/MM/YYYY");
+
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    Declara();
+    Define_columnas(&lista);
+
+    std::vector<double> libpq, llenado;
+    QElapsedTimer reloj;
+    for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
+        reloj.start();
+        PGresult* r = PQexec(directa, CONSULTA);
+        qint64 bytes = 0;
+        const int n = PQntuples(r), columnas = PQnfields(r);
+        for (int f = 0; f < n; ++f)
+            for (int c = 0; c < columnas; ++c)
+                bytes += PQgetlength(r, f, c) + (PQgetvalue(r, f, c)[0] != 0);
+        PQclear(r);
+        const double bruto = reloj.nsecsElapsed() / 1e6;
+        if (n != FILAS || bytes == 0) {
+            std::fprintf(stderr, "bench: the SELECT gave %d rows\n", n);
+            return 1;
+        }
+
+        Declara();
+        reloj.start();
+        Llena_lista(&lista, QStringLiteral("bench_lista"), QString(), copia);
+        const double lista_ms = reloj.nsecsElapsed() / 1e6;
+        if (lista.cuenta() != FILAS) {
+            std::fprintf(stderr, "bench: the list holds %d rows\n", lista.cuenta());
+            return 1;
+        }
+        if (vuelta > 0) {   // the first round only warms the server's and the process's caches
+            libpq.push_back(bruto);
+            llenado.push_back(lista_ms);
+        }
+    }
+    const double bruto = Mediana(libpq), lleno = Mediana(llenado);
+    QTextStream salida(stdout);
+    salida << "Llena_lista, " << FILAS << " filas (mediana de " << VUELTAS << " vueltas)\n"
+           << "  SELECT por libpq:  " << QString::number(bruto, 'f', 1) << " ms\n"
+           << "  Llena_lista:       " << QString::number(lleno, 'f', 1) << " ms\n"
+           << "  relación:          " << QString::number(lleno / bruto, 'f', 2) << " (meta: 2.00 o menos)\n";
+    salida.flush();
+
+    Ejecuta(directa, "DROP TABLE bench_lista");
+    PQfinish(directa);
+    s.cierraConexion();
+    return 0;
+}

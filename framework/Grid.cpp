@@ -1,0 +1,197 @@
+#include "Grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
+{
+    setModel(modelo_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    connect(modelo_, &ModeloGrid::celdaEditada, this, [this](int col, int fila) { emit cambio(col, fila); });
+}
+
+int Grid::filaActiva() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : (etiquetaFila_ > 0 ? etiquetaFila_ : 0);
+}
+
+int Grid::columnaActiva() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + 1 : 0;
+}
+
+void Grid::ponCeldaActiva(int col, int fila)
+{
+    etiquetaFila_ = 0;
+    const QModelIndex i = modelo_->index(fila - 1, col - 1);
+    if (i.isValid())
+        setCurrentIndex(i);
+}
+
+void Grid::ponCeldaEnEncabezado(int fila)
+{
+    restaurando_ = true;
+    setCurrentIndex(QModelIndex());
+    restaurando_ = false;
+    etiquetaFila_ = fila;
+}
+
+double Grid::anchoColumna(int col) const
+{
+    const int promedio = qMax(fontMetrics().averageCharWidth(), 1);
+    return double(columnWidth(col - 1)) / promedio;
+}
+
+void Grid::ponAnchoColumna(int col, double caracteres)
+{
+    const int promedio = qMax(fontMetrics().averageCharWidth(), 1);
+    setColumnWidth(col - 1, qMax(0, qRound(caracteres * promedio)));
+}
+
+void Grid::insertaFila(int fila)
+{
+    modelo_->insertaFila(fila);
+    emit filaInsertada(fila);
+}
+
+void Grid::eliminaFila(int fila)
+{
+    if (fila < 1 || fila > filas())
+        return;
+    if (state() == QAbstractItemView::EditingState && currentIndex().row() == fila - 1)
+        closePersistentEditor(currentIndex());
+    modelo_->eliminaFila(fila);
+    emit filaEliminada(fila);
+}
+
+void Grid::avisaTecla(int* tecla, Qt::KeyboardModifiers modificadores)
+{
+    emit teclaAbajo(tecla, modificadores);
+}
+
+void Grid::avisaCaracter(QChar* caracter)
+{
+    emit teclaCaracter(caracter);
+}
+
+bool Grid::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento)
+{
+    const bool abrira = indice.isValid() && state() != QAbstractItemView::EditingState
+        && (modelo_->flags(indice) & Qt::ItemIsEditable)
+        && (disparador == QAbstractItemView::AllEditTriggers || (editTriggers() & disparador));
+    if (!abrira)
+        return QTableView::edit(indice, disparador, evento);
+    // The form hears of the edit first: it may insert a row in front of the edited one, and the
+    // typing then goes into that new row, which now has the edited row's number.
+    const int col = indice.column() + 1;
+    const int fila = indice.row() + 1;
+    emit modoEdicion(col, fila, 1, false);
+    const QModelIndex destino = modelo_->index(fila - 1, col - 1);
+    if (!destino.isValid())
+        return false;
+    if (currentIndex() != destino)
+        setCurrentIndex(destino);
+    textoAlEditar_ = modelo_->texto(col, fila);
+    const bool abierto = QTableView::edit(destino, disparador, evento);
+    if (abierto && state() == QAbstractItemView::EditingState)
+        editando_ = destino;
+    return abierto;
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista)
+{
+    const QPersistentModelIndex cerrado = editando_;
+    editando_ = QPersistentModelIndex();
+    QTableView::closeEditor(editor, pista);
+    if (cerrado.isValid()) {
+        const bool cambiado = modelo_->texto(cerrado.column() + 1, cerrado.row() + 1) != textoAlEditar_;
+        emit modoEdicion(cerrado.column() + 1, cerrado.row() + 1, 0, cambiado);
+    }
+}
+
+void Grid::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    if (!restaurando_ && anterior.isValid() && actual.isValid() && actual != anterior) {
+        bool cancelar = false;
+        emit dejaCelda(anterior.column() + 1, anterior.row() + 1, actual.column() + 1, actual.row() + 1, &cancelar);
+        if (cancelar) {
+            restaurando_ = true;
+            selectionModel()->setCurrentIndex(anterior, QItemSelectionModel::ClearAndSelect);
+            restaurando_ = false;
+            return;
+        }
+    }
+    etiquetaFila_ = 0;
+    QTableView::currentChanged(actual, anterior);
+}
+
+bool Grid::enUltimaCelda() const
+{
+    const QModelIndex actual = currentIndex();
+    if (!actual.isValid() || actual.row() != filas() - 1)
+        return false;
+    int ultimaColumna = columnas() - 1;
+    while (ultimaColumna > 0 && isColumnHidden(ultimaColumna))
+        --ultimaColumna;
+    return actual.column() >= ultimaColumna;
+}
+
+QModelIndex Grid::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores)
+{
+    // Leaving an editor with Tab on the last cell.
+    if (accion == MoveNext && enUltimaCelda()) {
+        emit avanza(true);
+        return currentIndex();
+    }
+    return QTableView::moveCursor(accion, modificadores);
+}
+
+void Grid::keyPressEvent(QKeyEvent* evento)
+{
+    int tecla = evento->key();
+    emit teclaAbajo(&tecla, evento->modifiers());
+    if (tecla == 0) {
+        evento->accept();
+        return;
+    }
+    const QString texto = evento->text();
+    if (texto.size() == 1 && texto.at(0).isPrint()) {
+        QChar caracter = texto.at(0);
+        emit teclaCaracter(&caracter);
+        if (caracter.isNull()) {
+            evento->accept();
+            return;
+        }
+        if (caracter != texto.at(0)) {
+            QKeyEvent cambiada(QEvent::KeyPress, evento->key(), evento->modifiers(), QString(caracter));
+            QTableView::keyPressEvent(&cambiada);
+            return;
+        }
+    }
+    const bool sinModificador = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    const bool tab = tecla == Qt::Key_Tab && tabKeyNavigation();
+    if ((enter || tab) && sinModificador && state() != QAbstractItemView::EditingState) {
+        // Enter moves on like Tab; past the last cell both are the grid's advance.
+        if (enUltimaCelda()) {
+            emit avanza(true);
+        } else {
+            const QModelIndex siguiente = QTableView::moveCursor(MoveNext, Qt::NoModifier);
+            if (siguiente.isValid())
+                setCurrentIndex(siguiente);
+        }
+        evento->accept();
+        return;
+    }
+    QTableView::keyPressEvent(evento);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// An editable grid of typed cells (the cell kinds of ModeloGrid, one item delegate each). Rows
+// and columns are counted from 1, as the forms count them. The grid tells its form what the user
+// does through the signals below; a form handles the ones it needs.
+#include <QTableView>
+
+#include "ModeloGrid.h"
+
+class Grid : public QTableView {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* padre = nullptr);
+
+    using QTableView::edit;
+    ModeloGrid* modelo() const { return modelo_; }
+    int filas() const { return modelo_->filas(); }
+    void ponFilas(int n) { modelo_->ponFilas(n); }
+    int columnas() const { return modelo_->columnas(); }
+    QString texto(int col, int fila) const { return modelo_->texto(col, fila); }
+    bool ponTexto(int col, int fila, const QString& texto) { return modelo_->ponTexto(col, fila, texto); }
+    int valor(int col, int fila) const { return modelo_->valor(col, fila); }
+
+    // The active cell; column 0 is the row-header column (no cell active).
+    int filaActiva() const;
+    int columnaActiva() const;
+    void ponCeldaActiva(int col, int fila);
+    void ponCeldaEnEncabezado(int fila);
+
+    // Widths in average characters of the grid's font.
+    double anchoColumna(int col) const;
+    void ponAnchoColumna(int col, double caracteres);
+
+    // The grid's actions: an empty row before `fila`, and the removal of a row.
+    void insertaFila(int fila);
+    void eliminaFila(int fila);
+
+    // Behaviour flags that the toolkit sets (Configura_grid).
+    bool reemplazaAlEditar = true;
+    bool flechasSalenDeEdicion = false;
+    int estiloFondo = 0;
+    QString etiqueta;   // the grid's tag; "-1" while no saved widths were found
+
+    // Used by the delegates.
+    void avisaTecla(int* tecla, Qt::KeyboardModifiers modificadores);
+    void avisaCaracter(QChar* caracter);
+    void avisaBoton(int col, int fila) { emit botonPresionado(col, fila); }
+    void avisaDespliegue(int col, int fila) { emit despliegaCombo(col, fila); }
+    void avisaCierre(int col, int fila, int elegido) { emit cierraCombo(col, fila, elegido); }
+    void avisaCambioCombo(int col, int fila) { emit cambiaCombo(col, fila); }
+
+signals:
+    // A cell enters (modo 1) or leaves (0) edit mode; `cambiado` tells whether its text changed.
+    void modoEdicion(int col, int fila, int modo, bool cambiado);
+    // The active cell is about to move; a handler may cancel the move.
+    void dejaCelda(int col, int fila, int nuevaCol, int nuevaFila, bool* cancelar);
+    void despliegaCombo(int col, int fila);
+    void cierraCombo(int col, int fila, int elegido);
+    void cambiaCombo(int col, int fila);
+    void botonPresionado(int col, int fila);
+    // A key went down in the grid or its editor; a handler sets *tecla to 0 to swallow it.
+    void teclaAbajo(int* tecla, Qt::KeyboardModifiers modificadores);
+    // A character was typed; a handler may change it, or null it to drop it.
+    void teclaCaracter(QChar* caracter);
+    // The user changed a cell's value.
+    void cambio(int col, int fila);
+    // Enter or Tab went past the last cell.
+    void avanza(bool siguiente);
+    void filaInsertada(int fila);
+    void filaEliminada(int fila);
+
+protected:
+    bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+    void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    bool enUltimaCelda() const;
+    ModeloGrid* modelo_;
+    QPersistentModelIndex editando_;
+    QString textoAlEditar_;
+    bool restaurando_ = false;
+    int etiquetaFila_ = 0;   // row of the row-header column while no cell is active
+};

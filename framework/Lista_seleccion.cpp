@@ -1,0 +1,152 @@
+#include "Lista_seleccion.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Ayudas_forma.h"
+#include "Catalogo_iconos.h"
+#include "Interaccion.h"
+#include "ListaRegistros.h"
+#include "Literales_SQL.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "Menu_busqueda.h"
+#include "Pila_valores.h"
+#include "Posicion_ventana.h"
+#include "Servicios.h"
+#include "Teclado.h"
+
+Lista_seleccion::Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre)
+    : QDialog(padre ? padre : servicios().ventana()), descripcion_(std::move(descripcion))
+{
+    setObjectName(nombre);
+    setModal(true);
+    setSizeGripEnabled(true);
+
+    Registros = new ListaRegistros(this);
+    Botones = new QToolBar(this);
+    Botones->setObjectName(QStringLiteral("Botones"));
+    Botones->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Aceptar_ = Botones->addAction(QStringLiteral("Acepta&r"));
+    Aceptar_->setObjectName(QStringLiteral("Aceptar"));
+    Aceptar_->setToolTip(descripcion_.ayudaAceptar);
+    Cancelar_ = Botones->addAction(QStringLiteral("Cance&lar"));
+    Cancelar_->setObjectName(QStringLiteral("Cancelar"));
+    Cancelar_->setToolTip(QStringLiteral("Regresar a la pantalla anterior"));
+    Prepara_botones(Botones, 24);
+    Mnemonicos(this);
+
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    pie->addWidget(Botones);
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(4, 4, 4, 4);
+    capa->addWidget(Registros, 1);
+    capa->addLayout(pie);
+    resize(6720 / TWIPS_POR_PIXEL, 3195 / TWIPS_POR_PIXEL);
+
+    busqueda_ = new Menu_busqueda(Registros, &copia_, this);
+    connect(Aceptar_, &QAction::triggered, this, &Lista_seleccion::Aceptar);
+    connect(Cancelar_, &QAction::triggered, this, &Lista_seleccion::Cancelar);
+    connect(Registros, &ListaRegistros::dobleClick, this, &Lista_seleccion::Aceptar);
+    connect(Registros, &ListaRegistros::columnClick, this, &Lista_seleccion::Ordena);
+    connect(Registros, &ListaRegistros::menuBusqueda, this, &Lista_seleccion::MuestraMenu);
+    Instala_teclado(this, {[this] { Aceptar(); }, [this] { Cancelar(); },
+                           [this] { MuestraMenu(QCursor::pos()); },
+                           [this] {
+                               if (busqueda_->hayCriterios())
+                                   busqueda_->siguiente();
+                           }});
+}
+
+QString Lista_seleccion::condicion() const
+{
+    QString texto;
+    if (!descripcion_.columnaEmpresa.isEmpty())
+        texto = descripcion_.columnaEmpresa + QStringLiteral(" = ") + Texto_SQL(servicios().ID_EMPRESA(), false, true);
+    return texto + descripcion_.condicion + condicionLlamador;
+}
+
+void Lista_seleccion::Llena()
+{
+    Limpia_columnas();
+    for (const ColumnaLista& c : std::as_const(descripcion_.columnas))
+        Agrega_columna(c.expresion, c.titulo, c.ancho, c.alineacion, c.tipo, c.largo, c.decimales);
+    busqueda_->defineColumnas(descripcion_.columnas);
+    Registros->modelo()->limpiaTodo();
+    Define_columnas(Registros, 3);
+    Orden_lista() = QStringLiteral("1");
+    llavesActuales_ = llaves();
+    Llena_lista(Registros, descripcion_.tablas, condicion(), copia_);
+}
+
+int Lista_seleccion::Muestra()
+{
+    // Load: a window opened again starts from its design, but keeps its sort and search state.
+    cargada_ = true;
+    ok_ = false;
+    condicionLlamador.clear();
+    setWindowTitle(descripcion_.titulo);
+    tomaArgumentos();
+    Llena();
+    Titulo_forma(this, textoTitulo());
+    Lee_posicion(this, false, true);
+    busqueda_->conectaCopia(Lee_columnas(this, Registros, busqueda_->menu()));
+    Registros->setFocus();
+    if (!alActivar()) {
+        done(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return interaccion().ejecutaModal(*this);
+}
+
+void Lista_seleccion::Aceptar()
+{
+    int fila = 0;
+    bool encontrado = false;
+    if (!Toma_seleccion(Registros, fila, llavesActuales_, encontrado)) {
+        Mensaje_error(QStringLiteral("Se detectó que no existen registros para seleccionar"));
+        return;
+    }
+    ok_ = true;
+    accept();
+}
+
+void Lista_seleccion::Cancelar()
+{
+    reject();
+}
+
+void Lista_seleccion::done(int resultado)
+{
+    // Unload, however the window closes: its place and columns are kept, the OK flag goes last.
+    if (cargada_) {
+        cargada_ = false;
+        Graba_posicion(this);
+        Graba_columnas(this, Registros);
+        Apila_valor(ok_);
+    }
+    QDialog::done(resultado);
+}
+
+void Lista_seleccion::Ordena(int columna)
+{
+    const QString columnaEstado = orden_.left(orden_.size() - 1);
+    const QString direccionEstado = orden_.right(1);
+    bool descendente;
+    if (QString::number(columna) != columnaEstado)
+        descendente = orden_.isEmpty();
+    else
+        descendente = direccionEstado == QLatin1String("A");
+    Orden_lista() = QString::number(columna) + (descendente ? QStringLiteral(" Desc") : QStringLiteral(" Asc"));
+    orden_ = QString::number(columna) + (descendente ? QStringLiteral("D") : QStringLiteral("A"));
+    // While the modal window is open no other window declares columns: the shared ones are ours.
+    Llena_lista(Registros, descripcion_.tablas, condicion(), copia_);
+}
+
+void Lista_seleccion::MuestraMenu(const QPoint& global)
+{
+    busqueda_->muestra(global);
+}

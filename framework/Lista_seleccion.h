@@ -1,0 +1,112 @@
+#pragma once
+// The pick-list template: a small modal window that lists the rows of one catalogue query and
+// hands the key columns of the chosen row back through the dialog parameter stack.
+//
+// A member states only its caption, the tooltip of its Accept button, its columns, table list and
+// conditions, the arguments it takes from the stack and the key columns it returns:
+//
+//   class lisPROVEEDOR : public Lista_seleccion {
+//   public:
+//       lisPROVEEDOR() : Lista_seleccion(QStringLiteral("lisPROVEEDOR"), {
+//           .titulo = "Lista de proveedores", .ayudaAceptar = "Seleccionar el proveedor",
+//           .tablas = "GN_PROVEEDOR", .columnaEmpresa = "CODIGO_EMPRESA",
+//           .condicion = " And ESTADO_PROVEEDOR = 'A'",
+//           .columnas = {{"CODIGO_PROVEEDOR", "Código", 1000, 0, "C", 15, 0}, ...}}) {}
+//   };
+//
+// The caller pushes the member's arguments, shows it with Lista_seleccion::muestra<lisPROVEEDOR>()
+// and pops the OK flag; only when it is True does it pop the keys, last column first.
+//
+// Each member is one window per program: its sort state and its search state carry over from
+// one opening to the next; loading resets only the OK flag and the caller's condition.
+#include <QDialog>
+#include <QList>
+
+#include "Definicion_columnas.h"
+#include "Sesion.h"
+
+class ListaRegistros;
+class Menu_busqueda;
+class QAction;
+class QToolBar;
+
+class Lista_seleccion : public QDialog {
+    Q_OBJECT
+public:
+    struct Descripcion {
+        QString titulo;             // design caption, "Lista de ..."
+        QString ayudaAceptar;       // tooltip of "Acepta&r"
+        QString tablas;             // the FROM list
+        QString columnaEmpresa;     // the company column of the condition; empty: no company test
+        QString condicion;          // the member's own restrictions after the company test (" And ...")
+        QList<ColumnaLista> columnas;
+        QString llaves = QStringLiteral("1;");
+    };
+
+    Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
+
+    // The program's one window of the member, made on first use.
+    template <class Miembro>
+    static Miembro& instancia()
+    {
+        for (const QPointer<QWidget>& w : std::as_const(sesion().listasSeleccion))
+            if (auto* m = dynamic_cast<Miembro*>(w.data()))
+                return *m;
+        auto* nueva = new Miembro;
+        sesion().listasSeleccion << nueva;
+        return *nueva;
+    }
+    // Loads the member's window and shows it modally; the OK flag is on the stack afterwards.
+    template <class Miembro>
+    static int muestra()
+    {
+        return instancia<Miembro>().Muestra();
+    }
+    int Muestra();
+
+    void Aceptar();
+    void Cancelar();
+    // The member's filling procedure (its Llena_<X>).
+    void Llena();
+
+    ListaRegistros* lista() const { return Registros; }
+    Menu_busqueda* busqueda() const { return busqueda_; }
+    QAction* botonAceptar() const { return Aceptar_; }
+    QAction* botonCancelar() const { return Cancelar_; }
+    bool ok() const { return ok_; }
+    // Number of the last clicked column and "A" or "D"; empty until a header was clicked.
+    QString estadoOrden() const { return orden_; }
+
+    void done(int resultado) override;
+
+protected:
+    // Pops the member's arguments; sets the caller's condition.
+    virtual void tomaArgumentos() {}
+    // The text Titulo_forma adds to the caption (most members add none).
+    virtual QString textoTitulo() const { return QString(); }
+    // The key columns, decided when the list is filled (a member may read a setting for them).
+    virtual QString llaves() const { return descripcion_.llaves; }
+    // Runs as the window becomes active; False unloads it at once with the OK flag False.
+    virtual bool alActivar() { return true; }
+    // The full condition of the query, built anew at every fill.
+    QString condicion() const;
+
+    QString condicionLlamador;   // restriction derived from the popped arguments
+    const Descripcion& descripcion() const { return descripcion_; }
+
+private:
+    void Ordena(int columna);
+    void MuestraMenu(const QPoint& global);
+
+    Descripcion descripcion_;
+    ListaRegistros* Registros;
+    QToolBar* Botones;
+    QAction* Aceptar_;
+    QAction* Cancelar_;
+    Menu_busqueda* busqueda_;
+    QList<ColumnaLista> copia_;
+    QString llavesActuales_;
+    QString orden_;
+    bool ok_ = false;
+    bool cargada_ = false;
+};

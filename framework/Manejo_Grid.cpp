@@ -1,0 +1,378 @@
+#include "Manejo_Grid.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTabWidget>
+
+#include "Configuracion_usuario.h"
+#include "Delegados_grid.h"
+#include "Grid.h"
+#include "Manejo_Listas.h"
+#include "Mascara_grid.h"
+#include "Mensajes.h"
+#include "Sesion.h"
+
+void Limpia_columnas_grid()
+{
+    sesion().columnasGrid.clear();
+}
+
+void Define_columna_grid(const QString& titulo, const QString& ancho, bool subrayado, const QString& tipo,
+                         bool negativos, const QString& largo, const QString& decimales, bool oculta, bool bloqueada,
+                         const QString& alineacion, const QString& anchoCombo, bool comboEditable, bool separadorMiles,
+                         const QColor& fondo, bool contrasena)
+{
+    sesion().columnasGrid.append(ColumnaGrid{titulo, ancho, subrayado, tipo, negativos, largo, decimales, oculta,
+                                             bloqueada, alineacion, anchoCombo, comboEditable, separadorMiles, fondo,
+                                             contrasena});
+}
+
+void Titulo_columna_grid(int definicion, const QString& titulo, const QString& agregado)
+{
+    auto& columnas = sesion().columnasGrid;
+    if (definicion < 1 || definicion > columnas.size())
+        return;
+    ColumnaGrid& c = columnas[definicion - 1];
+    if (!titulo.isEmpty())
+        c.titulo = titulo;
+    if (!agregado.isEmpty())
+        c.titulo += agregado;
+}
+
+namespace {
+
+QString Nueves(int n)
+{
+    return QString(qMax(n, 0), QLatin1Char('9'));
+}
+
+// The cell kind of a definition and its limits.
+ModeloGrid::Columna Aplica_tipo(ColumnaGrid& d)
+{
+    ModeloGrid::Columna c;
+    const QString letra = d.tipo.trimmed().toUpper();
+    const int largo = d.largo.trimmed().toInt();
+    if (letra == QLatin1String("L")) {
+        c.tipo = ModeloGrid::Estatico;
+    } else if (letra == QLatin1String("T")) {
+        c.tipo = ModeloGrid::Texto;
+    } else if (letra == QLatin1String("N")) {
+        c.tipo = ModeloGrid::Numero;
+        c.decimales = qMax(d.decimales.trimmed().toInt(), 0);
+        const int digitos = largo > 0 ? largo : 15;
+        c.minimo = d.negativos ? QLatin1Char('-') + Nueves(digitos) : QStringLiteral("0");
+        c.maximo = largo == 10 && c.decimales == 0 && !d.negativos ? QStringLiteral("2147483647") : Nueves(digitos);
+    } else if (letra == QLatin1String("F")) {
+        c.tipo = ModeloGrid::Fecha;
+        c.diaPrimero = sesion().patronFecha.trimmed().toUpper().startsWith(QLatin1Char('D'));
+    } else if (letra == QLatin1String("B")) {
+        c.tipo = ModeloGrid::Boton;
+    } else if (letra == QLatin1String("C")) {
+        c.tipo = ModeloGrid::Combo;
+    } else if (letra == QLatin1String("K")) {
+        c.tipo = ModeloGrid::Casilla;
+        const QString opcion = d.largo.trimmed();
+        if (opcion != QLatin1String("0") && opcion != QLatin1String("1")) {
+            Mensaje_error(QStringLiteral("El largo para el tipo CHECKBOX debe ser 0=Dos estados, 1=Tres estados, SE "
+                                         "CAMBIO A DOS ESTADOS"));
+            d.largo = QStringLiteral("0");
+        }
+        c.tresEstados = d.largo.trimmed() == QLatin1String("1");
+    } else if (letra == QLatin1String("H")) {
+        c.tipo = ModeloGrid::Hora;
+    } else if (letra == QLatin1String("M")) {
+        c.tipo = ModeloGrid::Mascara;
+        c.mascaraQt = Mascara_qt(d.largo);
+    } else if (letra == QLatin1String("P")) {
+        c.tipo = ModeloGrid::Imagen;
+    }
+    c.bloqueada = d.bloqueada;
+    c.definicion = d;
+    return c;
+}
+
+QAbstractItemDelegate* Delegado_para(Grid* grid, ModeloGrid::TipoCelda tipo)
+{
+    switch (tipo) {
+    case ModeloGrid::Numero: return new DelegadoNumero(grid);
+    case ModeloGrid::Fecha:
+    case ModeloGrid::Hora:
+    case ModeloGrid::Mascara: return new DelegadoMascara(grid);
+    case ModeloGrid::Combo: return new DelegadoCombo(grid);
+    case ModeloGrid::Estatico: return new DelegadoEstatico(grid);
+    case ModeloGrid::Boton: return new DelegadoBoton(grid);
+    case ModeloGrid::Casilla: return new DelegadoCasilla(grid);
+    case ModeloGrid::Imagen: return new DelegadoImagen(grid);
+    default: return new DelegadoTexto(grid);
+    }
+}
+
+QString Ancho_texto(double ancho)
+{
+    QString t = QString::number(ancho, 'f', 3);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+void Colores_grid(Grid* grid)
+{
+    if (!grid)
+        return;
+    QPalette paleta = grid->palette();
+    const QPalette sistema = QPalette();
+    paleta.setColor(QPalette::Base, sistema.color(QPalette::Base));
+    paleta.setColor(QPalette::Text, sistema.color(QPalette::Text));
+    paleta.setColor(QPalette::Button, sistema.color(QPalette::Button));
+    paleta.setColor(QPalette::Dark, sistema.color(QPalette::Dark));
+    grid->setPalette(paleta);
+    for (int f = 1; f <= grid->filas(); ++f)
+        for (int c = 1; c <= grid->columnas(); ++c)
+            grid->modelo()->ponFondo(c, f, QColor());
+}
+
+void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita, bool reemplazaAlEditar,
+                    bool tabMueve, bool encabezadosFila, bool alFrente, bool flechasSalen, int estiloFondo)
+{
+    if (!grid)
+        return;
+    Colores_grid(grid);
+    grid->setFrameShape(borde ? QFrame::StyledPanel : QFrame::NoFrame);
+    QFont fuente = grid->font();
+    fuente.setBold(negrita);
+    grid->setFont(fuente);
+
+    QList<ModeloGrid::Columna> columnas;
+    for (ColumnaGrid& d : sesion().columnasGrid)
+        columnas << Aplica_tipo(d);
+    grid->modelo()->ponFilas(0);
+    grid->modelo()->defineColumnas(columnas);
+    grid->modelo()->ponFilas(1);
+    grid->reemplazaAlEditar = reemplazaAlEditar;
+    grid->setTabKeyNavigation(tabMueve);
+    grid->verticalHeader()->setVisible(encabezadosFila);
+    if (alFrente)
+        grid->raise();
+    grid->flechasSalenDeEdicion = flechasSalen;
+
+    Lee_anchos(grid, seccion);
+    for (int i = 1; i <= columnas.size(); ++i) {
+        const ModeloGrid::Columna& c = columnas.at(i - 1);
+        grid->setColumnHidden(i - 1, false);
+        if (grid->etiqueta == QLatin1String("-1"))
+            grid->ponAnchoColumna(i, c.definicion.ancho.trimmed().toDouble());
+        if (QAbstractItemDelegate* anterior = grid->itemDelegateForColumn(i - 1))
+            anterior->deleteLater();
+        grid->setItemDelegateForColumn(i - 1, Delegado_para(grid, c.tipo));
+        grid->setColumnHidden(i - 1, c.definicion.oculta);
+    }
+    grid->estiloFondo = estiloFondo;
+}
+
+void Lee_anchos(Grid* grid, const QString& seccion)
+{
+    if (!grid)
+        return;
+    bool alguno = false;
+    for (int i = 1; i <= grid->columnas(); ++i) {
+        const QString valor = Lee_config(seccion, QStringLiteral("Columna%1").arg(i), QStringLiteral("-1")).toString();
+        if (valor.isEmpty() || valor == QLatin1String("-1"))
+            break;
+        bool ok = false;
+        const double ancho = valor.toDouble(&ok);
+        if (!ok)
+            break;
+        grid->etiqueta.clear();
+        grid->ponAnchoColumna(i, ancho);
+        alguno = true;
+    }
+    if (!alguno)
+        grid->etiqueta = QStringLiteral("-1");
+}
+
+void Graba_anchos(Grid* grid, const QString& seccion, bool mantieneCero)
+{
+    if (!grid)
+        return;
+    for (int i = 1; i <= grid->columnas(); ++i) {
+        double ancho = grid->isColumnHidden(i - 1) ? 0 : grid->anchoColumna(i);
+        if (ancho <= 0 && !mantieneCero)
+            ancho = 3;
+        Graba_config(seccion, QStringLiteral("Columna%1").arg(i), Ancho_texto(ancho));
+    }
+}
+
+void Limpia_grid(Grid* grid)
+{
+    if (!grid)
+        return;
+    grid->ponFilas(0);
+    grid->ponFilas(1);
+    grid->ponCeldaActiva(1, 1);
+}
+
+void Nueva_fila(Grid* grid, bool colores)
+{
+    if (!grid)
+        return;
+    grid->ponFilas(grid->filas() + 1);
+    const int fila = grid->filas();
+    for (int c = 1; c <= grid->columnas(); ++c) {
+        if (colores)
+            grid->modelo()->ponFondo(c, fila, QColor());
+        grid->ponTexto(c, fila, QString());   // every kind starts empty, a check box clear
+    }
+}
+
+void Agrega_fila(Grid* grid, int columnaInicio, bool colores)
+{
+    if (!grid)
+        return;
+    const int modo = sesion().modoActual;
+    if (modo == MODO_ELIMINAR || modo == MODO_CONSULTAR)
+        return;
+    if (grid->filaActiva() == grid->filas())
+        Nueva_fila(grid, colores);
+    grid->ponCeldaActiva(columnaInicio == 0 ? 1 : columnaInicio, grid->filas());
+    grid->setFocus();
+}
+
+void Ubica_celda(Grid* grid, int fila, int columna)
+{
+    if (!grid)
+        return;
+    grid->ponCeldaActiva(columna == -1 ? 1 : columna, fila);
+    if (grid->isEnabled())
+        grid->setFocus();
+}
+
+bool Fila_vacia(Grid* grid, int fila, bool recorta, int primera, int ultima)
+{
+    if (!grid)
+        return true;
+    if (ultima <= 0)
+        ultima = grid->columnas();
+    if (primera <= 0)
+        primera = 1;
+    for (int c = primera; c <= ultima; ++c) {
+        const QString texto = recorta ? grid->texto(c, fila).trimmed() : grid->texto(c, fila);
+        if (!texto.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool Valida_fila(Grid* grid, int fila, const QString& columnas, bool recorta, QTabWidget* pestanas, int indicePestana,
+                 bool posiciona)
+{
+    if (!grid)
+        return false;
+    for (int c : Lista_numeros(columnas)) {
+        const QString texto = recorta ? grid->texto(c, fila).trimmed() : grid->texto(c, fila);
+        if (!texto.isEmpty())
+            continue;
+        const QString titulo = grid->modelo()->headerData(c - 1, Qt::Horizontal).toString();
+        Mensaje_error(QStringLiteral("No puede dejar de ingresar valor en: ") + titulo.toUpper());
+        if (pestanas)
+            pestanas->setCurrentIndex(indicePestana);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        grid->setFocus();
+        if (posiciona)
+            grid->ponCeldaActiva(c, fila);
+        return true;
+    }
+    return false;
+}
+
+void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QString& filas)
+{
+    if (!grid)
+        return;
+    ModeloGrid* m = grid->modelo();
+    for (int c = 1; c <= m->columnas(); ++c) {
+        m->columna(c).bloqueada = bloquea;
+        for (int f = 1; f <= m->filas(); ++f)
+            m->ponBloqueo(c, f, bloquea);
+    }
+    // A listed column stays locked in the rows added later too.
+    for (int c : Lista_numeros(columnas)) {
+        if (c < 1 || c > m->columnas())
+            continue;
+        m->columna(c).bloqueada = true;
+        for (int f = 1; f <= m->filas(); ++f)
+            m->ponBloqueo(c, f, true);
+    }
+    for (int f : Lista_numeros(filas))
+        for (int c = 1; c <= m->columnas(); ++c)
+            m->ponBloqueo(c, f, true);
+    grid->viewport()->update();
+}
+
+QString Codigo_celda(Grid* grid, int columna, int fila, QString& separador)
+{
+    if (separador.trimmed().isEmpty())
+        separador = QStringLiteral(":");
+    if (!grid)
+        return QString();
+    const QString texto = grid->texto(columna, fila);
+    const int i = texto.indexOf(separador);
+    return i < 0 ? texto : texto.left(i);
+}
+
+QString Codigo_celda(Grid* grid, int columna, int fila)
+{
+    QString separador;
+    return Codigo_celda(grid, columna, fila, separador);
+}
+
+void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, const QString&)
+{
+    if (!grid)
+        return;
+    if (!texto.trimmed().isEmpty()) {
+        for (const QString& elemento : grid->modelo()->elementos(columna, fila)) {
+            if (elemento.startsWith(texto)) {
+                grid->ponTexto(columna, fila, elemento);
+                return;
+            }
+        }
+    }
+    if (grid->modelo()->columna(columna).tipo != ModeloGrid::Imagen)
+        grid->ponTexto(columna, fila, texto);
+}
+
+void Limpia_lista_combo()
+{
+    sesion().listaCombo.clear();
+}
+
+void Agrega_lista_combo(const QString& codigo, const QString& texto, const QString& separador)
+{
+    const QString s = separador.trimmed().isEmpty() ? QStringLiteral(":") : separador.trimmed();
+    QString& lista = sesion().listaCombo;
+    if (!lista.trimmed().isEmpty())
+        lista += QLatin1Char('\t');
+    lista += codigo + s + QLatin1Char(' ') + texto;
+}
+
+void Asigna_lista_combo(Grid* grid, int columna, bool todaColumna, int fila, bool vacia)
+{
+    if (!grid || columna < 1 || columna > grid->columnas())
+        return;
+    const QString& lista = sesion().listaCombo;
+    const QStringList elementos = vacia || lista.isEmpty() ? QStringList() : lista.split(QLatin1Char('\t'));
+    ModeloGrid* m = grid->modelo();
+    if (todaColumna) {
+        m->columna(columna).elementos = elementos;
+        for (int f = 1; f <= m->filas(); ++f) {
+            m->ponElementos(columna, f, elementos);
+            m->ponTexto(columna, f, QString());
+        }
+    } else {
+        m->ponElementos(columna, fila, elementos);
+        m->ponTexto(columna, fila, QString());
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The grid toolkit: a form defines its grid column by column, configures it in one call, keeps
+// its column widths per user, adds, clears, checks and locks rows, and fills the drop-down lists
+// of combo cells. Rows and columns are counted from 1.
+//
+// Calling order for a new grid: Limpia_columnas_grid; Define_columna_grid per column;
+// Configura_grid; for combo columns Limpia_lista_combo, Agrega_lista_combo per item and
+// Asigna_lista_combo with the whole-column flag. At unload Graba_anchos with the same section.
+// Column and row lists are texts of numbers each followed by a comma ("1,2,3,").
+#include <QColor>
+#include <QString>
+
+class Grid;
+class QTabWidget;
+
+void Limpia_columnas_grid();
+void Define_columna_grid(const QString& titulo, const QString& ancho, bool subrayado, const QString& tipo,
+                         bool negativos, const QString& largo, const QString& decimales, bool oculta, bool bloqueada,
+                         const QString& alineacion, const QString& anchoCombo, bool comboEditable, bool separadorMiles,
+                         const QColor& fondo, bool contrasena);
+void Titulo_columna_grid(int definicion, const QString& titulo, const QString& agregado);
+
+void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita, bool reemplazaAlEditar,
+                    bool tabMueve, bool encabezadosFila, bool alFrente, bool flechasSalen, int estiloFondo);
+void Colores_grid(Grid* grid);
+void Lee_anchos(Grid* grid, const QString& seccion);
+void Graba_anchos(Grid* grid, const QString& seccion, bool mantieneCero);
+
+void Limpia_grid(Grid* grid);
+void Nueva_fila(Grid* grid, bool colores);
+void Agrega_fila(Grid* grid, int columnaInicio, bool colores);
+void Ubica_celda(Grid* grid, int fila, int columna);
+bool Fila_vacia(Grid* grid, int fila, bool recorta, int primera, int ultima);
+bool Valida_fila(Grid* grid, int fila, const QString& columnas, bool recorta, QTabWidget* pestanas, int indicePestana,
+                 bool posiciona);
+void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QString& filas);
+
+// The cell's text up to its first separator (":" when blank, written back), or all of it.
+QString Codigo_celda(Grid* grid, int columna, int fila, QString& separador);
+QString Codigo_celda(Grid* grid, int columna, int fila);
+// Selects the cell's first item that begins with the text; none: the text itself goes in.
+void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, const QString& sinUso = QString());
+
+void Limpia_lista_combo();
+void Agrega_lista_combo(const QString& codigo, const QString& texto, const QString& separador = QString());
+void Asigna_lista_combo(Grid* grid, int columna, bool todaColumna, int fila, bool vacia);

@@ -1,0 +1,390 @@
+#include "ModeloGrid.h"
+
+#include <QDate>
+#include <optional>
+#include <QFont>
+#include <QTime>
+
+#include "Mascara_grid.h"
+#include "Numeros.h"
+
+namespace {
+
+const QDate FECHA_MINIMA(1900, 1, 1);
+const QDate FECHA_MAXIMA(3000, 1, 1);
+
+using Normalizado = std::optional<QString>;
+
+Normalizado Normaliza_numero(const ModeloGrid::Columna& c, const QString& texto)
+{
+    QString numero = texto.trimmed();
+    numero.remove(QLatin1Char(','));
+    if (numero.isEmpty())
+        return QString();
+    if (!Es_numero(numero))
+        return std::nullopt;
+    numero = Redondea_decimal(numero, c.decimales);
+    if (Compara_decimal(numero, c.minimo) < 0 || Compara_decimal(numero, c.maximo) > 0)
+        return std::nullopt;
+    if (numero.startsWith(QLatin1Char('-')) && Compara_decimal(numero, QStringLiteral("0")) == 0)
+        numero.remove(0, 1);
+    return numero;
+}
+
+Normalizado Normaliza_fecha(const ModeloGrid::Columna& c, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QStringList p = t.split(QLatin1Char('/'));
+    if (p.size() != 3 || p.at(2).size() != 4)
+        return std::nullopt;
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int a = p.at(0).toInt(&ok1), b = p.at(1).toInt(&ok2), anio = p.at(2).toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3)
+        return std::nullopt;
+    const QDate fecha(anio, c.diaPrimero ? b : a, c.diaPrimero ? a : b);
+    if (!fecha.isValid() || fecha < FECHA_MINIMA || fecha > FECHA_MAXIMA)
+        return std::nullopt;
+    return fecha.toString(c.diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+}
+
+Normalizado Normaliza_hora(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const QTime hora = QTime::fromString(t, QStringLiteral("H:mm"));
+    if (!hora.isValid())
+        return std::nullopt;
+    return hora.toString(QStringLiteral("HH:mm"));
+}
+
+QString Miles(const QString& numero, int decimales)
+{
+    QString mascara = QStringLiteral("#,##0");
+    if (decimales > 0)
+        mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    return Formato_numero(numero, mascara);
+}
+
+Qt::Alignment Alineacion(const ModeloGrid::Columna& c)
+{
+    const QString a = c.definicion.alineacion.trimmed();
+    Qt::Alignment horizontal = c.tipo == ModeloGrid::Numero ? Qt::AlignRight : Qt::AlignLeft;
+    if (c.tipo == ModeloGrid::Casilla || c.tipo == ModeloGrid::Boton)
+        horizontal = Qt::AlignHCenter;
+    if (a == QLatin1String("0"))
+        horizontal = Qt::AlignLeft;
+    else if (a == QLatin1String("1"))
+        horizontal = Qt::AlignRight;
+    else if (a == QLatin1String("2"))
+        horizontal = Qt::AlignHCenter;
+    return horizontal | Qt::AlignVCenter;
+}
+
+} // namespace
+
+ModeloGrid::ModeloGrid(QObject* padre) : QAbstractTableModel(padre) {}
+
+int ModeloGrid::rowCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : filas();
+}
+
+int ModeloGrid::columnCount(const QModelIndex& padre) const
+{
+    return padre.isValid() ? 0 : columnas();
+}
+
+QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const
+{
+    if (!indice.isValid() || !valida(indice.column() + 1, indice.row() + 1))
+        return QVariant();
+    const int col = indice.column() + 1;
+    const Columna& c = columnas_.at(indice.column());
+    const Celda& celda = filas_.at(indice.row()).at(indice.column());
+    switch (rol) {
+    case Qt::DisplayRole:
+        if (c.tipo == Casilla || c.tipo == Imagen)
+            return QVariant();
+        if (c.definicion.contrasena)
+            return QString(celda.texto.size(), QLatin1Char('*'));
+        if (c.tipo == Numero && c.definicion.separadorMiles && !celda.texto.isEmpty())
+            return Miles(celda.texto, c.decimales);
+        return celda.texto;
+    case Qt::EditRole:
+        return celda.texto;
+    case Qt::CheckStateRole:
+        if (c.tipo != Casilla)
+            return QVariant();
+        return valor(col, indice.row() + 1) == 1 ? Qt::Checked
+            : valor(col, indice.row() + 1) == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+    case Qt::DecorationRole:
+        return c.tipo == Imagen && !celda.imagen.isNull() ? QVariant(celda.imagen) : QVariant();
+    case Qt::BackgroundRole:
+        return celda.fondo.isValid() ? QVariant(celda.fondo) : QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant(Alineacion(c));
+    default:
+        return QVariant();
+    }
+}
+
+bool ModeloGrid::setData(const QModelIndex& indice, const QVariant& valor, int rol)
+{
+    if (!indice.isValid())
+        return false;
+    const int col = indice.column() + 1, fila = indice.row() + 1;
+    if (!valida(col, fila) || bloqueada(col, fila))
+        return false;
+    const Columna& c = columnas_.at(indice.column());
+    QString texto;
+    if (rol == Qt::CheckStateRole && c.tipo == Casilla) {
+        const int estado = valor.toInt();
+        texto = estado == Qt::Checked ? QStringLiteral("1") : estado == Qt::PartiallyChecked ? QStringLiteral("2") : QString();
+    } else if (rol == Qt::EditRole) {
+        texto = valor.toString();
+        // Without free typing the user can only choose one of the items.
+        if (c.tipo == Combo && !c.definicion.comboEditable && !texto.isEmpty() && !elementos(col, fila).contains(texto))
+            return false;
+    } else {
+        return false;
+    }
+    if (!ponTexto(col, fila, texto))
+        return false;
+    emit celdaEditada(col, fila);
+    return true;
+}
+
+QVariant ModeloGrid::headerData(int seccion, Qt::Orientation orientacion, int rol) const
+{
+    if (orientacion == Qt::Vertical)
+        return rol == Qt::DisplayRole ? QVariant(seccion + 1) : QVariant();
+    if (seccion < 0 || seccion >= columnas_.size())
+        return QVariant();
+    const ColumnaGrid& d = columnas_.at(seccion).definicion;
+    if (rol == Qt::DisplayRole)
+        return d.titulo;
+    if (rol == Qt::FontRole && d.subrayado) {
+        QFont fuente;
+        fuente.setUnderline(true);
+        return fuente;
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags ModeloGrid::flags(const QModelIndex& indice) const
+{
+    if (!indice.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int col = indice.column() + 1, fila = indice.row() + 1;
+    if (!valida(col, fila) || bloqueada(col, fila))
+        return f;
+    switch (columnas_.at(indice.column()).tipo) {
+    case Texto:
+    case Numero:
+    case Fecha:
+    case Combo:
+    case Hora:
+    case Mascara:
+    case Defecto:
+        f |= Qt::ItemIsEditable;
+        break;
+    case Casilla:
+        f |= Qt::ItemIsUserCheckable;
+        if (columnas_.at(indice.column()).tresEstados)
+            f |= Qt::ItemIsUserTristate;
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+void ModeloGrid::defineColumnas(const QList<Columna>& columnas)
+{
+    beginResetModel();
+    columnas_ = columnas;
+    const int n = filas();
+    filas_.clear();
+    for (int f = 0; f < n; ++f) {
+        QList<Celda> fila;
+        for (int c = 1; c <= columnas_.size(); ++c)
+            fila << celdaNueva(c);
+        filas_ << fila;
+    }
+    endResetModel();
+}
+
+void ModeloGrid::ponTitulo(int col, const QString& titulo)
+{
+    if (col < 1 || col > columnas())
+        return;
+    columnas_[col - 1].definicion.titulo = titulo;
+    emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+}
+
+ModeloGrid::Celda ModeloGrid::celdaNueva(int col) const
+{
+    Celda celda;
+    celda.bloqueada = columnas_.at(col - 1).bloqueada;
+    celda.elementos = columnas_.at(col - 1).elementos;
+    celda.fondo = columnas_.at(col - 1).definicion.fondo;
+    return celda;
+}
+
+void ModeloGrid::ponFilas(int n)
+{
+    n = qMax(n, 0);
+    if (n < filas()) {
+        beginRemoveRows(QModelIndex(), n, filas() - 1);
+        filas_.resize(n);
+        endRemoveRows();
+    } else if (n > filas()) {
+        beginInsertRows(QModelIndex(), filas(), n - 1);
+        while (filas() < n) {
+            QList<Celda> fila;
+            for (int c = 1; c <= columnas(); ++c)
+                fila << celdaNueva(c);
+            filas_ << fila;
+        }
+        endInsertRows();
+    }
+}
+
+void ModeloGrid::insertaFila(int fila)
+{
+    fila = qBound(1, fila, filas() + 1);
+    beginInsertRows(QModelIndex(), fila - 1, fila - 1);
+    QList<Celda> nueva;
+    for (int c = 1; c <= columnas(); ++c)
+        nueva << celdaNueva(c);
+    filas_.insert(fila - 1, nueva);
+    endInsertRows();
+}
+
+void ModeloGrid::eliminaFila(int fila)
+{
+    if (fila < 1 || fila > filas())
+        return;
+    beginRemoveRows(QModelIndex(), fila - 1, fila - 1);
+    filas_.removeAt(fila - 1);
+    endRemoveRows();
+}
+
+QString ModeloGrid::texto(int col, int fila) const
+{
+    return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).texto : QString();
+}
+
+std::optional<QString> ModeloGrid::normaliza(int col, const QString& texto) const
+{
+    if (col < 1 || col > columnas())
+        return std::nullopt;
+    const Columna& c = columnas_.at(col - 1);
+    switch (c.tipo) {
+    case Texto: {
+        const int largo = c.definicion.largo.trimmed().toInt();
+        if (largo > 0 && texto.size() > largo)
+            return std::nullopt;
+        return texto;
+    }
+    case Numero:
+        return Normaliza_numero(c, texto);
+    case Fecha:
+        return Normaliza_fecha(c, texto);
+    case Hora:
+        return Normaliza_hora(texto);
+    case Mascara: {
+        QString salida;
+        if (!Cumple_mascara(c.definicion.largo, texto, &salida))
+            return std::nullopt;
+        return salida;
+    }
+    case Casilla: {
+        const QString t = texto.trimmed();
+        if (t == QLatin1String("1") || t == QLatin1String("-1"))
+            return QStringLiteral("1");
+        if (t == QLatin1String("2") && c.tresEstados)
+            return QStringLiteral("2");
+        if (t.isEmpty() || t == QLatin1String("0"))
+            return QString();
+        return std::nullopt;
+    }
+    case Imagen:
+        return QString();
+    default:
+        return texto;
+    }
+}
+
+bool ModeloGrid::ponTexto(int col, int fila, const QString& texto)
+{
+    if (!valida(col, fila))
+        return false;
+    const std::optional<QString> normalizado = normaliza(col, texto);
+    if (!normalizado)
+        return false;
+    filas_[fila - 1][col - 1].texto = *normalizado;
+    const QModelIndex i = index(fila - 1, col - 1);
+    emit dataChanged(i, i);
+    return true;
+}
+
+int ModeloGrid::valor(int col, int fila) const
+{
+    const QString t = texto(col, fila);
+    return t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : 0;
+}
+
+bool ModeloGrid::bloqueada(int col, int fila) const
+{
+    return valida(col, fila) && filas_.at(fila - 1).at(col - 1).bloqueada;
+}
+
+void ModeloGrid::ponBloqueo(int col, int fila, bool bloqueo)
+{
+    if (valida(col, fila))
+        filas_[fila - 1][col - 1].bloqueada = bloqueo;
+}
+
+QColor ModeloGrid::fondo(int col, int fila) const
+{
+    return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).fondo : QColor();
+}
+
+void ModeloGrid::ponFondo(int col, int fila, const QColor& color)
+{
+    if (!valida(col, fila))
+        return;
+    filas_[fila - 1][col - 1].fondo = color;
+    const QModelIndex i = index(fila - 1, col - 1);
+    emit dataChanged(i, i, {Qt::BackgroundRole});
+}
+
+QStringList ModeloGrid::elementos(int col, int fila) const
+{
+    return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).elementos : QStringList();
+}
+
+void ModeloGrid::ponElementos(int col, int fila, const QStringList& elementos)
+{
+    if (valida(col, fila))
+        filas_[fila - 1][col - 1].elementos = elementos;
+}
+
+QPixmap ModeloGrid::imagen(int col, int fila) const
+{
+    return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).imagen : QPixmap();
+}
+
+void ModeloGrid::ponImagen(int col, int fila, const QPixmap& imagen)
+{
+    if (!valida(col, fila))
+        return;
+    filas_[fila - 1][col - 1].imagen = imagen;
+    const QModelIndex i = index(fila - 1, col - 1);
+    emit dataChanged(i, i, {Qt::DecorationRole});
+}

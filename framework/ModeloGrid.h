@@ -1,0 +1,95 @@
+#pragma once
+// The cells of a grid: each holds its text (the value it shows, as the program reads and writes
+// it), its lock, its colour and, for combo cells, its drop-down items. Every text that reaches a
+// cell, typed or set by code, passes the limits of the column's cell kind; a refused text leaves
+// the cell as it was.
+//
+// Texts by kind: T as typed; N the number with its decimals, no thousands commas ("1234.50");
+// F the date in the user's order ("31/12/2024" or "12/31/2024"); H "HH:mm"; M as the mask shows
+// it, literals included ("12/25"); C the chosen item ("A: Activa") or, when set by code, any text;
+// K "1" ticked, "2" grey (three states), "" clear; L, B as set by code; P no text.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+#include <optional>
+
+#include "Definicion_columnas.h"
+
+class ModeloGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum TipoCelda { Defecto, Estatico, Texto, Numero, Fecha, Boton, Combo, Casilla, Hora, Mascara, Imagen };
+
+    // A column as the grid applies it.
+    struct Columna {
+        ColumnaGrid definicion;
+        TipoCelda tipo = Defecto;
+        QString minimo, maximo;        // N limits
+        int decimales = 0;
+        bool diaPrimero = true;        // F: the user's order
+        QString mascaraQt;             // M: the mask in Qt's syntax
+        bool bloqueada = false;        // lock of the cells of new rows
+        QStringList elementos;         // C: items of the cells of new rows
+        bool tresEstados = false;      // K
+    };
+
+    explicit ModeloGrid(QObject* padre = nullptr);
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    // The user's edits come this way (the view's delegates); they are checked like code's texts.
+    bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+    // Columns (from 1).
+    void defineColumnas(const QList<Columna>& columnas);
+    const Columna& columna(int col) const { return columnas_.at(col - 1); }
+    Columna& columna(int col) { return columnas_[col - 1]; }
+    int columnas() const { return int(columnas_.size()); }
+    void ponTitulo(int col, const QString& titulo);
+
+    // Rows (from 1). Setting the count keeps the rows that stay and adds empty ones.
+    int filas() const { return int(filas_.size()); }
+    void ponFilas(int n);
+    void insertaFila(int fila);   // an empty row before `fila`
+    void eliminaFila(int fila);
+
+    QString texto(int col, int fila) const;
+    // Checks and normalises the text for the cell's kind; False (and the cell unchanged) when refused.
+    bool ponTexto(int col, int fila, const QString& texto);
+    // The check (K) value 0, 1 or 2.
+    int valor(int col, int fila) const;
+    bool bloqueada(int col, int fila) const;
+    void ponBloqueo(int col, int fila, bool bloqueada);
+    QColor fondo(int col, int fila) const;
+    void ponFondo(int col, int fila, const QColor& color);
+    QStringList elementos(int col, int fila) const;
+    void ponElementos(int col, int fila, const QStringList& elementos);
+    QPixmap imagen(int col, int fila) const;
+    void ponImagen(int col, int fila, const QPixmap& imagen);
+
+    // The limits of a kind: the normalised text, or nothing when the text is refused.
+    std::optional<QString> normaliza(int col, const QString& texto) const;
+
+signals:
+    // The user changed a cell (not code).
+    void celdaEditada(int col, int fila);
+
+private:
+    struct Celda {
+        QString texto;
+        bool bloqueada = false;
+        QColor fondo;
+        QStringList elementos;
+        QPixmap imagen;
+    };
+    Celda celdaNueva(int col) const;
+    bool valida(int col, int fila) const { return col >= 1 && col <= columnas() && fila >= 1 && fila <= filas(); }
+
+    QList<Columna> columnas_;
+    QList<QList<Celda>> filas_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The rows of a record list. Filled in one pass from a query and owning its texts afterwards:
+// nothing here ever reads the database.
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+
+class ModeloLista : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeloLista(QObject* padre = nullptr);
+
+    struct Encabezado {
+        QString clave;      // the column's SQL expression
+        QString titulo;
+        int alineacion = 0; // 0 left, 1 right, 2 centred
+    };
+
+    int rowCount(const QModelIndex& padre = QModelIndex()) const override;
+    int columnCount(const QModelIndex& padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& indice) const override;
+
+    void agregaEncabezado(const Encabezado& encabezado);
+    // No headers and no rows: the list as a window's design has it before its first fill.
+    void limpiaTodo();
+    const QList<Encabezado>& encabezados() const { return encabezados_; }
+
+    // Replaces every row at once (the fill): the cells row after row, `ancho` cells a row.
+    void ponCeldas(QList<QString> celdas, int ancho);
+    void ponFilas(const QList<QStringList>& filas);
+    void limpiaFilas();
+    // Rows and columns counted from 0 here; the toolkit counts from 1.
+    QString celda(int fila, int columna) const;
+    QStringList fila(int fila) const;
+
+    // A tag per row, searched by Selecciona_item (find where 2).
+    QVariant etiqueta(int fila) const;
+    void ponEtiqueta(int fila, const QVariant& valor);
+
+    // A check box in front of each row; its tick is the user's (itemChanged only from a click).
+    void ponCasillas(bool conCasillas);
+    bool conCasillas() const { return casillas_; }
+    bool marcada(int fila) const;
+    void ponMarca(int fila, bool marcada);   // by code: no signal
+
+signals:
+    void casillaCambiada(int fila, bool marcada);
+
+private:
+    QList<Encabezado> encabezados_;
+    QList<QString> celdas_;   // one block for every row: a list of many thousand rows stays cheap
+    int ancho_ = 0;
+    int filas_ = 0;
+    QList<QVariant> etiquetas_;
+    QList<bool> marcas_;
+    bool casillas_ = false;
+};

@@ -1,0 +1,127 @@
+// Filling a record list from a real server: the statement built from the definitions, every row
+// read at once, number masks, the window copy and the reset of the shared count.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+namespace {
+
+class LlenaLista : public PruebaBD {
+protected:
+    static void SetUpTestSuite()
+    {
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
+SET ROLE qev_owner;
+CREATE TABLE prueba_lista (
+    codigo char(5) PRIMARY KEY,
+    nombre varchar(40) NOT NULL,
+    saldo numeric(19,4),
+    cantidad numeric(12,3),
+    limite integer,
+    fecha timestamp(0),
+    estado char(1) NOT NULL DEFAULT 'A');
+INSERT INTO prueba_lista VALUES
+    ('B', 'Beta', 1234.5, 0.5, 1500, '2024-03-05', 'A'),
+    ('A', 'Alfa', 0, 12.25, 0, NULL, 'I'),
+    ('C', 'Gamma', -7, 3, 20, '2023-12-31 10:00', 'A');
+)SQL"));
+    }
+
+    void declara()
+    {
+        Limpia_columnas();
+        Agrega_columna(QStringLiteral("RTrim(codigo)"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0);
+        Agrega_columna(QStringLiteral("nombre"), QStringLiteral("Nombre"), 3000, 0, QStringLiteral("C"), 40, 0);
+        Agrega_columna(QStringLiteral("saldo"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 2);
+        Agrega_columna(QStringLiteral("cantidad"), QStringLiteral("Cantidad"), 1500, 1, QStringLiteral("N"), 6, 1);
+        Agrega_columna(QStringLiteral("limite"), QStringLiteral("Límite"), 1500, 1, QStringLiteral("N"), 12, 0);
+        Agrega_columna(QStringLiteral("fecha"), QStringLiteral("Fecha"), 1200, 0, QStringLiteral("C"), 10, 0);
+        Agrega_columna(QStringLiteral("Case estado When 'A' Then 'A: Activa' Else 'I: Inactiva' End"),
+                       QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
+        Orden_lista() = QStringLiteral("1");
+    }
+};
+
+} // namespace
+
+TEST_F(LlenaLista, LeeTodasLasFilasConSusMascaras)
+{
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    declara();
+    Define_columnas(&lista);
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
+    ASSERT_EQ(lista.cuenta(), 3);
+    EXPECT_EQ(lista.modelo()->fila(0), (QStringList{"A", "Alfa", "0.00", "12.3", "", "", "I: Inactiva"}));
+    EXPECT_EQ(lista.modelo()->fila(1), (QStringList{"B", "Beta", "1,234.50", ".5", "1500", "05/03/2024", "A: Activa"}));
+    EXPECT_EQ(lista.modelo()->fila(2), (QStringList{"C", "Gamma", "-7.00", "3.0", "20", "31/12/2023", "A: Activa"}));
+    // The shared count starts again; the window copy holds the definitions of the fill.
+    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    ASSERT_EQ(copia.size(), 7);
+    EXPECT_EQ(copia.at(2).expresion, QStringLiteral("saldo"));
+    EXPECT_TRUE(Columnas_iguales(&lista));
+    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
+TEST_F(LlenaLista, UnMontoConOtraMascaraSeFormateaDesdeLoQueMuestraElLector)
+{
+    // The cell is the reader's text (money, two decimals) put through the column's own mask.
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("saldo"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 0);
+    Agrega_columna(QStringLiteral("saldo"), QStringLiteral("Saldo 5"), 1500, 1, QStringLiteral("N"), 12, 5);
+    Agrega_columna(QStringLiteral("cantidad"), QStringLiteral("Cantidad"), 1500, 1, QStringLiteral("N"), 6, 3);
+    Orden_lista() = QStringLiteral("1");
+    Define_columnas(&lista);
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
+    ASSERT_EQ(lista.cuenta(), 3);
+    EXPECT_EQ(lista.modelo()->fila(0), (QStringList{"-7", "-7.00000", "3.000"}));
+    EXPECT_EQ(lista.modelo()->fila(1), (QStringList{"", "0.00000", "12.250"}));
+    EXPECT_EQ(lista.modelo()->fila(2), (QStringList{"1235", "1,234.50000", "0.500"}));
+}
+
+TEST_F(LlenaLista, CondicionYOrden)
+{
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    declara();
+    Define_columnas(&lista);
+    Orden_lista() = QStringLiteral("3 Desc");
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QStringLiteral("estado = 'A'"), copia);
+    ASSERT_EQ(lista.cuenta(), 2);
+    EXPECT_EQ(lista.texto(1, 1), QStringLiteral("B"));
+    EXPECT_EQ(lista.texto(2, 1), QStringLiteral("C"));
+    // Without an order the rows come as the server gives them; every row is there.
+    Orden_lista().clear();
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
+    EXPECT_EQ(lista.cuenta(), 3);
+}
+
+TEST_F(LlenaLista, SinFilasOConErrorLaListaQuedaVacia)
+{
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    declara();
+    Define_columnas(&lista);
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
+    ASSERT_EQ(lista.cuenta(), 3);
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QStringLiteral("codigo = 'Z'"), copia);
+    EXPECT_EQ(lista.cuenta(), 0);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+
+    copia.clear();
+    declara();
+    Llena_lista(&lista, QStringLiteral("no_existe"), QString(), copia);
+    EXPECT_EQ(lista.cuenta(), 0);
+    EXPECT_EQ(guion().mostrados.size(), 1);          // the reporter told the user
+    EXPECT_EQ(copia.size(), 7);                       // the copy is replaced all the same
+    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    EXPECT_FALSE(QApplication::overrideCursor());     // the busy cursor is gone
+}

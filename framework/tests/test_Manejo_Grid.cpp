@@ -1,0 +1,393 @@
+// The grid toolkit: cells honour the limits of their kind whoever types them, widths are kept per
+// user, rows are added, checked and locked, combo cells take "code: text" lists.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "Configuracion_usuario.h"
+#include "Delegados_grid.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
+#include "Mascara_grid.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+namespace {
+
+// One column of each kind that has limits, then a combo, a check box and a hidden text.
+void Define_todas()
+{
+    Limpia_columnas_grid();
+    Define_columna_grid("Entero", "10", false, "N", false, "10", "0", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Monto", "12", false, "N", false, "10", "2", false, false, "", "", false, true, QColor(), false);
+    Define_columna_grid("Fecha", "10", false, "F", false, "", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Vence", "5.25", false, "M", false, "99//99", "0", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Hora", "6", false, "H", false, "", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Nombre", "20", true, "T", false, "5", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Tipo", "15", false, "C", false, "", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Activo", "4", false, "K", false, "0", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Oculta", "4", false, "T", false, "10", "", true, false, "", "", false, false, QColor(), false);
+}
+
+// The line editor the grid has open (closed ones wait for their deferred deletion).
+QLineEdit* Editor_abierto(Grid& grid)
+{
+    for (QLineEdit* caja : grid.findChildren<QLineEdit*>())
+        if (caja->isVisible())
+            return caja;
+    return nullptr;
+}
+
+enum { ENTERO = 1, MONTO, FECHA, VENCE, HORA, NOMBRE, TIPO, ACTIVO, OCULTA };
+
+class GridPrueba : public PruebaSesion {
+protected:
+    Grid grid;
+    void SetUp() override
+    {
+        PruebaSesion::SetUp();
+        Define_todas();
+        Configura_grid(&grid, QStringLiteral("prueba-%1").arg(reinterpret_cast<quintptr>(this)), false, false, true,
+                       true, true, false, true, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(GridPrueba, LasCeldasRespetanSusLimites)
+{
+    struct Caso { int col; QString texto; bool acepta; QString queda; };
+    const QList<Caso> casos = {
+        {ENTERO, "2147483647", true, "2147483647"},
+        {ENTERO, "2147483648", false, ""},          // over the maximum
+        {ENTERO, "-1", false, ""},                  // no negatives
+        {ENTERO, "12.6", true, "13"},               // no decimals: rounded
+        {MONTO, "9999999999", true, "9999999999.00"},
+        {MONTO, "10000000000", false, ""},
+        {MONTO, "1,234.5", true, "1234.50"},
+        {MONTO, "abc", false, ""},
+        {FECHA, "31/02/2024", false, ""},           // no such day
+        {FECHA, "29/02/2024", true, "29/02/2024"},
+        {FECHA, "1/3/2024", true, "01/03/2024"},
+        {FECHA, "31/12/1899", false, ""},           // before 1900
+        {FECHA, "02/01/3000", false, ""},           // after 01/01/3000
+        {FECHA, "01/01/24", false, ""},             // the year has its century
+        {VENCE, "12/25", true, "12/25"},
+        {VENCE, "1/25", false, ""},
+        {VENCE, "ab/cd", false, ""},
+        {VENCE, "1225", false, ""},
+        {HORA, "23:59", true, "23:59"},
+        {HORA, "7:05", true, "07:05"},
+        {HORA, "24:00", false, ""},
+        {NOMBRE, "Calle", true, "Calle"},
+        {NOMBRE, "Calles", false, ""},              // five characters at most
+        {ACTIVO, "1", true, "1"},
+        {ACTIVO, "2", false, ""},                   // two states only
+        {ACTIVO, "0", true, ""},
+    };
+    for (const Caso& c : casos) {
+        grid.ponTexto(c.col, 1, QString());
+        EXPECT_EQ(grid.ponTexto(c.col, 1, c.texto), c.acepta) << c.col << " " << c.texto.toStdString();
+        EXPECT_EQ(grid.texto(c.col, 1), c.queda) << c.col << " " << c.texto.toStdString();
+    }
+}
+
+TEST_F(GridPrueba, UnTextoRechazadoDejaLaCeldaComoEstaba)
+{
+    ASSERT_TRUE(grid.ponTexto(FECHA, 1, QStringLiteral("28/02/2024")));
+    const QModelIndex i = grid.modelo()->index(0, FECHA - 1);
+    EXPECT_FALSE(grid.modelo()->setData(i, QStringLiteral("31/02/2024")));
+    EXPECT_EQ(grid.texto(FECHA, 1), QStringLiteral("28/02/2024"));
+}
+
+TEST_F(GridPrueba, MesPrimeroSegunElPatronDelUsuario)
+{
+    sesion().patronFecha = QStringLiteral("MM/DD/YYYY");
+    Define_todas();
+    Configura_grid(&grid, QStringLiteral("mes"), false, false, true, true, true, false, true, 0);
+    EXPECT_TRUE(grid.ponTexto(FECHA, 1, QStringLiteral("02/29/2024")));
+    EXPECT_FALSE(grid.ponTexto(FECHA, 1, QStringLiteral("29/02/2024")));
+}
+
+TEST(Mascaras, TraduccionAQt)
+{
+    EXPECT_EQ(Mascara_qt(QStringLiteral("99//99")), QStringLiteral("99/99"));
+    EXPECT_EQ(Mascara_qt(QStringLiteral("UU-999")), QStringLiteral(">A!>A!-999"));
+    EXPECT_EQ(Mascara_qt(QStringLiteral("(999) 9999")), QStringLiteral("(999) 9999"));
+    QString normalizado;
+    EXPECT_TRUE(Cumple_mascara(QStringLiteral("UU-999"), QStringLiteral("ab-123"), &normalizado));
+    EXPECT_EQ(normalizado, QStringLiteral("AB-123"));
+    EXPECT_FALSE(Cumple_mascara(QStringLiteral("UU-999"), QStringLiteral("a1-123")));
+}
+
+TEST(ValidadorNumeros, RechazaAlTeclearLoQueExcede)
+{
+    ValidadorNumero entero(10, 0, QStringLiteral("0"), QStringLiteral("2147483647"), nullptr);
+    int p = 0;
+    QString t = QStringLiteral("2147483647");
+    EXPECT_EQ(entero.validate(t, p), QValidator::Acceptable);
+    t = QStringLiteral("2147483648");
+    EXPECT_EQ(entero.validate(t, p), QValidator::Invalid);
+    t = QStringLiteral("-");
+    EXPECT_EQ(entero.validate(t, p), QValidator::Invalid);
+    t = QStringLiteral("1.");
+    EXPECT_EQ(entero.validate(t, p), QValidator::Invalid);
+    ValidadorNumero monto(3, 2, QStringLiteral("-999"), QStringLiteral("999"), nullptr);
+    t = QStringLiteral("-12.34");
+    EXPECT_EQ(monto.validate(t, p), QValidator::Acceptable);
+    t = QStringLiteral("12.345");
+    EXPECT_EQ(monto.validate(t, p), QValidator::Invalid);
+    t = QStringLiteral("1234");
+    EXPECT_EQ(monto.validate(t, p), QValidator::Invalid);
+}
+
+TEST_F(GridPrueba, ElEditorDeNumeroNoDejaPasarDelMaximo)
+{
+    grid.show();
+    const QModelIndex i = grid.modelo()->index(0, ENTERO - 1);
+    grid.setCurrentIndex(i);
+    grid.edit(i);
+    auto* caja = Editor_abierto(grid);
+    ASSERT_NE(caja, nullptr);
+    caja->clear();
+    for (const QChar c : QStringLiteral("21474836489")) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(caja, &tecla);
+    }
+    EXPECT_EQ(caja->text(), QStringLiteral("214748364"));   // the 8 would pass the maximum, the 9 is an eleventh digit
+}
+
+TEST_F(GridPrueba, ElEditorDeFechaRechazaUnDiaQueNoExiste)
+{
+    grid.show();
+    ASSERT_TRUE(grid.ponTexto(FECHA, 1, QStringLiteral("15/01/2024")));
+    const QModelIndex i = grid.modelo()->index(0, FECHA - 1);
+    grid.setCurrentIndex(i);
+    grid.edit(i);
+    auto* caja = Editor_abierto(grid);
+    ASSERT_NE(caja, nullptr);
+    caja->setText(QStringLiteral("31/02/2024"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(caja, &enter);
+    QApplication::processEvents();   // the view commits an Enter through its event queue
+    EXPECT_EQ(grid.texto(FECHA, 1), QStringLiteral("15/01/2024"));
+    grid.edit(i);
+    caja = Editor_abierto(grid);
+    ASSERT_NE(caja, nullptr);
+    caja->setText(QStringLiteral("20/01/2024"));
+    QApplication::sendEvent(caja, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.texto(FECHA, 1), QStringLiteral("20/01/2024"));
+}
+
+TEST_F(GridPrueba, ConfiguraDaTitulosOcultasYTipos)
+{
+    EXPECT_EQ(grid.columnas(), 9);
+    EXPECT_EQ(grid.filas(), 1);
+    EXPECT_EQ(grid.modelo()->headerData(NOMBRE - 1, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
+    EXPECT_TRUE(grid.isColumnHidden(OCULTA - 1));
+    EXPECT_FALSE(grid.isColumnHidden(NOMBRE - 1));
+    EXPECT_TRUE(grid.modelo()->flags(grid.modelo()->index(0, ACTIVO - 1)) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(grid.verticalHeader()->isVisibleTo(&grid));
+}
+
+TEST_F(GridPrueba, CasillaConOpcionInvalidaQuedaDeDosEstados)
+{
+    Limpia_columnas_grid();
+    Define_columna_grid("Marca", "4", false, "K", false, "5", "", false, false, "", "", false, false, QColor(), false);
+    Configura_grid(&grid, QStringLiteral("casilla"), false, false, true, true, true, false, true, 0);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("El largo para el tipo CHECKBOX debe ser 0=Dos estados, 1=Tres estados, SE "
+                                         "CAMBIO A DOS ESTADOS")});
+    EXPECT_EQ(sesion().columnasGrid.first().largo, QStringLiteral("0"));
+    EXPECT_FALSE(grid.ponTexto(1, 1, QStringLiteral("2")));
+}
+
+TEST_F(GridPrueba, AnchosGuardadosGananALosDefinidos)
+{
+    const QString seccion = QStringLiteral("selPRUEBA-ANCHOS");
+    Define_todas();
+    Configura_grid(&grid, seccion, false, false, true, true, true, false, true, 0);
+    EXPECT_EQ(grid.etiqueta, QStringLiteral("-1"));
+    EXPECT_NEAR(grid.anchoColumna(NOMBRE), 20, 0.5);
+    grid.ponAnchoColumna(NOMBRE, 30);
+    grid.ponAnchoColumna(HORA, 0);
+    Graba_anchos(&grid, seccion, false);
+    EXPECT_EQ(Lee_config(seccion, QStringLiteral("Columna%1").arg(HORA)).toString(), QStringLiteral("3"));
+
+    Define_todas();
+    sesion().columnasGrid[NOMBRE - 1].ancho = QStringLiteral("8");  // changed definition
+    Configura_grid(&grid, seccion, false, false, true, true, true, false, true, 0);
+    EXPECT_TRUE(grid.etiqueta.isEmpty());
+    EXPECT_NEAR(grid.anchoColumna(NOMBRE), 30, 0.5);
+    EXPECT_NEAR(grid.anchoColumna(HORA), 3, 0.5);
+
+    // With the keep-zero flag a column narrowed to nothing comes back hidden.
+    grid.ponAnchoColumna(HORA, 0);
+    Graba_anchos(&grid, seccion, true);
+    Define_todas();
+    Configura_grid(&grid, seccion, false, false, true, true, true, false, true, 0);
+    EXPECT_EQ(grid.columnWidth(HORA - 1), 0);
+}
+
+TEST_F(GridPrueba, FilasNuevasVaciasYAgregaFilaSegunElModo)
+{
+    grid.ponTexto(NOMBRE, 1, QStringLiteral("abc"));
+    grid.ponCeldaActiva(NOMBRE, 1);
+    sesion().modoActual = MODO_CONSULTAR;
+    Agrega_fila(&grid, 0, true);
+    EXPECT_EQ(grid.filas(), 1);
+    sesion().modoActual = MODO_ELIMINAR;
+    Agrega_fila(&grid, 0, true);
+    EXPECT_EQ(grid.filas(), 1);
+    sesion().modoActual = MODO_MODIFICAR;
+    Agrega_fila(&grid, 0, true);
+    ASSERT_EQ(grid.filas(), 2);
+    EXPECT_EQ(grid.filaActiva(), 2);
+    EXPECT_EQ(grid.columnaActiva(), 1);
+    EXPECT_TRUE(Fila_vacia(&grid, 2, true, 0, 0));
+    EXPECT_FALSE(Fila_vacia(&grid, 1, true, 0, 0));
+    EXPECT_TRUE(Fila_vacia(&grid, 1, true, 1, NOMBRE - 1));
+    // Not on the last row: moves there without adding.
+    grid.ponCeldaActiva(3, 1);
+    Agrega_fila(&grid, 3, false);
+    EXPECT_EQ(grid.filas(), 2);
+    EXPECT_EQ(grid.filaActiva(), 2);
+    EXPECT_EQ(grid.columnaActiva(), 3);
+
+    Limpia_grid(&grid);
+    EXPECT_EQ(grid.filas(), 1);
+    EXPECT_TRUE(Fila_vacia(&grid, 1, false, 0, 0));
+}
+
+TEST_F(GridPrueba, ValidaFilaNombraLaColumnaVacia)
+{
+    EXPECT_FALSE(Valida_fila(&grid, 1, QString(), true, nullptr, 0, true));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    grid.ponTexto(ENTERO, 1, QStringLiteral("5"));
+    grid.ponTexto(NOMBRE, 1, QStringLiteral("   "));
+    EXPECT_TRUE(Valida_fila(&grid, 1, QStringLiteral("1,6,"), true, nullptr, 0, true));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No puede dejar de ingresar valor en: NOMBRE")});
+    EXPECT_EQ(grid.columnaActiva(), NOMBRE);
+    guion().limpia();
+    EXPECT_FALSE(Valida_fila(&grid, 1, QStringLiteral("1,6,"), false, nullptr, 0, true));   // blanks count untrimmed
+}
+
+TEST_F(GridPrueba, BloqueaGridPorCeldaColumnaYFila)
+{
+    grid.ponFilas(3);
+    auto editable = [this](int c, int f) {
+        return bool(grid.modelo()->flags(grid.modelo()->index(f - 1, c - 1)) & Qt::ItemIsEditable);
+    };
+    Bloquea_grid(&grid, true, QString(), QString());
+    EXPECT_FALSE(editable(NOMBRE, 2));
+    Bloquea_grid(&grid, false, QStringLiteral("2,"), QStringLiteral("3,"));
+    EXPECT_TRUE(editable(NOMBRE, 2));
+    EXPECT_FALSE(editable(MONTO, 1));
+    EXPECT_FALSE(editable(NOMBRE, 3));
+    EXPECT_FALSE(grid.modelo()->setData(grid.modelo()->index(0, MONTO - 1), QStringLiteral("5")));
+    Nueva_fila(&grid, false);
+    EXPECT_FALSE(editable(MONTO, 4));   // the listed column stays locked in new rows
+    EXPECT_TRUE(editable(NOMBRE, 4));
+}
+
+TEST_F(GridPrueba, ListasDeComboYCodigos)
+{
+    Limpia_lista_combo();
+    Agrega_lista_combo(QStringLiteral("10"), QStringLiteral("Diez"));
+    Agrega_lista_combo(QStringLiteral("1"), QStringLiteral("Uno"), QStringLiteral(" - "));
+    Agrega_lista_combo(QStringLiteral("M"), QStringLiteral("Monetario / Cheques"));
+    EXPECT_EQ(sesion().listaCombo, QStringLiteral("10: Diez\t1- Uno\tM: Monetario / Cheques"));
+    grid.ponFilas(2);
+    Asigna_lista_combo(&grid, TIPO, true, 0, false);
+    EXPECT_EQ(grid.modelo()->elementos(TIPO, 2).size(), 3);
+    Busca_combo_celda(&grid, QStringLiteral("1"), TIPO, 1);
+    EXPECT_EQ(grid.texto(TIPO, 1), QStringLiteral("10: Diez"));   // the first item that begins with "1"
+    Busca_combo_celda(&grid, QStringLiteral("Z"), TIPO, 2);
+    EXPECT_EQ(grid.texto(TIPO, 2), QStringLiteral("Z"));
+    QString separador = QStringLiteral(" ");
+    EXPECT_EQ(Codigo_celda(&grid, TIPO, 1, separador), QStringLiteral("10"));
+    EXPECT_EQ(separador, QStringLiteral(":"));
+    EXPECT_EQ(Codigo_celda(&grid, TIPO, 2), QStringLiteral("Z"));
+    Nueva_fila(&grid, false);
+    EXPECT_EQ(grid.modelo()->elementos(TIPO, 3).size(), 3);   // new rows take the column's list
+    Asigna_lista_combo(&grid, TIPO, false, 3, true);
+    EXPECT_TRUE(grid.modelo()->elementos(TIPO, 3).isEmpty());
+    // The user can only choose an item of a list that takes no free text.
+    EXPECT_FALSE(grid.modelo()->setData(grid.modelo()->index(0, TIPO - 1), QStringLiteral("Otro")));
+    EXPECT_TRUE(grid.modelo()->setData(grid.modelo()->index(0, TIPO - 1), QStringLiteral("M: Monetario / Cheques")));
+}
+
+TEST_F(GridPrueba, AlEditarLaLlaveElFormularioPuedeInsertarUnaFilaDelante)
+{
+    grid.show();
+    grid.ponFilas(2);
+    grid.ponTexto(NOMBRE, 1, QStringLiteral("K1"));
+    grid.ponTexto(NOMBRE, 2, QStringLiteral("K2"));
+    QList<int> modos;
+    QObject::connect(&grid, &Grid::modoEdicion, [&](int col, int fila, int modo, bool) {
+        modos << modo;
+        if (modo == 1 && col == NOMBRE && !grid.texto(col, fila).isEmpty())
+            grid.insertaFila(fila);
+    });
+    const QModelIndex i = grid.modelo()->index(1, NOMBRE - 1);
+    grid.setCurrentIndex(i);
+    grid.edit(i);
+    ASSERT_EQ(grid.filas(), 3);
+    auto* caja = Editor_abierto(grid);
+    ASSERT_NE(caja, nullptr);
+    caja->setText(QStringLiteral("K3"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(caja, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.texto(NOMBRE, 2), QStringLiteral("K3"));
+    EXPECT_EQ(grid.texto(NOMBRE, 3), QStringLiteral("K2"));   // the kept line moved down
+    EXPECT_EQ(modos, (QList<int>{1, 0}));
+}
+
+TEST_F(GridPrueba, DejarCeldaSePuedeCancelarYAvanzaPasaLaUltima)
+{
+    grid.show();
+    grid.ponFilas(2);
+    grid.ponCeldaActiva(1, 1);
+    bool cancela = true;
+    QObject::connect(&grid, &Grid::dejaCelda, [&](int, int, int, int, bool* cancelar) { *cancelar = cancela; });
+    grid.ponCeldaActiva(2, 2);
+    EXPECT_EQ(grid.filaActiva(), 1);
+    EXPECT_EQ(grid.columnaActiva(), 1);
+    cancela = false;
+    int avances = 0;
+    QObject::connect(&grid, &Grid::avanza, [&](bool) { ++avances; });
+    grid.ponCeldaActiva(TIPO, 2);    // the last column shown (the hidden one does not count)
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &tab);
+    EXPECT_EQ(avances, 0);           // the check column comes after
+    grid.ponCeldaActiva(ACTIVO, 2);
+    QApplication::sendEvent(&grid, &tab);
+    EXPECT_EQ(avances, 1);
+}
+
+TEST_F(GridPrueba, TeclasLleganAlFormulario)
+{
+    grid.show();
+    grid.ponCeldaActiva(NOMBRE, 1);
+    int vistas = 0;
+    QObject::connect(&grid, &Grid::teclaAbajo, [&](int* tecla, Qt::KeyboardModifiers m) {
+        ++vistas;
+        if (*tecla == Qt::Key_Delete && m == Qt::ShiftModifier)
+            *tecla = 0;
+    });
+    QObject::connect(&grid, &Grid::teclaCaracter, [&](QChar* c) { *c = c->toUpper(); });
+    QKeyEvent borra(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
+    QApplication::sendEvent(&grid, &borra);
+    EXPECT_EQ(vistas, 1);
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&grid, &letra);
+    auto* caja = Editor_abierto(grid);
+    ASSERT_NE(caja, nullptr);
+    EXPECT_EQ(caja->text(), QStringLiteral("A"));
+}

@@ -1,0 +1,201 @@
+// The list toolkit without a database: masks, header captions, selection moves and the key cells
+// handed to the dialog parameter stack.
+#include <QHeaderView>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "Pila_valores.h"
+#include "Sesion.h"
+
+namespace {
+
+class ListaPrueba : public PruebaSesion {
+protected:
+    // A list of three columns and rows "F<n>" with sub-items.
+    void llena(ListaRegistros& lista, int filas)
+    {
+        Limpia_columnas();
+        Agrega_columna(QStringLiteral("CODIGO"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0);
+        Agrega_columna(QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 2000, 0, QStringLiteral("C"), 40, 0);
+        Agrega_columna(QStringLiteral("SALDO"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 2);
+        Define_columnas(&lista, 3);
+        QList<QStringList> datos;
+        for (int i = 1; i <= filas; ++i)
+            datos << QStringList{QStringLiteral("F%1").arg(i), QStringLiteral("Nombre %1").arg(i), QString::number(i)};
+        lista.modelo()->ponFilas(datos);
+    }
+};
+
+} // namespace
+
+TEST(Mascaras, SegunLargoYDecimales)
+{
+    struct Caso { QString valor; int largo; int decimales; QString esperado; };
+    const QList<Caso> casos = {
+        {"0", 12, 0, ""},                       // twelve "#": zero shows nothing
+        {"1500", 12, 0, "1500"},                // no grouping without ","
+        {"0.5", 6, 1, ".5"},                    // no digit before the point
+        {"1234.5", 12, 2, "1,234.50"},
+        {"0", 12, 2, "0.00"},
+        {"1,234.5000", 12, 2, "1,234.50"},      // a money value the column reader grouped
+        {"12.3456", 6, 4, "12.3456"},           // six "#", a point and four "0"
+        {"3.14159", 5, 3, "3.142"},
+        {"2", 10, 5, "2.00000"},
+        {"-7.5", 4, 7, "-7.5000000"},
+        {"1234567.1234567891", 3, 10, "1,234,567.1234567891"},
+        {"", 12, 2, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Formato_celda_numero(c.valor, c.largo, c.decimales), c.esperado)
+            << c.valor.toStdString() << " " << c.largo << "/" << c.decimales;
+    EXPECT_EQ(Mascara_numero(6, 4), QStringLiteral("######.0000"));
+    EXPECT_EQ(Mascara_numero(12, 0), QStringLiteral("############"));
+}
+
+TEST_F(ListaPrueba, ElConjuntoSeReemplazaTrasUnLlenado)
+{
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("A"), QStringLiteral("Uno"), 100, 0, QStringLiteral("C"), 1, 0);
+    Agrega_columna(QStringLiteral("B"), QStringLiteral("Dos"), 100, 0, QStringLiteral("C"), 1, 0);
+    // A fill resets the count: the records stay readable until the next declaration.
+    sesion().cuentaColumnas = 0;
+    ASSERT_EQ(sesion().columnasLista.size(), 2);
+    Agrega_columna(QStringLiteral("C"), QStringLiteral("Tres"), 100, 0, QStringLiteral("C"), 1, 0);
+    ASSERT_EQ(sesion().columnasLista.size(), 1);
+    EXPECT_EQ(sesion().columnasLista.first().titulo, QStringLiteral("Tres"));
+}
+
+TEST_F(ListaPrueba, ColumnasIgualesComparaLosTitulos)
+{
+    ListaRegistros lista;
+    llena(lista, 3);
+    EXPECT_TRUE(Columnas_iguales(&lista));
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("X"), QStringLiteral("Otra"), 100, 0, QStringLiteral("C"), 1, 0);
+    EXPECT_FALSE(Columnas_iguales(&lista));
+    llena(lista, 0);  // the window declares its own again (headers added twice here, captions repeat)
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("CODIGO"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0);
+    Agrega_columna(QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 2000, 0, QStringLiteral("C"), 40, 0);
+    Agrega_columna(QStringLiteral("SALDO"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 2);
+    Agrega_columna(QStringLiteral("CODIGO"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0);
+    Agrega_columna(QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 2000, 0, QStringLiteral("C"), 40, 0);
+    Agrega_columna(QStringLiteral("SALDO"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 2);
+    EXPECT_TRUE(Columnas_iguales(&lista));
+}
+
+TEST_F(ListaPrueba, DefineColumnasDaLaLlaveElTituloYElAncho)
+{
+    ListaRegistros lista;
+    llena(lista, 1);
+    ASSERT_EQ(lista.columnas(), 3);
+    EXPECT_EQ(lista.modelo()->headerData(2, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("SALDO"));
+    EXPECT_EQ(lista.modelo()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Saldo"));
+    EXPECT_EQ(lista.columnWidth(1), 2000 / 15);
+    EXPECT_TRUE(lista.horizontalHeader()->sectionsMovable());
+}
+
+TEST_F(ListaPrueba, MovimientosRelativosSeDetienenEnLosExtremos)
+{
+    ListaRegistros lista;
+    llena(lista, 5);
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("5"));
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("+1"));
+    EXPECT_EQ(lista.seleccionada(), 5);
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("3"));
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("-5"));
+    EXPECT_EQ(lista.seleccionada(), 1);
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("+2"));
+    EXPECT_EQ(lista.seleccionada(), 3);
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("9"));  // outside the list: nothing selected
+    EXPECT_EQ(lista.seleccionada(), 0);
+}
+
+TEST_F(ListaPrueba, BuscaPorTextoSubelementoYEtiqueta)
+{
+    ListaRegistros lista;
+    llena(lista, 12);
+    Selecciona_item(&lista, QStringLiteral("F1"), 0, false, QString());
+    EXPECT_EQ(lista.seleccionada(), 1);
+    Selecciona_item(&lista, QStringLiteral("Nombre 11"), 1, false, QString());
+    EXPECT_EQ(lista.seleccionada(), 11);
+    lista.modelo()->ponEtiqueta(6, QStringLiteral("marca"));
+    Selecciona_item(&lista, QStringLiteral("mar"), 2, false, QString());
+    EXPECT_EQ(lista.seleccionada(), 7);
+    Selecciona_item(&lista, QStringLiteral("X"), 0, false, QString());
+    EXPECT_EQ(lista.seleccionada(), 0);
+}
+
+TEST_F(ListaPrueba, PalabraCompletaNoTomaUnCodigoMasLargo)
+{
+    ListaRegistros lista;
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("C"), QStringLiteral("Código"), 100, 0, QStringLiteral("C"), 5, 0);
+    Define_columnas(&lista);
+    lista.modelo()->ponFilas({{QStringLiteral("A10  ")}, {QStringLiteral("A1   ")}});
+    Selecciona_item(&lista, QStringLiteral("A1"), 0, true, QString());
+    EXPECT_EQ(lista.seleccionada(), 2);
+    Selecciona_item(&lista, QStringLiteral("A1"), 0, false, QString());
+    EXPECT_EQ(lista.seleccionada(), 1);
+}
+
+TEST_F(ListaPrueba, TomaSeleccionApilaLasColumnasDeLaLlave)
+{
+    ListaRegistros lista;
+    llena(lista, 3);
+    int fila = 0;
+    bool encontrado = false;
+    EXPECT_FALSE(Toma_seleccion(&lista, fila, QStringLiteral("1;"), encontrado));  // nothing selected
+    EXPECT_FALSE(encontrado);
+    EXPECT_EQ(Valores_en_pila(), 0);
+
+    lista.selecciona(2);
+    ASSERT_TRUE(Toma_seleccion(&lista, fila, QStringLiteral("1;3;"), encontrado));
+    EXPECT_TRUE(encontrado);
+    EXPECT_EQ(fila, 2);
+    ASSERT_EQ(Valores_en_pila(), 2);
+    EXPECT_EQ(Saca_valor().toString(), QStringLiteral("2"));    // column 3 last pushed
+    EXPECT_EQ(Saca_valor().toString(), QStringLiteral("F2"));   // column 1 first
+}
+
+TEST_F(ListaPrueba, LaListaDeLlavesSeLeeNumeroANumero)
+{
+    EXPECT_EQ(Columnas_llave(QStringLiteral("12;")), QList<int>{12});
+    EXPECT_EQ(Columnas_llave(QStringLiteral("1;2;3;")), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(Columnas_llave(QStringLiteral("4")), QList<int>{});      // a number must be followed by ";"
+
+    // "12;" on a list of twelve columns takes column 12 alone, never column 2 too.
+    ListaRegistros lista;
+    Limpia_columnas();
+    QStringList fila;
+    for (int c = 1; c <= 12; ++c) {
+        Agrega_columna(QStringLiteral("C%1").arg(c), QStringLiteral("T%1").arg(c), 100, 0, QStringLiteral("C"), 5, 0);
+        fila << QStringLiteral("v%1").arg(c);
+    }
+    Define_columnas(&lista);
+    lista.modelo()->ponFilas({fila});
+    lista.selecciona(1);
+    int n = 0;
+    bool encontrado = false;
+    ASSERT_TRUE(Toma_seleccion(&lista, n, QStringLiteral("12;"), encontrado));
+    ASSERT_EQ(Valores_en_pila(), 1);
+    EXPECT_EQ(Saca_valor().toString(), QStringLiteral("v12"));
+}
+
+TEST_F(ListaPrueba, UnaListaDeDosColumnasDaSoloLaPrimera)
+{
+    ListaRegistros lista;
+    Limpia_columnas();
+    Agrega_columna(QStringLiteral("A"), QStringLiteral("A"), 100, 0, QStringLiteral("C"), 5, 0);
+    Agrega_columna(QStringLiteral("B"), QStringLiteral("B"), 100, 0, QStringLiteral("C"), 5, 0);
+    Define_columnas(&lista);
+    lista.modelo()->ponFilas({{QStringLiteral("x"), QStringLiteral("y")}});
+    lista.selecciona(1);
+    int fila = 0;
+    bool encontrado = false;
+    EXPECT_TRUE(Toma_seleccion(&lista, fila, QStringLiteral("1;3;"), encontrado));
+    ASSERT_EQ(Valores_en_pila(), 1);
+    EXPECT_EQ(Saca_valor().toString(), QStringLiteral("x"));
+}
