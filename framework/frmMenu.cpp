@@ -696,7 +696,8 @@ void frmMenu::Herramienta_click(const QString& clave)
     else {
         for (const FormaHerramienta& forma : tabla_.formas)
             if (forma.clave == clave) {
-                Abre_forma(forma);
+                if (Permite_herramienta(clave))
+                    Abre_forma(forma);
                 return;
             }
         Accion_programa(clave);
@@ -706,6 +707,11 @@ void frmMenu::Herramienta_click(const QString& clave)
 bool frmMenu::Accion_programa(const QString&)
 {
     return false;
+}
+
+bool frmMenu::Permite_herramienta(const QString&)
+{
+    return true;
 }
 
 bool frmMenu::Abre_forma(const FormaHerramienta& f)

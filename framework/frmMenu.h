@@ -53,6 +53,8 @@ public:
     // Enables the tools that open this form; until a form has a factory, its tools are shown
     // disabled with the tooltip "Disponible próximamente".
     void Registra_fabrica(const QString& forma, Fabrica fabrica);
+    // True once the form has a factory.
+    bool Forma_disponible(const QString& forma) const { return fabricas_.contains(forma); }
 
     QAction* herramienta(const QString& clave) const { return acciones_.value(clave); }
     ComboSelector* selectorEmpresa() const { return empresa_; }
@@ -72,6 +74,9 @@ public:
 protected:
     // A program's own tool keys (after the company and branch checks); True when it handled it.
     virtual bool Accion_programa(const QString& clave);
+    // A program's own check before a tool opens its form (after the company and branch checks);
+    // False stops the tool.
+    virtual bool Permite_herramienta(const QString& clave);
     // Where QEV_GN is: beside this program's executable.
     virtual QString Programa_QEV_GN() const;
     // Starts another program of the suite, detached, with the given environment.
