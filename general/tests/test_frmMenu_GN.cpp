@@ -147,16 +147,24 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
 TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
 {
     frmMenu_GN menu;
+    QStringList construidas;   // tools whose form is registered already
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();
+        if (menu.Forma_disponible(f.forma)) {
+            construidas << f.clave;
+            EXPECT_NE(accion->toolTip(), QStringLiteral("Disponible próximamente")) << f.clave.toStdString();
+            continue;
+        }
         EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
         EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
     }
     // The menu's twins follow their tools.
     for (QAction* a : menu.findChild<QMenu*>(QStringLiteral("PM_GENPAR"))->actions()) {
-        EXPECT_FALSE(a->isEnabled());
-        EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente"));
+        EXPECT_EQ(a->isEnabled(), menu.herramienta(a->objectName())->isEnabled()) << a->objectName().toStdString();
+        EXPECT_EQ(a->toolTip(), menu.herramienta(a->objectName())->toolTip());
+        if (!construidas.contains(a->objectName()))
+            EXPECT_FALSE(a->isEnabled());
     }
     for (const Herramienta& h : Tabla_QEV_GN().herramientas)
         EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();
