@@ -4,28 +4,16 @@
 #include <QCursor>
 #include <QHeaderView>
 
+#include "Cursor_ocupado.h"
 #include "ListaRegistros.h"
 #include "Manejo_SQL.h"
 #include "Numeros.h"
+#include "Posicion_ventana.h"
 #include "Pila_valores.h"
 #include "Resultado.h"
 #include "Sesion.h"
 #include "Tipos_columna.h"
 
-namespace {
-
-constexpr int TWIPS_PIXEL = 15;
-
-// The busy cursor of a fill, taken back however the fill ends.
-class CursorOcupado {
-public:
-    CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
-    CursorOcupado(const CursorOcupado&) = delete;
-    CursorOcupado& operator=(const CursorOcupado&) = delete;
-};
-
-} // namespace
 
 void Limpia_columnas()
 {
@@ -55,7 +43,7 @@ void Define_columnas(ListaRegistros* lista, int vista)
     QHeaderView* encabezado = lista->horizontalHeader();
     for (const ColumnaLista& c : std::as_const(sesion().columnasLista)) {
         lista->modelo()->agregaEncabezado({c.expresion, c.titulo, c.alineacion});
-        encabezado->resizeSection(lista->columnas() - 1, c.ancho / TWIPS_PIXEL);
+        encabezado->resizeSection(lista->columnas() - 1, c.ancho / TWIPS_POR_PIXEL);
     }
     lista->setShowGrid(true);
     encabezado->setSectionsMovable(true);

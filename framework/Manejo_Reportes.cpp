@@ -12,16 +12,10 @@
 #include "Reporte_datos.h"
 #include "Reporte_definicion.h"
 #include "Reporte_documento.h"
+#include "Cursor_ocupado.h"
 #include "Sesion.h"
 
 namespace {
-
-// A busy cursor while the rows are read and laid out.
-class CursorOcupado {
-public:
-    CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
-};
 
 bool Valor_admitido(const FormulaCampo& f, ValorReporte& valor)
 {

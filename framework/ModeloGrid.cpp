@@ -54,7 +54,10 @@ Normalizado Normaliza_hora(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return QString();
-    const QTime hora = QTime::fromString(t, QStringLiteral("H:mm"));
+    // A time column read from the database comes with its seconds, which the cell does not show.
+    QTime hora = QTime::fromString(t, QStringLiteral("H:mm"));
+    if (!hora.isValid())
+        hora = QTime::fromString(t, QStringLiteral("H:mm:ss"));
     if (!hora.isValid())
         return std::nullopt;
     return hora.toString(QStringLiteral("HH:mm"));

@@ -16,6 +16,7 @@
 #include "Menu_busqueda.h"
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
 #include "Servicios.h"
 #include "Sesion.h"
 #include "frmBusqueda.h"
@@ -27,26 +28,6 @@ namespace {
 
 const QString SIN_REGISTROS = QStringLiteral("Se detectó que no existen registros para seleccionar");
 
-// The main window as the forms see it: only the selected company matters here.
-class VentanaPrueba : public QWidget, public Servicios {
-    Q_OBJECT
-    Q_INTERFACES(Servicios)
-public:
-    QString empresa = QStringLiteral("E1");
-    QString ID_EMPRESA() const override { return empresa; }
-    QString ID_SUCURSAL() const override { return QString(); }
-    void Bloquea_EMPSUC(const QString&) override {}
-    void Calcula_Slider(const QString&) override {}
-    void Llena_empresas() override {}
-    void Llena_sucursales() override {}
-    QWidget* ventana() override { return this; }
-    QSlider* Visualiza_Regs() override { return nullptr; }
-    QSerialPort* Comm_Ctrl() override { return nullptr; }
-    QList<QWidget*> Formas_cargadas() const override { return {}; }
-    void Registra_forma(QWidget*) override {}
-    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
-    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
-};
 
 // A member: its caption, tooltip, columns, tables, condition and keys; nothing else.
 class lisPRUEBA : public Lista_seleccion {
@@ -113,7 +94,7 @@ void Tecla(QWidget* destino, int tecla, Qt::KeyboardModifiers m = Qt::NoModifier
 
 class ListaSeleccion : public PruebaBD {
 protected:
-    VentanaPrueba ventana;
+    ServiciosPrueba ventana;
 
     static void SetUpTestSuite()
     {
@@ -320,4 +301,3 @@ TEST_F(ListaSeleccion, OtraEmpresaOtrasFilas)
     EXPECT_EQ(vistas, QStringList{"Z"});
 }
 
-#include "test_Lista_seleccion.moc"

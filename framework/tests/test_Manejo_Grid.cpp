@@ -195,6 +195,16 @@ TEST_F(GridPrueba, ConfiguraDaTitulosOcultasYTipos)
     EXPECT_TRUE(grid.verticalHeader()->isVisibleTo(&grid));
 }
 
+TEST_F(GridPrueba, TituloDeColumnaAntesDeConfigurar)
+{
+    Define_todas();
+    Titulo_columna_grid(NOMBRE, QStringLiteral("Razón"), QStringLiteral(" (*)"));
+    Titulo_columna_grid(HORA, QString(), QStringLiteral(" HH:MM"));
+    Configura_grid(&grid, QStringLiteral("titulos"), false, false, true, true, true, false, true, 0);
+    EXPECT_EQ(grid.modelo()->headerData(NOMBRE - 1, Qt::Horizontal).toString(), QStringLiteral("Razón (*)"));
+    EXPECT_EQ(grid.modelo()->headerData(HORA - 1, Qt::Horizontal).toString(), QStringLiteral("Hora HH:MM"));
+}
+
 TEST_F(GridPrueba, CasillaConOpcionInvalidaQuedaDeDosEstados)
 {
     Limpia_columnas_grid();

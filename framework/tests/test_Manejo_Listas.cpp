@@ -97,6 +97,18 @@ TEST_F(ListaPrueba, DefineColumnasDaLaLlaveElTituloYElAncho)
     EXPECT_TRUE(lista.horizontalHeader()->sectionsMovable());
 }
 
+TEST_F(ListaPrueba, UnNuevoLlenadoConservaElOrdenYElAnchoDeLasColumnas)
+{
+    ListaRegistros lista;
+    llena(lista, 3);
+    lista.horizontalHeader()->moveSection(2, 0);
+    lista.setColumnWidth(1, 222);
+    lista.modelo()->ponFilas({{QStringLiteral("Z"), QStringLiteral("n"), QStringLiteral("1")}});
+    EXPECT_EQ(lista.ordenVisible(), (QList<int>{3, 1, 2}));
+    EXPECT_EQ(lista.columnWidth(1), 222);
+    EXPECT_EQ(lista.cuenta(), 1);
+}
+
 TEST_F(ListaPrueba, MovimientosRelativosSeDetienenEnLosExtremos)
 {
     ListaRegistros lista;
