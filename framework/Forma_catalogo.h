@@ -94,7 +94,7 @@ public:
     struct Descripcion {
         QString titulo;                 // the member's title, added to the caption by Titulo_forma
         QString tabla;                  // the table; its save is abc_<table>
-        QString entidad;                // suffix of the state column: ESTADO_<entidad>
+        QString entidad;                // suffix of the state column: ESTADO_<entidad>; empty: the table has none
         bool masculino = false;         // "A: Activo" / "I: Inactivo"
         bool deEmpresa = true;          // rows of the selected company
         QList<Campo> campos;            // the key first
@@ -159,6 +159,8 @@ protected:
     virtual void Parametros_propios(ParametrosABC& parametros) { Q_UNUSED(parametros); }
     virtual void Listas_grid(Detalle& detalle) { Q_UNUSED(detalle); }   // combo lists of a grid, after configuring
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
+    // The save of a plain member: one call of abc_<table>; a member that saves otherwise replaces it.
+    virtual bool Guarda_registro();
     virtual void Define_Grid();
 
     // The save's steps of a master-detail member, one per detail grid.
@@ -195,6 +197,7 @@ private:
     void Elimina_fila(Detalle& detalle, bool* tecla);
     void Descarga();
     QString Estado_activo() const;
+    bool Con_estado() const { return !descripcion_.entidad.isEmpty(); }
 
     Descripcion descripcion_;
     QToolBar* Opciones;

@@ -9,7 +9,7 @@
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
-#include "VentanaPrueba.h"
+#include "ServiciosPrueba.h"
 #include "lisCLIENTE.h"
 #include "lisPRODUCTO.h"
 #include "lisPROVEEDOR.h"
@@ -73,7 +73,7 @@ Apertura Abre(const QString& elegir = QString(), int columna = 2)
 
 class ListasCompartidas : public PruebaBD {
 protected:
-    VentanaPrueba ventana;
+    ServiciosPrueba ventana;
 
     static void SetUpTestSuite()
     {
