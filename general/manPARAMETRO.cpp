@@ -185,7 +185,7 @@ QComboBox* manPARAMETRO::Lista(const QString& nombre)
     return combo;
 }
 
-QLineEdit* manPARAMETRO::Caja(const QString& nombre, int largo)
+QLineEdit* manPARAMETRO::Campo_texto(const QString& nombre, int largo)
 {
     auto* caja = new QLineEdit;
     caja->setObjectName(nombre);
@@ -195,23 +195,23 @@ QLineEdit* manPARAMETRO::Caja(const QString& nombre, int largo)
     return caja;
 }
 
-QLineEdit* manPARAMETRO::Caja_numero(const QString& nombre, int largo, int decimales, bool esLong, bool esPorcentaje)
+QLineEdit* manPARAMETRO::Campo_numero(const QString& nombre, int largo, int decimales, bool esLong, bool esPorcentaje)
 {
-    QLineEdit* caja = Caja(nombre, largo);
+    QLineEdit* caja = Campo_texto(nombre, largo);
     caja->setAlignment(Qt::AlignRight);
     ReglaNumero regla;
     regla.decimales = decimales;
     regla.esLong = esLong;
     regla.esPorcentaje = esPorcentaje;
-    ::Caja_numero(caja, regla);
+    Caja_numero(caja, regla);
     return caja;
 }
 
-void manPARAMETRO::Caja_codigo(QBoxLayout* capa, const QString& nombre, const QString& titulo,
+void manPARAMETRO::Campo_codigo(QBoxLayout* capa, const QString& nombre, const QString& titulo,
                                const QString& nombreDescripcion, std::function<QString(const QString&)> busca,
                                std::function<void()> lista, bool soloDigitos)
 {
-    QLineEdit* caja = soloDigitos ? Caja_numero(nombre, 10, 0, true) : Caja(nombre, 5);
+    QLineEdit* caja = soloDigitos ? Campo_numero(nombre, 10, 0, true) : Campo_texto(nombre, 5);
     if (!soloDigitos)
         Caja_mayusculas(caja);
     auto* descripcion = new QLabel;
@@ -299,8 +299,8 @@ QWidget* manPARAMETRO::Pestana_inventario()
                           const QString& entrada, const QString& tituloEntrada) {
         auto* marco = new QGroupBox(titulo);
         auto* capa = new QVBoxLayout(marco);
-        Caja_codigo(capa, salida, tituloSalida, QStringLiteral("des") + salida, tipo, listaTipos(salida));
-        Caja_codigo(capa, entrada, tituloEntrada, QStringLiteral("des") + entrada, tipo, listaTipos(entrada));
+        Campo_codigo(capa, salida, tituloSalida, QStringLiteral("des") + salida, tipo, listaTipos(salida));
+        Campo_codigo(capa, entrada, tituloEntrada, QStringLiteral("des") + entrada, tipo, listaTipos(entrada));
         return marco;
     };
 
@@ -310,7 +310,7 @@ QWidget* manPARAMETRO::Pestana_inventario()
            Lista(QStringLiteral("CODIGO_UTILIZA")));
     Bloque(arriba, QStringLiteral("INFORMACION_CONTABLE"), QStringLiteral("Solicita información contable :"),
            Lista(QStringLiteral("INFORMACION_CONTABLE")));
-    QLineEdit* unidad = Caja(QStringLiteral("UNIDAD_MEDIDA_ST"), 5);
+    QLineEdit* unidad = Campo_texto(QStringLiteral("UNIDAD_MEDIDA_ST"), 5);
     Caja_mayusculas(unidad);
     Bloque(arriba, QStringLiteral("UNIDAD_MEDIDA_ST"), QStringLiteral("Unidad de medida STOCK :"), unidad);
 
@@ -324,9 +324,9 @@ QWidget* manPARAMETRO::Pestana_inventario()
     auto* costoCero = new QCheckBox(QStringLiteral("Permite manejar costos en cero"));
     costoCero->setObjectName(QStringLiteral("PERMITE_COSTO_CERO"));
     izquierda->addWidget(costoCero);
-    Caja_numero(QStringLiteral("MES_TRABAJO"), 2)->setParent(pagina);
-    Caja_numero(QStringLiteral("ANIO_TRABAJO"), 4)->setParent(pagina);
-    Caja_numero(QStringLiteral("HOLGURA_TRABAJO"), 4)->setParent(pagina);
+    Campo_numero(QStringLiteral("MES_TRABAJO"), 2)->setParent(pagina);
+    Campo_numero(QStringLiteral("ANIO_TRABAJO"), 4)->setParent(pagina);
+    Campo_numero(QStringLiteral("HOLGURA_TRABAJO"), 4)->setParent(pagina);
     izquierda->addWidget(Marco_periodo(pagina, QStringLiteral("Tiempo activo para registro de movimientos"),
                                        QStringLiteral("MES_TRABAJO"), QStringLiteral("ANIO_TRABAJO"),
                                        QStringLiteral("HOLGURA_TRABAJO"), AYUDA_MES, AYUDA_HOLGURA));
@@ -362,10 +362,10 @@ QWidget* manPARAMETRO::Pestana_registro()
 {
     auto* pagina = new QWidget;
     auto* capa = new QVBoxLayout(pagina);
-    Caja_codigo(capa, QStringLiteral("SAL_VTA"), QStringLiteral("Tipo de movimiento para salidas por resumen diario de ventas :"),
+    Campo_codigo(capa, QStringLiteral("SAL_VTA"), QStringLiteral("Tipo de movimiento para salidas por resumen diario de ventas :"),
                 QStringLiteral("desSAL_VTA"), [this](const QString& codigo) { return Dtipo(codigo); },
                 [this] { Elige(QStringLiteral("SAL_VTA"), [] { return Lista_seleccion::muestra<lisTIPOMOVPROD>(); }); });
-    Caja_codigo(capa, QStringLiteral("CODIGO_VENDEDOR"),
+    Campo_codigo(capa, QStringLiteral("CODIGO_VENDEDOR"),
                 QStringLiteral("Vendedor a sugerir en registro de ventas (Información estadística) :"),
                 QStringLiteral("desVENDEDOR"),
                 [](const QString& codigo) {
@@ -383,7 +383,7 @@ QWidget* manPARAMETRO::Pestana_registro()
                         return Lista_seleccion::muestra<lisVENDEDOR>();
                     });
                 });
-    Caja_codigo(capa, QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente para estadísticas :"),
+    Campo_codigo(capa, QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente para estadísticas :"),
                 QStringLiteral("desCLIENTE"),
                 [](const QString& codigo) {
                     if (codigo.isEmpty())
@@ -424,13 +424,13 @@ QWidget* manPARAMETRO::Pestana_facturacion()
            Lista(QStringLiteral("INFORMACION_CONTABLE_FA")));
     Bloque(izquierda, QStringLiteral("DESPACHO_AUTOMATICO"), QStringLiteral("Forma de despacho de pedidos :"),
            Lista(QStringLiteral("DESPACHO_AUTOMATICO")));
-    Caja_codigo(izquierda, QStringLiteral("TMOV_SAL_FACT"), QStringLiteral("Mov. de inventario en SALIDA por factura :"),
+    Campo_codigo(izquierda, QStringLiteral("TMOV_SAL_FACT"), QStringLiteral("Mov. de inventario en SALIDA por factura :"),
                 QStringLiteral("desTMOV_SAL_FACT"), tipo, listaTipos(QStringLiteral("TMOV_SAL_FACT")));
     Bloque(izquierda, QStringLiteral("FACTURA_EN_DEVOLUCION"), QStringLiteral("Registro de factura en devoluciones :"),
            Lista(QStringLiteral("FACTURA_EN_DEVOLUCION")));
     Bloque(izquierda, QStringLiteral("COSTO_A_DEVOLVER"), QStringLiteral("Costo a registrar en devoluciones:"),
            Lista(QStringLiteral("COSTO_A_DEVOLVER")));
-    Caja_codigo(izquierda, QStringLiteral("TIPO_INGRESO_DEVOL"), QStringLiteral("Tipo ingreso con costo por devolución :"),
+    Campo_codigo(izquierda, QStringLiteral("TIPO_INGRESO_DEVOL"), QStringLiteral("Tipo ingreso con costo por devolución :"),
                 QStringLiteral("desTIPO_INGRESO_DEVOL"),
                 [](const QString& codigo) {
                     if (codigo.isEmpty())
@@ -446,24 +446,24 @@ QWidget* manPARAMETRO::Pestana_facturacion()
     izquierda->addStretch(1);
 
     auto* derecha = new QVBoxLayout;
-    Caja_numero(QStringLiteral("MES_TRABAJO_FAC"), 2)->setParent(pagina);
-    Caja_numero(QStringLiteral("ANIO_TRABAJO_FAC"), 4)->setParent(pagina);
-    Caja_numero(QStringLiteral("HOLGURA_TRABAJO_FAC"), 4)->setParent(pagina);
+    Campo_numero(QStringLiteral("MES_TRABAJO_FAC"), 2)->setParent(pagina);
+    Campo_numero(QStringLiteral("ANIO_TRABAJO_FAC"), 4)->setParent(pagina);
+    Campo_numero(QStringLiteral("HOLGURA_TRABAJO_FAC"), 4)->setParent(pagina);
     derecha->addWidget(Marco_periodo(pagina, QStringLiteral("Tiempo activo para registro de movimientos"),
                                      QStringLiteral("MES_TRABAJO_FAC"), QStringLiteral("ANIO_TRABAJO_FAC"),
                                      QStringLiteral("HOLGURA_TRABAJO_FAC"), AYUDA_MES, AYUDA_HOLGURA));
-    Caja_codigo(derecha, QStringLiteral("TMOV_ENT_ANUL_FACT"), QStringLiteral("Mov. de inventario en ENTRADA por anulación:"),
+    Campo_codigo(derecha, QStringLiteral("TMOV_ENT_ANUL_FACT"), QStringLiteral("Mov. de inventario en ENTRADA por anulación:"),
                 QStringLiteral("desTMOV_ENT_ANUL_FACT"), tipo, listaTipos(QStringLiteral("TMOV_ENT_ANUL_FACT")));
     auto* opcional = new QCheckBox(QStringLiteral("Permite modificación al usuario :"));
     opcional->setObjectName(QStringLiteral("PORCENTAJE_OPCIONAL"));
     opcional->setLayoutDirection(Qt::RightToLeft);
     Bloque(derecha, QStringLiteral("PORCENTAJE_DEVOLUCION"), QStringLiteral("(%) Máximo a reconocer en devoluciones :"),
-           Caja_numero(QStringLiteral("PORCENTAJE_DEVOLUCION"), 7, 3, false, true), opcional,
+           Campo_numero(QStringLiteral("PORCENTAJE_DEVOLUCION"), 7, 3, false, true), opcional,
            QStringLiteral("Indica el máximo porcentaje que podrá ser reconocido al cliente sobre el valor del producto al "
                           "registrar devoluciones"));
-    Caja_codigo(derecha, QStringLiteral("TMOV_ENT_DEVOL"), QStringLiteral("Mov. de inventario en ENTRADA por devolución:"),
+    Campo_codigo(derecha, QStringLiteral("TMOV_ENT_DEVOL"), QStringLiteral("Mov. de inventario en ENTRADA por devolución:"),
                 QStringLiteral("desTMOV_ENT_DEVOL"), tipo, listaTipos(QStringLiteral("TMOV_ENT_DEVOL")));
-    Caja_codigo(derecha, QStringLiteral("PROV_INGRESO_DEVOL"),
+    Campo_codigo(derecha, QStringLiteral("PROV_INGRESO_DEVOL"),
                 QStringLiteral("Proveedor en ingreso con costo por devolución :"), QStringLiteral("desPROV_INGRESO_DEVOL"),
                 [](const QString& codigo) {
                     if (codigo.isEmpty())

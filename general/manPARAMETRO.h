@@ -78,11 +78,11 @@ private:
     QGroupBox* Marco_periodo(QWidget* pagina, const QString& titulo, const QString& mes, const QString& anio, const QString& holgura,
                              const QString& ayudaMes, const QString& ayudaHolgura, QWidget* boton = nullptr);
     QComboBox* Lista(const QString& nombre);
-    QLineEdit* Caja(const QString& nombre, int largo);
-    QLineEdit* Caja_numero(const QString& nombre, int largo, int decimales = 0, bool esLong = false,
+    QLineEdit* Campo_texto(const QString& nombre, int largo);
+    QLineEdit* Campo_numero(const QString& nombre, int largo, int decimales = 0, bool esLong = false,
                            bool esPorcentaje = false);
     // A code box with its description label and pick list.
-    void Caja_codigo(QBoxLayout* capa, const QString& nombre, const QString& titulo,
+    void Campo_codigo(QBoxLayout* capa, const QString& nombre, const QString& titulo,
                      const QString& nombreDescripcion, std::function<QString(const QString&)> busca,
                      std::function<void()> lista, bool soloDigitos = false);
     void Elige(const QString& caja, const std::function<int()>& muestra, int descartar = 0);
