@@ -832,7 +832,7 @@ bool Forma_catalogo::Guarda_detalles()
 
 // --- Detail grids ------------------------------------------------------------------------------
 
-QString Forma_catalogo::Condicion_encabezado(const QString&) const
+QString Forma_catalogo::Condicion_encabezado() const
 {
     const Campo& llave = descripcion_.campos.value(0);
     QString condicion;
@@ -1089,11 +1089,6 @@ Grid* Forma_catalogo::grid(int detalle) const
 
 // --- Keys --------------------------------------------------------------------------------------
 
-void Forma_catalogo::Atiende_enter()
-{
-    Aceptar();
-}
-
 bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
@@ -1107,7 +1102,7 @@ bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
             int codigo = tecla->key();
             const bool multilinea = qobject_cast<QPlainTextEdit*>(destino) || qobject_cast<QPlainTextEdit*>(destino->parent());
             if (Tecla_Enter(codigo, tecla->modifiers())) {
-                Atiende_enter();
+                Aceptar();
                 return true;
             }
             if (multilinea && (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)

@@ -180,13 +180,12 @@ protected:
     // The condition after "Where" that the list was filled with.
     QString condicionSeleccion;
     // The header's key condition of a detail table: company and header key.
-    QString Condicion_encabezado(const QString& tabla = QString()) const;
+    QString Condicion_encabezado() const;
 
 private:
     void Diseno();
     void Llena();
     void Muestra_menu(const QPoint& global);
-    void Atiende_enter();
     bool Guarda();
     bool Guarda_detalles();
     ParametrosABC Parametros();

@@ -1,5 +1,7 @@
 #include "Numeros.h"
 
+#include <QVarLengthArray>
+
 
 namespace {
 
@@ -142,14 +144,67 @@ QString Trunca_decimal(const QString& numero, int decimales)
 
 QString Formato_numero(const QString& numero, const QString& mascara)
 {
-    Partes p;
-    if (!Separa(numero, p))
+    // One pass into one buffer: list fills format every numeric cell through here.
+    const QStringView t = QStringView(numero).trimmed();
+    if (!Es_numero(numero))
         return numero;
-    const int punto = mascara.indexOf(QLatin1Char('.'));
-    const QString mEntera = punto < 0 ? mascara : mascara.left(punto);
-    const int decimales = punto < 0 ? 0 : mascara.size() - punto - 1;
-    RedondeaPartes(p, decimales);
-    return Escribe(p, mEntera.count(QLatin1Char('0')), mEntera.contains(QLatin1Char(',')));
+    qsizetype puntoMascara = mascara.indexOf(QLatin1Char('.'));
+    const QStringView mEntera = puntoMascara < 0 ? QStringView(mascara) : QStringView(mascara).left(puntoMascara);
+    const qsizetype decimales = puntoMascara < 0 ? 0 : mascara.size() - puntoMascara - 1;
+    const qsizetype minimoEnteros = mEntera.count(QLatin1Char('0'));
+    const bool miles = mEntera.contains(QLatin1Char(','));
+
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    const QStringView sinSigno = negativo ? t.mid(1) : t;
+    const qsizetype punto = sinSigno.indexOf(QLatin1Char('.'));
+    QStringView entera = punto < 0 ? sinSigno : sinSigno.left(punto);
+    const QStringView decimal = punto < 0 ? QStringView() : sinSigno.mid(punto + 1);
+    while (!entera.isEmpty() && entera.front() == QLatin1Char('0'))
+        entera = entera.mid(1);
+
+    // The integer digits and the kept decimals, rounded half away from zero.
+    QVarLengthArray<QChar, 64> digitos;
+    digitos.append(entera.data(), entera.size());
+    for (qsizetype i = 0; i < decimales; ++i)
+        digitos.append(i < decimal.size() ? decimal[i] : QLatin1Char('0'));
+    if (decimal.size() > decimales && decimal[decimales] >= QLatin1Char('5')) {
+        qsizetype i = digitos.size() - 1;
+        for (; i >= 0; --i) {
+            if (digitos[i] == QLatin1Char('9')) {
+                digitos[i] = QLatin1Char('0');
+            } else {
+                digitos[i] = QChar(digitos[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            digitos.insert(digitos.begin(), QLatin1Char('1'));
+    }
+    qsizetype enteros = digitos.size() - decimales;
+    qsizetype inicio = 0;
+    while (inicio < enteros && digitos[inicio] == QLatin1Char('0'))
+        ++inicio;
+    enteros -= inicio;
+    bool cero = true;
+    for (qsizetype i = inicio; i < digitos.size() && cero; ++i)
+        cero = digitos[i] == QLatin1Char('0');
+
+    const qsizetype relleno = qMax<qsizetype>(minimoEnteros - enteros, 0);
+    const qsizetype totalEnteros = enteros + relleno;
+    QString salida;
+    salida.reserve(totalEnteros + totalEnteros / 3 + decimales + 2);
+    if (negativo && !cero)
+        salida += QLatin1Char('-');
+    for (qsizetype i = 0; i < totalEnteros; ++i) {
+        if (miles && i > 0 && (totalEnteros - i) % 3 == 0)
+            salida += QLatin1Char(',');
+        salida += i < relleno ? QLatin1Char('0') : digitos[inicio + i - relleno];
+    }
+    if (decimales > 0) {
+        salida += QLatin1Char('.');
+        salida.append(digitos.constData() + digitos.size() - decimales, decimales);
+    }
+    return salida;
 }
 
 int Compara_decimal(const QString& a, const QString& b)
