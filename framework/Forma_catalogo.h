@@ -163,6 +163,10 @@ protected:
     virtual bool Guarda_registro();
     virtual void Define_Grid();
 
+    // The save of Aceptar, after the checks: the plain or the master-detail save; a member with a
+    // save of its own replaces it. False leaves the window in its mode with what was typed.
+    virtual bool Guarda();
+
     // The save's steps of a master-detail member, one per detail grid.
     virtual bool Elimina_detalle(Detalle& detalle);
     virtual bool Graba_detalle(Detalle& detalle);
@@ -186,7 +190,6 @@ private:
     void Diseno();
     void Llena();
     void Muestra_menu(const QPoint& global);
-    bool Guarda();
     bool Guarda_detalles();
     ParametrosABC Parametros();
     QString Literal_campo(const Campo& campo) const;

@@ -155,11 +155,16 @@ QString Directorio_Windows()
     return carpeta;
 }
 
+bool Es_nombre_equipo(const QString& nombre)
+{
+    static const QRegularExpression patron(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\\.[A-Za-z0-9-]{1,63})*$"));
+    return nombre.size() <= 255 && patron.match(nombre).hasMatch();
+}
+
 QString Nombre_PC()
 {
-    static const QRegularExpression nombre(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\\.[A-Za-z0-9-]{1,63})*$"));
     const QString equipo = QSysInfo::machineHostName().left(255).trimmed();
-    return nombre.match(equipo).hasMatch() ? equipo : QString();
+    return Es_nombre_equipo(equipo) ? equipo : QString();
 }
 
 QString Version_Windows()

@@ -22,6 +22,8 @@ void Toma_login_externo(int argc, char** argv);
 bool Abre_documento(QWidget* forma, const QString& archivo);
 QString Directorio_Windows();
 QString Nombre_PC();
+// A computer name as a host name: letters, digits and hyphens, dot-separated labels.
+bool Es_nombre_equipo(const QString& nombre);
 QString Version_Windows();
 void Formato_fecha_local();
 

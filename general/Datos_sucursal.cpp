@@ -1,0 +1,352 @@
+#include "Datos_sucursal.h"
+
+#include <QSet>
+
+#include "Inicio_sistema.h"
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+// Codes and names are never dates, whatever slashes they hold: no literal here takes the date flag.
+QString Lit(const QString& texto)
+{
+    return Texto_SQL(texto);
+}
+
+// The condition of a branch's rows.
+void Condicion_sucursal(const QString& empresa, const QString& sucursal, const QString& prefijo = QString())
+{
+    Agrega_SQL(QStringLiteral(" Where ") + prefijo + QStringLiteral("CODIGO_EMPRESA  = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And ") + prefijo + QStringLiteral("CODIGO_SUCURSAL = ") + Lit(sucursal));
+}
+
+// Runs the statement in the buffer, which returns a row when it wrote one. Tells an error (already
+// shown) from a statement that found nothing to write.
+enum class Escritura { Escrita, Nada, Error };
+Escritura Escribe()
+{
+    if (Existe_registro(QString()))
+        return Escritura::Escrita;
+    return sesion().rs.abierto() ? Escritura::Nada : Escritura::Error;
+}
+
+bool Mismo_numero(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const qlonglong x = a.trimmed().toLongLong(&okA);
+    const qlonglong y = b.trimmed().toLongLong(&okB);
+    return okA && okB ? x == y : a.trimmed() == b.trimmed();
+}
+
+bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Correlativo& c, bool& movido)
+{
+    movido = false;
+    const QString numero = c.numero.trimmed().isEmpty() ? QStringLiteral("0") : c.numero.trimmed();
+    if (c.hayFila && Mismo_numero(c.leido, numero))
+        return true;   // untouched: an income may have advanced it meanwhile
+    if (!c.hayFila) {
+        Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_INGRESO"));
+        Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO )"));
+        Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal) + QStringLiteral(", ")
+                   + Lit(c.tipo) + QStringLiteral(", ") + Numero_SQL(numero) + QStringLiteral(" )"));
+        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
+    } else {
+        Agrega_SQL(QStringLiteral("Update IN_CORRELATIVO_INGRESO"));
+        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_INGRESO  = ") + Numero_SQL(numero));
+        Condicion_sucursal(empresa, sucursal);
+        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Lit(c.tipo));
+        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_INGRESO  = ") + Numero_SQL(c.leido.trimmed()));
+    }
+    Agrega_SQL(QStringLiteral("Returning 1"));
+    switch (Escribe()) {
+    case Escritura::Escrita:
+        return true;
+    case Escritura::Nada:
+        movido = true;
+        Mensaje_error(Mensaje_correlativo_movido(c.tipo));
+        return false;
+    case Escritura::Error:
+        break;
+    }
+    return false;
+}
+
+bool Graba_punto(const QString& empresa, const QString& sucursal, const PuntoVenta& p)
+{
+    Agrega_SQL(QStringLiteral("Insert Into GN_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
+                              " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA, ESTADO_PUNTO_VENTA )"));
+    Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal));
+    Agrega_SQL(QStringLiteral("  , ") + Lit(p.codigo) + QStringLiteral(", ") + Lit(p.tipo) + QStringLiteral(", ")
+               + Lit(p.serie) + QStringLiteral(", ") + Lit(p.pc) + QStringLiteral(", ") + Lit(p.responsable)
+               + QStringLiteral(", ") + Lit(p.estado) + QStringLiteral(" )"));
+    Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
+    Agrega_SQL(QStringLiteral("   Set TIPO_PUNTO_VENTA        = Excluded.TIPO_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("     , CODIGO_SERIE            = Excluded.CODIGO_SERIE"));
+    Agrega_SQL(QStringLiteral("     , NOMBRE_PC               = Excluded.NOMBRE_PC"));
+    Agrega_SQL(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA = Excluded.RESPONSABLE_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("     , ESTADO_PUNTO_VENTA      = Excluded.ESTADO_PUNTO_VENTA"));
+    return Ejecuta_SQL();
+}
+
+bool Graba_gaveta(const QString& empresa, const QString& sucursal, const QString& punto, const Gaveta& g)
+{
+    Agrega_SQL(QStringLiteral("Insert Into GN_PUNTO_VENTA_GAVETA"));
+    Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, DESCRIPCION_CAJA,"
+                              " MONTO_INICIAL )"));
+    Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal) + QStringLiteral(", ")
+               + Lit(punto) + QStringLiteral(", ") + Lit(g.moneda) + QStringLiteral(", ") + Lit(g.descripcion)
+               + QStringLiteral(", ") + Numero_SQL(g.monto) + QStringLiteral(" )"));
+    return Ejecuta_SQL();
+}
+
+bool Elimina_de_sucursal(const QString& tabla, const QString& empresa, const QString& sucursal)
+{
+    Agrega_SQL(QStringLiteral("Delete From ") + tabla);
+    Condicion_sucursal(empresa, sucursal);
+    return Ejecuta_SQL();
+}
+} // namespace
+
+QString Mensaje_punto_repetido(const QString& codigo)
+{
+    return QStringLiteral("El punto de venta ") + codigo + QStringLiteral(" está repetido.");
+}
+
+QString Mensaje_correlativo_movido(const QString& tipo)
+{
+    return QStringLiteral("El correlativo de ") + tipo
+           + QStringLiteral(" cambió mientras se editaba la sucursal, vuelva a leerla.");
+}
+
+QString Moneda_base(const QString& empresa)
+{
+    Agrega_SQL(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
+    return Consulta_valor(QString(), true).trimmed();
+}
+
+QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucursal)
+{
+    // One query for the types and their counters: a type without a counter row shows no number.
+    QList<Correlativo> lista;
+    Agrega_SQL(QStringLiteral("Select T.CODIGO_TIPO_INGRESO"));
+    Agrega_SQL(QStringLiteral("     , T.DESCRIPCION_TIPO_INGRESO"));
+    Agrega_SQL(QStringLiteral("     , C.ULTIMO_NUM_INGRESO"));
+    Agrega_SQL(QStringLiteral("  From IN_TIPO_INGRESO T"));
+    Agrega_SQL(QStringLiteral("  Left Join IN_CORRELATIVO_INGRESO C"));
+    Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA      = T.CODIGO_EMPRESA"));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_TIPO_INGRESO = T.CODIGO_TIPO_INGRESO"));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL     = ") + Lit(sucursal));
+    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA      = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_INGRESO = 'A'"));
+    Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_INGRESO"));
+    if (!Abre_consulta(QString()))
+        return lista;
+    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+        Correlativo c;
+        c.tipo = Valor_campo(1).trimmed();
+        c.descripcion = Valor_campo(2).trimmed();
+        c.hayFila = !rs.esNulo(3);
+        c.leido = c.hayFila ? Valor_campo(3).trimmed() : QString();
+        c.numero = c.leido;
+        lista << c;
+    }
+    return lista;
+}
+
+QList<PuntoVenta> Lee_puntos(const QString& empresa, const QString& sucursal)
+{
+    QList<PuntoVenta> lista;
+    Agrega_SQL(QStringLiteral("Select CODIGO_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("     , TIPO_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("     , CODIGO_SERIE"));
+    Agrega_SQL(QStringLiteral("     , NOMBRE_PC"));
+    Agrega_SQL(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("     , ESTADO_PUNTO_VENTA"));
+    Agrega_SQL(QStringLiteral("  From GN_PUNTO_VENTA"));
+    Condicion_sucursal(empresa, sucursal);
+    Agrega_SQL(QStringLiteral(" Order By CODIGO_PUNTO_VENTA"));
+    if (!Abre_consulta(QString()))
+        return lista;
+    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
+        lista << PuntoVenta{Valor_campo(1).trimmed(), Valor_campo(2).trimmed(), Valor_campo(3).trimmed(),
+                            Valor_campo(4).trimmed(), Valor_campo(5).trimmed(), Valor_campo(6).trimmed(),
+                            static_cast<int>(lista.size()) + 1};
+    return lista;
+}
+
+QStringList Series_sucursal(const QString& empresa, const QString& sucursal)
+{
+    QStringList items;
+    Agrega_SQL(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
+    Agrega_SQL(QStringLiteral("  From GN_SERIE"));
+    Condicion_sucursal(empresa, sucursal);
+    Agrega_SQL(QStringLiteral("   And MODULO_FA       = 'S'"));
+    Agrega_SQL(QStringLiteral(" Order By CODIGO_SERIE"));
+    if (!Abre_consulta(QString()))
+        return items;
+    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
+        items << Valor_campo(1).trimmed() + QStringLiteral(": ") + Valor_campo(2).trimmed();
+    return items;
+}
+
+QList<LineaGaveta> Lee_gavetas(const QString& empresa, const QString& sucursal, const QString& punto,
+                               const QString& monedaBase)
+{
+    QList<LineaGaveta> lineas;
+    // The drawers first, then the other currencies; the code padded to its width, so that the
+    // first five characters of a line are the code.
+    Agrega_SQL(QStringLiteral("Select Case When C.CODIGO_MONEDA Is Null Then 2 Else 1 End"));
+    Agrega_SQL(QStringLiteral("     , rpad(M.CODIGO_MONEDA, 5) || ': ' || M.DESCRIPCION_MONEDA"));
+    Agrega_SQL(QStringLiteral("     , C.DESCRIPCION_CAJA"));
+    Agrega_SQL(QStringLiteral("     , C.MONTO_INICIAL"));
+    Agrega_SQL(QStringLiteral("     , M.CODIGO_MONEDA"));
+    Agrega_SQL(QStringLiteral("  From GN_MONEDA M"));
+    Agrega_SQL(QStringLiteral("  Left Join GN_PUNTO_VENTA_GAVETA C"));
+    Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA     = M.CODIGO_EMPRESA"));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_MONEDA      = M.CODIGO_MONEDA"));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL    = ") + Lit(sucursal));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_PUNTO_VENTA = ") + Lit(punto));
+    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Order By 1, 2"));
+    if (!Abre_consulta(QString()))
+        return lineas;
+    bool conGavetas = false;
+    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+        LineaGaveta l;
+        const bool tiene = Valor_campo(1) == QLatin1String("1");
+        conGavetas = conGavetas || tiene;
+        // A point without drawers starts with the base currency ticked.
+        l.marcada = tiene || (!conGavetas && !monedaBase.isEmpty() && Valor_campo(5).trimmed() == monedaBase);
+        l.moneda = Valor_campo(2);
+        if (tiene) {
+            l.descripcion = Valor_campo(3);
+            l.monto = Valor_campo(4);
+        }
+        lineas << l;
+    }
+    return lineas;
+}
+
+QStringList Nombres_equipos()
+{
+    QStringList nombres;
+    // The computers connected now name themselves in their application name.
+    Agrega_SQL(QStringLiteral("Select application_name From pg_stat_activity Where datname = current_database()"));
+    Agrega_SQL(QStringLiteral("Union"));
+    Agrega_SQL(QStringLiteral("Select NOMBRE_PC From GN_PUNTO_VENTA"));
+    if (Abre_consulta(QString()))
+        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
+            nombres << Valor_campo(1).trimmed();
+    nombres << Nombre_PC();
+    QStringList validos;
+    QSet<QString> vistos;
+    for (const QString& n : std::as_const(nombres))
+        if (n.size() <= 63 && Es_nombre_equipo(n) && !vistos.contains(n.toLower())) {
+            vistos.insert(n.toLower());
+            validos << n;
+        }
+    std::sort(validos.begin(), validos.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return validos;
+}
+
+int Punto_repetido(const QList<PuntoVenta>& puntos)
+{
+    QSet<QString> vistos;
+    for (int i = 0; i < puntos.size(); ++i) {
+        const QString codigo = puntos.at(i).codigo.trimmed();
+        if (vistos.contains(codigo))
+            return i;
+        vistos.insert(codigo);
+    }
+    return -1;
+}
+
+bool Elimina_gavetas(const QString& empresa, const QString& sucursal, const QString& punto)
+{
+    Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA_GAVETA"));
+    Condicion_sucursal(empresa, sucursal);
+    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
+    return Ejecuta_SQL();
+}
+
+bool Existe_punto(const QString& empresa, const QString& sucursal, const QString& punto)
+{
+    Agrega_SQL(QStringLiteral("Select 1 From GN_PUNTO_VENTA"));
+    Condicion_sucursal(empresa, sucursal);
+    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
+    return Existe_registro(QString());
+}
+
+bool Elimina_punto(const QString& empresa, const QString& sucursal, const QString& punto)
+{
+    if (!Inicia_transaccion())
+        return false;
+    bool ok = Elimina_gavetas(empresa, sucursal, punto);
+    if (ok) {
+        Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA"));
+        Condicion_sucursal(empresa, sucursal);
+        Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
+        ok = Ejecuta_SQL();
+    }
+    if (ok && Confirma_transaccion())
+        return true;
+    Revierte_transaccion();
+    return false;
+}
+
+FalloSucursal Graba_sucursal(const DatosSucursal& d)
+{
+    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    if (!Inicia_transaccion())
+        return {FalloSucursal::Transaccion, -1};
+    auto falla = [](FalloSucursal::Paso paso, int indice) {
+        Revierte_transaccion();
+        return FalloSucursal{paso, indice};
+    };
+
+    if (eliminando && (!Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA_GAVETA"), d.empresa, d.codigo)
+                       || !Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA"), d.empresa, d.codigo)))
+        return falla(FalloSucursal::Puntos, -1);
+
+    const ParametrosABC parametros{
+        {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
+        {QStringLiteral("CODIGO_SUCURSAL"), Lit(d.codigo)},
+        {QStringLiteral("NOMBRE_SUCURSAL"), Lit(d.nombre)},
+        {QStringLiteral("NOMBRE_CORTO_SUCURSAL"), Lit(d.nombreCorto)},
+        {QStringLiteral("DIRECCION_SUCURSAL"), Lit(d.direccion)},
+        {QStringLiteral("TELEFONO_SUCURSAL"), Lit(d.telefono)},
+        {QStringLiteral("ESTADO_SUCURSAL"), Lit(d.estado)},
+    };
+    if (!Ejecuta_ABC(QStringLiteral("GN_SUCURSAL"), parametros))
+        return falla(FalloSucursal::Sucursal, -1);
+
+    if (!eliminando) {
+        for (int i = 0; i < d.correlativos.size(); ++i) {
+            bool movido = false;
+            if (!Graba_correlativo(d.empresa, d.codigo, d.correlativos.at(i), movido))
+                return falla(FalloSucursal::Correlativo, i);
+        }
+        for (int i = 0; i < d.puntos.size(); ++i)
+            if (!Graba_punto(d.empresa, d.codigo, d.puntos.at(i)))
+                return falla(FalloSucursal::Punto, i);
+    }
+
+    if (!d.puntoGavetas.isEmpty()) {
+        if (!Elimina_gavetas(d.empresa, d.codigo, d.puntoGavetas))
+            return falla(FalloSucursal::Gaveta, -1);
+        if (!eliminando && d.gavetasVisibles)
+            for (int i = 0; i < d.gavetas.size(); ++i)
+                if (!Graba_gaveta(d.empresa, d.codigo, d.puntoGavetas, d.gavetas.at(i)))
+                    return falla(FalloSucursal::Gaveta, i);
+    }
+
+    if (!Confirma_transaccion())
+        return falla(FalloSucursal::Transaccion, -1);
+    return {};
+}

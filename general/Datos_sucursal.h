@@ -1,0 +1,95 @@
+#pragma once
+// What the branch form reads and writes besides its list: the income counters, the points of sale
+// with their cash drawers, and the one save that writes a branch with all of them. Plain data in
+// and out, so that the rules are tested without a window.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An income counter of the branch: the income type and the number the form read (hayFila False:
+// the branch had no counter for that type) against the number in the grid.
+struct Correlativo {
+    QString tipo;          // code of the income type
+    QString descripcion;
+    bool hayFila = false;
+    QString leido;         // ULTIMO_NUM_INGRESO as read
+    QString numero;        // as the grid holds it; empty means 0
+};
+
+struct PuntoVenta {
+    QString codigo;
+    QString tipo;          // P, F or A
+    QString serie;
+    QString pc;
+    QString responsable;
+    QString estado;        // A or I
+    int fila = 0;          // grid row
+};
+
+struct Gaveta {
+    QString moneda;        // currency code
+    QString descripcion;
+    QString monto;
+    int fila = 0;          // grid row
+};
+
+// One line of the drawer panel: every currency of the company, ticked where the point has a drawer.
+struct LineaGaveta {
+    bool marcada = false;
+    QString moneda;        // "<code padded to 5>: <description>"
+    QString descripcion;
+    QString monto;
+};
+
+struct DatosSucursal {
+    QString empresa;
+    QString codigo;
+    QString nombre;
+    QString nombreCorto;
+    QString direccion;
+    QString telefono;
+    QString estado;
+    QList<Correlativo> correlativos;
+    QList<PuntoVenta> puntos;          // the grid's non-blank rows
+    QString puntoGavetas;              // the point whose drawers are on display ("" none)
+    bool gavetasVisibles = false;
+    QList<Gaveta> gavetas;             // its ticked drawers
+};
+
+// Where a save stopped.
+struct FalloSucursal {
+    enum Paso { Ninguno, Transaccion, Puntos, Sucursal, Correlativo, Punto, Gaveta };
+    Paso paso = Ninguno;
+    int indice = -1;                   // index into the failing list
+    bool ok() const { return paso == Ninguno; }
+};
+
+// Reading.
+QString Moneda_base(const QString& empresa);
+QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucursal);
+QList<PuntoVenta> Lee_puntos(const QString& empresa, const QString& sucursal);
+QStringList Series_sucursal(const QString& empresa, const QString& sucursal);
+QList<LineaGaveta> Lee_gavetas(const QString& empresa, const QString& sucursal, const QString& punto,
+                               const QString& monedaBase);
+// The computer names a point of sale can be given: those connected now to this database, those
+// already assigned and this computer's; each a valid host name, sorted, no repeats.
+QStringList Nombres_equipos();
+
+// The index of the second of two points with the same code, or -1.
+int Punto_repetido(const QList<PuntoVenta>& puntos);
+// "El punto de venta <código> está repetido."
+QString Mensaje_punto_repetido(const QString& codigo);
+QString Mensaje_correlativo_movido(const QString& tipo);
+
+// The branch save in the current maintenance mode, in one transaction: in Eliminar the drawers
+// and points of sale of the branch, then the branch row; otherwise the branch row, the counters
+// (missing rows inserted, changed ones updated only while they still hold the number read), every
+// point of sale and the drawers of the point on display. Any failure rolls everything back; the
+// database's errors and the counter message have been shown.
+FalloSucursal Graba_sucursal(const DatosSucursal& datos);
+
+// Statements that run at once, outside any save.
+bool Elimina_gavetas(const QString& empresa, const QString& sucursal, const QString& punto);
+// The point of sale and its drawers, in a transaction of their own.
+bool Elimina_punto(const QString& empresa, const QString& sucursal, const QString& punto);
+bool Existe_punto(const QString& empresa, const QString& sucursal, const QString& punto);

@@ -1,0 +1,547 @@
+#include "selSUCURSAL.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "Ayudas_forma.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
+#include "Manejo_Texto.h"
+#include "Manejo_combo.h"
+#include "Mensajes.h"
+#include "Servicios.h"
+#include "Sesion.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+const QString NOTA = QStringLiteral("** Linea en blanco no es almacenada ** Shift+Del = Elimina línea");
+const QString SECCION_CORR = QStringLiteral("-Corr");
+const QString SECCION_GAVETAS = QStringLiteral("-GAVETAS");
+enum { TAB_GENERAL = 0, TAB_CORRELATIVOS = 1, TAB_PUNTOS = 2 };
+
+Forma_catalogo::Descripcion Descripcion_SUCURSAL()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Sucursales");
+    d.tabla = QStringLiteral("GN_SUCURSAL");
+    d.entidad = QStringLiteral("SUCURSAL");
+    d.reporte = QStringLiteral("GN_Sucursal");
+    d.tituloReporte = QStringLiteral("Catálogo de sucursales");
+    d.anchoMarco = 9000;
+    // Code and name are checked with the tab that holds them (Valida_propios).
+    d.campos = {
+        {.columna = "CODIGO_SUCURSAL", .etiqueta = "Código :", .largo = 5, .mayusculas = true, .titulo = "Código",
+         .ancho = 675, .expresion = "RTrim(CODIGO_SUCURSAL)"},
+        {.columna = "NOMBRE_SUCURSAL", .etiqueta = "Nombre sucursal :", .tipo = Campo::Multilinea, .largo = 80,
+         .titulo = "Nombre", .ancho = 3000},
+        {.columna = "NOMBRE_CORTO_SUCURSAL", .etiqueta = "Nombre corto :", .largo = 20, .titulo = "Nombre corto",
+         .ancho = 1455},
+        {.columna = "DIRECCION_SUCURSAL", .etiqueta = "Dirección :", .tipo = Campo::Multilinea, .largo = 80,
+         .titulo = "Dirección", .ancho = 3000},
+        {.columna = "TELEFONO_SUCURSAL", .etiqueta = "Teléfono(s) :", .largo = 30, .titulo = "Teléfono", .ancho = 1455},
+    };
+    return d;
+}
+
+void Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, const char* decimales = "",
+             bool bloqueada = false, const char* anchoCombo = "")
+{
+    Define_columna_grid(QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false,
+                        QLatin1String(largo), QLatin1String(decimales), false, bloqueada, QString(),
+                        QLatin1String(anchoCombo), false, false, QColor(), false);
+}
+
+// The grids of the form are configured alike: no border, normal font, typing replaces, Tab not
+// taken, no row headers, arrows leave edit mode.
+void Configura(Grid* grid, const QString& seccion)
+{
+    Configura_grid(grid, seccion, false, false, true, false, false, true, true, 0);
+}
+
+void Lista_columna(Grid* grid, int col, const QStringList& elementos)
+{
+    Limpia_lista_combo();
+    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
+    Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
+}
+
+// The code part of a drop-down cell's item; codes are matched whole.
+QString Codigo_combo_celda(Grid* grid, int col, int fila)
+{
+    return Codigo_celda(grid, col, fila).trimmed();
+}
+
+// Selects the item whose code is exactly the value; without one the value itself goes in.
+void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
+{
+    for (const QString& elemento : grid->modelo()->elementos(col, fila))
+        if (elemento.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed()) {
+            grid->ponTexto(col, fila, elemento);
+            return;
+        }
+    grid->ponTexto(col, fila, codigo);
+}
+
+bool Factura(const QString& funcion)
+{
+    return funcion == QLatin1String("A") || funcion == QLatin1String("F");
+}
+} // namespace
+
+selSUCURSAL::selSUCURSAL(QWidget* padre) : Forma_catalogo(QStringLiteral("selSUCURSAL"), Descripcion_SUCURSAL(), padre)
+{
+}
+
+QString selSUCURSAL::Empresa() const
+{
+    return servicios().ID_EMPRESA();
+}
+
+QString selSUCURSAL::Codigo() const
+{
+    return texto(QStringLiteral("CODIGO_SUCURSAL")).trimmed();
+}
+
+QString selSUCURSAL::puntoGavetas() const
+{
+    return CODIGO_PUNTO_VENTA ? CODIGO_PUNTO_VENTA->text() : QString();
+}
+
+// --- Layout --------------------------------------------------------------------------------------
+
+void selSUCURSAL::Controles_propios(QGridLayout* capa)
+{
+    // The template's fields move into the tab "General".
+    SUCURSAL = new QTabWidget;
+    SUCURSAL->setObjectName(QStringLiteral("SUCURSAL"));
+    auto* general = new QWidget;
+    auto* capaGeneral = new QGridLayout(general);
+    QList<std::tuple<QWidget*, int, int>> piezas;
+    for (int i = capa->count() - 1; i >= 0; --i) {
+        int fila, col, filas, cols;
+        capa->getItemPosition(i, &fila, &col, &filas, &cols);
+        QLayoutItem* item = capa->takeAt(i);
+        if (item->widget())
+            piezas.prepend({item->widget(), fila, col});
+        delete item;
+    }
+    for (const auto& [w, fila, col] : piezas)
+        capaGeneral->addWidget(w, fila, col);
+    capaGeneral->setColumnStretch(1, 1);
+    capaGeneral->setRowStretch(capaGeneral->rowCount(), 1);
+    SUCURSAL->addTab(general, QStringLiteral("General"));
+
+    auto* frmCORR = new QGroupBox(QStringLiteral("          Correlativos para ingresos con costo"));
+    frmCORR->setObjectName(QStringLiteral("frmCORR"));
+    CORRELATIVO = new Grid(frmCORR);
+    CORRELATIVO->setObjectName(QStringLiteral("CORRELATIVO"));
+    (new QVBoxLayout(frmCORR))->addWidget(CORRELATIVO);
+    SUCURSAL->addTab(frmCORR, QStringLiteral("Correlativos"));
+
+    auto* frmPUNTOS_VENTA = new QWidget;
+    frmPUNTOS_VENTA->setObjectName(QStringLiteral("frmPUNTOS_VENTA"));
+    auto* capaPuntos = new QVBoxLayout(frmPUNTOS_VENTA);
+    PUNTO = new Grid(frmPUNTOS_VENTA);
+    PUNTO->setObjectName(QStringLiteral("PUNTO"));
+    capaPuntos->addWidget(PUNTO, 3);
+    frmGAVETA = new QGroupBox(frmPUNTOS_VENTA);
+    frmGAVETA->setObjectName(QStringLiteral("frmGAVETA"));
+    auto* capaGaveta = new QVBoxLayout(frmGAVETA);
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(new QLabel(QStringLiteral("Gavetas en punto : "), frmGAVETA));
+    CODIGO_PUNTO_VENTA = new QLabel(frmGAVETA);
+    CODIGO_PUNTO_VENTA->setObjectName(QStringLiteral("CODIGO_PUNTO_VENTA"));
+    titulo->addWidget(CODIGO_PUNTO_VENTA, 1);
+    capaGaveta->addLayout(titulo);
+    GAVETA = new Grid(frmGAVETA);
+    GAVETA->setObjectName(QStringLiteral("GAVETA"));
+    capaGaveta->addWidget(GAVETA);
+    capaPuntos->addWidget(frmGAVETA, 2);
+    frmGAVETA->hide();
+    SUCURSAL->addTab(frmPUNTOS_VENTA, QStringLiteral("Puntos de venta"));
+
+    capa->addWidget(SUCURSAL, 0, 0, 1, 2);
+    lblNota = new QLabel(NOTA);
+    lblNota->setObjectName(QStringLiteral("lblNota"));
+    capa->addWidget(lblNota, 1, 0, 1, 2);
+    capa->setRowStretch(0, 1);
+    connect(SUCURSAL, &QTabWidget::currentChanged, this, &selSUCURSAL::Pestana_cambiada);
+
+    monedaBase_ = Moneda_base(Empresa());
+    Define_Grids();
+    Conecta_puntos();
+}
+
+void selSUCURSAL::Pestana_cambiada(int indice)
+{
+    lblNota->setVisible(indice != TAB_CORRELATIVOS);
+}
+
+void selSUCURSAL::Define_Grids()
+{
+    Limpia_columnas_grid();
+    Columna("Tipo ingresos", "27", "T", "86", "", true);
+    Columna("Ultimo documento", "12.375", "N", "10", "0");
+    Configura(CORRELATIVO, objectName() + SECCION_CORR);
+
+    Limpia_columnas_grid();
+    Columna("Código", "5", "T", "5");
+    Columna("Función", "11.25", "C", "");
+    Columna("Serie", "5.5", "C", "", "", false, "1");
+    Columna("PC Asignada", "17.4", "C", "");
+    Columna("Responsable", "30", "T", "80");
+    Columna("Estado", "9.5", "C", "");
+    Configura(PUNTO, objectName());
+    Lista_columna(PUNTO, 2, {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")});
+    QStringList equipos;
+    for (const QString& nombre : Nombres_equipos())
+        equipos << nombre + QLatin1Char(' ');
+    Lista_columna(PUNTO, 4, equipos);
+    Lista_columna(PUNTO, 6, {QStringLiteral("A: Activo"), QStringLiteral("I: Inactivo")});
+
+    // The drawer grid has no columns until a point of sale is shown.
+    Limpia_columnas_grid();
+    Configura(GAVETA, objectName() + SECCION_GAVETAS);
+}
+
+void selSUCURSAL::Conecta_puntos()
+{
+    connect(PUNTO, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers m) {
+        if (*tecla != Qt::Key_Delete || (m & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return;
+        const int modo = sesion().modoActual;
+        if (modo == MODO_CONSULTAR)
+            return;
+        if (modo == MODO_AGREGAR || Del_Punto()) {
+            *tecla = 0;
+            PUNTO->eliminaFila(PUNTO->filaActiva());
+            if (PUNTO->filas() == 0)
+                Nueva_fila(PUNTO, false);
+        }
+        PUNTO->setFocus();
+    });
+    connect(PUNTO, &Grid::teclaCaracter, this, [this](QChar* c) {
+        if (PUNTO->columnaActiva() == 1 || PUNTO->columnaActiva() == 4)
+            Mayuscula_tecla(*c);
+    });
+    connect(PUNTO, &Grid::avanza, this, [this](bool) {
+        Agrega_fila(PUNTO, 1, true);
+        Muestra_gavetas(PUNTO->filaActiva());
+    });
+    // Editing the code of a stored point of sale deletes it first, or the typing goes into a new row.
+    connect(PUNTO, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
+        if (col != 1 || modo != 1 || PUNTO->texto(1, fila).trimmed().isEmpty())
+            return;
+        PUNTO->ponCeldaActiva(1, fila);
+        if (!Del_Punto())
+            PUNTO->insertaFila(fila);
+        PUNTO->setFocus();
+    });
+    connect(PUNTO, &Grid::dejaCelda, this, [this](int, int, int nuevaCol, int nuevaFila, bool*) {
+        if (nuevaCol != -1 && nuevaFila != -1 && nuevaFila != PUNTO->filaActiva())
+            Muestra_gavetas(nuevaFila);
+    });
+    connect(PUNTO, &Grid::despliegaCombo, this, &selSUCURSAL::Despliega_punto);
+    connect(PUNTO, &Grid::cambiaCombo, this, &selSUCURSAL::Cambia_punto);
+    connect(PUNTO, &Grid::cierraCombo, this, [this](int col, int fila, int) { Cierra_punto(col, fila); });
+}
+
+// --- Modes ---------------------------------------------------------------------------------------
+
+void selSUCURSAL::Habilita_propios(int modo)
+{
+    // The tabs and grids can be browsed in every mode; the fields follow the mode one by one.
+    marco()->setEnabled(true);
+    const bool editando = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    control(QStringLiteral("CODIGO_SUCURSAL"))->setEnabled(modo == MODO_AGREGAR);
+    for (const char* c : {"NOMBRE_SUCURSAL", "NOMBRE_CORTO_SUCURSAL", "DIRECCION_SUCURSAL", "TELEFONO_SUCURSAL"})
+        control(QLatin1String(c))->setEnabled(editando);
+    estado()->setEnabled(modo == MODO_MODIFICAR);
+    const bool bloquea = modo == MODO_CONSULTAR || modo == MODO_ELIMINAR;
+    Bloquea_grid(CORRELATIVO, bloquea, QStringLiteral("1,"), QString());
+    Bloquea_grid(PUNTO, bloquea, QString(), QString());
+    if (GAVETA->columnas() > 0)
+        Bloquea_grid(GAVETA, bloquea, QStringLiteral("2,"), QString());
+    if (editando)
+        SUCURSAL->setCurrentIndex(TAB_GENERAL);
+    Pestana_cambiada(SUCURSAL->currentIndex());
+}
+
+void selSUCURSAL::Limpia_gavetas()
+{
+    // Cleared with the form, so that no drawers are ever written under another branch.
+    CODIGO_PUNTO_VENTA->clear();
+    frmGAVETA->hide();
+    GAVETA->ponFilas(0);
+}
+
+void selSUCURSAL::Limpia_propios()
+{
+    // The counters of a new branch: every active income type, 0 unless the user types another.
+    correlativos_ = Lee_correlativos(Empresa(), QString());
+    CORRELATIVO->ponFilas(int(correlativos_.size()));
+    for (int i = 0; i < correlativos_.size(); ++i) {
+        correlativos_[i].numero = QStringLiteral("0");
+        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(2, i + 1, QStringLiteral("0"));
+    }
+    CORRELATIVO->ponCeldaEnEncabezado(1);
+    Limpia_grid(PUNTO);
+    PUNTO->ponCeldaEnEncabezado(1);
+    Limpia_gavetas();
+}
+
+// --- Reading -------------------------------------------------------------------------------------
+
+void selSUCURSAL::Muestra_propios()
+{
+    LeeCorr();
+    Lee_Puntos(true);
+}
+
+void selSUCURSAL::LeeCorr()
+{
+    correlativos_ = Lee_correlativos(Empresa(), Codigo());
+    CORRELATIVO->ponFilas(0);
+    CORRELATIVO->ponFilas(int(correlativos_.size()));
+    for (int i = 0; i < correlativos_.size(); ++i) {
+        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
+    }
+    CORRELATIVO->ponCeldaEnEncabezado(1);
+}
+
+void selSUCURSAL::Llena_Series()
+{
+    Lista_columna(PUNTO, 3, Series_sucursal(Empresa(), Codigo()));
+}
+
+void selSUCURSAL::Lee_Puntos(bool alEncabezado)
+{
+    Limpia_grid(PUNTO);
+    Llena_Series();
+    for (const PuntoVenta& p : Lee_puntos(Empresa(), Codigo())) {
+        const int fila = PUNTO->filas();
+        PUNTO->ponTexto(1, fila, p.codigo);
+        Pon_codigo(PUNTO, 2, fila, p.tipo);
+        Pon_codigo(PUNTO, 3, fila, p.serie);
+        Pon_codigo(PUNTO, 4, fila, p.pc);
+        PUNTO->ponTexto(5, fila, p.responsable);
+        Pon_codigo(PUNTO, 6, fila, p.estado);
+        Nueva_fila(PUNTO, false);
+    }
+    if (alEncabezado)
+        PUNTO->ponCeldaEnEncabezado(1);
+    Muestra_gavetas(1);
+}
+
+// --- Drawers -------------------------------------------------------------------------------------
+
+void selSUCURSAL::Muestra_gavetas(int fila)
+{
+    const bool visible = !recordado_.isEmpty() || Factura(Codigo_combo_celda(PUNTO, 2, fila));
+    frmGAVETA->setVisible(visible);
+    Info_Gaveta(fila);
+}
+
+void selSUCURSAL::Info_Gaveta(int fila)
+{
+    if (fila < 0)
+        fila = PUNTO->filaActiva();
+    CODIGO_PUNTO_VENTA->setText(fila >= 1 && fila <= PUNTO->filas() ? PUNTO->texto(1, fila).trimmed() : QString());
+    Limpia_columnas_grid();
+    Columna(" ", "1.5", "K", "0");
+    Columna("Moneda", "10", "T", "86", "", true);
+    Columna("Descripción", "17.875", "T", "80");
+    Columna("Monto inicio dia", "10", "N", "14", "2");
+    Configura(GAVETA, objectName() + SECCION_GAVETAS);
+    GAVETA->ponFilas(0);
+    const QString punto = puntoGavetas();
+    if (!punto.isEmpty()) {
+        const QList<LineaGaveta> lineas = Lee_gavetas(Empresa(), Codigo(), punto, monedaBase_);
+        GAVETA->ponFilas(int(lineas.size()));
+        for (int i = 0; i < lineas.size(); ++i) {
+            const LineaGaveta& l = lineas.at(i);
+            GAVETA->ponTexto(1, i + 1, l.marcada ? QStringLiteral("1") : QString());
+            GAVETA->ponTexto(2, i + 1, l.moneda);
+            GAVETA->ponTexto(3, i + 1, l.descripcion);
+            GAVETA->ponTexto(4, i + 1, l.monto);
+        }
+    }
+    const int modo = sesion().modoActual;
+    Bloquea_grid(GAVETA, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, QStringLiteral("2,"), QString());
+}
+
+bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
+{
+    if (pregunta) {
+        if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar las gavetas del punto de venta?")) != RESPUESTA_SI)
+            return false;
+        frmGAVETA->hide();
+    }
+    const QString punto = puntoGavetas();
+    return punto.isEmpty() || Elimina_gavetas(Empresa(), Codigo(), punto);
+}
+
+// --- Points-grid handlers ------------------------------------------------------------------------
+
+void selSUCURSAL::Despliega_punto(int col, int fila)
+{
+    recordado_ = Codigo_combo_celda(PUNTO, col, fila);
+}
+
+void selSUCURSAL::Cambia_punto(int col, int fila)
+{
+    Q_UNUSED(col);
+    Muestra_gavetas(fila);
+}
+
+void selSUCURSAL::Cierra_punto(int col, int fila)
+{
+    const QString antes = recordado_;
+    recordado_.clear();
+    if (Factura(antes) && Codigo_combo_celda(PUNTO, col, fila) == QLatin1String("P")) {
+        // The drawers of a point that stops invoicing go at once, after the question.
+        if (!Elimina_Gaveta(true))
+            Pon_codigo(PUNTO, col, fila, antes);
+    }
+    if (col == 2)
+        Muestra_gavetas(fila);
+}
+
+bool selSUCURSAL::Del_Punto()
+{
+    const int fila = PUNTO->filaActiva();
+    const QString codigo = fila >= 1 ? PUNTO->texto(1, fila).trimmed() : QString();
+    if (codigo.isEmpty() || !Existe_punto(Empresa(), Codigo(), codigo))
+        return true;
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el punto de venta: ") + codigo + QLatin1Char('?'))
+        != RESPUESTA_SI)
+        return false;
+    // Its own drawers go with it, whichever point the panel shows.
+    if (!Elimina_punto(Empresa(), Codigo(), codigo))
+        return false;
+    if (puntoGavetas() == codigo)
+        Limpia_gavetas();
+    return true;
+}
+
+// --- Save ----------------------------------------------------------------------------------------
+
+DatosSucursal selSUCURSAL::Datos() const
+{
+    DatosSucursal d;
+    d.empresa = Empresa();
+    d.codigo = Codigo();
+    d.nombre = texto(QStringLiteral("NOMBRE_SUCURSAL"));
+    d.nombreCorto = texto(QStringLiteral("NOMBRE_CORTO_SUCURSAL"));
+    d.direccion = texto(QStringLiteral("DIRECCION_SUCURSAL"));
+    d.telefono = texto(QStringLiteral("TELEFONO_SUCURSAL"));
+    d.estado = Codigo_combo(estado());
+    d.correlativos = correlativos_;
+    for (int i = 0; i < d.correlativos.size() && i < CORRELATIVO->filas(); ++i)
+        d.correlativos[i].numero = CORRELATIVO->texto(2, i + 1);
+    for (int fila = 1; fila <= PUNTO->filas(); ++fila) {
+        if (Fila_vacia(PUNTO, fila, true, 0, 0))
+            continue;
+        // Only the drop-down cells are cut at ":"; a responsible's name keeps its colon.
+        d.puntos << PuntoVenta{PUNTO->texto(1, fila).trimmed(), Codigo_combo_celda(PUNTO, 2, fila),
+                               Codigo_combo_celda(PUNTO, 3, fila), Codigo_combo_celda(PUNTO, 4, fila),
+                               PUNTO->texto(5, fila).trimmed(), Codigo_combo_celda(PUNTO, 6, fila), fila};
+    }
+    d.puntoGavetas = puntoGavetas();
+    d.gavetasVisibles = !frmGAVETA->isHidden();
+    if (d.gavetasVisibles && GAVETA->columnas() >= 4)
+        for (int fila = 1; fila <= GAVETA->filas(); ++fila)
+            if (GAVETA->valor(1, fila) == 1)
+                d.gavetas << Gaveta{GAVETA->texto(2, fila).section(QLatin1Char(':'), 0, 0).trimmed(),
+                                    GAVETA->texto(3, fila).trimmed(), GAVETA->texto(4, fila).trimmed(), fila};
+    return d;
+}
+
+bool selSUCURSAL::Valida_propios()
+{
+    for (const char* c : {"CODIGO_SUCURSAL", "NOMBRE_SUCURSAL"})
+        if (Valida_requerido(control(QLatin1String(c)), SUCURSAL, TAB_GENERAL))
+            return false;
+    if (Valida_requerido(estado(), SUCURSAL, TAB_GENERAL))
+        return false;
+    if (sesion().modoActual == MODO_ELIMINAR)
+        return true;
+    // Nothing is written while a row of the grids is incomplete or a point of sale is repeated.
+    const DatosSucursal d = Datos();
+    const int repetido = Punto_repetido(d.puntos);
+    if (repetido >= 0) {
+        Mensaje_error(Mensaje_punto_repetido(d.puntos.at(repetido).codigo));
+        SUCURSAL->setCurrentIndex(TAB_PUNTOS);
+        Ubica_celda(PUNTO, d.puntos.at(repetido).fila, 1);
+        return false;
+    }
+    for (const PuntoVenta& p : d.puntos)
+        if (Valida_fila(PUNTO, p.fila, QStringLiteral("1,2,3,4,5,6,"), true, SUCURSAL, TAB_PUNTOS, true))
+            return false;
+    for (const Gaveta& g : d.gavetas)
+        if (Valida_fila(GAVETA, g.fila, QStringLiteral("3,4,"), true, SUCURSAL, TAB_PUNTOS, true))
+            return false;
+    return true;
+}
+
+bool selSUCURSAL::Guarda()
+{
+    const DatosSucursal d = Datos();
+    const FalloSucursal fallo = Graba_sucursal(d);
+    switch (fallo.paso) {
+    case FalloSucursal::Ninguno:
+        break;
+    case FalloSucursal::Correlativo:
+        SUCURSAL->setCurrentIndex(TAB_CORRELATIVOS);
+        Ubica_celda(CORRELATIVO, fallo.indice + 1, 1);
+        return false;
+    case FalloSucursal::Punto:
+        SUCURSAL->setCurrentIndex(TAB_PUNTOS);
+        Ubica_celda(PUNTO, d.puntos.at(fallo.indice).fila, 1);
+        return false;
+    case FalloSucursal::Gaveta:
+        SUCURSAL->setCurrentIndex(TAB_PUNTOS);
+        if (fallo.indice >= 0)
+            Ubica_celda(GAVETA, d.gavetas.at(fallo.indice).fila, 1);
+        return false;
+    default:
+        return false;
+    }
+    // The main window's refill refreshes this form too, which shows its first branch: the saved
+    // one is shown again.
+    const int modo = sesion().modoActual;
+    servicios().Llena_sucursales();
+    sesion().modoActual = modo;
+    if (modo != MODO_ELIMINAR && Codigo() != d.codigo) {
+        Selecciona_item(lista(), d.codigo, 0, true, QString());
+        Registros_ItemClick();
+    }
+    return true;
+}
+
+void selSUCURSAL::Refresh_data()
+{
+    // A change of company brings its own base currency and computer names.
+    monedaBase_ = Moneda_base(Empresa());
+    Define_Grids();
+    Limpia_gavetas();
+    Forma_catalogo::Refresh_data();
+}
+
+void selSUCURSAL::closeEvent(QCloseEvent* evento)
+{
+    Graba_anchos(CORRELATIVO, objectName() + SECCION_CORR, true);
+    Graba_anchos(PUNTO, objectName(), true);
+    if (GAVETA->columnas() > 0)
+        Graba_anchos(GAVETA, objectName() + SECCION_GAVETAS, true);
+    Forma_catalogo::closeEvent(evento);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The branches of the selected company, each with its income counters, its points of sale and
+// the cash drawers of the point on display. A member of the catalogue form whose save writes the
+// branch with all of them in one transaction (Graba_sucursal).
+#include "Datos_sucursal.h"
+#include "Forma_catalogo.h"
+
+class Grid;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+class selSUCURSAL : public Forma_catalogo {
+    Q_OBJECT
+public:
+    explicit selSUCURSAL(QWidget* padre = nullptr);
+
+    // Members of the form, named as the system names them.
+    void Llena_Series();
+    void Lee_Puntos(bool alEncabezado);
+    bool Del_Punto();
+    void LeeCorr();
+    void Info_Gaveta(int fila);
+    bool Elimina_Gaveta(bool pregunta);
+    // Shows the drawers of a row of the points grid: the panel only for a point that invoicing uses.
+    void Muestra_gavetas(int fila);
+    void Refresh_data() override;
+
+    // The points grid's handlers: a drop-down list opens (remembering its value), its selection
+    // changes, it closes (a function turned from F or A to P offers to delete the drawers).
+    void Despliega_punto(int col, int fila);
+    void Cambia_punto(int col, int fila);
+    void Cierra_punto(int col, int fila);
+
+    QTabWidget* pestanas() const { return SUCURSAL; }
+    Grid* correlativos() const { return CORRELATIVO; }
+    Grid* puntos() const { return PUNTO; }
+    Grid* gavetas() const { return GAVETA; }
+    QGroupBox* panelGavetas() const { return frmGAVETA; }
+    QString puntoGavetas() const;
+    QString monedaBase() const { return monedaBase_; }
+
+protected:
+    void Controles_propios(QGridLayout* capa) override;
+    void Habilita_propios(int modo) override;
+    void Limpia_propios() override;
+    void Muestra_propios() override;
+    bool Valida_propios() override;
+    bool Guarda() override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void Define_Grids();
+    void Conecta_puntos();
+    void Pestana_cambiada(int indice);
+    void Limpia_gavetas();
+    DatosSucursal Datos() const;
+    QString Empresa() const;
+    QString Codigo() const;
+
+    QTabWidget* SUCURSAL = nullptr;
+    Grid* CORRELATIVO = nullptr;
+    Grid* PUNTO = nullptr;
+    Grid* GAVETA = nullptr;
+    QGroupBox* frmGAVETA = nullptr;
+    QLabel* CODIGO_PUNTO_VENTA = nullptr;
+    QLabel* lblNota = nullptr;
+    QList<Correlativo> correlativos_;   // as read, for the counter guard
+    QString monedaBase_;
+    QString recordado_;                 // the code a drop-down cell held when its list opened
+};

@@ -1,0 +1,223 @@
+// QEV_GN tried as a new user would, on the demo rows: the demo company opens, a company is added
+// with its logo, a branch with two points of sale and their drawers, everything is modified and
+// deleted again, and both listings preview. With QEV_CAPTURAS set, each step leaves a picture of
+// the window there (and the listings their PDF files).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "BaseDatosPrueba.h"
+#include "ComboSelector.h"
+#include "Grid.h"
+#include "Inicio_sistema.h"
+#include "ListaRegistros.h"
+#include "Manejo_combo.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmMenu_GN.h"
+#include "selEMPRESA.h"
+#include "selSUCURSAL.h"
+
+namespace {
+class RecorridoGN : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
+        PruebaBD::SetUp();
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
+        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
+        const QStringList archivos = QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString& nombre : archivos) {
+            QFile archivo(carpeta + nombre);
+            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
+            ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
+        }
+        // The login plays the demo administrator, with its rights.
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
+                                                       " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
+                                                       " FROM GN_USUARIO WHERE USUARIO = 'demo'")
+                                        .arg(bd.administrador())));
+        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    }
+
+    void Captura(QWidget* ventana, const QString& nombre)
+    {
+        QApplication::processEvents();
+        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
+        if (!carpeta.isEmpty())
+            ventana->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+    }
+
+    void Listado(Forma_catalogo* forma, const QString& nombre)
+    {
+        guion().limpia();
+        forma->Opciones_click(QStringLiteral("Listado"));
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
+        if (!carpeta.isEmpty())
+            QFile::copy(guion().vistasPrevias.first(), carpeta + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
+    }
+
+    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+    static void Sin_mensajes()
+    {
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        guion().limpia();
+    }
+
+    static void Elige(Grid* grid, int col, int fila, const QString& codigo)
+    {
+        for (const QString& e : grid->modelo()->elementos(col, fila))
+            if (e.section(QLatin1Char(':'), 0, 0).trimmed() == codigo) {
+                grid->ponTexto(col, fila, e);
+                return;
+            }
+        ADD_FAILURE() << "sin elemento " << codigo.toStdString();
+    }
+};
+} // namespace
+
+TEST_F(RecorridoGN, ComoUnUsuarioNuevo)
+{
+    frmMenu_GN menu;
+    sesion().formaPrincipal = &menu;
+    menu.resize(1280, 800);
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QApplication::processEvents();
+    Sin_mensajes();
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("TLE"));
+    EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));
+    Captura(&menu, QStringLiteral("01_inicio"));
+
+    // A company with its logo.
+    menu.Herramienta_click(QStringLiteral("B_EMPRESA"));
+    auto* empresas = qobject_cast<selEMPRESA*>(menu.Forma_cargada(QStringLiteral("selEMPRESA")));
+    ASSERT_NE(empresas, nullptr);
+    empresas->parentWidget()->showMaximized();
+    Captura(&menu, QStringLiteral("02_empresas"));
+    empresas->Opciones_click(QStringLiteral("Agregar"));
+    empresas->ponTexto(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("NUE"));
+    empresas->ponTexto(QStringLiteral("NOMBRE_CORTO_EMPRESA"), QStringLiteral("Nueva"));
+    empresas->ponTexto(QStringLiteral("NOMBRE_EMPRESA"), QStringLiteral("Distribuidora Nueva, S.A."));
+    empresas->ponTexto(QStringLiteral("DIRECCION_EMPRESA"), QStringLiteral("Calle 5/7/9, Zona 10"));
+    empresas->ponTexto(QStringLiteral("NIT_EMPRESA"), QStringLiteral("1234567-8"));
+    empresas->ponTexto(QStringLiteral("TELEFONO_EMPRESA"), QStringLiteral("2222-3333"));
+    QTemporaryDir carpeta;
+    QImage logo(240, 80, QImage::Format_RGB32);
+    logo.fill(QColor(0x1f, 0x4e, 0x79));
+    for (int x = 20; x < 220; ++x)
+        for (int y = 30; y < 50; ++y)
+            logo.setPixel(x, y, qRgb(0xf2, 0xc1, 0x4e));
+    const QString archivoLogo = carpeta.filePath(QStringLiteral("logo.jpg"));
+    ASSERT_TRUE(logo.save(archivoLogo, "JPG"));
+    guion().archivos = {archivoLogo};
+    empresas->Asociar_IMG_click();
+    Captura(&menu, QStringLiteral("03_empresa_nueva"));
+    empresas->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(menu.selectorEmpresa()->count(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TIPO_ARCHIVO FROM GN_EMPRESA_IMAGEN WHERE CODIGO_EMPRESA = 'NUE'")),
+              QStringLiteral("JPG"));
+    Listado(empresas, QStringLiteral("04_GN_Empresa"));
+
+    // A branch of the demo company, its series (kept by the series form), two points and their drawers.
+    menu.Herramienta_click(QStringLiteral("B_SUCURSAL"));
+    auto* sucursales = qobject_cast<selSUCURSAL*>(menu.Forma_cargada(QStringLiteral("selSUCURSAL")));
+    ASSERT_NE(sucursales, nullptr);
+    sucursales->parentWidget()->showMaximized();
+    sucursales->Opciones_click(QStringLiteral("Agregar"));
+    sucursales->ponTexto(QStringLiteral("CODIGO_SUCURSAL"), QStringLiteral("NOR"));
+    sucursales->ponTexto(QStringLiteral("NOMBRE_SUCURSAL"), QStringLiteral("Tienda Zona 18"));
+    sucursales->ponTexto(QStringLiteral("NOMBRE_CORTO_SUCURSAL"), QStringLiteral("Zona 18"));
+    sucursales->ponTexto(QStringLiteral("DIRECCION_SUCURSAL"), QStringLiteral("Calle 5/7/9, Zona 18"));
+    sucursales->Aceptar();
+    Sin_mensajes();
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA)"
+        " VALUES ('TLE', 'NOR', 'N', 'Facturas Zona 18', 'A', 'S')")));
+    sucursales->Consulta_Registro();
+    sucursales->Opciones_click(QStringLiteral("Ultimo"));
+    ASSERT_EQ(sucursales->texto(QStringLiteral("CODIGO_SUCURSAL")), QStringLiteral("NOR"));
+    sucursales->Opciones_click(QStringLiteral("Modificar"));
+    sucursales->pestanas()->setCurrentIndex(2);
+    Grid* puntos = sucursales->puntos();
+    const QString pc = puntos->modelo()->elementos(4, 1).value(0);
+    int fila = 0;
+    for (const char* codigo : {"CAJ01", "CAJ02"}) {
+        ++fila;
+        if (puntos->filas() < fila)
+            puntos->ponFilas(fila);
+        puntos->ponTexto(1, fila, QLatin1String(codigo));
+        Elige(puntos, 2, fila, fila == 1 ? QStringLiteral("F") : QStringLiteral("A"));
+        Elige(puntos, 3, fila, QStringLiteral("N"));
+        puntos->ponTexto(4, fila, pc);
+        puntos->ponTexto(5, fila, fila == 1 ? QStringLiteral("Rosa María Pérez") : QStringLiteral("Julio César Tún"));
+        Elige(puntos, 6, fila, QStringLiteral("A"));
+    }
+    puntos->ponFilas(3);
+    for (int f = 1; f <= 2; ++f) {
+        sucursales->Muestra_gavetas(f);
+        Grid* gavetas = sucursales->gavetas();
+        gavetas->ponTexto(3, 1, QStringLiteral("Gaveta de quetzales"));
+        gavetas->ponTexto(4, 1, f == 1 ? QStringLiteral("500") : QStringLiteral("300"));
+        Captura(&menu, QStringLiteral("05_sucursal_punto_%1").arg(f));
+        sucursales->Aceptar();
+        Sin_mensajes();
+        sucursales->Opciones_click(QStringLiteral("Modificar"));
+        sucursales->pestanas()->setCurrentIndex(2);
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_PUNTO_VENTA_GAVETA WHERE CODIGO_SUCURSAL = 'NOR'")),
+              QStringLiteral("2"));
+    sucursales->pestanas()->setCurrentIndex(1);
+    Captura(&menu, QStringLiteral("06_correlativos"));
+
+    // Everything modified.
+    sucursales->pestanas()->setCurrentIndex(0);
+    sucursales->ponTexto(QStringLiteral("TELEFONO_SUCURSAL"), QStringLiteral("2474-0000"));
+    sucursales->correlativos()->ponTexto(2, 1, QStringLiteral("100"));
+    Elige(sucursales->puntos(), 2, 2, QStringLiteral("F"));
+    sucursales->Aceptar();
+    Sin_mensajes();
+    Listado(sucursales, QStringLiteral("07_GN_Sucursal"));
+    empresas->Opciones_click(QStringLiteral("Primero"));
+    ASSERT_EQ(empresas->texto(QStringLiteral("CODIGO_EMPRESA")), QStringLiteral("NUE"));
+    empresas->Opciones_click(QStringLiteral("Modificar"));
+    empresas->ponTexto(QStringLiteral("NOMBRE_EMPRESA"), QStringLiteral("Distribuidora Nueva y Cía., S.A."));
+    empresas->Aceptar();
+    Sin_mensajes();
+    menu.areaTrabajo()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(empresas->parentWidget()));
+    Captura(&menu, QStringLiteral("08_empresa_modificada"));
+
+    // And deleted again.
+    sucursales->Opciones_click(QStringLiteral("Ultimo"));
+    ASSERT_EQ(sucursales->texto(QStringLiteral("CODIGO_SUCURSAL")), QStringLiteral("NOR"));
+    sucursales->Opciones_click(QStringLiteral("Eliminar"));
+    sucursales->Aceptar();
+    Sin_mensajes();
+    empresas->Opciones_click(QStringLiteral("Primero"));
+    ASSERT_EQ(empresas->texto(QStringLiteral("CODIGO_EMPRESA")), QStringLiteral("NUE"));
+    empresas->Opciones_click(QStringLiteral("Eliminar"));
+    empresas->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'NUE')"
+                                   " + (SELECT count(*) FROM GN_SUCURSAL WHERE CODIGO_SUCURSAL = 'NOR')"
+                                   " + (SELECT count(*) FROM GN_PUNTO_VENTA WHERE CODIGO_SUCURSAL = 'NOR')")),
+              QStringLiteral("0"));
+    EXPECT_EQ(menu.selectorEmpresa()->count(), 1);
+    Captura(&menu, QStringLiteral("09_final"));
+    sesion().formaPrincipal = nullptr;
+}
