@@ -438,8 +438,8 @@ void Forma_catalogo::Datos_seleccion()
     const QString inactivo = descripcion_.masculino ? QStringLiteral("I: Inactivo") : QStringLiteral("I: Inactiva");
     if (Con_estado())
         Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
-                       .arg(descripcion_.entidad, Estado_activo(), inactivo),
-                   QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
+                           .arg(descripcion_.entidad, Estado_activo(), inactivo),
+                       QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
     Orden_lista() = QStringLiteral("1");
 }
 
@@ -805,13 +805,8 @@ void Forma_catalogo::Cancelar()
 bool Forma_catalogo::Guarda()
 {
     if (descripcion_.detalles.isEmpty())
-        return Guarda_registro();
+        return Ejecuta_ABC(descripcion_.tabla, Parametros());
     return Guarda_detalles();
-}
-
-bool Forma_catalogo::Guarda_registro()
-{
-    return Ejecuta_ABC(descripcion_.tabla, Parametros());
 }
 
 bool Forma_catalogo::Guarda_detalles()

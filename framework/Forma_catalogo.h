@@ -159,8 +159,6 @@ protected:
     virtual void Parametros_propios(ParametrosABC& parametros) { Q_UNUSED(parametros); }
     virtual void Listas_grid(Detalle& detalle) { Q_UNUSED(detalle); }   // combo lists of a grid, after configuring
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
-    // The save of a plain member: one call of abc_<table>; a member that saves otherwise replaces it.
-    virtual bool Guarda_registro();
     virtual void Define_Grid();
 
     // The save of Aceptar, after the checks: the plain or the master-detail save; a member with a

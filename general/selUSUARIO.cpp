@@ -303,7 +303,7 @@ bool selUSUARIO::Valida_propios()
     return Administrador();
 }
 
-bool selUSUARIO::Guarda_registro()
+bool selUSUARIO::Guarda()
 {
     switch (sesion().modoActual) {
     case MODO_AGREGAR:

@@ -31,7 +31,7 @@ protected:
     void Limpia_propios() override;
     void Muestra_propios() override;
     bool Valida_propios() override;
-    bool Guarda_registro() override;
+    bool Guarda() override;
     void botonPropio(const QString& clave) override;
     void showEvent(QShowEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
