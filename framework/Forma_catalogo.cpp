@@ -259,8 +259,13 @@ void Forma_catalogo::Diseno()
     estado_->setObjectName(QStringLiteral("ESTADO_") + descripcion_.entidad);
     auto* etiquetaEstado = new QLabel(QStringLiteral("Estado :"), Mantenimiento);
     etiquetaEstado->setObjectName(QStringLiteral("lblESTADO_") + descripcion_.entidad);
-    capaCampos_->addWidget(etiquetaEstado, fila, 0);
-    capaCampos_->addWidget(estado_, fila, 1);
+    if (Con_estado()) {
+        capaCampos_->addWidget(etiquetaEstado, fila, 0);
+        capaCampos_->addWidget(estado_, fila, 1);
+    } else {
+        estado_->hide();
+        etiquetaEstado->hide();
+    }
     capaCampos_->setColumnStretch(1, 1);
     Controles_propios(capaCampos_);
 
@@ -431,9 +436,10 @@ void Forma_catalogo::Datos_seleccion()
                        numero ? QStringLiteral("N") : QStringLiteral("C"), c.largo, numero ? c.decimales : 0);
     }
     const QString inactivo = descripcion_.masculino ? QStringLiteral("I: Inactivo") : QStringLiteral("I: Inactiva");
-    Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
-                       .arg(descripcion_.entidad, Estado_activo(), inactivo),
-                   QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
+    if (Con_estado())
+        Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
+                           .arg(descripcion_.entidad, Estado_activo(), inactivo),
+                       QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
     Orden_lista() = QStringLiteral("1");
 }
 
@@ -640,7 +646,8 @@ ParametrosABC Forma_catalogo::Parametros()
     for (const Campo& c : std::as_const(descripcion_.campos))
         if (!c.soloLista && c.seGuarda)
             parametros << qMakePair(c.columna, Literal_campo(c));
-    parametros << qMakePair(estado_->objectName(), Texto_SQL(Codigo_combo(estado_), false, false));
+    if (Con_estado())
+        parametros << qMakePair(estado_->objectName(), Texto_SQL(Codigo_combo(estado_), false, false));
     Parametros_propios(parametros);
     return parametros;
 }

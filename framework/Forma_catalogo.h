@@ -94,7 +94,7 @@ public:
     struct Descripcion {
         QString titulo;                 // the member's title, added to the caption by Titulo_forma
         QString tabla;                  // the table; its save is abc_<table>
-        QString entidad;                // suffix of the state column: ESTADO_<entidad>
+        QString entidad;                // suffix of the state column: ESTADO_<entidad>; empty: the table has none
         bool masculino = false;         // "A: Activo" / "I: Inactivo"
         bool deEmpresa = true;          // rows of the selected company
         QList<Campo> campos;            // the key first
@@ -197,6 +197,7 @@ private:
     void Elimina_fila(Detalle& detalle, bool* tecla);
     void Descarga();
     QString Estado_activo() const;
+    bool Con_estado() const { return !descripcion_.entidad.isEmpty(); }
 
     Descripcion descripcion_;
     QToolBar* Opciones;

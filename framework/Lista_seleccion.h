@@ -93,6 +93,8 @@ protected:
 
     QString condicionLlamador;   // restriction derived from the popped arguments
     const Descripcion& descripcion() const { return descripcion_; }
+    // A member whose columns depend on its arguments (the decimals of a column) sets them on load.
+    Descripcion& descripcion() { return descripcion_; }
 
 private:
     void Ordena(int columna);

@@ -147,21 +147,32 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
 TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
 {
     frmMenu_GN menu;
-    // Companies and branches are here; the forms of later issues are not yet.
+    // Companies, branches, users and parameters are here; the forms of later issues are not yet.
+    const QStringList hechas = {QStringLiteral("selEMPRESA"), QStringLiteral("selSUCURSAL"), QStringLiteral("selUSUARIO"),
+                                QStringLiteral("manPARAMETRO")};
+    QStringList construidas;
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();
-        const bool disponible = f.forma == QLatin1String("selEMPRESA") || f.forma == QLatin1String("selSUCURSAL");
+        const bool disponible = hechas.contains(f.forma);
         EXPECT_EQ(menu.Forma_disponible(f.forma), disponible) << f.clave.toStdString();
-        EXPECT_EQ(accion->isEnabled(), disponible) << f.clave.toStdString();
-        if (!disponible)
-            EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
+        if (disponible) {
+            construidas << f.clave;
+            EXPECT_NE(accion->toolTip(), QStringLiteral("Disponible próximamente")) << f.clave.toStdString();
+            // "Usuarios" waits for the user check of the first activation.
+            EXPECT_EQ(accion->isEnabled(), f.clave != QLatin1String("B_USUARIO")) << f.clave.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
+        EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
     }
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_EMPRESA"))->toolTip(), QStringLiteral("Empresas a ser administradas"));
     // The menu's twins follow their tools.
     for (QAction* a : menu.findChild<QMenu*>(QStringLiteral("PM_GENPAR"))->actions()) {
-        EXPECT_FALSE(a->isEnabled());
-        EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente"));
+        EXPECT_EQ(a->isEnabled(), menu.herramienta(a->objectName())->isEnabled()) << a->objectName().toStdString();
+        EXPECT_EQ(a->toolTip(), menu.herramienta(a->objectName())->toolTip());
+        if (!construidas.contains(a->objectName()))
+            EXPECT_FALSE(a->isEnabled());
     }
     for (const Herramienta& h : Tabla_QEV_GN().herramientas)
         EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();

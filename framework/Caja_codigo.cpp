@@ -1,0 +1,134 @@
+#include "Caja_codigo.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Catalogo_iconos.h"
+
+namespace {
+
+// One rule of one box: watches the box (and, for a pick list, the widgets around it).
+class Filtro_caja : public QObject {
+public:
+    enum class Clase { Mayusculas, Numero, Selecciona, Lista };
+
+    Filtro_caja(QLineEdit* caja, Clase clase) : QObject(caja), caja_(caja), clase_(clase) { caja->installEventFilter(this); }
+
+    ReglaNumero regla;
+    std::function<void()> abre;
+
+    void vigila(QWidget* otro)
+    {
+        if (otro)
+            otro->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        switch (clase_) {
+        case Clase::Mayusculas:
+            if (objeto == caja_ && evento->type() == QEvent::KeyPress)
+                return tecla(static_cast<QKeyEvent*>(evento));
+            break;
+        case Clase::Numero:
+            if (objeto == caja_ && evento->type() == QEvent::KeyPress)
+                return tecla(static_cast<QKeyEvent*>(evento));
+            if (objeto == caja_ && evento->type() == QEvent::FocusOut && regla.decimales > 0 && caja_->isEnabled())
+                Redondea_texto(caja_, regla.decimales);
+            break;
+        case Clase::Selecciona:
+            if (objeto == caja_ && evento->type() == QEvent::FocusIn)
+                Selecciona_texto(caja_);
+            break;
+        case Clase::Lista:
+            if (evento->type() == QEvent::MouseButtonDblClick) {
+                if (caja_->isEnabled() && abre)
+                    abre();
+                return objeto != caja_;
+            }
+            if (objeto == caja_ && evento->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(evento);
+                if (k->key() == Qt::Key_F4 && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+                    if (abre)
+                        abre();
+                    return true;
+                }
+            }
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The typed character after the rule: refused, changed (typed here) or let through.
+    bool tecla(QKeyEvent* k)
+    {
+        const QString texto = k->text();
+        if (texto.size() != 1 || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        QChar c = texto.at(0);
+        if (clase_ == Clase::Mayusculas)
+            Mayuscula_tecla(c);
+        else
+            Valida_numero(caja_, c, regla.decimales, regla.esLong, regla.esInteger, regla.esByte, regla.permiteMenos,
+                          regla.esPorcentaje);
+        if (c.isNull())
+            return true;
+        if (c == texto.at(0))
+            return false;
+        caja_->insert(QString(c));
+        return true;
+    }
+
+    QLineEdit* caja_;
+    Clase clase_;
+};
+
+QLabel* Icono(const QString& clave, const QString& ayuda, QWidget* padre)
+{
+    auto* icono = new QLabel(padre);
+    icono->setObjectName(clave == QLatin1String("CONLIS") ? QStringLiteral("CONLIS") : QStringLiteral("Tip"));
+    icono->setPixmap(Icono(clave).pixmap(16, 16));
+    icono->setToolTip(ayuda);
+    icono->setFixedSize(16, 16);
+    return icono;
+}
+
+} // namespace
+
+void Caja_mayusculas(QLineEdit* caja)
+{
+    new Filtro_caja(caja, Filtro_caja::Clase::Mayusculas);
+}
+
+void Caja_numero(QLineEdit* caja, const ReglaNumero& regla)
+{
+    auto* filtro = new Filtro_caja(caja, Filtro_caja::Clase::Numero);
+    filtro->regla = regla;
+}
+
+void Caja_selecciona(QLineEdit* caja)
+{
+    new Filtro_caja(caja, Filtro_caja::Clase::Selecciona);
+}
+
+void Caja_lista(QLineEdit* caja, const QList<QWidget*>& otros, std::function<void()> abre)
+{
+    auto* filtro = new Filtro_caja(caja, Filtro_caja::Clase::Lista);
+    filtro->abre = std::move(abre);
+    for (QWidget* otro : otros)
+        filtro->vigila(otro);
+}
+
+QLabel* Icono_lista(QWidget* padre)
+{
+    return Icono(QStringLiteral("CONLIS"), QStringLiteral("Lista de valores con DblClick o F4"), padre);
+}
+
+QLabel* Icono_ayuda(const QString& ayuda, QWidget* padre)
+{
+    return Icono(QStringLiteral("TIP"), ayuda, padre);
+}

@@ -1,0 +1,51 @@
+#include "lisPRODUCTO.h"
+
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Pila_valores.h"
+#include "Servicios.h"
+
+lisPRODUCTO::lisPRODUCTO()
+    : Lista_seleccion(QStringLiteral("lisPRODUCTO"),
+                      {.titulo = QStringLiteral("Lista de productos"),
+                       .ayudaAceptar = QStringLiteral("Seleccionar el producto"),
+                       .tablas = QStringLiteral("IN_PRODUCTO"),
+                       .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
+                       .condicion = QString(),
+                       .columnas = {{QStringLiteral("RTrim(CODIGO_PRODUCTO)"), QStringLiteral("Código"), 1500, 0, QStringLiteral("C"), 30, 0},
+                                    {QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Descripción"), 3360, 0, QStringLiteral("C"), 80, 0},
+                                    {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), QStringLiteral("Descripción corta"), 1440, 0, QStringLiteral("C"), 20, 0},
+                                    {QStringLiteral("RTrim(CODIGO_BARRAS)"), QStringLiteral("Código barras"), 1500, 0, QStringLiteral("C"), 30, 0},
+                                    {QStringLiteral("RTrim(COD_PRODUCTO_PROVEEDOR)"), QStringLiteral("Código proveedor"), 1500, 0, QStringLiteral("C"), 30, 0}}})
+{
+}
+
+void lisPRODUCTO::tomaArgumentos()
+{
+    const QVariant argumento = Saca_valor();
+    codigoConfigurado_ = Saca_valor().toBool();
+    if (argumento.metaType() == QMetaType::fromType<Condicion_productos>()) {
+        condicionLlamador = QLatin1Char(' ') + argumento.value<Condicion_productos>().sql;
+        return;
+    }
+    condicionLlamador = QStringLiteral(" And ESTADO_PRODUCTO = 'A'");
+    // A product code, never a date: written as typed.
+    const QString excluido = Texto_de(argumento);
+    if (!excluido.trimmed().isEmpty())
+        condicionLlamador += QStringLiteral(" And CODIGO_PRODUCTO <> ") + Texto_SQL(excluido);
+}
+
+QString lisPRODUCTO::llaves() const
+{
+    if (!codigoConfigurado_)
+        return QStringLiteral("1;");
+    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
+    Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA(), false, true));
+    const QString utiliza = Consulta_valor(QString(), true);
+    if (utiliza == QLatin1String("S"))
+        return QStringLiteral("1;");
+    if (utiliza == QLatin1String("B"))
+        return QStringLiteral("4;");
+    return QStringLiteral("5;");
+}

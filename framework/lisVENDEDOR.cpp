@@ -1,0 +1,23 @@
+#include "lisVENDEDOR.h"
+
+#include "Pila_valores.h"
+
+lisVENDEDOR::lisVENDEDOR()
+    : Lista_seleccion(QStringLiteral("lisVENDEDOR"),
+                      {.titulo = QStringLiteral("Lista de vendedores"),
+                       .ayudaAceptar = QStringLiteral("Seleccionar el vendedor"),
+                       .tablas = QStringLiteral("GN_VENDEDOR"),
+                       .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
+                       .condicion = QString(),
+                       .columnas = {{QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 15, 0},
+                                    {QStringLiteral("NOMBRE_VENDEDOR"), QStringLiteral("Nombre"), 3360, 0, QStringLiteral("C"), 80, 0}}})
+{
+}
+
+void lisVENDEDOR::tomaArgumentos()
+{
+    if (Saca_valor().toBool())
+        condicionLlamador = Texto_de(Saca_valor());
+    else
+        condicionLlamador = QStringLiteral(" And ESTADO_VENDEDOR = 'A'");
+}

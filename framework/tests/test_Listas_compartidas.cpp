@@ -1,0 +1,336 @@
+// The pick lists shared by the programs, each on the pick-list template: what it takes from the
+// dialog parameter stack, which rows its condition lets through and which keys it hands back.
+#include <QAction>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include "BaseDatosPrueba.h"
+#include "ListaRegistros.h"
+#include "Pila_valores.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "ServiciosPrueba.h"
+#include "lisCLIENTE.h"
+#include "lisPRODUCTO.h"
+#include "lisPROVEEDOR.h"
+#include "lisTIPOINGRESOCOSTO.h"
+#include "lisTIPOMOVPROD.h"
+#include "lisUM.h"
+#include "lisUSUARIO.h"
+#include "lisVENDEDOR.h"
+
+// Readable failures.
+void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+const QString SIN_REGISTROS = QStringLiteral("Se detectó que no existen registros para seleccionar");
+
+// What one opening showed and what the caller found on the stack afterwards.
+struct Apertura {
+    QStringList filas;          // column 1 of every row, in list order
+    QStringList columna;        // the cells of the asked column
+    QString titulo;
+    QString ayuda;
+    bool ok = false;
+    QStringList llaves;         // popped after the flag, top first
+    int restantes = 0;          // values the list left below them
+};
+
+// Opens the member with the caller's arguments already pushed; chooses the row whose first cell
+// is `elegir` (none: Cancel) and reads column `columna` of every row. Codes kept as char(n) come
+// back blank-padded; they are compared trimmed.
+template <class Miembro>
+Apertura Abre(const QString& elegir = QString(), int columna = 2)
+{
+    Apertura a;
+    guion().modales << [&](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        a.titulo = l.windowTitle();
+        a.ayuda = l.botonAceptar()->toolTip();
+        for (int f = 1; f <= l.lista()->cuenta(); ++f) {
+            a.filas << l.lista()->texto(f, 1).trimmed();
+            a.columna << l.lista()->texto(f, columna);
+        }
+        if (elegir.isNull()) {
+            l.botonCancelar()->trigger();
+            return;
+        }
+        l.lista()->selecciona(a.filas.indexOf(elegir) + 1);
+        l.botonAceptar()->trigger();
+    };
+    Lista_seleccion::muestra<Miembro>();
+    a.ok = Saca_valor().toBool();
+    if (a.ok)
+        while (Valores_en_pila() > 0)
+            a.llaves << Texto_de(Saca_valor()).trimmed();
+    a.restantes = Valores_en_pila();
+    return a;
+}
+
+class ListasCompartidas : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    static void SetUpTestSuite()
+    {
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
+INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA)
+VALUES ('E1', 'Empresa uno', '1'), ('E2', 'Empresa dos', '2'), ('E3', 'Empresa tres', '3');
+INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
+SELECT e, 'GTQ', 'Quetzal', 'Q', 1 FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e;
+INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
+                        SALDO_CLIENTE, EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE,
+                        CODIGO_MONEDA, CODIGO_CONDICION, PAGA_EN_CHEQUES, ESTADO_CLIENTE)
+VALUES ('E1', 1, 'Ana', '2020-01-01', 0, 1234.5, 'N', 'S', 'L', 'I', 'CL1', 'GTQ', 'CON', 'N', 'A'),
+       ('E1', 2, 'Beto', '2020-01-01', 0, 0, 'N', 'S', 'L', 'I', 'CL1', 'GTQ', 'CON', 'N', 'A'),
+       ('E1', 3, 'Ciro', '2020-01-01', 0, 0, 'N', 'S', 'L', 'I', 'CL1', 'GTQ', 'CON', 'N', 'I'),
+       ('E1', 4, 'Dora', '2020-01-01', 0, 0, 'N', 'S', 'L', 'I', 'CL1', 'GTQ', 'CON', 'N', 'A'),
+       ('E2', 9, 'Otra', '2020-01-01', 0, 0, 'N', 'S', 'L', 'I', 'CL1', 'GTQ', 'CON', 'N', 'A');
+INSERT INTO GN_CLIENTE_NIT (CODIGO_EMPRESA, CODIGO_CLIENTE, NIT_CLIENTE)
+VALUES ('E1', 1, '111-1'), ('E1', 1, '112-2'), ('E1', 1, '113-3'), ('E1', 2, '200'), ('E1', 3, '300'), ('E2', 9, '900');
+INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR, ESTADO_VENDEDOR)
+VALUES ('E1', 'V01', 'Vera', 'A'), ('E1', 'V02', 'Walter', 'A'), ('E1', 'V03', 'Xenia', 'I'), ('E2', 'V09', 'Zoe', 'A');
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO)
+VALUES ('u_uno', 'Uno', 'Primero'), ('u_dos', 'Dos', 'Segundo'), ('u_tres', 'Tres', 'Tercero');
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)
+VALUES ('u_uno', 'E1'), ('u_dos', 'E1'), ('u_dos', 'E2'), ('u_tres', 'E2');
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_CANTIDAD, DECIMAL_EN_PRECIO)
+SELECT e, t, 'Tipo ' || t, c, 2 FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e
+ CROSS JOIN (VALUES ('UNI', 0), ('GRA', 3)) AS t(t, c);
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, CODIGO_BARRAS, COD_PRODUCTO_PROVEEDOR,
+                         ESTADO_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO,
+                         CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+SELECT e, p.codigo, p.descripcion, p.barras, p.proveedor, p.estado, 'E', p.tipo, 'SIN', 'F', 'SF', 'M'
+  FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e
+ CROSS JOIN (VALUES ('P001', 'Arroz', '7401', 'SUP-1', 'A', 'UNI'),
+                    ('P002', 'Queso', '7402', 'SUP-2', 'A', 'GRA'),
+                    ('P003', 'Jabón viejo', '7403', 'SUP-3', 'I', 'UNI'),
+                    ('and 1=1', 'Código que parece SQL', '7404', 'SUP-4', 'A', 'UNI'))
+       AS p(codigo, descripcion, barras, proveedor, estado, tipo);
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT e, u.producto, u.um, u.descripcion, u.factor, u.estado FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e
+ CROSS JOIN (VALUES ('P002', 'LB', 'Libra', 1, 'A'), ('P002', 'OZ', 'Cuarto', 0.25, 'A'),
+                    ('P002', 'KG', 'Kilogramo', 2.2046, 'I'), ('P001', 'UNI', 'Unidad', 1, 'A'))
+       AS u(producto, um, descripcion, factor, estado);
+INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST,
+                          CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
+VALUES ('E1', 'B', 'N', 'UNI', 'N', 'N', 'N', 'I'), ('E2', 'S', 'N', 'UNI', 'N', 'N', 'N', 'I');
+INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
+                                SUGERENCIA_DE_COMPRA, ESTADO_TIPO_MOVIMIENTO)
+VALUES ('E1', 'SAL', 'Salida', 'S', 0, 'A'), ('E1', 'ENT', 'Entrada', 'E', 0, 'A'), ('E1', 'OLD', 'Vieja', 'E', 0, 'I'),
+       ('E2', 'OTR', 'Otra', 'E', 0, 'A');
+INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, DESCRIPCION_CORTA_PROVEEDOR,
+                          SALDO_PROVEEDOR, CODIGO_CONDICION, CODIGO_MONEDA, ESTADO_PROVEEDOR)
+VALUES ('E1', 1, 'Proveedor uno', 'Uno', 1500, 'CON', 'GTQ', 'A'), ('E1', 2, 'Proveedor dos', 'Dos', 0, 'CON', 'GTQ', 'I'),
+       ('E1', 10, 'Proveedor diez', 'Diez', 0, 'CON', 'GTQ', 'A');
+INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO, ESTADO_TIPO_INGRESO)
+VALUES ('E1', 'DEV', 'Devolución', 'A'), ('E1', 'COM', 'Compra', 'A'), ('E1', 'VIE', 'Vieja', 'I');
+)SQL"));
+    }
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        ventana.empresa = QStringLiteral("E1");
+        sesion().formaPrincipal = &ventana;
+        sesion().modoActual = MODO_CONSULTAR;
+    }
+};
+
+} // namespace
+
+TEST_F(ListasCompartidas, ClientesUnaFilaPorNitYDevuelveCodigoYNit)
+{
+    Apila_valor(QString());
+    const Apertura todos = Abre<lisCLIENTE>(QStringLiteral("2"), 3);
+    // Active customers with a tax number only: Ciro is inactive, Dora has none.
+    EXPECT_EQ(todos.filas, (QStringList{"1", "1", "1", "2"}));
+    EXPECT_EQ(todos.columna, (QStringList{"111-1", "112-2", "113-3", "200"}));
+    EXPECT_EQ(todos.titulo, QStringLiteral("Lista de clientes  (lisCLIENTE)"));
+    EXPECT_EQ(todos.ayuda, QStringLiteral("Seleccionar el cliente"));
+    ASSERT_TRUE(todos.ok);
+    EXPECT_EQ(todos.llaves, (QStringList{"200", "2"}));   // the tax number comes off first
+
+    Apila_valor(QStringLiteral("1"));
+    const Apertura uno = Abre<lisCLIENTE>(QString(), 3);
+    EXPECT_EQ(uno.columna, (QStringList{"111-1", "112-2", "113-3"}));
+    EXPECT_FALSE(uno.ok);
+    EXPECT_EQ(uno.restantes, 0);
+}
+
+TEST_F(ListasCompartidas, VendedoresActivosOCondicionDelLlamador)
+{
+    Apila_valor(false);
+    const Apertura activos = Abre<lisVENDEDOR>(QStringLiteral("V02"));
+    EXPECT_EQ(activos.filas, (QStringList{"V01", "V02"}));
+    EXPECT_EQ(activos.ayuda, QStringLiteral("Seleccionar el vendedor"));
+    EXPECT_EQ(activos.llaves, QStringList{"V02"});
+
+    // The caller's condition replaces the active-state test as well.
+    Apila_valor(QStringLiteral(" And CODIGO_VENDEDOR In ('V02', 'V03')"));
+    Apila_valor(true);
+    const Apertura condicion = Abre<lisVENDEDOR>();
+    EXPECT_EQ(condicion.filas, (QStringList{"V02", "V03"}));
+    EXPECT_EQ(condicion.restantes, 0);
+}
+
+TEST_F(ListasCompartidas, UsuariosDeLaEmpresa)
+{
+    const Apertura e1 = Abre<lisUSUARIO>(QStringLiteral("u_uno"));
+    EXPECT_EQ(e1.filas, (QStringList{"u_dos", "u_uno"}));
+    EXPECT_EQ(e1.columna, (QStringList{"Segundo", "Primero"}));
+    EXPECT_EQ(e1.titulo, QStringLiteral("Lista de usuarios  (lisUSUARIO)"));
+    EXPECT_EQ(e1.llaves, QStringList{"u_uno"});
+    ventana.empresa = QStringLiteral("E2");
+    EXPECT_EQ(Abre<lisUSUARIO>().filas, (QStringList{"u_dos", "u_tres"}));
+}
+
+TEST_F(ListasCompartidas, ProductosTextoEsSiempreUnCodigoQueSeOmite)
+{
+    // Caller pushes the flag, then the text.
+    const QList<std::pair<QString, QStringList>> casos = {
+        {QString(), {"and 1=1", "P001", "P002"}},
+        {QStringLiteral("P001"), {"and 1=1", "P002"}},
+        // A code that reads like a condition is a code like any other, in any letter case.
+        {QStringLiteral("and 1=1"), {"P001", "P002"}},
+        {QStringLiteral("AND ESTADO_PRODUCTO <> ESTADO_PRODUCTO"), {"and 1=1", "P001", "P002"}},
+        {QStringLiteral("And Exists(Select 1)"), {"and 1=1", "P001", "P002"}},
+    };
+    for (const auto& [texto, esperadas] : casos) {
+        guion().limpia();
+        Apila_valor(false);
+        Apila_valor(texto);
+        const Apertura a = Abre<lisPRODUCTO>();
+        EXPECT_EQ(a.filas, esperadas) << texto.toStdString();
+        EXPECT_EQ(a.restantes, 0);
+        EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty());
+    }
+}
+
+TEST_F(ListasCompartidas, ProductosConLaCondicionDelPrograma)
+{
+    // Only program code makes a Condicion_productos; it replaces the active-state test.
+    Apila_valor(false);
+    Apila_valor(QVariant::fromValue(Condicion_productos{QStringLiteral("And CODIGO_PRODUCTO In ('P002', 'P003')")}));
+    const Apertura a = Abre<lisPRODUCTO>(QStringLiteral("P003"));
+    EXPECT_EQ(a.filas, (QStringList{"P002", "P003"}));
+    EXPECT_EQ(a.titulo, QStringLiteral("Lista de productos  (lisPRODUCTO)"));
+    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el producto"));
+    EXPECT_EQ(a.llaves, QStringList{"P003"});
+}
+
+TEST_F(ListasCompartidas, ProductosDevuelvenElCodigoQueUsaLaEmpresa)
+{
+    // E1 types barcodes, E2 product codes, E3 has no parameters row (the supplier's code).
+    const QList<std::tuple<QString, bool, QString>> casos = {
+        {QStringLiteral("E1"), false, QStringLiteral("P002")},
+        {QStringLiteral("E1"), true, QStringLiteral("7402")},
+        {QStringLiteral("E2"), true, QStringLiteral("P002")},
+        {QStringLiteral("E3"), true, QStringLiteral("SUP-2")},
+    };
+    for (const auto& [empresa, configurado, esperado] : casos) {
+        ventana.empresa = empresa;
+        Apila_valor(configurado);
+        Apila_valor(QString());
+        const Apertura a = Abre<lisPRODUCTO>(QStringLiteral("P002"));
+        EXPECT_EQ(a.llaves, QStringList{esperado}) << empresa.toStdString();
+    }
+}
+
+TEST_F(ListasCompartidas, UnidadesDeUnProducto)
+{
+    // A product code: its active units, the factor with the product's quantity decimals.
+    Apila_valor(false);
+    Apila_valor(QStringLiteral("P002"));
+    const Apertura a = Abre<lisUM>(QStringLiteral("OZ"), 3);
+    EXPECT_EQ(a.filas, (QStringList{"LB", "OZ"}));
+    EXPECT_EQ(a.columna, (QStringList{"1.000", "0.250"}));
+    EXPECT_EQ(a.titulo, QStringLiteral("Lista de unidades de medida por producto:  P002 (lisUM)"));
+    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar la unidad de medida"));
+    EXPECT_EQ(a.llaves, QStringList{"OZ"});
+
+    // A typed code is resolved by the product lookup: E1 types barcodes.
+    Apila_valor(true);
+    Apila_valor(QStringLiteral("7401"));
+    const Apertura b = Abre<lisUM>(QStringLiteral("UNI"), 3);
+    EXPECT_EQ(b.filas, QStringList{"UNI"});
+    EXPECT_EQ(b.columna, QStringList{"1"});
+    EXPECT_EQ(b.titulo, QStringLiteral("Lista de unidades de medida por producto:  P001 (lisUM)"));
+}
+
+TEST_F(ListasCompartidas, UnidadesSinProductoNoAbren)
+{
+    const QString SIN_PRODUCTO = QStringLiteral("No ha enviado el producto del cual desea consultar las unidades de medida");
+    Apila_valor(false);
+    Apila_valor(QString());
+    Lista_seleccion::muestra<lisUM>();
+    EXPECT_EQ(guion().dialogosModales, 0);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{SIN_PRODUCTO});
+    ASSERT_EQ(Valores_en_pila(), 1);
+    EXPECT_FALSE(Saca_valor().toBool());
+
+    guion().limpia();
+    Apila_valor(true);
+    Apila_valor(QStringLiteral("9999"));
+    Lista_seleccion::muestra<lisUM>();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              (QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: 9999, INGRESE OTRO CODIGO."),
+                           SIN_PRODUCTO}));
+    ASSERT_EQ(Valores_en_pila(), 1);
+    EXPECT_FALSE(Saca_valor().toBool());
+}
+
+TEST_F(ListasCompartidas, UnidadesSinNingunaActivaNoDejanAceptar)
+{
+    Apila_valor(false);
+    Apila_valor(QStringLiteral("P003"));
+    guion().modales << [](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        l.botonAceptar()->trigger();
+        l.botonCancelar()->trigger();
+    };
+    Lista_seleccion::muestra<lisUM>();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{SIN_REGISTROS});
+    ASSERT_EQ(Valores_en_pila(), 1);
+    EXPECT_FALSE(Saca_valor().toBool());
+}
+
+TEST_F(ListasCompartidas, TiposDeMovimientoActivos)
+{
+    const Apertura a = Abre<lisTIPOMOVPROD>(QStringLiteral("SAL"), 3);
+    EXPECT_EQ(a.filas, (QStringList{"ENT", "SAL"}));
+    EXPECT_EQ(a.columna, (QStringList{"E: Entrada", "S: Salida"}));
+    EXPECT_EQ(a.titulo, QStringLiteral("Lista de tipos de movimiento de inventario  (lisTIPOMOVPROD)"));
+    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el tipo de movimiento"));
+    EXPECT_EQ(a.llaves, QStringList{"SAL"});
+}
+
+TEST_F(ListasCompartidas, ProveedoresActivosConSuSaldo)
+{
+    const Apertura a = Abre<lisPROVEEDOR>(QStringLiteral("10"), 4);
+    EXPECT_EQ(a.filas, (QStringList{"1", "10"}));
+    EXPECT_EQ(a.columna, (QStringList{"1,500.00", "0.00"}));
+    EXPECT_EQ(a.titulo, QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"));
+    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el proveedor"));
+    EXPECT_EQ(a.llaves, QStringList{"10"});
+}
+
+TEST_F(ListasCompartidas, TiposDeIngresoActivos)
+{
+    const Apertura a = Abre<lisTIPOINGRESOCOSTO>(QStringLiteral("DEV"));
+    EXPECT_EQ(a.filas, (QStringList{"COM", "DEV"}));
+    EXPECT_EQ(a.titulo, QStringLiteral("Lista de tipos de ingreso con costo  (lisTIPOINGRESOCOSTO)"));
+    EXPECT_EQ(a.llaves, QStringList{"DEV"});
+
+    ventana.empresa = QStringLiteral("E2");
+    Apila_valor(QStringLiteral("del llamador"));
+    const Apertura vacia = Abre<lisTIPOINGRESOCOSTO>();
+    EXPECT_TRUE(vacia.filas.isEmpty());
+    EXPECT_FALSE(vacia.ok);
+    EXPECT_EQ(vacia.restantes, 1);   // the list takes nothing from the stack
+    Saca_valor();
+}
