@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -202,4 +203,19 @@ bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana,
 {
     QString mensaje;
     return Valida_requerido(control, pestanas, indicePestana, validaCero, mensaje, false);
+}
+
+BarraAceptar Crea_botones_aceptar(QWidget* padre, const QString& ayudaAceptar, const QString& ayudaCancelar)
+{
+    BarraAceptar b;
+    b.barra = new QToolBar(padre);
+    b.barra->setObjectName(QStringLiteral("Botones"));
+    b.barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b.aceptar = b.barra->addAction(QStringLiteral("Acepta&r"));
+    b.aceptar->setObjectName(QStringLiteral("Aceptar"));
+    b.aceptar->setToolTip(ayudaAceptar);
+    b.cancelar = b.barra->addAction(QStringLiteral("Cance&lar"));
+    b.cancelar->setObjectName(QStringLiteral("Cancelar"));
+    b.cancelar->setToolTip(ayudaCancelar);
+    return b;
 }

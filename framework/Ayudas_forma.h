@@ -40,3 +40,16 @@ bool Navega_pestanas(QTabWidget* pestanas, int tecla, Qt::KeyboardModifiers esta
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana, bool validaCero, QString& mensaje,
                       bool validaLista = false);
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas = nullptr, int indicePestana = 0, bool validaCero = false);
+
+class QAction;
+class QToolBar;
+
+// The "Botones" bar of dialogs and maintenance frames: "Acepta&r" (key Aceptar) and "Cance&lar"
+// (key Cancelar), text beside the icon.
+struct BarraAceptar {
+    QToolBar* barra = nullptr;
+    QAction* aceptar = nullptr;
+    QAction* cancelar = nullptr;
+};
+BarraAceptar Crea_botones_aceptar(QWidget* padre, const QString& ayudaAceptar = QString(),
+                                  const QString& ayudaCancelar = QString());

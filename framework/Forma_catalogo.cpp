@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -102,13 +103,10 @@ Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, Q
     divisor_->addWidget(Registros);
     divisor_->addWidget(Mantenimiento);
     capaCampos_ = new QGridLayout;
-    Botones = new QToolBar(Mantenimiento);
-    Botones->setObjectName(QStringLiteral("Botones"));
-    Botones->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Aceptar_ = Botones->addAction(QStringLiteral("Acepta&r"));
-    Aceptar_->setObjectName(QStringLiteral("Aceptar"));
-    Cancelar_ = Botones->addAction(QStringLiteral("Cance&lar"));
-    Cancelar_->setObjectName(QStringLiteral("Cancelar"));
+    const BarraAceptar botones = Crea_botones_aceptar(Mantenimiento);
+    Botones = botones.barra;
+    Aceptar_ = botones.aceptar;
+    Cancelar_ = botones.cancelar;
 
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(2, 2, 2, 2);
@@ -330,6 +328,15 @@ void Forma_catalogo::showEvent(QShowEvent* evento)
     if (!posicionLeida_) {
         // Read once the form sits in its child window, whose place is the one kept.
         posicionLeida_ = true;
+        // A first opening gets room for its list and its fields; a size the user left it with,
+        // once saved, is restored over it.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            QSize deseado = sub->sizeHint().expandedTo(QSize(900, 600));
+            if (QMdiArea* area = sub->mdiArea())
+                deseado = deseado.boundedTo(area->viewport()->size());
+            if (sub->width() < deseado.width() || sub->height() < deseado.height())
+                sub->resize(deseado.expandedTo(sub->size()));
+        }
         Lee_posicion(this, true, true);
         if (descripcion_.proporcion)
             Distribuye_pantalla(this, divisor_, QStringLiteral("H"));

@@ -26,15 +26,11 @@ Lista_seleccion::Lista_seleccion(const QString& nombre, Descripcion descripcion,
     setSizeGripEnabled(true);
 
     Registros = new ListaRegistros(this);
-    Botones = new QToolBar(this);
-    Botones->setObjectName(QStringLiteral("Botones"));
-    Botones->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Aceptar_ = Botones->addAction(QStringLiteral("Acepta&r"));
-    Aceptar_->setObjectName(QStringLiteral("Aceptar"));
-    Aceptar_->setToolTip(descripcion_.ayudaAceptar);
-    Cancelar_ = Botones->addAction(QStringLiteral("Cance&lar"));
-    Cancelar_->setObjectName(QStringLiteral("Cancelar"));
-    Cancelar_->setToolTip(QStringLiteral("Regresar a la pantalla anterior"));
+    const BarraAceptar botones = Crea_botones_aceptar(this, descripcion_.ayudaAceptar,
+                                                      QStringLiteral("Regresar a la pantalla anterior"));
+    Botones = botones.barra;
+    Aceptar_ = botones.aceptar;
+    Cancelar_ = botones.cancelar;
     Prepara_botones(Botones, 24);
     Mnemonicos(this);
 

@@ -120,15 +120,11 @@ void manPARAMETRO::Construye()
     MODULO->addTab(Pestana_registro(), QStringLiteral("Registro ventas"));
     MODULO->addTab(Pestana_facturacion(), QStringLiteral("Facturación"));
 
-    Botones = new QToolBar(this);
-    Botones->setObjectName(QStringLiteral("Botones"));
-    Botones->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Aceptar_ = Botones->addAction(QStringLiteral("Acepta&r"));
-    Aceptar_->setObjectName(QStringLiteral("Aceptar"));
-    Aceptar_->setToolTip(QStringLiteral("Grabar los parámetros"));
-    Cancelar_ = Botones->addAction(QStringLiteral("Cance&lar"));
-    Cancelar_->setObjectName(QStringLiteral("Cancelar"));
-    Cancelar_->setToolTip(QStringLiteral("Regresar a pantalla anterior"));
+    const BarraAceptar botones = Crea_botones_aceptar(this, QStringLiteral("Grabar los parámetros"),
+                                                      QStringLiteral("Regresar a pantalla anterior"));
+    Botones = botones.barra;
+    Aceptar_ = botones.aceptar;
+    Cancelar_ = botones.cancelar;
     connect(Aceptar_, &QAction::triggered, this, &manPARAMETRO::Aceptar);
     connect(Cancelar_, &QAction::triggered, this, &manPARAMETRO::Cancelar);
 

@@ -68,13 +68,10 @@ selACCESO_GEN::selACCESO_GEN(QWidget* padre) : QDialog(padre)
     capaUsuarios->addWidget(USUARIO, 1);
     capaUsuarios->addLayout(marcas);
 
-    Botones = new QToolBar(this);
-    Botones->setObjectName(QStringLiteral("Botones"));
-    Botones->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    Aceptar_ = Botones->addAction(QStringLiteral("Acepta&r"));
-    Aceptar_->setObjectName(QStringLiteral("Aceptar"));
-    Cancelar_ = Botones->addAction(QStringLiteral("Cance&lar"));
-    Cancelar_->setObjectName(QStringLiteral("Cancelar"));
+    const BarraAceptar botones = Crea_botones_aceptar(this);
+    Botones = botones.barra;
+    Aceptar_ = botones.aceptar;
+    Cancelar_ = botones.cancelar;
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(etiqueta);

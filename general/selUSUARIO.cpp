@@ -112,9 +112,6 @@ void selUSUARIO::showEvent(QShowEvent* evento)
         verificado_ = true;
         if (!Administrador())
             return;
-        // The design size; the size the user left it with, once saved, is restored over it.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->resize(820, 560);
     }
     Forma_catalogo::showEvent(evento);
 }
