@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Catalogo_iconos.h"
 #include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "EtiquetaBoton.h"
@@ -27,7 +28,7 @@ LOGIN::LOGIN(QWidget* padre)
     setModal(true);
 
     auto* imagen = new QLabel(this);
-    imagen->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(64, 64));
+    imagen->setPixmap(Icono(QStringLiteral("B_USUARIO")).pixmap(32, 32).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imagen->setAlignment(Qt::AlignCenter);
     imagen->installEventFilter(this);
 
