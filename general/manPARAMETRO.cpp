@@ -137,7 +137,7 @@ void manPARAMETRO::Construye()
     capa->addLayout(pie);
     setFixedSize(sizeHint());
 
-    // The design states: every box enabled but the inventory movement and period boxes and the
+    // The states the form opens with: every box enabled but the inventory movement and period boxes and the
     // invoicing period boxes, which the first change of tab enables.
     for (const QString& nombre : CAJAS_INVENTARIO + CAJAS_FACTURACION)
         control(nombre)->setEnabled(false);

@@ -459,7 +459,7 @@ TEST_F(Parametros, ListasDeLasCajasDeCodigo)
 TEST_F(Parametros, PestanasHabilitanSusCajas)
 {
     manPARAMETRO f;
-    // The design states, until the first change of tab.
+    // The states the form opens with, until the first change of tab.
     EXPECT_TRUE(De<QLineEdit>(f, QStringLiteral("GEN_MES"))->isEnabled());
     EXPECT_FALSE(De<QLineEdit>(f, QStringLiteral("TMOV_SAL_TRASLADO"))->isEnabled());
     EXPECT_FALSE(De<QLineEdit>(f, QStringLiteral("MES_TRABAJO_FAC"))->isEnabled());
