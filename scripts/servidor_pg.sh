@@ -213,7 +213,8 @@ SQL
 }
 
 # check_sql TEMPLATE FOLDER: the checks db/tests/FOLDER/*.sql, each on a throwaway copy of TEMPLATE
-# inside a transaction that is rolled back (roles they create go with it).
+# inside a transaction that is rolled back (roles they create go with it), after the shared helpers
+# of db/tests/comprobaciones.sql.
 check_sql() {
     local plantilla=$1 carpeta=$2 copia=$1_comprobacion archivo fallos=0
     [ -d "$REPO/db/tests/$carpeta" ] || return 0
@@ -222,7 +223,7 @@ check_sql() {
 DROP DATABASE IF EXISTS :"copia";
 CREATE DATABASE :"copia" TEMPLATE :"plantilla";
 SQL
-        if (cd "$REPO/db" && sql_super "$copia" -o /dev/null -c BEGIN -f "$archivo" -c ROLLBACK); then
+        if (cd "$REPO/db" && sql_super "$copia" -o /dev/null -c BEGIN -f tests/comprobaciones.sql -f "$archivo" -c ROLLBACK); then
             echo "SQL checks passed: db/$archivo"
         else
             echo "SQL checks FAILED: db/$archivo" >&2

@@ -4,26 +4,6 @@
 
 \set ON_ERROR_STOP 1
 
--- Fails the statement when the condition is false.
-CREATE FUNCTION pg_temp.comprueba(condicion boolean, que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-BEGIN
-    IF condicion IS NOT TRUE THEN
-        RAISE EXCEPTION 'Falló la comprobación: %', que;
-    END IF;
-END
-$$;
-
--- The SQLSTATE of a statement expected to fail, or 'ok'.
-CREATE FUNCTION pg_temp.estado_de(sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE sentencia;
-    RETURN 'ok';
-EXCEPTION WHEN OTHERS THEN
-    RETURN SQLSTATE;
-END
-$$;
 GRANT EXECUTE ON FUNCTION pg_temp.comprueba(boolean, text), pg_temp.estado_de(text) TO PUBLIC;
 
 CREATE ROLE qev_pru_gn_usr LOGIN IN ROLE qev_usuarios;

@@ -4,26 +4,6 @@
 
 \set ON_ERROR_STOP 1
 
--- Fails the statement when the condition is false.
-CREATE FUNCTION pg_temp.comprueba(condicion boolean, que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-BEGIN
-    IF condicion IS NOT TRUE THEN
-        RAISE EXCEPTION 'Falló la comprobación: %', que;
-    END IF;
-END
-$$;
-
--- The SQLSTATE of a statement expected to fail, or 'ok'.
-CREATE FUNCTION pg_temp.estado_de(sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE sentencia;
-    RETURN 'ok';
-EXCEPTION WHEN OTHERS THEN
-    RETURN SQLSTATE;
-END
-$$;
 
 -- A well-formed verifier (its keys are no real password's).
 CREATE FUNCTION pg_temp.verificador(letra text) RETURNS text

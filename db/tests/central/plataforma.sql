@@ -3,26 +3,6 @@
 
 \set ON_ERROR_STOP 1
 
--- Fails the statement when the condition is false.
-CREATE FUNCTION pg_temp.comprueba(condicion boolean, que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-BEGIN
-    IF condicion IS NOT TRUE THEN
-        RAISE EXCEPTION 'Falló la comprobación: %', que;
-    END IF;
-END
-$$;
-
--- The SQLSTATE and message of a statement expected to fail, or 'ok'.
-CREATE FUNCTION pg_temp.error_de(sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE sentencia;
-    RETURN 'ok';
-EXCEPTION WHEN OTHERS THEN
-    RETURN SQLSTATE || ' ' || SQLERRM;
-END
-$$;
 
 -- Same-named functions
 SELECT pg_temp.comprueba(pg_typeof(isnull(NULL::integer, 2.5)) = 'numeric'::regtype, 'isnull takes the common type');
