@@ -76,6 +76,11 @@ void Toma_login_externo(int argc, char** argv)
 bool Abre_conexion(const QString& usuario, const QString& contrasena)
 {
     Sesion& s = sesion();
+    // Without a service libpq would fall back to its defaults and reach whatever server they name.
+    if (s.dsn.trimmed().isEmpty()) {
+        Mensaje_error(Mensaje_DSN(s.dsn));
+        return false;
+    }
     const QString servicios = Carpeta_programa() + QStringLiteral("pg_service.conf");
     if (qEnvironmentVariableIsEmpty("PGSERVICEFILE") && QFileInfo::exists(servicios))
         qputenv("PGSERVICEFILE", QFile::encodeName(servicios));

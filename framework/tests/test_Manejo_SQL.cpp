@@ -330,6 +330,8 @@ TEST_F(Conexion, RechazosAlConectar)
         {"QEV", "nadie_conocido", "x", "El usuario o contraseña no es correcta."},
         {"NO_EXISTE", bd.administrador(), bd.contrasenaAdministrador(),
          "El DSN: NO_EXISTE, no existe o no se puede utilizar, por favor verifique su configuración."},
+        {"", bd.administrador(), bd.contrasenaAdministrador(),
+         "El DSN: , no existe o no se puede utilizar, por favor verifique su configuración."},
     };
     for (const Caso& c : casos) {
         guion().limpia();
