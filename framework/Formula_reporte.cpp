@@ -68,6 +68,13 @@ public:
                 i = j + 1;
             } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && fuente_.at(i + 1).isDigit())) {
                 const auto m = numero.match(fuente_, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+                // A digit of another script is a digit to QChar but not to the pattern: without
+                // this the reading would stand still on it.
+                if (!m.hasMatch()) {
+                    const QChar malo = c.isDigit() ? c : fuente_.at(i + 1);
+                    error = QStringLiteral("carácter no admitido '%1' en la posición %2").arg(malo).arg(p.posicion);
+                    return false;
+                }
                 p.clase = Clase::Numero;
                 p.texto = m.captured(0);
                 i += static_cast<int>(m.capturedLength());

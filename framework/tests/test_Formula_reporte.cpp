@@ -97,6 +97,9 @@ TEST(Formula_reporte, SeleccionesRechazadas)
         {"{T.A} = 1 {T.B} = 2", "sobra texto"},
         {"{T.A} = 12abc", "número mal escrito"},
         {"{T.A} == 1", "se esperaba un campo"},
+        // Digits of other scripts are not numbers of the formula; they must end the reading.
+        {"{T.A} = \u0663", "carácter no admitido"},
+        {"{T.A} = .\u0663", "carácter no admitido"},
     };
     for (const auto& [formula, motivo] : casos) {
         CondicionSQL condicion;
