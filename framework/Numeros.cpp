@@ -104,19 +104,21 @@ QString Escribe(const Partes& p, int minimoEnteros, bool miles)
 bool Es_numero(const QString& texto)
 {
     // "-?(digits[.digits] | .digits)", read by hand: lists format every numeric cell through here.
+    // Only 0-9: digits of other scripts are no number to the server nor to the arithmetic below.
+    const auto esDigito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
     const QStringView t = QStringView(texto).trimmed();
     const qsizetype n = t.size();
     qsizetype i = 0;
     if (i < n && t[i] == QLatin1Char('-'))
         ++i;
     qsizetype antes = 0, despues = 0;
-    while (i < n && t[i].isDigit()) {
+    while (i < n && esDigito(t[i])) {
         ++i;
         ++antes;
     }
     if (i < n && t[i] == QLatin1Char('.')) {
         ++i;
-        while (i < n && t[i].isDigit()) {
+        while (i < n && esDigito(t[i])) {
             ++i;
             ++despues;
         }

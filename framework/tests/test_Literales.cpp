@@ -67,7 +67,9 @@ TEST_F(Literales, NumeroSQL)
 TEST_F(Literales, NumeroSQLRechazaLoQueNoEsNumeroYMarcaElBuffer)
 {
     for (const QString& malo : {QStringLiteral("1; DROP TABLE x"), QStringLiteral("1.2.3"), QStringLiteral("--1"),
-                                QStringLiteral("1e5"), QStringLiteral("abc"), QStringLiteral("-")}) {
+                                QStringLiteral("1e5"), QStringLiteral("abc"), QStringLiteral("-"),
+                                // digits of another script: the server reads no number in them
+                                QString::fromUtf8("\u0661\u0662"), QString::fromUtf8("1.\u0665")}) {
         guion().limpia();
         sesion().bufferInvalido = false;
         EXPECT_EQ(Numero_SQL(malo), QStringLiteral("Null"));
