@@ -51,7 +51,7 @@ QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSe
         return QChar();
     for (int i = 0; i < futuro.size(); ++i) {
         const QChar c = futuro.at(i);
-        const bool valido = c.isDigit() || (c == QLatin1Char('-') && i == 0 && regla.permiteMenos)
+        const bool valido = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c == QLatin1Char('-') && i == 0 && regla.permiteMenos)
             || (c == QLatin1Char('.') && i == punto);
         if (!valido)
             return QChar();

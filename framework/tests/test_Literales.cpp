@@ -148,6 +148,7 @@ TEST_F(Literales, ValidaNumero)
         {"1", '-', 0, negativo, QChar(), "menos en medio"},
         {"", '-', 0, dosDecimales, QChar(), "menos no permitido"},
         {"12", 'a', 0, dosDecimales, QChar(), "letra"},
+        {"12", QChar(0x0663), 0, dosDecimales, QChar(), "dígito de otra escritura"},
         {"25", '5', 0, byte, '5', "255 cabe"},
         {"25", '6', 0, byte, QChar(), "256 no cabe"},
         {"10", '0', 0, porcentaje, '0', "100 por ciento"},
