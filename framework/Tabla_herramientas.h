@@ -51,6 +51,30 @@ struct TablaHerramientas {
     QStringList formasDocumento;         // forms that lock the selectors while loaded
 };
 
+// Menu entries that open the given tools, with the tools' own captions.
+inline QList<EntradaMenu> Entradas_menu(const QStringList& claves)
+{
+    QList<EntradaMenu> lista;
+    for (const QString& clave : claves)
+        lista << EntradaMenu{clave, QString(), QString()};
+    return lista;
+}
+
+// The tools of the personalisation group and the menu-bar entries every main window ends with.
+inline QStringList Herramientas_personalizar()
+{
+    return {QStringLiteral("B_FOPC"), QStringLiteral("B_FWRK"), QStringLiteral("B_TITMENU"), QStringLiteral("B_TITOPC")};
+}
+
+inline QList<EntradaMenu> Menu_barra_comun()
+{
+    return {
+        {QStringLiteral("MB_PERSONALIZAR"), QStringLiteral("Pers&onalizar"), QStringLiteral("PM_PERSONALIZAR")},
+        {QStringLiteral("MB_HERRAMIENTA"), QStringLiteral("&Herramientas"), QStringLiteral("PM_HERRAMIENTA")},
+        {QStringLiteral("MB_VENTANA"), QStringLiteral("&Ventanas"), QStringLiteral("PM_VENTANAS")},
+    };
+}
+
 // The differences between the programs built on the template.
 struct OpcionesMenu {
     bool deslizador = true;              // list-share slider (else the serial port of label printing)

@@ -83,29 +83,21 @@ TablaHerramientas Tabla_QEV_GN()
         {QStringLiteral("TB_GENADM"), QStringLiteral("Administración"), administracion},
         {QStringLiteral("TB_GENPAR"), QStringLiteral("Configuración"), configuracion},
         {QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("Perzonalizar"),
-         {QStringLiteral("B_FOPC"), QStringLiteral("B_FWRK"), QStringLiteral("B_TITMENU"), QStringLiteral("B_TITOPC")}},
+         Herramientas_personalizar()},
         {QStringLiteral("TB_HERRAMIENTA"), QStringLiteral("Herramientas"), {QStringLiteral("B_ABOUT")}},
     };
     t.menuBarra = {
         {QStringLiteral("MB_GENERAL"), QStringLiteral("&Generales"), QStringLiteral("PM_GENERAL")},
-        {QStringLiteral("MB_PERSONALIZAR"), QStringLiteral("Pers&onalizar"), QStringLiteral("PM_PERSONALIZAR")},
-        {QStringLiteral("MB_HERRAMIENTA"), QStringLiteral("&Herramientas"), QStringLiteral("PM_HERRAMIENTA")},
-        {QStringLiteral("MB_VENTANA"), QStringLiteral("&Ventanas"), QStringLiteral("PM_VENTANAS")},
     };
-    auto entradas = [](const QStringList& claves) {
-        QList<EntradaMenu> lista;
-        for (const QString& clave : claves)
-            lista << EntradaMenu{clave, QString(), QString()};
-        return lista;
-    };
+    t.menuBarra += Menu_barra_comun();
     t.menus = {
         {QStringLiteral("PM_GENERAL"),
          {{QStringLiteral("B_GENADM"), QStringLiteral("&Administración"), QStringLiteral("PM_GENADM")},
           {QStringLiteral("B_GENPAR"), QStringLiteral("&Configuración"), QStringLiteral("PM_GENPAR")}}},
-        {QStringLiteral("PM_GENADM"), entradas(administracion)},
+        {QStringLiteral("PM_GENADM"), Entradas_menu(administracion)},
         // The menu's own captions are given to twins of these tools (Entradas_propias_menu), so
         // that the side band keeps its captions.
-        {QStringLiteral("PM_GENPAR"), entradas(configuracion)},
+        {QStringLiteral("PM_GENPAR"), Entradas_menu(configuracion)},
     };
     t.formas = {
         {B_USUARIO, QStringLiteral("selUSUARIO")},

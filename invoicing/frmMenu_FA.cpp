@@ -48,30 +48,22 @@ TablaHerramientas Tabla_QEV_FA()
         {QStringLiteral("TB_FACOPE"), QStringLiteral("Operación"), operacion},
         {QStringLiteral("TB_FACC_R"), QStringLiteral("Consultas y reportes"), consultas},
         {QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("Personalizar"),
-         {QStringLiteral("B_FOPC"), QStringLiteral("B_FWRK"), QStringLiteral("B_TITMENU"), QStringLiteral("B_TITOPC")}},
+         Herramientas_personalizar()},
         {QStringLiteral("TB_HERRAMIENTA"), QStringLiteral("Herramientas"), {QStringLiteral("B_ABOUT")}},
     };
     t.menuBarra = {
         {QStringLiteral("MB_GENERAL"), QStringLiteral("&Generales"), QString()},
         {QStringLiteral("MB_FACTURACION"), QStringLiteral("&Facturación"), QStringLiteral("PM_FACTURACION")},
-        {QStringLiteral("MB_PERSONALIZAR"), QStringLiteral("Pers&onalizar"), QStringLiteral("PM_PERSONALIZAR")},
-        {QStringLiteral("MB_HERRAMIENTA"), QStringLiteral("&Herramientas"), QStringLiteral("PM_HERRAMIENTA")},
-        {QStringLiteral("MB_VENTANA"), QStringLiteral("&Ventanas"), QStringLiteral("PM_VENTANAS")},
     };
-    auto entradas = [](const QStringList& claves) {
-        QList<EntradaMenu> lista;
-        for (const QString& clave : claves)
-            lista << EntradaMenu{clave, QString(), QString()};
-        return lista;
-    };
+    t.menuBarra += Menu_barra_comun();
     t.menus = {
         {QStringLiteral("PM_FACTURACION"),
          {{QStringLiteral("B_FACADM"), QStringLiteral("&Administración"), QStringLiteral("PM_FACADM")},
           {QStringLiteral("B_FACOPE"), QStringLiteral("&Operación"), QStringLiteral("PM_FACOPE")},
           {QStringLiteral("B_FACC_R"), QStringLiteral("&Consultas y reportes"), QStringLiteral("PM_FACC_R")}}},
-        {QStringLiteral("PM_FACADM"), entradas(administracion)},
-        {QStringLiteral("PM_FACOPE"), entradas(operacion)},
-        {QStringLiteral("PM_FACC_R"), entradas(consultas)},
+        {QStringLiteral("PM_FACADM"), Entradas_menu(administracion)},
+        {QStringLiteral("PM_FACOPE"), Entradas_menu(operacion)},
+        {QStringLiteral("PM_FACC_R"), Entradas_menu(consultas)},
     };
     t.formas = {
         {QStringLiteral("B_VENDEDOR"), QStringLiteral("selVENDEDOR")},
