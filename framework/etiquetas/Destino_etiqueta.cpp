@@ -53,7 +53,9 @@ bool Envia_cola(const QString& destino, const QByteArray& datos)
     lp.start(QStringLiteral("lp"), {QStringLiteral("-s"), QStringLiteral("-o"), QStringLiteral("raw"),
                                     QStringLiteral("-d"), destino});
     if (!lp.waitForStarted(ESPERA_MS))
-        return Falla(destino, lp.errorString());
+        return Falla(destino, lp.error() == QProcess::FailedToStart
+                                  ? QStringLiteral("no se pudo ejecutar el programa lp de CUPS")
+                                  : lp.errorString());
     lp.write(datos);
     lp.closeWriteChannel();
     if (!lp.waitForFinished(ESPERA_MS)) {

@@ -219,7 +219,7 @@ bool Diseno_etiqueta::Genera_txt(const QString& archivo)
     for (const QWidget* c : std::as_const(controles_)) {
         QString valor = Valor_control(c);
         const qsizetype dosPuntos = valor.indexOf(QLatin1Char(':'));
-        if (dosPuntos >= 0)
+        if (dosPuntos >= 0 && !enteros_.contains(c->objectName()))
             valor.truncate(dosPuntos);
         claves.append({c->objectName(), valor});
     }

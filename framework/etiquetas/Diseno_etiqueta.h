@@ -44,6 +44,8 @@ protected:
     Diseno_etiqueta(const QString& nombre, const QString& titulo, const QStringList& prefijos, const QString& archivo,
                     const QString& archivoPrueba, const QString& identificadorPrueba, QWidget* padre);
 
+    // Keys whose values keep a colon when written (a printer destination such as "archivo:<path>").
+    QStringList enteros_;
     // The form's own checks before writing; each failure is a message, none stops the write.
     virtual void Revisa_campos() {}
     // The combo box's defaults (the form fills its lists here).

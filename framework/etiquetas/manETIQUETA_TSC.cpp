@@ -46,6 +46,8 @@ manETIQUETA_TSC::manETIQUETA_TSC(QWidget* padre)
                       {QStringLiteral("GEN_"), QStringLiteral("BC_"), QStringLiteral("DES_")}, ARCHIVO_TSC,
                       ARCHIVO_PRUEBA_TSC, QString(), padre)
 {
+    // The printer is a destination, and the print-to-file kind holds a colon.
+    enteros_ = {QStringLiteral("GEN_IMPRESORA")};
     // Whole millimetres: digits only, at most four.
     ReglaNumero regla;
     auto numero = [this, &regla](const QString& nombre, const QString& inicial) {
