@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 
 #include "Prueba_etiqueta.h"
 #include "Sesion.h"
@@ -134,6 +136,43 @@ TEST_F(Disenos, AvisosDeAnchoYLuegoElArchivo)
     EXPECT_EQ(Contenido(ARCHIVO_DATAMAX), esperado);
 }
 
+// Alt+P prints a test label, Alt+R saves, Alt+L closes; in the template form Alt+A adds the
+// character, Alt+R saves and Esc closes.
+TEST_F(Disenos, TeclasAlt)
+{
+    auto pulsa = [](QWidget* forma, Qt::Key tecla, Qt::KeyboardModifiers estado = Qt::AltModifier) {
+        QTest::keyClick(forma, tecla, estado);
+        QApplication::processEvents();
+    };
+    // The forms delete themselves when closed.
+    QPointer<manETIQUETA> dpl = new manETIQUETA;
+    dpl->show();
+    QApplication::setActiveWindow(dpl);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dpl));
+    pulsa(dpl, Qt::Key_P);
+    EXPECT_EQ(guion().textos(), QStringList{AVISO_PRUEBA});
+    EXPECT_FALSE(Impreso(QStringLiteral("com1")).isEmpty());
+    EXPECT_FALSE(QFile::exists(Ruta_etiqueta(ARCHIVO_DATAMAX)));
+    pulsa(dpl, Qt::Key_R);
+    EXPECT_EQ(Contenido(ARCHIVO_DATAMAX), DATAMAX_OMISION);
+    pulsa(dpl, Qt::Key_L);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dpl.isNull());
+
+    QPointer<manETIQUETA_OTRAS> otras = new manETIQUETA_OTRAS;
+    otras->show();
+    QApplication::setActiveWindow(otras);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(otras));
+    otras->caracter()->setText(QStringLiteral("65"));
+    pulsa(otras, Qt::Key_A);
+    EXPECT_EQ(otras->plantilla()->toPlainText(), QStringLiteral("A"));
+    pulsa(otras, Qt::Key_R);
+    EXPECT_EQ(Contenido(ARCHIVO_OTRA), QByteArray("A\r\n"));
+    pulsa(otras->plantilla(), Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(otras.isNull());
+}
+
 TEST_F(Disenos, CantidadDePrueba)
 {
     const QList<std::pair<QString, int>> casos = {{"1", 1},   {"2.5", 2}, {"3.5", 4},  {"2.51", 3}, {"1.4", 1},
@@ -172,11 +211,15 @@ TEST_F(Disenos, PruebaDPL)
         EXPECT_TRUE(guion().mostrados.at(0).texto.startsWith(QStringLiteral("No se pudo imprimir la etiqueta en /no/existe/ttyS9: ")));
         EXPECT_EQ(guion().mostrados.at(1).texto, AVISO_PRUEBA);
         EXPECT_FALSE(QFile::exists(Ruta_etiqueta(ARCHIVO_PRUEBA)));
+    }
+    {
         // Esc cancels.
-        dpl.show();
-        QApplication::setActiveWindow(&dpl);
-        Tecla(De<QLineEdit>(dpl, "DES_X"), Qt::Key_Escape);
-        EXPECT_FALSE(dpl.isVisible());
+        QPointer<manETIQUETA> dpl = new manETIQUETA;
+        dpl->show();
+        QApplication::setActiveWindow(dpl);
+        Tecla(De<QLineEdit>(*dpl, "DES_X"), Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dpl.isNull());
     }
     EXPECT_EQ(Contenido(ARCHIVO_DATAMAX), grabado);
 }
