@@ -8,7 +8,9 @@ class manETIQUETA : public Diseno_etiqueta {
 public:
     explicit manETIQUETA(QWidget* padre = nullptr);
 
+    // The help icons sit in their captions' layouts, so there is nothing to place by hand.
     void Alinear_controles() {}
+    // Selects the default item of the six lists (they are filled where the form builds them).
     void Llena_combos() { Valores_omision(); }
 
 protected:
