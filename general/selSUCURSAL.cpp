@@ -283,9 +283,11 @@ void selSUCURSAL::Conecta_puntos()
                 if (!leyendoPuntos_ && actual.isValid() && actual.row() + 1 != filaGavetas_)
                     Muestra_gavetas(actual.row() + 1);
             });
-    // Entering the grid from elsewhere starts on its first row and shows that row's drawers.
+    // Entering the grid from another control of the window starts on its first row and shows that
+    // row's drawers; focus coming back from the grid's own editors or after a message does not.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-        if (ahora != PUNTO || (antes && PUNTO->isAncestorOf(antes)) || PUNTO->filas() == 0)
+        if (ahora != PUNTO || !antes || antes->window() != PUNTO->window() || antes == PUNTO
+            || PUNTO->isAncestorOf(antes) || PUNTO->filas() == 0)
             return;
         leyendoPuntos_ = true;
         PUNTO->ponCeldaActiva(1, 1);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -398,6 +399,10 @@ TEST_F(FormaSucursal, PanelDeGavetasSigueLaFilaActiva)
     puntos->ponCeldaActiva(3, 2);
     EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C2"));
     EXPECT_TRUE(forma.panelGavetas()->isHidden());   // orders only
+    QKeyEvent arriba(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(puntos, &arriba);
+    EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C1"));
+    EXPECT_EQ(gav->texto(3, 1), QStringLiteral("Dólares caja 1"));
 
     // A new point that invoices, typed without ever showing its drawers, is not saved without them.
     const QString pc = puntos->modelo()->elementos(4, 3).value(0);
