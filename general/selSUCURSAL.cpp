@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QItemSelectionModel>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QTabWidget>
 #include <QSet>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -91,11 +91,6 @@ void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
             return;
         }
     grid->ponTexto(col, fila, codigo);
-}
-
-bool Factura(const QString& funcion)
-{
-    return Punto_con_gavetas(funcion);
 }
 
 // The ticked lines of a drawer panel, as the save writes them.
@@ -407,7 +402,7 @@ void selSUCURSAL::Lee_Puntos(bool alEncabezado)
 void selSUCURSAL::Muestra_gavetas(int fila)
 {
     filaGavetas_ = fila;
-    const bool visible = !recordado_.isEmpty() || Factura(Codigo_combo_celda(PUNTO, 2, fila));
+    const bool visible = !recordado_.isEmpty() || Punto_con_gavetas(Codigo_combo_celda(PUNTO, 2, fila));
     frmGAVETA->setVisible(visible);
     Info_Gaveta(fila);
 }
@@ -485,7 +480,7 @@ QList<LineaGaveta> selSUCURSAL::Lineas_punto(const QString& punto) const
 bool selSUCURSAL::Valida_gavetas(const QList<PuntoVenta>& puntos)
 {
     for (const PuntoVenta& p : puntos) {
-        if (!Factura(p.tipo))
+        if (!Punto_con_gavetas(p.tipo))
             continue;
         if (p.codigo != puntoGavetas()) {
             const QList<LineaGaveta> lineas = Lineas_punto(p.codigo);
@@ -522,7 +517,7 @@ void selSUCURSAL::Cierra_punto(int col, int fila)
 {
     const QString antes = recordado_;
     recordado_.clear();
-    if (Factura(antes) && Codigo_combo_celda(PUNTO, col, fila) == QLatin1String("P")) {
+    if (Punto_con_gavetas(antes) && Codigo_combo_celda(PUNTO, col, fila) == QLatin1String("P")) {
         // The drawers of a point that stops invoicing go at once, after the question.
         if (!Elimina_Gaveta(true))
             Pon_codigo(PUNTO, col, fila, antes);
@@ -587,7 +582,7 @@ DatosSucursal selSUCURSAL::Datos() const
         }
     if (sesion().modoActual == MODO_AGREGAR)
         for (const PuntoVenta& p : std::as_const(d.puntos))
-            if (Factura(p.tipo) && !conGavetas.contains(p.codigo)) {
+            if (Punto_con_gavetas(p.tipo) && !conGavetas.contains(p.codigo)) {
                 d.gavetas << GavetasPunto{p.codigo, Marcadas(Lineas_punto(p.codigo))};
                 conGavetas.insert(p.codigo);
             }
