@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Configuracion_usuario.h"
+#include "Manejo_Listas.h"
 #include "Valor_texto.h"
 
 namespace {
@@ -135,7 +136,7 @@ QAction* Lee_columnas(QWidget* ventana, QAbstractItemView* lista, QMenu* menuBus
             const int flecha = static_cast<int>(valor.indexOf(QStringLiteral("->")));
             const QString ancho = flecha < 0 ? valor : valor.left(flecha);
             // Only the whole twips come back, as a stored decimal comma ends the number.
-            encabezado->resizeSection(n, Pixeles(std::trunc(Numero_inicial(ancho))));
+            Ancho_columna(encabezado, n, Pixeles(std::trunc(Numero_inicial(ancho))));
             if (flecha >= 0)
                 posiciones.emplace_back(static_cast<int>(Numero_inicial(valor.mid(flecha + 2))), n);
         }
