@@ -232,6 +232,7 @@ struct MarcoCampos {
         combo->addItems({QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")});
         grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
         fecha->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        fecha->setCalendarPopup(true);
         marco.resize(300, 600);
         marco.show();
         QApplication::processEvents();
@@ -280,6 +281,8 @@ TEST_F(AyudasForma, BloqueaEdicionSinGrisYLiberaComoEstaba)
     EXPECT_EQ(m.combo->currentIndex(), 0);
     EXPECT_FALSE(m.casilla->isChecked());
     EXPECT_EQ(m.grid->item(0, 0)->text(), QStringLiteral("x"));
+    QTest::mouseClick(m.fecha, Qt::LeftButton, {}, QPoint(m.fecha->width() - 4, m.fecha->height() / 2));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);   // no calendar to choose from
     // A locked grid still moves its current cell.
     m.grid->setFocus();
     QTest::keyClick(m.grid, Qt::Key_Down);
@@ -296,6 +299,9 @@ TEST_F(AyudasForma, BloqueaEdicionSinGrisYLiberaComoEstaba)
     EXPECT_EQ(m.combo->currentIndex(), 1);
     EXPECT_TRUE(m.casilla->isChecked());
     EXPECT_EQ(m.grid->item(0, 0)->text(), QStringLiteral("y"));
+    QTest::mouseClick(m.fecha, Qt::LeftButton, {}, QPoint(m.fecha->width() - 4, m.fecha->height() / 2));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QApplication::activePopupWidget()->close();
 }
 
 // WCAG contrast computed here, independently, from the colours the label is drawn with.
