@@ -4,7 +4,8 @@
 #
 # A server lives in a state folder:
 #   datos/          the data folder (owned by the postgres OS user when we run as root)
-#   pgpass          owner-only password file of the superuser "postgres", used by our own psql calls
+#   pgpass          owner-only password file of the superuser ("postgres", or SERVER_SUPERUSER),
+#                   used by our own psql calls
 #   servidor.log    the server's log
 #   demo.clave      the demo administrator's password (run servers only)
 # and listens only on a Unix socket in a short folder; no TCP port.
@@ -76,9 +77,9 @@ server_init() {
     server_owned_folder "$SERVER_DATA"
     server_owned_folder "$SERVER_SOCKET"
 
-    local clave pwfile
+    local clave pwfile superusuario=${SERVER_SUPERUSER:-postgres}
     clave=$(new_password)
-    (umask 077 && printf '*:*:*:postgres:%s\n' "$clave" >"$SERVER_PGPASS")
+    (umask 077 && printf '*:*:*:%s:%s\n' "$superusuario" "$clave" >"$SERVER_PGPASS")
 
     # initdb reads the superuser's password from a file only the server user can read;
     # it is kept afterwards only in our pgpass.
@@ -88,7 +89,7 @@ server_init() {
     if ! as_server_user "$PG_BIN/initdb" -D "$SERVER_DATA" -E UTF8 \
             --locale-provider=icu --icu-locale=es --locale=C.UTF-8 \
             --auth-local=scram-sha-256 --auth-host=scram-sha-256 \
-            -U postgres --pwfile="$pwfile" >"$SERVER_STATE/initdb.log" 2>&1; then
+            -U "$superusuario" --pwfile="$pwfile" >"$SERVER_STATE/initdb.log" 2>&1; then
         rm -f "$pwfile"
         cat "$SERVER_STATE/initdb.log" >&2
         die "initdb failed"
