@@ -147,7 +147,7 @@ sql_super() {
     shift
     if [ -n "${REMOTE_CONNINFO:-}" ]; then
         PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \
-            psql -X -q -v ON_ERROR_STOP=1 -d "$REMOTE_CONNINFO dbname=$base" "$@"
+            psql -X -q -w -v ON_ERROR_STOP=1 -d "$REMOTE_CONNINFO dbname=$base" "$@"
         return
     fi
     PGPASSFILE=$SERVER_PGPASS PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \

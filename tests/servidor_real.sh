@@ -145,8 +145,12 @@ comprueba "the password never reached a log" bash -c '! grep -rqF -- "$1" "$2"' 
 # Run again: nothing applied twice, ana and her password kept.
 antes=$(valor qev "SELECT string_agg(archivo || aplicado, ',' ORDER BY archivo) FROM qev_version")
 clave_antes=$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'ana'")
-"$REPO/qev" setup-server --service qev_instalacion --admin ana </dev/null >"$T/segunda.log" 2>&1 ||
-    { cat "$T/segunda.log"; die "setup-server run again failed"; }
+# This time from another home without ~/.pgpass: the service file named by PGSERVICEFILE, the
+# role's password asked (here on standard input).
+mkdir -m 0700 "$T/otra_casa"
+sed -n 's/^[^:]*:[^:]*:[^:]*:instalador://p' "$HOME/.pgpass" >"$T/clave_instalador"
+PGSERVICEFILE=$HOME/.pg_service.conf HOME=$T/otra_casa "$REPO/qev" setup-server --service qev_instalacion --admin ana \
+    <"$T/clave_instalador" >"$T/segunda.log" 2>&1 || { cat "$T/segunda.log"; die "setup-server run again failed"; }
 comprueba "run again: no file applied" bash -c '! grep -q "^  qev" "$1"' _ "$T/segunda.log"
 comprueba "run again: the version table unchanged" [ "$(valor qev "SELECT string_agg(archivo || aplicado, ',' ORDER BY archivo) FROM qev_version")" = "$antes" ]
 comprueba "run again: ana's password kept" [ "$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'ana'")" = "$clave_antes" ]
