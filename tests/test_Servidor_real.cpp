@@ -84,7 +84,7 @@ TEST_F(ServidorReal, ElAdministradorTrabajaConLoInstalado)
     EXPECT_TRUE(Es_administrador());
     EXPECT_TRUE(Permiso_usuario(QStringLiteral("ADM")));
 
-    // The first company, then the main window as the program opens it.
+    // The first company; ana is assigned to none, as an administrator needs not be.
     ASSERT_TRUE(Ejecuta_SQL(QStringLiteral(
         "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_CORTO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, ESTADO_EMPRESA)"
         " VALUES ('PRI', 'Primera', 'Primera Empresa, S.A.', '111-1', 'A')")));
