@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Literales_SQL.h"
+#include "Mensajes.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
 
@@ -42,31 +43,35 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
         Marca_conexion_perdida();
         return false;
     }
+    // The statement and its text values travel as C strings: one holding a NUL is refused whole
+    // rather than sent cut short. Binary values go with their length and may hold any byte.
     const QByteArray sql = Utf8(texto);
-    int enviado;
-    if (!valores) {
-        enviado = PQsendQuery(s.conexion, sql.constData());
-    } else {
-        const int n = static_cast<int>(valores->size());
-        std::vector<QByteArray> datos(n);
-        std::vector<const char*> punteros(n, nullptr);
-        std::vector<int> largos(n, 0), formatos(n, 0);
-        for (int i = 0; i < n; ++i) {
-            const QVariant& v = valores->at(i);
-            if (!v.isValid() || v.isNull())
-                continue;
-            if (v.metaType() == QMetaType::fromType<QByteArray>()) {
-                datos[i] = v.toByteArray();
-                formatos[i] = 1;
-            } else {
-                datos[i] = v.toString().toUtf8();
-            }
-            punteros[i] = datos[i].constData();
-            largos[i] = static_cast<int>(datos[i].size());
+    const int n = valores ? static_cast<int>(valores->size()) : 0;
+    std::vector<QByteArray> datos(n);
+    std::vector<const char*> punteros(n, nullptr);
+    std::vector<int> largos(n, 0), formatos(n, 0);
+    bool conNulo = sql.contains('\0');
+    for (int i = 0; i < n; ++i) {
+        const QVariant& v = valores->at(i);
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (v.metaType() == QMetaType::fromType<QByteArray>()) {
+            datos[i] = v.toByteArray();
+            formatos[i] = 1;
+        } else {
+            datos[i] = v.toString().toUtf8();
+            conNulo = conNulo || datos[i].contains('\0');
         }
-        enviado = PQsendQueryParams(s.conexion, sql.constData(), n, nullptr, punteros.data(), largos.data(),
-                                    formatos.data(), 0);
+        punteros[i] = datos[i].constData();
+        largos[i] = static_cast<int>(datos[i].size());
     }
+    if (conNulo) {
+        Mensaje_error(Mensaje_texto_invalido());
+        return false;
+    }
+    const int enviado = valores ? PQsendQueryParams(s.conexion, sql.constData(), n, nullptr, punteros.data(),
+                                                    largos.data(), formatos.data(), 0)
+                                : PQsendQuery(s.conexion, sql.constData());
     if (!enviado) {
         if (PQstatus(s.conexion) != CONNECTION_OK)
             Marca_conexion_perdida();

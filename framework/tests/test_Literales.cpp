@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <functional>
 
 #include "BaseDatosPrueba.h"
 #include "Literales_SQL.h"
@@ -75,6 +76,24 @@ TEST_F(Literales, NumeroSQLRechazaLoQueNoEsNumeroYMarcaElBuffer)
         EXPECT_EQ(Numero_SQL(malo), QStringLiteral("Null"));
         EXPECT_TRUE(sesion().bufferInvalido) << malo.toStdString();
         EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Se detectó un valor no numérico: ") + malo});
+    }
+}
+
+TEST_F(Literales, UnTextoConCaracterNuloNoSeEnvia)
+{
+    const QString nulo = QStringLiteral("antes") + QChar(0) + QStringLiteral("después");
+    const QList<std::pair<const char*, std::function<QString()>>> casos = {
+        {"Texto_SQL", [&] { return Texto_SQL(nulo); }},
+        {"Texto_SQL con fecha", [&] { return Texto_SQL(QStringLiteral("01/02/2024") + QChar(0), false, true); }},
+        {"Texto_SQL_rich", [&] { return Texto_SQL_rich(nulo); }},
+    };
+    for (const auto& [nombre, literal] : casos) {
+        guion().limpia();
+        sesion().bufferInvalido = false;
+        EXPECT_EQ(literal(), QStringLiteral("Null")) << nombre;
+        EXPECT_TRUE(sesion().bufferInvalido) << nombre;
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El texto contiene caracteres no válidos")})
+            << nombre;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <functional>
 
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
@@ -274,6 +275,40 @@ TEST_F(ManejoSQL, UnValorNoNumericoAnulaElLoteSiguiente)
     EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     EXPECT_EQ(guion().mostrados.size(), 1);
     EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}}));
+}
+
+TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)
+{
+    const QString nulo = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QList<std::pair<const char*, std::function<bool()>>> casos = {
+        {"literal", [&] {
+             return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', %1)").arg(Texto_SQL(nulo)));
+         }},
+        {"literal rico", [&] {
+             Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', ") + Texto_SQL_rich(nulo)
+                        + QLatin1Char(')'));
+             return Ejecuta_SQL();
+         }},
+        {"valor enlazado", [&] {
+             return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, $2)"),
+                                       {QStringLiteral("A"), nulo});
+         }},
+        {"consulta propia", [&] {
+             Resultado propio;
+             return Consulta_propia(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', $1)"), {nulo}, propio);
+         }},
+    };
+    for (const auto& [nombre, ejecuta] : casos) {
+        guion().limpia();
+        EXPECT_FALSE(ejecuta()) << nombre;
+        EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El texto contiene caracteres no válidos")}) << nombre;
+        EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0) << nombre;
+        EXPECT_TRUE(sesion().bufferSQL.isEmpty()) << nombre;
+        // The refusal does not outlive its statement.
+        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1")) << nombre;
+    }
+    // Binary values may hold any byte.
+    EXPECT_TRUE(Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_tipos (foto) VALUES ($1)"), {QByteArray("a\0b", 3)}));
 }
 
 TEST_F(ManejoSQL, ValoresBinariosViajanComoParametros)
