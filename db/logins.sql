@@ -14,18 +14,22 @@
 --     is the caller's own);
 --   * a password arrives only as a SCRAM-SHA-256 verifier made by the client; anything else
 --     would be taken by the server as a clear-text password, so it is refused.
--- A login leaves this database's users' group when it is deleted here, and is dropped when that
--- was its last users' group. Role DDL is transactional: a caller's ROLLBACK undoes it.
+-- A login leaves this database's users' group when it is deleted here, taking with it what it
+-- made for itself in this database, and is dropped when that was its last users' group. Role DDL
+-- is transactional: a caller's ROLLBACK undoes it.
+--
+-- The functions are written CREATE OR REPLACE: a later schema file applies this file again, so
+-- that an existing database gets the current bodies.
 
 -- The users' group these functions grant.
-CREATE FUNCTION qev_login_grupo() RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_grupo() RETURNS text
     LANGUAGE sql IMMUTABLE PARALLEL SAFE
     RETURN :'grupo_usuarios';
 
 COMMENT ON FUNCTION qev_login_grupo() IS 'Users'' group that the login functions of this database grant';
 
 -- Refuses a caller that is not an administrator; True for a superuser.
-CREATE FUNCTION qev_login_llamador() RETURNS boolean
+CREATE OR REPLACE FUNCTION qev_login_llamador() RETURNS boolean
     LANGUAGE plpgsql STABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -47,7 +51,7 @@ $funcion$;
 COMMENT ON FUNCTION qev_login_llamador() IS 'Refuses a session whose login is not an administrator; true for a superuser';
 
 -- The name, when it may name a program user's login.
-CREATE FUNCTION qev_login_nombre(usuario text) RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_nombre(usuario text) RETURNS text
     LANGUAGE plpgsql IMMUTABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -78,7 +82,7 @@ COMMENT ON FUNCTION qev_login_nombre(text) IS 'The name, refused unless it is a 
 
 -- Refuses anything but a well-formed SCRAM-SHA-256 verifier: an iteration count, a salt and two
 -- 32-byte keys, all in whole base64 groups, which the server stores as they are.
-CREATE FUNCTION qev_login_verificador(verificador text) RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_verificador(verificador text) RETURNS text
     LANGUAGE plpgsql IMMUTABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -101,7 +105,7 @@ COMMENT ON FUNCTION qev_login_verificador(text) IS 'The verifier, refused unless
 -- 'administrador' (a member of the administrators' group too). Any other role is refused; so is an
 -- administrator, unless the caller is a superuser or it is the caller's own login.
 -- NULL when there is no such role.
-CREATE FUNCTION qev_login_clase(usuario text, llamador_superusuario boolean) RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_clase(usuario text, llamador_superusuario boolean) RETURNS text
     LANGUAGE plpgsql STABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -140,7 +144,7 @@ $funcion$;
 COMMENT ON FUNCTION qev_login_clase(text, boolean) IS 'usuario or administrador for a login the caller may change, NULL when there is none; refuses any other role';
 
 -- Whether the login is a direct member of the group.
-CREATE FUNCTION qev_login_en_grupo(usuario text, grupo text) RETURNS boolean
+CREATE OR REPLACE FUNCTION qev_login_en_grupo(usuario text, grupo text) RETURNS boolean
     LANGUAGE sql STABLE
     SET search_path = pg_catalog, pg_temp
     RETURN EXISTS (SELECT
@@ -155,7 +159,7 @@ COMMENT ON FUNCTION qev_login_en_grupo(text, text) IS 'True when the login is a 
 -- A new login of this database's users, with the verifier of its password. A login that is
 -- already a user of the other database (one person, one login) joins this database's users too,
 -- and takes the new password.
-CREATE FUNCTION qev_crea_login(usuario text, verificador text) RETURNS void
+CREATE OR REPLACE FUNCTION qev_crea_login(usuario text, verificador text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -183,7 +187,7 @@ $funcion$;
 COMMENT ON FUNCTION qev_crea_login(text, text) IS 'Creates the login of a program user of this database with a SCRAM verifier made by the client';
 
 -- A new password for a login of this database's users.
-CREATE FUNCTION qev_cambia_clave_login(usuario text, verificador text) RETURNS void
+CREATE OR REPLACE FUNCTION qev_cambia_clave_login(usuario text, verificador text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -206,7 +210,7 @@ COMMENT ON FUNCTION qev_cambia_clave_login(text, text) IS 'Gives a program user'
 -- Takes the login out of this database's users and drops it when no users' group is left. A
 -- login that does not exist any more is already gone; one that is a user of the other database
 -- only is left as it is.
-CREATE FUNCTION qev_elimina_login(usuario text) RETURNS void
+CREATE OR REPLACE FUNCTION qev_elimina_login(usuario text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -219,6 +223,25 @@ BEGIN
     IF clase IS NULL OR NOT public.qev_login_en_grupo(nombre, grupo) THEN
         RETURN;
     END IF;
+    -- What a user may make for itself here (large objects, its default privileges) goes with it,
+    -- as do the rights given to it, so that nothing of this database keeps the login alive. A
+    -- table or any other object it was made the owner of is not thrown away: that is refused.
+    IF EXISTS (SELECT
+                 FROM pg_shdepend d
+                WHERE d.dbid = (SELECT b.oid FROM pg_database b WHERE b.datname = current_database())
+                  AND d.refclassid = 'pg_authid'::regclass
+                  AND d.refobjid = (SELECT r.oid FROM pg_roles r WHERE r.rolname = nombre)
+                  AND d.deptype = 'o'
+                  AND d.classid NOT IN ('pg_largeobject'::regclass, 'pg_largeobject_metadata'::regclass,
+                                        'pg_default_acl'::regclass)) THEN
+        RAISE EXCEPTION 'El usuario "%" es dueño de tablas u otros objetos de la base de datos; no se puede eliminar desde aquí.',
+            nombre
+            USING ERRCODE = '2BP01';
+    END IF;
+    -- DROP OWNED asks for the rights of the role whose objects it drops: held for this statement.
+    EXECUTE format('GRANT %I TO %I', nombre, current_user);
+    EXECUTE format('DROP OWNED BY %I', nombre);
+    EXECUTE format('REVOKE %I FROM %I', nombre, current_user);
     EXECUTE format('REVOKE %I FROM %I', grupo, nombre);
     IF NOT public.qev_login_en_grupo(nombre, 'qev_usuarios')
        AND NOT public.qev_login_en_grupo(nombre, 'qev_pv_usuarios') THEN
@@ -227,7 +250,7 @@ BEGIN
 END
 $funcion$;
 
-COMMENT ON FUNCTION qev_elimina_login(text) IS 'Takes a program user''s login out of this database''s users and drops it when that was its last users'' group';
+COMMENT ON FUNCTION qev_elimina_login(text) IS 'Takes a program user''s login out of this database''s users with what it made here, and drops it when that was its last users'' group';
 
 -- The parts run only inside the three functions; the three are for the administrators alone.
 REVOKE ALL ON FUNCTION qev_login_grupo(), qev_login_llamador(), qev_login_nombre(text),
