@@ -90,10 +90,12 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
             break;
         case PGRES_FATAL_ERROR:
         case PGRES_NONFATAL_ERROR: {
-            const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const auto campo = [r](int codigo) { return QString::fromUtf8(PQresultErrorField(r, codigo)); };
             const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-            Agrega_error(QString::fromUtf8(estado ? estado : ""),
-                         QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)));
+            sesion().errores.append(ErrorBD{campo(PG_DIAG_SQLSTATE),
+                                            QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)).trimmed(),
+                                            false, campo(PG_DIAG_TABLE_NAME), campo(PG_DIAG_CONSTRAINT_NAME),
+                                            campo(PG_DIAG_MESSAGE_DETAIL)});
             envio.ultimaEtiqueta.clear();
             break;
         }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <functional>
+#include <ostream>
 
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
@@ -13,6 +14,12 @@
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+
+// Readable failures.
+void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -36,6 +43,11 @@ CALL qev_registra_abc('PRUEBA_ABC', 'CODIGO, NOMBRE, MONTO, ACTIVO, FECHA');
 CREATE TABLE prueba_tipos (
     dinero numeric(19,4), cantidad numeric(12,3), tasa numeric(14,7), otro numeric(10,2),
     fecha timestamp(0), dia date, flag smallint, logico boolean, codigo char(5), foto bytea);
+CREATE TABLE prueba_padre (empresa char(5), codigo char(5), PRIMARY KEY (empresa, codigo));
+CREATE TABLE prueba_hija (
+    empresa char(5), codigo integer, padre char(5),
+    PRIMARY KEY (empresa, codigo),
+    CONSTRAINT FK_PRUEBA_HIJA_PADRE FOREIGN KEY (empresa, padre) REFERENCES prueba_padre (empresa, codigo));
 CREATE PROCEDURE prueba_falla() LANGUAGE plpgsql AS $$
 BEGIN RAISE EXCEPTION 'El saldo no alcanza para el retiro'; END $$;
 CREATE PROCEDURE prueba_avisa() LANGUAGE plpgsql AS $$
@@ -90,6 +102,27 @@ TEST_F(ManejoSQL, MensajesDeProcedimientosYDelServidor)
             EXPECT_EQ(guion().mostrados[i].texto, c.mostrados[i].second);
         }
     }
+}
+
+TEST_F(ManejoSQL, LlaveForaneaConMensajePropio)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "DELETE FROM prueba_hija; DELETE FROM prueba_padre;"
+        "INSERT INTO prueba_padre VALUES ('E1', 'P1'), ('E1', 'P2');"
+        "INSERT INTO prueba_hija VALUES ('E1', 1, 'P1');")));
+    const QList<std::pair<QString, QString>> casos = {
+        {"INSERT INTO prueba_hija VALUES ('E1', 2, 'P9')", "No existe PADRE: P9"},
+        {"INSERT INTO prueba_hija VALUES ('E1', 2, 'A, B')", "No existe PADRE: A, B"},
+        {"UPDATE prueba_hija SET padre = 'P7' WHERE codigo = 1", "No existe PADRE: P7"},
+        {"DELETE FROM prueba_padre WHERE codigo = 'P1'", "No se puede eliminar, el registro está en uso en PRUEBA_HIJA"},
+    };
+    for (const auto& [sql, mensaje] : casos) {
+        guion().limpia();
+        EXPECT_FALSE(Ejecuta_SQL(sql)) << sql.toStdString();
+        EXPECT_EQ(guion().textos(), QStringList{mensaje}) << sql.toStdString();
+    }
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("DELETE FROM prueba_padre WHERE codigo = 'P2'")));
+    EXPECT_EQ(filas(QStringLiteral("prueba_hija")), 1);
 }
 
 TEST_F(ManejoSQL, ElReportadorNoRepiteNiOcultaUnErrorPrevio)
