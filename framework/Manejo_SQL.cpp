@@ -22,9 +22,16 @@ void Agrega_error(const QString& sqlstate, const QString& mensaje)
     sesion().errores.append(ErrorBD{sqlstate, mensaje.trimmed(), false});
 }
 
-void Marca_conexion_perdida()
+// A connection that went bad under a batch. What libpq wrote itself about it (items without a
+// SQLSTATE: "server closed the connection unexpectedly", ...) is no message for the user; the
+// lost connection stands for it. The server's own items, such as its 57P01, stay.
+void Marca_conexion_perdida(qsizetype desde)
 {
-    Agrega_error(QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(sesion().conexion)));
+    QList<ErrorBD>& errores = sesion().errores;
+    for (qsizetype i = errores.size() - 1; i >= desde; --i)
+        if (errores.at(i).sqlstate.isEmpty())
+            errores.removeAt(i);
+    Agrega_error(QStringLiteral("08006"), QString());
 }
 
 QByteArray Utf8(const QString& texto)
@@ -37,10 +44,11 @@ QByteArray Utf8(const QString& texto)
 bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
 {
     Sesion& s = sesion();
+    const qsizetype desde = s.errores.size();
     if (!s.conexion)
         return false;
     if (PQstatus(s.conexion) != CONNECTION_OK) {
-        Marca_conexion_perdida();
+        Marca_conexion_perdida(desde);
         return false;
     }
     // The statement and its text values travel as C strings: one holding a NUL is refused whole
@@ -74,7 +82,7 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
                                 : PQsendQuery(s.conexion, sql.constData());
     if (!enviado) {
         if (PQstatus(s.conexion) != CONNECTION_OK)
-            Marca_conexion_perdida();
+            Marca_conexion_perdida(desde);
         else
             Agrega_error(QString(), QString::fromUtf8(PQerrorMessage(s.conexion)));
         return false;
@@ -105,7 +113,7 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
         PQclear(r);
     }
     if (PQstatus(s.conexion) != CONNECTION_OK)
-        Marca_conexion_perdida();
+        Marca_conexion_perdida(desde);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <QDate>
 #include <QLineEdit>
+
+#include <sys/socket.h>
 #include <functional>
 #include <ostream>
 
@@ -422,21 +424,39 @@ TEST_F(Conexion, UnaContrasenaConApostrofeSirveTalCual)
 TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
 {
     auto& bd = BaseDatosPrueba::instancia();
-    const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
-    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
-    guion().modales << [usuario, clave](QDialog& d) {
-        auto& login = dynamic_cast<LOGIN&>(d);
-        EXPECT_TRUE(login.txtPASSWORD->text().isEmpty());
-        login.txtUSER->setText(usuario);
-        login.txtPASSWORD->setText(clave);
-        login.acepta();
+    // Ended by the server with its message, or cut under the session with no message at all: the
+    // user reads only the lost-connection message, never libpq's own words, and logs in again.
+    const QList<std::pair<const char*, std::function<void(const QString&)>>> cortes = {
+        {"pg_terminate_backend",
+         [&](const QString& pid) { ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid))); }},
+        {"socket cortado", [](const QString&) { ASSERT_EQ(::shutdown(PQsocket(sesion().conexion), SHUT_RDWR), 0); }},
     };
-    sesion().dsn = QStringLiteral("QEV");
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1")));
-    EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
-    EXPECT_EQ(guion().dialogosModales, 1);
-    EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+    const QList<std::pair<const char*, std::function<bool()>>> ejecutores = {
+        {"Ejecuta_SQL", [] { return Ejecuta_SQL(QStringLiteral("SELECT 1")); }},
+        {"Abre_consulta", [] { return Abre_consulta(QStringLiteral("SELECT 1")); }},
+        {"Ejecuta_parametros", [] { return Ejecuta_parametros(QStringLiteral("SELECT $1::int"), {1}); }},
+    };
+    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
+    for (const auto& [corte, corta] : cortes) {
+        for (const auto& [ejecutor, ejecuta] : ejecutores) {
+            SCOPED_TRACE(std::string(corte) + " / " + ejecutor);
+            guion().limpia();
+            const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+            corta(pid);
+            guion().modales << [usuario, clave](QDialog& d) {
+                auto& login = dynamic_cast<LOGIN&>(d);
+                EXPECT_TRUE(login.txtPASSWORD->text().isEmpty());
+                login.txtUSER->setText(usuario);
+                login.txtPASSWORD->setText(clave);
+                login.acepta();
+            };
+            sesion().dsn = QStringLiteral("QEV");
+            EXPECT_FALSE(ejecuta());
+            EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
+            EXPECT_EQ(guion().dialogosModales, 1);
+            EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+        }
+    }
 }
 
 TEST_F(Conexion, CancelarElLoginTerminaElPrograma)
