@@ -117,10 +117,21 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
         sesion().errores.append(ErrorBD{QString::fromUtf8(estado ? estado : "00000"),
                                         QString::fromUtf8(primario ? primario : ""), true});
     }, nullptr);
-    s.baseDatos = Consulta_valor(QStringLiteral("SELECT db_name()"), true).trimmed();
+    // Every step counts: a connection on which even the database's name cannot be read is no login.
+    // Read on the side, so that whatever the SQL buffer holds (or its invalid mark) stays for its owner.
+    Resultado nombre;
+    if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0) {
+        // A connection lost here has been through the login loop already, which may have opened another.
+        if (s.conexion != conexion)
+            return s.conexion != nullptr;
+        s.cierraConexion();
+        s.baseDatos.clear();
+        return false;
+    }
+    s.baseDatos = nombre.texto(1).trimmed();
     s.usuario = usuario;
     s.contrasena = contrasena;
-    return s.conexion != nullptr;
+    return true;
 }
 
 bool Conecta_usuario()

@@ -412,6 +412,22 @@ TEST_F(Conexion, RechazosAlConectar)
     EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));
 }
 
+TEST_F(Conexion, SinElNombreDeLaBaseNoHayConexion)
+{
+    // A login whose session cannot run "SELECT db_name()" (its search path leaves out the schema).
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString usuario = bd.creaLogin(QStringLiteral("sinruta"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave"));
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER ROLE %1 SET search_path = pg_catalog").arg(usuario)));
+    EXPECT_FALSE(conecta(usuario, QStringLiteral("clave")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_EQ(sesion().conexion, nullptr);
+    EXPECT_TRUE(sesion().baseDatos.isEmpty());
+    guion().limpia();
+    EXPECT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
+    EXPECT_EQ(sesion().baseDatos, bd.central());
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
 TEST_F(Conexion, UnaContrasenaConApostrofeSirveTalCual)
 {
     auto& bd = BaseDatosPrueba::instancia();
