@@ -470,7 +470,7 @@ QString Forma_catalogo::Cond_seleccion()
 {
     if (!descripcion_.deEmpresa)
         return QString();
-    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA(), false, true);
+    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA());
 }
 
 void Forma_catalogo::Refresh_data()
