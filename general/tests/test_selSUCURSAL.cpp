@@ -235,6 +235,10 @@ TEST_F(FormaSucursal, AgregarModificarYEliminarConPuntosYGavetas)
                                    " WHERE CODIGO_SUCURSAL = 'S2') FROM GN_SUCURSAL WHERE CODIGO_SUCURSAL = 'S2'")),
               QStringLiteral("Calle 5/7/9|IMP=0,LOC=40"));
     EXPECT_EQ(forma.lista()->cuenta(), 2);
+    // Still adding, with the branch just saved on display.
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_SUCURSAL")) + forma.texto(QStringLiteral("NOMBRE_SUCURSAL")), QStringLiteral("S2Sur"));
+    EXPECT_EQ(forma.correlativos()->texto(2, 2), QStringLiteral("40"));
 
     // Its series come from the series form; then two points of sale with their drawers.
     Datos(QStringLiteral("INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE,"
