@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -408,9 +409,14 @@ void Forma_catalogo::Form_Activate(bool trasDialogo)
         cargaOrden_.clear();
     else if (!trasDialogo || !Columnas_propias())
         Datos_seleccion();
-    // The program has one mode value: the window's own becomes it (read back from its frame).
-    Modo_forma(Mantenimiento);
-    modo_ = sesion().modoActual;
+    // The program has one mode value: the window's own becomes it, read back from its frame
+    // unless the frame is being changed to a new mode right now (a message box shown meanwhile).
+    if (habilitando_) {
+        sesion().modoActual = modo_;
+    } else {
+        Modo_forma(Mantenimiento);
+        modo_ = sesion().modoActual;
+    }
     if (descripcion_.proporcion)
         servicios().Calcula_Slider();
 }
@@ -544,6 +550,7 @@ void Forma_catalogo::Llena()
 
 void Forma_catalogo::Habilitar()
 {
+    const QScopedValueRollback<bool> habilitando(habilitando_, true);
     int modo = modo_;
     sesion().modoActual = modo;
     if (modo != MODO_AGREGAR)

@@ -236,6 +236,7 @@ private:
     bool descargada_ = false;
     bool activa_ = false;
     int modo_ = MODO_CONSULTAR;
+    bool habilitando_ = false;      // Habilitar is applying a new mode (the frame's caption lags)
     QWidget* marcoHijo_ = nullptr;   // the child window whose activation the form follows
     QMetaObject::Connection foco_;   // the grids' focus handling
 };

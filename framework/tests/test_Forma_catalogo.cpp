@@ -942,3 +942,28 @@ TEST_F(FormaCatalogo, UnMiembroPuedeMostrarLoAgregado)
     EXPECT_EQ(forma.lista()->texto(forma.lista()->seleccionada(), 1), QStringLiteral("B7"));
     EXPECT_TRUE(forma.control("CODIGO_BANCO")->hasFocus());
 }
+
+// A message box while a new mode is applied (the main window deactivated and active again): the
+// window keeps the mode being applied, not the one its frame still names.
+class selPRUEBA_AVISO : public selPRUEBA_MONEDA {
+protected:
+    void Muestra_propios() override
+    {
+        Form_Deactivate();
+        Form_Activate(true);
+    }
+};
+
+TEST_F(FormaCatalogo, UnDialogoAlCambiarDeModoNoLoDeshace)
+{
+    selPRUEBA_AVISO forma;
+    forma.Carga();
+    forma.Form_Activate();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
+    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+    Caja(forma, "DESCRIPCION_MONEDA")->setText(QStringLiteral("Euro nuevo"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Valor("SELECT descripcion_moneda FROM prueba_moneda WHERE codigo_moneda = 'EUR'"), QStringLiteral("Euro nuevo"));
+}
