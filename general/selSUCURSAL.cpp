@@ -238,8 +238,8 @@ void selSUCURSAL::Conecta_puntos()
     });
     // Editing the code of a stored point of sale deletes it first, or the typing goes into a new row.
     connect(PUNTO, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
-        if (col != 1 || modo != 1 || PUNTO->texto(1, fila).trimmed().isEmpty())
-            return;
+        if (col != 1 || modo != 1 || sesion().modoActual == MODO_AGREGAR || PUNTO->texto(1, fila).trimmed().isEmpty())
+            return;   // while adding, the points copied from a model branch are the new branch's only
         PUNTO->ponCeldaActiva(1, fila);
         if (!Del_Punto())
             PUNTO->insertaFila(fila);

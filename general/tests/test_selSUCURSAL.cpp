@@ -320,3 +320,22 @@ TEST_F(FormaSucursal, ShiftDelBorraElPuntoYSusGavetas)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA), ',') FROM GN_PUNTO_VENTA")),
               QStringLiteral("C2"));
 }
+
+// Adding from a clicked model branch: retyping a copied point's code asks nothing and leaves the
+// model's point stored.
+TEST_F(FormaSucursal, AgregarDesdeUnModeloNoBorraSusPuntos)
+{
+    selSUCURSAL forma;
+    forma.show();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    Grid* puntos = forma.puntos();
+    ASSERT_EQ(puntos->texto(1, 1), QStringLiteral("C1"));
+    guion().confirmaciones = {RESPUESTA_SI};
+    emit puntos->modoEdicion(1, 1, 1, false);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
+    EXPECT_EQ(puntos->texto(1, 1), QStringLiteral("C1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA), ',' ORDER BY 1) FROM GN_PUNTO_VENTA")),
+              QStringLiteral("C1,C2"));
+}
