@@ -339,3 +339,13 @@ TEST_F(FormaSucursal, AgregarDesdeUnModeloNoBorraSusPuntos)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA), ',' ORDER BY 1) FROM GN_PUNTO_VENTA")),
               QStringLiteral("C1,C2"));
 }
+
+// Registered with the main window but not shown yet: a change of company passes it by.
+TEST_F(FormaSucursal, RefrescarAntesDeMostrarNoHaceNada)
+{
+    selSUCURSAL forma;
+    forma.Refresh_data();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    forma.Carga();
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_SUCURSAL")), QStringLiteral("S1"));
+}
