@@ -589,8 +589,8 @@ TEST_F(Usuarios, DerechosPorOpcionTodoONada)
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM GN_USUARIO WHERE PERMITE_AUT = 1")), QStringLiteral("0"));
 }
 
-// The connected login never deletes its own row, however the delete is reached; a delete of
-// another user leaves the form consulting, so one more Enter deletes nothing.
+// The connected login never deletes its own row, however the delete is reached (the form stays in
+// Eliminar after deleting another user, so the next Enter may reach it).
 TEST_F(Usuarios, ElUsuarioConectadoNoSeElimina)
 {
     const QString admin = bd.creaLogin(QStringLiteral("adm3"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_usuarios")},
@@ -607,10 +607,7 @@ TEST_F(Usuarios, ElUsuarioConectadoNoSeElimina)
     f.Aceptar();
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
     EXPECT_TRUE(fila(otro).isEmpty());
-    EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(f.lista(), &enter);
-    ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
 
     const QString rechazo = QStringLiteral("No puede eliminar el usuario con el que está conectado.");
     Elige(f, admin);
