@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QVBoxLayout>
 
-#include "Busca_lista.h"
 #include "Catalogo_iconos.h"
 #include "Manejo_Texto.h"
 #include "Manejo_combo.h"

@@ -2,7 +2,8 @@
 // The one seam for every modal interaction with the user: message boxes, questions, input boxes,
 // modal dialogs (login, pick lists, search), the end of the program, the file, colour and font
 // choosers, the default document handler and the printers. The program installs the interactive
-// implementation; tests install a scripted responder and read what the user would have been shown.
+// implementation (Interaccion_personal); tests install a scripted responder and read what the user
+// would have been shown.
 
 #include <QColor>
 #include <QFont>
@@ -55,7 +56,8 @@ public:
     virtual void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento) = 0;
 };
 
-// The installed implementation (never null once the program or a test started).
+// The installed implementation; without one, a stand-in that writes messages to the standard error
+// and declines every question and dialog.
 Interaccion& interaccion();
 // Installs an implementation and returns the previous one; the caller keeps ownership.
 Interaccion* instalaInteraccion(Interaccion* nueva);

@@ -4,8 +4,8 @@
 // upper case; the standard buttons are numbered 1 to 14 in this order: AGREGAR, ELIMINAR,
 // MODIFICAR, CONSULTAR, SALIR, ACEPTAR, CANCELAR, NEW, PRIMERO, ANTERIOR, SIGUIENTE, ULTIMO,
 // BUSCAR, LISTADO; the others follow in the order of their keys. A later module adds its tools'
-// icons by putting "<KEY>.png" files in framework/recursos/iconos/32 (and 22) and listing them in
-// iconos.qrc.
+// icons by putting "<KEY>.png" files in framework/widgets/recursos/iconos/32 (and 22) and listing
+// them in iconos.qrc.
 #include <QIcon>
 #include <QString>
 #include <QStringList>

@@ -266,7 +266,7 @@ TEST_F(ImprimeReporte, ElProcedimientoRecibeSusParametrosYSoloSeLeenLasFilasProp
 {
     // Rows that another connection left in the report table.
     BaseDatosPrueba::instancia().superusuario(QStringLiteral("INSERT INTO RPT_PRUEBA VALUES (-1, 'OTRA_CONEXION', 5)"));
-    sesion().rutaReportes = Carpeta_fuente() + QStringLiteral("/framework/tests/reportes/");
+    sesion().rutaReportes = Carpeta_fuente() + QStringLiteral("/framework/reporting/tests/reportes/");
     Dimensiona_parametros(2);
     sesion().parametrosReporte[0] = QStringLiteral("EMP01");
     sesion().parametrosReporte[1] = QStringLiteral("03/02/2024");

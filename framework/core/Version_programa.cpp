@@ -1,6 +1,6 @@
 #include "Version_programa.h"
 
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "VersionInfo.h"
 
 QString Texto_version(int mayor, int menor, int revision)

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "Inicio_sistema.h"
+#include "Programa.h"
 
 namespace {
 QString Con_barra(QString carpeta)

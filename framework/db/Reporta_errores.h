@@ -1,11 +1,16 @@
 #pragma once
 #include <QString>
+#include <functional>
 // Turns the connection's error list into the system's fixed Spanish messages.
 
 // Handles every item of the error list in order, then clears it. Returns True when any item was
 // an error (a notice that comes last does not hide an earlier error). *ultimoEsError, when given,
 // describes the last item handled; it is left untouched for an empty list.
 bool Reporta_errores(bool* ultimoEsError = nullptr);
+
+// What a lost connection runs after its message and after closing the connection: the program's
+// login loop (Main sets Conecta_usuario). Without one the connection just stays closed.
+void Define_reconexion(std::function<bool()> reconecta);
 
 // Classification of one item, by SQLSTATE.
 enum class ClaseError { Omitir, Aviso, Error, ConexionPerdida };

@@ -1,4 +1,4 @@
-#include "Interaccion.h"
+#include "Interaccion_personal.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -10,14 +10,12 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <cstdlib>
 
 #include "Documento_impreso.h"
 #include "Reporte_vista.h"
-#include "Sesion.h"
 
 namespace {
 
@@ -102,42 +100,10 @@ public:
     }
 };
 
-InteraccionPersonal& personal()
+} // namespace
+
+Interaccion& interaccionPersonal()
 {
     static InteraccionPersonal instancia;
     return instancia;
-}
-
-Interaccion* instalada = nullptr;
-
-} // namespace
-
-Interaccion& interaccion()
-{
-    return instalada ? *instalada : personal();
-}
-
-Interaccion* instalaInteraccion(Interaccion* nueva)
-{
-    Interaccion* anterior = instalada;
-    instalada = nueva;
-    return anterior;
-}
-
-QString Filtro_Qt(const QString& filtro)
-{
-    // "Desc (*.a;*.b)|*.a;*.b|Otra (*.c)|*.c" -> "Desc (*.a *.b);;Otra (*.c)"
-    const QStringList partes = filtro.split(QLatin1Char('|'));
-    QStringList salida;
-    for (int i = 0; i < partes.size(); i += 2) {
-        QString descripcion = partes.at(i).trimmed();
-        if (descripcion.isEmpty())
-            continue;
-        QString patrones = i + 1 < partes.size() ? partes.at(i + 1) : QString();
-        descripcion.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (!descripcion.contains(QLatin1Char('(')) && !patrones.isEmpty())
-            descripcion += QStringLiteral(" (") + patrones.replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
-        salida << descripcion;
-    }
-    return salida.join(QStringLiteral(";;"));
 }

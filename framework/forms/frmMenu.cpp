@@ -28,7 +28,7 @@
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"

@@ -9,10 +9,9 @@
 #include <QString>
 
 #include "Definicion_columnas.h"
+#include "frmBusqueda.h"
 
 class ListaRegistros;
-
-inline const QString SEPARADOR_CRITERIO(QChar(0x00AC));   // "¬"
 
 enum ModoBusqueda { BUSQUEDA_NUEVA = 0, BUSQUEDA_EDITA = 1, BUSQUEDA_SIGUIENTE = 2 };
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Resultado.h"

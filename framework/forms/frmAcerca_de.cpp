@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Catalogo_iconos.h"
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "Version_programa.h"
 
 namespace {

@@ -3,6 +3,10 @@
 // numeric-column flag when it loads (its constructor); on "Buscar" pushes the new criteria; on
 // closing, however it closes, pushes the accepted flag.
 #include <QDialog>
+#include <QString>
+
+// Between the parts of a criteria text (see Busca_lista.h).
+inline const QString SEPARADOR_CRITERIO(QChar(0x00AC));   // "¬"
 
 class QAction;
 class QCheckBox;

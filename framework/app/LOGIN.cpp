@@ -15,8 +15,8 @@
 #include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "EtiquetaBoton.h"
-#include "Inicio_sistema.h"
 #include "Pila_valores.h"
+#include "Programa.h"
 #include "Sesion.h"
 
 LOGIN::LOGIN(QWidget* padre)

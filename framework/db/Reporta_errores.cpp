@@ -2,12 +2,17 @@
 
 #include <utility>
 
-#include "Inicio_sistema.h"
 #include "Mensajes.h"
 #include "Sesion.h"
 
 namespace {
 const QString CONEXION_PERDIDA = QStringLiteral("La comunicación se ha interrumpido, por favor vuelva a conectarse.");
+std::function<bool()> reconexion;
+} // namespace
+
+void Define_reconexion(std::function<bool()> reconecta)
+{
+    reconexion = std::move(reconecta);
 }
 
 QString Mensaje_conexion_rechazada()
@@ -65,7 +70,8 @@ bool Reporta_errores(bool* ultimoEsError)
         case ClaseError::ConexionPerdida:
             Mensaje_error(c.texto);
             s.cierraConexion();
-            Conecta_usuario();
+            if (reconexion)
+                reconexion();
             s.errores.clear();
             if (ultimoEsError)
                 *ultimoEsError = true;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Inicio_sistema.h"
+#include "Programa.h"
 
 namespace {
 std::unique_ptr<QSettings> Almacen()
