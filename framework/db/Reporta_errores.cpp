@@ -10,9 +10,9 @@ const QString CONEXION_PERDIDA = QStringLiteral("La comunicación se ha interrum
 std::function<bool()> reconexion;
 } // namespace
 
-void Define_reconexion(std::function<bool()> reconecta)
+std::function<bool()> Define_reconexion(std::function<bool()> reconecta)
 {
-    reconexion = std::move(reconecta);
+    return std::exchange(reconexion, std::move(reconecta));
 }
 
 QString Mensaje_conexion_rechazada()

@@ -9,8 +9,9 @@
 bool Reporta_errores(bool* ultimoEsError = nullptr);
 
 // What a lost connection runs after its message and after closing the connection: the program's
-// login loop (Main sets Conecta_usuario). Without one the connection just stays closed.
-void Define_reconexion(std::function<bool()> reconecta);
+// login loop (Main sets Conecta_usuario). Without one the connection just stays closed. Returns the
+// hook it replaces.
+std::function<bool()> Define_reconexion(std::function<bool()> reconecta);
 
 // Classification of one item, by SQLSTATE.
 enum class ClaseError { Omitir, Aviso, Error, ConexionPerdida };
