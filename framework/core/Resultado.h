@@ -30,6 +30,7 @@ public:
     void siguiente() { if (fila_ < filas()) ++fila_; }
     void primero() { fila_ = 0; }
     void ultimo() { fila_ = filas() > 0 ? filas() - 1 : 0; }
+    void ir(int fila) { fila_ = fila < 0 ? 0 : (fila > filas() ? filas() : fila); }
     // Moves to the next result set of the batch (the next statement that returned rows).
     bool siguienteConjunto();
     int conjuntos() const { return static_cast<int>(conjuntos_.size()); }
