@@ -102,7 +102,22 @@ QString Formato_celda_numero(const QString& valor, int largo, int decimales)
 }
 
 
+namespace {
+void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicion, QList<ColumnaLista>& copia);
+} // namespace
+
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
+{
+    Llena(lista, tabla, [&condicion] { return condicion; }, copia);
+}
+
+void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia)
+{
+    Llena(lista, tabla, [&condicion] { return condicion.vacia() ? QString() : condicion.texto(); }, copia);
+}
+
+namespace {
+void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicionSQL, QList<ColumnaLista>& copia)
 {
     Sesion& s = sesion();
     const QList<ColumnaLista> columnas = s.columnasLista;
@@ -112,6 +127,7 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& con
     for (int i = 0; i < n; ++i)
         Agrega_SQL(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
     Agrega_SQL(QStringLiteral("  From ") + tabla);
+    const QString condicion = condicionSQL();
     if (!condicion.isEmpty())
         Agrega_SQL(QStringLiteral(" Where ") + condicion);
     if (!s.ordenLista.isEmpty())
@@ -154,6 +170,7 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& con
     s.cuentaColumnas = 0;
     Copia_columnas(copia);
 }
+} // namespace
 
 void Copia_columnas(QList<ColumnaLista>& copia)
 {
