@@ -88,9 +88,7 @@ void Detalle_grid::bloquea(int modo)
 {
     if (grid_->columnas() == 0)
         return;
-    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, QString(), QString());
-    if (!d_.bloqueadas.isEmpty())
-        Bloquea_grid(grid_, true, d_.bloqueadas, QString());
+    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, QString());
 }
 
 void Detalle_grid::limpia()
