@@ -499,6 +499,9 @@ void Campos_forma::habilita(int modo)
         case Edicion::Llave:
             habilitado = modo == MODO_AGREGAR;
             break;
+        case Edicion::Modificar:
+            habilitado = modo == MODO_MODIFICAR;
+            break;
         case Edicion::Nunca:
             break;
         case Edicion::Siempre:

@@ -26,6 +26,7 @@ class QWidget;
 enum class Edicion {
     Normal,    // Agregar and Modificar
     Llave,     // Agregar only: the record's key
+    Modificar, // Modificar only: a record's state (a new record is always active)
     Nunca,     // shown, never edited
     Siempre,   // every mode (a box that only the tab in front enables, say)
 };

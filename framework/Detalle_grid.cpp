@@ -133,7 +133,7 @@ QString Detalle_grid::llaveFila(int fila) const
 void Detalle_grid::conecta()
 {
     connect(grid_, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers m) {
-        if (*tecla != Qt::Key_Delete || (m & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        if (!d_.lineas || *tecla != Qt::Key_Delete || (m & ~Qt::KeypadModifier) != Qt::ShiftModifier)
             return;
         bool tragada = false;
         eliminaFila(&tragada);
@@ -145,13 +145,15 @@ void Detalle_grid::conecta()
             Mayuscula_tecla(*c);
     });
     connect(grid_, &Grid::avanza, this, [this](bool) {
+        if (!d_.lineas)
+            return;
         Agrega_fila(grid_, d_.columnaNueva, true);
         emit avanzo();
     });
     // Changing the key of a stored line: it is deleted first, or kept and the typing goes into a
     // new line in front of it.
     connect(grid_, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
-        if (col != 1 || modo != 1 || Codigo_celda(grid_, 1, fila).trimmed().isEmpty())
+        if (!d_.lineas || col != 1 || modo != 1 || Codigo_celda(grid_, 1, fila).trimmed().isEmpty())
             return;
         grid_->ponCeldaActiva(1, fila);
         if (!borraActiva())
@@ -160,6 +162,8 @@ void Detalle_grid::conecta()
     });
     // Entering the grid starts at its first cell; leaving it parks the active cell in the row header.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (!d_.lineas)
+            return;
         const bool estaba = antes && (antes == grid_ || grid_->isAncestorOf(antes));
         const bool esta = ahora && (ahora == grid_ || grid_->isAncestorOf(ahora));
         if (!estaba && esta && !grid_->currentIndex().isValid())

@@ -49,6 +49,8 @@ public:
         bool tabMueve = true;           // Tab moves between cells
         bool encabezadosFila = true;    // row headers shown
         bool alFrente = false;          // the grid's own typing rules come first
+        bool lineas = true;             // lines are added and deleted (Shift+Del, a changed key, a new last line);
+                                        // false: a fixed set of rows that are only edited
     };
 
     // Takes the grid (made by its form, parent of its widgets); `forma` names the width section.
