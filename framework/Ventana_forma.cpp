@@ -67,6 +67,7 @@ void Ventana_forma::showEvent(QShowEvent* evento)
             sub->resize(deseado.expandedTo(sub->size()));
     }
     Lee_posicion(this, memoria_.estado, memoria_.tamano);
+    Al_ubicar();
     if (sub && sub->windowState().testFlag(Qt::WindowActive))
         Form_Activate();
 }

@@ -36,6 +36,7 @@ protected:
     // The template's own load and unload steps.
     virtual void Al_cargar() {}
     virtual void Al_descargar() {}
+    virtual void Al_ubicar() {}   // after the first showing restored the window's place
     virtual void Al_activar() {}
     virtual void Al_desactivar() {}
     // False keeps the window from showing (an access refused on opening): it closes.
