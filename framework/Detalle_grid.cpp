@@ -58,10 +58,10 @@ QLabel* Detalle_grid::Nota(QWidget* padre)
 
 // --- Definition, locks, widths -------------------------------------------------------------------
 
-void Detalle_grid::define()
+void Detalle_grid::define(bool sinColumnas)
 {
     Limpia_columnas_grid();
-    for (const ColumnaDetalle& c : std::as_const(d_.columnas)) {
+    for (const ColumnaDetalle& c : sinColumnas ? QList<ColumnaDetalle>() : d_.columnas) {
         const ColumnaGrid& g = c.grid;
         Define_columna_grid(g.titulo, g.ancho, g.subrayado, g.tipo, g.negativos, g.largo, g.decimales, g.oculta,
                             g.bloqueada, g.alineacion, g.anchoCombo, g.comboEditable, g.separadorMiles, g.fondo,

@@ -61,8 +61,8 @@ public:
     QString seccion() const { return forma_ + d_.seccion; }
 
     // Columns, configuration (restoring the saved widths) and the combo lists; run again to
-    // redefine the grid.
-    void define();
+    // redefine the grid. Without columns: the grid is configured empty, until it has something to show.
+    void define(bool sinColumnas = false);
     // Every cell locked while consulting or deleting, the declared columns always.
     void bloquea(int modo);
     // Empty, with the active cell in the row-header column.
