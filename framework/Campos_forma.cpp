@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QTabWidget>
 
 #include "Ayudas_forma.h"
@@ -47,7 +48,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto != caja_ || evento->type() != QEvent::KeyPress)
+        if (objeto != caja_ || evento->type() != QEvent::KeyPress || caja_->isReadOnly() || !caja_->isEnabled())
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString texto = tecla->text();
@@ -228,17 +229,28 @@ QGridLayout* Campos_forma::destino(const Campo_forma& c, QGridLayout* capa, QWid
         }
         QWidget* pagina = paginas_.value(c.pestana);
         if (!pagina) {
+            // A page: a row of fields across the top, then a left and a right column.
             pagina = new QWidget;
-            auto* columnas = new QHBoxLayout(pagina);
+            auto* capaPagina = new QVBoxLayout(pagina);
+            capaPagina->addLayout(new QHBoxLayout);
+            auto* columnas = new QHBoxLayout;
             for (int i = 0; i < 2; ++i) {
                 auto* columna = new QGridLayout;
                 columna->setColumnStretch(1, 1);
                 columnas->addLayout(columna, 1);
             }
+            capaPagina->addLayout(columnas, 1);
             pestanas_->addTab(pagina, c.pestana);
             paginas_.insert(c.pestana, pagina);
         }
-        base = static_cast<QGridLayout*>(pagina->layout()->itemAt(qBound(0, c.lado, 1))->layout());
+        auto* capaPagina = static_cast<QVBoxLayout*>(pagina->layout());
+        if (c.lado == 2) {
+            base = new QGridLayout;
+            base->setColumnStretch(1, 1);
+            static_cast<QHBoxLayout*>(capaPagina->itemAt(0)->layout())->addLayout(base, 1);
+        } else {
+            base = static_cast<QGridLayout*>(capaPagina->itemAt(1)->layout()->itemAt(qBound(0, c.lado, 1))->layout());
+        }
         *dueno = pagina;
     }
     if (c.grupo.isEmpty())
@@ -258,13 +270,26 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
 {
     disposicion_ = disposicion;
     const bool izquierda = disposicion == Disposicion::EtiquetaIzquierda;
+    QString anterior;
     for (const Campo_forma& c : std::as_const(campos_)) {
         if (c.soloLista)
             continue;
+        if (c.alLado && lineas_.contains(anterior)) {
+            // Beside the previous field's control, without a caption of its own.
+            QHBoxLayout* linea = lineas_.value(anterior);
+            QWidget* control = crea(c, linea->parentWidget() ? linea->parentWidget() : padre_);
+            controles_.insert(c.nombre(), control);
+            const bool estirada = linea->count() > 0 && linea->itemAt(linea->count() - 1)->spacerItem();
+            linea->insertWidget(estirada ? linea->count() - 1 : linea->count(), control);
+            lineas_.insert(c.nombre(), linea);
+            anterior = c.nombre();
+            continue;
+        }
         QWidget* padre = nullptr;
         QGridLayout* destino = this->destino(c, capa, &padre);
         QWidget* control = crea(c, padre);
         controles_.insert(c.nombre(), control);
+        anterior = c.nombre();
         const int fila = destino->rowCount();
 
         // The caption (with its help and list icons), then the control and what stands beside it.
@@ -291,6 +316,7 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
             linea->addStretch(1);
         if (qobject_cast<QComboBox*>(control) && !izquierda)
             linea->setStretch(0, 1);
+        lineas_.insert(c.nombre(), linea);
         if (!etiqueta) {
             destino->addLayout(linea, fila, 0, 1, 2);
         } else {
@@ -315,13 +341,31 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
             Caja_lista(static_cast<QLineEdit*>(control), {etiqueta, descripcion, icono}, [this, nombre] { abreLista(nombre); });
         }
     }
+    // Fields shown only while their tab is in front.
+    if (pestanas_) {
+        connect(pestanas_, &QTabWidget::currentChanged, this, &Campos_forma::alFrente);
+        alFrente(pestanas_->currentIndex());
+    }
     // Tab pages keep their fields at the top.
     for (QWidget* pagina : std::as_const(paginas_))
         for (int i = 0; i < 2; ++i) {
-            auto* columna = static_cast<QGridLayout*>(pagina->layout()->itemAt(i)->layout());
+            auto* columna = static_cast<QGridLayout*>(pagina->layout()->itemAt(1)->layout()->itemAt(i)->layout());
             columna->setRowStretch(columna->rowCount(), 1);
         }
     capa->setColumnStretch(1, 1);
+}
+
+void Campos_forma::alFrente(int indice)
+{
+    for (const Campo_forma& c : std::as_const(campos_))
+        if (c.soloAlFrente)
+            if (QWidget* w = control(c.nombre()))
+                w->setEnabled(indicePestana(c) == indice);
+}
+
+QHBoxLayout* Campos_forma::linea(const QString& nombre) const
+{
+    return lineas_.value(nombre);
 }
 
 // --- Lookups -----------------------------------------------------------------------------------
@@ -508,6 +552,8 @@ void Campos_forma::habilita(int modo)
             habilitado = true;
             break;
         }
+        if (c.soloAlFrente && pestanas_)
+            habilitado = habilitado && indicePestana(c) == pestanas_->currentIndex();
         w->setEnabled(habilitado);
     }
 }

@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -61,7 +62,9 @@ struct Campo_forma {
     QString pestana;                // caption of the tab that holds it; empty: outside tabs (or the first one)
     QString grupo;                  // object name of the group box that holds it
     QString tituloGrupo;            // the group's caption (the first field of the group gives it)
-    int lado = 0;                   // 0 the left column of its tab, 1 the right one
+    int lado = 0;                   // 0 the left column of its tab, 1 the right one, 2 a row across its top
+    bool alLado = false;            // beside the previous field's control, without a caption of its own
+    bool soloAlFrente = false;      // enabled only while its tab is in front
     QString tabla;                  // its table when the form spans several; empty: the form's table
     QString control;                // the control's object name when it differs from the column
     QString inicial;                // what clearing the form leaves (check boxes: their opening state)
@@ -98,6 +101,8 @@ public:
     int indicePestana(const Campo_forma& campo) const;
     QWidget* grupo(const QString& nombre) const { return grupos_.value(nombre); }
     QList<QWidget*> controles() const;
+    // The row that holds the field's control (and what sits beside it).
+    QHBoxLayout* linea(const QString& nombre) const;
 
     // The text as the field shows it (a check box: its stored value; an unset date: empty).
     QString texto(const QString& nombre) const;
@@ -134,6 +139,7 @@ signals:
     void cambiado(const QString& nombre);
 
 private:
+    void alFrente(int indice);
     QWidget* crea(const Campo_forma& campo, QWidget* padre);
     void describe(const QString& nombre);
     QGridLayout* destino(const Campo_forma& campo, QGridLayout* capa, QWidget** dueno);
@@ -145,6 +151,7 @@ private:
     QHash<QString, QWidget*> grupos_;
     QHash<QString, QGridLayout*> capasGrupo_;
     QHash<QString, QWidget*> paginas_;
+    QHash<QString, QHBoxLayout*> lineas_;
     QTabWidget* pestanas_ = nullptr;
     Disposicion disposicion_ = Disposicion::EtiquetaIzquierda;
 };

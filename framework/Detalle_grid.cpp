@@ -151,18 +151,22 @@ void Detalle_grid::conecta()
         emit avanzo();
     });
     // Changing the key of a stored line: it is deleted first, or kept and the typing goes into a
-    // new line in front of it.
+    // new line in front of it. While adding, nothing is stored under the new record yet: the lines
+    // (a model record's copies) only change in the grid.
     connect(grid_, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
-        if (!d_.lineas || col != 1 || modo != 1 || Codigo_celda(grid_, 1, fila).trimmed().isEmpty())
+        if (!d_.lineas || col != 1 || modo != 1 || Codigo_celda(grid_, 1, fila).trimmed().isEmpty()
+            || sesion().modoActual == MODO_AGREGAR)
             return;
         grid_->ponCeldaActiva(1, fila);
-        if (!borraActiva())
+        if (!borraActiva()) {
             grid_->insertaFila(fila);
+            emit lineaConservada(fila);
+        }
         grid_->setFocus();
     });
     // Entering the grid starts at its first cell; leaving it parks the active cell in the row header.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-        if (!d_.lineas)
+        if (!d_.lineas || !d_.sigueFoco)
             return;
         const bool estaba = antes && (antes == grid_ || grid_->isAncestorOf(antes));
         const bool esta = ahora && (ahora == grid_ || grid_->isAncestorOf(ahora));
@@ -180,9 +184,13 @@ void Detalle_grid::eliminaFila(bool* tragada)
         return;
     if (modo == MODO_AGREGAR || borraActiva()) {
         *tragada = true;
-        grid_->eliminaFila(grid_->filaActiva());
+        const int fila = grid_->filaActiva();
+        if (antesDeQuitar)
+            antesDeQuitar(fila);
+        grid_->eliminaFila(fila);
         if (grid_->filas() == 0)
             Nueva_fila(grid_, false);
+        emit lineaQuitada();
     }
     grid_->setFocus();
 }

@@ -51,6 +51,8 @@ public:
         bool alFrente = false;          // the grid's own typing rules come first
         bool lineas = true;             // lines are added and deleted (Shift+Del, a changed key, a new last line);
                                         // false: a fixed set of rows that are only edited
+        bool sigueFoco = true;          // entering the grid starts at its first cell, leaving it parks the
+                                        // active cell in the row header
     };
 
     // Takes the grid (made by its form, parent of its widgets); `forma` names the width section.
@@ -78,6 +80,8 @@ public:
     std::function<ParametrosABC()> encabezado;
     // An unbound grid's own answer to "may the active line go?" (asks and deletes as it needs).
     std::function<bool()> puedeBorrar;
+    // Runs just before a line the user deleted leaves the grid (its row, counted from 1).
+    std::function<void(int)> antesDeQuitar;
 
     // Bound to a table: the record's rows, their deletion (in Eliminar) and their save.
     void lee();
@@ -92,6 +96,11 @@ public:
 signals:
     // Enter or Tab went past the last cell (after the new line was added).
     void avanzo();
+    // A line the user deleted left the grid.
+    void lineaQuitada();
+    // A stored line whose key the user began to change was kept: the typing goes into the new
+    // line in front of it, at that row.
+    void lineaConservada(int fila);
 
 private:
     void conecta();

@@ -37,8 +37,16 @@ void Forma_mantenimiento::Al_cargar()
     campos_->construye(campos, Campos_forma::Disposicion::EtiquetaArriba);
     if (QTabWidget* pestanas = campos_->pestanas()) {
         pestanas->setObjectName(descripcion_.pestanas);
-        // Down and Up on the tabs move between them.
+        // Down and Up on the tabs move between them; the tab brought to the front gives the focus
+        // to its first field.
         pestanas->tabBar()->installEventFilter(this);
+        connect(pestanas, &QTabWidget::currentChanged, this, [this](int indice) {
+            for (const Campo_forma& c : campos_->campos())
+                if (QWidget* w = campos_->control(c.nombre()); w && !c.pestana.isEmpty() && campos_->indicePestana(c) == indice) {
+                    w->setFocus();
+                    return;
+                }
+        });
     }
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);

@@ -131,15 +131,26 @@ TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
     EXPECT_EQ(grid->filas(), 1);
     EXPECT_EQ(Filas(), QStringLiteral("B1C1Corriente10,B2C9De otro banco1"));
 
-    // Changing a stored key, kept: the typing goes into a new line in front of it.
+    // Changing a stored key, kept: the typing goes into a new line in front of it. While adding
+    // nothing is asked: the lines only change in the grid.
     guion().limpia();
-    guion().confirmaciones << RESPUESTA_NO;
+    QList<int> conservadas;
+    QObject::connect(&detalle, &Detalle_grid::lineaConservada, [&](int fila) { conservadas << fila; });
     const QModelIndex llave = grid->modelo()->index(0, 0);
+    sesion().modoActual = MODO_AGREGAR;
+    grid->setCurrentIndex(llave);
+    grid->edit(llave);
+    EXPECT_EQ(grid->filas(), 1);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    grid->setCurrentIndex(grid->modelo()->index(0, 1));
+    sesion().modoActual = MODO_MODIFICAR;
+    guion().confirmaciones << RESPUESTA_NO;
     grid->setCurrentIndex(llave);
     grid->edit(llave);
     ASSERT_EQ(grid->filas(), 2);
     EXPECT_TRUE(grid->texto(1, 1).isEmpty());
     EXPECT_EQ(grid->texto(1, 2), QStringLiteral("C1"));
+    EXPECT_EQ(conservadas, QList<int>{1});
 
     // Consulting: nothing happens. Unbound, the form answers for the line.
     sesion().modoActual = MODO_CONSULTAR;
@@ -147,13 +158,18 @@ TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
     Tecla(grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(grid->filas(), 2);
     sesion().modoActual = MODO_MODIFICAR;
-    int preguntas = 0;
+    int preguntas = 0, quitadas = 0;
+    QList<int> antes;
     detalle.puedeBorrar = [&] { return ++preguntas > 1; };
+    detalle.antesDeQuitar = [&](int fila) { antes << fila; };
+    QObject::connect(&detalle, &Detalle_grid::lineaQuitada, [&] { ++quitadas; });
     Tecla(grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(grid->filas(), 2);
     Tecla(grid, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(grid->filas(), 1);
     EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(antes, QList<int>{2});
+    EXPECT_EQ(quitadas, 1);
 }
 
 TEST_F(DetalleGrid, BloqueoPorModoYLaNota)

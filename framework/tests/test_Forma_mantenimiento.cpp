@@ -39,7 +39,10 @@ public:
                    .control = "MES_OTRO"},
                   {.columna = "COSTO_CERO", .etiqueta = "Permite costo cero", .tipo = Campo::Casilla, .casillaSi = "S",
                    .casillaNo = "N", .pestana = "Otros", .tabla = "PRUEBA_PARAM_B", .inicial = "S"},
-                  {.columna = "GEN_MES", .etiqueta = "Mes para todos :", .largo = 2, .seGuarda = false, .seLee = false},
+                  {.columna = "GEN_MES", .etiqueta = "Mes para todos :", .largo = 2, .seGuarda = false, .seLee = false,
+                   .pestana = "General", .soloAlFrente = true},
+                  {.columna = "GEN_ANIO", .largo = 4, .seGuarda = false, .seLee = false, .pestana = "General",
+                   .alLado = true, .soloAlFrente = true},
               },
               .pestanas = QStringLiteral("MODULO"),
           })
@@ -134,6 +137,14 @@ TEST_F(FormaMantenimiento, LeeLasFilasDeLaEmpresa)
 TEST_F(FormaMantenimiento, ComprobacionesEnSuPestana)
 {
     manPRUEBA f;
+    // Boxes of the tab in front only; a box beside another shares its line and has no caption.
+    EXPECT_TRUE(f.control(QStringLiteral("GEN_MES"))->isEnabled());
+    EXPECT_EQ(f.campos()->linea(QStringLiteral("GEN_ANIO")), f.campos()->linea(QStringLiteral("GEN_MES")));
+    EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("lblGEN_ANIO")), nullptr);
+    f.pestanas()->setCurrentIndex(1);
+    EXPECT_FALSE(f.control(QStringLiteral("GEN_ANIO"))->isEnabled());
+    EXPECT_TRUE(f.control(QStringLiteral("MES"))->isEnabled());
+
     f.campos()->ponTexto(QStringLiteral("MES"), QString());
     f.pestanas()->setCurrentIndex(0);
     f.Aceptar();
