@@ -32,3 +32,8 @@ ALTER ROLE qev_gestor_logins NOLOGIN NOSUPERUSER NOCREATEDB CREATEROLE;
 -- The owners' role hands the login functions over to qev_gestor_logins (ALTER FUNCTION ... OWNER),
 -- which needs membership.
 GRANT qev_gestor_logins TO qev_owner;
+
+-- Nobody but the superusers connects to the server's own databases; the suite's databases grant
+-- CONNECT to their groups themselves.
+REVOKE CONNECT ON DATABASE postgres FROM PUBLIC;
+REVOKE CONNECT ON DATABASE template1 FROM PUBLIC;

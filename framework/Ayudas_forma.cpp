@@ -1,9 +1,12 @@
 #include "Ayudas_forma.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +71,237 @@ void Muestra_pestana(QTabWidget* pestanas, int indice)
     if (pestanas && indice >= 0 && indice < pestanas->count())
         pestanas->setCurrentIndex(indice);
 }
+
+// What Bloquea_edicion found on a widget, kept on the widget until it is freed.
+constexpr const char* BLOQUEO = "qevBloqueo";
+constexpr const char* BLOQUEO_DESHABILITADO = "qevBloqueoDeshabilitado";
+constexpr const char* BLOQUEO_SOLO_LECTURA = "qevBloqueoSoloLectura";
+constexpr const char* BLOQUEO_DISPARADORES = "qevBloqueoDisparadores";
+constexpr const char* BLOQUEO_TABULADOR = "qevBloqueoTabulador";
+constexpr const char* BLOQUEO_VISTA = "qevBloqueoVista";
+
+// Refuses the user's changes to locked combo boxes, check boxes and grids; Tab still moves on and
+// a grid still scrolls and selects.
+class Filtro_bloqueo : public QObject {
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (!objeto->property(BLOQUEO).toBool())
+            return false;
+        const bool vista = objeto->property(BLOQUEO_VISTA).toBool();
+        switch (evento->type()) {
+        case QEvent::MouseButtonDblClick:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return !vista;
+        case QEvent::KeyPress: {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab)
+                return false;
+            if (vista) {
+                switch (tecla) {
+                case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+                case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+                    return false;
+                default: break;
+                }
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+Filtro_bloqueo& Filtro()
+{
+    static Filtro_bloqueo filtro;
+    return filtro;
+}
+
+// Parts of another control (a spin box's or combo box's own line edit, a grid's cell editor, a
+// calendar popup, a toolbar's buttons, a tab bar's arrows) follow their owner.
+bool Es_interno(const QWidget* w, const QWidget* marco)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != marco; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+            || qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QCalendarWidget*>(p)
+            || qobject_cast<const QToolBar*>(p) || qobject_cast<const QTabBar*>(p))
+            return true;
+    }
+    return false;
+}
+
+bool Lee_solo_lectura(const QWidget* w)
+{
+    if (auto* linea = qobject_cast<const QLineEdit*>(w))
+        return linea->isReadOnly();
+    if (auto* texto = qobject_cast<const QTextEdit*>(w))
+        return texto->isReadOnly();
+    if (auto* plano = qobject_cast<const QPlainTextEdit*>(w))
+        return plano->isReadOnly();
+    if (auto* giro = qobject_cast<const QAbstractSpinBox*>(w))
+        return giro->isReadOnly();
+    return false;
+}
+
+void Pon_solo_lectura(QWidget* w, bool soloLectura)
+{
+    if (auto* linea = qobject_cast<QLineEdit*>(w))
+        linea->setReadOnly(soloLectura);
+    else if (auto* texto = qobject_cast<QTextEdit*>(w))
+        texto->setReadOnly(soloLectura);
+    else if (auto* plano = qobject_cast<QPlainTextEdit*>(w))
+        plano->setReadOnly(soloLectura);
+    else if (auto* giro = qobject_cast<QAbstractSpinBox*>(w))
+        giro->setReadOnly(soloLectura);
+}
+
+void Marca_filtro(QWidget* w, bool bloqueado, bool vista = false)
+{
+    w->setProperty(BLOQUEO, bloqueado);
+    w->setProperty(BLOQUEO_VISTA, vista);
+    if (bloqueado)
+        w->installEventFilter(&Filtro());
+    else
+        w->removeEventFilter(&Filtro());
+}
+
+void Bloquea(QWidget* w)
+{
+    auto* boton = qobject_cast<QAbstractButton*>(w);
+    if (boton && !boton->isCheckable()) {
+        // A button acts rather than shows a value: it is simply disabled.
+        w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_Disabled));
+        w->setProperty(BLOQUEO, true);
+        w->setEnabled(false);
+        return;
+    }
+    const bool campo = boton || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                       || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                       || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    if (!campo)
+        return;
+    w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_Disabled));
+    w->setProperty(BLOQUEO_SOLO_LECTURA, Lee_solo_lectura(w));
+    w->setEnabled(true);
+    if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {
+        w->setProperty(BLOQUEO_DISPARADORES, int(vista->editTriggers()));
+        w->setProperty(BLOQUEO_TABULADOR, vista->tabKeyNavigation());
+        vista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        vista->setTabKeyNavigation(false);
+        Marca_filtro(w, true, true);
+        Marca_filtro(vista->viewport(), true, true);
+        return;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (QLineEdit* linea = combo->lineEdit()) {
+            w->setProperty(BLOQUEO_SOLO_LECTURA, linea->isReadOnly());
+            linea->setReadOnly(true);
+        }
+        Marca_filtro(w, true);
+        return;
+    }
+    if (boton) {
+        Marca_filtro(w, true);
+        return;
+    }
+    w->setProperty(BLOQUEO, true);
+    Pon_solo_lectura(w, true);
+}
+
+void Libera(QWidget* w)
+{
+    const bool deshabilitado = w->property(BLOQUEO_DESHABILITADO).toBool();
+    const bool soloLectura = w->property(BLOQUEO_SOLO_LECTURA).toBool();
+    if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {
+        vista->setEditTriggers(QAbstractItemView::EditTriggers(w->property(BLOQUEO_DISPARADORES).toInt()));
+        vista->setTabKeyNavigation(w->property(BLOQUEO_TABULADOR).toBool());
+        Marca_filtro(vista->viewport(), false);
+        Marca_filtro(w, false);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (QLineEdit* linea = combo->lineEdit())
+            linea->setReadOnly(soloLectura);
+        Marca_filtro(w, false);
+    } else if (qobject_cast<QAbstractButton*>(w)) {
+        Marca_filtro(w, false);
+    } else {
+        Pon_solo_lectura(w, soloLectura);
+    }
+    w->setProperty(BLOQUEO, QVariant());
+    w->setEnabled(!deshabilitado);
+}
+
+// Relative luminance of a colour in sRGB.
+double Luminancia(const QColor& c)
+{
+    auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+
+constexpr double CONTRASTE_MINIMO = 4.5;
+
+// The background moved in lightness away from the text until the text reads; a text of middle
+// grey, which reads on no background, becomes black or white.
+QColor Fondo_legible(const QColor& fondo, QColor& texto)
+{
+    const bool textoClaro = Contraste(texto, Qt::white) < Contraste(texto, Qt::black);
+    if (Contraste(texto, textoClaro ? QColor(Qt::black) : QColor(Qt::white)) < CONTRASTE_MINIMO)
+        texto = textoClaro ? QColor(Qt::white) : QColor(Qt::black);
+    QColor f = fondo.toHsl();
+    while (Contraste(f, texto) < CONTRASTE_MINIMO) {
+        const float luz = f.lightnessF() + (textoClaro ? -0.01f : 0.01f);
+        if (luz < 0.0f || luz > 1.0f)
+            return textoClaro ? QColor(Qt::black) : QColor(Qt::white);
+        f.setHslF(f.hslHueF(), f.hslSaturationF(), luz);
+    }
+    return f.toRgb();
+}
 } // namespace
+
+void Bloquea_edicion(QWidget* marco, bool bloqueado)
+{
+    if (!marco)
+        return;
+    const QList<QWidget*> hijos = marco->findChildren<QWidget*>();
+    for (QWidget* w : hijos) {
+        if (bloqueado == w->property(BLOQUEO).isValid() || Es_interno(w, marco))
+            continue;
+        if (bloqueado)
+            Bloquea(w);
+        else
+            Libera(w);
+    }
+}
+
+bool Solo_lectura(const QWidget* control)
+{
+    return control && (control->property(BLOQUEO).toBool() || Lee_solo_lectura(control));
+}
+
+double Contraste(const QColor& a, const QColor& b)
+{
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void Etiqueta_campo(QLabel* etiqueta)
+{
+    etiqueta->setAutoFillBackground(true);
+    QPalette paleta = etiqueta->palette();
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QColor texto = paleta.color(grupo, QPalette::Base);
+        const QColor fondo = Fondo_legible(paleta.color(grupo, QPalette::Mid), texto);
+        paleta.setColor(grupo, QPalette::Window, fondo);
+        paleta.setColor(grupo, QPalette::WindowText, texto);
+    }
+    etiqueta->setPalette(paleta);
+}
 
 void Titulo_forma(QWidget* ventana, const QString& texto)
 {

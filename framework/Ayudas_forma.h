@@ -3,6 +3,8 @@
 // its mode frame and to check its required fields.
 #include <QString>
 
+class QColor;
+class QLabel;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
@@ -40,6 +42,21 @@ bool Navega_pestanas(QTabWidget* pestanas, int tecla, Qt::KeyboardModifiers esta
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana, bool validaCero, QString& mensaje,
                       bool validaLista = false);
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas = nullptr, int indicePestana = 0, bool validaCero = false);
+
+// Locks or frees the editing of every field inside the frame without greying it, as a view-only
+// mode shows its record: boxes, texts and dates become read-only, combo boxes, check boxes and grids
+// refuse the user's changes (a grid still scrolls and selects), and push buttons are disabled. A
+// field disabled on its own is enabled while locked. Freeing restores exactly what locking found.
+void Bloquea_edicion(QWidget* marco, bool bloqueado);
+// True while the control is locked by Bloquea_edicion or read-only by itself (boxes of a view
+// must not open their pick list or take a typed key).
+bool Solo_lectura(const QWidget* control);
+
+// A field's caption: text in the window-background colour on the workspace colour of the palette,
+// the workspace colour darkened (or lightened) until the text reads at a contrast of 4.5:1.
+void Etiqueta_campo(QLabel* etiqueta);
+// Contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
+double Contraste(const QColor& a, const QColor& b);
 
 class QAction;
 class QToolBar;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
         case Clase::Numero:
             if (objeto == caja_ && evento->type() == QEvent::KeyPress)
                 return tecla(static_cast<QKeyEvent*>(evento));
-            if (objeto == caja_ && evento->type() == QEvent::FocusOut && regla.decimales > 0 && caja_->isEnabled())
+            if (objeto == caja_ && evento->type() == QEvent::FocusOut && regla.decimales > 0 && editable())
                 Redondea_texto(caja_, regla.decimales);
             break;
         case Clase::Selecciona:
@@ -45,14 +46,14 @@ protected:
             break;
         case Clase::Lista:
             if (evento->type() == QEvent::MouseButtonDblClick) {
-                if (caja_->isEnabled() && abre)
+                if (editable() && abre)
                     abre();
                 return objeto != caja_;
             }
             if (objeto == caja_ && evento->type() == QEvent::KeyPress) {
                 auto* k = static_cast<QKeyEvent*>(evento);
                 if (k->key() == Qt::Key_F4 && !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-                    if (abre)
+                    if (editable() && abre)
                         abre();
                     return true;
                 }
@@ -63,11 +64,16 @@ protected:
     }
 
 private:
+    // A box that shows a record only (disabled or read-only) opens no list and takes no typing.
+    bool editable() const { return caja_->isEnabled() && !Solo_lectura(caja_); }
+
     // The typed character after the rule: refused, changed (typed here) or let through.
     bool tecla(QKeyEvent* k)
     {
         const QString texto = k->text();
         if (texto.size() != 1 || !texto.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        if (!editable())
             return false;
         QChar c = texto.at(0);
         if (clase_ == Clase::Mayusculas)

@@ -242,11 +242,7 @@ void Forma_catalogo::Diseno()
         control->installEventFilter(this);
         auto* etiqueta = new QLabel(c.etiqueta, Mantenimiento);
         etiqueta->setObjectName(QStringLiteral("lbl") + c.columna);
-        etiqueta->setAutoFillBackground(true);
-        QPalette paleta = etiqueta->palette();
-        paleta.setColor(QPalette::Window, paleta.color(QPalette::Mid));
-        paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Base));
-        etiqueta->setPalette(paleta);
+        Etiqueta_campo(etiqueta);
         etiqueta->setBuddy(control);
         capaCampos_->addWidget(etiqueta, fila, 0);
         capaCampos_->addWidget(control, fila, 1);
@@ -504,7 +500,10 @@ void Forma_catalogo::Habilitar()
         modo = MODO_CONSULTAR;
         sesion().modoActual = modo;
     }
-    Mantenimiento->setEnabled(modo != MODO_CONSULTAR);
+    // Consultar shows the record read-only in its normal colours; the other modes start from the
+    // fields as they were before it was locked.
+    Bloquea_edicion(Mantenimiento, false);
+    Mantenimiento->setEnabled(true);
     for (int i = 0; i < descripcion_.campos.size(); ++i) {
         QWidget* control = controles_.value(i);
         if (!control)
@@ -524,6 +523,7 @@ void Forma_catalogo::Habilitar()
     for (Detalle& d : descripcion_.detalles)
         Bloquea_grid(d.grid, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, QString(), QString());
     Habilita_propios(modo);
+    Bloquea_edicion(Mantenimiento, modo == MODO_CONSULTAR);
     Botones->setEnabled(true);
     // The frame disables its buttons in Consultar; their Alt letters follow.
     Aceptar_->setEnabled(modo != MODO_CONSULTAR);

@@ -11,8 +11,11 @@
 #include <QSysInfo>
 #include <QTranslator>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <vector>
 
 #include "Catalogo_iconos.h"
@@ -28,6 +31,57 @@
 namespace {
 QString tituloPrograma = QStringLiteral("QEV");
 QString descripcionPrograma;
+
+// Opens a connection with libpq's messages in their verbose form, which carries the SQLSTATE of a
+// server's refusal ("FATAL:  28P01: ..."). Polled, so the time-out is kept here.
+PGconn* Conecta_verboso(const char* const* claves, const char* const* valores, int segundos)
+{
+    PGconn* conexion = PQconnectStartParams(claves, valores, 0);
+    if (!conexion || PQstatus(conexion) == CONNECTION_BAD)
+        return conexion;
+    PQsetErrorVerbosity(conexion, PQERRORS_VERBOSE);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+    PostgresPollingStatusType estado = PGRES_POLLING_WRITING;
+    while (estado != PGRES_POLLING_OK && estado != PGRES_POLLING_FAILED) {
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
+        pollfd espera{PQsocket(conexion), static_cast<short>(estado == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int listo = resta > 0 ? ::poll(&espera, 1, static_cast<int>(resta)) : 0;
+        if (listo == 0) {
+            PQfinish(conexion);
+            return nullptr;
+        }
+        if (listo > 0 || errno != EINTR)
+            estado = PQconnectPoll(conexion);
+    }
+    PQsetErrorVerbosity(conexion, PQERRORS_DEFAULT);
+    return conexion;
+}
+
+// What the user is told of a failed connection: a refused login (28P01, 28000) is the login's
+// fault; anything else, the server's other refusals included, is the data source's, with the
+// reason on a second line so that an administrator can act on it.
+QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn)
+{
+    QString texto = conexion ? QString::fromUtf8(PQerrorMessage(conexion))
+                             : QStringLiteral("se agotó el tiempo de espera de la conexión");
+    static const QRegularExpression estado(QStringLiteral(":  ([0-9A-Z]{5}): "));
+    const QRegularExpressionMatch rechazo = estado.match(texto);
+    if (rechazo.hasMatch()) {
+        if (rechazo.captured(1) == QLatin1String("28P01") || rechazo.captured(1) == QLatin1String("28000"))
+            return Mensaje_conexion_rechazada();
+        texto.remove(rechazo.capturedStart(1), rechazo.capturedLength(1) + 2);
+    }
+    // The verbose form adds the server's source location ("LOCATION:  auth_failed, auth.c:326").
+    static const QRegularExpression ubicacion(QStringLiteral("^\\S+:\\s+\\S+, \\S+\\.c:\\d+$"));
+    QStringList lineas;
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+        const QString limpia = linea.simplified();
+        if (!limpia.isEmpty() && !ubicacion.match(limpia).hasMatch())
+            lineas << limpia;
+    }
+    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + lineas.join(QLatin1Char(' '));
+}
 } // namespace
 
 void Define_programa(const QString& titulo, const QString& descripcion)
@@ -97,12 +151,10 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
     const char* valores[] = {servicio.constData(), usr.constData(), pwd.constData(), "/dev/null", aplicacion.constData(),
                              "180", "-c DateStyle=ISO,MDY -c client_encoding=UTF8 -c standard_conforming_strings=on",
                              nullptr};
-    PGconn* conexion = PQconnectdbParams(claves, valores, 0);
+    PGconn* conexion = Conecta_verboso(claves, valores, 180);
     if (PQstatus(conexion) != CONNECTION_OK) {
+        Mensaje_error(Mensaje_falla_conexion(conexion, s.dsn));
         PQfinish(conexion);
-        const char* valoresPing[] = {valores[0], valores[1], valores[2], valores[3], valores[4], "10", valores[6], nullptr};
-        const PGPing ping = PQpingParams(claves, valoresPing, 0);
-        Mensaje_error(ping == PQPING_OK ? Mensaje_conexion_rechazada() : Mensaje_DSN(s.dsn));
         return false;
     }
     s.cierraConexion();

@@ -84,6 +84,8 @@ int Lista_seleccion::Muestra()
     cargada_ = true;
     ok_ = false;
     condicionLlamador.clear();
+    if (descripcion_.ordenPorApertura)
+        orden_.clear();
     setWindowTitle(descripcion_.titulo);
     tomaArgumentos();
     Llena();

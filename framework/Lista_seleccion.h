@@ -18,7 +18,9 @@
 // and pops the OK flag; only when it is True does it pop the keys, last column first.
 //
 // Each member is one window per program: its sort state and its search state carry over from
-// one opening to the next; loading resets only the OK flag and the caller's condition.
+// one opening to the next; loading resets only the OK flag and the caller's condition. A member
+// that says so (ordenPorApertura) starts each opening with no sort state, so that its first header
+// click sorts descending.
 #include <QDialog>
 #include <QList>
 
@@ -41,6 +43,7 @@ public:
         QString condicion;          // the member's own restrictions after the company test (" And ...")
         QList<ColumnaLista> columnas;
         QString llaves = QStringLiteral("1;");
+        bool ordenPorApertura = false;   // the sort state starts empty at each opening
     };
 
     Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);

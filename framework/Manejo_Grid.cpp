@@ -116,6 +116,14 @@ QString Ancho_texto(double ancho)
     return t;
 }
 
+
+// A shown column is never narrower than its caption at the grid's font.
+void Anchos_con_titulo(Grid* grid)
+{
+    for (int i = 0; i < grid->columnas(); ++i)
+        if (!grid->isColumnHidden(i))
+            Ancho_columna(grid->horizontalHeader(), i, grid->columnWidth(i));
+}
 } // namespace
 
 void Colores_grid(Grid* grid)
@@ -169,6 +177,7 @@ void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita
         grid->setItemDelegateForColumn(i - 1, Delegado_para(grid, c.tipo));
         grid->setColumnHidden(i - 1, c.definicion.oculta);
     }
+    Anchos_con_titulo(grid);
     grid->estiloFondo = estiloFondo;
 }
 
@@ -191,6 +200,7 @@ void Lee_anchos(Grid* grid, const QString& seccion)
     }
     if (!alguno)
         grid->etiqueta = QStringLiteral("-1");
+    Anchos_con_titulo(grid);
 }
 
 void Graba_anchos(Grid* grid, const QString& seccion, bool mantieneCero)

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHeaderView>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Cursor_ocupado.h"
 #include "ListaRegistros.h"
@@ -35,6 +39,26 @@ QString& Orden_lista()
     return sesion().ordenLista;
 }
 
+namespace {
+// The design font's average character width in pixels (a–z and A–Z averaged, as the design
+// platform measured its dialog units), which the declared twips were drawn for.
+constexpr double ANCHO_LETRA_DISENO = 6.0;
+} // namespace
+
+int Pixeles_fuente(int twips, const QFontMetrics& medidas)
+{
+    static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double letra = medidas.horizontalAdvance(letras) / double(letras.size());
+    return static_cast<int>(std::lround(double(twips) / TWIPS_POR_PIXEL * letra / ANCHO_LETRA_DISENO));
+}
+
+void Ancho_columna(QHeaderView* encabezado, int seccion, int pixeles)
+{
+    if (!encabezado || seccion < 0 || seccion >= encabezado->count())
+        return;
+    encabezado->resizeSection(seccion, pixeles <= 0 ? 0 : std::max(pixeles, encabezado->sectionSizeHint(seccion)));
+}
+
 void Define_columnas(ListaRegistros* lista, int vista)
 {
     Q_UNUSED(vista);
@@ -43,7 +67,7 @@ void Define_columnas(ListaRegistros* lista, int vista)
     QHeaderView* encabezado = lista->horizontalHeader();
     for (const ColumnaLista& c : std::as_const(sesion().columnasLista)) {
         lista->modelo()->agregaEncabezado({c.expresion, c.titulo, c.alineacion});
-        encabezado->resizeSection(lista->columnas() - 1, c.ancho / TWIPS_POR_PIXEL);
+        Ancho_columna(encabezado, lista->columnas() - 1, Pixeles_fuente(c.ancho, lista->fontMetrics()));
     }
     lista->setShowGrid(true);
     encabezado->setSectionsMovable(true);

@@ -13,6 +13,8 @@
 #include "Definicion_columnas.h"
 
 class ListaRegistros;
+class QFontMetrics;
+class QHeaderView;
 
 void Limpia_columnas();
 // The first call after Limpia_columnas or after a fill starts a new set.
@@ -24,6 +26,12 @@ QString& Orden_lista();
 // Adds one header per shared definition (existing headers stay) and sets the list's look.
 // Every caller passes the view 3 (report view), the only one there is here.
 void Define_columnas(ListaRegistros* lista, int vista = 3);
+// A declared width in twips, which counts pixels of the design font, in pixels of the given font:
+// a larger font gets proportionally wider columns.
+int Pixeles_fuente(int twips, const QFontMetrics& medidas);
+// Sets a column's width, never narrower than its caption needs at the header's font (a width of
+// 0, a column kept out of sight, stays 0).
+void Ancho_columna(QHeaderView* encabezado, int seccion, int pixeles);
 // True when the list's header captions, joined, equal the shared definitions' captions joined.
 bool Columnas_iguales(const ListaRegistros* lista);
 

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QMenu>
 #include <QTableView>
 #include <QTreeView>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "Configuracion_usuario.h"
+#include "Manejo_Listas.h"
 #include "Valor_texto.h"
 
 namespace {
@@ -29,6 +32,19 @@ QWidget* Marco(QWidget* ventana)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
         return sub;
     return ventana;
+}
+
+// Where a window may be: a child form inside its area's visible part, any other window on the
+// available part of its screen. Empty when it cannot be known yet.
+QRect Area_visible(QWidget* marco)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
+        QMdiArea* area = sub->mdiArea();
+        return area ? area->viewport()->rect() : QRect();
+    }
+    if (QScreen* pantalla = marco->screen())
+        return pantalla->availableGeometry();
+    return QRect();
 }
 
 QString Twips(int pixeles)
@@ -91,14 +107,27 @@ void Lee_posicion(QWidget* ventana, bool restauraEstado, bool restauraTamano)
         const QString valor = Lee_config(seccion, clave).toString();
         return valor.isEmpty() ? omision : Pixeles(Numero_inicial(valor));
     };
-    const int top = lee(TOP, actual.y());
-    const int left = lee(LEFT, actual.x());
-    marco->move(left, top);
+    // A size below what the layout needs is not restored, nor a place that leaves the work area.
+    const QSize minimo = marco->minimumSizeHint().expandedTo(marco->minimumSize());
+    QSize tamano = actual.size();
     if (restauraTamano) {
-        const int ancho = lee(WIDTH, actual.width());
-        const int alto = lee(HEIGHT, actual.height());
-        marco->resize(std::max(1, ancho), std::max(1, alto));
+        const QSize guardado(lee(WIDTH, actual.width()), lee(HEIGHT, actual.height()));
+        if (guardado.width() >= minimo.width() && guardado.height() >= minimo.height())
+            tamano = guardado;
     }
+    tamano = tamano.expandedTo(minimo).expandedTo(QSize(1, 1));
+    QPoint esquina(lee(LEFT, actual.x()), lee(TOP, actual.y()));
+    const QRect area = Area_visible(marco);
+    if (!area.isEmpty()) {
+        tamano = tamano.boundedTo(area.size()).expandedTo(minimo);
+        if (!area.contains(QRect(esquina, tamano)))
+            esquina = actual.topLeft();
+        esquina.setX(std::clamp(esquina.x(), area.left(), std::max(area.left(), area.right() + 1 - tamano.width())));
+        esquina.setY(std::clamp(esquina.y(), area.top(), std::max(area.top(), area.bottom() + 1 - tamano.height())));
+    }
+    marco->move(esquina);
+    if (restauraTamano || tamano != actual.size())
+        marco->resize(tamano);
     Qt::WindowStates estado = marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     if (restauraEstado) {
         const QString valor = Lee_config(seccion, STATE).toString();
@@ -135,7 +164,7 @@ QAction* Lee_columnas(QWidget* ventana, QAbstractItemView* lista, QMenu* menuBus
             const int flecha = static_cast<int>(valor.indexOf(QStringLiteral("->")));
             const QString ancho = flecha < 0 ? valor : valor.left(flecha);
             // Only the whole twips come back, as a stored decimal comma ends the number.
-            encabezado->resizeSection(n, Pixeles(std::trunc(Numero_inicial(ancho))));
+            Ancho_columna(encabezado, n, Pixeles(std::trunc(Numero_inicial(ancho))));
             if (flecha >= 0)
                 posiciones.emplace_back(static_cast<int>(Numero_inicial(valor.mid(flecha + 2))), n);
         }

@@ -10,6 +10,7 @@ lisTIPOMOVPROD::lisTIPOMOVPROD()
                        .columnas = {{QStringLiteral("CODIGO_TIPO_MOVIMIENTO"), QStringLiteral("Código"), 800, 0, QStringLiteral("C"), 5, 0},
                                     {QStringLiteral("DESCRIPCION_TIPO_MOVIMIENTO"), QStringLiteral("Descripción"), 4275, 0, QStringLiteral("C"), 80, 0},
                                     {QStringLiteral("Case TIPO_MOVIMIENTO When 'E' Then 'E: Entrada' Else 'S: Salida' End"),
-                                     QStringLiteral("Movimiento"), 1300, 0, QStringLiteral("C"), 20, 0}}})
+                                     QStringLiteral("Movimiento"), 1300, 0, QStringLiteral("C"), 20, 0}},
+                       .ordenPorApertura = true})
 {
 }

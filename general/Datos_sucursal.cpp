@@ -41,13 +41,15 @@ bool Mismo_numero(const QString& a, const QString& b)
     return okA && okB ? x == y : a.trimmed() == b.trimmed();
 }
 
-bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Correlativo& c, bool& movido)
+// A new branch has no counters yet: each is inserted with the number given, whatever was read
+// (a clicked model branch's numbers are only what the grid started with).
+bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Correlativo& c, bool nueva)
 {
-    movido = false;
     const QString numero = c.numero.trimmed().isEmpty() ? QStringLiteral("0") : c.numero.trimmed();
-    if (c.hayFila && Mismo_numero(c.leido, numero))
+    const bool hayFila = c.hayFila && !nueva;
+    if (hayFila && Mismo_numero(c.leido, numero))
         return true;   // untouched: an income may have advanced it meanwhile
-    if (!c.hayFila) {
+    if (!hayFila) {
         Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_INGRESO"));
         Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO )"));
         Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal) + QStringLiteral(", ")
@@ -65,7 +67,6 @@ bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Co
     case Escritura::Escrita:
         return true;
     case Escritura::Nada:
-        movido = true;
         Mensaje_error(Mensaje_correlativo_movido(c.tipo));
         return false;
     case Escritura::Error:
@@ -103,6 +104,14 @@ bool Graba_gaveta(const QString& empresa, const QString& sucursal, const QString
     return Ejecuta_SQL();
 }
 
+const PuntoVenta* Punto_de(const DatosSucursal& d, const QString& codigo)
+{
+    for (const PuntoVenta& p : d.puntos)
+        if (p.codigo == codigo)
+            return &p;
+    return nullptr;
+}
+
 bool Elimina_de_sucursal(const QString& tabla, const QString& empresa, const QString& sucursal)
 {
     Agrega_SQL(QStringLiteral("Delete From ") + tabla);
@@ -110,6 +119,11 @@ bool Elimina_de_sucursal(const QString& tabla, const QString& empresa, const QSt
     return Ejecuta_SQL();
 }
 } // namespace
+
+bool Punto_con_gavetas(const QString& funcion)
+{
+    return funcion == QLatin1String("A") || funcion == QLatin1String("F");
+}
 
 QString Mensaje_punto_repetido(const QString& codigo)
 {
@@ -305,9 +319,9 @@ FalloSucursal Graba_sucursal(const DatosSucursal& d)
     const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
     if (!Inicia_transaccion())
         return {FalloSucursal::Transaccion, -1};
-    auto falla = [](FalloSucursal::Paso paso, int indice) {
+    auto falla = [](FalloSucursal::Paso paso, int indice, int grupo = -1) {
         Revierte_transaccion();
-        return FalloSucursal{paso, indice};
+        return FalloSucursal{paso, indice, grupo};
     };
 
     if (eliminando && (!Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA_GAVETA"), d.empresa, d.codigo)
@@ -327,23 +341,27 @@ FalloSucursal Graba_sucursal(const DatosSucursal& d)
         return falla(FalloSucursal::Sucursal, -1);
 
     if (!eliminando) {
-        for (int i = 0; i < d.correlativos.size(); ++i) {
-            bool movido = false;
-            if (!Graba_correlativo(d.empresa, d.codigo, d.correlativos.at(i), movido))
+        const bool nueva = sesion().modoActual == MODO_AGREGAR;
+        for (int i = 0; i < d.correlativos.size(); ++i)
+            if (!Graba_correlativo(d.empresa, d.codigo, d.correlativos.at(i), nueva))
                 return falla(FalloSucursal::Correlativo, i);
-        }
         for (int i = 0; i < d.puntos.size(); ++i)
             if (!Graba_punto(d.empresa, d.codigo, d.puntos.at(i)))
                 return falla(FalloSucursal::Punto, i);
-    }
-
-    if (!d.puntoGavetas.isEmpty()) {
-        if (!Elimina_gavetas(d.empresa, d.codigo, d.puntoGavetas))
-            return falla(FalloSucursal::Gaveta, -1);
-        if (!eliminando && d.gavetasVisibles)
-            for (int i = 0; i < d.gavetas.size(); ++i)
-                if (!Graba_gaveta(d.empresa, d.codigo, d.puntoGavetas, d.gavetas.at(i)))
-                    return falla(FalloSucursal::Gaveta, i);
+        // Drawers only under a point just written: one removed from the grid gets none.
+        for (int g = 0; g < d.gavetas.size(); ++g) {
+            const GavetasPunto& grupo = d.gavetas.at(g);
+            const PuntoVenta* punto = Punto_de(d, grupo.punto);
+            if (!punto)
+                continue;
+            if (!Elimina_gavetas(d.empresa, d.codigo, grupo.punto))
+                return falla(FalloSucursal::Gaveta, -1, g);
+            if (!Punto_con_gavetas(punto->tipo))
+                continue;
+            for (int i = 0; i < grupo.gavetas.size(); ++i)
+                if (!Graba_gaveta(d.empresa, d.codigo, grupo.punto, grupo.gavetas.at(i)))
+                    return falla(FalloSucursal::Gaveta, i, g);
+        }
     }
 
     if (!Confirma_transaccion())

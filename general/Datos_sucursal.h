@@ -33,6 +33,13 @@ struct Gaveta {
     int fila = 0;          // grid row
 };
 
+// The drawers the form holds for one point of sale (its ticked lines), which replace the point's
+// drawers in the database when the point is saved.
+struct GavetasPunto {
+    QString punto;
+    QList<Gaveta> gavetas;
+};
+
 // One line of the drawer panel: every currency of the company, ticked where the point has a drawer.
 struct LineaGaveta {
     bool marcada = false;
@@ -51,9 +58,7 @@ struct DatosSucursal {
     QString estado;
     QList<Correlativo> correlativos;
     QList<PuntoVenta> puntos;          // the grid's non-blank rows
-    QString puntoGavetas;              // the point whose drawers are on display ("" none)
-    bool gavetasVisibles = false;
-    QList<Gaveta> gavetas;             // its ticked drawers
+    QList<GavetasPunto> gavetas;       // the drawers held for points of the grid
 };
 
 // Where a save stopped.
@@ -61,6 +66,7 @@ struct FalloSucursal {
     enum Paso { Ninguno, Transaccion, Puntos, Sucursal, Correlativo, Punto, Gaveta };
     Paso paso = Ninguno;
     int indice = -1;                   // index into the failing list
+    int grupo = -1;                    // Gaveta: index into DatosSucursal::gavetas (indice: into its list)
     bool ok() const { return paso == Ninguno; }
 };
 
@@ -81,11 +87,17 @@ int Punto_repetido(const QList<PuntoVenta>& puntos);
 QString Mensaje_punto_repetido(const QString& codigo);
 QString Mensaje_correlativo_movido(const QString& tipo);
 
+// Whether a point of sale of that function keeps cash drawers (invoicing: F or A).
+bool Punto_con_gavetas(const QString& funcion);
+
 // The branch save in the current maintenance mode, in one transaction: in Eliminar the drawers
-// and points of sale of the branch, then the branch row; otherwise the branch row, the counters
-// (missing rows inserted, changed ones updated only while they still hold the number read), every
-// point of sale and the drawers of the point on display. Any failure rolls everything back; the
-// database's errors and the counter message have been shown.
+// and points of sale of the branch, then the branch row; otherwise the branch row, the counters,
+// every point of sale and the drawers held for the points saved (each such point's drawers are
+// replaced; only a point that invoices gets any). A new branch (Agregar) gets a counter for every
+// type with the number given; a modified one inserts its missing counters and updates a changed
+// one only while it still holds the number read. Drawers held for a point that is not saved are
+// not written. Any failure rolls everything back; the database's errors and the counter message
+// have been shown.
 FalloSucursal Graba_sucursal(const DatosSucursal& datos);
 
 // Statements that run at once, outside any save.

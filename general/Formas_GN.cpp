@@ -1,6 +1,9 @@
 #include "Formas_GN.h"
 
 #include "frmMenu.h"
+#include "manETIQUETA.h"
+#include "manETIQUETA_OTRAS.h"
+#include "manETIQUETA_TSC.h"
 #include "manPARAMETRO.h"
 #include "selEMPRESA.h"
 #include "selSUCURSAL.h"
@@ -12,4 +15,7 @@ void Registra_formas_GN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selEMPRESA"), [] { return new selEMPRESA; });
     menu.Registra_fabrica(QStringLiteral("selSUCURSAL"), [] { return new selSUCURSAL; });
     menu.Registra_fabrica(QStringLiteral("manPARAMETRO"), [] { return new manPARAMETRO; });
+    menu.Registra_fabrica(QStringLiteral("manETIQUETA"), [] { return new manETIQUETA; });
+    menu.Registra_fabrica(QStringLiteral("manETIQUETA_OTRAS"), [] { return new manETIQUETA_OTRAS; });
+    menu.Registra_fabrica(QStringLiteral("manETIQUETA_TSC"), [] { return new manETIQUETA_TSC; });
 }

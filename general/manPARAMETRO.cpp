@@ -701,12 +701,12 @@ void manPARAMETRO::Cancelar()
 
 // ---- Saving --------------------------------------------------------------------------------------
 
-bool manPARAMETRO::Falta_descripcion(const QString& caja, const QString& mensaje)
+bool manPARAMETRO::Falta_descripcion(const QString& caja, const QString& mensaje, int pestana)
 {
     const Codigo& c = codigos_[caja];
     if (c.caja->text().trimmed().isEmpty() || !c.descripcion->text().isEmpty())
         return false;
-    MODULO->setCurrentIndex(REGISTRO);
+    MODULO->setCurrentIndex(pestana);
     Mensaje_error(mensaje);
     c.caja->setFocus();
     return true;
@@ -767,6 +767,22 @@ void manPARAMETRO::Aceptar()
         || Periodo_invalido(QStringLiteral("MES_TRABAJO_FAC"), QStringLiteral("ANIO_TRABAJO_FAC"),
                             QStringLiteral("HOLGURA_TRABAJO_FAC"), FACTURACION))
         return;
+    // The optional codes, when given, must exist too: nothing is written while one does not.
+    static const struct {
+        const char* caja;
+        Pestana pestana;
+    } opcionales[] = {
+        {"TMOV_SAL_TRASLADO", INVENTARIO},  {"TMOV_ENT_TRASLADO", INVENTARIO},  {"TMOV_SAL_TOMA_FISICA", INVENTARIO},
+        {"TMOV_ENT_TOMA_FISICA", INVENTARIO}, {"TMOV_INGRESO", INVENTARIO},     {"TMOV_INGRESO_BONO", INVENTARIO},
+        {"TMOV_SAL_FACT", FACTURACION},     {"TMOV_ENT_ANUL_FACT", FACTURACION}, {"TMOV_ENT_DEVOL", FACTURACION},
+        {"TIPO_INGRESO_DEVOL", FACTURACION}, {"PROV_INGRESO_DEVOL", FACTURACION},
+    };
+    for (const auto& o : opcionales) {
+        const QString caja = QLatin1String(o.caja);
+        if (Falta_descripcion(caja, QStringLiteral("No existe ") + caja + QStringLiteral(": ") + Valor_control(caja),
+                              o.pestana))
+            return;
+    }
 
     QList<Fila_parametro> filas;
     for (const Tabla_parametro& t : Tablas_parametros()) {

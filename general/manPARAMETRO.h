@@ -90,7 +90,8 @@ private:
     void Cambia_pestana(int indice);
     void Limpia_tabla(int tabla);
     void Estados_diseno(int tabla);
-    bool Falta_descripcion(const QString& caja, const QString& mensaje);
+    // True, after the message on the box's tab, when the box holds a code without a description.
+    bool Falta_descripcion(const QString& caja, const QString& mensaje, int pestana = REGISTRO);
     bool Periodo_invalido(const QString& mes, const QString& anio, const QString& holgura, int pestana);
     QWidget* control(const QString& nombre) const;
     QString Valor_control(const QString& nombre) const;

@@ -1,12 +1,16 @@
 #include "selSUCURSAL.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Ayudas_forma.h"
 #include "Grid.h"
@@ -89,9 +93,22 @@ void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
     grid->ponTexto(col, fila, codigo);
 }
 
-bool Factura(const QString& funcion)
+// The ticked lines of a drawer panel, as the save writes them.
+QList<Gaveta> Marcadas(const QList<LineaGaveta>& lineas)
 {
-    return funcion == QLatin1String("A") || funcion == QLatin1String("F");
+    QList<Gaveta> gavetas;
+    for (int i = 0; i < lineas.size(); ++i) {
+        const LineaGaveta& l = lineas.at(i);
+        if (l.marcada)
+            gavetas << Gaveta{l.moneda.section(QLatin1Char(':'), 0, 0).trimmed(), l.descripcion.trimmed(), l.monto.trimmed(),
+                              i + 1};
+    }
+    return gavetas;
+}
+
+bool Incompleta(const LineaGaveta& l)
+{
+    return l.marcada && (l.descripcion.trimmed().isEmpty() || l.monto.trimmed().isEmpty());
 }
 } // namespace
 
@@ -221,9 +238,17 @@ void selSUCURSAL::Conecta_puntos()
             return;
         if (modo == MODO_AGREGAR || Del_Punto()) {
             *tecla = 0;
-            PUNTO->eliminaFila(PUNTO->filaActiva());
+            const int fila = PUNTO->filaActiva();
+            // The row's drawers go with it: none is written for a point that is not saved.
+            gavetasPuntos_.remove(PUNTO->texto(1, fila).trimmed());
+            if (fila == filaGavetas_)
+                Limpia_gavetas();
+            leyendoPuntos_ = true;
+            PUNTO->eliminaFila(fila);
             if (PUNTO->filas() == 0)
                 Nueva_fila(PUNTO, false);
+            leyendoPuntos_ = false;
+            Muestra_gavetas(qMax(PUNTO->filaActiva(), 1));
         }
         PUNTO->setFocus();
     });
@@ -236,17 +261,33 @@ void selSUCURSAL::Conecta_puntos()
         Muestra_gavetas(PUNTO->filaActiva());
     });
     // Editing the code of a stored point of sale deletes it first, or the typing goes into a new row.
+    // While adding, the rows are a model branch's copies: only the grid changes.
     connect(PUNTO, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
-        if (col != 1 || modo != 1 || PUNTO->texto(1, fila).trimmed().isEmpty())
+        if (col != 1 || modo != 1 || PUNTO->texto(1, fila).trimmed().isEmpty() || sesion().modoActual == MODO_AGREGAR)
             return;
         PUNTO->ponCeldaActiva(1, fila);
-        if (!Del_Punto())
+        if (!Del_Punto()) {
             PUNTO->insertaFila(fila);
+            Muestra_gavetas(fila);
+        }
         PUNTO->setFocus();
     });
-    connect(PUNTO, &Grid::dejaCelda, this, [this](int, int, int nuevaCol, int nuevaFila, bool*) {
-        if (nuevaCol != -1 && nuevaFila != -1 && nuevaFila != PUNTO->filaActiva())
-            Muestra_gavetas(nuevaFila);
+    // The panel follows the active row, however it moves (click, arrows, a new line, a deleted row).
+    connect(PUNTO->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex&) {
+                if (!leyendoPuntos_ && actual.isValid() && actual.row() + 1 != filaGavetas_)
+                    Muestra_gavetas(actual.row() + 1);
+            });
+    // Entering the grid from another control of the window starts on its first row and shows that
+    // row's drawers; focus coming back from the grid's own editors or after a message does not.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (ahora != PUNTO || !antes || antes->window() != PUNTO->window() || antes == PUNTO
+            || PUNTO->isAncestorOf(antes) || PUNTO->filas() == 0)
+            return;
+        leyendoPuntos_ = true;
+        PUNTO->ponCeldaActiva(1, 1);
+        leyendoPuntos_ = false;
+        Muestra_gavetas(1);
     });
     connect(PUNTO, &Grid::despliegaCombo, this, &selSUCURSAL::Despliega_punto);
     connect(PUNTO, &Grid::cambiaCombo, this, &selSUCURSAL::Cambia_punto);
@@ -276,10 +317,17 @@ void selSUCURSAL::Habilita_propios(int modo)
 
 void selSUCURSAL::Limpia_gavetas()
 {
-    // Cleared with the form, so that no drawers are ever written under another branch.
     CODIGO_PUNTO_VENTA->clear();
     frmGAVETA->hide();
     GAVETA->ponFilas(0);
+    filaGavetas_ = 0;
+}
+
+void selSUCURSAL::Olvida_gavetas()
+{
+    // Cleared with the points, so that no drawers are ever written under another branch or point.
+    gavetasPuntos_.clear();
+    Limpia_gavetas();
 }
 
 void selSUCURSAL::Limpia_propios()
@@ -293,9 +341,12 @@ void selSUCURSAL::Limpia_propios()
         CORRELATIVO->ponTexto(2, i + 1, QStringLiteral("0"));
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);
+    leyendoPuntos_ = true;
+    Olvida_gavetas();
+    sucursalPuntos_.clear();
     Limpia_grid(PUNTO);
     PUNTO->ponCeldaEnEncabezado(1);
-    Limpia_gavetas();
+    leyendoPuntos_ = false;
 }
 
 // --- Reading -------------------------------------------------------------------------------------
@@ -325,6 +376,9 @@ void selSUCURSAL::Llena_Series()
 
 void selSUCURSAL::Lee_Puntos(bool alEncabezado)
 {
+    leyendoPuntos_ = true;
+    Olvida_gavetas();
+    sucursalPuntos_ = Codigo();
     Limpia_grid(PUNTO);
     Llena_Series();
     for (const PuntoVenta& p : Lee_puntos(Empresa(), Codigo())) {
@@ -339,6 +393,7 @@ void selSUCURSAL::Lee_Puntos(bool alEncabezado)
     }
     if (alEncabezado)
         PUNTO->ponCeldaEnEncabezado(1);
+    leyendoPuntos_ = false;
     Muestra_gavetas(1);
 }
 
@@ -346,7 +401,8 @@ void selSUCURSAL::Lee_Puntos(bool alEncabezado)
 
 void selSUCURSAL::Muestra_gavetas(int fila)
 {
-    const bool visible = !recordado_.isEmpty() || Factura(Codigo_combo_celda(PUNTO, 2, fila));
+    filaGavetas_ = fila;
+    const bool visible = !recordado_.isEmpty() || Punto_con_gavetas(Codigo_combo_celda(PUNTO, 2, fila));
     frmGAVETA->setVisible(visible);
     Info_Gaveta(fila);
 }
@@ -355,6 +411,7 @@ void selSUCURSAL::Info_Gaveta(int fila)
 {
     if (fila < 0)
         fila = PUNTO->filaActiva();
+    Guarda_panel();
     CODIGO_PUNTO_VENTA->setText(fila >= 1 && fila <= PUNTO->filas() ? PUNTO->texto(1, fila).trimmed() : QString());
     Limpia_columnas_grid();
     Columna(" ", "1.5", "K", "0");
@@ -365,7 +422,8 @@ void selSUCURSAL::Info_Gaveta(int fila)
     GAVETA->ponFilas(0);
     const QString punto = puntoGavetas();
     if (!punto.isEmpty()) {
-        const QList<LineaGaveta> lineas = Lee_gavetas(Empresa(), Codigo(), punto, monedaBase_);
+        const QList<LineaGaveta> lineas = Lineas_punto(punto);
+        gavetasPuntos_.remove(punto);   // held by the panel while on display
         GAVETA->ponFilas(int(lineas.size()));
         for (int i = 0; i < lineas.size(); ++i) {
             const LineaGaveta& l = lineas.at(i);
@@ -385,9 +443,61 @@ bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
         if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar las gavetas del punto de venta?")) != RESPUESTA_SI)
             return false;
         frmGAVETA->hide();
+        for (int fila = 1; fila <= GAVETA->filas(); ++fila)
+            GAVETA->ponTexto(1, fila, QString());
     }
+    // A branch being added has nothing stored yet: the rows shown may be a model branch's.
     const QString punto = puntoGavetas();
-    return punto.isEmpty() || Elimina_gavetas(Empresa(), Codigo(), punto);
+    return punto.isEmpty() || sesion().modoActual == MODO_AGREGAR || Elimina_gavetas(Empresa(), Codigo(), punto);
+}
+
+QList<LineaGaveta> selSUCURSAL::Lineas_panel() const
+{
+    QList<LineaGaveta> lineas;
+    if (GAVETA->columnas() < 4)
+        return lineas;
+    for (int fila = 1; fila <= GAVETA->filas(); ++fila)
+        lineas << LineaGaveta{GAVETA->valor(1, fila) == 1, GAVETA->texto(2, fila), GAVETA->texto(3, fila),
+                              GAVETA->texto(4, fila)};
+    return lineas;
+}
+
+void selSUCURSAL::Guarda_panel()
+{
+    const QString punto = puntoGavetas();
+    if (!punto.isEmpty() && GAVETA->columnas() >= 4)
+        gavetasPuntos_.insert(punto, Lineas_panel());
+}
+
+QList<LineaGaveta> selSUCURSAL::Lineas_punto(const QString& punto) const
+{
+    const auto guardadas = gavetasPuntos_.constFind(punto);
+    if (guardadas != gavetasPuntos_.cend())
+        return *guardadas;
+    return Lee_gavetas(Empresa(), sucursalPuntos_, punto, monedaBase_);
+}
+
+bool selSUCURSAL::Valida_gavetas(const QList<PuntoVenta>& puntos)
+{
+    for (const PuntoVenta& p : puntos) {
+        if (!Punto_con_gavetas(p.tipo))
+            continue;
+        if (p.codigo != puntoGavetas()) {
+            const QList<LineaGaveta> lineas = Lineas_punto(p.codigo);
+            if (std::none_of(lineas.cbegin(), lineas.cend(), Incompleta))
+                continue;
+            // The point's drawers on display, so that the message points at the cell.
+            leyendoPuntos_ = true;
+            PUNTO->ponCeldaActiva(1, p.fila);
+            leyendoPuntos_ = false;
+            Muestra_gavetas(p.fila);
+        }
+        for (int fila = 1; fila <= GAVETA->filas(); ++fila)
+            if (GAVETA->valor(1, fila) == 1
+                && Valida_fila(GAVETA, fila, QStringLiteral("3,4,"), true, SUCURSAL, TAB_PUNTOS, true))
+                return false;
+    }
+    return true;
 }
 
 // --- Points-grid handlers ------------------------------------------------------------------------
@@ -407,7 +517,7 @@ void selSUCURSAL::Cierra_punto(int col, int fila)
 {
     const QString antes = recordado_;
     recordado_.clear();
-    if (Factura(antes) && Codigo_combo_celda(PUNTO, col, fila) == QLatin1String("P")) {
+    if (Punto_con_gavetas(antes) && Codigo_combo_celda(PUNTO, col, fila) == QLatin1String("P")) {
         // The drawers of a point that stops invoicing go at once, after the question.
         if (!Elimina_Gaveta(true))
             Pon_codigo(PUNTO, col, fila, antes);
@@ -428,6 +538,7 @@ bool selSUCURSAL::Del_Punto()
     // Its own drawers go with it, whichever point the panel shows.
     if (!Elimina_punto(Empresa(), Codigo(), codigo))
         return false;
+    gavetasPuntos_.remove(codigo);
     if (puntoGavetas() == codigo)
         Limpia_gavetas();
     return true;
@@ -456,13 +567,25 @@ DatosSucursal selSUCURSAL::Datos() const
                                Codigo_combo_celda(PUNTO, 3, fila), Codigo_combo_celda(PUNTO, 4, fila),
                                PUNTO->texto(5, fila).trimmed(), Codigo_combo_celda(PUNTO, 6, fila), fila};
     }
-    d.puntoGavetas = puntoGavetas();
-    d.gavetasVisibles = !frmGAVETA->isHidden();
-    if (d.gavetasVisibles && GAVETA->columnas() >= 4)
-        for (int fila = 1; fila <= GAVETA->filas(); ++fila)
-            if (GAVETA->valor(1, fila) == 1)
-                d.gavetas << Gaveta{GAVETA->texto(2, fila).section(QLatin1Char(':'), 0, 0).trimmed(),
-                                    GAVETA->texto(3, fila).trimmed(), GAVETA->texto(4, fila).trimmed(), fila};
+    // The drawers of the point on display and of every point edited before; a new branch also
+    // takes those of the other points as shown (a model branch's, or none).
+    QSet<QString> conGavetas;
+    const QString mostrado = puntoGavetas();
+    if (!mostrado.isEmpty() && GAVETA->columnas() >= 4) {
+        d.gavetas << GavetasPunto{mostrado, Marcadas(Lineas_panel())};
+        conGavetas.insert(mostrado);
+    }
+    for (auto it = gavetasPuntos_.cbegin(); it != gavetasPuntos_.cend(); ++it)
+        if (!conGavetas.contains(it.key())) {
+            d.gavetas << GavetasPunto{it.key(), Marcadas(it.value())};
+            conGavetas.insert(it.key());
+        }
+    if (sesion().modoActual == MODO_AGREGAR)
+        for (const PuntoVenta& p : std::as_const(d.puntos))
+            if (Punto_con_gavetas(p.tipo) && !conGavetas.contains(p.codigo)) {
+                d.gavetas << GavetasPunto{p.codigo, Marcadas(Lineas_punto(p.codigo))};
+                conGavetas.insert(p.codigo);
+            }
     return d;
 }
 
@@ -487,10 +610,7 @@ bool selSUCURSAL::Valida_propios()
     for (const PuntoVenta& p : d.puntos)
         if (Valida_fila(PUNTO, p.fila, QStringLiteral("1,2,3,4,5,6,"), true, SUCURSAL, TAB_PUNTOS, true))
             return false;
-    for (const Gaveta& g : d.gavetas)
-        if (Valida_fila(GAVETA, g.fila, QStringLiteral("3,4,"), true, SUCURSAL, TAB_PUNTOS, true))
-            return false;
-    return true;
+    return Valida_gavetas(d.puntos);
 }
 
 bool selSUCURSAL::Guarda()
@@ -508,11 +628,23 @@ bool selSUCURSAL::Guarda()
         SUCURSAL->setCurrentIndex(TAB_PUNTOS);
         Ubica_celda(PUNTO, d.puntos.at(fallo.indice).fila, 1);
         return false;
-    case FalloSucursal::Gaveta:
+    case FalloSucursal::Gaveta: {
         SUCURSAL->setCurrentIndex(TAB_PUNTOS);
+        if (fallo.grupo < 0)
+            return false;
+        const GavetasPunto& grupo = d.gavetas.at(fallo.grupo);
+        if (grupo.punto != puntoGavetas())
+            for (const PuntoVenta& p : d.puntos)
+                if (p.codigo == grupo.punto) {
+                    leyendoPuntos_ = true;
+                    PUNTO->ponCeldaActiva(1, p.fila);
+                    leyendoPuntos_ = false;
+                    Muestra_gavetas(p.fila);
+                }
         if (fallo.indice >= 0)
-            Ubica_celda(GAVETA, d.gavetas.at(fallo.indice).fila, 1);
+            Ubica_celda(GAVETA, grupo.gavetas.at(fallo.indice).fila, 1);
         return false;
+    }
     default:
         return false;
     }
@@ -533,7 +665,7 @@ void selSUCURSAL::Refresh_data()
     // A change of company brings its own base currency and computer names.
     monedaBase_ = Moneda_base(Empresa());
     Define_Grids();
-    Limpia_gavetas();
+    Olvida_gavetas();
     Forma_catalogo::Refresh_data();
 }
 

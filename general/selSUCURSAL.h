@@ -5,6 +5,8 @@
 #include "Datos_sucursal.h"
 #include "Forma_catalogo.h"
 
+#include <QHash>
+
 class Grid;
 class QGroupBox;
 class QLabel;
@@ -54,6 +56,16 @@ private:
     void Conecta_puntos();
     void Pestana_cambiada(int indice);
     void Limpia_gavetas();
+    // Forgets every drawer held in memory and empties the panel.
+    void Olvida_gavetas();
+    // The panel's lines as the user left them, kept for its point while another one is shown.
+    QList<LineaGaveta> Lineas_panel() const;
+    void Guarda_panel();
+    // The lines of a point not on display: as left in memory, or as the database holds them.
+    QList<LineaGaveta> Lineas_punto(const QString& punto) const;
+    // False, after the message on the first incomplete drawer, when a point that invoices and is
+    // about to be saved has a ticked drawer without description or amount.
+    bool Valida_gavetas(const QList<PuntoVenta>& puntos);
     DatosSucursal Datos() const;
     QString Empresa() const;
     QString Codigo() const;
@@ -68,4 +80,9 @@ private:
     QList<Correlativo> correlativos_;   // as read, for the counter guard
     QString monedaBase_;
     QString recordado_;                 // the code a drop-down cell held when its list opened
+    // The drawers edited for points not on display, by point code, until the points are read again.
+    QHash<QString, QList<LineaGaveta>> gavetasPuntos_;
+    QString sucursalPuntos_;            // the branch whose points the grid was read from
+    int filaGavetas_ = 0;               // the points-grid row whose drawers are on display
+    bool leyendoPuntos_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
@@ -49,6 +50,15 @@ Forma_catalogo::Campo Campo_texto(const char* columna, const char* etiqueta, con
     c.largo = largo;
     c.requerido = requerido;
     return c;
+}
+
+// Whether the name can be a login at all (letters without accents, digits and "_", not starting
+// with a digit, at most the column's 15 characters). A row restored with another name ("juan.perez")
+// has no login and never gets one; Valida_login still has the last word on a name that passes.
+bool Puede_ser_login(const QString& usuario)
+{
+    static const QRegularExpression simple(QStringLiteral("^[a-z_][a-z0-9_]{0,14}$"));
+    return simple.match(usuario.toLower()).hasMatch();
 }
 
 Forma_catalogo::Descripcion Descripcion_usuarios()
@@ -286,11 +296,22 @@ bool selUSUARIO::eventFilter(QObject* objeto, QEvent* evento)
 bool selUSUARIO::Valida_propios()
 {
     const int modo = sesion().modoActual;
-    // Blanks, "sa", the server's and the suite's own roles: refused before any statement.
-    nombreLogin_ = Valida_login(Usuario_campo());
-    if (nombreLogin_.isEmpty()) {
-        control(QStringLiteral("USUARIO"))->setFocus();
+    const QString clave = modo == MODO_ELIMINAR ? QString() : CLAVE_ACCESO->text();
+    // The login dialog trims what is typed: such a password could never be used.
+    if (clave != clave.trimmed()) {
+        Mensaje_error(QStringLiteral("La contraseña no puede empezar ni terminar con espacios en blanco."));
+        CLAVE_ACCESO->setFocus();
         return false;
+    }
+    // Blanks, "sa", the server's and the suite's own roles: refused before any statement. A saved
+    // row whose name cannot be a login is kept without one, unless a password asks for a login.
+    nombreLogin_.clear();
+    if (modo == MODO_AGREGAR || !clave.isEmpty() || Puede_ser_login(Usuario_campo())) {
+        nombreLogin_ = Valida_login(Usuario_campo());
+        if (nombreLogin_.isEmpty()) {
+            (modo == MODO_AGREGAR ? control(QStringLiteral("USUARIO")) : CLAVE_ACCESO)->setFocus();
+            return false;
+        }
     }
     if (modo == MODO_AGREGAR && Valida_requerido(CLAVE_ACCESO))
         return false;
@@ -366,6 +387,8 @@ bool selUSUARIO::Cambia_usuario()
         Agrega_SQL(QStringLiteral(" Where USUARIO           = ") + Texto_SQL(usuario));
         if (!Ejecuta_SQL())
             return false;
+        if (login.isEmpty())
+            return Graba_USR_EMP(usuario);   // a name that cannot be a login has none
         // A login that went missing (a database restored without its server) is made again.
         const std::optional<bool> existe = Existe_login(login);
         if (!existe)
@@ -398,7 +421,7 @@ bool selUSUARIO::Elimina_usuario()
         if (!Ejecuta_SQL())
             return false;
         Agrega_SQL(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + Texto_SQL(usuario));
-        return Ejecuta_SQL() && Elimina_login(login);
+        return Ejecuta_SQL() && (login.isEmpty() || Elimina_login(login));
     });
 }
 

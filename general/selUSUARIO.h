@@ -50,6 +50,6 @@ private:
     QLineEdit* CLAVE_ACCESO = nullptr;
     ListaRegistros* EMPRESA = nullptr;
     QList<QCheckBox*> permisos_;
-    QString nombreLogin_;   // the checked login name of the save in progress
+    QString nombreLogin_;   // the checked login name of the save in progress; empty: the row has none
     bool verificado_ = false;
 };

@@ -4,7 +4,8 @@
 #
 # A server lives in a state folder:
 #   datos/          the data folder (owned by the postgres OS user when we run as root)
-#   pgpass          owner-only password file of the superuser "postgres", used by our own psql calls
+#   pgpass          owner-only password file of the superuser ("postgres", or SERVER_SUPERUSER),
+#                   used by our own psql calls
 #   servidor.log    the server's log
 #   demo.clave      the demo administrator's password (run servers only)
 # and listens only on a Unix socket in a short folder; no TCP port.
@@ -76,9 +77,9 @@ server_init() {
     server_owned_folder "$SERVER_DATA"
     server_owned_folder "$SERVER_SOCKET"
 
-    local clave pwfile
+    local clave pwfile superusuario=${SERVER_SUPERUSER:-postgres}
     clave=$(new_password)
-    (umask 077 && printf '*:*:*:postgres:%s\n' "$clave" >"$SERVER_PGPASS")
+    (umask 077 && printf '*:*:*:%s:%s\n' "$superusuario" "$clave" >"$SERVER_PGPASS")
 
     # initdb reads the superuser's password from a file only the server user can read;
     # it is kept afterwards only in our pgpass.
@@ -88,7 +89,7 @@ server_init() {
     if ! as_server_user "$PG_BIN/initdb" -D "$SERVER_DATA" -E UTF8 \
             --locale-provider=icu --icu-locale=es --locale=C.UTF-8 \
             --auth-local=scram-sha-256 --auth-host=scram-sha-256 \
-            -U postgres --pwfile="$pwfile" >"$SERVER_STATE/initdb.log" 2>&1; then
+            -U "$superusuario" --pwfile="$pwfile" >"$SERVER_STATE/initdb.log" 2>&1; then
         rm -f "$pwfile"
         cat "$SERVER_STATE/initdb.log" >&2
         die "initdb failed"
@@ -138,10 +139,17 @@ server_stop() {
     as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -m fast stop || true
 }
 
-# sql_super DATABASE [PSQL ARGUMENTS]: psql as the superuser, stopping at the first error.
+# sql_super DATABASE [PSQL ARGUMENTS]: psql as the superuser, stopping at the first error. On a
+# server of our own that is "postgres" over its socket; on an existing server (REMOTE_CONNINFO set
+# by ./qev setup-server) the role and server that connection string names.
 sql_super() {
     local base=$1
     shift
+    if [ -n "${REMOTE_CONNINFO:-}" ]; then
+        PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \
+            psql -X -q -w -v ON_ERROR_STOP=1 -d "$REMOTE_CONNINFO dbname=$base" "$@"
+        return
+    fi
     PGPASSFILE=$SERVER_PGPASS PGAPPNAME=qev-setup PGOPTIONS='-c client_min_messages=warning' \
         psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -U postgres -d "$base" "$@"
 }
@@ -150,14 +158,16 @@ setup_roles() {
     sql_super postgres -f "$REPO/db/roles.sql"
 }
 
-# setup_database NAME USERS_GROUP: the database owned by qev_owner, reachable by its users' group
-# and the administrators only, with the version table of the applied files.
+# setup_database NAME USERS_GROUP: the database owned by qev_owner, UTF8 with the Spanish ICU
+# collation, reachable by its users' group and the administrators only, no temporary tables for
+# PUBLIC, with the tables that record the applied schema and routine files.
 setup_database() {
     local base=$1 grupo=$2
     sql_super postgres -v base="$base" -v grupo="$grupo" <<'SQL'
-SELECT format('CREATE DATABASE %I OWNER qev_owner', :'base')
+SELECT format('CREATE DATABASE %I OWNER qev_owner TEMPLATE template0 ENCODING %L'
+              ' LOCALE_PROVIDER icu ICU_LOCALE %L LOCALE %L', :'base', 'UTF8', 'es', 'C.UTF-8')
  WHERE NOT EXISTS (SELECT FROM pg_database WHERE datname = :'base') \gexec
-REVOKE CONNECT ON DATABASE :"base" FROM PUBLIC;
+REVOKE CONNECT, TEMPORARY ON DATABASE :"base" FROM PUBLIC;
 GRANT CONNECT ON DATABASE :"base" TO :"grupo", qev_administradores;
 SQL
     sql_super "$base" -v grupo="$grupo" <<'SQL'
@@ -168,6 +178,13 @@ CREATE TABLE IF NOT EXISTS qev_version (
 );
 COMMENT ON TABLE qev_version IS 'Schema files applied to this database, by path under db/';
 GRANT SELECT ON qev_version TO :"grupo", qev_administradores;
+CREATE TABLE IF NOT EXISTS qev_rutina (
+    archivo text PRIMARY KEY,
+    suma char(64) NOT NULL,
+    aplicado timestamp(0) NOT NULL DEFAULT localtimestamp(0)
+);
+COMMENT ON TABLE qev_rutina IS 'Routine files applied to this database, by path under db/, with the checksum they were applied with';
+GRANT SELECT ON qev_rutina TO :"grupo", qev_administradores;
 SQL
 }
 
@@ -189,6 +206,48 @@ INSERT INTO qev_version (archivo) VALUES (:'archivo');
 SQL
         ) || die "could not apply db/$archivo to $base"
     done < <(cd "$REPO/db" && find "$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
+}
+
+# routine_text FILE: the file with, after each \ir line, the text of the file it includes.
+routine_text() {
+    local archivo=$1 linea
+    while IFS= read -r linea || [ -n "$linea" ]; do
+        printf '%s\n' "$linea"
+        if [[ $linea =~ ^[[:space:]]*\\ir[[:space:]]+([^[:space:]]+)[[:space:]]*$ ]]; then
+            routine_text "$(dirname "$archivo")/${BASH_REMATCH[1]}"
+        fi
+    done <"$archivo"
+}
+
+# apply_routines DATABASE FOLDER: the routine files FOLDER/rutinas/*.sql (under db/), in file-name
+# order, each in its own transaction as qev_owner, when its checksum differs from the one recorded
+# in qev_rutina. A file's checksum covers the files it includes and the checksum of the file before
+# it, so a changed routine applies the later files again too (the saves the generator makes, say).
+apply_routines() {
+    local base=$1 carpeta=$2/rutinas archivo suma anterior="" registradas
+    [ -d "$REPO/db/$carpeta" ] || return 0
+    registradas=$(sql_super "$base" -At -F ' ' -c 'SELECT archivo, suma FROM qev_rutina')
+    while IFS= read -r archivo; do
+        [ -n "$archivo" ] || continue
+        [[ $archivo =~ ^[A-Za-z0-9_./-]+$ ]] || die "unexpected routine file name: db/$archivo"
+        suma=$({ printf '%s\n' "$anterior"; routine_text "$REPO/db/$archivo"; } | sha256sum | cut -c1-64)
+        anterior=$suma
+        grep -qxF -- "$archivo $suma" <<<"$registradas" && continue
+        echo "  $base: $archivo"
+        (cd "$REPO/db" && sql_super "$base" --single-transaction -v archivo="$archivo" -v suma="$suma" -f - <<'SQL'
+SET ROLE qev_owner;
+\i :archivo
+INSERT INTO qev_rutina (archivo, suma) VALUES (:'archivo', :'suma')
+    ON CONFLICT (archivo) DO UPDATE SET suma = excluded.suma, aplicado = excluded.aplicado;
+SQL
+        ) || die "could not apply db/$archivo to $base"
+    done < <(cd "$REPO/db" && find "$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
+}
+
+# apply_schema DATABASE FOLDER: the numbered files of db/FOLDER not applied yet, then its routines.
+apply_schema() {
+    apply_sql "$1" "$2"
+    apply_routines "$1" "$2"
 }
 
 # The demo administrator: a login, not a superuser, in every group. Its password is made here, kept

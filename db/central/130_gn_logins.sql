@@ -1,3 +1,1 @@
--- Logins of the program users of the central database: they join qev_usuarios.
-\set grupo_usuarios qev_usuarios
-\ir ../logins.sql
+-- The login functions of the central database are routines: rutinas/100_logins.sql.

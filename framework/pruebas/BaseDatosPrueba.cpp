@@ -81,9 +81,9 @@ BaseDatosPrueba::BaseDatosPrueba()
         || !superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)), QStringLiteral("postgres")))
         return;
     // A database made from a template does not copy its CONNECT rights.
-    superusuario(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_usuarios, qev_administradores")
+    superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_usuarios, qev_administradores")
                      .arg(Ident(central_)), QStringLiteral("postgres"));
-    superusuario(QStringLiteral("REVOKE CONNECT ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_pv_usuarios, qev_administradores")
+    superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_pv_usuarios, qev_administradores")
                      .arg(Ident(puntoVenta_)), QStringLiteral("postgres"));
     listo_ = true;
     adminClave_ = Aleatorio() + QStringLiteral("'x");

@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,3 +205,139 @@ TEST_F(AyudasForma, DistribuyeConLaParteGuardada)
     EXPECT_NEAR(Proporcion_lista(f.divisor), 30.0, 1.5);
     EXPECT_EQ(Divisor_forma(&f.ventana), f.divisor);
 }
+
+namespace {
+// A frame with one field of each kind, as the maintenance frames hold them.
+struct MarcoCampos {
+    QGroupBox marco;
+    QLineEdit* caja = new QLineEdit(QStringLiteral("abc"), &marco);
+    QLineEdit* llave = new QLineEdit(QStringLiteral("K1"), &marco);     // disabled on its own
+    QLineEdit* calculada = new QLineEdit(QStringLiteral("9"), &marco);  // read-only by design
+    QPlainTextEdit* plano = new QPlainTextEdit(QStringLiteral("uno"), &marco);
+    QTextEdit* rico = new QTextEdit(QStringLiteral("dos"), &marco);
+    QDateEdit* fecha = new QDateEdit(QDate(2024, 5, 6), &marco);
+    QComboBox* combo = new QComboBox(&marco);
+    QCheckBox* casilla = new QCheckBox(QStringLiteral("&Activo"), &marco);
+    QTableWidget* grid = new QTableWidget(2, 2, &marco);
+    QPushButton* boton = new QPushButton(QStringLiteral("Cargar"), &marco);
+
+    MarcoCampos()
+    {
+        auto* capa = new QVBoxLayout(&marco);
+        for (QWidget* w : campos())
+            capa->addWidget(w);
+        capa->addWidget(boton);
+        llave->setEnabled(false);
+        calculada->setReadOnly(true);
+        combo->addItems({QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")});
+        grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("x")));
+        fecha->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        fecha->setCalendarPopup(true);
+        marco.resize(300, 600);
+        marco.show();
+        QApplication::processEvents();
+    }
+    QList<QWidget*> campos() const { return {caja, llave, calculada, plano, rico, fecha, combo, casilla, grid}; }
+
+    // Every way a user has of changing a value.
+    void intenta()
+    {
+        for (QWidget* w : QList<QWidget*>{caja, llave, plano, rico}) {
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClicks(w, QStringLiteral("z"));
+        }
+        fecha->setFocus();
+        fecha->setCurrentSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(fecha, Qt::Key_Up);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(6, casilla->height() / 2));
+        grid->setCurrentCell(0, 0);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("y"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(AyudasForma, BloqueaEdicionSinGrisYLiberaComoEstaba)
+{
+    MarcoCampos m;
+    Bloquea_edicion(&m.marco, true);
+    // Nothing greyed: every field is enabled, so it is drawn in the active colours.
+    for (QWidget* w : m.campos()) {
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+        EXPECT_TRUE(Solo_lectura(w)) << w->metaObject()->className();
+    }
+    EXPECT_FALSE(m.boton->isEnabled());
+    m.intenta();
+    EXPECT_EQ(m.caja->text(), QStringLiteral("abc"));
+    EXPECT_EQ(m.llave->text(), QStringLiteral("K1"));
+    EXPECT_EQ(m.plano->toPlainText(), QStringLiteral("uno"));
+    EXPECT_EQ(m.rico->toPlainText(), QStringLiteral("dos"));
+    EXPECT_EQ(m.fecha->date(), QDate(2024, 5, 6));
+    EXPECT_EQ(m.combo->currentIndex(), 0);
+    EXPECT_FALSE(m.casilla->isChecked());
+    EXPECT_EQ(m.grid->item(0, 0)->text(), QStringLiteral("x"));
+    QTest::mouseClick(m.fecha, Qt::LeftButton, {}, QPoint(m.fecha->width() - 4, m.fecha->height() / 2));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);   // no calendar to choose from
+    // A locked grid still moves its current cell.
+    m.grid->setFocus();
+    QTest::keyClick(m.grid, Qt::Key_Down);
+    EXPECT_EQ(m.grid->currentRow(), 1);
+
+    Bloquea_edicion(&m.marco, false);
+    EXPECT_FALSE(m.llave->isEnabled());
+    EXPECT_TRUE(m.calculada->isReadOnly());
+    EXPECT_TRUE(m.boton->isEnabled());
+    m.intenta();
+    EXPECT_EQ(m.caja->text(), QStringLiteral("abcz"));
+    EXPECT_EQ(m.plano->toPlainText(), QStringLiteral("unoz"));
+    EXPECT_EQ(m.fecha->date(), QDate(2025, 5, 6));
+    EXPECT_EQ(m.combo->currentIndex(), 1);
+    EXPECT_TRUE(m.casilla->isChecked());
+    EXPECT_EQ(m.grid->item(0, 0)->text(), QStringLiteral("y"));
+    QTest::mouseClick(m.fecha, Qt::LeftButton, {}, QPoint(m.fecha->width() - 4, m.fecha->height() / 2));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QApplication::activePopupWidget()->close();
+}
+
+// WCAG contrast computed here, independently, from the colours the label is drawn with.
+double Contraste_wcag(const QColor& a, const QColor& b)
+{
+    auto lineal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto l = [&](const QColor& c) { return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF()); };
+    const double x = l(a), y = l(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(AyudasForma, EtiquetaDeCampoLegibleConLaPaleta)
+{
+    QPalette oscura(QColor(0x35, 0x35, 0x35));
+    oscura.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    oscura.setColor(QPalette::Mid, QColor(0x40, 0x40, 0x40));
+    QPalette gris(QColor(0xc0, 0xc0, 0xc0));
+    gris.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+    const struct {
+        const char* nombre;
+        QPalette paleta;
+    } casos[] = {{"programa", QApplication::palette()}, {"oscura", oscura}, {"gris", gris}};
+    for (const auto& caso : casos) {
+        QWidget ventana;
+        ventana.setPalette(caso.paleta);
+        auto* etiqueta = new QLabel(QStringLiteral("Código :"), &ventana);
+        Etiqueta_campo(etiqueta);
+        const QPalette p = etiqueta->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            EXPECT_GE(Contraste_wcag(p.color(g, QPalette::Window), p.color(g, QPalette::WindowText)), 4.5)
+                << caso.nombre << " " << int(g);
+        EXPECT_TRUE(etiqueta->autoFillBackground());
+    }
+    // With the program's palette the design stays: text in the window-background colour.
+    QLabel etiqueta(QStringLiteral("Código :"));
+    Etiqueta_campo(&etiqueta);
+    EXPECT_EQ(etiqueta.palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Base));
+}
+} // namespace

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "Ayudas_forma.h"
 #include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
 #include "Forma_catalogo.h"
@@ -226,7 +227,11 @@ TEST_F(FormaCatalogo, AbreConsultandoConElPrimerRegistro)
     EXPECT_EQ(Codigos(forma), (QStringList{"EUR", "GTQ", "USD"}));   // its company, by code
     EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
     EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
-    EXPECT_FALSE(forma.marco()->isEnabled());
+    // Consultar shows the fields read-only in their normal colours, none greyed.
+    for (const char* campo : {"CODIGO_MONEDA", "DESCRIPCION_MONEDA", "TASA_MONEDA", "FECHA_MONEDA", "ESTADO_MONEDA"}) {
+        EXPECT_TRUE(forma.control(QLatin1String(campo))->isEnabled()) << campo;
+        EXPECT_TRUE(Solo_lectura(forma.control(QLatin1String(campo)))) << campo;
+    }
     EXPECT_EQ(forma.texto("CODIGO_MONEDA"), QStringLiteral("EUR"));
     EXPECT_EQ(forma.texto("ESTADO_MONEDA"), QStringLiteral("I: Inactiva"));
     EXPECT_EQ(forma.lista()->texto(3, 6), QStringLiteral("A: Activa"));

@@ -1,5 +1,6 @@
 // The pick lists shared by the programs, each on the pick-list template: what it takes from the
 // dialog parameter stack, which rows its condition lets through and which keys it hands back.
+#include <algorithm>
 #include <QAction>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -317,6 +318,53 @@ TEST_F(ListasCompartidas, ProveedoresActivosConSuSaldo)
     EXPECT_EQ(a.titulo, QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"));
     EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el proveedor"));
     EXPECT_EQ(a.llaves, QStringList{"10"});
+}
+
+// Opens the member twice; in each opening reads the rows as they came and after one click on the
+// header of `columna`, and cancels.
+template <class Miembro>
+QList<QStringList> Dos_aperturas_con_clic(int columna)
+{
+    QList<QStringList> vistas;
+    for (int vez = 0; vez < 2; ++vez) {
+        guion().modales << [&](QDialog& d) {
+            auto& l = static_cast<Lista_seleccion&>(d);
+            for (bool clic : {false, true}) {
+                if (clic)
+                    emit l.lista()->columnClick(columna);
+                QStringList filas;
+                for (int f = 1; f <= l.lista()->cuenta(); ++f)
+                    filas << l.lista()->texto(f, 1).trimmed();
+                vistas << filas;
+            }
+            l.botonCancelar()->trigger();
+        };
+        Lista_seleccion::muestra<Miembro>();
+        Saca_valor();
+    }
+    return vistas;
+}
+
+TEST_F(ListasCompartidas, CadaAperturaEmpiezaSinOrdenYElPrimerClicEsDescendente)
+{
+    const struct {
+        const char* miembro;
+        QList<QStringList> (*abre)(int);
+        int columna;
+        QStringList ascendente;
+    } casos[] = {
+        {"lisTIPOMOVPROD", &Dos_aperturas_con_clic<lisTIPOMOVPROD>, 1, {"ENT", "SAL"}},
+        {"lisTIPOMOVPROD", &Dos_aperturas_con_clic<lisTIPOMOVPROD>, 2, {"ENT", "SAL"}},
+        {"lisPROVEEDOR", &Dos_aperturas_con_clic<lisPROVEEDOR>, 1, {"1", "10"}},
+    };
+    for (const auto& c : casos) {
+        QStringList descendente = c.ascendente;
+        std::reverse(descendente.begin(), descendente.end());
+        const QList<QStringList> vistas = c.abre(c.columna);
+        // Opened by column 1 ascending; the first click of each opening sorts descending.
+        EXPECT_EQ(vistas, (QList<QStringList>{c.ascendente, descendente, c.ascendente, descendente}))
+            << c.miembro << " columna " << c.columna;
+    }
 }
 
 TEST_F(ListasCompartidas, TiposDeIngresoActivos)

@@ -401,3 +401,19 @@ TEST_F(GridPrueba, TeclasLleganAlFormulario)
     ASSERT_NE(caja, nullptr);
     EXPECT_EQ(caja->text(), QStringLiteral("A"));
 }
+
+TEST_F(GridPrueba, CadaColumnaCabeSuTitulo)
+{
+    Limpia_columnas_grid();
+    Define_columna_grid("Último documento", "3", false, "T", false, "10", "", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Monto inicio día", "4", false, "N", false, "10", "2", false, false, "", "", false, false, QColor(), false);
+    Define_columna_grid("Nombre corto", "2", false, "T", false, "10", "", false, false, "", "", false, false, QColor(), false);
+    Configura_grid(&grid, QStringLiteral("titulos-anchos"), false, false, true, true, true, false, true, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(grid.columnWidth(i), grid.horizontalHeader()->sectionSizeHint(i)) << i;
+    // Widths kept by the user are held to the same floor when read back.
+    Graba_anchos(&grid, QStringLiteral("titulos-anchos"), false);
+    Graba_config(QStringLiteral("titulos-anchos"), QStringLiteral("Columna1"), QStringLiteral("1"));
+    Lee_anchos(&grid, QStringLiteral("titulos-anchos"));
+    EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("Último documento")));
+}

@@ -1,6 +1,8 @@
 // The list toolkit without a database: masks, header captions, selection moves and the key cells
 // handed to the dialog parameter stack.
+#include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -93,7 +95,7 @@ TEST_F(ListaPrueba, DefineColumnasDaLaLlaveElTituloYElAncho)
     ASSERT_EQ(lista.columnas(), 3);
     EXPECT_EQ(lista.modelo()->headerData(2, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("SALDO"));
     EXPECT_EQ(lista.modelo()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Saldo"));
-    EXPECT_EQ(lista.columnWidth(1), 2000 / 15);
+    EXPECT_EQ(lista.columnWidth(1), Pixeles_fuente(2000, lista.fontMetrics()));
     EXPECT_TRUE(lista.horizontalHeader()->sectionsMovable());
 }
 
@@ -210,4 +212,37 @@ TEST_F(ListaPrueba, UnaListaDeDosColumnasDaSoloLaPrimera)
     EXPECT_TRUE(Toma_seleccion(&lista, fila, QStringLiteral("1;3;"), encontrado));
     ASSERT_EQ(Valores_en_pila(), 1);
     EXPECT_EQ(Saca_valor().toString(), QStringLiteral("x"));
+}
+
+// Captions that a narrow declared width used to cut, at the program's font and at a larger one.
+TEST_F(ListaPrueba, CadaColumnaCabeSuTituloYElAnchoSigueLaFuente)
+{
+    const struct {
+        const char* titulo;
+        int twips;
+    } columnas[] = {{"Último documento", 900}, {"Monto inicio día", 900}, {"Nombre corto", 700}, {"Código", 3000}};
+    QList<int> anchoCodigo;
+    for (int puntos : {0, 18}) {
+        ListaRegistros lista;
+        if (puntos > 0) {
+            QFont fuente = lista.font();
+            fuente.setPointSize(puntos);
+            lista.setFont(fuente);
+            lista.horizontalHeader()->setFont(fuente);
+        }
+        Limpia_columnas();
+        for (const auto& c : columnas)
+            Agrega_columna(QStringLiteral("X"), QString::fromUtf8(c.titulo), c.twips, 0, QStringLiteral("C"), 5, 0);
+        Define_columnas(&lista, 3);
+        const QFontMetrics medidas = lista.horizontalHeader()->fontMetrics();
+        const int margen = 2 * lista.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lista.horizontalHeader());
+        for (int i = 0; i < lista.columnas(); ++i) {
+            const QString titulo = QString::fromUtf8(columnas[i].titulo);
+            EXPECT_GE(lista.columnWidth(i), medidas.horizontalAdvance(titulo) + margen) << columnas[i].titulo << " " << puntos;
+            EXPECT_GE(lista.columnWidth(i), lista.horizontalHeader()->sectionSizeHint(i)) << columnas[i].titulo;
+        }
+        anchoCodigo << lista.columnWidth(3);
+    }
+    // A wide declared column grows with the font, roughly as its letters do.
+    EXPECT_GT(anchoCodigo[1], anchoCodigo[0] * 3 / 2);
 }

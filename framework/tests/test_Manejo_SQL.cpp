@@ -322,21 +322,32 @@ class Conexion : public PruebaBD {};
 TEST_F(Conexion, RechazosAlConectar)
 {
     auto& bd = BaseDatosPrueba::instancia();
+    const QString dsnNoExiste =
+        QStringLiteral("El DSN: NO_EXISTE, no existe o no se puede utilizar, por favor verifique su configuración.");
     struct Caso {
         QString dsn, usuario, contrasena, mensaje;
+        bool conDetalle = false;
     };
     const QList<Caso> casos = {
         {"QEV", bd.administrador(), "mala", "El usuario o contraseña no es correcta."},
         {"QEV", "nadie_conocido", "x", "El usuario o contraseña no es correcta."},
-        {"NO_EXISTE", bd.administrador(), bd.contrasenaAdministrador(),
-         "El DSN: NO_EXISTE, no existe o no se puede utilizar, por favor verifique su configuración."},
+        // The service is not in the file: the data source's message, with libpq's reason.
+        {"NO_EXISTE", bd.administrador(), bd.contrasenaAdministrador(), dsnNoExiste + "\nDetalle: ", true},
         {"", bd.administrador(), bd.contrasenaAdministrador(),
          "El DSN: , no existe o no se puede utilizar, por favor verifique su configuración."},
     };
     for (const Caso& c : casos) {
         guion().limpia();
         EXPECT_FALSE(conecta(c.usuario, c.contrasena, c.dsn));
-        EXPECT_EQ(guion().textos(), QStringList{c.mensaje});
+        const QStringList textos = guion().textos();
+        ASSERT_EQ(textos.size(), 1) << c.dsn.toStdString();
+        if (c.conDetalle) {
+            EXPECT_TRUE(textos[0].startsWith(c.mensaje)) << textos[0].toStdString();
+            EXPECT_TRUE(textos[0].contains(QLatin1String("NO_EXISTE"), Qt::CaseSensitive)) << textos[0].toStdString();
+            EXPECT_GT(textos[0].size(), c.mensaje.size()) << "the reason follows";
+        } else {
+            EXPECT_EQ(textos[0], c.mensaje);
+        }
     }
     // The failed attempts left the open connection alone.
     EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));

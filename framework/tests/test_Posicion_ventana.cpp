@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -202,4 +205,57 @@ TEST_F(PosicionVentana, ProporcionPorOmision)
     Graba_proporcion(&ventana, 58);
     EXPECT_EQ(Lee_config(QStringLiteral("Nueva"), QStringLiteral("Regs_pantalla")).toString(), QStringLiteral("58"));
     EXPECT_EQ(Lee_proporcion(&ventana), 58);
+}
+
+TEST_F(PosicionVentana, AbreDentroDelAreaYConSuTamanoMinimo)
+{
+    QMdiArea area;
+    area.resize(640, 420);
+    auto* forma = new QWidget;
+    forma->setWindowTitle(QStringLiteral("Sucursales"));
+    auto* capa = new QVBoxLayout(forma);
+    auto* campos = new QWidget;
+    campos->setMinimumSize(300, 200);
+    capa->addWidget(campos);
+    QMdiSubWindow* sub = area.addSubWindow(forma);
+    area.show();
+    sub->show();
+    QApplication::processEvents();
+    const QRect visible = area.viewport()->rect();
+    // Saved left, top, width and height in pixels; whether that place and that size come back.
+    const struct {
+        int left, top, ancho, alto;
+        bool lugar, tamano;
+    } casos[] = {
+        {40, 30, 400, 300, true, true},       // inside and large enough: as saved
+        {2000, 30, 400, 300, false, true},    // off to the right
+        {-500, -300, 400, 300, false, true},  // off to the top left
+        {400, 200, 400, 300, false, true},    // hanging over the edge
+        {40, 30, 60, 40, true, false},        // below the layout's minimum
+        {40, 30, 2000, 1500, false, false},   // larger than the area: it fills the area
+    };
+    for (const auto& c : casos) {
+        sub->setGeometry(10, 20, 380, 260);
+        for (const auto& [clave, valor] : {std::pair{"Left", c.left}, {"Top", c.top}, {"Width", c.ancho}, {"Height", c.alto}})
+            Graba_config(QStringLiteral("Sucursales"), QLatin1String(clave), QString::number(valor * 15));
+        Lee_posicion(forma, true, true);
+        QApplication::processEvents();
+        const QString caso = QStringLiteral("%1,%2 %3x%4").arg(c.left).arg(c.top).arg(c.ancho).arg(c.alto);
+        EXPECT_TRUE(visible.contains(sub->geometry())) << caso.toStdString();
+        EXPECT_GE(forma->width(), 300) << caso.toStdString();
+        EXPECT_GE(forma->height(), 200) << caso.toStdString();
+        EXPECT_EQ(sub->pos() == QPoint(c.left, c.top), c.lugar) << caso.toStdString();
+        EXPECT_EQ(sub->size() == QSize(c.ancho, c.alto), c.tamano) << caso.toStdString();
+    }
+}
+
+TEST_F(PosicionVentana, VentanaPropiaFueraDeLaPantallaVuelveAElla)
+{
+    Graba_config(QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"), QStringLiteral("Left"), QStringLiteral("150000"));
+    Graba_config(QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"), QStringLiteral("Top"), QStringLiteral("-9000"));
+    QWidget lista;
+    lista.setWindowTitle(QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"));
+    lista.setGeometry(70, 80, 300, 200);
+    Lee_posicion(&lista, false, true);
+    EXPECT_TRUE(lista.screen()->availableGeometry().contains(QRect(lista.pos(), lista.size())));
 }

@@ -44,11 +44,11 @@ protected:
         d.estado = QStringLiteral("A");
         d.correlativos = Lee_correlativos(d.empresa, d.codigo);
         d.puntos = Lee_puntos(d.empresa, d.codigo);
-        d.puntoGavetas = QStringLiteral("C1");
-        d.gavetasVisibles = true;
-        for (const LineaGaveta& l : Lee_gavetas(d.empresa, d.codigo, d.puntoGavetas, QStringLiteral("GTQ")))
+        GavetasPunto c1{QStringLiteral("C1"), {}};
+        for (const LineaGaveta& l : Lee_gavetas(d.empresa, d.codigo, c1.punto, QStringLiteral("GTQ")))
             if (l.marcada)
-                d.gavetas << Gaveta{l.moneda.left(5), l.descripcion, l.monto};
+                c1.gavetas << Gaveta{l.moneda.left(5), l.descripcion, l.monto};
+        d.gavetas = {c1};
         return d;
     }
 
@@ -109,7 +109,9 @@ TEST_F(DatosSucursalPrueba, GrabaTodoJunto)
     d.puntos[0].responsable = QStringLiteral("Ana: turno 1");
     d.puntos << PuntoVenta{QStringLiteral("C2"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("CAJA-2"),
                            QStringLiteral("Luis"), QStringLiteral("A"), 2};
-    d.gavetas = {Gaveta{QStringLiteral("GTQ"), QStringLiteral("Caja: quetzales"), QStringLiteral("250.5")}};
+    d.gavetas[0].gavetas = {Gaveta{QStringLiteral("GTQ"), QStringLiteral("Caja: quetzales"), QStringLiteral("250.5")}};
+    // Drawers held for a point that is not saved (removed from the grid) are not written.
+    d.gavetas << GavetasPunto{QStringLiteral("C9"), {Gaveta{QStringLiteral("USD"), QStringLiteral("Nueve"), QStringLiteral("9")}}};
     ASSERT_TRUE(Graba_sucursal(d).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Estado(), QStringLiteral("Norte: centro | IMP=0,LOC=7,VIE=9 | C1:F:Ana: turno 1,C2:A:Luis | "
                                        "C1/GTQ=250.50 Caja: quetzales"));
@@ -134,7 +136,9 @@ TEST_F(DatosSucursalPrueba, UnaFilaQueFallaDeshaceTodo)
         {"función que no existe en el primer punto",
          [](DatosSucursal& d) { d.puntos[0].tipo = QStringLiteral("X"); }, FalloSucursal::Punto, 0},
         {"moneda de gaveta que no existe",
-         [](DatosSucursal& d) { d.gavetas << Gaveta{QStringLiteral("EUR"), QStringLiteral("Euros"), QStringLiteral("1")}; },
+         [](DatosSucursal& d) {
+             d.gavetas[0].gavetas << Gaveta{QStringLiteral("EUR"), QStringLiteral("Euros"), QStringLiteral("1")};
+         },
          FalloSucursal::Gaveta, 1},
         {"correlativo fuera de rango",
          [](DatosSucursal& d) { d.correlativos[0].numero = QStringLiteral("2147483648"); }, FalloSucursal::Correlativo, 0},
@@ -209,7 +213,6 @@ TEST_F(DatosSucursalPrueba, GavetasOcultasSoloSeBorran)
     // A point turned to orders only: its drawers go at the save and none are written.
     DatosSucursal d = Leida();
     d.puntos[0].tipo = QStringLiteral("P");
-    d.gavetasVisibles = false;
     ASSERT_TRUE(Graba_sucursal(d).ok());
     EXPECT_EQ(Estado(), QStringLiteral("Norte | IMP=0,LOC=5,VIE=9 | C1:P:Ana | "));
 }
@@ -235,6 +238,15 @@ TEST_F(DatosSucursalPrueba, AgregarYEliminar)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_TIPO_INGRESO) || '=' || ULTIMO_NUM_INGRESO, ','"
                                    " ORDER BY 1) FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_SUCURSAL = 'S2'")),
               QStringLiteral("IMP=12,LOC=0"));
+
+    // A new branch modelled on S1 gets its own counters with the numbers shown, S1's untouched.
+    d.codigo = QStringLiteral("S3");
+    d.correlativos = Lee_correlativos(d.empresa, QStringLiteral("S1"));
+    ASSERT_TRUE(Graba_sucursal(d).ok()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL) || '/' || rtrim(CODIGO_TIPO_INGRESO) || '='"
+                                   " || ULTIMO_NUM_INGRESO, ',' ORDER BY CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)"
+                                   " FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_SUCURSAL IN ('S1', 'S3')")),
+              QStringLiteral("S1/LOC=5,S1/VIE=9,S3/IMP=0,S3/LOC=5"));
 
     // Deleting S1 takes its drawers, points of sale, counters and series and writes nothing else.
     sesion().modoActual = MODO_ELIMINAR;

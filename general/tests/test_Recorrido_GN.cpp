@@ -169,17 +169,18 @@ TEST_F(RecorridoGN, ComoUnUsuarioNuevo)
         Elige(puntos, 6, fila, QStringLiteral("A"));
     }
     puntos->ponFilas(3);
+    // Each point that invoices gets its drawers; both are saved together.
     for (int f = 1; f <= 2; ++f) {
         sucursales->Muestra_gavetas(f);
         Grid* gavetas = sucursales->gavetas();
         gavetas->ponTexto(3, 1, QStringLiteral("Gaveta de quetzales"));
         gavetas->ponTexto(4, 1, f == 1 ? QStringLiteral("500") : QStringLiteral("300"));
         Captura(&menu, QStringLiteral("05_sucursal_punto_%1").arg(f));
-        sucursales->Aceptar();
-        Sin_mensajes();
-        sucursales->Opciones_click(QStringLiteral("Modificar"));
-        sucursales->pestanas()->setCurrentIndex(2);
     }
+    sucursales->Aceptar();
+    Sin_mensajes();
+    sucursales->Opciones_click(QStringLiteral("Modificar"));
+    sucursales->pestanas()->setCurrentIndex(2);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_PUNTO_VENTA_GAVETA WHERE CODIGO_SUCURSAL = 'NOR'")),
               QStringLiteral("2"));
     sucursales->pestanas()->setCurrentIndex(1);

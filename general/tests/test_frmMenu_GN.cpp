@@ -147,9 +147,12 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
 TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
 {
     frmMenu_GN menu;
-    // Companies, branches, users and parameters are here; the forms of later issues are not yet.
-    const QStringList hechas = {QStringLiteral("selEMPRESA"), QStringLiteral("selSUCURSAL"), QStringLiteral("selUSUARIO"),
-                                QStringLiteral("manPARAMETRO")};
+    // Companies, branches, users, parameters and the label designers are here; the other forms are
+    // still to come.
+    const QStringList hechas = {QStringLiteral("selEMPRESA"),   QStringLiteral("selSUCURSAL"),
+                                QStringLiteral("selUSUARIO"),   QStringLiteral("manPARAMETRO"),
+                                QStringLiteral("manETIQUETA"),  QStringLiteral("manETIQUETA_OTRAS"),
+                                QStringLiteral("manETIQUETA_TSC")};
     QStringList construidas;
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);

@@ -279,9 +279,13 @@ TEST_F(Parametros, UnaFallaNoGuardaNingunaTabla)
     manPARAMETRO f;
     Pon(f, QStringLiteral("UNIDAD_MEDIDA_ST"), QStringLiteral("LIB"));
     Pon(f, QStringLiteral("SAL_VTA"), QStringLiteral("ENT"));
-    // The invoicing row is saved last; a movement type that does not exist is refused there.
-    Pon(f, QStringLiteral("TMOV_SAL_FACT"), QStringLiteral("NOX"));
-    EXPECT_EQ(Texto(f, QStringLiteral("desTMOV_SAL_FACT")), QString());
+    // The invoicing row is saved last; a movement type deleted after it was typed is refused there.
+    bd.superusuario(QStringLiteral("INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO,"
+                                   " DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA)"
+                                   " VALUES ('E1', 'BOR', 'Borrada', 'S', 0)"));
+    Pon(f, QStringLiteral("TMOV_SAL_FACT"), QStringLiteral("BOR"));
+    EXPECT_EQ(Texto(f, QStringLiteral("desTMOV_SAL_FACT")), QStringLiteral("Borrada"));
+    bd.superusuario(QStringLiteral("DELETE FROM IN_TIPO_MOVIMIENTO WHERE CODIGO_TIPO_MOVIMIENTO = 'BOR'"));
     f.botonAceptar()->trigger();
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(u'\n').toStdString();
     EXPECT_EQ(fila(QStringLiteral("IN_PARAMETRO"), QStringLiteral("E1"), QStringLiteral("UNIDAD_MEDIDA_ST")), QStringLiteral("UNI"));
@@ -315,6 +319,17 @@ TEST_F(Parametros, ComprobacionesDeAceptar)
         {"ANIO_TRABAJO", QStringLiteral("1999"), anio, manPARAMETRO::INVENTARIO},
         {"MES_TRABAJO_FAC", QStringLiteral("13"), mes, manPARAMETRO::FACTURACION},
         {"ANIO_TRABAJO_FAC", QStringLiteral("2100"), anio, manPARAMETRO::FACTURACION},
+        // Optional codes that do not exist are refused before anything is written.
+        {"TMOV_SAL_TRASLADO", QStringLiteral("NOX"), QStringLiteral("No existe TMOV_SAL_TRASLADO: NOX"),
+         manPARAMETRO::INVENTARIO},
+        {"TMOV_INGRESO_BONO", QStringLiteral("NOX"), QStringLiteral("No existe TMOV_INGRESO_BONO: NOX"),
+         manPARAMETRO::INVENTARIO},
+        {"TMOV_ENT_DEVOL", QStringLiteral("NOX"), QStringLiteral("No existe TMOV_ENT_DEVOL: NOX"), manPARAMETRO::FACTURACION},
+        {"TIPO_INGRESO_DEVOL", QStringLiteral("NOX"), QStringLiteral("No existe TIPO_INGRESO_DEVOL: NOX"),
+         manPARAMETRO::FACTURACION},
+        {"PROV_INGRESO_DEVOL", QStringLiteral("99"), QStringLiteral("No existe PROV_INGRESO_DEVOL: 99"),
+         manPARAMETRO::FACTURACION},
+        {"PROV_INGRESO_DEVOL", QStringLiteral("7"), QString(), manPARAMETRO::FACTURACION},
     };
     for (const Caso& c : casos) {
         manPARAMETRO f;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -65,7 +66,7 @@ protected:
     static QString Gavetas()
     {
         return Valor(QStringLiteral("SELECT coalesce(string_agg(rtrim(CODIGO_PUNTO_VENTA) || '/' || rtrim(CODIGO_MONEDA) || '='"
-                                    " || MONTO_INICIAL || ' ' || DESCRIPCION_CAJA, ',' ORDER BY 1), '')"
+                                    " || MONTO_INICIAL || ' ' || DESCRIPCION_CAJA, ',' ORDER BY CODIGO_PUNTO_VENTA, CODIGO_MONEDA), '')"
                                     " FROM GN_PUNTO_VENTA_GAVETA"));
     }
 
@@ -266,13 +267,18 @@ TEST_F(FormaSucursal, AgregarModificarYEliminarConPuntosYGavetas)
     gav->ponTexto(1, 2, QStringLiteral("1"));
     gav->ponTexto(3, 2, QStringLiteral("Dólares"));
     gav->ponTexto(4, 2, QStringLiteral("0"));
+    // Every point that invoices needs its drawers: the second one's too, kept with the first's.
+    forma.Muestra_gavetas(2);
+    gav->ponTexto(3, 1, QStringLiteral("Gaveta P2"));
+    gav->ponTexto(4, 1, QStringLiteral("10"));
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || ':' || TIPO_PUNTO_VENTA || ':'"
                                    " || rtrim(CODIGO_SERIE) || ':' || RESPONSABLE_PUNTO_VENTA, ',' ORDER BY 1)"
                                    " FROM GN_PUNTO_VENTA WHERE CODIGO_SUCURSAL = 'S2'")),
               QStringLiteral("P1:F:B:Ana: mañana,P2:A:B:Luis"));
-    EXPECT_EQ(Gavetas(), QStringLiteral("C1/USD=100.00 Dólares,P1/GTQ=250.00 Caja: quetzales,P1/USD=0.00 Dólares"));
+    EXPECT_EQ(Gavetas(), QStringLiteral("C1/USD=100.00 Dólares,P1/GTQ=250.00 Caja: quetzales,P1/USD=0.00 Dólares,"
+                                        "P2/GTQ=10.00 Gaveta P2"));
 
     // The second point's drawer, then the whole branch goes with its points, drawers and counters.
     forma.Opciones_click(QStringLiteral("Modificar"));
@@ -315,4 +321,123 @@ TEST_F(FormaSucursal, ShiftDelBorraElPuntoYSusGavetas)
     forma.Cancelar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA), ',') FROM GN_PUNTO_VENTA")),
               QStringLiteral("C2"));
+}
+
+// A branch added from a clicked model row: its own counters with the numbers shown, and the
+// model's points of sale stay as they are whatever is done to their copies in the grid.
+TEST_F(FormaSucursal, AgregarDesdeUnaSucursalModelo)
+{
+    struct Caso {
+        const char* nombre;
+        QString imp, loc;        // what the counters grid holds at the save ("" leaves the model's)
+        QString correlativos;    // the new branch's counters
+    };
+    const QList<Caso> casos{
+        {"números del modelo", QString(), QString(), QStringLiteral("IMP=0,LOC=5")},
+        {"números cambiados", QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("IMP=3,LOC=7")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion().limpia();
+        Datos(QStringLiteral("DELETE FROM GN_SUCURSAL WHERE CODIGO_SUCURSAL = 'S2'"));
+        selSUCURSAL forma;
+        forma.Carga();
+        forma.Opciones_click(QStringLiteral("Agregar"));
+        forma.Registros_ItemClick();   // the model
+        ASSERT_EQ(forma.correlativos()->texto(2, 2), QStringLiteral("5"));
+        forma.ponTexto(QStringLiteral("CODIGO_SUCURSAL"), QStringLiteral("S2"));
+        forma.ponTexto(QStringLiteral("NOMBRE_SUCURSAL"), QStringLiteral("Sur"));
+        if (!c.imp.isEmpty())
+            forma.correlativos()->ponTexto(2, 1, c.imp);
+        if (!c.loc.isEmpty())
+            forma.correlativos()->ponTexto(2, 2, c.loc);
+        // Retyping a copied code and Shift+Del only change the grid.
+        Grid* puntos = forma.puntos();
+        emit puntos->modoEdicion(1, 1, 1, false);
+        puntos->ponTexto(1, 1, QStringLiteral("C9"));
+        int tecla = Qt::Key_Delete;
+        puntos->ponCeldaActiva(1, 2);
+        emit puntos->teclaAbajo(&tecla, Qt::ShiftModifier);
+        puntos->ponCeldaActiva(1, 1);
+        tecla = Qt::Key_Delete;
+        emit puntos->teclaAbajo(&tecla, Qt::ShiftModifier);
+        EXPECT_EQ(puntos->texto(1, 1), QString());
+        forma.Aceptar();
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_TIPO_INGRESO) || '=' || ULTIMO_NUM_INGRESO, ','"
+                                       " ORDER BY 1) FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_SUCURSAL = 'S2'")),
+                  c.correlativos);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL) || '/' || rtrim(CODIGO_PUNTO_VENTA), ','"
+                                       " ORDER BY 1, 2) FROM GN_PUNTO_VENTA")),
+                  QStringLiteral("S1/C1,S1/C2"));
+        EXPECT_EQ(Gavetas(), QStringLiteral("C1/USD=100.00 Dólares"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT ULTIMO_NUM_INGRESO FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_SUCURSAL = 'S1'")),
+                  QStringLiteral("5"));
+    }
+}
+
+// The drawer panel shows the drawers of the active row however the row is reached, keeps each
+// point's edits, and the save writes drawers only for points it saves, after checking each one
+// that invoices.
+TEST_F(FormaSucursal, PanelDeGavetasSigueLaFilaActiva)
+{
+    selSUCURSAL forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Grid* puntos = forma.puntos();
+    Grid* gav = forma.gavetas();
+
+    // Entering the grid starts on its first row, with that row's drawers.
+    forma.Muestra_gavetas(2);
+    ASSERT_EQ(forma.puntoGavetas(), QStringLiteral("C2"));
+    emit qApp->focusChanged(forma.correlativos(), puntos);
+    EXPECT_EQ(puntos->filaActiva(), 1);
+    EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C1"));
+
+    // A move to another row shows that row's point; the edits of the one left are kept.
+    gav->ponTexto(3, 1, QStringLiteral("Dólares caja 1"));
+    puntos->ponCeldaActiva(3, 2);
+    EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C2"));
+    EXPECT_TRUE(forma.panelGavetas()->isHidden());   // orders only
+    QKeyEvent arriba(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(puntos, &arriba);
+    EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C1"));
+    EXPECT_EQ(gav->texto(3, 1), QStringLiteral("Dólares caja 1"));
+
+    // A new point that invoices, typed without ever showing its drawers, is not saved without them.
+    const QString pc = puntos->modelo()->elementos(4, 3).value(0);
+    puntos->ponTexto(1, 3, QStringLiteral("C3"));
+    Elige(puntos, 2, 3, QStringLiteral("F"));
+    Elige(puntos, 3, 3, QStringLiteral("A"));
+    puntos->ponTexto(4, 3, pc);
+    puntos->ponTexto(5, 3, QStringLiteral("Eva"));
+    Elige(puntos, 6, 3, QStringLiteral("A"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("No puede dejar de ingresar valor en: DESCRIPCIÓN")});
+    EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C3"));
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_PUNTO_VENTA WHERE CODIGO_PUNTO_VENTA = 'C3'")),
+              QStringLiteral("0"));
+    gav->ponTexto(3, 1, QStringLiteral("Quetzales caja 3"));
+    gav->ponTexto(4, 1, QStringLiteral("50"));
+
+    // A fourth point, unsaved, with drawers, then removed with Shift+Del: nothing of it is written.
+    puntos->ponFilas(4);
+    puntos->ponTexto(1, 4, QStringLiteral("C4"));
+    Elige(puntos, 2, 4, QStringLiteral("A"));
+    puntos->ponCeldaActiva(1, 4);
+    EXPECT_EQ(forma.puntoGavetas(), QStringLiteral("C4"));
+    gav->ponTexto(3, 1, QStringLiteral("Caja 4"));
+    gav->ponTexto(4, 1, QStringLiteral("1"));
+    guion().limpia();
+    int tecla = Qt::Key_Delete;
+    emit puntos->teclaAbajo(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(tecla, 0);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_NE(forma.puntoGavetas(), QStringLiteral("C4"));
+
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Gavetas(), QStringLiteral("C1/USD=100.00 Dólares caja 1,C3/GTQ=50.00 Quetzales caja 3"));
 }

@@ -412,6 +412,71 @@ TEST_F(Usuarios, UnaFilaSinLoginSeModificaYSeElimina)
     EXPECT_TRUE(fila(login).isEmpty());
 }
 
+// A row restored with a name that cannot be a login is kept without one: modified and deleted as
+// any other, and a password for it is refused instead of making a login from another name.
+TEST_F(Usuarios, UnaFilaConNombreQueNoEsLoginSeModificaYSeElimina)
+{
+    const QString usuario = QStringLiteral("juan.perez");
+    bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO)"
+                                   " VALUES ('juan.perez', 'Juan', 'Pérez')"));
+    selUSUARIO f;
+    f.show();
+    Elige(f, usuario);
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Escribe(f, QStringLiteral("NOMBRES_USUARIO"), QStringLiteral("Juan Carlos"));
+    f.permiso(QStringLiteral("PERMITE_OPE"))->setChecked(true);
+    Marca(f, QStringLiteral("E02"), true);
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_EQ(fila(usuario), QStringLiteral("juan.perez|Juan Carlos|Pérez|0|1|0|0|0"));
+    EXPECT_EQ(empresasDe(usuario), QStringLiteral("E02"));
+
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Escribe(f, QStringLiteral("NOMBRES_USUARIO"), QStringLiteral("Otro"));
+    f.clave()->setText(QStringLiteral("clave"));
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("El usuario \"juan.perez\" no es válido: utilice solo letras sin tilde, números y _, "
+                                         "que no empiece con un número y de hasta 15 caracteres.")});
+    EXPECT_EQ(fila(usuario), QStringLiteral("juan.perez|Juan Carlos|Pérez|0|1|0|0|0"));
+
+    guion().limpia();
+    f.Cancelar();
+    Elige(f, usuario);
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_TRUE(fila(usuario).isEmpty());
+    EXPECT_TRUE(empresasDe(usuario).isEmpty());
+}
+
+// The login dialog trims the password typed there: one with blanks at either end is refused.
+TEST_F(Usuarios, ClaveConBlancosEnLosExtremosSeRechaza)
+{
+    const QString mensaje = QStringLiteral("La contraseña no puede empezar ni terminar con espacios en blanco.");
+    const QString login = nombre(QStringLiteral("blc"));
+    selUSUARIO f;
+    f.show();
+    for (const QString& clave : {QStringLiteral(" clave"), QStringLiteral("clave "), QStringLiteral("\tclave")}) {
+        guion().limpia();
+        Nuevo(f, login, clave, {}, {QStringLiteral("E01")});
+        f.Aceptar();
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{mensaje});
+        EXPECT_TRUE(fila(login).isEmpty());
+        EXPECT_FALSE(existeLogin(login));
+    }
+    guion().limpia();
+    Nuevo(f, login, QStringLiteral("una clave"), {}, {QStringLiteral("E01")});
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    Elige(f, login);
+    f.Opciones_click(QStringLiteral("Modificar"));
+    f.clave()->setText(QStringLiteral("otra "));
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{mensaje});
+    EXPECT_TRUE(entra(login, QStringLiteral("una clave")));
+}
+
 TEST_F(Usuarios, SoloUnAdministradorAbreYGuarda)
 {
     // A plain user: the form says so and closes.

@@ -78,6 +78,22 @@ VALUES ('PRU', 'LOC', 'Compras locales');
 INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO)
 VALUES ('PRU', 'S1', 'LOC', 12);
 
+-- An income type goes with its counters at 0; one whose counter handed out numbers stays.
+INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
+VALUES ('PRU', 'IMP', 'Importaciones');
+INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO)
+VALUES ('PRU', 'S1', 'IMP', 0);
+SELECT pg_temp.comprueba(error_de = 'P0001 No se puede eliminar el tipo de ingreso LOC: la sucursal S1 ya utilizó sus'
+                                    ' correlativos (último número 12).',
+                         'a type whose counter handed out numbers is not deleted: ' || error_de)
+  FROM pg_temp.error_de($$DELETE FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_TIPO_INGRESO = 'LOC'$$);
+DELETE FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_TIPO_INGRESO = 'IMP';
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'IMP')
+                         AND NOT EXISTS (SELECT FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'IMP')
+                         AND EXISTS (SELECT FROM IN_CORRELATIVO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'LOC'
+                                       AND ULTIMO_NUM_INGRESO = 12),
+                         'a type goes with its counters at 0, the others stay');
+
 -- Deleting one point of sale takes its drawers with it.
 DELETE FROM GN_PUNTO_VENTA WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_PUNTO_VENTA = 'C2';
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM GN_PUNTO_VENTA_GAVETA WHERE CODIGO_PUNTO_VENTA = 'C2'),

@@ -102,3 +102,14 @@ SET SESSION AUTHORIZATION qev_prueba_ajeno;
 SELECT pg_temp.comprueba(error_de LIKE '42501 %', 'no rights without the group: ' || error_de)
   FROM pg_temp.error_de($$SELECT * FROM prueba_abc$$);
 RESET SESSION AUTHORIZATION;
+
+-- PUBLIC connects neither to the server's own databases nor to the suite's, and makes no temporary
+-- tables in the suite's (checked on the templates: a copy does not keep the rights).
+SELECT pg_temp.comprueba(NOT has_database_privilege('public', 'postgres', 'CONNECT')
+                         AND NOT has_database_privilege('public', 'template1', 'CONNECT'),
+                         'PUBLIC does not connect to postgres and template1');
+SELECT pg_temp.comprueba(count(*) = 2 AND bool_and(NOT has_database_privilege('public', d.oid, 'CONNECT')
+                                                   AND NOT has_database_privilege('public', d.oid, 'TEMPORARY')),
+                         'PUBLIC neither connects to the suite''s templates nor makes temporary tables there')
+  FROM pg_database d
+ WHERE d.datistemplate AND d.datname IN ('qev_plantilla', 'qev_pv_plantilla');

@@ -1,11 +1,11 @@
 -- Logins of the program users: made, given a new password and dropped only through the functions
 -- below, never by DDL that the programs write themselves.
 --
--- Included by the database's own file, which sets the psql variable grupo_usuarios to the
--- database's users' group. Applied as qev_owner; the functions are handed over to
--- qev_gestor_logins, the one role with CREATEROLE, and run as it (SECURITY DEFINER). Only the
--- administrators may call them, and each call checks again who the session's login is, which
--- name it names and what that login is on the server:
+-- Included by the database's own routine file, which sets the psql variable grupo_usuarios to the
+-- database's users' group. Applied as qev_owner, again whenever it changes; the functions are
+-- handed over to qev_gestor_logins, the one role with CREATEROLE, and run as it (SECURITY
+-- DEFINER). Only the administrators may call them, and each call checks again who the session's
+-- login is, which name it names and what that login is on the server:
 --   * the caller is a superuser or a member of qev_administradores;
 --   * the name is a plain lower-case name of at most 15 characters (GN_USUARIO.USUARIO), and not
 --     sa, postgres, public, none, pg_* or a group role of the suite;
@@ -18,14 +18,14 @@
 -- was its last users' group. Role DDL is transactional: a caller's ROLLBACK undoes it.
 
 -- The users' group these functions grant.
-CREATE FUNCTION qev_login_grupo() RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_grupo() RETURNS text
     LANGUAGE sql IMMUTABLE PARALLEL SAFE
     RETURN :'grupo_usuarios';
 
 COMMENT ON FUNCTION qev_login_grupo() IS 'Users'' group that the login functions of this database grant';
 
 -- Refuses a caller that is not an administrator; True for a superuser.
-CREATE FUNCTION qev_login_llamador() RETURNS boolean
+CREATE OR REPLACE FUNCTION qev_login_llamador() RETURNS boolean
     LANGUAGE plpgsql STABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -47,7 +47,7 @@ $funcion$;
 COMMENT ON FUNCTION qev_login_llamador() IS 'Refuses a session whose login is not an administrator; true for a superuser';
 
 -- The name, when it may name a program user's login.
-CREATE FUNCTION qev_login_nombre(usuario text) RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_nombre(usuario text) RETURNS text
     LANGUAGE plpgsql IMMUTABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -78,7 +78,7 @@ COMMENT ON FUNCTION qev_login_nombre(text) IS 'The name, refused unless it is a 
 
 -- Refuses anything but a well-formed SCRAM-SHA-256 verifier: an iteration count, a salt and two
 -- 32-byte keys, all in whole base64 groups, which the server stores as they are.
-CREATE FUNCTION qev_login_verificador(verificador text) RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_verificador(verificador text) RETURNS text
     LANGUAGE plpgsql IMMUTABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -101,7 +101,7 @@ COMMENT ON FUNCTION qev_login_verificador(text) IS 'The verifier, refused unless
 -- 'administrador' (a member of the administrators' group too). Any other role is refused; so is an
 -- administrator, unless the caller is a superuser or it is the caller's own login.
 -- NULL when there is no such role.
-CREATE FUNCTION qev_login_clase(usuario text, llamador_superusuario boolean) RETURNS text
+CREATE OR REPLACE FUNCTION qev_login_clase(usuario text, llamador_superusuario boolean) RETURNS text
     LANGUAGE plpgsql STABLE
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -140,7 +140,7 @@ $funcion$;
 COMMENT ON FUNCTION qev_login_clase(text, boolean) IS 'usuario or administrador for a login the caller may change, NULL when there is none; refuses any other role';
 
 -- Whether the login is a direct member of the group.
-CREATE FUNCTION qev_login_en_grupo(usuario text, grupo text) RETURNS boolean
+CREATE OR REPLACE FUNCTION qev_login_en_grupo(usuario text, grupo text) RETURNS boolean
     LANGUAGE sql STABLE
     SET search_path = pg_catalog, pg_temp
     RETURN EXISTS (SELECT
@@ -155,7 +155,7 @@ COMMENT ON FUNCTION qev_login_en_grupo(text, text) IS 'True when the login is a 
 -- A new login of this database's users, with the verifier of its password. A login that is
 -- already a user of the other database (one person, one login) joins this database's users too,
 -- and takes the new password.
-CREATE FUNCTION qev_crea_login(usuario text, verificador text) RETURNS void
+CREATE OR REPLACE FUNCTION qev_crea_login(usuario text, verificador text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -183,7 +183,7 @@ $funcion$;
 COMMENT ON FUNCTION qev_crea_login(text, text) IS 'Creates the login of a program user of this database with a SCRAM verifier made by the client';
 
 -- A new password for a login of this database's users.
-CREATE FUNCTION qev_cambia_clave_login(usuario text, verificador text) RETURNS void
+CREATE OR REPLACE FUNCTION qev_cambia_clave_login(usuario text, verificador text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $funcion$
@@ -206,7 +206,7 @@ COMMENT ON FUNCTION qev_cambia_clave_login(text, text) IS 'Gives a program user'
 -- Takes the login out of this database's users and drops it when no users' group is left. A
 -- login that does not exist any more is already gone; one that is a user of the other database
 -- only is left as it is.
-CREATE FUNCTION qev_elimina_login(usuario text) RETURNS void
+CREATE OR REPLACE FUNCTION qev_elimina_login(usuario text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $funcion$

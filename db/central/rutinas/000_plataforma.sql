@@ -1,0 +1,3 @@
+-- Shared routines of the central database; its program users are qev_usuarios.
+\set grupo_usuarios qev_usuarios
+\ir ../../rutinas/plataforma.sql

@@ -1,0 +1,204 @@
+-- Routines both databases share: the functions the programs' SQL calls by their usual names and
+-- the generator of the plain abc_<table> saves. Applied again whenever it changes, so every
+-- routine is CREATE OR REPLACE.
+--
+-- Included by central/rutinas/000_plataforma.sql and till/rutinas/000_plataforma.sql, which set
+-- the psql variable grupo_usuarios to the database's users' group. Applied as qev_owner.
+
+-- The database's users' group, for routines that grant or check it.
+CREATE OR REPLACE FUNCTION qev_grupo_usuarios() RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN :'grupo_usuarios';
+
+COMMENT ON FUNCTION qev_grupo_usuarios() IS 'Users'' group of this database';
+
+-- Same-named functions, so that the programs' statements keep their familiar form.
+
+-- Polymorphic, so its body is a string; isnull is a keyword and cannot qualify its parameters.
+CREATE OR REPLACE FUNCTION isnull(valor anycompatible, sustituto anycompatible) RETURNS anycompatible
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS 'SELECT coalesce($1, $2)';
+
+COMMENT ON FUNCTION isnull(anycompatible, anycompatible) IS 'The first value, or the second when it is null; the result has the common type';
+
+CREATE OR REPLACE FUNCTION getdate() RETURNS timestamp(0) without time zone
+    LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN localtimestamp(0);
+
+COMMENT ON FUNCTION getdate() IS 'Current date and time in the server''s time zone, whole seconds';
+
+CREATE OR REPLACE FUNCTION suser_sname() RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN session_user;
+
+COMMENT ON FUNCTION suser_sname() IS 'Login of the session';
+
+CREATE OR REPLACE FUNCTION db_name() RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN current_database();
+
+COMMENT ON FUNCTION db_name() IS 'Name of the current database';
+
+CREATE OR REPLACE FUNCTION is_srvrolemember(rol text) RETURNS integer
+    LANGUAGE plpgsql STABLE PARALLEL SAFE
+AS $funcion$
+BEGIN
+    -- The administrators play the part of the server's sysadmin role.
+    IF lower(is_srvrolemember.rol) = 'sysadmin' THEN
+        IF EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = session_user AND rolsuper)
+           OR pg_catalog.pg_has_role(session_user, 'qev_administradores', 'MEMBER') THEN
+            RETURN 1;
+        END IF;
+        RETURN 0;
+    END IF;
+    -- pg_has_role fails on an unknown role; the original answered 0.
+    IF NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE rolname = lower(is_srvrolemember.rol)) THEN
+        RETURN 0;
+    END IF;
+    RETURN CASE WHEN pg_catalog.pg_has_role(session_user, lower(is_srvrolemember.rol), 'MEMBER')
+                THEN 1 ELSE 0 END;
+END
+$funcion$;
+
+COMMENT ON FUNCTION is_srvrolemember(text) IS '1 when the session''s login belongs to the role (''sysadmin'': a superuser or an administrator), else 0';
+
+-- The generator of plain saves.
+--
+-- CALL qev_registra_abc('GN_EMPRESA', 'CODIGO_EMPRESA, NOMBRE_EMPRESA, ...') makes the procedure
+--   abc_gn_empresa(modo_abc integer, codigo_empresa <type> DEFAULT NULL, nombre_empresa ... )
+-- which writes only the listed columns: mode 1 inserts them (the others take their defaults), mode 2
+-- deletes by primary key, mode 3 updates the listed non-key columns by primary key. Registering a
+-- table again replaces its procedure.
+CREATE OR REPLACE PROCEDURE qev_registra_abc(tabla text, columnas text)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_tabla   text := lower(btrim(qev_registra_abc.tabla));
+    nombre_proc    text := 'abc_' || lower(btrim(qev_registra_abc.tabla));
+    relacion       regclass;
+    lista          text[];
+    claves         text[];
+    columna        text;
+    tipo_columna   oid;
+    tipo_parametro text;
+    parametros     text := '';
+    destinos       text[] := '{}';
+    valores        text[] := '{}';
+    asignaciones   text[] := '{}';
+    condicion      text;
+    cuerpo         text;
+    modificacion   text;
+    procedimiento  regprocedure;
+BEGIN
+    relacion := to_regclass(format('public.%I', nombre_tabla));
+    IF relacion IS NULL
+       OR (SELECT c.relkind FROM pg_catalog.pg_class c WHERE c.oid = relacion) NOT IN ('r', 'p') THEN
+        RAISE EXCEPTION 'No existe la tabla %', nombre_tabla;
+    END IF;
+
+    lista := regexp_split_to_array(lower(btrim(qev_registra_abc.columnas)), '\s*,\s*');
+    IF '' = ANY (lista) THEN
+        RAISE EXCEPTION 'La lista de columnas de % tiene un nombre vacío', nombre_tabla;
+    END IF;
+    IF cardinality(lista) <> (SELECT count(DISTINCT x) FROM unnest(lista) AS x) THEN
+        RAISE EXCEPTION 'La lista de columnas de % repite una columna', nombre_tabla;
+    END IF;
+
+    claves := ARRAY(
+        SELECT a.attname::text
+          FROM pg_catalog.pg_index i
+          CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(numero, orden)
+          JOIN pg_catalog.pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.numero
+         WHERE i.indrelid = relacion AND i.indisprimary
+         ORDER BY k.orden);
+    IF cardinality(claves) = 0 THEN
+        RAISE EXCEPTION 'La tabla % no tiene clave primaria', nombre_tabla;
+    END IF;
+    IF NOT claves <@ lista THEN
+        RAISE EXCEPTION 'La lista de columnas de % no incluye toda la clave primaria (%)',
+            nombre_tabla, array_to_string(claves, ', ');
+    END IF;
+
+    FOREACH columna IN ARRAY lista LOOP
+        SELECT a.atttypid INTO tipo_columna
+          FROM pg_catalog.pg_attribute a
+         WHERE a.attrelid = relacion AND a.attname = columna AND a.attnum > 0 AND NOT a.attisdropped;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'La tabla % no tiene la columna %', nombre_tabla, columna;
+        END IF;
+        -- A call has no implicit integer -> smallint cast, so 1/0 flags take integer; parameter
+        -- types carry no length, so char(n) is plain bpchar.
+        tipo_parametro := CASE tipo_columna
+                              WHEN 'smallint'::regtype THEN 'integer'
+                              WHEN 'bpchar'::regtype THEN 'bpchar'
+                              ELSE format_type(tipo_columna, NULL)
+                          END;
+        parametros := parametros || format(', %I %s DEFAULT NULL', columna, tipo_parametro);
+        destinos := destinos || format('%I', columna);
+        -- Parameters are named like the columns: always qualified with the procedure's name.
+        valores := valores || format('%I.%I', nombre_proc, columna);
+        IF NOT columna = ANY (claves) THEN
+            asignaciones := asignaciones || format('%I = %I.%I', columna, nombre_proc, columna);
+        END IF;
+    END LOOP;
+
+    SELECT string_agg(format('%I.%I = %I.%I', nombre_tabla, c, nombre_proc, c), ' AND ')
+      INTO condicion
+      FROM unnest(claves) AS c;
+
+    IF cardinality(asignaciones) = 0 THEN
+        -- Nothing to change but the row must exist.
+        modificacion := format('PERFORM FROM public.%I WHERE %s;', nombre_tabla, condicion);
+    ELSE
+        modificacion := format('UPDATE public.%I SET %s WHERE %s;',
+                               nombre_tabla, array_to_string(asignaciones, ', '), condicion);
+    END IF;
+
+    cuerpo := format($cuerpo$
+BEGIN
+    CASE %1$I.modo_abc
+    WHEN 1 THEN
+        INSERT INTO public.%2$I (%3$s) VALUES (%4$s);
+    WHEN 2 THEN
+        DELETE FROM public.%2$I WHERE %5$s;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'No existe el registro que desea eliminar';
+        END IF;
+    WHEN 3 THEN
+        %6$s
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'No existe el registro que desea modificar';
+        END IF;
+    ELSE
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %%', %1$I.modo_abc;
+    END CASE;
+END
+$cuerpo$,
+        nombre_proc, nombre_tabla, array_to_string(destinos, ', '), array_to_string(valores, ', '),
+        condicion, modificacion);
+
+    -- A new column list is a new signature: drop the old procedure so no call becomes ambiguous.
+    FOR procedimiento IN
+        SELECT p.oid FROM pg_catalog.pg_proc p
+         WHERE p.proname = nombre_proc AND p.pronamespace = 'public'::regnamespace
+    LOOP
+        EXECUTE format('DROP ROUTINE %s', procedimiento);
+    END LOOP;
+
+    EXECUTE format('CREATE PROCEDURE public.%I(modo_abc integer%s) LANGUAGE plpgsql AS %L',
+                   nombre_proc, parametros, cuerpo);
+
+    -- Same owner and rights whoever registers the table (the set-up as qev_owner, or a superuser).
+    SELECT p.oid INTO procedimiento FROM pg_catalog.pg_proc p
+     WHERE p.proname = nombre_proc AND p.pronamespace = 'public'::regnamespace;
+    EXECUTE format('ALTER PROCEDURE %s OWNER TO qev_owner', procedimiento);
+    EXECUTE format('REVOKE ALL ON PROCEDURE %s FROM PUBLIC', procedimiento);
+    EXECUTE format('GRANT EXECUTE ON PROCEDURE %s TO %I, qev_administradores',
+                   procedimiento, qev_grupo_usuarios());
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_abc(text, text) IS 'Makes abc_<table>, the plain save of a table, from the list of columns its save passes';
+
+-- Only the schema's own files register tables.
+REVOKE ALL ON PROCEDURE qev_registra_abc(text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -1,0 +1,3 @@
+-- Shared routines of the till database; its program users are qev_pv_usuarios.
+\set grupo_usuarios qev_pv_usuarios
+\ir ../../rutinas/plataforma.sql

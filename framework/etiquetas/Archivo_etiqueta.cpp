@@ -1,0 +1,76 @@
+#include "Archivo_etiqueta.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "Inicio_sistema.h"
+#include "Mensajes.h"
+#include "Texto_1252.h"
+
+QString Ruta_etiqueta(const QString& archivo)
+{
+    return Carpeta_programa() + archivo;
+}
+
+bool Graba_archivo(const QString& ruta, const QByteArray& contenido)
+{
+    // Written beside and renamed over the old file, so a failed write never leaves half a file.
+    QSaveFile archivo(ruta);
+    if (archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size() && archivo.commit())
+        return true;
+    Mensaje_error(QStringLiteral("No se pudo grabar el archivo: ") + ruta + QStringLiteral(", ") + archivo.errorString());
+    return false;
+}
+
+bool Graba_claves(const QString& ruta, const ClavesEtiqueta& claves)
+{
+    QByteArray contenido;
+    for (const auto& [clave, valor] : claves)
+        contenido += Bytes_1252(clave + QLatin1Char('=') + valor) + "\r\n";
+    return Graba_archivo(ruta, contenido);
+}
+
+bool Lee_lineas(const QString& ruta, QList<QByteArray>& lineas, FinLinea fin, QString* causa)
+{
+    lineas.clear();
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        if (causa)
+            *causa = archivo.errorString();
+        return false;
+    }
+    const QByteArray contenido = archivo.readAll();
+    const QByteArray separador = fin == FinLinea::CRLF ? QByteArray("\r\n") : QByteArray("\n");
+    qsizetype inicio = 0;
+    while (inicio < contenido.size()) {
+        const qsizetype corte = contenido.indexOf(separador, inicio);
+        QByteArray linea = contenido.mid(inicio, corte < 0 ? -1 : corte - inicio);
+        if (fin == FinLinea::LF && linea.endsWith('\r'))
+            linea.chop(1);
+        lineas << linea;
+        if (corte < 0)
+            break;
+        inicio = corte + separador.size();
+    }
+    return true;
+}
+
+bool Lee_claves(const QString& ruta, QHash<QString, QString>& claves, QString* causa)
+{
+    claves.clear();
+    QList<QByteArray> lineas;
+    if (!Lee_lineas(ruta, lineas, FinLinea::LF, causa))
+        return false;
+    for (const QByteArray& linea : std::as_const(lineas)) {
+        const qsizetype igual = linea.indexOf('=');
+        if (igual < 0)
+            continue;
+        claves.insert(Texto_1252(linea.left(igual)), Texto_1252(linea.mid(igual + 1)));
+    }
+    return true;
+}
+
+void Mensaje_no_leido(const QString& ruta, const QString& causa)
+{
+    Mensaje_error(QStringLiteral("No se pudo leer el archivo: ") + ruta + QStringLiteral(", ") + causa);
+}

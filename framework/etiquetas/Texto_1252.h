@@ -1,0 +1,10 @@
+#pragma once
+// Label definition files and printer streams are single-byte Windows-1252 text. The decoder keeps
+// every byte 1 to 255 (the five codes the code page leaves undefined become U+0081 and the like),
+// so a text read and written back is the same bytes.
+#include <QByteArray>
+#include <QString>
+
+QString Texto_1252(const QByteArray& bytes);
+// A character the code page cannot hold is written "?".
+QByteArray Bytes_1252(const QString& texto);

@@ -1,0 +1,162 @@
+// The programs against a server installed by ./qev setup-server, reached over TLS that checks the
+// server (verify-full, channel_binding=require). Run by servidor_real.sh, which makes that server
+// and passes its services and passwords in the environment; not a test of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+
+#include <iostream>
+
+#include "Configuracion_ini.h"
+#include "Forma_catalogo.h"
+#include "Inicio_sistema.h"
+#include "Manejo_SQL.h"
+#include "Permiso_usuario.h"
+#include "Reporta_errores.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmMenu_GN.h"
+
+namespace {
+QString Entorno(const char* nombre)
+{
+    return qEnvironmentVariable(nombre);
+}
+
+QString Texto_pdf(const QString& archivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+class ServidorReal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Entorno("QEV_REAL_PROGRAMA").isEmpty())
+            GTEST_SKIP() << "run by servidor_real.sh";
+        sesion().reinicia();
+        guion().limpia();
+        sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+    }
+    void TearDown() override
+    {
+        sesion().reinicia();
+        guion().limpia();
+    }
+    // The program folder as installed: QEV.ini and pg_service.conf read from there.
+    static void Carpeta_instalada()
+    {
+        qputenv("QEV_HOME", Entorno("QEV_REAL_PROGRAMA").toLocal8Bit());
+        qunsetenv("PGSERVICEFILE");
+    }
+    static bool Conecta(const QString& dsn, const QString& usuario, const QString& clave)
+    {
+        guion().limpia();
+        sesion().dsn = dsn;
+        return Abre_conexion(usuario, clave);
+    }
+};
+
+const QString RECHAZADA = QStringLiteral("El usuario o contraseña no es correcta.");
+
+QString Dsn(const QString& dsn)
+{
+    return QStringLiteral("El DSN: ") + dsn
+        + QStringLiteral(", no existe o no se puede utilizar, por favor verifique su configuración.\nDetalle: ");
+}
+} // namespace
+
+// The README's installation, as its first administrator: the files of the program folder, a
+// checked TLS channel, "Parámetros" open and the companies' listing printed.
+TEST_F(ServidorReal, ElAdministradorTrabajaConLoInstalado)
+{
+    Carpeta_instalada();
+    ASSERT_TRUE(Lee_INI());
+    ASSERT_EQ(sesion().dsn, QStringLiteral("QEV"));
+    ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")))
+        << guion().textos().join(u'\n').toStdString();
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"), true),
+              QStringLiteral("1"));
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT session_user"), true), QStringLiteral("ana"));
+    EXPECT_TRUE(Es_administrador());
+    EXPECT_TRUE(Permiso_usuario(QStringLiteral("ADM")));
+
+    // The first company; ana is assigned to none, as an administrator needs not be.
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral(
+        "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_CORTO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, ESTADO_EMPRESA)"
+        " VALUES ('PRI', 'Primera', 'Primera Empresa, S.A.', '111-1', 'A')")));
+    guion().limpia();
+    {
+        frmMenu_GN menu;
+        sesion().formaPrincipal = &menu;
+        menu.resize(1280, 800);
+        menu.show();
+        QApplication::processEvents();
+        menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
+        EXPECT_NE(menu.Forma_cargada(QStringLiteral("manPARAMETRO")), nullptr)
+            << guion().textos().join(u'\n').toStdString();
+        menu.Herramienta_click(QStringLiteral("B_EMPRESA"));
+        auto* empresas = qobject_cast<Forma_catalogo*>(menu.Forma_cargada(QStringLiteral("selEMPRESA")));
+        ASSERT_NE(empresas, nullptr);
+        guion().limpia();
+        empresas->Opciones_click(QStringLiteral("Listado"));
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1);
+        EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.first()).contains(QStringLiteral("Primera Empresa, S.A.")));
+        sesion().formaPrincipal = nullptr;
+    }
+}
+
+// How each failure to connect is told. The services are those of the installed folder plus the
+// test's own, which differ in one setting each.
+TEST_F(ServidorReal, FallasDeConexion)
+{
+    qputenv("PGSERVICEFILE", Entorno("QEV_REAL_SERVICIOS").toLocal8Bit());
+    const QString clave = Entorno("QEV_REAL_CLAVE");
+    struct Caso {
+        const char* que;
+        QString dsn, usuario, contrasena, mensaje, motivo;
+    };
+    const QList<Caso> casos = {
+        {"wrong password", "QEV", "ana", "mala", RECHAZADA, {}},
+        {"unknown login", "QEV", "nadie_conocido", clave, RECHAZADA, {}},
+        {"unknown database", "QEV_SIN_BASE", "ana", clave, Dsn("QEV_SIN_BASE"), "no_existe"},
+        {"wrong port", "QEV_OTRO_PUERTO", "ana", clave, Dsn("QEV_OTRO_PUERTO"), Entorno("QEV_REAL_PUERTO_LIBRE")},
+        {"certificate for another host", "QEV_OTRO_HOST", "ana", clave, Dsn("QEV_OTRO_HOST"), "localhost"},
+        // The server asks this login for its password in clear text: channel binding refuses it.
+        {"clear-text password", "QEV", "claro", Entorno("QEV_REAL_CLAVE_CLARO"), Dsn("QEV"), "channel binding"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_FALSE(Conecta(c.dsn, c.usuario, c.contrasena)) << c.que;
+        const QStringList textos = guion().textos(TipoMensaje::Error);
+        ASSERT_EQ(textos.size(), 1) << c.que;
+        std::cout << c.que << ": " << textos[0].toStdString() << '\n';
+        if (c.motivo.isEmpty()) {
+            EXPECT_EQ(textos[0], c.mensaje) << c.que;
+        } else {
+            EXPECT_TRUE(textos[0].startsWith(c.mensaje)) << c.que << ": " << textos[0].toStdString();
+            EXPECT_TRUE(textos[0].mid(c.mensaje.size()).contains(c.motivo)) << c.que << ": " << textos[0].toStdString();
+            EXPECT_EQ(textos[0].count(u'\n'), 1) << c.que << ": the reason is one line";
+        }
+        EXPECT_EQ(sesion().conexion, nullptr) << c.que;
+    }
+    // Without channel binding the same login gets in: what refused it above was the binding.
+    EXPECT_TRUE(Conecta(QStringLiteral("QEV_SIN_ENLACE"), QStringLiteral("claro"), Entorno("QEV_REAL_CLAVE_CLARO")))
+        << guion().textos().join(u'\n').toStdString();
+}
+
+// Run once the server is stopped.
+TEST_F(ServidorReal, ServidorApagado)
+{
+    if (Entorno("QEV_REAL_APAGADO").isEmpty())
+        GTEST_SKIP() << "run after the server stops";
+    qputenv("PGSERVICEFILE", Entorno("QEV_REAL_SERVICIOS").toLocal8Bit());
+    EXPECT_FALSE(Conecta(QStringLiteral("QEV"), QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")));
+    const QStringList textos = guion().textos(TipoMensaje::Error);
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].startsWith(Dsn(QStringLiteral("QEV")))) << textos[0].toStdString();
+    EXPECT_GT(textos[0].size(), Dsn(QStringLiteral("QEV")).size());
+}
