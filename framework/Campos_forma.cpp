@@ -48,7 +48,7 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto != caja_ || evento->type() != QEvent::KeyPress || caja_->isReadOnly() || !caja_->isEnabled())
+        if (objeto != caja_ || evento->type() != QEvent::KeyPress || Solo_lectura(caja_) || !caja_->isEnabled())
             return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString texto = tecla->text();
@@ -71,13 +71,8 @@ QLabel* Etiqueta(const Campo_forma& campo, QWidget* padre, bool colores)
 {
     auto* etiqueta = new QLabel(campo.etiqueta, padre);
     etiqueta->setObjectName(QStringLiteral("lbl") + campo.nombre());
-    if (colores) {
-        etiqueta->setAutoFillBackground(true);
-        QPalette paleta = etiqueta->palette();
-        paleta.setColor(QPalette::Window, paleta.color(QPalette::Mid));
-        paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Base));
-        etiqueta->setPalette(paleta);
-    }
+    if (colores)
+        Etiqueta_campo(etiqueta);
     return etiqueta;
 }
 
@@ -584,12 +579,13 @@ bool Campos_forma::valida()
 // --- Reading -----------------------------------------------------------------------------------
 
 Campos_forma::Lectura Campos_forma::lee(const QString& tabla, const QList<QPair<QString, QVariant>>& llave,
-                                        const QString& tablaCampos)
+                                        const QString& tablaCampos, const QStringList& solo)
 {
     QStringList columnas;
     QList<const Campo_forma*> leidos;
     for (const Campo_forma& c : std::as_const(campos_)) {
-        if (c.soloLista || !c.seLee || c.tipo == Campo_forma::Contrasena || !control(c.nombre()) || c.tabla != tablaCampos)
+        if (c.soloLista || !c.seLee || c.tipo == Campo_forma::Contrasena || !control(c.nombre()) || c.tabla != tablaCampos
+            || (!solo.isEmpty() && !solo.contains(c.nombre())))
             continue;
         if (!Es_identificador(c.columna))
             continue;
@@ -651,7 +647,7 @@ void Campos_forma::abreLista(const QString& nombre)
 {
     const Campo_forma* c = campo(nombre);
     auto* caja = qobject_cast<QLineEdit*>(control(nombre));
-    if (!c || !caja || !caja->isEnabled() || !c->lista)
+    if (!c || !caja || !caja->isEnabled() || Solo_lectura(caja) || !c->lista)
         return;
     c->lista();
     if (!Saca_valor().toBool())

@@ -129,8 +129,9 @@ public:
 
     enum class Lectura { Leida, SinFila, Error };
     // One SELECT of the declared columns of the table's fields (`tabla` empty: the fields of no
-    // table of their own), by the key columns and bound values given.
-    Lectura lee(const QString& tabla, const QList<QPair<QString, QVariant>>& llave, const QString& tablaCampos = QString());
+    // table of their own), by the key columns and bound values given; with names, only those fields.
+    Lectura lee(const QString& tabla, const QList<QPair<QString, QVariant>>& llave, const QString& tablaCampos = QString(),
+                const QStringList& solo = QStringList());
 
     // Opens a code box's pick list (as a double click or F4 does) when the box is enabled.
     void abreLista(const QString& nombre);
