@@ -61,7 +61,12 @@ bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* cont
         return false;
     }
     const qint64 tamano = fila.esNulo(2) ? 0 : fila.texto(2).toLongLong();
-    const QString ruta = Directorio_Windows() + QStringLiteral("DOD.") + tipo;
+    const QString carpeta = Directorio_Windows();
+    if (carpeta.isEmpty()) {
+        Sin_imagen(control);
+        return false;
+    }
+    const QString ruta = carpeta + QStringLiteral("DOD.") + tipo;
 
     QSaveFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly)) {

@@ -1,6 +1,7 @@
 #include "Configuracion_ini.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "Inicio_sistema.h"
@@ -38,6 +39,48 @@ QByteArray Texto_INI(const ValoresINI& v)
     return salida;
 }
 
+namespace {
+
+// A QEV.ini line holds a four-character key and a data source name or a folder; anything much
+// longer is no such file (a device, say), and reading it to its end would stall the start.
+constexpr qsizetype LINEA_MAXIMA = 8192;
+constexpr qsizetype LINEAS_MAXIMAS = 1000;
+
+// The whole text of an existing QEV.ini, read line by line within the limits. False, after the
+// message that says why, when it cannot be read or is no configuration file.
+bool Lee_archivo_INI(QFile& archivo, QByteArray& contenido)
+{
+    const QString ruta = archivo.fileName();
+    // Only a plain file: a folder, a pipe or a device of that name is never read.
+    if (!QFileInfo(ruta).isFile() || !archivo.open(QIODevice::ReadOnly)) {
+        Mensaje_error(QStringLiteral("No se pudo leer el archivo QEV.ini: ") + ruta);
+        return false;
+    }
+    for (qsizetype lineas = 0; !archivo.atEnd(); ++lineas) {
+        // Room for the line end and one byte more, which tells a line that goes on.
+        const QByteArray linea = archivo.readLine(LINEA_MAXIMA + 3);
+        if (linea.isEmpty() && archivo.error() != QFileDevice::NoError) {
+            Mensaje_error(QStringLiteral("No se pudo leer el archivo QEV.ini: ") + ruta);
+            return false;
+        }
+        QByteArray sinFin = linea;
+        if (sinFin.endsWith('\n'))
+            sinFin.chop(1);
+        if (sinFin.endsWith('\r'))
+            sinFin.chop(1);
+        if (sinFin.size() > LINEA_MAXIMA || lineas >= LINEAS_MAXIMAS) {
+            Mensaje_error(QStringLiteral("El archivo QEV.ini no es válido, tiene una línea demasiado larga o demasiadas "
+                                         "líneas: ")
+                          + ruta);
+            return false;
+        }
+        contenido += linea;
+    }
+    return true;
+}
+
+} // namespace
+
 void Asigna_DSN()
 {
     if (Titulo_programa().toUpper() == QLatin1String("QEV_PV"))
@@ -52,8 +95,10 @@ bool Lee_INI()
     QFile archivo(ruta);
     bool ok = true;
     if (archivo.exists()) {
-        if (archivo.open(QIODevice::ReadOnly))
-            Interpreta_INI(archivo.readAll(), valores);
+        QByteArray contenido;
+        ok = Lee_archivo_INI(archivo, contenido);
+        if (ok)
+            Interpreta_INI(contenido, valores);
     } else {
         if (valores.sql.trimmed().isEmpty())
             valores.sql = QStringLiteral("QEV");

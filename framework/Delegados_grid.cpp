@@ -12,6 +12,11 @@
 #include "Mascara_grid.h"
 #include "Numeros.h"
 
+namespace {
+// The editor's text as it opened, kept on the editor.
+const char* const TEXTO_INICIAL = "qevTextoInicial";
+} // namespace
+
 ValidadorNumero::ValidadorNumero(int enteros, int decimales, const QString& minimo, const QString& maximo,
                                  QObject* padre)
     : QValidator(padre), enteros_(enteros), decimales_(decimales), minimo_(minimo), maximo_(maximo)
@@ -51,9 +56,19 @@ QString DelegadoGrid::textoEditor(QWidget* editor) const
     return QString();
 }
 
+void DelegadoGrid::recuerdaInicial(QWidget* editor) const
+{
+    editor->setProperty(TEXTO_INICIAL, textoEditor(editor));
+}
+
 void DelegadoGrid::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const
 {
     const QString texto = textoEditor(editor);
+    // An editor the user left as it opened writes nothing: a stored value that the editor could
+    // not show as it is (beyond the typing limits, or not among the items) stays in the cell.
+    const QVariant inicial = editor->property(TEXTO_INICIAL);
+    if (inicial.isValid() && texto == inicial.toString())
+        return;
     if (texto == modelo->data(indice, Qt::EditRole).toString())
         return;
     // A value the cell refuses is dropped; the cell keeps what it had.
@@ -114,11 +129,16 @@ void DelegadoTexto::setEditorData(QWidget* editor, const QModelIndex& indice) co
     auto* caja = qobject_cast<QLineEdit*>(editor);
     if (!caja)
         return;
-    caja->setText(indice.data(Qt::EditRole).toString());
+    const QString texto = indice.data(Qt::EditRole).toString();
+    // A stored text longer than the column's limit is shown whole; the limit binds what is typed.
+    if (caja->inputMask().isEmpty() && texto.size() > caja->maxLength())
+        caja->setMaxLength(int(texto.size()));
+    caja->setText(texto);
     if (grid_->reemplazaAlEditar)
         caja->selectAll();
     else
         caja->end(false);
+    recuerdaInicial(caja);
 }
 
 QWidget* DelegadoNumero::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
@@ -191,6 +211,7 @@ void DelegadoCombo::setEditorData(QWidget* editor, const QModelIndex& indice) co
     combo->setCurrentIndex(i);
     if (combo->isEditable() && i < 0)
         combo->setEditText(texto);
+    recuerdaInicial(combo);
 }
 
 QString DelegadoCombo::textoEditor(QWidget* editor) const

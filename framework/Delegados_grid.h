@@ -1,6 +1,7 @@
 #pragma once
 // One item delegate per cell kind of the grid. Each editor keeps the kind's limits while the user
-// types, and a value the cell still refuses on leaving is dropped with a beep.
+// types, and a value the cell still refuses on leaving is dropped with a beep. An editor left as
+// it opened writes nothing back.
 #include <QComboBox>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -30,6 +31,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // The editor's text as the cell takes it.
     virtual QString textoEditor(QWidget* editor) const;
+    // Keeps the editor's text as it opened (end of setEditorData).
+    void recuerdaInicial(QWidget* editor) const;
     Grid* grid_;
 };
 

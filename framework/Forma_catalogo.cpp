@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -131,7 +132,7 @@ Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, Q
                                    busqueda_->siguiente();
                            }});
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         for (Detalle& d : descripcion_.detalles) {
             if (!d.grid)
                 continue;
@@ -149,6 +150,8 @@ Forma_catalogo::~Forma_catalogo()
 {
     // Only a closed form runs its unload; the end of the program runs none (as the main window says).
     qApp->removeEventFilter(this);
+    // The focus leaves the controls while they are destroyed, after this form's members are gone.
+    disconnect(foco_);
 }
 
 // --- Design -----------------------------------------------------------------------------------
@@ -217,9 +220,13 @@ void Forma_catalogo::Diseno()
             control = fecha;
             break;
         }
-        case Campo::Multilinea:
-            control = new QPlainTextEdit(Mantenimiento);
+        case Campo::Multilinea: {
+            auto* plano = new QPlainTextEdit(Mantenimiento);
+            // Tab moves on to the next field, as in every other box; it never goes into the text.
+            plano->setTabChangesFocus(true);
+            control = plano;
             break;
+        }
         default: {
             auto* caja = new QLineEdit(Mantenimiento);
             caja->setFrame(false);
@@ -301,7 +308,7 @@ void Forma_catalogo::Carga()
         return;
     cargada_ = true;
     Diseno();
-    sesion().modoActual = MODO_CONSULTAR;
+    Pon_modo(MODO_CONSULTAR);
     Prepara_botones(Opciones, 32);
     Prepara_botones(Botones, 24);
     Define_Sel();
@@ -357,28 +364,55 @@ bool Forma_catalogo::event(QEvent* evento)
             });
         }
     }
-    // A form of its own (outside the main window's work area) hears of its activation directly.
-    if (isWindow()) {
-        if (evento->type() == QEvent::WindowActivate)
+    // A form of its own (outside the main window's work area) hears of its activation directly; a
+    // child window's form also hears when the main window is deactivated and activated again (a
+    // modal dialog, a pick list, opened and closed over it), and is active again when its child
+    // window is the work area's active one.
+    if (evento->type() == QEvent::WindowActivate) {
+        if (isWindow())
             Form_Activate();
-        else if (evento->type() == QEvent::WindowDeactivate)
+        else if (Es_hija_activa())
+            Form_Activate(true);
+    } else if (evento->type() == QEvent::WindowDeactivate) {
+        if (isWindow() || activa_)
             Form_Deactivate();
     }
     return QWidget::event(evento);
 }
 
-void Forma_catalogo::Form_Activate()
+bool Forma_catalogo::Es_hija_activa() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+}
+
+void Forma_catalogo::Pon_modo(int modo)
+{
+    modo_ = modo;
+    sesion().modoActual = modo;
+}
+
+void Forma_catalogo::Form_Activate(bool trasDialogo)
 {
     // An activation before the load is taken up when the load ends (showEvent).
     if (activa_ || !cargada_)
         return;
     activa_ = true;
-    // The shared list definitions and order belong to whichever window defined them last.
+    // The shared list definitions and order belong to whichever window defined them last. Back
+    // from a dialog over the main window they are declared again only when the dialog declared
+    // its own (a message box leaves them, and the list's order, as they were).
     if (cargaOrden_ == QLatin1String("Cargada"))
         cargaOrden_.clear();
-    else
+    else if (!trasDialogo || !Columnas_propias())
         Datos_seleccion();
-    Modo_forma(Mantenimiento);
+    // The program has one mode value: the window's own becomes it, read back from its frame
+    // unless the frame is being changed to a new mode right now (a message box shown meanwhile).
+    if (habilitando_) {
+        sesion().modoActual = modo_;
+    } else {
+        Modo_forma(Mantenimiento);
+        modo_ = sesion().modoActual;
+    }
     if (descripcion_.proporcion)
         servicios().Calcula_Slider();
 }
@@ -419,7 +453,7 @@ void Forma_catalogo::Cambia_Proporcion()
 
 void Forma_catalogo::Consulta_Registro()
 {
-    sesion().modoActual = MODO_CONSULTAR;
+    Pon_modo(MODO_CONSULTAR);
     Habilitar();
 }
 
@@ -444,6 +478,18 @@ void Forma_catalogo::Datos_seleccion()
                            .arg(descripcion_.entidad, Estado_activo(), inactivo),
                        QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
     Orden_lista() = QStringLiteral("1");
+    propias_ = sesion().columnasLista;
+}
+
+bool Forma_catalogo::Columnas_propias() const
+{
+    const QList<ColumnaLista>& compartidas = sesion().columnasLista;
+    if (compartidas.size() != propias_.size())
+        return false;
+    for (int i = 0; i < compartidas.size(); ++i)
+        if (compartidas.at(i).expresion != propias_.at(i).expresion || compartidas.at(i).titulo != propias_.at(i).titulo)
+            return false;
+    return true;
 }
 
 void Forma_catalogo::Define_Llaves()
@@ -470,19 +516,27 @@ QString Forma_catalogo::Cond_seleccion()
 {
     if (!descripcion_.deEmpresa)
         return QString();
-    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA(), false, true);
+    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA());
 }
 
 void Forma_catalogo::Refresh_data()
 {
-    if (!descripcion_.deEmpresa)
+    // A form that is registered but not shown yet loads with the current company when it is shown.
+    if (!cargada_ || !descripcion_.deEmpresa)
         return;
+    // The refresh works in this window's mode; another window that is the active one keeps its
+    // own as the program's (this one makes its mode current again when it is activated).
+    const int modoPrograma = sesion().modoActual;
+    sesion().modoActual = modo_;
+    Refresca_propios();
     condicionSeleccion = Cond_seleccion();
     Datos_seleccion();
     Llena();
     Opciones_click(QStringLiteral("Primero"));
     if (Registros->cuenta() == 0)
         Consulta_Registro();
+    if (!activa_)
+        sesion().modoActual = modoPrograma;
 }
 
 void Forma_catalogo::Llena()
@@ -492,13 +546,15 @@ void Forma_catalogo::Llena()
 
 void Forma_catalogo::Habilitar()
 {
-    int modo = sesion().modoActual;
+    const QScopedValueRollback<bool> habilitando(habilitando_, true);
+    int modo = modo_;
+    sesion().modoActual = modo;
     if (modo != MODO_AGREGAR)
         Registros_ItemClick();
     if (modo != MODO_CONSULTAR && isVisible() && !Mantenimiento->isVisible()) {
         Mensaje_error(QStringLiteral("Solo puede dar mantenimiento al registro cuando visualiza el área de mantenimiento"));
         modo = MODO_CONSULTAR;
-        sesion().modoActual = modo;
+        Pon_modo(modo);
     }
     // Consultar shows the record read-only in its normal colours; the other modes start from the
     // fields as they were before it was locked.
@@ -679,7 +735,7 @@ void Forma_catalogo::Registros_ItemClick()
     }
     Busca_combo(estado_, Registros->texto(fila, celda + 1), true);
     // A record clicked while adding is the model of the new one, which is always active.
-    if (sesion().modoActual == MODO_AGREGAR)
+    if (modo_ == MODO_AGREGAR)
         estado_->setCurrentIndex(0);
     for (Detalle& d : descripcion_.detalles)
         Lee_detalle(d);
@@ -688,6 +744,9 @@ void Forma_catalogo::Registros_ItemClick()
 
 void Forma_catalogo::Ordena(int columna)
 {
+    // The shared definitions may be another window's (a pick list opened over this one).
+    if (!Columnas_propias())
+        Datos_seleccion();
     const QString c = QString::number(columna);
     bool descendente;
     if (c != cargaOrden_.left(cargaOrden_.size() - 1))
@@ -731,7 +790,7 @@ void Forma_catalogo::Opciones_click(const QString& clave)
     } else if (clave == QLatin1String("Agregar")) {
         if (!Confirma_permiso(accion))
             return;
-        sesion().modoActual = MODO_AGREGAR;
+        Pon_modo(MODO_AGREGAR);
         Habilitar();
     } else if (clave == QLatin1String("Eliminar") || clave == QLatin1String("Modificar")) {
         const bool elimina = clave == QLatin1String("Eliminar");
@@ -742,7 +801,7 @@ void Forma_catalogo::Opciones_click(const QString& clave)
         }
         if (!Confirma_permiso(accion))
             return;
-        sesion().modoActual = elimina ? MODO_ELIMINAR : MODO_MODIFICAR;
+        Pon_modo(elimina ? MODO_ELIMINAR : MODO_MODIFICAR);
         Habilitar();
     } else if (clave == QLatin1String("Consultar")) {
         Consulta_Registro();
@@ -767,7 +826,9 @@ void Forma_catalogo::Aceptar()
 {
     if (!Aceptar_->isEnabled())
         return;
-    const int modo = sesion().modoActual;
+    // The save runs in this window's own mode, whatever another window's refresh left.
+    const int modo = modo_;
+    sesion().modoActual = modo;
     for (int i = 0; i < descripcion_.campos.size(); ++i) {
         const Campo& c = descripcion_.campos.at(i);
         QWidget* w = controles_.value(i);
@@ -782,23 +843,33 @@ void Forma_catalogo::Aceptar()
     if (!Guarda())
         return;   // the error was shown; the window stays in its mode with what was typed
 
-    if (modo == MODO_AGREGAR) {
+    sesion().modoActual = modo;   // a refresh of other windows during the save leaves this one's mode
+    const bool muestraAgregado = modo == MODO_AGREGAR && descripcion_.muestraAgregado;
+    if (modo == MODO_AGREGAR && !muestraAgregado) {
         Limpiar();
         if (QWidget* llave = controles_.value(0))
             llave->setFocus();
     }
-    if (!Columnas_iguales(Registros))
+    if (!Columnas_propias())
         Datos_seleccion();
     Llena();
     if (modo == MODO_ELIMINAR) {
+        // The deleted record is gone: the window stays in Eliminar showing the first one.
         Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
         Registros_ItemClick();
-    } else {
-        // The saved record by its whole code (a code is never matched by its beginning).
-        Selecciona_item(Registros, texto(descripcion_.campos.value(0).columna), 0, true, QString());
-        for (Detalle& d : descripcion_.detalles)
-            Lee_detalle(d);
+        return;
     }
+    // The saved record by its whole code (a code is never matched by its beginning).
+    Selecciona_item(Registros, texto(descripcion_.campos.value(0).columna), 0, true, QString());
+    if (muestraAgregado) {
+        // Still adding, with the record just saved on display as the model of the next one.
+        Registros_ItemClick();
+        if (QWidget* llave = controles_.value(0))
+            llave->setFocus();
+        return;
+    }
+    for (Detalle& d : descripcion_.detalles)
+        Lee_detalle(d);
 }
 
 void Forma_catalogo::Cancelar()
@@ -904,7 +975,7 @@ QString Forma_catalogo::Llave_fila(const Detalle& detalle, int fila) const
 
 bool Forma_catalogo::Elimina_detalle(Detalle& detalle)
 {
-    if (sesion().modoActual != MODO_ELIMINAR)
+    if (modo_ != MODO_ELIMINAR)
         return true;
     Agrega_SQL(QStringLiteral("DELETE FROM ") + detalle.tabla);
     Agrega_SQL(QStringLiteral(" WHERE ") + Condicion_encabezado());
@@ -913,7 +984,7 @@ bool Forma_catalogo::Elimina_detalle(Detalle& detalle)
 
 bool Forma_catalogo::Graba_detalle(Detalle& detalle)
 {
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (modo_ == MODO_ELIMINAR)
         return true;
     Grid* grid = detalle.grid;
     QString requeridas;
@@ -995,7 +1066,10 @@ void Forma_catalogo::Lee_detalle(Detalle& detalle)
                     Nueva_fila(grid, false);
                 for (int k = 0; k < columnas.size(); ++k) {
                     const int col = columnas.at(k);
-                    const QString valor = Valor_campo(k + 1, false);
+                    // A number goes into its cell exactly as stored (the reader's money mask
+                    // would round it), so a save writes back what was read.
+                    const bool numero = grid->modelo()->columna(col).tipo == ModeloGrid::Numero;
+                    const QString valor = numero ? rs.texto(k + 1) : Valor_campo(k + 1, false);
                     if (grid->modelo()->columna(col).tipo == ModeloGrid::Combo)
                         Pon_codigo_celda(grid, col, fila, valor);
                     else
@@ -1031,13 +1105,19 @@ bool Forma_catalogo::Del_detalle(Detalle& detalle)
     return Ejecuta_SQL(QStringLiteral(" WHERE ") + condicion);
 }
 
+bool Forma_catalogo::Quita_linea(Detalle& detalle)
+{
+    // While adding, the lines belong to the new record only: a line copied from a model record
+    // is taken out of the grid, never out of the model's stored lines.
+    return modo_ == MODO_AGREGAR || Del_detalle(detalle);
+}
+
 void Forma_catalogo::Elimina_fila(Detalle& detalle, bool* tragada)
 {
     Grid* grid = detalle.grid;
-    const int modo = sesion().modoActual;
-    if (modo == MODO_CONSULTAR)
+    if (modo_ == MODO_CONSULTAR)
         return;
-    if (modo == MODO_AGREGAR || Del_detalle(detalle)) {
+    if (Quita_linea(detalle)) {
         *tragada = true;
         grid->eliminaFila(grid->filaActiva());
         if (grid->filas() == 0)
@@ -1072,13 +1152,13 @@ void Forma_catalogo::Conecta_grid(Detalle& detalle)
     // Changing the key of a stored line: it is deleted first, or kept and the typing goes into a
     // new line in front of it.
     connect(grid, &Grid::modoEdicion, this, [this, grid, detalleDe](int col, int fila, int modo, bool) {
-        if (col != 1 || modo != 1 || Codigo_celda(grid, 1, fila).trimmed().isEmpty())
-            return;
+        if (col != 1 || modo != 1 || modo_ == MODO_AGREGAR || Codigo_celda(grid, 1, fila).trimmed().isEmpty())
+            return;   // while adding, a changed key only changes the grid
         Detalle* d = detalleDe();
         if (!d)
             return;
         grid->ponCeldaActiva(1, fila);
-        if (!Del_detalle(*d))
+        if (!Quita_linea(*d))
             grid->insertaFila(fila);
         grid->setFocus();
     });

@@ -6,8 +6,11 @@
 // in the master-detail variant, its detail grids with their tables. It writes code only for what
 // is its own, through the hooks below.
 //
-// Modes: 4 Consultar (the start), 1 Agregar, 2 Eliminar, 3 Modificar; the program keeps one mode
-// value, which every window reads back from its frame caption when it becomes active.
+// Modes: 4 Consultar (the start), 1 Agregar, 2 Eliminar, 3 Modificar. Each window keeps its own
+// mode; the program's one mode value is the active window's, read back from its frame caption
+// when the window becomes active, and every save runs in the window's own mode. A refresh of a
+// window that is not the active one leaves the program's mode as it was. After a delete the
+// window shows the first record in Consultar.
 //
 // The plain variant saves with one call of abc_<table>; the master-detail variant runs, inside one
 // transaction, the deletion of the detail rows (in Eliminar), the header's save and one
@@ -20,6 +23,7 @@
 #include "Definicion_columnas.h"
 #include "Manejo_SQL.h"
 #include "Servicios.h"
+#include "Sesion.h"
 
 class Grid;
 class ListaRegistros;
@@ -104,6 +108,7 @@ public:
         QList<Detalle> detalles;        // master-detail: one entry per grid
         bool proporcion = false;        // list share from the main window's slider (QEV_FA, QEV_PV)
         bool sinPermisos = false;       // no rights check (QEV_PV): the mode buttons start enabled
+        bool muestraAgregado = false;   // after an add the saved record stays on display, still adding
         int anchoMarco = 5000;          // twips of the frame when the list share is not used
     };
 
@@ -120,12 +125,15 @@ public:
     void Define_Sel();
     void Habilitar();
     void Limpiar();
-    void Refresh_data() override;
+    // After a change of company or branch; nothing before the load. Members add their own steps
+    // in Refresca_propios.
+    void Refresh_data() final;
     virtual QString Cond_seleccion();
     void Cambia_Proporcion() override;
 
     // Events, reachable for the main window and for tests.
-    void Form_Activate();
+    // `trasDialogo`: the main window is active again after a dialog closed over it.
+    void Form_Activate(bool trasDialogo = false);
     void Form_Deactivate();
     void Opciones_click(const QString& clave);
     void Aceptar();
@@ -144,6 +152,7 @@ public:
     Menu_busqueda* busqueda() const { return busqueda_; }
     Grid* grid(int detalle = 0) const;
     QString estadoCarga() const { return cargaOrden_; }
+    int modo() const { return modo_; }
 
     // Texts of the fields as the save reads them.
     QString texto(const QString& columna) const;
@@ -159,6 +168,7 @@ protected:
     virtual void Parametros_propios(ParametrosABC& parametros) { Q_UNUSED(parametros); }
     virtual void Listas_grid(Detalle& detalle) { Q_UNUSED(detalle); }   // combo lists of a grid, after configuring
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
+    virtual void Refresca_propios() {}                    // first step of Refresh_data
     virtual void Define_Grid();
 
     // The save of Aceptar, after the checks: the plain or the master-detail save; a member with a
@@ -195,6 +205,11 @@ private:
     QString Llave_fila(const Detalle& detalle, int fila) const;
     void Conecta_grid(Detalle& detalle);
     void Elimina_fila(Detalle& detalle, bool* tecla);
+    bool Quita_linea(Detalle& detalle);
+    void Pon_modo(int modo);
+    bool Es_hija_activa() const;
+    // The shared list definitions are this window's own (no other window declared its columns).
+    bool Columnas_propias() const;
     void Descarga();
     QString Estado_activo() const;
     bool Con_estado() const { return !descripcion_.entidad.isEmpty(); }
@@ -213,11 +228,15 @@ private:
     QList<QWidget*> controles_;     // one per field, null for list-only columns
     Menu_busqueda* busqueda_;
     QList<ColumnaLista> copia_;
+    QList<ColumnaLista> propias_;    // the list columns as this window declares them
     QString llaves_;
     QString cargaOrden_;            // "Cargada" until the first activation, then the sort state
     bool cargada_ = false;
     bool posicionLeida_ = false;
     bool descargada_ = false;
     bool activa_ = false;
+    int modo_ = MODO_CONSULTAR;
+    bool habilitando_ = false;      // Habilitar is applying a new mode (the frame's caption lags)
     QWidget* marcoHijo_ = nullptr;   // the child window whose activation the form follows
+    QMetaObject::Connection foco_;   // the grids' focus handling
 };

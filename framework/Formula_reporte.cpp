@@ -186,6 +186,20 @@ private:
         return actual().clase == Clase::Fin || falla(QStringLiteral("sobra texto"));
     }
 
+    // Each "(" and each Not is one more level of the reader's own recursion: a fixed limit keeps
+    // a formula from exhausting the stack.
+    static constexpr int NIVELES_MAXIMOS = 100;
+    struct Nivel {
+        explicit Nivel(int& n) : n_(++n) {}
+        ~Nivel() { --n_; }
+        int& n_;
+    };
+    bool demasiadosNiveles()
+    {
+        return niveles_ > NIVELES_MAXIMOS
+            && !falla(QStringLiteral("la fórmula anida más de %1 niveles de paréntesis o Not").arg(NIVELES_MAXIMOS));
+    }
+
     bool o(QString& sql)
     {
         if (!y(sql))
@@ -218,7 +232,8 @@ private:
     {
         if (Es_palabra(actual(), "Not")) {
             avanza();
-            if (!no(sql))
+            const Nivel nivel(niveles_);
+            if (demasiadosNiveles() || !no(sql))
                 return false;
             sql = QStringLiteral("(NOT ") + sql + QLatin1Char(')');
             return true;
@@ -231,7 +246,8 @@ private:
         // A parenthesis here opens a sub-condition; a literal never starts with one.
         if (Es_signo(actual(), "(")) {
             avanza();
-            if (!o(sql))
+            const Nivel nivel(niveles_);
+            if (demasiadosNiveles() || !o(sql))
                 return false;
             if (!Es_signo(actual(), ")"))
                 return falla(QStringLiteral("falta ')'"));
@@ -429,6 +445,7 @@ private:
 
     const QList<Pieza>& piezas_;
     int pos_ = 0;
+    int niveles_ = 0;
     int siguiente_;
     CondicionSQL& salida_;
 };

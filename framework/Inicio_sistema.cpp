@@ -18,6 +18,9 @@
 #include <poll.h>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Catalogo_iconos.h"
 #include "Interaccion.h"
 #include "Manejo_Reportes.h"
@@ -165,10 +168,21 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
         sesion().errores.append(ErrorBD{QString::fromUtf8(estado ? estado : "00000"),
                                         QString::fromUtf8(primario ? primario : ""), true});
     }, nullptr);
-    s.baseDatos = Consulta_valor(QStringLiteral("SELECT db_name()"), true).trimmed();
+    // Every step counts: a connection on which even the database's name cannot be read is no login.
+    // Read on the side, so that whatever the SQL buffer holds (or its invalid mark) stays for its owner.
+    Resultado nombre;
+    if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0) {
+        // A connection lost here has been through the login loop already, which may have opened another.
+        if (s.conexion != conexion)
+            return s.conexion != nullptr;
+        s.cierraConexion();
+        s.baseDatos.clear();
+        return false;
+    }
+    s.baseDatos = nombre.texto(1).trimmed();
     s.usuario = usuario;
     s.contrasena = contrasena;
-    return s.conexion != nullptr;
+    return true;
 }
 
 bool Conecta_usuario()
@@ -200,16 +214,45 @@ bool Abre_documento(QWidget*, const QString& archivo)
     return interaccion().abreDocumento(archivo);
 }
 
+namespace {
+// A folder of this user's that nobody else may change.
+bool Base_propia(const QString& carpeta)
+{
+    struct stat datos {};
+    return ::stat(QFile::encodeName(carpeta).constData(), &datos) == 0 && S_ISDIR(datos.st_mode)
+        && datos.st_uid == ::geteuid() && (datos.st_mode & 022) == 0;
+}
+
+// A real folder (no symbolic link) of this user's, which nobody else may enter or change.
+bool Carpeta_propia(const QString& carpeta)
+{
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    struct stat datos {};
+    if (::lstat(ruta.constData(), &datos) != 0 || !S_ISDIR(datos.st_mode) || datos.st_uid != ::geteuid())
+        return false;
+    if ((datos.st_mode & 077) != 0 && ::chmod(ruta.constData(), 0700) != 0)
+        return false;
+    return ::lstat(ruta.constData(), &datos) == 0 && (datos.st_mode & 077) == 0;
+}
+} // namespace
+
 QString Directorio_Windows()
 {
-    // A private per-user folder (XDG runtime folder, owner-only) for files taken from the database.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    const QString carpeta = base + QStringLiteral("/QEV/");
-    QDir().mkpath(carpeta);
-    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return carpeta;
+    // The user's own runtime folder (Qt hands it over only when it is the user's, mode 0700) and
+    // our folder inside it. There is no fallback: a shared folder such as /tmp would let another
+    // user put a link or a file of theirs where the program writes and opens.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Named without a final "/", which would make lstat follow a link.
+    const QString carpeta = base.isEmpty() ? QString() : base + QStringLiteral("/QEV");
+    if (!carpeta.isEmpty() && Base_propia(base)) {
+        const QByteArray ruta = QFile::encodeName(carpeta);
+        if ((::mkdir(ruta.constData(), 0700) == 0 || errno == EEXIST) && Carpeta_propia(carpeta))
+            return carpeta + QLatin1Char('/');
+    }
+    Mensaje_error(QStringLiteral("No hay una carpeta privada utilizable para los archivos tomados de la base de datos")
+                  + (carpeta.isEmpty() ? QStringLiteral(" (revise la variable XDG_RUNTIME_DIR).")
+                                       : QStringLiteral(": ") + carpeta));
+    return QString();
 }
 
 bool Es_nombre_equipo(const QString& nombre)

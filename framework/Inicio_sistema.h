@@ -20,6 +20,9 @@ void Termina_sistema();
 void Toma_login_externo(int argc, char** argv);
 
 bool Abre_documento(QWidget* forma, const QString& archivo);
+// The private per-user folder for files taken from the database, ending in "/": QEV/ in the
+// user's runtime folder, owned by the user and closed to others. Empty, after a message, when
+// there is no such folder.
 QString Directorio_Windows();
 QString Nombre_PC();
 // A computer name as a host name: letters, digits and hyphens, dot-separated labels.

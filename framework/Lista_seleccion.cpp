@@ -61,7 +61,7 @@ QString Lista_seleccion::condicion() const
 {
     QString texto;
     if (!descripcion_.columnaEmpresa.isEmpty())
-        texto = descripcion_.columnaEmpresa + QStringLiteral(" = ") + Texto_SQL(servicios().ID_EMPRESA(), false, true);
+        texto = descripcion_.columnaEmpresa + QStringLiteral(" = ") + Texto_SQL(servicios().ID_EMPRESA());
     return texto + descripcion_.condicion + condicionLlamador;
 }
 

@@ -53,8 +53,25 @@ QString Fecha_mes_primero(const QString& texto, bool conHora)
 
 } // namespace
 
+QString Mensaje_texto_invalido()
+{
+    return QStringLiteral("El texto contiene caracteres no válidos");
+}
+
+bool Refusa_caracter_nulo(const QString& texto)
+{
+    // libpq takes statements and text values as C strings: a NUL would cut them short silently.
+    if (!texto.contains(QChar(0)))
+        return false;
+    Mensaje_error(Mensaje_texto_invalido());
+    sesion().bufferInvalido = true;
+    return true;
+}
+
 QString Texto_SQL(QString& texto, bool conHora, bool esFecha)
 {
+    if (Refusa_caracter_nulo(texto))
+        return QStringLiteral("Null");
     if (texto.contains(QLatin1Char('\''))) {
         Mensaje_error(QStringLiteral("Se detectó que esta utilizando apóstrofe, éste caracter no esta permitido por lo que "
                                      "será reemplazado por un espacio en blanco"));
@@ -94,6 +111,8 @@ QString Numero_SQL(const QString& numero)
 
 QString Texto_SQL_rich(const QString& texto)
 {
+    if (Refusa_caracter_nulo(texto))
+        return QStringLiteral("Null");
     if (texto.isEmpty())
         return QStringLiteral("Null");
     QString doblado = texto;

@@ -13,5 +13,9 @@ QString Texto_SQL(const QString& texto, bool conHora = false, bool esFecha = fal
 QString Numero_SQL(const QString& numero);
 // Text that keeps its apostrophes (doubled inside the literal), or Null when empty.
 QString Texto_SQL_rich(const QString& texto);
+// A text holding a NUL character cannot be sent: Texto_SQL and Texto_SQL_rich show
+// "El texto contiene caracteres no válidos", give Null and mark the SQL buffer, as Numero_SQL does.
+bool Refusa_caracter_nulo(const QString& texto);
+QString Mensaje_texto_invalido();
 // A quoted identifier check for names that program code passes (tables, columns).
 bool Es_identificador(const QString& nombre);

@@ -154,7 +154,9 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
                 interaccion().imprime(*documento);
         }
     }
-    if (impreso && aVentana && registros == 0)
+    // Only a call that asks for the preview hears that it is empty, not one that keeps the
+    // window of the print before.
+    if (impreso && destino == QLatin1String("P") && registros == 0)
         Mensaje_aviso(QStringLiteral("No se encontró información para: ") + titulo.toUpper());
     Dimensiona_parametros(0);
 }

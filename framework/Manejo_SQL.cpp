@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Literales_SQL.h"
+#include "Mensajes.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
 
@@ -21,9 +22,16 @@ void Agrega_error(const QString& sqlstate, const QString& mensaje)
     sesion().errores.append(ErrorBD{sqlstate, mensaje.trimmed(), false});
 }
 
-void Marca_conexion_perdida()
+// A connection that went bad under a batch. What libpq wrote itself about it (items without a
+// SQLSTATE: "server closed the connection unexpectedly", ...) is no message for the user; the
+// lost connection stands for it. The server's own items, such as its 57P01, stay.
+void Marca_conexion_perdida(qsizetype desde)
 {
-    Agrega_error(QStringLiteral("08006"), QString::fromUtf8(PQerrorMessage(sesion().conexion)));
+    QList<ErrorBD>& errores = sesion().errores;
+    for (qsizetype i = errores.size() - 1; i >= desde; --i)
+        if (errores.at(i).sqlstate.isEmpty())
+            errores.removeAt(i);
+    Agrega_error(QStringLiteral("08006"), QString());
 }
 
 QByteArray Utf8(const QString& texto)
@@ -36,40 +44,45 @@ QByteArray Utf8(const QString& texto)
 bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
 {
     Sesion& s = sesion();
+    const qsizetype desde = s.errores.size();
     if (!s.conexion)
         return false;
     if (PQstatus(s.conexion) != CONNECTION_OK) {
-        Marca_conexion_perdida();
+        Marca_conexion_perdida(desde);
         return false;
     }
+    // The statement and its text values travel as C strings: one holding a NUL is refused whole
+    // rather than sent cut short. Binary values go with their length and may hold any byte.
     const QByteArray sql = Utf8(texto);
-    int enviado;
-    if (!valores) {
-        enviado = PQsendQuery(s.conexion, sql.constData());
-    } else {
-        const int n = static_cast<int>(valores->size());
-        std::vector<QByteArray> datos(n);
-        std::vector<const char*> punteros(n, nullptr);
-        std::vector<int> largos(n, 0), formatos(n, 0);
-        for (int i = 0; i < n; ++i) {
-            const QVariant& v = valores->at(i);
-            if (!v.isValid() || v.isNull())
-                continue;
-            if (v.metaType() == QMetaType::fromType<QByteArray>()) {
-                datos[i] = v.toByteArray();
-                formatos[i] = 1;
-            } else {
-                datos[i] = v.toString().toUtf8();
-            }
-            punteros[i] = datos[i].constData();
-            largos[i] = static_cast<int>(datos[i].size());
+    const int n = valores ? static_cast<int>(valores->size()) : 0;
+    std::vector<QByteArray> datos(n);
+    std::vector<const char*> punteros(n, nullptr);
+    std::vector<int> largos(n, 0), formatos(n, 0);
+    bool conNulo = sql.contains('\0');
+    for (int i = 0; i < n; ++i) {
+        const QVariant& v = valores->at(i);
+        if (!v.isValid() || v.isNull())
+            continue;
+        if (v.metaType() == QMetaType::fromType<QByteArray>()) {
+            datos[i] = v.toByteArray();
+            formatos[i] = 1;
+        } else {
+            datos[i] = v.toString().toUtf8();
+            conNulo = conNulo || datos[i].contains('\0');
         }
-        enviado = PQsendQueryParams(s.conexion, sql.constData(), n, nullptr, punteros.data(), largos.data(),
-                                    formatos.data(), 0);
+        punteros[i] = datos[i].constData();
+        largos[i] = static_cast<int>(datos[i].size());
     }
+    if (conNulo) {
+        Mensaje_error(Mensaje_texto_invalido());
+        return false;
+    }
+    const int enviado = valores ? PQsendQueryParams(s.conexion, sql.constData(), n, nullptr, punteros.data(),
+                                                    largos.data(), formatos.data(), 0)
+                                : PQsendQuery(s.conexion, sql.constData());
     if (!enviado) {
         if (PQstatus(s.conexion) != CONNECTION_OK)
-            Marca_conexion_perdida();
+            Marca_conexion_perdida(desde);
         else
             Agrega_error(QString(), QString::fromUtf8(PQerrorMessage(s.conexion)));
         return false;
@@ -85,10 +98,12 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
             break;
         case PGRES_FATAL_ERROR:
         case PGRES_NONFATAL_ERROR: {
-            const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            const auto campo = [r](int codigo) { return QString::fromUtf8(PQresultErrorField(r, codigo)); };
             const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-            Agrega_error(QString::fromUtf8(estado ? estado : ""),
-                         QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)));
+            sesion().errores.append(ErrorBD{campo(PG_DIAG_SQLSTATE),
+                                            QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)).trimmed(),
+                                            false, campo(PG_DIAG_TABLE_NAME), campo(PG_DIAG_CONSTRAINT_NAME),
+                                            campo(PG_DIAG_MESSAGE_DETAIL)});
             envio.ultimaEtiqueta.clear();
             break;
         }
@@ -98,7 +113,7 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
         PQclear(r);
     }
     if (PQstatus(s.conexion) != CONNECTION_OK)
-        Marca_conexion_perdida();
+        Marca_conexion_perdida(desde);
     return true;
 }
 

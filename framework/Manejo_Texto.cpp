@@ -113,6 +113,13 @@ QString Redondea_numero_texto(const QString& texto, int decimales, bool mantiene
     if (decimales > 0) {
         QString salida = texto.isEmpty() ? QStringLiteral("0") : texto;
         salida.remove(QLatin1Char(','));
+        // A point or a sign alone has no digits to round: it is padded like any text without
+        // enough decimals ("." gives ".00", "-" gives "-.00").
+        if (salida == QLatin1String(".") || salida == QLatin1String("-") || salida == QLatin1String("-.")) {
+            if (!salida.endsWith(QLatin1Char('.')))
+                salida += QLatin1Char('.');
+            return salida + QString(decimales, QLatin1Char('0'));
+        }
         if (!Es_numero(salida))
             return texto;
         salida = Redondea_decimal(salida, decimales);

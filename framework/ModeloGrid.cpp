@@ -31,7 +31,8 @@ Normalizado Normaliza_numero(const ModeloGrid::Columna& c, const QString& texto)
     return numero;
 }
 
-Normalizado Normaliza_fecha(const ModeloGrid::Columna& c, const QString& texto)
+// A date in the user's order; `limites` keeps it within 1900 to 3000.
+Normalizado Normaliza_fecha(const ModeloGrid::Columna& c, const QString& texto, bool limites)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -44,27 +45,74 @@ Normalizado Normaliza_fecha(const ModeloGrid::Columna& c, const QString& texto)
     if (!ok1 || !ok2 || !ok3)
         return std::nullopt;
     const QDate fecha(anio, c.diaPrimero ? b : a, c.diaPrimero ? a : b);
-    if (!fecha.isValid() || fecha < FECHA_MINIMA || fecha > FECHA_MAXIMA)
+    if (!fecha.isValid() || (limites && (fecha < FECHA_MINIMA || fecha > FECHA_MAXIMA)))
         return std::nullopt;
     return fecha.toString(c.diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
-Normalizado Normaliza_hora(const QString& texto)
+// "HH:mm"; seconds are taken only when `conSegundos` lets them go (they are zero, or typed).
+Normalizado Normaliza_hora(const QString& texto, bool conSegundos)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return QString();
-    // A time column read from the database comes with its seconds, which the cell does not show.
     QTime hora = QTime::fromString(t, QStringLiteral("H:mm"));
-    if (!hora.isValid())
+    if (!hora.isValid()) {
+        // A time column read from the database comes with its seconds, which the cell does not show.
         hora = QTime::fromString(t, QStringLiteral("H:mm:ss"));
+        if (hora.isValid() && !conSegundos && hora.second() != 0)
+            return std::nullopt;
+    }
     if (!hora.isValid())
         return std::nullopt;
     return hora.toString(QStringLiteral("HH:mm"));
 }
 
+// A value set by code: the cell's own form of it when that form means the same value, else the
+// text as it came. Limits bind typing only, so a stored value is never cut, rounded or dropped.
+QString Como_guardado(const ModeloGrid::Columna& c, const QString& texto)
+{
+    switch (c.tipo) {
+    case ModeloGrid::Numero: {
+        QString numero = texto.trimmed();
+        numero.remove(QLatin1Char(','));
+        if (numero.isEmpty())
+            return QString();
+        if (!Es_numero(numero))
+            return texto;
+        const QString redondeado = Redondea_decimal(numero, c.decimales);
+        QString forma = Compara_decimal(redondeado, numero) == 0 ? redondeado : numero;
+        if (forma.startsWith(QLatin1Char('-')) && Compara_decimal(forma, QStringLiteral("0")) == 0)
+            forma.remove(0, 1);
+        return forma;
+    }
+    case ModeloGrid::Fecha:
+        return Normaliza_fecha(c, texto, false).value_or(texto);
+    case ModeloGrid::Hora:
+        return Normaliza_hora(texto, false).value_or(texto);
+    case ModeloGrid::Casilla: {
+        const QString t = texto.trimmed();
+        if (t == QLatin1String("1") || t == QLatin1String("-1"))
+            return QStringLiteral("1");
+        if (t.isEmpty() || t == QLatin1String("0"))
+            return QString();
+        return t;
+    }
+    case ModeloGrid::Imagen:
+        return QString();
+    default:
+        return texto;
+    }
+}
+
+// Grouped by thousands, with the column's decimals or the value's own when it has more.
 QString Miles(const QString& numero, int decimales)
 {
+    if (!Es_numero(numero))
+        return numero;
+    const int punto = int(numero.indexOf(QLatin1Char('.')));
+    if (punto >= 0)
+        decimales = qMax(decimales, int(numero.size()) - punto - 1);
     QString mascara = QStringLiteral("#,##0");
     if (decimales > 0)
         mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
@@ -154,8 +202,12 @@ bool ModeloGrid::setData(const QModelIndex& indice, const QVariant& valor, int r
     } else {
         return false;
     }
-    if (!ponTexto(col, fila, texto))
+    // What the user types keeps the column's limits.
+    const std::optional<QString> normalizado = normaliza(col, texto);
+    if (!normalizado)
         return false;
+    filas_[fila - 1][col - 1].texto = *normalizado;
+    emit dataChanged(indice, indice);
     emit celdaEditada(col, fila);
     return true;
 }
@@ -297,9 +349,9 @@ std::optional<QString> ModeloGrid::normaliza(int col, const QString& texto) cons
     case Numero:
         return Normaliza_numero(c, texto);
     case Fecha:
-        return Normaliza_fecha(c, texto);
+        return Normaliza_fecha(c, texto, true);
     case Hora:
-        return Normaliza_hora(texto);
+        return Normaliza_hora(texto, true);
     case Mascara: {
         QString salida;
         if (!Cumple_mascara(c.definicion.largo, texto, &salida))
@@ -327,10 +379,7 @@ bool ModeloGrid::ponTexto(int col, int fila, const QString& texto)
 {
     if (!valida(col, fila))
         return false;
-    const std::optional<QString> normalizado = normaliza(col, texto);
-    if (!normalizado)
-        return false;
-    filas_[fila - 1][col - 1].texto = *normalizado;
+    filas_[fila - 1][col - 1].texto = Como_guardado(columnas_.at(col - 1), texto);
     const QModelIndex i = index(fila - 1, col - 1);
     emit dataChanged(i, i);
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // The cells of a grid: each holds its text (the value it shows, as the program reads and writes
-// it), its lock, its colour and, for combo cells, its drop-down items. Every text that reaches a
-// cell, typed or set by code, passes the limits of the column's cell kind; a refused text leaves
-// the cell as it was.
+// it), its lock, its colour and, for combo cells, its drop-down items. What the user types passes
+// the limits of the column's cell kind (a refused text leaves the cell as it was); a text set by
+// code is kept as it came, in the cell's own form only where that form means the same value, so
+// a stored value outside the typing limits is shown and saved again as stored.
 //
 // Texts by kind: T as typed; N the number with its decimals, no thousands commas ("1234.50");
 // F the date in the user's order ("31/12/2024" or "12/31/2024"); H "HH:mm"; M as the mask shows
@@ -40,7 +41,7 @@ public:
     int rowCount(const QModelIndex& padre = QModelIndex()) const override;
     int columnCount(const QModelIndex& padre = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int rol = Qt::DisplayRole) const override;
-    // The user's edits come this way (the view's delegates); they are checked like code's texts.
+    // The user's edits come this way (the view's delegates); they keep the column's limits.
     bool setData(const QModelIndex& indice, const QVariant& valor, int rol = Qt::EditRole) override;
     QVariant headerData(int seccion, Qt::Orientation orientacion, int rol = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
@@ -59,7 +60,7 @@ public:
     void eliminaFila(int fila);
 
     QString texto(int col, int fila) const;
-    // Checks and normalises the text for the cell's kind; False (and the cell unchanged) when refused.
+    // A value set by code, kept as it came (see above); False only for a cell that does not exist.
     bool ponTexto(int col, int fila, const QString& texto);
     // The check (K) value 0, 1 or 2.
     int valor(int col, int fila) const;
@@ -72,7 +73,7 @@ public:
     QPixmap imagen(int col, int fila) const;
     void ponImagen(int col, int fila, const QPixmap& imagen);
 
-    // The limits of a kind: the normalised text, or nothing when the text is refused.
+    // The typing limits of a kind: the normalised text, or nothing when the text is refused.
     std::optional<QString> normaliza(int col, const QString& texto) const;
 
 signals:

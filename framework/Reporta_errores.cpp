@@ -1,5 +1,6 @@
 #include "Reporta_errores.h"
 
+#include <QRegularExpression>
 #include <utility>
 
 #include "Inicio_sistema.h"
@@ -21,6 +22,52 @@ QString Mensaje_DSN(const QString& dsn)
         + QStringLiteral(", no existe o no se puede utilizar, por favor verifique su configuración.");
 }
 
+namespace {
+
+bool Nombra(const QString& texto, const QString& nombre)
+{
+    const QRegularExpression palabra(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(nombre)
+                                     + QStringLiteral("(?![A-Za-z0-9_])"));
+    return !nombre.isEmpty() && palabra.match(texto).hasMatch();
+}
+
+// A refused foreign key, from the error's fields, never in the server's words. The detail says
+// "... (columns)=(values) ..." and then names one table: the referenced one when the value does
+// not exist there (insert or update), the error's own table, which refers to the row, when the
+// row is in use (delete). The field is what the constraint FK_<table>_<field> names.
+QString Mensaje_llave_foranea(const ErrorBD& item)
+{
+    static const QRegularExpression llave(QStringLiteral("\\(([^()]*)\\)=\\((.*)\\)"));
+    const QRegularExpressionMatch m = llave.match(item.detalle);
+    QString resto = item.detalle;
+    if (m.hasMatch())
+        resto.remove(m.capturedStart(), m.capturedLength());
+    if (Nombra(resto, item.tabla))
+        return QStringLiteral("No se puede eliminar, el registro está en uso en ") + item.tabla.toUpper();
+
+    const QStringList columnas = m.captured(1).split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QStringList valores = m.captured(2).split(QStringLiteral(", "));
+    // The last column is the code of the row named; the ones before it (the company, ...) are
+    // taken to hold no ", ", so whatever is left over belongs to the last value.
+    QString codigo;
+    if (!columnas.isEmpty() && valores.size() >= columnas.size())
+        codigo = valores.mid(columnas.size() - 1).join(QStringLiteral(", ")).trimmed();
+    const QString prefijo = QStringLiteral("fk_") + item.tabla.toLower() + QLatin1Char('_');
+    QString campo;
+    if (!item.tabla.isEmpty() && item.restriccion.toLower().startsWith(prefijo) && item.restriccion.size() > prefijo.size())
+        campo = item.restriccion.mid(prefijo.size());
+    else if (!columnas.isEmpty())
+        campo = columnas.last().trimmed();
+    else
+        campo = item.restriccion;
+    QString mensaje = QStringLiteral("No existe ") + campo.toUpper();
+    if (!codigo.isEmpty())
+        mensaje += QStringLiteral(": ") + codigo;
+    return mensaje;
+}
+
+} // namespace
+
 Clasificacion Clasifica_error(const ErrorBD& item)
 {
     const QString& s = item.sqlstate;
@@ -31,6 +78,8 @@ Clasificacion Clasifica_error(const ErrorBD& item)
         return {ClaseError::Error, true, Mensaje_conexion_rechazada()};
     if (s == QLatin1String("23505"))
         return {ClaseError::Error, true, QStringLiteral("Ya existe un registro con el identificador que desea agregar")};
+    if (s == QLatin1String("23503"))
+        return {ClaseError::Error, true, Mensaje_llave_foranea(item)};
     if (s == QLatin1String("QE340"))
         return {ClaseError::Error, true, QStringLiteral("El registro que desea ingresar ya existe")};
     if (s == QLatin1String("22003"))

@@ -20,6 +20,10 @@ struct ErrorBD {
     QString sqlstate;   // five characters; empty for a failed connection
     QString mensaje;    // primary message
     bool esAviso = false; // a notice or warning rather than an error result
+    // The error's fields that name what it is about (a refused foreign key, for one).
+    QString tabla;
+    QString restriccion;
+    QString detalle;
 };
 
 // Maintenance modes, as the forms' mode frames name them.

@@ -1,7 +1,9 @@
 #include "Teclado.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWidget>
@@ -13,6 +15,22 @@ namespace {
 bool Sin_modificador(Qt::KeyboardModifiers estado)
 {
     return (estado & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// An edit in progress inside the form that Esc cancels by itself: a cell editor of a grid or list
+// (the key aims inside the view), or a drop-down whose list is open.
+bool Edicion_abierta(QWidget* destino, const QWidget* forma)
+{
+    for (QWidget* w = destino; w; w = w->parentWidget()) {
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->view() && combo->view()->isVisible())
+            return true;
+        if (auto* vista = qobject_cast<QAbstractItemView*>(w);
+            vista && destino != vista->viewport() && vista->viewport()->isAncestorOf(destino))
+            return true;   // only editors live inside a view's viewport
+        if (w == forma)
+            break;
+    }
+    return false;
 }
 } // namespace
 
@@ -73,7 +91,11 @@ bool Teclado_forma::eventFilter(QObject* objeto, QEvent* evento)
     // Only keys aimed at the form itself: a message box or a pop-up is a window of its own.
     if (destino != forma_ && !forma_->isAncestorOf(destino))
         return false;
-    return atiende(static_cast<QKeyEvent*>(evento));
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    // Esc first cancels the edit that is open; only the next one is the form's.
+    if (Tecla_Escape(tecla->key(), tecla->modifiers()) && Edicion_abierta(destino, forma_))
+        return false;
+    return atiende(tecla);
 }
 
 bool Teclado_forma::atiende(QKeyEvent* evento)

@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard rules of every window that sees keys before its controls:
 // - Enter (main or keypad) without Shift, Ctrl or Alt accepts, except in mode Consultar, and goes no
-//   further; Esc cancels or closes; the context-menu key opens the list's search menu; F3 finds the
-//   next match.
+//   further; Esc cancels or closes (while a cell editor or a drop-down list is open inside the
+//   form, Esc is left to it and cancels that edit only); the context-menu key opens the list's
+//   search menu; F3 finds the next match.
 // - Alt with a letter or digit presses the button or tool whose caption underlines it. There is one
 //   mechanism for that, Qt's mnemonics: a button's "&" in its caption, and for toolbar actions the
 //   Alt shortcut that Mnemonicos() derives from their text. Forms never compare Alt keys themselves,

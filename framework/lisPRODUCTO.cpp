@@ -41,7 +41,7 @@ QString lisPRODUCTO::llaves() const
         return QStringLiteral("1;");
     Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
     Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA(), false, true));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA()));
     const QString utiliza = Consulta_valor(QString(), true);
     if (utiliza == QLatin1String("S"))
         return QStringLiteral("1;");

@@ -16,8 +16,10 @@ lisVENDEDOR::lisVENDEDOR()
 
 void lisVENDEDOR::tomaArgumentos()
 {
-    if (Saca_valor().toBool())
-        condicionLlamador = Texto_de(Saca_valor());
-    else
-        condicionLlamador = QStringLiteral(" And ESTADO_VENDEDOR = 'A'");
+    condicionLlamador = QStringLiteral(" And ESTADO_VENDEDOR = 'A'");
+    if (!Saca_valor().toBool())
+        return;
+    const QVariant argumento = Saca_valor();
+    if (argumento.metaType() == QMetaType::fromType<Condicion_vendedores>())
+        condicionLlamador = QLatin1Char(' ') + argumento.value<Condicion_vendedores>().sql;
 }

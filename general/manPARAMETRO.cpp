@@ -80,7 +80,7 @@ const QStringList PRIMER_CAMPO = {"MONEDA_BASE", "CODIGO_UTILIZA", "SAL_VTA", "I
 
 QString Empresa()
 {
-    return Texto_SQL(servicios().ID_EMPRESA(), false, true);
+    return Texto_SQL(servicios().ID_EMPRESA());
 }
 
 // A code is looked up as typed, never read as a date.

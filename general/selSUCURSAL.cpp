@@ -39,6 +39,7 @@ Forma_catalogo::Descripcion Descripcion_SUCURSAL()
     d.reporte = QStringLiteral("GN_Sucursal");
     d.tituloReporte = QStringLiteral("Catálogo de sucursales");
     d.anchoMarco = 9000;
+    d.muestraAgregado = true;
     // Code and name are checked with the tab that holds them (Valida_propios).
     d.campos = {
         {.columna = "CODIGO_SUCURSAL", .etiqueta = "Código :", .largo = 5, .mayusculas = true, .titulo = "Código",
@@ -660,13 +661,12 @@ bool selSUCURSAL::Guarda()
     return true;
 }
 
-void selSUCURSAL::Refresh_data()
+void selSUCURSAL::Refresca_propios()
 {
     // A change of company brings its own base currency and computer names.
     monedaBase_ = Moneda_base(Empresa());
     Define_Grids();
     Olvida_gavetas();
-    Forma_catalogo::Refresh_data();
 }
 
 void selSUCURSAL::closeEvent(QCloseEvent* evento)

@@ -26,7 +26,6 @@ public:
     bool Elimina_Gaveta(bool pregunta);
     // Shows the drawers of a row of the points grid: the panel only for a point that invoicing uses.
     void Muestra_gavetas(int fila);
-    void Refresh_data() override;
 
     // The points grid's handlers: a drop-down list opens (remembering its value), its selection
     // changes, it closes (a function turned from F or A to P offers to delete the drawers).
@@ -50,6 +49,7 @@ protected:
     bool Valida_propios() override;
     bool Guarda() override;
     void closeEvent(QCloseEvent* evento) override;
+    void Refresca_propios() override;
 
 private:
     void Define_Grids();

@@ -416,6 +416,12 @@ bool selUSUARIO::Elimina_usuario()
 {
     const QString usuario = Usuario_campo();
     const QString login = nombreLogin_;
+    // The login of this session keeps its row and its login, however the delete is reached.
+    const QString conectado = sesion().usuario.trimmed().toLower();
+    if (!conectado.isEmpty() && (usuario.toLower() == conectado || login.toLower() == conectado)) {
+        Mensaje_error(QStringLiteral("No puede eliminar el usuario con el que está conectado."));
+        return false;
+    }
     return En_transaccion([&] {
         Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + Texto_SQL(usuario));
         if (!Ejecuta_SQL())

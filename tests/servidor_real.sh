@@ -157,6 +157,11 @@ comprueba "run again: ana's password kept" [ "$(valor postgres "SELECT rolpasswo
 
 # A copy of the checkout whose new schema file fails: non-zero exit, the file and the server's
 # message named, nothing of that file kept. Then a changed routine is applied again, alone.
+# Every routine file of both databases, as setup-server names them when all apply again.
+todas_las_rutinas() {
+    (cd "$REPO/db" && { find central/rutinas -maxdepth 1 -name '*.sql' | LC_ALL=C sort | sed 's/^/qev:/'
+                        find till/rutinas -maxdepth 1 -name '*.sql' | LC_ALL=C sort | sed 's/^/qev_pv:/'; }) | paste -sd,
+}
 COPIA=$T/copia
 mkdir -p "$COPIA"
 cp -r "$REPO/qev" "$REPO/scripts" "$REPO/db" "$COPIA/"
@@ -174,7 +179,7 @@ printf '\nCOMMENT ON FUNCTION getdate() IS %s;\n' "'Fecha y hora del servidor'" 
 "$COPIA/qev" setup-server --service qev_instalacion >"$T/rutina.log" 2>&1 || { cat "$T/rutina.log"; die "a changed routine failed"; }
 cat "$T/rutina.log"
 comprueba "a changed routine: its files and the later ones applied again, no schema file" \
-    [ "$(grep '^  qev' "$T/rutina.log" | tr -d ' ' | paste -sd,)" = "qev:central/rutinas/000_plataforma.sql,qev:central/rutinas/100_logins.sql,qev:central/rutinas/200_abc.sql,qev_pv:till/rutinas/000_plataforma.sql" ]
+    [ "$(grep '^  qev' "$T/rutina.log" | tr -d ' ' | paste -sd,)" = "$(todas_las_rutinas)" ]
 comprueba "a changed routine: its new body in place" \
     [ "$(valor qev "SELECT obj_description('getdate()'::regprocedure)")" = "Fecha y hora del servidor" ]
 printf 'SELECT 1 / 0;\n' >>"$COPIA/db/central/rutinas/200_abc.sql"

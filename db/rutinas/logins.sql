@@ -14,8 +14,12 @@
 --     is the caller's own);
 --   * a password arrives only as a SCRAM-SHA-256 verifier made by the client; anything else
 --     would be taken by the server as a clear-text password, so it is refused.
--- A login leaves this database's users' group when it is deleted here, and is dropped when that
--- was its last users' group. Role DDL is transactional: a caller's ROLLBACK undoes it.
+-- A login leaves this database's users' group when it is deleted here, taking with it what it
+-- made for itself in this database, and is dropped when that was its last users' group. Role DDL
+-- is transactional: a caller's ROLLBACK undoes it.
+--
+-- The functions are written CREATE OR REPLACE: a later schema file applies this file again, so
+-- that an existing database gets the current bodies.
 
 -- The users' group these functions grant.
 CREATE OR REPLACE FUNCTION qev_login_grupo() RETURNS text
@@ -219,6 +223,25 @@ BEGIN
     IF clase IS NULL OR NOT public.qev_login_en_grupo(nombre, grupo) THEN
         RETURN;
     END IF;
+    -- What a user may make for itself here (large objects, its default privileges) goes with it,
+    -- as do the rights given to it, so that nothing of this database keeps the login alive. A
+    -- table or any other object it was made the owner of is not thrown away: that is refused.
+    IF EXISTS (SELECT
+                 FROM pg_shdepend d
+                WHERE d.dbid = (SELECT b.oid FROM pg_database b WHERE b.datname = current_database())
+                  AND d.refclassid = 'pg_authid'::regclass
+                  AND d.refobjid = (SELECT r.oid FROM pg_roles r WHERE r.rolname = nombre)
+                  AND d.deptype = 'o'
+                  AND d.classid NOT IN ('pg_largeobject'::regclass, 'pg_largeobject_metadata'::regclass,
+                                        'pg_default_acl'::regclass)) THEN
+        RAISE EXCEPTION 'El usuario "%" es dueño de tablas u otros objetos de la base de datos; no se puede eliminar desde aquí.',
+            nombre
+            USING ERRCODE = '2BP01';
+    END IF;
+    -- DROP OWNED asks for the rights of the role whose objects it drops: held for this statement.
+    EXECUTE format('GRANT %I TO %I', nombre, current_user);
+    EXECUTE format('DROP OWNED BY %I', nombre);
+    EXECUTE format('REVOKE %I FROM %I', nombre, current_user);
     EXECUTE format('REVOKE %I FROM %I', grupo, nombre);
     IF NOT public.qev_login_en_grupo(nombre, 'qev_usuarios')
        AND NOT public.qev_login_en_grupo(nombre, 'qev_pv_usuarios') THEN
@@ -227,7 +250,7 @@ BEGIN
 END
 $funcion$;
 
-COMMENT ON FUNCTION qev_elimina_login(text) IS 'Takes a program user''s login out of this database''s users and drops it when that was its last users'' group';
+COMMENT ON FUNCTION qev_elimina_login(text) IS 'Takes a program user''s login out of this database''s users with what it made here, and drops it when that was its last users'' group';
 
 -- The parts run only inside the three functions; the three are for the administrators alone.
 REVOKE ALL ON FUNCTION qev_login_grupo(), qev_login_llamador(), qev_login_nombre(text),

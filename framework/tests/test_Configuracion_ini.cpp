@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include "BaseDatosPrueba.h"
@@ -86,6 +88,55 @@ TEST_F(ConfiguracionINI, CarpetaSinPermisoDeEscrituraLoDice)
     qputenv("QEV_HOME", anterior);
     ASSERT_EQ(guion().mostrados.size(), 1);
     EXPECT_TRUE(guion().mostrados[0].texto.startsWith(QStringLiteral("No se puede escribir el archivo de configuración")));
+}
+
+TEST_F(ConfiguracionINI, UnArchivoQueNoSePuedeLeerLoDice)
+{
+    const QString ilegible = QStringLiteral("No se pudo leer el archivo QEV.ini: ") + ruta();
+    const QString invalido = QStringLiteral("El archivo QEV.ini no es válido, tiene una línea demasiado larga o demasiadas líneas: ")
+                             + ruta();
+    struct Caso {
+        const char* nombre;
+        std::function<bool()> prepara;   // False: this user cannot set the case up
+        QString mensaje;
+    };
+    const QList<Caso> casos = {
+        {"una carpeta", [&] { return QDir().mkdir(ruta()); }, ilegible},
+        {"sin permiso de lectura", [&] {
+             escribe("SQL=OTRA\r\n");
+             return QFile::setPermissions(ruta(), QFileDevice::WriteOwner) && ::geteuid() != 0;
+         }, ilegible},
+        // A device never ends: it is not read at all.
+        {"un dispositivo", [&] { return QFile::link(QStringLiteral("/dev/zero"), ruta()); }, ilegible},
+        {"una línea sin fin", [&] {
+             escribe("SQL=OTRA\r\nCRD=" + QByteArray(1 << 20, 'x') + "\r\n");
+             return true;
+         }, invalido},
+        {"demasiadas líneas", [&] {
+             escribe(QByteArray("SQL=OTRA\r\n").repeated(5000));
+             return true;
+         }, invalido},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion().limpia();
+        sesion().dsn = QStringLiteral("QEV");
+        if (c.prepara()) {
+            EXPECT_FALSE(Lee_INI());
+            EXPECT_EQ(guion().textos(), QStringList{c.mensaje});
+            // Nothing of it was taken, and nothing was written over it.
+            EXPECT_EQ(sesion().dsn, QStringLiteral("QEV"));
+        }
+        QDir().rmdir(ruta());
+        QFile::remove(ruta());
+    }
+    // A long line within the limit is still read.
+    escribe("SQL=OTRA\r\nCRD=" + QByteArray(8000, 'x') + "\r\n");
+    guion().limpia();
+    EXPECT_TRUE(Lee_INI());
+    EXPECT_EQ(sesion().dsn, QStringLiteral("OTRA"));
+    EXPECT_EQ(sesion().rutaReportes.size(), 8000);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
 TEST_F(ConfiguracionINI, RutaArchivo)

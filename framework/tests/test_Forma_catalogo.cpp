@@ -10,15 +10,18 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "Ayudas_forma.h"
 #include "BaseDatosPrueba.h"
+#include "Caja_codigo.h"
 #include "Configuracion_usuario.h"
 #include "Forma_catalogo.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Lista_seleccion.h"
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "Menu_busqueda.h"
@@ -83,10 +86,11 @@ public:
                   .seccion = QStringLiteral("-CTA"),
                   .columnas = {
                       {.grid = Columna("Cuenta", "T", "20"), .columna = "NUMERO_CUENTA", .llave = true, .requerida = true},
-                      {.grid = Columna("Descripción", "T", "60"), .columna = "DESCRIPCION_CUENTA", .requerida = true},
+                      {.grid = Columna("Descripción", "T", "20"), .columna = "DESCRIPCION_CUENTA", .requerida = true},
                       {.grid = Columna("Tipo", "C", ""), .columna = "TIPO_CUENTA",
                        .elementos = {"M: Monetario / Cheques", "A: Ahorro"}},
                       {.grid = Columna("Saldo", "N", "10", "2"), .columna = "SALDO_CUENTA"},
+                      {.grid = Columna("Apertura", "F", ""), .columna = "APERTURA_CUENTA"},
                   },
                   .pregunta = QStringLiteral("Está seguro de eliminar la cuenta: %1?"),
               }},
@@ -147,6 +151,19 @@ void Tecla(QWidget* destino, int tecla, Qt::KeyboardModifiers m = Qt::NoModifier
     QApplication::sendEvent(destino, &evento);
 }
 
+// The form as a child window of a work area, active there.
+QMdiSubWindow* En_area(QMdiArea& area, Forma_catalogo* forma)
+{
+    area.resize(900, 600);
+    area.show();
+    QMdiSubWindow* sub = area.addSubWindow(forma);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    area.setActiveSubWindow(sub);
+    QApplication::processEvents();
+    return sub;
+}
+
 QStringList Codigos(const Forma_catalogo& f)
 {
     QStringList codigos;
@@ -189,6 +206,7 @@ CREATE TABLE prueba_banco_cuenta (
     descripcion_cuenta varchar(60) NOT NULL CHECK (descripcion_cuenta <> 'FALLA'),
     tipo_cuenta char(1),
     saldo_cuenta numeric(19,4),
+    apertura_cuenta date,
     PRIMARY KEY (codigo_empresa, codigo_banco, numero_cuenta),
     FOREIGN KEY (codigo_empresa, codigo_banco) REFERENCES prueba_banco);
 )SQL"));
@@ -210,7 +228,7 @@ INSERT INTO prueba_moneda VALUES
     ('E2', 'MXN', 'Peso', NULL, 0.45, NULL, 'A');
 INSERT INTO prueba_banco VALUES ('E1', 'B1', 'Banco uno', 'A');
 INSERT INTO prueba_banco_cuenta VALUES
-    ('E1', 'B1', 'C1', 'Corriente', 'M', 100), ('E1', 'B1', 'C2', 'Ahorro', 'A', 5);
+    ('E1', 'B1', 'C1', 'Corriente', 'M', 100, NULL), ('E1', 'B1', 'C2', 'Ahorro', 'A', 5, NULL);
 )SQL"));
     }
 
@@ -565,14 +583,8 @@ TEST_F(FormaCatalogo, EliminarMaestroBorraSusFilas)
 TEST_F(FormaCatalogo, VentanaHijaTeclasYMemoria)
 {
     QMdiArea area;
-    area.resize(900, 600);
-    area.show();
     auto* forma = new selPRUEBA_BANCO;
-    QMdiSubWindow* sub = area.addSubWindow(forma);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->show();
-    area.setActiveSubWindow(sub);
-    QApplication::processEvents();
+    QMdiSubWindow* sub = En_area(area, forma);
     EXPECT_TRUE(forma->estadoCarga().isEmpty());             // activated in its child window
     const QString seccion = forma->windowTitle();
     const QString seccionGrid = forma->objectName() + QStringLiteral("-CTA");
@@ -654,3 +666,304 @@ TEST_F(FormaCatalogo, ListadoImprimeElReporteDelMiembro)
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).first().contains(QStringLiteral("PRUEBA_NO_EXISTE.rpt")));
 }
 
+
+// Detail values beyond the grid's typing limits (a long text, a negative with more decimals, more
+// digits, an early date) are read as stored and a header save writes them back unchanged.
+TEST_F(FormaCatalogo, UnaLineaFueraDeLosLimitesSeGuardaComoEstaba)
+{
+    BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO prueba_banco_cuenta VALUES ('E1', 'B1', 'C3', 'Una descripción más larga que la columna', 'A',"
+        " -12.3456, '1850-03-05'), ('E1', 'B1', 'C4', 'Grande', 'M', 123456789012.5, NULL)"));
+    const QString antes = Valor("SELECT string_agg(concat_ws('|', numero_cuenta, descripcion_cuenta, tipo_cuenta, saldo_cuenta,"
+                                " apertura_cuenta), ';' ORDER BY numero_cuenta) FROM prueba_banco_cuenta");
+    selPRUEBA_BANCO forma;
+    forma.Carga();
+    Grid* grid = forma.grid();
+    ASSERT_EQ(grid->filas(), 4);
+    EXPECT_EQ(grid->texto(2, 3), QStringLiteral("Una descripción más larga que la columna"));
+    EXPECT_EQ(grid->texto(4, 3), QStringLiteral("-12.3456"));
+    EXPECT_EQ(grid->texto(5, 3), QStringLiteral("05/03/1850"));
+    EXPECT_EQ(grid->texto(4, 4), QStringLiteral("123456789012.50"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Caja(forma, "NOMBRE_BANCO")->setText(QStringLiteral("Nombre nuevo"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Valor("SELECT nombre_banco FROM prueba_banco WHERE codigo_banco = 'B1'"), QStringLiteral("Nombre nuevo"));
+    EXPECT_EQ(Valor("SELECT string_agg(concat_ws('|', numero_cuenta, descripcion_cuenta, tipo_cuenta, saldo_cuenta,"
+                    " apertura_cuenta), ';' ORDER BY numero_cuenta) FROM prueba_banco_cuenta"),
+              antes);
+}
+
+// Adding from a clicked model record: its copied lines belong to the new record only. A changed
+// key or Shift+Del changes the grid and asks nothing; the model's stored lines stay.
+TEST_F(FormaCatalogo, AgregarDesdeUnModeloNoTocaSusLineas)
+{
+    selPRUEBA_BANCO forma;
+    forma.show();
+    Grid* grid = forma.grid();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    ASSERT_EQ(grid->filas(), 2);
+    guion().confirmaciones << RESPUESTA_SI << RESPUESTA_SI;
+    const QModelIndex llave = grid->modelo()->index(0, 0);
+    grid->setCurrentIndex(llave);
+    grid->edit(llave);
+    EXPECT_EQ(grid->filas(), 2);                              // no line put in front
+    auto* caja = qobject_cast<QLineEdit*>(grid->indexWidget(llave));
+    ASSERT_NE(caja, nullptr);
+    caja->setText(QStringLiteral("N1"));
+    Tecla(caja, Qt::Key_Return);
+    QApplication::processEvents();
+    grid->ponCeldaActiva(1, 2);
+    Tecla(grid, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(grid->filas(), 1);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
+    Caja(forma, "CODIGO_BANCO")->setText(QStringLiteral("B3"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Valor("SELECT string_agg(rtrim(codigo_banco) || '/' || numero_cuenta, ',' ORDER BY 1) FROM prueba_banco_cuenta"),
+              QStringLiteral("B1/C1,B1/C2,B3/N1"));
+}
+
+// A member with two multi-line fields, as the company's name and address.
+class selPRUEBA_TEXTOS : public Forma_catalogo {
+public:
+    selPRUEBA_TEXTOS()
+        : Forma_catalogo(QStringLiteral("selPRUEBA_TEXTOS"), {
+              .titulo = QStringLiteral("Monedas"),
+              .tabla = QStringLiteral("PRUEBA_MONEDA"),
+              .entidad = QStringLiteral("MONEDA"),
+              .campos = {
+                  {.columna = "CODIGO_MONEDA", .etiqueta = "Código :", .largo = 5, .titulo = "Código"},
+                  {.columna = "DESCRIPCION_MONEDA", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 40,
+                   .titulo = "Descripción"},
+                  {.columna = "DIRECCION_MONEDA", .etiqueta = "Dirección :", .tipo = Campo::Multilinea, .largo = 60,
+                   .titulo = "Dirección"},
+              }})
+    {
+    }
+};
+
+TEST_F(FormaCatalogo, TabEnUnCampoMultilineaPasaAlSiguiente)
+{
+    selPRUEBA_TEXTOS forma;
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.control("DESCRIPCION_MONEDA")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nombre"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), forma.control("DIRECCION_MONEDA"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Calle"));
+    EXPECT_EQ(forma.texto("DESCRIPCION_MONEDA"), QStringLiteral("Nombre"));
+    EXPECT_EQ(forma.texto("DIRECCION_MONEDA"), QStringLiteral("Calle"));
+}
+
+// Esc while a cell editor or a drop-down list is open cancels that edit only; the next Esc closes.
+TEST_F(FormaCatalogo, EscCancelaLaEdicionAbiertaYLuegoCierra)
+{
+    QMdiArea area;
+    auto* forma = new selPRUEBA_BANCO;
+    QMdiSubWindow* sub = En_area(area, forma);
+    QPointer<QMdiSubWindow> ventanaHija = sub;
+    forma->Opciones_click(QStringLiteral("Modificar"));
+    Grid* grid = forma->grid();
+    for (int col : {2, 3}) {                                    // a text cell, a drop-down cell
+        const QModelIndex celda = grid->modelo()->index(0, col - 1);
+        const QString antes = grid->texto(col, 1);
+        grid->setCurrentIndex(celda);
+        grid->edit(celda);
+        QWidget* editor = grid->indexWidget(celda);
+        ASSERT_NE(editor, nullptr);
+        if (auto* caja = qobject_cast<QLineEdit*>(editor))
+            caja->setText(QStringLiteral("cambiado"));
+        Tecla(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(ventanaHija.isNull());
+        EXPECT_EQ(grid->indexWidget(celda), nullptr);
+        EXPECT_EQ(grid->texto(col, 1), antes) << col;
+    }
+    forma->estado()->showPopup();                               // the form's own drop-down list
+    QWidget* lista = QApplication::activePopupWidget();
+    ASSERT_NE(lista, nullptr);
+    Tecla(lista->focusWidget() ? lista->focusWidget() : lista, Qt::Key_Escape);   // where the key goes
+    QApplication::processEvents();
+    EXPECT_FALSE(ventanaHija.isNull());
+    EXPECT_FALSE(forma->estado()->view()->isVisible());
+    Tecla(grid, Qt::Key_Escape);                                // nothing open: the form closes
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ventanaHija.isNull());
+}
+
+// A member that opens a pick list over the catalogue from a code box (F4).
+class lisPRUEBA_BANCO : public Lista_seleccion {
+public:
+    lisPRUEBA_BANCO()
+        : Lista_seleccion(QStringLiteral("lisPRUEBA_BANCO"),
+                          {QStringLiteral("Lista de bancos"), QStringLiteral("Seleccionar el banco"),
+                           QStringLiteral("prueba_banco"), QStringLiteral("CODIGO_EMPRESA"), QString(),
+                           {{QStringLiteral("RTrim(CODIGO_BANCO)"), QStringLiteral("Banco"), 1000, 0, QStringLiteral("C"), 5, 0},
+                            {QStringLiteral("NOMBRE_BANCO"), QStringLiteral("Nombre"), 3000, 0, QStringLiteral("C"), 40, 0}}})
+    {
+    }
+};
+
+// After a modal pick list closes over it, the catalogue declares its own columns again: a header
+// click sorts its own list.
+TEST_F(FormaCatalogo, TrasUnaListaModalElCatalogoVuelveASusColumnas)
+{
+    QMdiArea area;
+    auto* forma = new selPRUEBA_MONEDA;
+    En_area(area, forma);
+    QApplication::setActiveWindow(&area);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    QLineEdit* caja = Caja(*forma, "DIRECCION_MONEDA");
+    Caja_lista(caja, {}, [] { Lista_seleccion::muestra<lisPRUEBA_BANCO>(); });
+    guion().modales << [&area](QDialog& d) {
+        // Shown for real, modal over the catalogue, then cancelled; the main window is active again.
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        static_cast<Lista_seleccion&>(d).Cancelar();
+        QApplication::setActiveWindow(&area);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    };
+    forma->Opciones_click(QStringLiteral("Modificar"));
+    caja->setFocus();
+    Tecla(caja, Qt::Key_F4);
+    EXPECT_EQ(guion().dialogosModales, 1);
+    ASSERT_EQ(Valores_en_pila(), 1);
+    EXPECT_FALSE(Saca_valor().toBool());                        // the OK flag
+    EXPECT_TRUE(Columnas_iguales(forma->lista()));              // declared again on its activation
+    emit forma->lista()->columnClick(2);
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Codigos(*forma), (QStringList{"GTQ", "EUR", "USD"}));   // by description, descending
+    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+}
+
+// A refresh of a window that is not the active one keeps the program's mode for the active one,
+// whose next save runs in its own mode.
+class selPRUEBA_GUARDA_EMPRESA : public selPRUEBA_MONEDA {
+protected:
+    bool Guarda() override
+    {
+        const bool ok = Forma_catalogo::Guarda();
+        if (ok)
+            servicios().Llena_empresas();   // the main window refreshes its forms
+        return ok;
+    }
+};
+
+class VentanaQueRefresca : public ServiciosPrueba {
+public:
+    Forma_catalogo* otra = nullptr;
+    void Llena_empresas() override
+    {
+        if (otra)
+            otra->Refresh_data();
+    }
+};
+
+TEST_F(FormaCatalogo, ElRefrescoDeOtraFormaNoCambiaElModo)
+{
+    BaseDatosPrueba::instancia().superusuario(QStringLiteral("DELETE FROM prueba_banco_cuenta; DELETE FROM prueba_banco"));
+    VentanaQueRefresca principal;
+    sesion().formaPrincipal = &principal;
+    selPRUEBA_BANCO otra;                                     // open on a company without banks
+    otra.Carga();
+    principal.otra = &otra;
+    selPRUEBA_GUARDA_EMPRESA forma;
+    forma.Carga();
+    forma.Form_Activate();
+    forma.Opciones_click(QStringLiteral("Siguiente"));        // GTQ
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    for (const QString& descripcion : {QStringLiteral("Quetzal uno"), QStringLiteral("Quetzal dos")}) {
+        Caja(forma, "DESCRIPCION_MONEDA")->setText(descripcion);
+        forma.Aceptar();                                      // refreshes the other form
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+        EXPECT_EQ(Valor("SELECT descripcion_moneda FROM prueba_moneda WHERE codigo_moneda = 'GTQ'"), descripcion);
+        EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+        EXPECT_EQ(forma.marco()->title(), QStringLiteral("Modificando"));
+    }
+    EXPECT_EQ(otra.modo(), MODO_CONSULTAR);
+    otra.Form_Activate();                                     // the other one brings back its own
+    EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+    sesion().formaPrincipal = &ventana;
+}
+
+TEST_F(FormaCatalogo, RefrescarAntesDeMostrarNoHaceNada)
+{
+    selPRUEBA_MONEDA forma;
+    forma.Refresh_data();
+    EXPECT_EQ(forma.lista()->cuenta(), 0);
+    EXPECT_TRUE(forma.lista()->modelo()->encabezados().isEmpty());
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    forma.Carga();
+    EXPECT_EQ(Codigos(forma), (QStringList{"EUR", "GTQ", "USD"}));
+}
+
+// A member that keeps the record just added on display.
+class selPRUEBA_MUESTRA : public Forma_catalogo {
+public:
+    selPRUEBA_MUESTRA()
+        : Forma_catalogo(QStringLiteral("selPRUEBA_MUESTRA"), {
+              .titulo = QStringLiteral("Bancos"),
+              .tabla = QStringLiteral("PRUEBA_BANCO"),
+              .entidad = QStringLiteral("BANCO"),
+              .masculino = true,
+              .campos = {
+                  {.columna = "CODIGO_BANCO", .etiqueta = "Código :", .largo = 5, .titulo = "Código",
+                   .expresion = "RTrim(CODIGO_BANCO)"},
+                  {.columna = "NOMBRE_BANCO", .etiqueta = "Nombre :", .largo = 40, .titulo = "Nombre"},
+              },
+              .muestraAgregado = true,
+          })
+    {
+    }
+};
+
+TEST_F(FormaCatalogo, UnMiembroPuedeMostrarLoAgregado)
+{
+    selPRUEBA_MUESTRA forma;
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    Caja(forma, "CODIGO_BANCO")->setText(QStringLiteral("B7"));
+    Caja(forma, "NOMBRE_BANCO")->setText(QStringLiteral("Banco siete"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_EQ(forma.texto("CODIGO_BANCO"), QStringLiteral("B7"));
+    EXPECT_EQ(forma.texto("NOMBRE_BANCO"), QStringLiteral("Banco siete"));
+    EXPECT_EQ(forma.lista()->texto(forma.lista()->seleccionada(), 1), QStringLiteral("B7"));
+    EXPECT_TRUE(forma.control("CODIGO_BANCO")->hasFocus());
+}
+
+// A message box while a new mode is applied (the main window deactivated and active again): the
+// window keeps the mode being applied, not the one its frame still names.
+class selPRUEBA_AVISO : public selPRUEBA_MONEDA {
+protected:
+    void Muestra_propios() override
+    {
+        Form_Deactivate();
+        Form_Activate(true);
+    }
+};
+
+TEST_F(FormaCatalogo, UnDialogoAlCambiarDeModoNoLoDeshace)
+{
+    selPRUEBA_AVISO forma;
+    forma.Carga();
+    forma.Form_Activate();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
+    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+    Caja(forma, "DESCRIPCION_MONEDA")->setText(QStringLiteral("Euro nuevo"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Valor("SELECT descripcion_moneda FROM prueba_moneda WHERE codigo_moneda = 'EUR'"), QStringLiteral("Euro nuevo"));
+}

@@ -110,6 +110,32 @@ TEST(Formula_reporte, SeleccionesRechazadas)
     }
 }
 
+// Nesting has a fixed limit, so no formula can exhaust the reader's stack.
+TEST(Formula_reporte, AnidamientoConLimite)
+{
+    const QString condicion = QStringLiteral("{T.A} = 1");
+    struct Caso {
+        QString formula;
+        bool aceptada;
+    };
+    const QList<Caso> casos = {
+        {QString(100, u'(') + condicion + QString(100, u')'), true},
+        {QStringLiteral("Not ").repeated(50) + QString(50, u'(') + condicion + QString(50, u')'), true},
+        {QString(101, u'(') + condicion + QString(101, u')'), false},
+        {QStringLiteral("Not ").repeated(101) + condicion, false},
+        {QString(10000, u'('), false},
+        {QString(10000, u'(') + condicion + QString(10000, u')'), false},
+        {QStringLiteral("Not (").repeated(10000) + condicion, false},
+    };
+    for (const Caso& c : casos) {
+        CondicionSQL salida;
+        QString error;
+        EXPECT_EQ(Formula_reporte::traduceSeleccion(c.formula, 1, salida, error), c.aceptada) << c.formula.left(60).toStdString();
+        if (!c.aceptada)
+            EXPECT_TRUE(error.contains(QStringLiteral("la fórmula anida más de 100 niveles"))) << error.toStdString();
+    }
+}
+
 TEST(Formula_reporte, ValoresDeFormula)
 {
     using T = ValorReporte::Tipo;

@@ -171,12 +171,27 @@ TEST_F(ListasCompartidas, VendedoresActivosOCondicionDelLlamador)
     EXPECT_EQ(activos.ayuda, QStringLiteral("Seleccionar el vendedor"));
     EXPECT_EQ(activos.llaves, QStringList{"V02"});
 
-    // The caller's condition replaces the active-state test as well.
-    Apila_valor(QStringLiteral(" And CODIGO_VENDEDOR In ('V02', 'V03')"));
+    // The program's condition replaces the active-state test as well.
+    Apila_valor(QVariant::fromValue(Condicion_vendedores{QStringLiteral("And CODIGO_VENDEDOR In ('V02', 'V03')")}));
     Apila_valor(true);
     const Apertura condicion = Abre<lisVENDEDOR>();
     EXPECT_EQ(condicion.filas, (QStringList{"V02", "V03"}));
     EXPECT_EQ(condicion.restantes, 0);
+}
+
+TEST_F(ListasCompartidas, VendedoresNuncaTomanTextoComoSQL)
+{
+    // Text on the stack is no condition, whatever it reads like: the active salespeople are shown.
+    for (const QString& texto : {QStringLiteral(" And CODIGO_VENDEDOR In ('V02', 'V03')"),
+                                 QStringLiteral(" Or 1=1"), QStringLiteral("; DELETE FROM GN_VENDEDOR")}) {
+        guion().limpia();
+        Apila_valor(texto);
+        Apila_valor(true);
+        const Apertura a = Abre<lisVENDEDOR>();
+        EXPECT_EQ(a.filas, (QStringList{"V01", "V02"})) << texto.toStdString();
+        EXPECT_EQ(a.restantes, 0);
+        EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << texto.toStdString();
+    }
 }
 
 TEST_F(ListasCompartidas, UsuariosDeLaEmpresa)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <functional>
 
 #include "BaseDatosPrueba.h"
 #include "Literales_SQL.h"
@@ -78,6 +79,24 @@ TEST_F(Literales, NumeroSQLRechazaLoQueNoEsNumeroYMarcaElBuffer)
     }
 }
 
+TEST_F(Literales, UnTextoConCaracterNuloNoSeEnvia)
+{
+    const QString nulo = QStringLiteral("antes") + QChar(0) + QStringLiteral("después");
+    const QList<std::pair<const char*, std::function<QString()>>> casos = {
+        {"Texto_SQL", [&] { return Texto_SQL(nulo); }},
+        {"Texto_SQL con fecha", [&] { return Texto_SQL(QStringLiteral("01/02/2024") + QChar(0), false, true); }},
+        {"Texto_SQL_rich", [&] { return Texto_SQL_rich(nulo); }},
+    };
+    for (const auto& [nombre, literal] : casos) {
+        guion().limpia();
+        sesion().bufferInvalido = false;
+        EXPECT_EQ(literal(), QStringLiteral("Null")) << nombre;
+        EXPECT_TRUE(sesion().bufferInvalido) << nombre;
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El texto contiene caracteres no válidos")})
+            << nombre;
+    }
+}
+
 TEST_F(Literales, TextoSQLRichConservaApostrofes)
 {
     EXPECT_EQ(Texto_SQL_rich(QStringLiteral("l'eau")), QStringLiteral("'l''eau'"));
@@ -98,9 +117,16 @@ TEST_F(Literales, RedondeaTexto)
         {"-0.005", 2, false, false, "-0.01"}, {"7", 2, false, false, "7.00"}, {"", 2, false, false, "0.00"},
         {"", 2, true, false, ""}, {"1234.5", 2, false, true, "1,234.50"}, {"2.9", 0, false, false, "2"},
         {"1.5", 3, false, false, "1.500"}, {"999.995", 2, false, true, "1,000.00"}, {"12", 0, false, false, "12"},
+        // A box left with a point or a sign alone is padded like any text without enough decimals.
+        {".", 2, false, false, ".00"}, {"-", 2, false, false, "-.00"}, {"-.", 2, false, false, "-.00"},
+        {".", 3, true, false, ".000"}, {".", 0, false, false, ""}, {"-", 0, false, false, "-"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Redondea_numero_texto(c.texto, c.decimales, c.mantieneVacio, c.miles), c.esperado) << c.texto.toStdString();
+    // The box itself.
+    QLineEdit caja(QStringLiteral("-"));
+    Redondea_texto(&caja, 2);
+    EXPECT_EQ(caja.text(), QStringLiteral("-.00"));
 }
 
 TEST_F(Literales, FormatoNumeroConMascaras)

@@ -1,5 +1,6 @@
-// The grid toolkit: cells honour the limits of their kind whoever types them, widths are kept per
-// user, rows are added, checked and locked, combo cells take "code: text" lists.
+// The grid toolkit: typed cells honour the limits of their kind while values set by code are kept
+// as stored, widths are kept per user, rows are added, checked and locked, combo cells take
+// "code: text" lists.
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -44,6 +45,27 @@ QLineEdit* Editor_abierto(Grid& grid)
 
 enum { ENTERO = 1, MONTO, FECHA, VENCE, HORA, NOMBRE, TIPO, ACTIVO, OCULTA };
 
+// A value typed into row 1, as the view's delegates hand it over.
+bool Teclea(Grid& grid, int col, const QString& texto)
+{
+    return grid.modelo()->setData(grid.modelo()->index(0, col - 1), texto);
+}
+
+// Opens the cell's editor and leaves it with Enter, typing the text first unless it is null.
+void Edita(Grid& grid, int col, int fila, const QString& texto = QString())
+{
+    const QModelIndex i = grid.modelo()->index(fila - 1, col - 1);
+    grid.setCurrentIndex(i);
+    grid.edit(i);
+    QWidget* editor = grid.indexWidget(i);
+    ASSERT_NE(editor, nullptr);
+    if (!texto.isNull())
+        static_cast<QLineEdit*>(editor)->setText(texto);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();   // the view commits an Enter through its event queue
+}
+
 class GridPrueba : public PruebaSesion {
 protected:
     Grid grid;
@@ -58,7 +80,7 @@ protected:
 
 } // namespace
 
-TEST_F(GridPrueba, LasCeldasRespetanSusLimites)
+TEST_F(GridPrueba, LoTecleadoRespetaLosLimites)
 {
     struct Caso { int col; QString texto; bool acepta; QString queda; };
     const QList<Caso> casos = {
@@ -91,9 +113,59 @@ TEST_F(GridPrueba, LasCeldasRespetanSusLimites)
     };
     for (const Caso& c : casos) {
         grid.ponTexto(c.col, 1, QString());
-        EXPECT_EQ(grid.ponTexto(c.col, 1, c.texto), c.acepta) << c.col << " " << c.texto.toStdString();
+        EXPECT_EQ(Teclea(grid, c.col, c.texto), c.acepta) << c.col << " " << c.texto.toStdString();
         EXPECT_EQ(grid.texto(c.col, 1), c.queda) << c.col << " " << c.texto.toStdString();
     }
+}
+
+// A value read from the database is shown as stored, whatever the typing limits; the cell's own
+// form is taken only where it means the same value.
+TEST_F(GridPrueba, LoPuestoPorCodigoQuedaComoGuardado)
+{
+    struct Caso { int col; QString texto; QString queda; QString muestra; };
+    const QList<Caso> casos = {
+        {ENTERO, "2147483648", "2147483648", ""},     // more than the column's maximum
+        {ENTERO, "-1", "-1", ""},                     // a negative where none are typed
+        {ENTERO, "12.6", "12.6", ""},                 // rounding would change it
+        {ENTERO, "12.000", "12", ""},
+        {MONTO, "1,234.5", "1234.50", "1,234.50"},
+        {MONTO, "-12.3456", "-12.3456", "-12.3456"},  // negative, more decimals
+        {MONTO, "123456789012.5", "123456789012.50", "123,456,789,012.50"},   // more digits
+        {FECHA, "31/12/1850", "31/12/1850", ""},      // an early date
+        {FECHA, "1/3/2024", "01/03/2024", ""},
+        {HORA, "7:05:00", "07:05", ""},
+        {HORA, "07:05:30", "07:05:30", ""},           // seconds the cell does not show are kept
+        {NOMBRE, "Calle larga", "Calle larga", ""},   // a long text
+        {VENCE, "1/25", "1/25", ""},
+        {ACTIVO, "2", "2", ""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_TRUE(grid.ponTexto(c.col, 1, c.texto)) << c.col << " " << c.texto.toStdString();
+        EXPECT_EQ(grid.texto(c.col, 1), c.queda) << c.col << " " << c.texto.toStdString();
+        if (!c.muestra.isEmpty())
+            EXPECT_EQ(grid.modelo()->index(0, c.col - 1).data().toString(), c.muestra) << c.texto.toStdString();
+    }
+}
+
+// Opening a cell's editor and leaving it untouched writes nothing back; what is typed there keeps
+// the limits.
+TEST_F(GridPrueba, UnEditorSinCambiosNoEscribe)
+{
+    grid.show();
+    Limpia_lista_combo();
+    Agrega_lista_combo(QStringLiteral("A"), QStringLiteral("Ahorro"));
+    Asigna_lista_combo(&grid, TIPO, true, 0, false);
+    const QList<QPair<int, QString>> guardados = {
+        {NOMBRE, "Calle larga"}, {ENTERO, "-1"}, {MONTO, "-12.3456"}, {FECHA, "31/12/1850"}, {TIPO, "X: Retirado"}};
+    for (const auto& [col, texto] : guardados) {
+        grid.ponTexto(col, 1, texto);
+        Edita(grid, col, 1);
+        EXPECT_EQ(grid.texto(col, 1), texto) << col;
+    }
+    Edita(grid, NOMBRE, 1, QStringLiteral("Calle"));
+    EXPECT_EQ(grid.texto(NOMBRE, 1), QStringLiteral("Calle"));
+    Edita(grid, ENTERO, 1, QStringLiteral("-5"));          // still refused when typed
+    EXPECT_EQ(grid.texto(ENTERO, 1), QStringLiteral("-1"));
 }
 
 TEST_F(GridPrueba, UnTextoRechazadoDejaLaCeldaComoEstaba)
@@ -109,8 +181,8 @@ TEST_F(GridPrueba, MesPrimeroSegunElPatronDelUsuario)
     sesion().patronFecha = QStringLiteral("MM/DD/YYYY");
     Define_todas();
     Configura_grid(&grid, QStringLiteral("mes"), false, false, true, true, true, false, true, 0);
-    EXPECT_TRUE(grid.ponTexto(FECHA, 1, QStringLiteral("02/29/2024")));
-    EXPECT_FALSE(grid.ponTexto(FECHA, 1, QStringLiteral("29/02/2024")));
+    EXPECT_TRUE(Teclea(grid, FECHA, QStringLiteral("02/29/2024")));
+    EXPECT_FALSE(Teclea(grid, FECHA, QStringLiteral("29/02/2024")));
 }
 
 TEST(Mascaras, TraduccionAQt)
@@ -214,7 +286,7 @@ TEST_F(GridPrueba, CasillaConOpcionInvalidaQuedaDeDosEstados)
               QStringList{QStringLiteral("El largo para el tipo CHECKBOX debe ser 0=Dos estados, 1=Tres estados, SE "
                                          "CAMBIO A DOS ESTADOS")});
     EXPECT_EQ(sesion().columnasGrid.first().largo, QStringLiteral("0"));
-    EXPECT_FALSE(grid.ponTexto(1, 1, QStringLiteral("2")));
+    EXPECT_FALSE(Teclea(grid, 1, QStringLiteral("2")));
 }
 
 TEST_F(GridPrueba, AnchosGuardadosGananALosDefinidos)

@@ -200,6 +200,48 @@ TEST_F(ManejoLogins, UnLoginEliminadoYaNoEntra)
     EXPECT_EQ(guion().textos(), QStringList{Mensaje_conexion_rechazada()});
 }
 
+TEST_F(ManejoLogins, LoQueElUsuarioCreoNoImpideEliminarlo)
+{
+    const QString login = nombre(QStringLiteral("propio"));
+    ASSERT_TRUE(Crea_login(login, QStringLiteral("clave")));
+    ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
+    // What any login may make for itself: a large object and default privileges of its own.
+    ASSERT_FALSE(Consulta_valor(QStringLiteral("SELECT lo_create(0)"), true).isEmpty());
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("ALTER DEFAULT PRIVILEGES GRANT SELECT ON TABLES TO qev_administradores")));
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA public GRANT EXECUTE ON FUNCTIONS TO qev_usuarios")));
+    const QString propios = QStringLiteral(
+        "SELECT (SELECT count(*) FROM pg_largeobject_metadata WHERE lomowner = r.oid)"
+        "     + (SELECT count(*) FROM pg_default_acl WHERE defaclrole = r.oid)"
+        "  FROM pg_roles r WHERE r.rolname = '%1'").arg(login);
+    ASSERT_EQ(bd.valorSuperusuario(propios), QStringLiteral("3"));
+    ASSERT_TRUE(comoAdministrador());
+
+    ASSERT_TRUE(Inicia_transaccion());
+    EXPECT_TRUE(Elimina_login(login));
+    EXPECT_TRUE(Confirma_transaccion());
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_FALSE(existe(login));
+    EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT count(*) FROM pg_largeobject_metadata m"
+                                                  " WHERE NOT EXISTS (SELECT FROM pg_roles r WHERE r.oid = m.lomowner)")),
+              QStringLiteral("0"));
+}
+
+TEST_F(ManejoLogins, UnUsuarioDuenoDeUnaTablaNoSeElimina)
+{
+    // A table is nobody's to throw away with a login: the delete is refused and both stay.
+    const QString login = nombre(QStringLiteral("tabla"));
+    ASSERT_TRUE(Crea_login(login, QStringLiteral("clave")));
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("CREATE TABLE prueba_de_%1 (x int); ALTER TABLE prueba_de_%1 OWNER TO %1").arg(login)));
+    EXPECT_FALSE(Elimina_login(login));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El usuario \"%1\" es dueño de tablas u otros objetos de la "
+                                                           "base de datos; no se puede eliminar desde aquí.").arg(login)});
+    EXPECT_TRUE(existe(login));
+    EXPECT_EQ(grupos(login), QStringLiteral("qev_usuarios"));
+    EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT count(*) FROM pg_tables WHERE tablename = 'prueba_de_%1'").arg(login)),
+              QStringLiteral("1"));
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("DROP TABLE prueba_de_%1").arg(login)));
+}
+
 TEST_F(ManejoLogins, UnUsuarioDeAmbasBasesSaleSoloDeEsta)
 {
     const QString login = nombre(QStringLiteral("dos"));

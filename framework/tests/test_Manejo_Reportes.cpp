@@ -386,11 +386,20 @@ TEST_F(ImprimeReporte, VistaVaciaAvisaConElTituloEnMayusculas)
     EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Aviso);
     EXPECT_EQ(guion().mostrados.first().texto, QStringLiteral("No se encontró información para: VENTAS POR SUCURSAL"));
 
-    // An empty print on the printer says nothing.
+    // The message belongs to a call that asks for the preview: another code, which keeps the
+    // window of the print before, says nothing; neither does an empty print on the printer.
+    guion().limpia();
+    Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"), {}, QStringLiteral("X"));
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
     guion().limpia();
     Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"), {}, QStringLiteral("I"));
     EXPECT_TRUE(guion().mostrados.isEmpty());
     EXPECT_EQ(guion().impresiones.size(), 1);
+    guion().limpia();
+    Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"), {}, QStringLiteral("X"));
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
 TEST_F(ImprimeReporte, DestinosEImpresoraAusente)

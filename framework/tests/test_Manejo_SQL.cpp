@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include <sys/socket.h>
+#include <functional>
+#include <ostream>
+
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "LOGIN.h"
@@ -12,6 +16,12 @@
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+
+// Readable failures.
+void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -35,6 +45,11 @@ CALL qev_registra_abc('PRUEBA_ABC', 'CODIGO, NOMBRE, MONTO, ACTIVO, FECHA');
 CREATE TABLE prueba_tipos (
     dinero numeric(19,4), cantidad numeric(12,3), tasa numeric(14,7), otro numeric(10,2),
     fecha timestamp(0), dia date, flag smallint, logico boolean, codigo char(5), foto bytea);
+CREATE TABLE prueba_padre (empresa char(5), codigo char(5), PRIMARY KEY (empresa, codigo));
+CREATE TABLE prueba_hija (
+    empresa char(5), codigo integer, padre char(5),
+    PRIMARY KEY (empresa, codigo),
+    CONSTRAINT FK_PRUEBA_HIJA_PADRE FOREIGN KEY (empresa, padre) REFERENCES prueba_padre (empresa, codigo));
 CREATE PROCEDURE prueba_falla() LANGUAGE plpgsql AS $$
 BEGIN RAISE EXCEPTION 'El saldo no alcanza para el retiro'; END $$;
 CREATE PROCEDURE prueba_avisa() LANGUAGE plpgsql AS $$
@@ -89,6 +104,27 @@ TEST_F(ManejoSQL, MensajesDeProcedimientosYDelServidor)
             EXPECT_EQ(guion().mostrados[i].texto, c.mostrados[i].second);
         }
     }
+}
+
+TEST_F(ManejoSQL, LlaveForaneaConMensajePropio)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "DELETE FROM prueba_hija; DELETE FROM prueba_padre;"
+        "INSERT INTO prueba_padre VALUES ('E1', 'P1'), ('E1', 'P2');"
+        "INSERT INTO prueba_hija VALUES ('E1', 1, 'P1');")));
+    const QList<std::pair<QString, QString>> casos = {
+        {"INSERT INTO prueba_hija VALUES ('E1', 2, 'P9')", "No existe PADRE: P9"},
+        {"INSERT INTO prueba_hija VALUES ('E1', 2, 'A, B')", "No existe PADRE: A, B"},
+        {"UPDATE prueba_hija SET padre = 'P7' WHERE codigo = 1", "No existe PADRE: P7"},
+        {"DELETE FROM prueba_padre WHERE codigo = 'P1'", "No se puede eliminar, el registro está en uso en PRUEBA_HIJA"},
+    };
+    for (const auto& [sql, mensaje] : casos) {
+        guion().limpia();
+        EXPECT_FALSE(Ejecuta_SQL(sql)) << sql.toStdString();
+        EXPECT_EQ(guion().textos(), QStringList{mensaje}) << sql.toStdString();
+    }
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("DELETE FROM prueba_padre WHERE codigo = 'P2'")));
+    EXPECT_EQ(filas(QStringLiteral("prueba_hija")), 1);
 }
 
 TEST_F(ManejoSQL, ElReportadorNoRepiteNiOcultaUnErrorPrevio)
@@ -276,6 +312,40 @@ TEST_F(ManejoSQL, UnValorNoNumericoAnulaElLoteSiguiente)
     EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}}));
 }
 
+TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)
+{
+    const QString nulo = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    const QList<std::pair<const char*, std::function<bool()>>> casos = {
+        {"literal", [&] {
+             return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', %1)").arg(Texto_SQL(nulo)));
+         }},
+        {"literal rico", [&] {
+             Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', ") + Texto_SQL_rich(nulo)
+                        + QLatin1Char(')'));
+             return Ejecuta_SQL();
+         }},
+        {"valor enlazado", [&] {
+             return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, $2)"),
+                                       {QStringLiteral("A"), nulo});
+         }},
+        {"consulta propia", [&] {
+             Resultado propio;
+             return Consulta_propia(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', $1)"), {nulo}, propio);
+         }},
+    };
+    for (const auto& [nombre, ejecuta] : casos) {
+        guion().limpia();
+        EXPECT_FALSE(ejecuta()) << nombre;
+        EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El texto contiene caracteres no válidos")}) << nombre;
+        EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0) << nombre;
+        EXPECT_TRUE(sesion().bufferSQL.isEmpty()) << nombre;
+        // The refusal does not outlive its statement.
+        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1")) << nombre;
+    }
+    // Binary values may hold any byte.
+    EXPECT_TRUE(Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_tipos (foto) VALUES ($1)"), {QByteArray("a\0b", 3)}));
+}
+
 TEST_F(ManejoSQL, ValoresBinariosViajanComoParametros)
 {
     QByteArray foto;
@@ -353,6 +423,22 @@ TEST_F(Conexion, RechazosAlConectar)
     EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));
 }
 
+TEST_F(Conexion, SinElNombreDeLaBaseNoHayConexion)
+{
+    // A login whose session cannot run "SELECT db_name()" (its search path leaves out the schema).
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString usuario = bd.creaLogin(QStringLiteral("sinruta"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave"));
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER ROLE %1 SET search_path = pg_catalog").arg(usuario)));
+    EXPECT_FALSE(conecta(usuario, QStringLiteral("clave")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_EQ(sesion().conexion, nullptr);
+    EXPECT_TRUE(sesion().baseDatos.isEmpty());
+    guion().limpia();
+    EXPECT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
+    EXPECT_EQ(sesion().baseDatos, bd.central());
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
 TEST_F(Conexion, UnaContrasenaConApostrofeSirveTalCual)
 {
     auto& bd = BaseDatosPrueba::instancia();
@@ -365,21 +451,39 @@ TEST_F(Conexion, UnaContrasenaConApostrofeSirveTalCual)
 TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
 {
     auto& bd = BaseDatosPrueba::instancia();
-    const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid)));
-    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
-    guion().modales << [usuario, clave](QDialog& d) {
-        auto& login = dynamic_cast<LOGIN&>(d);
-        EXPECT_TRUE(login.txtPASSWORD->text().isEmpty());
-        login.txtUSER->setText(usuario);
-        login.txtPASSWORD->setText(clave);
-        login.acepta();
+    // Ended by the server with its message, or cut under the session with no message at all: the
+    // user reads only the lost-connection message, never libpq's own words, and logs in again.
+    const QList<std::pair<const char*, std::function<void(const QString&)>>> cortes = {
+        {"pg_terminate_backend",
+         [&](const QString& pid) { ASSERT_TRUE(bd.superusuario(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid))); }},
+        {"socket cortado", [](const QString&) { ASSERT_EQ(::shutdown(PQsocket(sesion().conexion), SHUT_RDWR), 0); }},
     };
-    sesion().dsn = QStringLiteral("QEV");
-    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1")));
-    EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
-    EXPECT_EQ(guion().dialogosModales, 1);
-    EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+    const QList<std::pair<const char*, std::function<bool()>>> ejecutores = {
+        {"Ejecuta_SQL", [] { return Ejecuta_SQL(QStringLiteral("SELECT 1")); }},
+        {"Abre_consulta", [] { return Abre_consulta(QStringLiteral("SELECT 1")); }},
+        {"Ejecuta_parametros", [] { return Ejecuta_parametros(QStringLiteral("SELECT $1::int"), {1}); }},
+    };
+    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
+    for (const auto& [corte, corta] : cortes) {
+        for (const auto& [ejecutor, ejecuta] : ejecutores) {
+            SCOPED_TRACE(std::string(corte) + " / " + ejecutor);
+            guion().limpia();
+            const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+            corta(pid);
+            guion().modales << [usuario, clave](QDialog& d) {
+                auto& login = dynamic_cast<LOGIN&>(d);
+                EXPECT_TRUE(login.txtPASSWORD->text().isEmpty());
+                login.txtUSER->setText(usuario);
+                login.txtPASSWORD->setText(clave);
+                login.acepta();
+            };
+            sesion().dsn = QStringLiteral("QEV");
+            EXPECT_FALSE(ejecuta());
+            EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
+            EXPECT_EQ(guion().dialogosModales, 1);
+            EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+        }
+    }
 }
 
 TEST_F(Conexion, CancelarElLoginTerminaElPrograma)

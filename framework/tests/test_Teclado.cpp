@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -136,4 +137,29 @@ TEST_F(Teclado, MnemonicosDeBarraSoloEnLaFormaActiva)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
     EXPECT_EQ(uno, 1);
     EXPECT_EQ(dos, 1);
+}
+
+// Esc with a cell editor open inside the form cancels that edit; the next Esc is the form's.
+TEST_F(Teclado, EscConUnEditorAbiertoEsDelEditor)
+{
+    QWidget forma;
+    auto* tabla = new QTableWidget(1, 1, &forma);
+    new QVBoxLayout(&forma);
+    forma.layout()->addWidget(tabla);
+    tabla->setItem(0, 0, new QTableWidgetItem(QStringLiteral("antes")));
+    int cancelar = 0;
+    Instala_teclado(&forma, {nullptr, [&] { ++cancelar; }, nullptr, nullptr});
+    forma.show();
+    tabla->setCurrentCell(0, 0);
+    tabla->editItem(tabla->item(0, 0));
+    auto* editor = qobject_cast<QLineEdit*>(tabla->indexWidget(tabla->model()->index(0, 0)));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("después"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(cancelar, 0);
+    EXPECT_EQ(tabla->indexWidget(tabla->model()->index(0, 0)), nullptr);
+    EXPECT_EQ(tabla->item(0, 0)->text(), QStringLiteral("antes"));
+    QTest::keyClick(tabla, Qt::Key_Escape);
+    EXPECT_EQ(cancelar, 1);
 }

@@ -236,6 +236,10 @@ TEST_F(FormaSucursal, AgregarModificarYEliminarConPuntosYGavetas)
                                    " WHERE CODIGO_SUCURSAL = 'S2') FROM GN_SUCURSAL WHERE CODIGO_SUCURSAL = 'S2'")),
               QStringLiteral("Calle 5/7/9|IMP=0,LOC=40"));
     EXPECT_EQ(forma.lista()->cuenta(), 2);
+    // Still adding, with the branch just saved on display.
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_SUCURSAL")) + forma.texto(QStringLiteral("NOMBRE_SUCURSAL")), QStringLiteral("S2Sur"));
+    EXPECT_EQ(forma.correlativos()->texto(2, 2), QStringLiteral("40"));
 
     // Its series come from the series form; then two points of sale with their drawers.
     Datos(QStringLiteral("INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE,"
@@ -440,4 +444,33 @@ TEST_F(FormaSucursal, PanelDeGavetasSigueLaFilaActiva)
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Gavetas(), QStringLiteral("C1/USD=100.00 Dólares caja 1,C3/GTQ=50.00 Quetzales caja 3"));
+}
+
+// Adding from a clicked model branch: retyping a copied point's code asks nothing and leaves the
+// model's point stored.
+TEST_F(FormaSucursal, AgregarDesdeUnModeloNoBorraSusPuntos)
+{
+    selSUCURSAL forma;
+    forma.show();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    Grid* puntos = forma.puntos();
+    ASSERT_EQ(puntos->texto(1, 1), QStringLiteral("C1"));
+    guion().confirmaciones = {RESPUESTA_SI};
+    emit puntos->modoEdicion(1, 1, 1, false);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
+    EXPECT_EQ(puntos->texto(1, 1), QStringLiteral("C1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA), ',' ORDER BY 1) FROM GN_PUNTO_VENTA")),
+              QStringLiteral("C1,C2"));
+}
+
+// Registered with the main window but not shown yet: a change of company passes it by.
+TEST_F(FormaSucursal, RefrescarAntesDeMostrarNoHaceNada)
+{
+    selSUCURSAL forma;
+    forma.Refresh_data();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    forma.Carga();
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_SUCURSAL")), QStringLiteral("S1"));
 }

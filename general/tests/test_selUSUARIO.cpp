@@ -588,3 +588,36 @@ TEST_F(Usuarios, DerechosPorOpcionTodoONada)
                                                             + logins.at(1) + QStringLiteral(", POR FAVOR INTENTE NUEVAMENTE.")));
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM GN_USUARIO WHERE PERMITE_AUT = 1")), QStringLiteral("0"));
 }
+
+// The connected login never deletes its own row, however the delete is reached (the form stays in
+// Eliminar after deleting another user, so the next Enter may reach it).
+TEST_F(Usuarios, ElUsuarioConectadoNoSeElimina)
+{
+    const QString admin = bd.creaLogin(QStringLiteral("adm3"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_usuarios")},
+                                       QStringLiteral("clave"));
+    const QString otro = nombre(QStringLiteral("otro"));
+    bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('%1', 'A', 'B'),"
+                                   " ('%2', 'O', 'P')")
+                        .arg(admin, otro));
+    ASSERT_TRUE(conecta(admin, QStringLiteral("clave")));
+    selUSUARIO f;
+    f.show();
+    Elige(f, otro);
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_TRUE(fila(otro).isEmpty());
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+
+    const QString rechazo = QStringLiteral("No puede eliminar el usuario con el que está conectado.");
+    Elige(f, admin);
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{rechazo});
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+    guion().limpia();
+    EXPECT_FALSE(f.Elimina_usuario());
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{rechazo});
+    EXPECT_FALSE(fila(admin).isEmpty());
+    EXPECT_TRUE(existeLogin(admin));
+}
