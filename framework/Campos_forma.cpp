@@ -139,9 +139,13 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
         control = fecha;
         break;
     }
-    case Campo_forma::Multilinea:
-        control = new QPlainTextEdit(padre);
+    case Campo_forma::Multilinea: {
+        auto* plano = new QPlainTextEdit(padre);
+        // Tab moves on to the next field, as in every other box; it never goes into the text.
+        plano->setTabChangesFocus(true);
+        control = plano;
         break;
+    }
     default: {
         auto* caja = new QLineEdit(padre);
         if (disposicion_ == Disposicion::EtiquetaIzquierda)

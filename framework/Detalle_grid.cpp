@@ -165,7 +165,7 @@ void Detalle_grid::conecta()
         grid_->setFocus();
     });
     // Entering the grid starts at its first cell; leaving it parks the active cell in the row header.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         if (!d_.lineas || !d_.sigueFoco)
             return;
         const bool estaba = antes && (antes == grid_ || grid_->isAncestorOf(antes));
@@ -175,6 +175,11 @@ void Detalle_grid::conecta()
         else if (estaba && !esta)
             grid_->ponCeldaEnEncabezado(1);
     });
+}
+
+void Detalle_grid::suelta()
+{
+    disconnect(foco_);
 }
 
 void Detalle_grid::eliminaFila(bool* tragada)
@@ -279,7 +284,10 @@ void Detalle_grid::lee()
                     Nueva_fila(grid_, false);
                 for (int k = 0; k < columnas.size(); ++k) {
                     const int col = columnas.at(k);
-                    const QString valor = Valor_campo(k + 1, false);
+                    // A number goes into its cell exactly as stored (the reader's money mask
+                    // would round it), so a save writes back what was read.
+                    const bool numero = grid_->modelo()->columna(col).tipo == ModeloGrid::Numero;
+                    const QString valor = numero ? rs.texto(k + 1) : Valor_campo(k + 1, false);
                     if (grid_->modelo()->columna(col).tipo == ModeloGrid::Combo)
                         Pon_codigo_celda(grid_, col, fila, valor);
                     else

@@ -90,6 +90,10 @@ public:
     // Shift+Del or a changed key on a stored line: True when the active line may go.
     bool borraActiva();
 
+    // Stops following the focus: the form calls it when it is destroyed, since the focus leaves
+    // the grid while its widgets go, after the form's own parts are gone.
+    void suelta();
+
     // The note shown under a form's detail grids.
     static QLabel* Nota(QWidget* padre);
 
@@ -110,5 +114,6 @@ private:
 
     Descripcion d_;
     Grid* grid_;
+    QMetaObject::Connection foco_;
     QString forma_;
 };

@@ -80,8 +80,9 @@ bool Forma_mantenimiento::eventFilter(QObject* objeto, QEvent* evento)
     return Ventana_forma::eventFilter(objeto, evento);
 }
 
-void Forma_mantenimiento::Al_activar()
+void Forma_mantenimiento::Al_activar(bool trasDialogo)
 {
+    Q_UNUSED(trasDialogo);
     // Other forms change the program's one mode; Enter and the required checks depend on it.
     sesion().modoActual = MODO_MODIFICAR;
 }

@@ -87,22 +87,34 @@ bool Ventana_forma::event(QEvent* evento)
             });
         }
     }
-    // A form of its own (outside the main window's work area) hears of it directly.
-    if (isWindow()) {
-        if (evento->type() == QEvent::WindowActivate)
+    // A form of its own (outside the main window's work area) hears of it directly; a child
+    // window's form also hears when the main window is deactivated and activated again (a modal
+    // dialog, a pick list, opened and closed over it), and is active again when its child window
+    // is the work area's active one.
+    if (evento->type() == QEvent::WindowActivate) {
+        if (isWindow())
             Form_Activate();
-        else if (evento->type() == QEvent::WindowDeactivate)
+        else if (Es_hija_activa())
+            Form_Activate(true);
+    } else if (evento->type() == QEvent::WindowDeactivate) {
+        if (isWindow() || activa_)
             Form_Deactivate();
     }
     return QWidget::event(evento);
 }
 
-void Ventana_forma::Form_Activate()
+bool Ventana_forma::Es_hija_activa() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+}
+
+void Ventana_forma::Form_Activate(bool trasDialogo)
 {
     if (activa_ || !cargada_ || rechazada_)
         return;
     activa_ = true;
-    Al_activar();
+    Al_activar(trasDialogo);
 }
 
 void Ventana_forma::Form_Deactivate()

@@ -16,9 +16,11 @@ public:
     bool cargada() const { return cargada_; }
 
     // Activation and deactivation, as the child window reports them; an activation before the
-    // load is taken up when the window first shows, a repeated one does nothing.
-    void Form_Activate();
+    // load is taken up when the window first shows, a repeated one does nothing. `trasDialogo`:
+    // the main window is active again after a dialog closed over it.
+    void Form_Activate(bool trasDialogo = false);
     void Form_Deactivate();
+    bool activa() const { return activa_; }
 
     // Closes the form (its child window when it has one); deferred until the current event ends
     // when the window may be in the middle of showing itself.
@@ -37,7 +39,7 @@ protected:
     virtual void Al_cargar() {}
     virtual void Al_descargar() {}
     virtual void Al_ubicar() {}   // after the first showing restored the window's place
-    virtual void Al_activar() {}
+    virtual void Al_activar(bool trasDialogo) { Q_UNUSED(trasDialogo); }
     virtual void Al_desactivar() {}
     // False keeps the window from showing (an access refused on opening): it closes.
     virtual bool Permite_abrir() { return true; }
@@ -47,6 +49,7 @@ protected:
     bool event(QEvent* evento) override;
 
 private:
+    bool Es_hija_activa() const;
 
     Memoria memoria_;
     bool cargada_ = false;
