@@ -346,11 +346,16 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
         alFrente(pestanas_->currentIndex());
     }
     // Tab pages keep their fields at the top.
-    for (QWidget* pagina : std::as_const(paginas_))
+    for (QWidget* pagina : std::as_const(paginas_)) {
+        auto* columnas = static_cast<QHBoxLayout*>(pagina->layout()->itemAt(1)->layout());
         for (int i = 0; i < 2; ++i) {
-            auto* columna = static_cast<QGridLayout*>(pagina->layout()->itemAt(1)->layout()->itemAt(i)->layout());
+            auto* columna = static_cast<QGridLayout*>(columnas->itemAt(i)->layout());
             columna->setRowStretch(columna->rowCount(), 1);
+            // A tab with one column of fields gives it the whole width.
+            if (columna->count() == 0)
+                columnas->setStretch(i, 0);
         }
+    }
     capa->setColumnStretch(1, 1);
 }
 
