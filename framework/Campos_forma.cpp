@@ -120,7 +120,7 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(18);
         }
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, c] { emit cambiado(c.nombre()); });
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, nombre = c.nombre()] { emit cambiado(nombre); });
         control = combo;
         break;
     }
@@ -198,10 +198,10 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
         if (disposicion_ == Disposicion::EtiquetaArriba && c.tipo != Campo_forma::Contrasena)
             caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QLatin1Char('W')) * qBound(2, largo, 10) + 12);
         caja->setReadOnly(c.soloLectura);
-        connect(caja, &QLineEdit::textChanged, this, [this, c] {
-            if (c.tipo == Campo_forma::Codigo)
-                describe(c.nombre());
-            emit cambiado(c.nombre());
+        connect(caja, &QLineEdit::textChanged, this, [this, nombre = c.nombre(), codigo = c.tipo == Campo_forma::Codigo] {
+            if (codigo)
+                describe(nombre);
+            emit cambiado(nombre);
         });
         control = caja;
         break;
@@ -462,7 +462,7 @@ void Campos_forma::ponValor(const QString& nombre, const QString& valor)
         return;
     switch (c->tipo) {
     case Campo_forma::Numero:
-        ponTexto(nombre, valor.isEmpty() || c->decimales <= 0 ? valor : Redondea_decimal(valor, c->decimales));
+        ponTexto(nombre, valor.isEmpty() ? valor : Redondea_decimal(valor, qMax(c->decimales, 0)));
         return;
     case Campo_forma::Fecha:
     case Campo_forma::FechaMascara: {
