@@ -552,13 +552,23 @@ bool selSUCURSAL::Valida_propios()
     return Valida_gavetas(d.puntos);
 }
 
+bool selSUCURSAL::Guarda_registro()
+{
+    // The branch with its counters, points of sale and drawers, inside the template's transaction.
+    fallo_ = Graba_pasos_sucursal(guardados_);
+    return fallo_.ok();
+}
+
 bool selSUCURSAL::Guarda()
 {
-    const DatosSucursal d = Datos();
-    const FalloSucursal fallo = Graba_sucursal(d);
+    guardados_ = Datos();
+    fallo_ = FalloSucursal();
+    if (Forma_catalogo::Guarda())
+        return true;
+    // Rolled back: the tab and the cell of the step that failed.
+    const DatosSucursal& d = guardados_;
+    const FalloSucursal& fallo = fallo_;
     switch (fallo.paso) {
-    case FalloSucursal::Ninguno:
-        break;
     case FalloSucursal::Correlativo:
         SUCURSAL->setCurrentIndex(TAB_CORRELATIVOS);
         Ubica_celda(CORRELATIVO, fallo.indice + 1, 1);
@@ -587,7 +597,6 @@ bool selSUCURSAL::Guarda()
     default:
         return false;
     }
-    return true;
 }
 
 void selSUCURSAL::Refresca_propios()

@@ -45,6 +45,7 @@ protected:
     void Limpia_propios() override;
     void Muestra_propios() override;
     bool Valida_propios() override;
+    bool Guarda_registro() override;
     bool Guarda() override;
     void Refresca_propios() override;
 
@@ -77,6 +78,8 @@ private:
     Detalle_grid* puntosVenta_ = nullptr;
     Detalle_grid* gavetas_ = nullptr;
     QList<Correlativo> correlativos_;   // as read, for the counter guard
+    DatosSucursal guardados_;           // what the save in progress writes
+    FalloSucursal fallo_;               // where it stopped
     QString monedaBase_;
     QString recordado_;                 // the code a drop-down cell held when its list opened
     // The drawers edited for points not on display, by point code, until the points are read again.
