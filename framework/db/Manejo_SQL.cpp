@@ -377,6 +377,12 @@ bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores
     return ok;
 }
 
+bool En_transaccion(const std::function<bool()>& pasos)
+{
+    Transaccion transaccion;
+    return transaccion.abierta() && pasos() && transaccion.confirma();
+}
+
 Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)
 {
     if (!Ejecuta(Texto_con_buffer(texto), &destino, reporta))

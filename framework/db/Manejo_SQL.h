@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class Resultado;
 
 void Agrega_SQL(const QString& texto);
@@ -55,6 +57,11 @@ public:
 private:
     bool abierta_ = false;
 };
+
+// Runs a save's steps in one Transaccion: confirmed when every step succeeds, else rolled back (to
+// its savepoint when it runs inside another), so a failure leaves nothing of them written. The
+// steps report their own errors.
+bool En_transaccion(const std::function<bool()>& pasos);
 
 // Reads rows, rows absent and failure apart.
 enum class Lectura { Filas, SinFilas, Error };

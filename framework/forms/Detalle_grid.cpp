@@ -323,33 +323,20 @@ bool Detalle_grid::graba()
         if (Valida_fila(grid_, fila, requeridas, true, nullptr, 0, true))
             return false;
         // Update else insert, as one statement on the row's key.
-        QStringList columnas, valores, claves, cambios;
-        for (const auto& [columna, literal] : llave) {
-            columnas << columna;
-            valores << literal;
-            claves << columna;
-        }
+        ParametrosABC valores = llave;
+        QStringList claves;
+        for (const auto& par : llave)
+            claves << par.first;
         for (int i = 0; i < d_.columnas.size(); ++i) {
             const ColumnaDetalle& c = d_.columnas.at(i);
             if (c.columna.isEmpty())
                 continue;
-            columnas << c.columna;
-            valores << literalCelda(i + 1, fila);
+            valores.append({c.columna, literalCelda(i + 1, fila)});
             if (c.llave)
                 claves << c.columna;
-            else
-                cambios << c.columna + QStringLiteral(" = EXCLUDED.") + c.columna;
         }
-        for (const auto& [columna, literal] : d_.fijos) {
-            columnas << columna;
-            valores << literal;
-            cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
-        }
-        Agrega_SQL(QStringLiteral("INSERT INTO ") + d_.tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
-                   + QLatin1Char(')'));
-        Agrega_SQL(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        Agrega_SQL(QStringLiteral("ON CONFLICT (") + claves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")
-                   + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+        valores << d_.fijos;
+        Agrega_upsert(d_.tabla, claves, valores);
         if (!Ejecuta_SQL()) {
             Ubica_celda(grid_, fila, 1);
             return false;

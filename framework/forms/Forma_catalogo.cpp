@@ -686,7 +686,7 @@ void Forma_catalogo::Cancelar()
 
 bool Forma_catalogo::Guarda()
 {
-    return Transaccion_forma([this] {
+    return En_transaccion([this] {
         for (int i = 0; i < declarados_; ++i)
             if (!detalles_.at(i)->elimina())
                 return false;
