@@ -343,11 +343,11 @@ void Forma_catalogo::Define_Sel()
     busqueda_->conectaCopia(Lee_columnas(this, Registros, busqueda_->menu()));
 }
 
-QString Forma_catalogo::Cond_seleccion()
+Condicion Forma_catalogo::Cond_seleccion()
 {
     if (!descripcion_.deEmpresa)
-        return QString();
-    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA());
+        return Condicion();
+    return Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA());
 }
 
 void Forma_catalogo::Refresh_data()
