@@ -29,9 +29,13 @@ void Condicion_sucursal(const QString& empresa, const QString& sucursal, const Q
 enum class Escritura { Escrita, Nada, Error };
 Escritura Escribe()
 {
-    if (Existe_registro(QString()))
-        return Escritura::Escrita;
-    return sesion().rs.abierto() ? Escritura::Nada : Escritura::Error;
+    Resultado escrita;
+    switch (Lee_consulta(escrita)) {
+    case Lectura::Filas: return Escritura::Escrita;
+    case Lectura::SinFilas: return Escritura::Nada;
+    case Lectura::Error: break;
+    }
+    return Escritura::Error;
 }
 
 bool Mismo_numero(const QString& a, const QString& b)

@@ -87,8 +87,9 @@ bool Es_administrador();
 // Column n (from 1) of the shared result set's current row, as the programs show it.
 QString Valor_campo(int columna, bool nuloEsHoy = false);
 
-// A statement already written with its $1.. placeholders and its values (as Valor_SQL takes them):
-// the buffer is sent with them, rows go to the shared result set, standing on the first row.
+// A statement already written with its $1.. placeholders and its values (as Valor_SQL takes them),
+// sent after the buffer, which holds no values of its own then; rows go to the shared result set,
+// standing on the first row.
 bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores);
 
 // Runs a statement on the connection without touching the buffer, its values, the shared result

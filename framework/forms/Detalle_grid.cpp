@@ -277,8 +277,8 @@ void Detalle_grid::lee()
         const QString ordenFinal = d_.orden.isEmpty() ? orden.join(QStringLiteral(", ")) : d_.orden;
         if (!ordenFinal.isEmpty())
             Agrega_SQL(QStringLiteral(" Order By ") + ordenFinal);
-        if (Abre_consulta(QString())) {
-            Resultado& rs = sesion().rs;
+        Resultado rs;
+        if (Lee_consulta(rs) == Lectura::Filas) {
             for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
                 if (fila > 1)
                     Nueva_fila(grid_, false);
@@ -287,7 +287,7 @@ void Detalle_grid::lee()
                     // A number goes into its cell exactly as stored (the reader's money mask
                     // would round it), so a save writes back what was read.
                     const bool numero = grid_->modelo()->columna(col).tipo == ModeloGrid::Numero;
-                    const QString valor = numero ? rs.texto(k + 1) : Valor_campo(k + 1, false);
+                    const QString valor = numero ? rs.texto(k + 1) : Formatea_campo(rs, k + 1, false, sesion().patronFecha);
                     if (grid_->modelo()->columna(col).tipo == ModeloGrid::Combo)
                         Pon_codigo_celda(grid_, col, fila, valor);
                     else
