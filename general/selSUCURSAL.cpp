@@ -287,7 +287,7 @@ void selSUCURSAL::Limpia_propios()
     CORRELATIVO->ponFilas(int(correlativos_.size()));
     for (int i = 0; i < correlativos_.size(); ++i) {
         correlativos_[i].numero = QStringLiteral("0");
-        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
         CORRELATIVO->ponTexto(2, i + 1, QStringLiteral("0"));
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);
@@ -313,7 +313,7 @@ void selSUCURSAL::LeeCorr()
     CORRELATIVO->ponFilas(0);
     CORRELATIVO->ponFilas(int(correlativos_.size()));
     for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
         CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);

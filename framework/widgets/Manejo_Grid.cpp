@@ -65,7 +65,7 @@ ModeloGrid::Columna Aplica_tipo(ColumnaGrid& d)
         c.maximo = largo == 10 && c.decimales == 0 && !d.negativos ? QStringLiteral("2147483647") : Nueves(digitos);
     } else if (letra == QLatin1String("F")) {
         c.tipo = ModeloGrid::Fecha;
-        c.diaPrimero = sesion().patronFecha.trimmed().toUpper().startsWith(QLatin1Char('D'));
+        c.diaPrimero = Dia_primero(sesion().patronFecha);
     } else if (letra == QLatin1String("B")) {
         c.tipo = ModeloGrid::Boton;
     } else if (letra == QLatin1String("C")) {
