@@ -414,19 +414,13 @@ QString Campos_forma::texto(const QString& nombre) const
             return QString();
         return caja->text();
     }
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentText();
     if (auto* fecha = qobject_cast<QDateEdit*>(w))
         return fecha->date() == FECHA_VACIA ? QString() : fecha->date().toString(Formato_fecha_usuario());
-    if (auto* plano = qobject_cast<QPlainTextEdit*>(w))
-        return plano->toPlainText();
     if (auto* casilla = qobject_cast<QCheckBox*>(w)) {
         const Campo_forma* c = campo(nombre);
         return casilla->isChecked() ? c->casillaSi : c->casillaNo;
     }
-    if (auto* etiqueta = qobject_cast<QLabel*>(w))
-        return etiqueta->text();
-    return QString();
+    return Texto_control(w);
 }
 
 void Campos_forma::ponTexto(const QString& nombre, const QString& valor)
