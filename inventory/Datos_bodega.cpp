@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "Datos_catalogos.h"
 #include "Imprime_etiqueta.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -117,16 +118,10 @@ bool Graba_sucursal(const DatosBodega& d, const QString& sucursal)
 
 bool Graba_ubicacion(const DatosBodega& d, const Ubicacion& u)
 {
-    Agrega_SQL(QStringLiteral("Insert Into IN_UBICACION"));
-    Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA, CODIGO_BARRAS, ESTADO_UBICA )"));
-    Agrega_SQL(QStringLiteral("Values( ") + Lit(d.empresa) + QStringLiteral(", ") + Lit(d.codigo) + QStringLiteral(", ")
-               + Lit(u.codigo) + QStringLiteral(", ") + Lit(u.descripcion) + QStringLiteral(", ") + Lit(u.barras)
-               + QStringLiteral(", ") + Lit(u.estado) + QStringLiteral(" )"));
-    Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA) Do Update"));
-    Agrega_SQL(QStringLiteral("   Set DESCRIPCION_UBICA = Excluded.DESCRIPCION_UBICA"));
-    Agrega_SQL(QStringLiteral("     , CODIGO_BARRAS     = Excluded.CODIGO_BARRAS"));
-    Agrega_SQL(QStringLiteral("     , ESTADO_UBICA      = Excluded.ESTADO_UBICA"));
-    return Ejecuta_SQL();
+    return Graba_linea(Detalle::Ubicacion, d.empresa, d.codigo, u.codigo,
+                       {{QStringLiteral("DESCRIPCION_UBICA"), Lit(u.descripcion)},
+                        {QStringLiteral("CODIGO_BARRAS"), Lit(u.barras)},
+                        {QStringLiteral("ESTADO_UBICA"), Lit(u.estado)}});
 }
 
 bool Elimina_de_bodega(const QString& tabla, const QString& empresa, const QString& bodega)
@@ -283,25 +278,6 @@ FalloBodega Graba_bodega(const DatosBodega& d)
     if (!Confirma_transaccion())
         return falla(FalloBodega::Transaccion, -1);
     return {};
-}
-
-bool Existe_ubicacion(const QString& empresa, const QString& bodega, const QString& ubicacion, bool* error)
-{
-    Agrega_SQL(QStringLiteral("Select 1 From IN_UBICACION"));
-    Condicion_bodega(empresa, bodega);
-    Agrega_SQL(QStringLiteral("   And CODIGO_UBICA   = ") + Lit(ubicacion));
-    const bool existe = Existe_registro(QString());
-    if (error)
-        *error = !existe && !sesion().rs.abierto();
-    return existe;
-}
-
-bool Elimina_ubicacion(const QString& empresa, const QString& bodega, const QString& ubicacion)
-{
-    Agrega_SQL(QStringLiteral("Delete From IN_UBICACION"));
-    Condicion_bodega(empresa, bodega);
-    Agrega_SQL(QStringLiteral("   And CODIGO_UBICA   = ") + Lit(ubicacion));
-    return Ejecuta_SQL();
 }
 
 void Imprime_CBAR_BOD(const QString& empresa)

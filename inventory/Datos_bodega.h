@@ -70,10 +70,6 @@ QString Mensaje_correlativo_bodega(const QString& tipo);
 // whole save with its message. Any failure rolls everything back; the errors have been shown.
 FalloBodega Graba_bodega(const DatosBodega& datos);
 
-// A stored location, and its delete at once, outside any save.
-bool Existe_ubicacion(const QString& empresa, const QString& bodega, const QString& ubicacion, bool* error = nullptr);
-bool Elimina_ubicacion(const QString& empresa, const QString& bodega, const QString& ubicacion);
-
 // Barcode labels, one copy each through the label printing with "Datamax.txt": a title label,
 // then one per active warehouse of the company in code order ("No existen bodegas activas para
 // imprimir los códigos de barras" after the title when there is none).

@@ -8,6 +8,7 @@
 #include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
 #include "Datos_bodega.h"
+#include "Datos_catalogos.h"
 #include "Destino_etiqueta.h"
 #include "Imprime_etiqueta.h"
 #include "Mensajes.h"
@@ -183,9 +184,9 @@ TEST_F(DatosBodegaPrueba, GuardaDeLosCorrelativos)
 TEST_F(DatosBodegaPrueba, EliminarLlevaSucursalesUbicacionesYCorrelativos)
 {
     const DatosBodega d = Guardada();
-    EXPECT_TRUE(Existe_ubicacion(d.empresa, d.codigo, QStringLiteral("A-01")));
-    EXPECT_FALSE(Existe_ubicacion(d.empresa, d.codigo, QStringLiteral("A-0")));
-    EXPECT_TRUE(Elimina_ubicacion(d.empresa, d.codigo, QStringLiteral("A-01")));
+    EXPECT_TRUE(Existe_linea(Detalle::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
+    EXPECT_FALSE(Existe_linea(Detalle::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-0")));
+    EXPECT_TRUE(Elimina_linea(Detalle::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
     EXPECT_EQ(Lee_ubicaciones(d.empresa, d.codigo).size(), 2);
     EXPECT_EQ(Lee_sucursales_bodega(d.empresa, d.codigo), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
     sesion().modoActual = MODO_ELIMINAR;
