@@ -5,7 +5,7 @@
 #include <sqlite3.h>
 
 #include "Configuracion_ini.h"
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "Mensajes.h"
 
 namespace {

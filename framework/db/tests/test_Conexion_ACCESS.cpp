@@ -1,7 +1,7 @@
-// The data source of the exchange files read from QEV.ini, and the focus frame of a control.
-#include <QCheckBox>
+// The data source of the exchange files read from QEV.ini: the key, its edge cases, a file that is
+// missing or cannot be read.
+#include <QDir>
 #include <QFile>
-#include <QFrame>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include "Conexion_ACCESS.h"
 #include "Mensajes.h"
 #include "RespuestasGuionadas.h"
-#include "Resalta_control.h"
 
 namespace {
 
@@ -84,27 +83,4 @@ TEST_F(ConexionAccess, ArchivoAusenteOIlegible)
     guion().limpia();
     EXPECT_EQ(Conexion_ACCESS_en(Carpeta()), QString());
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{ilegible});
-}
-
-TEST(ResaltaControl, MarcoAlrededorDelControl)
-{
-    QWidget contenedor;
-    auto* filtro = new QCheckBox(&contenedor);
-    auto* marco = new QFrame(&contenedor);
-    marco->hide();
-    // 1830, 2010, 210 x 240 twips: 122, 134, 14 x 16 pixels.
-    filtro->setGeometry(122, 134, 14, 16);
-    for (int vez = 0; vez < 2; ++vez) {
-        Resalta_control(filtro, marco);
-        // 1800, 1980, 270 x 300 twips.
-        EXPECT_EQ(marco->geometry(), QRect(120, 132, 18, 20));
-        EXPECT_FALSE(marco->isHidden());
-        EXPECT_TRUE(marco->testAttribute(Qt::WA_TransparentForMouseEvents));
-    }
-    // The control stays above its frame.
-    const QObjectList hijos = contenedor.children();
-    EXPECT_LT(hijos.indexOf(marco), hijos.indexOf(filtro));
-    Resalta_control(nullptr, marco);   // nothing to place: the frame is only shown
-    EXPECT_EQ(marco->geometry(), QRect(120, 132, 18, 20));
-    Resalta_control(filtro, nullptr);
 }
