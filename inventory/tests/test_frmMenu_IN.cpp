@@ -16,6 +16,7 @@
 
 #include "Barra_opciones.h"
 #include "BaseDatosPrueba.h"
+#include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "Mensajes.h"
@@ -248,4 +249,11 @@ TEST_F(PruebaMenuIN, DocumentosBloqueanLosSelectores)
     menu.Herramienta_click(QStringLiteral("B_CON_PROD"));
     menu.Herramienta_click(QStringLiteral("B_CON_PROD"));
     EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), 3);
+}
+
+TEST(IconosIN, UnIconoPorHerramienta)
+{
+    for (const Herramienta& h : Tabla_QEV_IN().herramientas)
+        EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();
+    EXPECT_FALSE(Icono(QStringLiteral("CUSTOM7")).isNull());
 }
