@@ -1,10 +1,13 @@
 #include "Formas_IN.h"
 
 #include "frmMenu.h"
+#include "selTIPOINGRESO.h"
+#include "selTIPOMOVPROD.h"
+#include "selTIPOPRODUCTO.h"
 
 void Registra_formas_IN(frmMenu& menu)
 {
-    // One line per form, as each one is built:
-    //     menu.Registra_fabrica(QStringLiteral("selBODEGA"), [] { return new selBODEGA; });
-    Q_UNUSED(menu);
+    menu.Registra_fabrica(QStringLiteral("selTIPOINGRESO"), [] { return new selTIPOINGRESO; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOMOVPROD"), [] { return new selTIPOMOVPROD; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
 }
