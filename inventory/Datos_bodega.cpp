@@ -118,7 +118,7 @@ bool Graba_sucursal(const DatosBodega& d, const QString& sucursal)
 
 bool Graba_ubicacion(const DatosBodega& d, const Ubicacion& u)
 {
-    return Graba_linea(Detalle::Ubicacion, d.empresa, d.codigo, u.codigo,
+    return Graba_linea(TipoLinea::Ubicacion, d.empresa, d.codigo, u.codigo,
                        {{QStringLiteral("DESCRIPCION_UBICA"), Lit(u.descripcion)},
                         {QStringLiteral("CODIGO_BARRAS"), Lit(u.barras)},
                         {QStringLiteral("ESTADO_UBICA"), Lit(u.estado)}});

@@ -20,29 +20,29 @@ struct Tabla_detalle {
     const char* codigo;
 };
 
-Tabla_detalle Tabla_de(Detalle detalle)
+Tabla_detalle Tabla_de(TipoLinea detalle)
 {
     switch (detalle) {
-    case Detalle::Ubicacion:
+    case TipoLinea::Ubicacion:
         return {"IN_UBICACION", "CODIGO_BODEGA", "CODIGO_UBICA"};
-    case Detalle::Color:
+    case TipoLinea::Color:
         return {"IN_MARCA_COLOR", "CODIGO_MARCA", "CODIGO_COLOR"};
-    case Detalle::Subfamilia:
+    case TipoLinea::Subfamilia:
         return {"IN_SUBFAMILIA", "CODIGO_FAMILIA", "CODIGO_SUBFAMILIA"};
-    case Detalle::Valor:
+    case TipoLinea::Valor:
         break;
     }
     return {"IN_VALOR_SUBCODIGO", "CODIGO_TIPO_VALOR", "VALOR_SUBCODIGO"};
 }
 
-void Condicion(Detalle detalle, const QString& empresa, const QString& cabecera)
+void Condicion(TipoLinea detalle, const QString& empresa, const QString& cabecera)
 {
     const Tabla_detalle t = Tabla_de(detalle);
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
     Agrega_SQL(QStringLiteral("   And ") + QLatin1String(t.cabecera) + QStringLiteral(" = ") + Lit(cabecera));
 }
 
-bool Elimina_detalle(Detalle detalle, const QString& empresa, const QString& cabecera)
+bool Elimina_detalle(TipoLinea detalle, const QString& empresa, const QString& cabecera)
 {
     Agrega_SQL(QStringLiteral("Delete From ") + QLatin1String(Tabla_de(detalle).tabla));
     Condicion(detalle, empresa, cabecera);
@@ -50,7 +50,7 @@ bool Elimina_detalle(Detalle detalle, const QString& empresa, const QString& cab
 }
 
 template <class Linea, class Columnas>
-FalloDetalle Graba_con_lineas(Detalle detalle, const QString& tabla, const ParametrosABC& cabecera,
+FalloDetalle Graba_con_lineas(TipoLinea detalle, const QString& tabla, const ParametrosABC& cabecera,
                               const QString& empresa, const QString& codigo, const QList<Linea>& lineas,
                               Columnas columnas)
 {
@@ -86,16 +86,16 @@ int Codigo_repetido(const QStringList& codigos)
     return -1;
 }
 
-QString Mensaje_repetido(Detalle detalle, const QString& codigo)
+QString Mensaje_repetido(TipoLinea detalle, const QString& codigo)
 {
     switch (detalle) {
-    case Detalle::Ubicacion:
+    case TipoLinea::Ubicacion:
         return QStringLiteral("La ubicación ") + codigo + QStringLiteral(" está repetida.");
-    case Detalle::Color:
+    case TipoLinea::Color:
         return QStringLiteral("El color ") + codigo + QStringLiteral(" está repetido.");
-    case Detalle::Subfamilia:
+    case TipoLinea::Subfamilia:
         return QStringLiteral("La subfamilia ") + codigo + QStringLiteral(" está repetida.");
-    case Detalle::Valor:
+    case TipoLinea::Valor:
         break;
     }
     return QStringLiteral("El valor ") + codigo + QStringLiteral(" está repetido.");
@@ -125,7 +125,7 @@ QList<ColorMarca> Lee_colores(const QString& empresa, const QString& marca)
     Agrega_SQL(QStringLiteral("     , CODIGO_COLOR_STD"));
     Agrega_SQL(QStringLiteral("     , ESTADO_COLOR"));
     Agrega_SQL(QStringLiteral("  From IN_MARCA_COLOR"));
-    Condicion(Detalle::Color, empresa, marca);
+    Condicion(TipoLinea::Color, empresa, marca);
     Agrega_SQL(QStringLiteral("   And Exists(Select 1 from GN_COLOR"));
     Agrega_SQL(QStringLiteral("               Where GN_COLOR.CODIGO_EMPRESA   = IN_MARCA_COLOR.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("                 And GN_COLOR.CODIGO_COLOR_STD = IN_MARCA_COLOR.CODIGO_COLOR_STD"));
@@ -147,7 +147,7 @@ QList<Subfamilia> Lee_subfamilias(const QString& empresa, const QString& familia
     Agrega_SQL(QStringLiteral("     , DESCRIPCION_CORTA_SUBFAMILIA"));
     Agrega_SQL(QStringLiteral("     , ESTADO_SUBFAMILIA"));
     Agrega_SQL(QStringLiteral("  From IN_SUBFAMILIA"));
-    Condicion(Detalle::Subfamilia, empresa, familia);
+    Condicion(TipoLinea::Subfamilia, empresa, familia);
     Agrega_SQL(QStringLiteral(" Order By CODIGO_SUBFAMILIA"));
     if (!Abre_consulta(QString()))
         return lista;
@@ -163,7 +163,7 @@ QList<ValorComponente> Lee_valores(const QString& empresa, const QString& compon
     Agrega_SQL(QStringLiteral("     , DESCRIPCION_VALOR"));
     Agrega_SQL(QStringLiteral("     , ESTADO_VALOR"));
     Agrega_SQL(QStringLiteral("  From IN_VALOR_SUBCODIGO"));
-    Condicion(Detalle::Valor, empresa, componente);
+    Condicion(TipoLinea::Valor, empresa, componente);
     Agrega_SQL(QStringLiteral(" Order By SECUENCIA_VALOR, VALOR_SUBCODIGO"));
     if (!Abre_consulta(QString()))
         return lista;
@@ -185,7 +185,7 @@ QString Dvalor(const QString& empresa, const QString& componente)
 FalloDetalle Graba_marca(const ParametrosABC& marca, const QString& empresa, const QString& codigo,
                          const QList<ColorMarca>& colores)
 {
-    return Graba_con_lineas(Detalle::Color, QStringLiteral("IN_MARCA"), marca, empresa, codigo, colores,
+    return Graba_con_lineas(TipoLinea::Color, QStringLiteral("IN_MARCA"), marca, empresa, codigo, colores,
                             [](const ColorMarca& c) {
                                 return ParametrosABC{{QStringLiteral("DESCRIPCION_COLOR"), Lit(c.descripcion)},
                                                      {QStringLiteral("DESCRIPCION_CORTA_COLOR"), Lit(c.descripcionCorta)},
@@ -197,7 +197,7 @@ FalloDetalle Graba_marca(const ParametrosABC& marca, const QString& empresa, con
 FalloDetalle Graba_familia(const ParametrosABC& familia, const QString& empresa, const QString& codigo,
                            const QList<Subfamilia>& subfamilias)
 {
-    return Graba_con_lineas(Detalle::Subfamilia, QStringLiteral("IN_FAMILIA"), familia, empresa, codigo, subfamilias,
+    return Graba_con_lineas(TipoLinea::Subfamilia, QStringLiteral("IN_FAMILIA"), familia, empresa, codigo, subfamilias,
                             [](const Subfamilia& s) {
                                 return ParametrosABC{
                                     {QStringLiteral("DESCRIPCION_SUBFAMILIA"), Lit(s.descripcion)},
@@ -209,7 +209,7 @@ FalloDetalle Graba_familia(const ParametrosABC& familia, const QString& empresa,
 FalloDetalle Graba_componente(const ParametrosABC& componente, const QString& empresa, const QString& codigo,
                               const QList<ValorComponente>& valores)
 {
-    return Graba_con_lineas(Detalle::Valor, QStringLiteral("IN_TIPO_VALOR"), componente, empresa, codigo, valores,
+    return Graba_con_lineas(TipoLinea::Valor, QStringLiteral("IN_TIPO_VALOR"), componente, empresa, codigo, valores,
                             [](const ValorComponente& v) {
                                 return ParametrosABC{
                                     {QStringLiteral("SECUENCIA_VALOR"), QString::number(v.linea)},
@@ -218,7 +218,7 @@ FalloDetalle Graba_componente(const ParametrosABC& componente, const QString& em
                             });
 }
 
-bool Graba_linea(Detalle detalle, const QString& empresa, const QString& cabecera, const QString& codigo,
+bool Graba_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo,
                  const ParametrosABC& columnas)
 {
     const Tabla_detalle t = Tabla_de(detalle);
@@ -238,7 +238,7 @@ bool Graba_linea(Detalle detalle, const QString& empresa, const QString& cabecer
     return Ejecuta_SQL();
 }
 
-bool Existe_linea(Detalle detalle, const QString& empresa, const QString& cabecera, const QString& codigo, bool* error)
+bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo, bool* error)
 {
     Agrega_SQL(QStringLiteral("Select 1 From ") + QLatin1String(Tabla_de(detalle).tabla));
     Condicion(detalle, empresa, cabecera);
@@ -249,7 +249,7 @@ bool Existe_linea(Detalle detalle, const QString& empresa, const QString& cabece
     return existe;
 }
 
-bool Elimina_linea(Detalle detalle, const QString& empresa, const QString& cabecera, const QString& codigo)
+bool Elimina_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo)
 {
     Agrega_SQL(QStringLiteral("Delete From ") + QLatin1String(Tabla_de(detalle).tabla));
     Condicion(detalle, empresa, cabecera);

@@ -33,12 +33,12 @@ struct ValorComponente {
 };
 
 // The kinds of detail lines, for the repeated-code message.
-enum class Detalle { Ubicacion, Color, Subfamilia, Valor };
+enum class TipoLinea { Ubicacion, Color, Subfamilia, Valor };
 
 // The index of the second of two codes that are equal, or -1. Codes match exactly.
 int Codigo_repetido(const QStringList& codigos);
 // "La ubicación <código> está repetida.", "El color …", "La subfamilia …", "El valor …".
-QString Mensaje_repetido(Detalle detalle, const QString& codigo);
+QString Mensaje_repetido(TipoLinea detalle, const QString& codigo);
 
 // Where a master-detail save stopped.
 struct FalloDetalle {
@@ -73,11 +73,11 @@ FalloDetalle Graba_componente(const ParametrosABC& componente, const QString& em
 
 // One line inserted, or updated by its code, inside the caller's transaction: the columns after
 // the code, with their literals.
-bool Graba_linea(Detalle detalle, const QString& empresa, const QString& cabecera, const QString& codigo,
+bool Graba_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo,
                  const ParametrosABC& columnas);
 
 // One stored line, and its delete at once, outside any save. error (when given) tells a failed
 // query from a line that is not stored.
-bool Existe_linea(Detalle detalle, const QString& empresa, const QString& cabecera, const QString& codigo,
+bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo,
                   bool* error = nullptr);
-bool Elimina_linea(Detalle detalle, const QString& empresa, const QString& cabecera, const QString& codigo);
+bool Elimina_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo);

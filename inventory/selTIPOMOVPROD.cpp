@@ -12,7 +12,8 @@ Forma_catalogo::Descripcion Descripcion_TIPOMOVPROD()
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_MOVIMIENTO", .etiqueta = "Código :", .largo = 5, .requerido = true,
-         .mayusculas = true, .titulo = "Código", .ancho = 705},
+         .mayusculas = true, .titulo = "Código", .ancho = 705,
+         .expresion = "RTrim(CODIGO_TIPO_MOVIMIENTO)"},
         {.columna = "DESCRIPCION_TIPO_MOVIMIENTO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
          .requerido = true, .titulo = "Descripción tipo movimiento", .ancho = 3360},
         {.columna = "DESCRIPCION_CORTA_TIPO_MOVIMIENTO", .etiqueta = "Descripción corta :", .largo = 20,

@@ -20,7 +20,8 @@ Forma_catalogo::Descripcion Descripcion_TIPOPRODUCTO()
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_PROD", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
+         .titulo = "Código", .ancho = 705,
+         .expresion = "RTrim(CODIGO_TIPO_PROD)"},
         {.columna = "DESCRIPCION_TIPO_PROD", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
          .requerido = true, .titulo = "Descripción tipo producto", .ancho = 3360},
         {.columna = "DESCRIPCION_CORTA_TIPO_PROD", .etiqueta = "Descripción corta :", .largo = 20,

@@ -80,10 +80,10 @@ TEST_F(DatosBodegaPrueba, AgregarGuardaTodoEnUnaTransaccion)
     const DatosBodega d = Guardada();
     EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_BODEGA || '|' || ULTIMO_TRASLADO || '|' || ESTADO_BODEGA FROM IN_BODEGA")),
               QStringLiteral("Central: 1/2/3|5|A"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL), ',' ORDER BY 1) FROM IN_BODEGA_SUCURSAL")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL), ',' ORDER BY CODIGO_SUCURSAL) FROM IN_BODEGA_SUCURSAL")),
               QStringLiteral("S1,S2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || '=' || coalesce(CODIGO_BARRAS, 'Null'), ',' "
-                                   "ORDER BY 1) FROM IN_UBICACION")),
+                                   "ORDER BY CODIGO_UBICA) FROM IN_UBICACION")),
               QStringLiteral("A-01=UB-A01,A-02=Null,REF=UB-REF"));
     // Blank counters are 0, one per active type.
     EXPECT_EQ(Contadores(), QStringLiteral("ECO=0,SVT=0"));
@@ -184,9 +184,9 @@ TEST_F(DatosBodegaPrueba, GuardaDeLosCorrelativos)
 TEST_F(DatosBodegaPrueba, EliminarLlevaSucursalesUbicacionesYCorrelativos)
 {
     const DatosBodega d = Guardada();
-    EXPECT_TRUE(Existe_linea(Detalle::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
-    EXPECT_FALSE(Existe_linea(Detalle::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-0")));
-    EXPECT_TRUE(Elimina_linea(Detalle::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
+    EXPECT_TRUE(Existe_linea(TipoLinea::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
+    EXPECT_FALSE(Existe_linea(TipoLinea::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-0")));
+    EXPECT_TRUE(Elimina_linea(TipoLinea::Ubicacion, d.empresa, d.codigo, QStringLiteral("A-01")));
     EXPECT_EQ(Lee_ubicaciones(d.empresa, d.codigo).size(), 2);
     EXPECT_EQ(Lee_sucursales_bodega(d.empresa, d.codigo), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
     sesion().modoActual = MODO_ELIMINAR;

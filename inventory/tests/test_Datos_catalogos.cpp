@@ -87,10 +87,10 @@ TEST(CodigosRepetidos, SegundoDeDosIguales)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Codigo_repetido(c.codigos), c.indice) << c.codigos.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(Mensaje_repetido(Detalle::Ubicacion, QStringLiteral("A-01")), QStringLiteral("La ubicación A-01 está repetida."));
-    EXPECT_EQ(Mensaje_repetido(Detalle::Color, QStringLiteral("RO")), QStringLiteral("El color RO está repetido."));
-    EXPECT_EQ(Mensaje_repetido(Detalle::Subfamilia, QStringLiteral("GRA")), QStringLiteral("La subfamilia GRA está repetida."));
-    EXPECT_EQ(Mensaje_repetido(Detalle::Valor, QStringLiteral("S")), QStringLiteral("El valor S está repetido."));
+    EXPECT_EQ(Mensaje_repetido(TipoLinea::Ubicacion, QStringLiteral("A-01")), QStringLiteral("La ubicación A-01 está repetida."));
+    EXPECT_EQ(Mensaje_repetido(TipoLinea::Color, QStringLiteral("RO")), QStringLiteral("El color RO está repetido."));
+    EXPECT_EQ(Mensaje_repetido(TipoLinea::Subfamilia, QStringLiteral("GRA")), QStringLiteral("La subfamilia GRA está repetida."));
+    EXPECT_EQ(Mensaje_repetido(TipoLinea::Valor, QStringLiteral("S")), QStringLiteral("El valor S está repetido."));
 }
 
 TEST_F(DatosCatalogos, ValoresNumeradosPorSuLinea)
@@ -112,7 +112,7 @@ TEST_F(DatosCatalogos, ValoresNumeradosPorSuLinea)
     EXPECT_EQ(Valores(), QStringLiteral("XS=1,S=2,L=3"));
 
     // One deleted between: the others close up at the next save, none doubled or renamed.
-    EXPECT_TRUE(Elimina_linea(Detalle::Valor, QStringLiteral("E1"), QStringLiteral("TAL"), QStringLiteral("S")));
+    EXPECT_TRUE(Elimina_linea(TipoLinea::Valor, QStringLiteral("E1"), QStringLiteral("TAL"), QStringLiteral("S")));
     EXPECT_TRUE(Graba_componente(Componente(QStringLiteral("TAL")), QStringLiteral("E1"), QStringLiteral("TAL"),
                                  {V("XS", 1), V("L", 2)}).ok());
     EXPECT_EQ(Valores(), QStringLiteral("XS=1,L=2"));
@@ -192,10 +192,10 @@ TEST_F(DatosCatalogos, UnaLineaGuardadaSeEliminaAlInstante)
     ASSERT_EQ(leidas.size(), 2);
     EXPECT_EQ(leidas.at(1).descripcion, QStringLiteral("Dos: con dos puntos"));
     bool error = true;
-    EXPECT_TRUE(Existe_linea(Detalle::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S2"), &error));
+    EXPECT_TRUE(Existe_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S2"), &error));
     EXPECT_FALSE(error);
-    EXPECT_FALSE(Existe_linea(Detalle::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S"), &error));
+    EXPECT_FALSE(Existe_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S"), &error));
     EXPECT_FALSE(error);
-    EXPECT_TRUE(Elimina_linea(Detalle::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S2")));
+    EXPECT_TRUE(Elimina_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S2")));
     EXPECT_EQ(Lee_subfamilias(QStringLiteral("E1"), QStringLiteral("F1")).size(), 1);
 }

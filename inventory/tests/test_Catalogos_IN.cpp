@@ -1,0 +1,195 @@
+// The master-detail inventory catalogues tried as a user would: families with sub-families, brands
+// with colours, components with values; a whole save undone when a line fails, repeated codes,
+// the values' sequences, the standard colours of another company.
+#include <QAction>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Mensajes.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+#include "selCOMPONENTE.h"
+#include "selFAMILIA.h"
+#include "selMARCA.h"
+
+namespace {
+
+class CatalogosIN : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        sesion().formaPrincipal = &ventana;
+        // The standard colours come with the commercial catalogues; a stand-in where they are not built.
+        Datos(QStringLiteral(R"SQL(
+TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;
+CREATE TABLE IF NOT EXISTS GN_COLOR (CODIGO_EMPRESA char(5) NOT NULL, CODIGO_COLOR_STD char(5) NOT NULL,
+    DESCRIPCION_COLOR_STD varchar(80) NOT NULL, ESTADO_COLOR_STD char(1) NOT NULL DEFAULT 'A',
+    PRIMARY KEY (CODIGO_EMPRESA, CODIGO_COLOR_STD));
+GRANT SELECT ON GN_COLOR TO qev_usuarios, qev_administradores;
+TRUNCATE GN_COLOR;
+INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1'), ('E2', 'Dos', '2');
+INSERT INTO GN_COLOR VALUES ('E1', 'ROJ', 'Rojo', 'A'), ('E1', 'NEG', 'Negro', 'A');
+)SQL"));
+        Datos(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
+                             " VALUES ('%1', 'A', 'B', 1);")
+                  .arg(BaseDatosPrueba::instancia().administrador()));
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+
+    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
+    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+
+    static void Abre(Forma_catalogo& forma)
+    {
+        forma.show();
+        QApplication::processEvents();
+    }
+    // Writes the grid's lines (cells separated by "|"; an empty line is a blank row).
+    static void Lineas(Grid* g, const QStringList& lineas)
+    {
+        Limpia_grid(g);
+        for (int i = 0; i < lineas.size(); ++i) {
+            if (i > 0)
+                Nueva_fila(g, false);
+            const QStringList celdas = lineas.at(i).split(QLatin1Char('|'));
+            for (int c = 0; c < celdas.size(); ++c)
+                g->ponTexto(c + 1, i + 1, celdas.at(c));
+        }
+    }
+    static QString Textos()
+    {
+        return guion().textos().join(QLatin1Char('\n'));
+    }
+};
+
+} // namespace
+
+TEST_F(CatalogosIN, FamiliaConSubfamilias)
+{
+    selFAMILIA forma;
+    Abre(forma);
+    EXPECT_EQ(forma.windowTitle(), QStringLiteral(" Familias de producto (selFAMILIA)"));
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.ponTexto(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("ABA"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_FAMILIA"), QStringLiteral("Abarrotes"));
+
+    // A line that fails undoes the family too.
+    Lineas(forma.grid(), {"GRA|Granos|Granos|A: Activo", "AZU|Azúcar||"});
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No puede dejar de ingresar valor en: ESTADO")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM IN_FAMILIA) + (SELECT count(*) FROM IN_SUBFAMILIA)")),
+              QStringLiteral("0"));
+
+    // Two lines with one code: refused before anything is written, the cursor on the second.
+    guion().limpia();
+    Lineas(forma.grid(), {"GRA|Granos||A: Activo", "", "GRA|Otra vez||I: Inactivo"});
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("La subfamilia GRA está repetida.")});
+    EXPECT_EQ(forma.grid()->filaActiva(), 3);
+
+    guion().limpia();
+    Lineas(forma.grid(), {"GRA|Granos: básicos||A: Activo", "", "AZU|Azúcar|Azúcar|I: Inactivo"});
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUBFAMILIA) || '=' || DESCRIPCION_SUBFAMILIA || '/'"
+                                   " || ESTADO_SUBFAMILIA, ',' ORDER BY CODIGO_SUBFAMILIA) FROM IN_SUBFAMILIA")),
+              QStringLiteral("AZU=Azúcar/I,GRA=Granos: básicos/A"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_FAMILIA FROM IN_FAMILIA")), QStringLiteral("A"));
+
+    // Deleting the family takes its sub-families.
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    forma.Opciones_click(QStringLiteral("Eliminar"));
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM IN_FAMILIA) + (SELECT count(*) FROM IN_SUBFAMILIA)")),
+              QStringLiteral("0"));
+}
+
+TEST_F(CatalogosIN, MarcaConColoresYOtraEmpresaSinColoresEstandar)
+{
+    selMARCA forma;
+    Abre(forma);
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_MARCA"), QStringLiteral("Moda"));
+    Lineas(forma.grid(), {"NE|Negro carbón|Negro|NEG: Negro|A: Activo", "RO|Rojo vino||ROJ: Rojo|I: Inactivo"});
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_COLOR) || '=' || rtrim(CODIGO_COLOR_STD) || ESTADO_COLOR"
+                                   " || coalesce(DESCRIPCION_CORTA_COLOR, '-'), ',' ORDER BY CODIGO_COLOR) FROM IN_MARCA_COLOR")),
+              QStringLiteral("NE=NEGANegro,RO=ROJI-"));
+
+    // Shown again: the colours with their items.
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    EXPECT_EQ(forma.grid()->texto(4, 2), QStringLiteral("ROJ: Rojo"));
+    EXPECT_EQ(forma.grid()->texto(5, 2), QStringLiteral("I: Inactivo"));
+
+    // While adding, a clicked brand's colours are copied; a copied line's key changes only the grid.
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    EXPECT_EQ(forma.grid()->texto(1, 1), QStringLiteral("NE"));
+    forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOE"));
+    forma.grid()->ponTexto(1, 1, QStringLiteral("NX"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_MARCA) || rtrim(CODIGO_COLOR), ',' ORDER BY CODIGO_MARCA, CODIGO_COLOR)"
+                                   " FROM IN_MARCA_COLOR")),
+              QStringLiteral("MODNE,MODRO,MOENX,MOERO"));
+
+    // A company without standard colours offers none.
+    ventana.empresa = QStringLiteral("E2");
+    forma.Refresh_data();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_TRUE(forma.grid()->modelo()->elementos(4, 1).isEmpty());
+}
+
+TEST_F(CatalogosIN, ComponenteConValoresNumeradosPorLinea)
+{
+    selCOMPONENTE forma;
+    Abre(forma);
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_VALOR"), QStringLiteral("TAL"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_TIPO_VALOR"), QStringLiteral("Tallas"));
+    forma.ponTexto(QStringLiteral("TITULO_VALOR"), QStringLiteral("Talla"));
+    Lineas(forma.grid(), {"S|Pequeña|A: Activo", "", "L|Grande|A: Activo"});
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    const QString valores = QStringLiteral("SELECT string_agg(rtrim(VALOR_SUBCODIGO) || '=' || SECUENCIA_VALOR, ','"
+                                           " ORDER BY SECUENCIA_VALOR) FROM IN_VALOR_SUBCODIGO");
+    EXPECT_EQ(Valor(valores), QStringLiteral("S=1,L=3"));
+
+    // Shown in their order; a line inserted above renumbers without renaming.
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    EXPECT_EQ(forma.grid()->texto(1, 2), QStringLiteral("L")) << forma.grid()->filas() << " "
+                                                               << forma.grid()->texto(1, 1).toStdString() << " "
+                                                               << forma.texto(QStringLiteral("CODIGO_TIPO_VALOR")).toStdString();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Lineas(forma.grid(), {"XS|Muy pequeña|A: Activo", "S|Pequeña|A: Activo", "L|Grande|I: Inactivo"});
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(valores), QStringLiteral("XS=1,S=2,L=3"));
+
+    // Repeated values are refused.
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Lineas(forma.grid(), {"S|Pequeña|A: Activo", "S|Otra|A: Activo"});
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El valor S está repetido.")});
+}
