@@ -4,11 +4,19 @@
 #include "Datos_catalogos.h"
 #include "Grid.h"
 #include "Lineas_grid.h"
-#include "Literales_SQL.h"
 #include "Manejo_Grid.h"
 
 namespace {
 using Campo = Forma_catalogo::Campo;
+
+// The line number a value is saved with: a hidden column, set at each save.
+constexpr int COLUMNA_SECUENCIA = 4;
+ColumnaGrid Secuencia()
+{
+    ColumnaGrid c = Columna_IN("Sec.", "5", "N", "9");
+    c.oculta = true;
+    return c;
+}
 
 Forma_catalogo::Descripcion Descripcion_COMPONENTE()
 {
@@ -32,6 +40,7 @@ Forma_catalogo::Descripcion Descripcion_COMPONENTE()
             {.grid = Columna_IN("Descripción", "20.5", "T", "80"), .columna = "DESCRIPCION_VALOR", .requerida = true},
             {.grid = Columna_IN("Estado", "8.375", "C", ""), .columna = "ESTADO_VALOR", .requerida = true,
              .elementos = ESTADOS_MASCULINOS},
+            {.grid = Secuencia(), .columna = "SECUENCIA_VALOR"},
         },
         .pregunta = QStringLiteral("Está seguro de eliminar el valor: %1?"),
         .orden = QStringLiteral("SECUENCIA_VALOR, VALOR_SUBCODIGO"),
@@ -47,30 +56,15 @@ selCOMPONENTE::selCOMPONENTE(QWidget* padre)
 
 bool selCOMPONENTE::Valida_propios()
 {
-    return Valida_codigos_unicos(grid(), TipoLinea::Valor);
-}
-
-bool selCOMPONENTE::Graba_detalle(Detalle& detalle)
-{
-    if (modo() == MODO_ELIMINAR)
-        return true;
-    Grid* g = detalle.grid;
-    const QString empresa = servicios().ID_EMPRESA();
-    const QString componente = texto(QStringLiteral("CODIGO_TIPO_VALOR"));
+    if (!Valida_codigos_unicos(grid(), TipoLinea::Valor))
+        return false;
+    // Each value's sequence is its line, blank lines counted; a blank line keeps none.
+    Grid* g = grid();
     for (int fila = 1; fila <= g->filas(); ++fila) {
-        if (Fila_vacia(g, fila, true, 0, 0))
-            continue;   // not stored, but counted
-        if (Valida_fila(g, fila, QStringLiteral("1,2,3,"), true, nullptr, 0, true))
-            return false;
-        const ParametrosABC columnas{
-            {QStringLiteral("SECUENCIA_VALOR"), QString::number(fila)},
-            {QStringLiteral("DESCRIPCION_VALOR"), Texto_SQL(g->texto(2, fila))},
-            {QStringLiteral("ESTADO_VALOR"), Texto_SQL(Codigo_celda(g, 3, fila).trimmed())},
-        };
-        if (!Graba_linea(TipoLinea::Valor, empresa, componente, g->texto(1, fila).trimmed(), columnas)) {
-            Ubica_celda(g, fila, 1);
-            return false;
-        }
+        bool vacia = true;
+        for (int col = 1; col < COLUMNA_SECUENCIA && vacia; ++col)
+            vacia = g->texto(col, fila).trimmed().isEmpty();
+        g->ponTexto(COLUMNA_SECUENCIA, fila, vacia ? QString() : QString::number(fila));
     }
     return true;
 }

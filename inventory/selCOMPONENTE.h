@@ -11,5 +11,4 @@ public:
 
 protected:
     bool Valida_propios() override;
-    bool Graba_detalle(Detalle& detalle) override;
 };

@@ -28,7 +28,8 @@ Forma_catalogo::Descripcion Descripcion_MARCA()
     d.detalles = {{
         .tabla = QStringLiteral("IN_MARCA_COLOR"),
         .columnas = {
-            {.grid = Columna_IN("Código", "5", "T", "5"), .columna = "CODIGO_COLOR", .llave = true, .requerida = true},
+            {.grid = Columna_IN("Código", "5", "T", "5"), .columna = "CODIGO_COLOR", .llave = true, .requerida = true,
+             .expresion = "RTrim(CODIGO_COLOR)"},
             {.grid = Columna_IN("Descripción", "23.5", "T", "80"), .columna = "DESCRIPCION_COLOR", .requerida = true},
             {.grid = Columna_IN("Descripción corta", "11.4", "T", "20"), .columna = "DESCRIPCION_CORTA_COLOR"},
             {.grid = estandar, .columna = "CODIGO_COLOR_STD", .requerida = true},
@@ -50,12 +51,15 @@ void selMARCA::Llena_colores_estandar()
     // Emptied at every change of company, also for one without standard colours.
     Limpia_lista_combo();
     const QList<QPair<QString, QString>> colores = Colores_estandar(servicios().ID_EMPRESA());
-    for (const auto& [codigo, descripcion] : colores)
+    estandar_.clear();
+    for (const auto& [codigo, descripcion] : colores) {
         Agrega_lista_combo(codigo, descripcion);
+        estandar_ << codigo;
+    }
     Asigna_lista_combo(grid(), COLUMNA_ESTANDAR, true, 0, false);
 }
 
-void selMARCA::Listas_grid(Detalle&)
+void selMARCA::Listas_grid(Detalle_grid&)
 {
     Llena_colores_estandar();
 }
@@ -65,27 +69,17 @@ void selMARCA::Refresca_propios()
     Llena_colores_estandar();
 }
 
-void selMARCA::Lee_detalle(Detalle& detalle)
+// Only colours whose standard colour is active are shown; the others stay stored as they are.
+void selMARCA::Muestra_propios()
 {
-    Grid* g = detalle.grid;
-    Limpia_grid(g);
-    const QList<ColorMarca> colores = Lee_colores(servicios().ID_EMPRESA(), texto(QStringLiteral("CODIGO_MARCA")));
-    for (int i = 0; i < colores.size(); ++i) {
-        const int fila = i + 1;
-        if (fila > 1)
-            Nueva_fila(g, false);
-        const ColorMarca& c = colores.at(i);
-        g->ponTexto(1, fila, c.codigo);
-        g->ponTexto(2, fila, c.descripcion);
-        g->ponTexto(3, fila, c.descripcionCorta);
-        // A stored value that no item offers keeps its own line, its code shown as stored.
-        for (const auto& [col, valor] : {qMakePair(COLUMNA_ESTANDAR, c.colorEstandar), qMakePair(5, c.estado)}) {
-            Busca_combo_celda(g, valor + QLatin1Char(':'), col, fila);
-            if (g->texto(col, fila).isEmpty())
-                g->ponTexto(col, fila, valor);
-        }
+    Grid* g = grid();
+    for (int fila = g->filas(); fila >= 1; --fila) {
+        const QString codigo = Codigo_celda(g, COLUMNA_ESTANDAR, fila).trimmed();
+        if (!codigo.isEmpty() && !estandar_.contains(codigo))
+            g->eliminaFila(fila);
     }
-    g->ponCeldaEnEncabezado(1);
+    if (g->filas() == 0)
+        Limpia_grid(g);
 }
 
 bool selMARCA::Valida_propios()

@@ -14,7 +14,10 @@ public:
 
 protected:
     bool Valida_propios() override;
-    void Listas_grid(Detalle& detalle) override;
-    void Lee_detalle(Detalle& detalle) override;
+    void Listas_grid(Detalle_grid& detalle) override;
+    void Muestra_propios() override;
     void Refresca_propios() override;
+
+private:
+    QStringList estandar_;   // codes of the company's active standard colours
 };

@@ -27,15 +27,17 @@ Forma_catalogo::Descripcion Descripcion_TIPOPRODUCTO()
         {.columna = "DESCRIPCION_CORTA_TIPO_PROD", .etiqueta = "Descripción corta :", .largo = 20,
          .titulo = "Descripción corta", .ancho = 1440},
         {.columna = "DECIMAL_EN_CANTIDAD", .etiqueta = "No. Decimales cantidad :", .tipo = Campo::Combo,
-         .elementos = DECIMALES, .requerido = true, .titulo = "Dec. Cantidad", .ancho = 1200, .alineacion = 1},
+         .elementos = DECIMALES, .requerido = true, .titulo = "Dec. Cantidad", .ancho = 1200, .alineacion = 1,
+         .inicial = "0"},
         {.columna = "DECIMAL_EN_PRECIO", .etiqueta = "No. Decimales precio :", .tipo = Campo::Combo,
-         .elementos = DECIMALES, .requerido = true, .titulo = "Dec. Precio", .ancho = 1020, .alineacion = 1},
+         .elementos = DECIMALES, .requerido = true, .titulo = "Dec. Precio", .ancho = 1020, .alineacion = 1,
+         .inicial = "2"},
         {.columna = "TIPO_PRODUCTO", .etiqueta = "Naturaleza del tipo :", .tipo = Campo::Combo,
          .elementos = {"P: Producto", "S: Servicio"}, .requerido = true, .titulo = "Naturaleza", .ancho = 1300,
-         .expresion = "Case TIPO_PRODUCTO When 'P' Then 'P: Producto' Else 'S: Servicio' End"},
+         .expresion = "Case TIPO_PRODUCTO When 'P' Then 'P: Producto' Else 'S: Servicio' End", .inicial = "P"},
         {.columna = "TIPO_VENTA_PRODUCTO", .etiqueta = "Tipo de venta :", .tipo = Campo::Combo,
          .elementos = {"N: Normal", "E: Estacional"}, .requerido = true, .titulo = "Tipo venta", .ancho = 1300,
-         .expresion = "Case TIPO_VENTA_PRODUCTO When 'N' Then 'N: Normal' Else 'E: Estacional' End"},
+         .expresion = "Case TIPO_VENTA_PRODUCTO When 'N' Then 'N: Normal' Else 'E: Estacional' End", .inicial = "N"},
     };
     return d;
 }
@@ -68,15 +70,6 @@ void selTIPOPRODUCTO::Tipo_venta_cambiado()
     ventaAnterior_ = codigo;
     if (codigo == QLatin1String("E") && anterior != codigo)
         Mensaje_aviso(Aviso_estacional());
-}
-
-void selTIPOPRODUCTO::Limpia_propios()
-{
-    // A new type: no decimals in quantities, two in prices, a normal product.
-    ponTexto(QStringLiteral("DECIMAL_EN_CANTIDAD"), QStringLiteral("0"));
-    ponTexto(QStringLiteral("DECIMAL_EN_PRECIO"), QStringLiteral("2"));
-    ponTexto(QStringLiteral("TIPO_PRODUCTO"), QStringLiteral("P"));
-    ponTexto(QStringLiteral("TIPO_VENTA_PRODUCTO"), QStringLiteral("N"));
 }
 
 void selTIPOPRODUCTO::Parametros_propios(ParametrosABC& parametros)

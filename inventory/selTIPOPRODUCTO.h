@@ -13,7 +13,6 @@ public:
     static QString Aviso_estacional();
 
 protected:
-    void Limpia_propios() override;
     void Controles_propios(QGridLayout* capa) override;
     void Parametros_propios(ParametrosABC& parametros) override;
 

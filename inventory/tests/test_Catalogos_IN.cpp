@@ -178,9 +178,7 @@ TEST_F(CatalogosIN, ComponenteConValoresNumeradosPorLinea)
     forma.Opciones_click(QStringLiteral("Consultar"));
     forma.lista()->selecciona(1);
     forma.Registros_ItemClick();
-    EXPECT_EQ(forma.grid()->texto(1, 2), QStringLiteral("L")) << forma.grid()->filas() << " "
-                                                               << forma.grid()->texto(1, 1).toStdString() << " "
-                                                               << forma.texto(QStringLiteral("CODIGO_TIPO_VALOR")).toStdString();
+    EXPECT_EQ(forma.grid()->texto(1, 2), QStringLiteral("L"));
     forma.Opciones_click(QStringLiteral("Modificar"));
     Lineas(forma.grid(), {"XS|Muy pequeña|A: Activo", "S|Pequeña|A: Activo", "L|Grande|I: Inactivo"});
     forma.Aceptar();
