@@ -5,6 +5,7 @@
 #include "selFAMILIA.h"
 #include "selMARCA.h"
 #include "selTIPOINGRESO.h"
+#include "selTIPOSUBCODIGO.h"
 #include "selTIPOMOVPROD.h"
 #include "selTIPOPRODUCTO.h"
 
@@ -14,6 +15,7 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selFAMILIA"), [] { return new selFAMILIA; });
     menu.Registra_fabrica(QStringLiteral("selMARCA"), [] { return new selMARCA; });
     menu.Registra_fabrica(QStringLiteral("selTIPOINGRESO"), [] { return new selTIPOINGRESO; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOSUBCODIGO"), [] { return new selTIPOSUBCODIGO; });
     menu.Registra_fabrica(QStringLiteral("selTIPOMOVPROD"), [] { return new selTIPOMOVPROD; });
     menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
 }
