@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "Datos_catalogos.h"
+#include "Guarda_forma.h"
 #include "Imprime_etiqueta.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -52,11 +53,12 @@ bool Escrito_o_movido(const QString& tipo)
     return false;
 }
 
+// Numbers as the form shows them may carry thousands separators.
 bool Mismo_numero(const QString& a, const QString& b)
 {
     bool okA = false, okB = false;
-    const qlonglong x = a.trimmed().toLongLong(&okA);
-    const qlonglong y = b.trimmed().toLongLong(&okB);
+    const qlonglong x = QString(a).remove(QLatin1Char(',')).trimmed().toLongLong(&okA);
+    const qlonglong y = QString(b).remove(QLatin1Char(',')).trimmed().toLongLong(&okB);
     return okA && okB ? x == y : a.trimmed() == b.trimmed();
 }
 
@@ -232,19 +234,12 @@ QString Lee_traslado(const QString& empresa, const QString& bodega)
     return Consulta_valor(QString(), true).trimmed();
 }
 
-FalloBodega Graba_bodega(const DatosBodega& d)
+FalloBodega Graba_pasos_bodega(const DatosBodega& d)
 {
     const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
-    if (!Inicia_transaccion())
-        return {FalloBodega::Transaccion, -1};
-    auto falla = [](FalloBodega::Paso paso, int indice) {
-        Revierte_transaccion();
-        return FalloBodega{paso, indice};
-    };
-
     if (!Elimina_de_bodega(QStringLiteral("IN_BODEGA_SUCURSAL"), d.empresa, d.codigo)
         || (eliminando && !Elimina_de_bodega(QStringLiteral("IN_UBICACION"), d.empresa, d.codigo)))
-        return falla(FalloBodega::Detalle, -1);
+        return {FalloBodega::Detalle, -1};
 
     const ParametrosABC parametros{
         {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
@@ -258,26 +253,35 @@ FalloBodega Graba_bodega(const DatosBodega& d)
         {QStringLiteral("BODEGA_PARA_FACTURAR"), Lit(d.paraFacturar)},
     };
     if (!Ejecuta_ABC(QStringLiteral("IN_BODEGA"), parametros))
-        return falla(FalloBodega::Bodega, -1);
+        return {FalloBodega::Bodega, -1};
+    if (eliminando)
+        return {};
 
-    if (!eliminando) {
-        const bool nueva = sesion().modoActual == MODO_AGREGAR;
-        if (!Graba_traslado(d, nueva))
-            return falla(FalloBodega::Traslado, -1);
-        for (int i = 0; i < d.sucursales.size(); ++i)
-            if (!Graba_sucursal(d, d.sucursales.at(i)))
-                return falla(FalloBodega::Sucursal, i);
-        for (int i = 0; i < d.ubicaciones.size(); ++i)
-            if (!Graba_ubicacion(d, d.ubicaciones.at(i)))
-                return falla(FalloBodega::Ubicacion, i);
-        for (int i = 0; i < d.correlativos.size(); ++i)
-            if (!Graba_correlativo(d, d.correlativos.at(i), nueva))
-                return falla(FalloBodega::Correlativo, i);
-    }
-
-    if (!Confirma_transaccion())
-        return falla(FalloBodega::Transaccion, -1);
+    const bool nueva = sesion().modoActual == MODO_AGREGAR;
+    if (!Graba_traslado(d, nueva))
+        return {FalloBodega::Traslado, -1};
+    for (int i = 0; i < d.sucursales.size(); ++i)
+        if (!Graba_sucursal(d, d.sucursales.at(i)))
+            return {FalloBodega::Sucursal, i};
+    for (int i = 0; i < d.ubicaciones.size(); ++i)
+        if (!Graba_ubicacion(d, d.ubicaciones.at(i)))
+            return {FalloBodega::Ubicacion, i};
+    for (int i = 0; i < d.correlativos.size(); ++i)
+        if (!Graba_correlativo(d, d.correlativos.at(i), nueva))
+            return {FalloBodega::Correlativo, i};
     return {};
+}
+
+FalloBodega Graba_bodega(const DatosBodega& d)
+{
+    FalloBodega fallo;
+    const bool ok = Transaccion_forma([&] {
+        fallo = Graba_pasos_bodega(d);
+        return fallo.ok();
+    });
+    if (!ok && fallo.ok())
+        fallo = {FalloBodega::Transaccion, -1};   // BEGIN or COMMIT failed
+    return fallo;
 }
 
 void Imprime_CBAR_BOD(const QString& empresa)

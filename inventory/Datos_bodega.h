@@ -69,6 +69,8 @@ QString Mensaje_correlativo_bodega(const QString& tipo);
 // missing counters and leaves untouched ones alone; a number moved or made meanwhile stops the
 // whole save with its message. Any failure rolls everything back; the errors have been shown.
 FalloBodega Graba_bodega(const DatosBodega& datos);
+// The same steps inside the caller's transaction (the form's save).
+FalloBodega Graba_pasos_bodega(const DatosBodega& datos);
 
 // Barcode labels, one copy each through the label printing with "Datamax.txt": a title label,
 // then one per active warehouse of the company in code order ("No existen bodegas activas para

@@ -1,6 +1,7 @@
 #include "Formas_IN.h"
 
 #include "frmMenu.h"
+#include "selBODEGA.h"
 #include "selCOMPONENTE.h"
 #include "selFAMILIA.h"
 #include "selMARCA.h"
@@ -11,6 +12,7 @@
 
 void Registra_formas_IN(frmMenu& menu)
 {
+    menu.Registra_fabrica(QStringLiteral("selBODEGA"), [] { return new selBODEGA; });
     menu.Registra_fabrica(QStringLiteral("selCOMPONENTE"), [] { return new selCOMPONENTE; });
     menu.Registra_fabrica(QStringLiteral("selFAMILIA"), [] { return new selFAMILIA; });
     menu.Registra_fabrica(QStringLiteral("selMARCA"), [] { return new selMARCA; });

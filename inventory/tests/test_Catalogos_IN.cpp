@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
+#include "Prueba_IN.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
@@ -19,58 +19,20 @@
 
 namespace {
 
-class CatalogosIN : public PruebaBD {
+class CatalogosIN : public PruebaFormaIN {
 protected:
-    ServiciosPrueba ventana;
-
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        PruebaFormaIN::SetUp();
         // The standard colours come with the commercial catalogues; a stand-in where they are not built.
         Datos(QStringLiteral(R"SQL(
-TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;
 CREATE TABLE IF NOT EXISTS GN_COLOR (CODIGO_EMPRESA char(5) NOT NULL, CODIGO_COLOR_STD char(5) NOT NULL,
     DESCRIPCION_COLOR_STD varchar(80) NOT NULL, ESTADO_COLOR_STD char(1) NOT NULL DEFAULT 'A',
     PRIMARY KEY (CODIGO_EMPRESA, CODIGO_COLOR_STD));
 GRANT SELECT ON GN_COLOR TO qev_usuarios, qev_administradores;
 TRUNCATE GN_COLOR;
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1'), ('E2', 'Dos', '2');
 INSERT INTO GN_COLOR VALUES ('E1', 'ROJ', 'Rojo', 'A'), ('E1', 'NEG', 'Negro', 'A');
 )SQL"));
-        Datos(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
-                             " VALUES ('%1', 'A', 'B', 1);")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-
-    static void Abre(Forma_catalogo& forma)
-    {
-        forma.show();
-        QApplication::processEvents();
-    }
-    // Writes the grid's lines (cells separated by "|"; an empty line is a blank row).
-    static void Lineas(Grid* g, const QStringList& lineas)
-    {
-        Limpia_grid(g);
-        for (int i = 0; i < lineas.size(); ++i) {
-            if (i > 0)
-                Nueva_fila(g, false);
-            const QStringList celdas = lineas.at(i).split(QLatin1Char('|'));
-            for (int c = 0; c < celdas.size(); ++c)
-                g->ponTexto(c + 1, i + 1, celdas.at(c));
-        }
-    }
-    static QString Textos()
-    {
-        return guion().textos().join(QLatin1Char('\n'));
     }
 };
 

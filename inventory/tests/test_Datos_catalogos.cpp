@@ -1,6 +1,5 @@
-// The brand, family and component saves: lines by code in one transaction with their header,
-// the values' sequences as grid lines, repeated codes, a line deleted at once, and a brand a
-// product uses.
+// What the detail lines share: repeated codes, one line by its code, a line deleted at once, the
+// standard colours of a company.
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -34,40 +33,7 @@ VALUES ('E1', 'ROJ', 'Rojo', 'A'), ('E1', 'NEG', 'Negro', 'A'), ('E1', 'VIE', 'V
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
     static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
-    static ParametrosABC Componente(const QString& codigo)
-    {
-        return {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(QStringLiteral("E1"))},
-                {QStringLiteral("CODIGO_TIPO_VALOR"), Texto_SQL(codigo)},
-                {QStringLiteral("DESCRIPCION_TIPO_VALOR"), Texto_SQL(QStringLiteral("Tallas"))},
-                {QStringLiteral("TITULO_VALOR"), Texto_SQL(QStringLiteral("Talla"))}};
-    }
-    static ParametrosABC Marca(const QString& codigo)
-    {
-        return {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(QStringLiteral("E1"))},
-                {QStringLiteral("CODIGO_MARCA"), Texto_SQL(codigo)},
-                {QStringLiteral("DESCRIPCION_MARCA"), Texto_SQL(QStringLiteral("Marca"))},
-                {QStringLiteral("DESCRIPCION_CORTA_MARCA"), QStringLiteral("Null")},
-                {QStringLiteral("ESTADO_MARCA"), Texto_SQL(QStringLiteral("A"))}};
-    }
-    static ParametrosABC Familia(const QString& codigo)
-    {
-        return {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(QStringLiteral("E1"))},
-                {QStringLiteral("CODIGO_FAMILIA"), Texto_SQL(codigo)},
-                {QStringLiteral("DESCRIPCION_FAMILIA"), Texto_SQL(QStringLiteral("Familia"))},
-                {QStringLiteral("DESCRIPCION_CORTA_FAMILIA"), QStringLiteral("Null")},
-                {QStringLiteral("ESTADO_FAMILIA"), Texto_SQL(QStringLiteral("A"))}};
-    }
-    static QString Valores()
-    {
-        return Valor(QStringLiteral("SELECT string_agg(rtrim(VALOR_SUBCODIGO) || '=' || SECUENCIA_VALOR, ',' "
-                                    "ORDER BY SECUENCIA_VALOR, VALOR_SUBCODIGO) FROM IN_VALOR_SUBCODIGO"));
-    }
 };
-
-ValorComponente V(const char* codigo, int linea)
-{
-    return {QLatin1String(codigo), QStringLiteral("Valor ") + QLatin1String(codigo), QStringLiteral("A"), linea};
-}
 
 } // namespace
 
@@ -93,109 +59,31 @@ TEST(CodigosRepetidos, SegundoDeDosIguales)
     EXPECT_EQ(Mensaje_repetido(TipoLinea::Valor, QStringLiteral("S")), QStringLiteral("El valor S está repetido."));
 }
 
-TEST_F(DatosCatalogos, ValoresNumeradosPorSuLinea)
+TEST_F(DatosCatalogos, ColoresEstandarActivosDeLaEmpresa)
 {
-    sesion().modoActual = MODO_AGREGAR;
-    // Lines 1 and 3, line 2 blank.
-    EXPECT_TRUE(Graba_componente(Componente(QStringLiteral("TAL")), QStringLiteral("E1"), QStringLiteral("TAL"),
-                                 {V("S", 1), V("L", 3)}).ok());
-    EXPECT_EQ(Valores(), QStringLiteral("S=1,L=3"));
-    QList<ValorComponente> leidos = Lee_valores(QStringLiteral("E1"), QStringLiteral("TAL"));
-    ASSERT_EQ(leidos.size(), 2);
-    EXPECT_EQ(leidos.at(1).codigo, QStringLiteral("L"));
-    EXPECT_EQ(leidos.at(1).linea, 2);   // shown without the gap
-
-    // A line inserted above the others: every value keeps its code and takes its new line.
-    sesion().modoActual = MODO_MODIFICAR;
-    EXPECT_TRUE(Graba_componente(Componente(QStringLiteral("TAL")), QStringLiteral("E1"), QStringLiteral("TAL"),
-                                 {V("XS", 1), V("S", 2), V("L", 3)}).ok());
-    EXPECT_EQ(Valores(), QStringLiteral("XS=1,S=2,L=3"));
-
-    // One deleted between: the others close up at the next save, none doubled or renamed.
-    EXPECT_TRUE(Elimina_linea(TipoLinea::Valor, QStringLiteral("E1"), QStringLiteral("TAL"), QStringLiteral("S")));
-    EXPECT_TRUE(Graba_componente(Componente(QStringLiteral("TAL")), QStringLiteral("E1"), QStringLiteral("TAL"),
-                                 {V("XS", 1), V("L", 2)}).ok());
-    EXPECT_EQ(Valores(), QStringLiteral("XS=1,L=2"));
-
-    // Eliminar takes the values with the component.
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_TRUE(Graba_componente(Componente(QStringLiteral("TAL")), QStringLiteral("E1"), QStringLiteral("TAL"), {}).ok());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_VALOR_SUBCODIGO")), QStringLiteral("0"));
-    EXPECT_EQ(Dvalor(QStringLiteral("E1"), QStringLiteral("TAL")), QString());
-}
-
-TEST_F(DatosCatalogos, UnaLineaQueFallaDeshaceLaCabecera)
-{
-    sesion().modoActual = MODO_AGREGAR;
-    const QString larga(81, QLatin1Char('x'));
-    const FalloDetalle marca = Graba_marca(Marca(QStringLiteral("M1")), QStringLiteral("E1"), QStringLiteral("M1"),
-                                           {{QStringLiteral("RO"), QStringLiteral("Rojo"), QString(), QStringLiteral("ROJ"), QStringLiteral("A")},
-                                            {QStringLiteral("NE"), larga, QString(), QStringLiteral("NEG"), QStringLiteral("A")}});
-    EXPECT_EQ(marca.paso, FalloDetalle::Linea);
-    EXPECT_EQ(marca.indice, 1);
-    const FalloDetalle familia = Graba_familia(Familia(QStringLiteral("F1")), QStringLiteral("E1"), QStringLiteral("F1"),
-                                               {{QStringLiteral("S1"), larga, QString(), QStringLiteral("A")}});
-    EXPECT_EQ(familia.paso, FalloDetalle::Linea);
-    const FalloDetalle componente = Graba_componente(Componente(QStringLiteral("C1")), QStringLiteral("E1"),
-                                                     QStringLiteral("C1"), {V("S", 1), {QStringLiteral("M"), larga, QStringLiteral("A"), 2}});
-    EXPECT_EQ(componente.indice, 1);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM IN_MARCA) + (SELECT count(*) FROM IN_MARCA_COLOR)"
-                                   " + (SELECT count(*) FROM IN_FAMILIA) + (SELECT count(*) FROM IN_SUBFAMILIA)"
-                                   " + (SELECT count(*) FROM IN_TIPO_VALOR) + (SELECT count(*) FROM IN_VALOR_SUBCODIGO)")),
-              QStringLiteral("0"));
-}
-
-TEST_F(DatosCatalogos, ColoresConSuColorEstandarActivo)
-{
-    sesion().modoActual = MODO_AGREGAR;
-    ASSERT_TRUE(Graba_marca(Marca(QStringLiteral("M1")), QStringLiteral("E1"), QStringLiteral("M1"),
-                            {{QStringLiteral("RO"), QStringLiteral("Rojo vino"), QString(), QStringLiteral("ROJ"), QStringLiteral("A")},
-                             {QStringLiteral("VI"), QStringLiteral("Viejo"), QStringLiteral("V"), QStringLiteral("VIE"), QStringLiteral("I")}})
-                    .ok());
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MARCA_COLOR WHERE DESCRIPCION_CORTA_COLOR IS NULL")), QStringLiteral("1"));
-    const QList<ColorMarca> colores = Lee_colores(QStringLiteral("E1"), QStringLiteral("M1"));
-    ASSERT_EQ(colores.size(), 1);   // the inactive standard colour's line is not shown, but kept
-    EXPECT_EQ(colores.at(0).colorEstandar, QStringLiteral("ROJ"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MARCA_COLOR")), QStringLiteral("2"));
     EXPECT_EQ(Colores_estandar(QStringLiteral("E1")),
               (QList<QPair<QString, QString>>{{QStringLiteral("NEG"), QStringLiteral("Negro")},
                                               {QStringLiteral("ROJ"), QStringLiteral("Rojo")}}));
     EXPECT_TRUE(Colores_estandar(QStringLiteral("E2")).isEmpty());
-
-    // A brand a product uses is not deleted; its colours stay with it.
-    Datos(QStringLiteral(R"SQL(
-INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'P', 'Prod');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO) VALUES ('E1', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'F', 'F');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA) VALUES ('E1', 'F', 'SF', 'SF');
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,
-                         CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
-VALUES ('E1', 'P1', 'Producto', 'E', 'P', 'SIN', 'F', 'SF', 'M1');
-)SQL"));
-    sesion().modoActual = MODO_ELIMINAR;
-    guion().limpia();
-    EXPECT_EQ(Graba_marca(Marca(QStringLiteral("M1")), QStringLiteral("E1"), QStringLiteral("M1"), {}).paso,
-              FalloDetalle::Cabecera);
-    EXPECT_EQ(guion().textos(TipoMensaje::Error),
-              QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en IN_PRODUCTO")});
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MARCA_COLOR")), QStringLiteral("2"));
 }
 
-TEST_F(DatosCatalogos, UnaLineaGuardadaSeEliminaAlInstante)
+TEST_F(DatosCatalogos, UnaLineaPorSuCodigoYSuBorradoAlInstante)
 {
-    sesion().modoActual = MODO_AGREGAR;
-    ASSERT_TRUE(Graba_familia(Familia(QStringLiteral("F1")), QStringLiteral("E1"), QStringLiteral("F1"),
-                              {{QStringLiteral("S1"), QStringLiteral("Uno"), QString(), QStringLiteral("A")},
-                               {QStringLiteral("S2"), QStringLiteral("Dos: con dos puntos"), QStringLiteral("D"), QStringLiteral("I")}})
-                    .ok());
-    const QList<Subfamilia> leidas = Lee_subfamilias(QStringLiteral("E1"), QStringLiteral("F1"));
-    ASSERT_EQ(leidas.size(), 2);
-    EXPECT_EQ(leidas.at(1).descripcion, QStringLiteral("Dos: con dos puntos"));
+    Datos(QStringLiteral("INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'F1', 'F');"));
+    ASSERT_TRUE(Inicia_transaccion());
+    for (const char* descripcion : {"Uno", "Uno: otra vez"})
+        EXPECT_TRUE(Graba_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S1"),
+                                {{QStringLiteral("DESCRIPCION_SUBFAMILIA"), Texto_SQL(QLatin1String(descripcion))},
+                                 {QStringLiteral("DESCRIPCION_CORTA_SUBFAMILIA"), QStringLiteral("Null")},
+                                 {QStringLiteral("ESTADO_SUBFAMILIA"), Texto_SQL(QStringLiteral("A"))}}));
+    ASSERT_TRUE(Confirma_transaccion());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || max(DESCRIPCION_SUBFAMILIA) FROM IN_SUBFAMILIA")),
+              QStringLiteral("1Uno: otra vez"));
     bool error = true;
-    EXPECT_TRUE(Existe_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S2"), &error));
+    EXPECT_TRUE(Existe_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S1"), &error));
     EXPECT_FALSE(error);
     EXPECT_FALSE(Existe_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S"), &error));
     EXPECT_FALSE(error);
-    EXPECT_TRUE(Elimina_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S2")));
-    EXPECT_EQ(Lee_subfamilias(QStringLiteral("E1"), QStringLiteral("F1")).size(), 1);
+    EXPECT_TRUE(Elimina_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S1")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_SUBFAMILIA")), QStringLiteral("0"));
 }

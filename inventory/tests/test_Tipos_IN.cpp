@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
+#include "Prueba_IN.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
 #include "RespuestasGuionadas.h"
@@ -17,41 +17,11 @@
 
 namespace {
 
-class TiposIN : public PruebaBD {
+class TiposIN : public PruebaFormaIN {
 protected:
-    ServiciosPrueba ventana;
-
-    void SetUp() override
-    {
-        PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
-        Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
-                             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
-                             "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
-                             " VALUES ('%1', 'A', 'B', 1);")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-
-    static void Abre(Forma_catalogo& forma)
-    {
-        forma.show();
-        QApplication::processEvents();
-    }
     static QComboBox* Combo(Forma_catalogo& forma, const char* columna)
     {
         return qobject_cast<QComboBox*>(forma.control(QLatin1String(columna)));
-    }
-    static QString Sin_errores()
-    {
-        return guion().textos().join(QLatin1Char('\n'));
     }
 };
 
@@ -69,7 +39,7 @@ TEST_F(TiposIN, TipoDeIngresoAgregarModificarEliminar)
     forma.ponTexto(QStringLiteral("CODIGO_TIPO_INGRESO"), QStringLiteral("LOC"));
     forma.ponTexto(QStringLiteral("DESCRIPCION_TIPO_INGRESO"), QStringLiteral("Compra local 1/2/3"));
     forma.Aceptar();
-    EXPECT_TRUE(guion().mostrados.isEmpty()) << Sin_errores().toStdString();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_TIPO_INGRESO || ESTADO_TIPO_INGRESO FROM IN_TIPO_INGRESO")),
               QStringLiteral("Compra local 1/2/3A"));
     EXPECT_EQ(forma.lista()->cuenta(), 1);
@@ -88,7 +58,7 @@ TEST_F(TiposIN, TipoDeIngresoAgregarModificarEliminar)
     forma.Opciones_click(QStringLiteral("Eliminar"));
     forma.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TIPO_INGRESO")), QStringLiteral("0"));
-    EXPECT_TRUE(guion().mostrados.isEmpty()) << Sin_errores().toStdString();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
 }
 
 TEST_F(TiposIN, TipoDeMovimientoSinDireccionYSuDireccionEntreApostrofes)
@@ -107,7 +77,7 @@ TEST_F(TiposIN, TipoDeMovimientoSinDireccionYSuDireccionEntreApostrofes)
     forma.ponTexto(QStringLiteral("TIPO_MOVIMIENTO"), QStringLiteral("S"));
     forma.ponTexto(QStringLiteral("SUGERENCIA_DE_COMPRA"), QStringLiteral("0"));
     forma.Aceptar();
-    EXPECT_TRUE(guion().mostrados.isEmpty()) << Sin_errores().toStdString();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT TIPO_MOVIMIENTO || SUGERENCIA_DE_COMPRA || ESTADO_TIPO_MOVIMIENTO || "
                                    "coalesce(DESCRIPCION_CORTA_TIPO_MOVIMIENTO, 'Null') FROM IN_TIPO_MOVIMIENTO")),
               QStringLiteral("S0ANull"));
@@ -163,7 +133,7 @@ TEST_F(TiposIN, TipoDeProductoValoresInicialesYAvisoEstacional)
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso).size(), 2);
     guion().limpia();
     forma.Aceptar();
-    EXPECT_TRUE(guion().mostrados.isEmpty()) << Sin_errores().toStdString();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT DECIMAL_EN_CANTIDAD || '|' || DECIMAL_EN_PRECIO || '|' || TIPO_VENTA_PRODUCTO"
                                    " || '|' || coalesce(DESCRIPCION_CORTA_TIPO_PROD, 'Null') FROM IN_TIPO_PRODUCTO"
                                    " WHERE CODIGO_TIPO_PROD = 'D'")),

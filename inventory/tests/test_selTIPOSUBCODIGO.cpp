@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
+#include "Prueba_IN.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Mensajes.h"
@@ -19,30 +19,14 @@
 
 namespace {
 
-class TipoSubcodigo : public PruebaBD {
+class TipoSubcodigo : public PruebaFormaIN {
 protected:
-    ServiciosPrueba ventana;
-
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
-        Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
-                             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
-                             "INSERT INTO IN_TIPO_VALOR VALUES ('E1', 'TAL', 'Tallas de ropa', 'Talla'),"
-                             " ('E1', 'COP', 'Copas', 'Copa');"
-                             "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
-                             " VALUES ('%1', 'A', 'B', 1);")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+        PruebaFormaIN::SetUp();
+        Datos(QStringLiteral("INSERT INTO IN_TIPO_VALOR VALUES ('E1', 'TAL', 'Tallas de ropa', 'Talla'),"
+                             " ('E1', 'COP', 'Copas', 'Copa');"));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     static QComboBox* Clase(selTIPOSUBCODIGO& f, int n)
     {
