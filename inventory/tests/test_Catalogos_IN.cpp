@@ -3,6 +3,7 @@
 // the values' sequences, the standard colours of another company.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include "Prueba_IN.h"
@@ -114,6 +115,27 @@ TEST_F(CatalogosIN, MarcaConColoresYOtraEmpresaSinColoresEstandar)
                                    " FROM IN_MARCA_COLOR")),
               QStringLiteral("MODNE,MODRO,MOENX,MOERO"));
 
+    // A brand a product uses is not deleted; its colours stay with it.
+    Datos(QStringLiteral(R"SQL(
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'P', 'Prod');
+INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO) VALUES ('E1', 'SIN', 'Sin', 'NO');
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'F', 'F');
+INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA) VALUES ('E1', 'F', 'SF', 'SF');
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,
+                         CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+VALUES ('E1', 'P1', 'Producto', 'E', 'P', 'SIN', 'F', 'SF', 'MOD');
+)SQL"));
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    forma.Opciones_click(QStringLiteral("Eliminar"));
+    guion().limpia();
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en IN_PRODUCTO")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MARCA_COLOR WHERE CODIGO_MARCA = 'MOD'")), QStringLiteral("2"));
+    forma.Cancelar();
+
     // A company without standard colours offers none.
     ventana.empresa = QStringLiteral("E2");
     forma.Refresh_data();
@@ -146,6 +168,18 @@ TEST_F(CatalogosIN, ComponenteConValoresNumeradosPorLinea)
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
     EXPECT_EQ(Valor(valores), QStringLiteral("XS=1,S=2,L=3"));
+
+    // One deleted between: Shift+Del asks and deletes it at once; the save closes the gap.
+    guion().confirmaciones = {RESPUESTA_SI};
+    forma.grid()->ponCeldaActiva(1, 2);
+    QKeyEvent shiftDel(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
+    QApplication::sendEvent(forma.grid(), &shiftDel);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el valor: S?")});
+    EXPECT_EQ(Valor(valores), QStringLiteral("XS=1,L=3"));
+    guion().limpia();
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(valores), QStringLiteral("XS=1,L=2"));
 
     // Repeated values are refused.
     forma.Opciones_click(QStringLiteral("Modificar"));
