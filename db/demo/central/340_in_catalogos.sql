@@ -1,5 +1,5 @@
 -- The inventory catalogues of the demo shop: the codes its products name, a component with
--- values and a compound sub-code type, a clothing brand with colours, and one warehouse for each
+-- values and a compound sub-code type, a clothing brand, and one warehouse for each
 -- branch with locations, barcodes and counters.
 
 INSERT INTO IN_TIPO_VALOR (CODIGO_EMPRESA, CODIGO_TIPO_VALOR, DESCRIPCION_TIPO_VALOR, TITULO_VALOR)
@@ -43,25 +43,6 @@ VALUES ('TLE', 'GEN', 'Genérico, sin marca',      'Genérico',   'A'),
        ('TLE', 'CRI', 'Cristalina',               'Cristalina', 'A'),
        ('TLE', 'BRI', 'Brillo',                   'Brillo',     'A'),
        ('TLE', 'MOD', 'Moda Urbana',              'Moda',       'A');
-
--- Brand colours need the company's standard colours, which come with the commercial catalogues.
-DO $$
-BEGIN
-    IF to_regclass('gn_color') IS NOT NULL THEN
-        EXECUTE $i$
-            INSERT INTO GN_COLOR (CODIGO_EMPRESA, CODIGO_COLOR_STD, DESCRIPCION_COLOR_STD, ESTADO_COLOR_STD)
-            VALUES ('TLE', 'NEG', 'Negro', 'A'), ('TLE', 'BLA', 'Blanco', 'A'),
-                   ('TLE', 'ROJ', 'Rojo', 'A'), ('TLE', 'AZU', 'Azul', 'A')
-            ON CONFLICT DO NOTHING $i$;
-        INSERT INTO IN_MARCA_COLOR (CODIGO_EMPRESA, CODIGO_MARCA, CODIGO_COLOR, DESCRIPCION_COLOR,
-                                    DESCRIPCION_CORTA_COLOR, CODIGO_COLOR_STD, ESTADO_COLOR)
-        VALUES ('TLE', 'MOD', 'NE', 'Negro carbón',  'Negro',  'NEG', 'A'),
-               ('TLE', 'MOD', 'BL', 'Blanco hueso',  'Blanco', 'BLA', 'A'),
-               ('TLE', 'MOD', 'RO', 'Rojo vino',     'Vino',   'ROJ', 'A'),
-               ('TLE', 'MOD', 'CE', 'Azul celeste',  NULL,     'AZU', 'I');
-    END IF;
-END
-$$;
 
 INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, DIRECCION_BODEGA, TELEFONO_BODEGA,
                        RESPONSABLE_BODEGA, ULTIMO_TRASLADO, CODIGO_BARRAS, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
