@@ -182,7 +182,10 @@ TEST_F(FormaBodega, EmpresaSinSucursalesYEtiquetas)
               (QStringList{QStringLiteral("S1: Norte"), QStringLiteral("S2: Sur")}));
     forma.Opciones_click(QStringLiteral("Consultar"));
 
-    // The label buttons need no right: an empty list, and no location with a barcode.
+    // The label buttons need no right and work in every mode: an empty list, and no location with a
+    // barcode.
+    for (const char* clave : {"Bodegas", "Ubicacion"})
+        EXPECT_TRUE(forma.boton(QLatin1String(clave))->isEnabled()) << clave;
     forma.Opciones_click(QStringLiteral("Bodegas"));
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("No existen registros para imprimir código de barras")});
