@@ -3,7 +3,6 @@
 #include <QSet>
 
 #include "Datos_catalogos.h"
-#include "Guarda_forma.h"
 #include "Imprime_etiqueta.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -34,9 +33,16 @@ void Condicion_bodega(const QString& empresa, const QString& bodega)
 enum class Escritura { Escrita, Nada, Error };
 Escritura Escribe()
 {
-    if (Existe_registro(QString()))
+    Resultado escrita;
+    switch (Lee_consulta(escrita)) {
+    case Lectura::Filas:
         return Escritura::Escrita;
-    return sesion().rs.abierto() ? Escritura::Nada : Escritura::Error;
+    case Lectura::SinFilas:
+        return Escritura::Nada;
+    case Lectura::Error:
+        break;
+    }
+    return Escritura::Error;
 }
 
 bool Escrito_o_movido(const QString& tipo)
@@ -141,11 +147,11 @@ struct Etiqueta {
 // (its error has been shown).
 bool Lee_etiquetas(QList<Etiqueta>& lista)
 {
-    if (!Abre_consulta(QString()))
-        return sesion().rs.abierto();   // no rows, or an error
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        lista << Etiqueta{Valor_campo(1), Valor_campo(2), Valor_campo(3)};
-    return true;
+    Resultado rs;
+    const Lectura lectura = Lee_consulta(rs);
+    for (; lectura == Lectura::Filas && !rs.eof(); rs.siguiente())
+        lista << Etiqueta{rs.texto(1), rs.texto(2), rs.texto(3)};
+    return lectura != Lectura::Error;
 }
 
 // One copy of each label in turn; the run ends at the first that does not print.
@@ -174,10 +180,11 @@ QStringList Lee_sucursales_bodega(const QString& empresa, const QString& bodega)
     Agrega_SQL(QStringLiteral("  From IN_BODEGA_SUCURSAL"));
     Condicion_bodega(empresa, bodega);
     Agrega_SQL(QStringLiteral(" Order By CODIGO_SUCURSAL"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lista;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        lista << Valor_campo(1).trimmed();
+    for (; !rs.eof(); rs.siguiente())
+        lista << rs.texto(1).trimmed();
     return lista;
 }
 
@@ -191,10 +198,11 @@ QList<Ubicacion> Lee_ubicaciones(const QString& empresa, const QString& bodega)
     Agrega_SQL(QStringLiteral("  From IN_UBICACION"));
     Condicion_bodega(empresa, bodega);
     Agrega_SQL(QStringLiteral(" Order By CODIGO_UBICA"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lista;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        lista << Ubicacion{Valor_campo(1).trimmed(), Valor_campo(2), Valor_campo(3), Valor_campo(4).trimmed()};
+    for (; !rs.eof(); rs.siguiente())
+        lista << Ubicacion{rs.texto(1).trimmed(), rs.texto(2), rs.texto(3), rs.texto(4).trimmed()};
     return lista;
 }
 
@@ -213,14 +221,15 @@ QList<CorrelativoBodega> Lee_correlativos_bodega(const QString& empresa, const Q
     Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA         = ") + Lit(empresa));
     Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_MOVIMIENTO = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_MOVIMIENTO"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lista;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+    for (; !rs.eof(); rs.siguiente()) {
         CorrelativoBodega c;
-        c.tipo = Valor_campo(1).trimmed();
-        c.descripcion = Valor_campo(2).trimmed();
+        c.tipo = rs.texto(1).trimmed();
+        c.descripcion = rs.texto(2).trimmed();
         c.hayFila = !rs.esNulo(3);
-        c.leido = c.hayFila ? Valor_campo(3).trimmed() : QString();
+        c.leido = c.hayFila ? rs.texto(3).trimmed() : QString();
         c.numero = c.leido;
         lista << c;
     }
@@ -231,7 +240,8 @@ QString Lee_traslado(const QString& empresa, const QString& bodega)
 {
     Agrega_SQL(QStringLiteral("Select ULTIMO_TRASLADO From IN_BODEGA"));
     Condicion_bodega(empresa, bodega);
-    return Consulta_valor(QString(), true).trimmed();
+    Resultado rs;
+    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1).trimmed() : QString();
 }
 
 FalloBodega Graba_pasos_bodega(const DatosBodega& d)
@@ -275,7 +285,7 @@ FalloBodega Graba_pasos_bodega(const DatosBodega& d)
 FalloBodega Graba_bodega(const DatosBodega& d)
 {
     FalloBodega fallo;
-    const bool ok = Transaccion_forma([&] {
+    const bool ok = En_transaccion([&] {
         fallo = Graba_pasos_bodega(d);
         return fallo.ok();
     });

@@ -78,10 +78,11 @@ QList<QPair<QString, QString>> Colores_estandar(const QString& empresa)
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Lit(empresa));
     Agrega_SQL(QStringLiteral("   And ESTADO_COLOR_STD = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_COLOR_STD"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lista;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        lista << qMakePair(Valor_campo(1).trimmed(), Valor_campo(2));
+    for (; !rs.eof(); rs.siguiente())
+        lista << qMakePair(rs.texto(1).trimmed(), rs.texto(2));
     return lista;
 }
 
@@ -89,20 +90,10 @@ bool Graba_linea(TipoLinea detalle, const QString& empresa, const QString& cabec
                  const ParametrosABC& columnas)
 {
     const Tabla_detalle t = Tabla_de(detalle);
-    QStringList nombres{QStringLiteral("CODIGO_EMPRESA"), QLatin1String(t.cabecera), QLatin1String(t.codigo)};
-    QStringList valores{Lit(empresa), Lit(cabecera), Lit(codigo)};
-    QStringList cambios;
-    for (const auto& [columna, valor] : columnas) {
-        nombres << columna;
-        valores << valor;
-        cambios << columna + QStringLiteral(" = Excluded.") + columna;
-    }
-    Agrega_SQL(QStringLiteral("Insert Into ") + QLatin1String(t.tabla));
-    Agrega_SQL(QStringLiteral("     ( ") + nombres.join(QStringLiteral(", ")) + QStringLiteral(" )"));
-    Agrega_SQL(QStringLiteral("Values( ") + valores.join(QStringLiteral(", ")) + QStringLiteral(" )"));
-    Agrega_SQL(QStringLiteral("On Conflict (") + nombres.mid(0, 3).join(QStringLiteral(", ")) + QStringLiteral(") Do Update"));
-    Agrega_SQL(QStringLiteral("   Set ") + cambios.join(QStringLiteral(", ")));
-    return Ejecuta_SQL();
+    const QStringList llaves{QStringLiteral("CODIGO_EMPRESA"), QLatin1String(t.cabecera), QLatin1String(t.codigo)};
+    ParametrosABC valores{{llaves.at(0), Lit(empresa)}, {llaves.at(1), Lit(cabecera)}, {llaves.at(2), Lit(codigo)}};
+    valores += columnas;
+    return Agrega_upsert(QLatin1String(t.tabla), llaves, valores) && Ejecuta_SQL();
 }
 
 bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo, bool* error)
@@ -110,10 +101,11 @@ bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabe
     Agrega_SQL(QStringLiteral("Select 1 From ") + QLatin1String(Tabla_de(detalle).tabla));
     Condicion(detalle, empresa, cabecera);
     Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Lit(codigo));
-    const bool existe = Existe_registro(QString());
+    Resultado rs;
+    const Lectura lectura = Lee_consulta(rs);
     if (error)
-        *error = !existe && !sesion().rs.abierto();
-    return existe;
+        *error = lectura == Lectura::Error;
+    return lectura == Lectura::Filas;
 }
 
 bool Elimina_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo)

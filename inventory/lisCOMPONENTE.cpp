@@ -6,7 +6,6 @@ lisCOMPONENTE::lisCOMPONENTE()
                        .ayudaAceptar = QStringLiteral("Seleccionar el componente"),
                        .tablas = QStringLiteral("IN_TIPO_VALOR"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QString(),
                        .columnas = {
                                     {QStringLiteral("CODIGO_TIPO_VALOR"),
                                      QStringLiteral("Código"), 800, 0, QStringLiteral("C"), 5, 0},

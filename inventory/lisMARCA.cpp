@@ -6,7 +6,7 @@ lisMARCA::lisMARCA()
                        .ayudaAceptar = QStringLiteral("Seleccionar la marca"),
                        .tablas = QStringLiteral("IN_MARCA"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And ESTADO_MARCA = 'A'"),
+                       .condicion = Condicion::sql("ESTADO_MARCA = 'A'"),
                        .columnas = {
                                     {QStringLiteral("CODIGO_MARCA"),
                                      QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},

@@ -6,7 +6,7 @@ lisSUBFAMILIA::lisSUBFAMILIA()
                        .ayudaAceptar = QStringLiteral("Seleccionar la familia y subfamilia"),
                        .tablas = QStringLiteral("IN_FAMILIA F, IN_SUBFAMILIA S"),
                        .columnaEmpresa = QStringLiteral("F.CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And F.CODIGO_EMPRESA = S.CODIGO_EMPRESA And F.CODIGO_FAMILIA = S.CODIGO_FAMILIA And S.ESTADO_SUBFAMILIA = 'A'"),
+                       .condicion = Condicion::sql("F.CODIGO_EMPRESA = S.CODIGO_EMPRESA And F.CODIGO_FAMILIA = S.CODIGO_FAMILIA And S.ESTADO_SUBFAMILIA = 'A'"),
                        .columnas = {
                                     {QStringLiteral("F.CODIGO_FAMILIA"),
                                      QStringLiteral("Familia"), 705, 0, QStringLiteral("C"), 5, 0},

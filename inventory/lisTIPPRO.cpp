@@ -6,7 +6,7 @@ lisTIPPRO::lisTIPPRO()
                        .ayudaAceptar = QStringLiteral("Seleccionar el tipo de producto"),
                        .tablas = QStringLiteral("IN_TIPO_PRODUCTO"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And ESTADO_TIPO_PROD = 'A'"),
+                       .condicion = Condicion::sql("ESTADO_TIPO_PROD = 'A'"),
                        .columnas = {
                                     {QStringLiteral("CODIGO_TIPO_PROD"),
                                      QStringLiteral("Código"), 800, 0, QStringLiteral("C"), 5, 0},

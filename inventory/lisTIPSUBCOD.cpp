@@ -6,7 +6,7 @@ lisTIPSUBCOD::lisTIPSUBCOD()
                        .ayudaAceptar = QStringLiteral("Seleccionar el tipo de subcódigo"),
                        .tablas = QStringLiteral("IN_TIPO_SUBCODIGO"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And ESTADO_TIPO_SUBCODIGO = 'A'"),
+                       .condicion = Condicion::sql("ESTADO_TIPO_SUBCODIGO = 'A'"),
                        .columnas = {
                                     {QStringLiteral("CODIGO_TIPO_SUBCODIGO"),
                                      QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},

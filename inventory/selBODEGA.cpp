@@ -191,9 +191,10 @@ void selBODEGA::Llena_Grid()
     Agrega_SQL(QStringLiteral("  From GN_SUCURSAL"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(Empresa()));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_SUCURSAL"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            Agrega_lista_combo(Valor_campo(1).trimmed(), Valor_campo(2));
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            Agrega_lista_combo(rs.texto(1).trimmed(), rs.texto(2));
     Asigna_lista_combo(SUCURSAL, 1, true, 0, sesion().listaCombo.isEmpty());
 }
 
