@@ -257,3 +257,25 @@ TEST(IconosIN, UnIconoPorHerramienta)
         EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();
     EXPECT_FALSE(Icono(QStringLiteral("CUSTOM7")).isNull());
 }
+
+TEST_F(PruebaMenuIN, LosCatalogosAbrenDesdeSusHerramientas)
+{
+    // The standard colours come with the commercial catalogues; a stand-in where they are not built.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS GN_COLOR (CODIGO_EMPRESA char(5) NOT NULL, CODIGO_COLOR_STD char(5) NOT NULL,"
+        " DESCRIPCION_COLOR_STD varchar(80) NOT NULL, ESTADO_COLOR_STD char(1) NOT NULL DEFAULT 'A',"
+        " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_COLOR_STD));"
+        "GRANT SELECT ON GN_COLOR TO qev_usuarios, qev_administradores;")));
+    frmMenu_IN menu;
+    Abre(menu);
+    const QStringList claves{QStringLiteral("B_COMPONENTE"), QStringLiteral("B_TPOSUBCODIGO"), QStringLiteral("B_TPOINGRESO"),
+                             QStringLiteral("B_TIPOMOVPROD"), QStringLiteral("B_TPOPROD"), QStringLiteral("B_BODEGA"),
+                             QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA")};
+    for (const QString& clave : claves) {
+        EXPECT_TRUE(menu.herramienta(clave)->isEnabled()) << clave.toStdString();
+        menu.Herramienta_click(clave);
+    }
+    EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), claves.size());
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(menu.herramienta(QStringLiteral("B_PRODUCTO"))->isEnabled());
+}
