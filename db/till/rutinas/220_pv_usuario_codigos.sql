@@ -47,6 +47,7 @@ CREATE OR REPLACE FUNCTION pv_cifra_codigo(codigo text) RETURNS text
 
 COMMENT ON FUNCTION pv_cifra_codigo(text) IS 'Salted hash of an authorisation code; Null for an empty one';
 
-REVOKE ALL ON FUNCTION pv_codigo_valido(text, text), pv_existe_codigo_anulacion(), pv_cifra_codigo(text) FROM PUBLIC;
+REVOKE ALL ON FUNCTION pv_codigo_valido(text, text), pv_existe_codigo_anulacion(), pv_cifra_codigo(text)
+    FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 GRANT EXECUTE ON FUNCTION pv_codigo_valido(text, text), pv_existe_codigo_anulacion() TO qev_pv_usuarios, qev_administradores;
 GRANT EXECUTE ON FUNCTION pv_cifra_codigo(text) TO qev_administradores;
