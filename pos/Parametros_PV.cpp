@@ -73,6 +73,20 @@ QString Revisa_contador_PV(const QString& etiqueta, const QString& valor)
     return QString();
 }
 
+QString Revisa_devolucion_PV(const QString& valor)
+{
+    const QString v = QString(valor).remove(QLatin1Char(',')).trimmed();
+    bool ok = false;
+    const double numero = v.isEmpty() ? 0.0 : v.toDouble(&ok);
+    if (!v.isEmpty() && !ok)
+        return QStringLiteral("Ingrese un valor mayor a CERO (0)");
+    if (numero > 100.0)
+        return QStringLiteral("El máximo valor que puede ingresar es: 100");
+    if (numero <= 0.0)
+        return QStringLiteral("Ingrese un valor mayor a CERO (0)");
+    return QString();
+}
+
 bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empresa, const ContadoresPV& leidos,
                          const ContadoresPV& nuevos)
 {

@@ -18,6 +18,10 @@ struct ContadoresPV {
 // ULTIMO_VALE and ULTIMO_RECIBO take digits only, up to 2147483647; the message when not, else empty.
 QString Revisa_contador_PV(const QString& etiqueta, const QString& valor);
 
+// PORCENTAJE_DEVOLUCION: above zero and at most 100 (an empty box counts as zero); the message
+// when not, else empty.
+QString Revisa_devolucion_PV(const QString& valor);
+
 // Saves the parameter row and the counters of the company `empresa` in one transaction. A counter
 // is written only when it changed, and only while the database still holds the value read;
 // otherwise nothing of the save is kept and the user is told to open the parameters again.
