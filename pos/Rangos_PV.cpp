@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include "Literales_SQL.h"
+#include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
+#include "Sesion.h"
 
 namespace {
 // "a/b/c" with its first two parts swapped.
@@ -93,4 +95,13 @@ bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QSt
     return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_correlativo(") + Texto_SQL(empresa) + QStringLiteral(", ")
                        + Texto_SQL(sucursal) + QStringLiteral(", ") + Texto_SQL(serie.trimmed()) + QStringLiteral(", ")
                        + Numero_SQL(QString::number(secuencia)) + QLatin1Char(')'));
+}
+
+void Imprime_resoluciones_PV(const QString& empresa, const QString& sucursal)
+{
+    Dimensiona_parametros(2);
+    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(empresa);
+    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(sucursal);
+    Imprime_reporte(QStringLiteral("PV_SAT_Resolucion"), QString(), QStringLiteral("Resoluciones del punto de venta"),
+                    QStringLiteral("P"), QString(), QStringLiteral("V"));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QThread>
+#include <QProcess>
 
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
@@ -169,4 +169,28 @@ TEST_F(RangosPV, EliminarYRenumerar)
     guion().limpia();
     EXPECT_FALSE(Elimina_rango_PV(QStringLiteral("E01"), QStringLiteral("S01"), QStringLiteral("A"), 7));
     EXPECT_EQ(Secuencias(), QStringLiteral("1:100,2:300,3:400"));
+}
+
+// The ranges report takes the company and branch from its two formulas.
+TEST_F(RangosPV, ReporteDeResoluciones)
+{
+    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    Datos(QStringLiteral("INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'A', 'Facturas central', 'A', 'Factura_Carta'),"
+                         " ('E01', 'S02', 'Z', 'Otra sucursal', 'A', 'Factura_Carta')"));
+    ASSERT_TRUE(Graba_rango_PV(Rango(1, 1, 100, QStringLiteral("AUT-CENTRAL"))));
+    EscrituraRangoPV otra = Rango(1, 1, 100, QStringLiteral("AUT-OTRA"));
+    otra.sucursal = QStringLiteral("S02");
+    otra.serie = QStringLiteral("Z");
+    ASSERT_TRUE(Graba_rango_PV(otra));
+    guion().limpia();
+    Imprime_resoluciones_PV(QStringLiteral("E01"), QStringLiteral("S01"));
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_EQ(guion().titulosVistaPrevia, QStringList{QStringLiteral("Resoluciones del punto de venta")});
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), guion().vistasPrevias.first(), QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains(QStringLiteral("AUT-CENTRAL"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("AUT-OTRA")));
 }
