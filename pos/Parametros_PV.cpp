@@ -6,6 +6,7 @@
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Transaccion_PV.h"
 
 namespace {
 const QString SIN_CAMBIO = QStringLiteral("El último número de %1 cambió mientras se editaban los parámetros, vuelva a abrirlos.");
@@ -98,10 +99,5 @@ bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empre
             return false;
         }
     }
-    if (!Inicia_transaccion())
-        return false;
-    if (Graba_fila(columnas) && Graba_contadores(empresa, leidos, nuevos) && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
+    return En_transaccion_PV([&] { return Graba_fila(columnas) && Graba_contadores(empresa, leidos, nuevos); });
 }

@@ -7,6 +7,7 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Transaccion_PV.h"
 
 namespace {
 QString Falta(const QString& encabezado)
@@ -183,12 +184,7 @@ bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
         }
         return true;
     };
-    if (!Inicia_transaccion())
-        return false;
-    if (pasos() && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
+    return En_transaccion_PV(pasos);
 }
 
 bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
@@ -198,12 +194,8 @@ bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const Q
 
 bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
-    if (!Inicia_transaccion())
-        return false;
-    if (Elimina_gavetas_PV(empresa, sucursal, codigo)
-        && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion(empresa, sucursal, codigo))
-        && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
+    return En_transaccion_PV([&] {
+        return Elimina_gavetas_PV(empresa, sucursal, codigo)
+               && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion(empresa, sucursal, codigo));
+    });
 }

@@ -1,26 +1,15 @@
 #include "Usuarios_PV.h"
 
 #include <QVariant>
-#include <functional>
 
 #include "Literales_SQL.h"
 #include "Manejo_Logins.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Sesion.h"
+#include "Transaccion_PV.h"
 
 namespace {
-// Runs the steps of one user action in one transaction; the first failure undoes them all.
-bool En_transaccion(const std::function<bool()>& pasos)
-{
-    if (!Inicia_transaccion())
-        return false;
-    if (pasos() && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
-}
-
 QVariant Bandera(bool valor)
 {
     return valor ? QStringLiteral("1") : QStringLiteral("0");
@@ -68,7 +57,7 @@ bool Agrega_usuario_PV(const UsuarioPV& u, const QString& clave)
     const QString login = Valida_login(u.usuario);
     if (login.isEmpty() || !Clave_valida(clave) || !Administrador_PV())
         return false;
-    return En_transaccion([&] {
+    return En_transaccion_PV([&] {
         QList<QVariant> valores{login, u.nombres, u.apellidos, Bandera(u.permitePed), Bandera(u.permiteFac),
                                 Bandera(u.permiteCua)};
         const auto codigo = [&valores](const CodigoPV& c) {
@@ -92,7 +81,7 @@ bool Modifica_usuario_PV(const UsuarioPV& u, const QString& clave)
     const QString login = Valida_login(u.usuario);
     if (login.isEmpty() || (!clave.isEmpty() && !Clave_valida(clave)) || !Administrador_PV())
         return false;
-    return En_transaccion([&] {
+    return En_transaccion_PV([&] {
         QList<QVariant> valores{u.nombres, u.apellidos, Bandera(u.permitePed), Bandera(u.permiteFac),
                                 Bandera(u.permiteCua)};
         QStringList asignaciones{QStringLiteral("NOMBRES_USUARIO = $1"), QStringLiteral("APELLIDOS_USUARIO = $2"),
@@ -135,7 +124,7 @@ bool Elimina_usuario_PV(const QString& usuario)
         Mensaje_error(QStringLiteral("No puede eliminar el usuario con el que está conectado."));
         return false;
     }
-    return En_transaccion([&] {
+    return En_transaccion_PV([&] {
         if (!Ejecuta_parametros(QStringLiteral("Delete From PV_USUARIO Where USUARIO = $1 Returning 1"), {login}))
             return false;
         if (sesion().rs.eof()) {

@@ -150,7 +150,8 @@ const QStringList& frmMenu_PV::Herramientas_catalogo()
 {
     static const QStringList claves = [] {
         QStringList c;
-        for (const QString& clave : Tabla_QEV_PV().grupos.first().herramientas)
+        const TablaHerramientas tabla = Tabla_QEV_PV();
+        for (const QString& clave : tabla.grupos.first().herramientas)
             if (clave != B_USUARIO && clave != B_PARAMETRO)
                 c << clave;
         return c;
