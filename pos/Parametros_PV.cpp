@@ -6,7 +6,7 @@
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
-#include "Transaccion_PV.h"
+#include "Guarda_forma.h"
 
 namespace {
 const QString SIN_CAMBIO = QStringLiteral("El último número de %1 cambió mientras se editaban los parámetros, vuelva a abrirlos.");
@@ -88,8 +88,7 @@ QString Revisa_devolucion_PV(const QString& valor)
     return QString();
 }
 
-bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empresa, const ContadoresPV& leidos,
-                         const ContadoresPV& nuevos)
+bool Revisa_contadores_PV(const ContadoresPV& nuevos)
 {
     for (const auto& [etiqueta, valor] : {qMakePair(QStringLiteral("el último número de vale"), nuevos.vale),
                                           qMakePair(QStringLiteral("el último número de recibo"), nuevos.recibo)}) {
@@ -99,5 +98,18 @@ bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empre
             return false;
         }
     }
-    return En_transaccion_PV([&] { return Graba_fila(columnas) && Graba_contadores(empresa, leidos, nuevos); });
+    return true;
+}
+
+bool Pasos_parametros_PV(const ColumnasParametro& columnas, const QString& empresa, const ContadoresPV& leidos,
+                         const ContadoresPV& nuevos)
+{
+    return Graba_fila(columnas) && Graba_contadores(empresa, leidos, nuevos);
+}
+
+bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empresa, const ContadoresPV& leidos,
+                         const ContadoresPV& nuevos)
+{
+    return Revisa_contadores_PV(nuevos)
+           && Transaccion_forma([&] { return Pasos_parametros_PV(columnas, empresa, leidos, nuevos); });
 }

@@ -27,3 +27,8 @@ QString Revisa_devolucion_PV(const QString& valor);
 // otherwise nothing of the save is kept and the user is told to open the parameters again.
 bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empresa, const ContadoresPV& leidos,
                          const ContadoresPV& nuevos);
+// The checks of the counters (False after the message) and the statements alone, inside the
+// caller's transaction: the parameters form runs them in its template's one transaction.
+bool Revisa_contadores_PV(const ContadoresPV& nuevos);
+bool Pasos_parametros_PV(const ColumnasParametro& columnas, const QString& empresa, const ContadoresPV& leidos,
+                         const ContadoresPV& nuevos);

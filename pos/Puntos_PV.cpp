@@ -7,7 +7,7 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
-#include "Transaccion_PV.h"
+#include "Guarda_forma.h"
 
 namespace {
 QString Falta(const QString& encabezado)
@@ -184,7 +184,7 @@ bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
         }
         return true;
     };
-    return En_transaccion_PV(pasos);
+    return Transaccion_forma(pasos);
 }
 
 bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
@@ -194,7 +194,7 @@ bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const Q
 
 bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
-    return En_transaccion_PV([&] {
+    return Transaccion_forma([&] {
         return Elimina_gavetas_PV(empresa, sucursal, codigo)
                && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion(empresa, sucursal, codigo));
     });
