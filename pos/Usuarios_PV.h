@@ -38,6 +38,12 @@ bool Agrega_usuario_PV(const UsuarioPV& u, const QString& clave);
 bool Modifica_usuario_PV(const UsuarioPV& u, const QString& clave);
 bool Elimina_usuario_PV(const QString& usuario);
 
+// The statements alone, inside the caller's transaction, for a login name already checked
+// (lower case): the form's save runs them in the catalogue template's one transaction.
+bool Inserta_usuario_PV(const UsuarioPV& u, const QString& login, const QString& clave);
+bool Actualiza_usuario_PV(const UsuarioPV& u, const QString& login, const QString& clave);
+bool Borra_usuario_PV(const QString& login);
+
 // Whether the user row holds a discount or cancellation code (the form shows a fixed mask then).
 struct CodigosGuardados {
     bool descuento = false;
