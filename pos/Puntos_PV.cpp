@@ -129,62 +129,72 @@ QList<GavetaPV> Gavetas_punto_PV(const QString& empresa, const QString& sucursal
     return gavetas;
 }
 
+bool Con_gavetas_PV(const QList<PuntoPV>& puntos, const QString& puntoMostrado)
+{
+    if (puntoMostrado.trimmed().isEmpty())
+        return false;
+    for (const PuntoPV& p : puntos)
+        if (!p.vacio() && p.codigo.trimmed() == puntoMostrado.trimmed())
+            return Tiene_gavetas(p.tipo);
+    return false;
+}
+
+bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QList<PuntoPV>& puntos,
+                     const QString& puntoMostrado, const QList<GavetaPV>& gavetas)
+{
+    bool guardado = false;
+    for (const PuntoPV& p : puntos) {
+        if (p.vacio())
+            continue;
+        guardado = guardado || p.codigo.trimmed() == puntoMostrado.trimmed();
+        Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                  " TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"));
+        Agrega_SQL(QStringLiteral("Values (") + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal),
+                                                            Texto_SQL(p.codigo.trimmed()), Texto_SQL(p.tipo.trimmed()),
+                                                            Texto_SQL(p.serie.trimmed()), Texto_SQL(p.pc.trimmed()),
+                                                            Texto_SQL(p.responsable.trimmed())}
+                                                    .join(QStringLiteral(", "))
+                   + QLatin1Char(')'));
+        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
+        if (!Ejecuta_SQL(QStringLiteral("   Set TIPO_PUNTO_VENTA = excluded.TIPO_PUNTO_VENTA, CODIGO_SERIE = excluded.CODIGO_SERIE,"
+                                        " NOMBRE_PC = excluded.NOMBRE_PC,"
+                                        " RESPONSABLE_PUNTO_VENTA = excluded.RESPONSABLE_PUNTO_VENTA")))
+            return false;
+    }
+    // Drawers only for a point that is stored now: its ticked ones while its function keeps any.
+    if (!guardado)
+        return true;
+    if (!Elimina_gavetas_PV(empresa, sucursal, puntoMostrado))
+        return false;
+    if (!Con_gavetas_PV(puntos, puntoMostrado))
+        return true;
+    for (const GavetaPV& g : gavetas) {
+        if (!g.marcada)
+            continue;
+        Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA_GAVETA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                  " CODIGO_MONEDA, DESCRIPCION_CAJA, MONTO_INICIAL)"));
+        if (!Ejecuta_SQL(QStringLiteral("Values (")
+                         + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal), Texto_SQL(puntoMostrado.trimmed()),
+                                       Texto_SQL(g.moneda.trimmed()), Texto_SQL(g.descripcion.trimmed()),
+                                       Numero_SQL(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
+                               .join(QStringLiteral(", "))
+                         + QLatin1Char(')')))
+            return false;
+    }
+    return true;
+}
+
 bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QList<PuntoPV>& puntos,
                      const QString& puntoMostrado, const QList<GavetaPV>& gavetas)
 {
-    QString tipoMostrado;
-    for (const PuntoPV& p : puntos)
-        if (!p.vacio() && p.codigo.trimmed() == puntoMostrado.trimmed())
-            tipoMostrado = p.tipo;
-    const bool conGavetas = !puntoMostrado.trimmed().isEmpty() && Tiene_gavetas(tipoMostrado);
     for (const ProblemaFila& problema :
-         {Revisa_puntos_PV(puntos), conGavetas ? Revisa_gavetas_PV(gavetas) : ProblemaFila{}}) {
+         {Revisa_puntos_PV(puntos), Con_gavetas_PV(puntos, puntoMostrado) ? Revisa_gavetas_PV(gavetas) : ProblemaFila{}}) {
         if (!problema.mensaje.isEmpty()) {
             Mensaje_error(problema.mensaje);
             return false;
         }
     }
-    const auto pasos = [&] {
-        for (const PuntoPV& p : puntos) {
-            if (p.vacio())
-                continue;
-            Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
-                                      " TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"));
-            Agrega_SQL(QStringLiteral("Values (") + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal),
-                                                                Texto_SQL(p.codigo.trimmed()), Texto_SQL(p.tipo.trimmed()),
-                                                                Texto_SQL(p.serie.trimmed()), Texto_SQL(p.pc.trimmed()),
-                                                                Texto_SQL(p.responsable.trimmed())}
-                                                        .join(QStringLiteral(", "))
-                       + QLatin1Char(')'));
-            Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
-            if (!Ejecuta_SQL(QStringLiteral("   Set TIPO_PUNTO_VENTA = excluded.TIPO_PUNTO_VENTA, CODIGO_SERIE = excluded.CODIGO_SERIE,"
-                                            " NOMBRE_PC = excluded.NOMBRE_PC,"
-                                            " RESPONSABLE_PUNTO_VENTA = excluded.RESPONSABLE_PUNTO_VENTA")))
-                return false;
-        }
-        // Drawers only for a point that is stored now.
-        if (puntoMostrado.trimmed().isEmpty() || tipoMostrado.isEmpty())
-            return true;
-        if (!Elimina_gavetas_PV(empresa, sucursal, puntoMostrado))
-            return false;
-        if (!conGavetas)
-            return true;
-        for (const GavetaPV& g : gavetas) {
-            if (!g.marcada)
-                continue;
-            Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA_GAVETA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
-                                      " CODIGO_MONEDA, DESCRIPCION_CAJA, MONTO_INICIAL)"));
-            if (!Ejecuta_SQL(QStringLiteral("Values (")
-                             + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal), Texto_SQL(puntoMostrado.trimmed()),
-                                           Texto_SQL(g.moneda.trimmed()), Texto_SQL(g.descripcion.trimmed()),
-                                           Numero_SQL(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
-                                   .join(QStringLiteral(", "))
-                             + QLatin1Char(')')))
-                return false;
-        }
-        return true;
-    };
-    return Transaccion_forma(pasos);
+    return Transaccion_forma([&] { return Pasos_puntos_PV(empresa, sucursal, puntos, puntoMostrado, gavetas); });
 }
 
 bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)

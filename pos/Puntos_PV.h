@@ -47,6 +47,11 @@ QList<GavetaPV> Gavetas_punto_PV(const QString& empresa, const QString& sucursal
 // (none when its function keeps no drawers, "P"); all in one transaction, after the checks.
 bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QList<PuntoPV>& puntos,
                      const QString& puntoMostrado, const QList<GavetaPV>& gavetas);
+// The statements alone (after the checks), inside the caller's transaction.
+bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QList<PuntoPV>& puntos,
+                     const QString& puntoMostrado, const QList<GavetaPV>& gavetas);
+// Whether the point shown keeps drawers: it is among the points and its function is "F" or "A".
+bool Con_gavetas_PV(const QList<PuntoPV>& puntos, const QString& puntoMostrado);
 // Deletes a stored point with its drawers in one transaction.
 bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo);
 // Deletes the drawers of a point at once.
