@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Columna_PV.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
@@ -20,12 +21,6 @@
 
 namespace {
 const QString GRABA_ACTIVO = QStringLiteral("A");
-
-ColumnaDetalle Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, bool bloqueada = false)
-{
-    return {.grid = {QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false, QLatin1String(largo),
-                     QStringLiteral("0"), false, bloqueada, QString(), QString(), false, false, QColor(), false}};
-}
 
 // The invoice formats: the base names of the report folder's "Factura_*.rpt", by name.
 QStringList Formatos()
@@ -120,10 +115,10 @@ void selSERIE_PV::Controles_propios(QGridLayout* capa)
     capa->setRowStretch(fila + 1, 1);
     Detalle_grid::Descripcion d{
         .seccion = QStringLiteral("-CORRELATIVO"),
-        .columnas = {Columna("Inicial", "8", "N", "10"), Columna("Final  ", "8", "N", "10"), Columna("Ult. Corr", "8", "N", "10"),
-                     Columna("Alerta ", "8", "N", "10"), Columna("Autorización", "20", "T", "20"),
-                     Columna("F.Autoriza", "10", "F", "10"), Columna("F.Ingreso", "10", "F", "10", true),
-                     Columna("U.Ingreso", "15", "T", "15", true)},
+        .columnas = {Columna_PV("Inicial", "8", "N", "10"), Columna_PV("Final  ", "8", "N", "10"), Columna_PV("Ult. Corr", "8", "N", "10"),
+                     Columna_PV("Alerta ", "8", "N", "10"), Columna_PV("Autorización", "20", "T", "20"),
+                     Columna_PV("F.Autoriza", "10", "F", "10"), Columna_PV("F.Ingreso", "10", "F", "10", "0", {}, true),
+                     Columna_PV("U.Ingreso", "15", "T", "15", "0", {}, true)},
         .mayusculas = QString(),
         .bloqueadas = QStringLiteral("7,8,"),
         .columnaNueva = 1,

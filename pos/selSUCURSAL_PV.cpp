@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Columna_PV.h"
 #include "Grid.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
@@ -16,14 +17,6 @@
 #include "Sesion.h"
 
 namespace {
-ColumnaDetalle Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo,
-                       const char* decimales = "", const QStringList& elementos = {})
-{
-    return {.grid = {QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false, QLatin1String(largo),
-                     QLatin1String(decimales), false, false, QString(), QString(), false, false, QColor(), false},
-            .elementos = elementos};
-}
-
 Forma_catalogo::Descripcion Descripcion_puntos()
 {
     Forma_catalogo::Descripcion d;
@@ -116,11 +109,11 @@ void selSUCURSAL_PV::Controles_propios(QGridLayout* capa)
     frmGAVETA->hide();
 
     Detalle_grid::Descripcion puntos{
-        .columnas = {Columna("Código", "5", "T", "5"),
-                     Columna("Función", "11.25", "C", "", "",
+        .columnas = {Columna_PV("Código", "5", "T", "5", ""),
+                     Columna_PV("Función", "11.25", "C", "", "",
                              {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")}),
-                     Columna("Serie", "5.5", "C", ""), Columna("PC Asignada", "17.75", "T", "63"),
-                     Columna("Responsable", "30", "T", "80")},
+                     Columna_PV("Serie", "5.5", "C", "", ""), Columna_PV("PC Asignada", "17.75", "T", "63", ""),
+                     Columna_PV("Responsable", "30", "T", "80", "")},
         .mayusculas = QStringLiteral("1,4,"),
         .columnaNueva = 1,
         .tabMueve = false,
@@ -130,9 +123,9 @@ void selSUCURSAL_PV::Controles_propios(QGridLayout* capa)
     };
     puntos_ = new Detalle_grid(puntos, PUNTO, objectName(), this);
     gavetas_ = new Detalle_grid({.seccion = QStringLiteral("-GAVETAS"),
-                                 .columnas = {Columna(" ", "1.5", "K", "0"), Columna("Moneda", "11.875", "T", "86"),
-                                              Columna("Descripción", "16.125", "T", "80"),
-                                              Columna("Monto inicio dia", "10", "N", "14", "2")},
+                                 .columnas = {Columna_PV(" ", "1.5", "K", "0", ""), Columna_PV("Moneda", "11.875", "T", "86", ""),
+                                              Columna_PV("Descripción", "16.125", "T", "80", ""),
+                                              Columna_PV("Monto inicio dia", "10", "N", "14", "2")},
                                  .mayusculas = QString(),
                                  .bloqueadas = QStringLiteral("2,"),
                                  .tabMueve = false,
