@@ -6,7 +6,7 @@
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
-#include "Guarda_forma.h"
+#include "Manejo_SQL.h"
 
 namespace {
 const QString SIN_CAMBIO = QStringLiteral("El último número de %1 cambió mientras se editaban los parámetros, vuelva a abrirlos.");
@@ -111,5 +111,5 @@ bool Graba_parametros_PV(const ColumnasParametro& columnas, const QString& empre
                          const ContadoresPV& nuevos)
 {
     return Revisa_contadores_PV(nuevos)
-           && Transaccion_forma([&] { return Pasos_parametros_PV(columnas, empresa, leidos, nuevos); });
+           && En_transaccion([&] { return Pasos_parametros_PV(columnas, empresa, leidos, nuevos); });
 }

@@ -7,7 +7,7 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
-#include "Guarda_forma.h"
+#include "Manejo_SQL.h"
 
 namespace {
 QString Falta(const QString& encabezado)
@@ -194,7 +194,7 @@ bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
             return false;
         }
     }
-    return Transaccion_forma([&] { return Pasos_puntos_PV(empresa, sucursal, puntos, puntoMostrado, gavetas); });
+    return En_transaccion([&] { return Pasos_puntos_PV(empresa, sucursal, puntos, puntoMostrado, gavetas); });
 }
 
 bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
@@ -204,7 +204,7 @@ bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const Q
 
 bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
-    return Transaccion_forma([&] {
+    return En_transaccion([&] {
         return Elimina_gavetas_PV(empresa, sucursal, codigo)
                && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion(empresa, sucursal, codigo));
     });

@@ -7,7 +7,7 @@
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Sesion.h"
-#include "Guarda_forma.h"
+#include "Manejo_SQL.h"
 
 namespace {
 QVariant Bandera(bool valor)
@@ -124,7 +124,7 @@ bool Agrega_usuario_PV(const UsuarioPV& u, const QString& clave)
     const QString login = Valida_login(u.usuario);
     if (login.isEmpty() || !Clave_valida(clave) || !Administrador_PV())
         return false;
-    return Transaccion_forma([&] { return Inserta_usuario_PV(u, login, clave); });
+    return En_transaccion([&] { return Inserta_usuario_PV(u, login, clave); });
 }
 
 bool Modifica_usuario_PV(const UsuarioPV& u, const QString& clave)
@@ -132,7 +132,7 @@ bool Modifica_usuario_PV(const UsuarioPV& u, const QString& clave)
     const QString login = Valida_login(u.usuario);
     if (login.isEmpty() || (!clave.isEmpty() && !Clave_valida(clave)) || !Administrador_PV())
         return false;
-    return Transaccion_forma([&] { return Actualiza_usuario_PV(u, login, clave); });
+    return En_transaccion([&] { return Actualiza_usuario_PV(u, login, clave); });
 }
 
 bool Elimina_usuario_PV(const QString& usuario)
@@ -140,7 +140,7 @@ bool Elimina_usuario_PV(const QString& usuario)
     const QString login = Valida_login(usuario);
     if (login.isEmpty() || !Administrador_PV())
         return false;
-    return Transaccion_forma([&] { return Borra_usuario_PV(login); });
+    return En_transaccion([&] { return Borra_usuario_PV(login); });
 }
 
 CodigosGuardados Codigos_guardados_PV(const QString& usuario)

@@ -85,10 +85,10 @@ void selSERIE_PV::Lee_sucursal()
         CODIGO_SUCURSAL->setText(texto);
 }
 
-QString selSERIE_PV::Cond_seleccion()
+Condicion selSERIE_PV::Cond_seleccion()
 {
-    // Without a branch the branch literal is Null and the list is empty.
-    return Forma_catalogo::Cond_seleccion() + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_);
+    // Without a branch nothing matches and the list is empty.
+    return Forma_catalogo::Cond_seleccion().y(Condicion::igual(QStringLiteral("CODIGO_SUCURSAL"), sucursal_));
 }
 
 void selSERIE_PV::Refresca_propios()

@@ -15,7 +15,7 @@ class selSERIE_PV : public Forma_catalogo {
 public:
     explicit selSERIE_PV(QWidget* padre = nullptr);
 
-    QString Cond_seleccion() override;
+    Condicion Cond_seleccion() override;
     // The branch of the form: the company's till parameters, read when it opens.
     QString Sucursal() const { return sucursal_; }
     Grid* correlativos() const { return CORRELATIVO; }
