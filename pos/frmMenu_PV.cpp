@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QSignalBlocker>
 
+#include <libpq-fe.h>
+
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Formas_PV.h"
@@ -183,6 +185,10 @@ QString frmMenu_PV::NSeccion()
 
 void frmMenu_PV::Primera_activacion()
 {
+    // A message shown in the middle of a form's save gives the activation back to this window:
+    // the refill waits for the next activation, out of the save's transaction.
+    if (sesion().conexion && PQtransactionStatus(sesion().conexion) != PQTRANS_IDLE)
+        return;
     Llena_empresas();
     Bloqueo_Funciones();
 }

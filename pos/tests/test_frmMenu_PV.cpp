@@ -14,6 +14,7 @@
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
+#include "Manejo_SQL.h"
 #include "RespuestasGuionadas.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -339,3 +340,18 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
 }
 
 #include "test_frmMenu_PV.moc"
+
+// An activation in the middle of a save (a message closed) leaves the selectors alone.
+TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
+{
+    frmMenu_PV menu;
+    Abre(menu);
+    ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    ASSERT_TRUE(Inicia_transaccion());
+    ASSERT_FALSE(Ejecuta_SQL(QStringLiteral("Select 1/0")));
+    guion().limpia();
+    Activa(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    ASSERT_TRUE(Revierte_transaccion());
+}
