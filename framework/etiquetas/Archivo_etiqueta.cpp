@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "Inicio_sistema.h"
+#include "Programa.h"
 #include "Mensajes.h"
 #include "Texto_1252.h"
 

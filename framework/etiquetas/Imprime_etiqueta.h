@@ -25,10 +25,3 @@ QByteArray Texto_plantilla(const QList<QByteArray>& lineas, const QString& codig
 // thousands separators and two decimals; empty when the text does not end in one.
 QString Precio_plantilla(const QString& codigoBarras);
 
-// Helpers shared with TSC printing.
-QString Sin_controles(QString texto);
-// "0000": a number written with at least four digits (rounded to a whole number); a text that is
-// not a number is returned unchanged.
-QString Formato_0000(const QString& valor);
-// The leading numeric part of a text (blanks before it skipped), "0" when there is none.
-QString Parte_numerica(const QString& texto);

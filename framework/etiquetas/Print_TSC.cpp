@@ -2,7 +2,6 @@
 
 #include "Archivo_etiqueta.h"
 #include "Destino_etiqueta.h"
-#include "Imprime_etiqueta.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Texto_1252.h"

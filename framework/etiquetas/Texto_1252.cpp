@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include "Numeros.h"
+
 namespace {
 // The encoder of Qt writes an unknown character as SUB; labels want "?". So the table of the
 // code page is taken once from the decoder and the encoding is a look-up in it.
@@ -49,4 +51,56 @@ QByteArray Bytes_1252(const QString& texto)
         bytes.append(b != tabla.cend() ? *b : '?');
     }
     return bytes;
+}
+
+QString Sin_controles(QString texto)
+{
+    texto.removeIf([](QChar c) { return c.unicode() < 32; });
+    return texto;
+}
+
+QString Parte_numerica(const QString& texto)
+{
+    qsizetype i = 0;
+    while (i < texto.size() && texto.at(i) == QLatin1Char(' '))
+        ++i;
+    QString numero;
+    if (i < texto.size() && (texto.at(i) == QLatin1Char('-') || texto.at(i) == QLatin1Char('+'))) {
+        if (texto.at(i) == QLatin1Char('-'))
+            numero += QLatin1Char('-');
+        ++i;
+    }
+    QString cifras;
+    bool punto = false;
+    for (; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            cifras += c;
+        else if (c == QLatin1Char('.') && !punto)
+            punto = true, cifras += c;
+        else
+            break;
+    }
+    if (cifras.endsWith(QLatin1Char('.')))
+        cifras.chop(1);
+    if (cifras.isEmpty() || cifras == QLatin1String("."))
+        return QStringLiteral("0");
+    if (cifras.startsWith(QLatin1Char('.')))
+        cifras.prepend(QLatin1Char('0'));
+    return numero + cifras;
+}
+
+QString Formato_0000(const QString& valor)
+{
+    const QString numero = valor.trimmed();
+    if (!Es_numero(numero))
+        return valor;
+    QString entero = Redondea_decimal(numero, 0);
+    const bool negativo = entero.startsWith(QLatin1Char('-'));
+    if (negativo)
+        entero.remove(0, 1);
+    while (entero.size() > 1 && entero.startsWith(QLatin1Char('0')))
+        entero.remove(0, 1);
+    entero = entero.rightJustified(4, QLatin1Char('0'));
+    return negativo && entero != QLatin1String("0000") ? QLatin1Char('-') + entero : entero;
 }

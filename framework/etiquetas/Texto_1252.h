@@ -8,3 +8,11 @@
 QString Texto_1252(const QByteArray& bytes);
 // A character the code page cannot hold is written "?".
 QByteArray Bytes_1252(const QString& texto);
+
+// Text helpers of the DPL and TSPL streams.
+QString Sin_controles(QString texto);
+// "0000": a number written with at least four digits (rounded to a whole number); a text that is
+// not a number is returned unchanged.
+QString Formato_0000(const QString& valor);
+// The leading numeric part of a text (blanks before it skipped), "0" when there is none.
+QString Parte_numerica(const QString& texto);

@@ -1,5 +1,6 @@
 // The main of every test program: headless Qt, a private program folder and settings store,
-// the scripted responder, and the throwaway databases dropped at the end.
+// the scripted responder, the login loop of a lost connection as the programs have it, and the
+// throwaway databases dropped at the end.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
+#include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 
 namespace {
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Guatemala));
     Define_programa(QStringLiteral("QEV_PRUEBA"), QStringLiteral("Pruebas"));
     instalaInteraccion(&guion());
+    Define_reconexion(Conecta_usuario);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new EntornoBD);
     return RUN_ALL_TESTS();

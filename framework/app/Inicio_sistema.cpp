@@ -1,0 +1,88 @@
+#include "Inicio_sistema.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMainWindow>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Catalogo_iconos.h"
+#include "Interaccion.h"
+#include "Interaccion_personal.h"
+#include "Manejo_Reportes.h"
+#include "LOGIN.h"
+#include "Pila_valores.h"
+#include "Reporta_errores.h"
+#include "Sesion.h"
+
+void Toma_login_externo(int argc, char** argv)
+{
+    Sesion& s = sesion();
+    // A program started by another one gets the login in its environment: read once, then wiped.
+    if (char* externo = std::getenv("QEV_LOGIN")) {
+        s.lineaComandos = QString::fromUtf8(externo);
+        std::memset(externo, 0, std::strlen(externo));
+        qunsetenv("QEV_LOGIN");
+        return;
+    }
+    if (argc > 1 && argv[1] && std::strchr(argv[1], '/')) {
+        s.lineaComandos = QString::fromUtf8(argv[1]);
+        std::memset(argv[1], ' ', std::strlen(argv[1]));
+    }
+}
+
+bool Conecta_usuario()
+{
+    for (;;) {
+        LOGIN dialogo(sesion().formaPrincipal);
+        // A command-line login accepts at once; when it cannot (no user name) the dialog waits.
+        if (dialogo.esAutomatico())
+            dialogo.acepta();
+        if (dialogo.result() != QDialog::Accepted)
+            interaccion().ejecutaModal(dialogo);
+        if (!Saca_valor().toBool()) {
+            Termina_sistema();
+            return false;
+        }
+        if (Abre_conexion(sesion().usuario, sesion().contrasena))
+            return true;
+    }
+}
+
+void Formato_fecha_local()
+{
+    const QString formato = QLocale().dateFormat(QLocale::ShortFormat).trimmed();
+    if (formato.isEmpty())
+        return;
+    sesion().patronFecha = formato.startsWith(QLatin1Char('d'), Qt::CaseInsensitive) ? QStringLiteral("DD/MM/YYYY")
+                                                                                    : QStringLiteral("MM/DD/YYYY");
+}
+
+int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
+{
+    QApplication aplicacion(argc, argv);
+    instalaInteraccion(&interaccionPersonal());
+    Define_reconexion(Conecta_usuario);
+    QApplication::setOrganizationName(QStringLiteral("QEV"));
+    QApplication::setApplicationName(Titulo_programa());
+    QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
+    Toma_login_externo(argc, argv);
+
+    Carga_imagenes();  // the tool icons, before any toolbar asks for them
+    QMainWindow* ventana = creaVentanaPrincipal();
+    sesion().formaPrincipal = ventana;
+    if (!Conecta_usuario())
+        return 0;
+    Formato_fecha_local();
+    Dimensiona_parametros(0);
+    ventana->show();
+    const int salida = aplicacion.exec();
+    delete ventana;
+    return salida;
+}

@@ -1,0 +1,118 @@
+#include "Programa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Interaccion.h"
+#include "Mensajes.h"
+#include "Sesion.h"
+
+namespace {
+QString tituloPrograma = QStringLiteral("QEV");
+QString descripcionPrograma;
+} // namespace
+
+void Define_programa(const QString& titulo, const QString& descripcion)
+{
+    tituloPrograma = titulo;
+    descripcionPrograma = descripcion;
+}
+
+QString Titulo_programa()
+{
+    return tituloPrograma;
+}
+
+QString Descripcion_programa()
+{
+    return descripcionPrograma;
+}
+
+QString Carpeta_programa()
+{
+    QString carpeta = qEnvironmentVariable("QEV_HOME");
+    if (carpeta.isEmpty())
+        carpeta = QCoreApplication::applicationDirPath();
+    carpeta = QDir::fromNativeSeparators(carpeta);
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    return carpeta;
+}
+
+void Termina_sistema()
+{
+    sesion().cierraConexion();
+    interaccion().terminaPrograma();
+}
+
+bool Abre_documento(QWidget*, const QString& archivo)
+{
+    return interaccion().abreDocumento(archivo);
+}
+
+namespace {
+// A folder of this user's that nobody else may change.
+bool Base_propia(const QString& carpeta)
+{
+    struct stat datos {};
+    return ::stat(QFile::encodeName(carpeta).constData(), &datos) == 0 && S_ISDIR(datos.st_mode)
+        && datos.st_uid == ::geteuid() && (datos.st_mode & 022) == 0;
+}
+
+// A real folder (no symbolic link) of this user's, which nobody else may enter or change.
+bool Carpeta_propia(const QString& carpeta)
+{
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    struct stat datos {};
+    if (::lstat(ruta.constData(), &datos) != 0 || !S_ISDIR(datos.st_mode) || datos.st_uid != ::geteuid())
+        return false;
+    if ((datos.st_mode & 077) != 0 && ::chmod(ruta.constData(), 0700) != 0)
+        return false;
+    return ::lstat(ruta.constData(), &datos) == 0 && (datos.st_mode & 077) == 0;
+}
+} // namespace
+
+QString Directorio_Windows()
+{
+    // The user's own runtime folder (Qt hands it over only when it is the user's, mode 0700) and
+    // our folder inside it. There is no fallback: a shared folder such as /tmp would let another
+    // user put a link or a file of theirs where the program writes and opens.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Named without a final "/", which would make lstat follow a link.
+    const QString carpeta = base.isEmpty() ? QString() : base + QStringLiteral("/QEV");
+    if (!carpeta.isEmpty() && Base_propia(base)) {
+        const QByteArray ruta = QFile::encodeName(carpeta);
+        if ((::mkdir(ruta.constData(), 0700) == 0 || errno == EEXIST) && Carpeta_propia(carpeta))
+            return carpeta + QLatin1Char('/');
+    }
+    Mensaje_error(QStringLiteral("No hay una carpeta privada utilizable para los archivos tomados de la base de datos")
+                  + (carpeta.isEmpty() ? QStringLiteral(" (revise la variable XDG_RUNTIME_DIR).")
+                                       : QStringLiteral(": ") + carpeta));
+    return QString();
+}
+
+bool Es_nombre_equipo(const QString& nombre)
+{
+    static const QRegularExpression patron(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,62})(\\.[A-Za-z0-9-]{1,63})*$"));
+    return nombre.size() <= 255 && patron.match(nombre).hasMatch();
+}
+
+QString Nombre_PC()
+{
+    const QString equipo = QSysInfo::machineHostName().left(255).trimmed();
+    return Es_nombre_equipo(equipo) ? equipo : QString();
+}
+
+QString Version_Windows()
+{
+    return QString();
+}

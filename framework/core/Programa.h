@@ -1,0 +1,26 @@
+#pragma once
+// The running program: its identity (title, description, folder), its end, and its calls on the
+// operating system. The start procedure and the login loop that use them are in Inicio_sistema.
+#include <QString>
+
+class QWidget;
+
+// The program folder: QEV_HOME when set, else the executable's folder; ends in "/".
+QString Carpeta_programa();
+// The program title ("QEV_GN") and its description from the version information.
+QString Titulo_programa();
+QString Descripcion_programa();
+void Define_programa(const QString& titulo, const QString& descripcion);
+
+// Releases the connection and ends the program. Returns only under the scripted responder.
+void Termina_sistema();
+
+bool Abre_documento(QWidget* forma, const QString& archivo);
+// The private per-user folder for files taken from the database, ending in "/": QEV/ in the
+// user's runtime folder, owned by the user and closed to others. Empty, after a message, when
+// there is no such folder.
+QString Directorio_Windows();
+QString Nombre_PC();
+// A computer name as a host name: letters, digits and hyphens, dot-separated labels.
+bool Es_nombre_equipo(const QString& nombre);
+QString Version_Windows();

@@ -1,0 +1,47 @@
+// The seam of a program that installed no implementation (a console tool, a benchmark): it never
+// waits for a person.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "BaseDatosPrueba.h"
+#include "Interaccion.h"
+#include "RespuestasGuionadas.h"
+
+namespace {
+
+class SinImplementacion : public PruebaSesion {
+protected:
+    void SetUp() override
+    {
+        PruebaSesion::SetUp();
+        anterior_ = instalaInteraccion(nullptr);
+    }
+    void TearDown() override
+    {
+        instalaInteraccion(anterior_);
+        PruebaSesion::TearDown();
+    }
+
+private:
+    Interaccion* anterior_ = nullptr;
+};
+
+TEST_F(SinImplementacion, DeclinaPreguntasYDialogos)
+{
+    Interaccion& sustituta = interaccion();
+    EXPECT_NE(&sustituta, static_cast<Interaccion*>(&guion()));
+    EXPECT_EQ(sustituta.mensaje(TipoMensaje::Aviso, QStringLiteral("aviso")), 0);
+    EXPECT_EQ(sustituta.mensaje(TipoMensaje::Confirmacion, QStringLiteral("¿Seguro?")), 7);
+    EXPECT_EQ(sustituta.mensaje(TipoMensaje::Confirmacion, QStringLiteral("¿Seguro?"), true), 2);
+    bool aceptado = true;
+    EXPECT_TRUE(sustituta.entrada(QStringLiteral("t"), QStringLiteral("p"), QStringLiteral("inicial"), &aceptado).isEmpty());
+    EXPECT_FALSE(aceptado);
+    QDialog dialogo;
+    EXPECT_EQ(sustituta.ejecutaModal(dialogo), int(QDialog::Rejected));
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_TRUE(sustituta.archivoAbrir(nullptr, QStringLiteral("t"), QString(), QString()).isEmpty());
+    EXPECT_FALSE(sustituta.impresoraDisponible());
+}
+
+} // namespace

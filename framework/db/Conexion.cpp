@@ -1,0 +1,125 @@
+#include "Conexion.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cerrno>
+#include <chrono>
+#include <poll.h>
+
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Programa.h"
+#include "Reporta_errores.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+// Opens a connection with libpq's messages in their verbose form, which carries the SQLSTATE of a
+// server's refusal ("FATAL:  28P01: ..."). Polled, so the time-out is kept here.
+PGconn* Conecta_verboso(const char* const* claves, const char* const* valores, int segundos)
+{
+    PGconn* conexion = PQconnectStartParams(claves, valores, 0);
+    if (!conexion || PQstatus(conexion) == CONNECTION_BAD)
+        return conexion;
+    PQsetErrorVerbosity(conexion, PQERRORS_VERBOSE);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+    PostgresPollingStatusType estado = PGRES_POLLING_WRITING;
+    while (estado != PGRES_POLLING_OK && estado != PGRES_POLLING_FAILED) {
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
+        pollfd espera{PQsocket(conexion), static_cast<short>(estado == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int listo = resta > 0 ? ::poll(&espera, 1, static_cast<int>(resta)) : 0;
+        if (listo == 0) {
+            PQfinish(conexion);
+            return nullptr;
+        }
+        if (listo > 0 || errno != EINTR)
+            estado = PQconnectPoll(conexion);
+    }
+    PQsetErrorVerbosity(conexion, PQERRORS_DEFAULT);
+    return conexion;
+}
+
+// What the user is told of a failed connection: a refused login (28P01, 28000) is the login's
+// fault; anything else, the server's other refusals included, is the data source's, with the
+// reason on a second line so that an administrator can act on it.
+QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn)
+{
+    QString texto = conexion ? QString::fromUtf8(PQerrorMessage(conexion))
+                             : QStringLiteral("se agotó el tiempo de espera de la conexión");
+    static const QRegularExpression estado(QStringLiteral(":  ([0-9A-Z]{5}): "));
+    const QRegularExpressionMatch rechazo = estado.match(texto);
+    if (rechazo.hasMatch()) {
+        if (rechazo.captured(1) == QLatin1String("28P01") || rechazo.captured(1) == QLatin1String("28000"))
+            return Mensaje_conexion_rechazada();
+        texto.remove(rechazo.capturedStart(1), rechazo.capturedLength(1) + 2);
+    }
+    // The verbose form adds the server's source location ("LOCATION:  auth_failed, auth.c:326").
+    static const QRegularExpression ubicacion(QStringLiteral("^\\S+:\\s+\\S+, \\S+\\.c:\\d+$"));
+    QStringList lineas;
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) {
+        const QString limpia = linea.simplified();
+        if (!limpia.isEmpty() && !ubicacion.match(limpia).hasMatch())
+            lineas << limpia;
+    }
+    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + lineas.join(QLatin1Char(' '));
+}
+} // namespace
+
+bool Abre_conexion(const QString& usuario, const QString& contrasena)
+{
+    Sesion& s = sesion();
+    // Without a service libpq would fall back to its defaults and reach whatever server they name.
+    if (s.dsn.trimmed().isEmpty()) {
+        Mensaje_error(Mensaje_DSN(s.dsn));
+        return false;
+    }
+    const QString servicios = Carpeta_programa() + QStringLiteral("pg_service.conf");
+    if (qEnvironmentVariableIsEmpty("PGSERVICEFILE") && QFileInfo::exists(servicios))
+        qputenv("PGSERVICEFILE", QFile::encodeName(servicios));
+
+    QString equipo = Nombre_PC();
+    if (equipo.isEmpty())
+        equipo = QStringLiteral("QEV");
+    const QByteArray servicio = s.dsn.toUtf8();
+    const QByteArray usr = usuario.toUtf8();
+    const QByteArray pwd = contrasena.toUtf8();
+    const QByteArray aplicacion = equipo.toUtf8();
+    const char* claves[] = {"service", "user", "password", "passfile", "application_name", "connect_timeout", "options", nullptr};
+    // The typed password is the credential: a password file never stands in for it.
+    const char* valores[] = {servicio.constData(), usr.constData(), pwd.constData(), "/dev/null", aplicacion.constData(),
+                             "180", "-c DateStyle=ISO,MDY -c client_encoding=UTF8 -c standard_conforming_strings=on",
+                             nullptr};
+    PGconn* conexion = Conecta_verboso(claves, valores, 180);
+    if (PQstatus(conexion) != CONNECTION_OK) {
+        Mensaje_error(Mensaje_falla_conexion(conexion, s.dsn));
+        PQfinish(conexion);
+        return false;
+    }
+    s.cierraConexion();
+    s.conexion = conexion;
+    PQsetNoticeReceiver(conexion, [](void*, const PGresult* r) {
+        const char* estado = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        sesion().errores.append(ErrorBD{QString::fromUtf8(estado ? estado : "00000"),
+                                        QString::fromUtf8(primario ? primario : ""), true});
+    }, nullptr);
+    // Every step counts: a connection on which even the database's name cannot be read is no login.
+    // Read on the side, so that whatever the SQL buffer holds (or its invalid mark) stays for its owner.
+    Resultado nombre;
+    if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0) {
+        // A connection lost here has been through the login loop already, which may have opened another.
+        if (s.conexion != conexion)
+            return s.conexion != nullptr;
+        s.cierraConexion();
+        s.baseDatos.clear();
+        return false;
+    }
+    s.baseDatos = nombre.texto(1).trimmed();
+    s.usuario = usuario;
+    s.contrasena = contrasena;
+    return true;
+}

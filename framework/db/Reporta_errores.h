@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <functional>
+// Turns the connection's error list into the system's fixed Spanish messages.
+
+// Handles every item of the error list in order, then clears it. Returns True when any item was
+// an error (a notice that comes last does not hide an earlier error). *ultimoEsError, when given,
+// describes the last item handled; it is left untouched for an empty list.
+bool Reporta_errores(bool* ultimoEsError = nullptr);
+
+// What a lost connection runs after its message and after closing the connection: the program's
+// login loop (Main sets Conecta_usuario). Without one the connection just stays closed. Returns the
+// hook it replaces.
+std::function<bool()> Define_reconexion(std::function<bool()> reconecta);
+
+// Classification of one item, by SQLSTATE.
+enum class ClaseError { Omitir, Aviso, Error, ConexionPerdida };
+struct Clasificacion {
+    ClaseError clase;
+    bool esError;     // the flag the item leaves
+    QString texto;    // the text to show (fixed message or the item's own text)
+};
+struct ErrorBD;
+Clasificacion Clasifica_error(const ErrorBD& item);
+
+// Messages for a connection that could not be opened (no SQLSTATE): the server answered and
+// refused, or the service could not be used.
+QString Mensaje_conexion_rechazada();
+QString Mensaje_DSN(const QString& dsn);

@@ -1,0 +1,457 @@
+// Report printing end to end: the report file, the data of the test's own database, and the
+// pages as the printer seam wrote them to PDF, read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "BaseDatosPrueba.h"
+#include "Manejo_Reportes.h"
+#include "Manejo_SQL.h"
+#include "Numeros.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QString TITULO = QStringLiteral("Ventas por sucursal");
+const QString MASCARA_DINERO = QStringLiteral("###,###,###,###,##0.00");
+
+QString Carpeta_fuente()
+{
+    return qEnvironmentVariable("QEV_SOURCE_DIR");
+}
+
+// The pages' text, in reading layout; pages are separated by form feeds.
+QString Texto_pdf(const QString& archivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList Paginas_pdf(const QString& archivo)
+{
+    QStringList paginas = Texto_pdf(archivo).split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty())
+        paginas.removeLast();
+    return paginas;
+}
+
+// The first line of a page that holds `texto`, blanks collapsed.
+QString Linea_con(const QString& pagina, const QString& texto)
+{
+    for (const QString& linea : pagina.split(QLatin1Char('\n')))
+        if (linea.simplified().contains(texto))
+            return linea.simplified();
+    return QString();
+}
+
+QString Suma_sql(const QString& columna, const QString& condicion)
+{
+    return BaseDatosPrueba::instancia().valorSuperusuario(
+        QStringLiteral("SELECT sum(%1) FROM prueba_venta WHERE %2").arg(columna, condicion));
+}
+
+QByteArray Logo_png()
+{
+    QImage logo(240, 160, QImage::Format_RGB32);
+    logo.fill(QColor(0x1f, 0x4e, 0x79));
+    QPainter p(&logo);
+    p.setBrush(QColor(0xf2, 0xa9, 0x00));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRect(20, 20, 120, 120));
+    p.end();
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    logo.save(&b, "PNG");
+    return bytes;
+}
+
+class ImprimeReporte : public PruebaBD {
+protected:
+    static void SetUpTestSuite()
+    {
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        bd.superusuario(QStringLiteral(R"(
+CREATE TABLE PRUEBA_EMPRESA (CODIGO_EMPRESA char(5) PRIMARY KEY, NOMBRE_EMPRESA varchar(60));
+CREATE TABLE PRUEBA_EMPRESA_IMAGEN (CODIGO_EMPRESA char(5) PRIMARY KEY, TIPO_ARCHIVO char(3), IMAGEN bytea);
+CREATE TABLE PRUEBA_VENTA (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5), NOMBRE_SUCURSAL varchar(40),
+                           FECHA_VENTA timestamp(0), CODIGO_PRODUCTO char(13), DESCRIPCION varchar(200),
+                           CANTIDAD numeric(12,3), COSTO numeric(19,4), MONTO numeric(19,4));
+CREATE TABLE RPT_PRUEBA (ID_PROCESO integer, CODIGO varchar(20), MONTO numeric(19,4));
+CREATE PROCEDURE prueba_llena_rpt(empresa char, desde date) LANGUAGE plpgsql AS $$
+BEGIN
+    DELETE FROM RPT_PRUEBA WHERE ID_PROCESO = pg_backend_pid();
+    INSERT INTO RPT_PRUEBA
+    SELECT pg_backend_pid(), rtrim(CODIGO_PRODUCTO), MONTO
+      FROM PRUEBA_VENTA
+     WHERE CODIGO_EMPRESA = prueba_llena_rpt.empresa AND FECHA_VENTA >= prueba_llena_rpt.desde
+       AND CODIGO_SUCURSAL = '00002' AND extract(minute FROM FECHA_VENTA) <= 3;
+END $$;
+GRANT SELECT, INSERT, UPDATE, DELETE ON PRUEBA_EMPRESA, PRUEBA_EMPRESA_IMAGEN, PRUEBA_VENTA, RPT_PRUEBA TO qev_usuarios;
+INSERT INTO PRUEBA_EMPRESA VALUES ('EMP01', 'Comercial La Esperanza, S.A.'), ('EMP02', 'Distribuidora Ajena');
+INSERT INTO PRUEBA_VENTA
+SELECT 'EMP01', s.codigo, s.nombre, timestamp '2024-03-01 09:00' + d * interval '1 day' + n * interval '1 minute',
+       '75010' || s.numero || d || lpad(n::text, 5, '0'),
+       'Artículo ' || s.numero || '-' || d || '-' || n
+           || CASE WHEN n % 7 = 0 THEN ' con una descripción larga que se parte en varias líneas dentro de su columna' ELSE '' END,
+       n * 1.5, n * 3.3333, n * 12.345 + d
+  FROM (VALUES ('00001', 'Sucursal Centro', '1'), ('00002', 'Sucursal Norte', '2')) s(codigo, nombre, numero),
+       generate_series(0, 2) d, generate_series(1, 12) n;
+INSERT INTO PRUEBA_VENTA VALUES ('EMP02', '00001', 'Ajena', '2024-03-01 10:00', 'AJENO0000001', 'Artículo ajeno', 1, 1, 999);
+)"));
+        bd.superusuario(QStringLiteral("INSERT INTO PRUEBA_EMPRESA_IMAGEN VALUES ('EMP01', 'PNG', decode('%1', 'base64'))")
+                            .arg(QString::fromLatin1(Logo_png().toBase64())));
+    }
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        sesion().rutaReportes = Carpeta_fuente() + QStringLiteral("/reports/");
+    }
+
+    // One print of the sales report with the given formula entries, to the preview.
+    void Imprime(const QString& seleccion, const QStringList& entradas = {}, const QString& destino = QStringLiteral("P"))
+    {
+        Dimensiona_parametros(static_cast<int>(entradas.size()));
+        for (int i = 0; i < entradas.size(); ++i)
+            sesion().parametrosReporte[i] = entradas.at(i);
+        Imprime_reporte(QStringLiteral("PRUEBA_Ventas"), seleccion, TITULO, destino, QString(), QStringLiteral("V"));
+    }
+
+    QString UltimaVista()
+    {
+        return guion().vistasPrevias.isEmpty() ? QString() : Texto_pdf(guion().vistasPrevias.last());
+    }
+};
+
+const QString EMPRESA = QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'EMP01'");
+
+TEST_F(ImprimeReporte, DosNivelesDeGrupoConTotalesYNumerosDePagina)
+{
+    Imprime(EMPRESA);
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia, QStringList{TITULO});
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+
+    const QStringList paginas = Paginas_pdf(guion().vistasPrevias.first());
+    ASSERT_GE(paginas.size(), 3);
+    const int n = static_cast<int>(paginas.size());
+    for (int i = 0; i < n; ++i)
+        EXPECT_TRUE(paginas.at(i).contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(n))) << i;
+    EXPECT_TRUE(paginas.first().contains(QStringLiteral("Comercial La Esperanza, S.A.")));
+    EXPECT_FALSE(Texto_pdf(guion().vistasPrevias.first()).contains(QStringLiteral("AJENO")));
+
+    // Each branch's total, on the page where its group ends (both groups cross a page break).
+    for (const QString& sucursal : {QStringLiteral("00001"), QStringLiteral("00002")}) {
+        const QString condicion = QStringLiteral("codigo_empresa = 'EMP01' AND codigo_sucursal = '%1'").arg(sucursal);
+        int primera = -1, ultima = -1;
+        for (int i = 0; i < n; ++i)
+            if (paginas.at(i).contains(QStringLiteral("75010") + sucursal.right(1))) {
+                primera = primera < 0 ? i : primera;
+                ultima = i;
+            }
+        EXPECT_LT(primera, ultima) << "la sucursal " << sucursal.toStdString() << " cabe en una página";
+        const QString linea = Linea_con(paginas.at(ultima), QStringLiteral("Total sucursal ") + sucursal);
+        EXPECT_EQ(linea, QStringLiteral("Total sucursal %1 Líneas: 36 %2 %3 %4")
+                             .arg(sucursal, Formato_numero(Suma_sql(QStringLiteral("cantidad"), condicion), QStringLiteral("##0.000")),
+                                  Formato_numero(Suma_sql(QStringLiteral("costo"), condicion), MASCARA_DINERO),
+                                  Formato_numero(Suma_sql(QStringLiteral("monto"), condicion), MASCARA_DINERO)));
+    }
+    // The day totals of the second level: 1 March in branch 00001.
+    const QString dia = QStringLiteral("codigo_empresa = 'EMP01' AND codigo_sucursal = '00001' AND fecha_venta::date = '2024-03-01'");
+    EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.first()).simplified().contains(
+        QStringLiteral("Total del día %1 %2 %3").arg(Formato_numero(Suma_sql(QStringLiteral("cantidad"), dia), QStringLiteral("##0.000")),
+                                                      Formato_numero(Suma_sql(QStringLiteral("costo"), dia), MASCARA_DINERO),
+                                                      Formato_numero(Suma_sql(QStringLiteral("monto"), dia), MASCARA_DINERO))));
+    const QString todo = QStringLiteral("codigo_empresa = 'EMP01'");
+    EXPECT_EQ(Linea_con(paginas.last(), QStringLiteral("Total general")),
+              QStringLiteral("Total general Líneas: 72 %1 %2 %3")
+                  .arg(Formato_numero(Suma_sql(QStringLiteral("cantidad"), todo), QStringLiteral("##0.000")),
+                       Formato_numero(Suma_sql(QStringLiteral("costo"), todo), MASCARA_DINERO),
+                       Formato_numero(Suma_sql(QStringLiteral("monto"), todo), MASCARA_DINERO)));
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+}
+
+TEST_F(ImprimeReporte, LaFormulaDeSeleccionEligeLasFilas)
+{
+    struct Caso {
+        QString formula;
+        QStringList esperados;    // product codes that must be printed
+        QStringList ausentes;     // and some that must not
+        int lineas;
+    };
+    const QList<Caso> casos = {
+        {EMPRESA + QStringLiteral(" And ({PRUEBA_VENTA.CODIGO_SUCURSAL} = '00001' And {PRUEBA_VENTA.FECHA_VENTA} >= "
+                                  "DateTime(2024,3,2,00,00,00) And {PRUEBA_VENTA.FECHA_VENTA} <= DateTime (2024,3,2,23,59,59)"
+                                  " Or {PRUEBA_VENTA.CODIGO_SUCURSAL} = '00002' And {PRUEBA_VENTA.FECHA_VENTA} < Date(2024,3,2))"),
+         {QStringLiteral("750101100001"), QStringLiteral("750102000012")},
+         {QStringLiteral("750101000001"), QStringLiteral("750102100001"), QStringLiteral("750101200001")}, 24},
+        {EMPRESA + QStringLiteral(" And {PRUEBA_VENTA.CODIGO_PRODUCTO} In ['750101000003', '750102200012'] And Not "
+                                  "{PRUEBA_VENTA.DESCRIPCION} = Null"),
+         {QStringLiteral("750101000003"), QStringLiteral("750102200012")}, {QStringLiteral("750101000004")}, 2},
+        {QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA}        = 'EMP02' Or {PRUEBA_VENTA.MONTO} = 12.345"),
+         {QStringLiteral("AJENO0000001"), QStringLiteral("750101000001"), QStringLiteral("750102000001")},
+         {QStringLiteral("750101100001")}, 3},
+    };
+    for (const Caso& c : casos) {
+        guion().limpia();
+        Imprime(c.formula);
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << c.formula.toStdString() << guion().textos().join(QLatin1Char('\n')).toStdString();
+        const QString texto = UltimaVista();
+        for (const QString& codigo : c.esperados)
+            EXPECT_TRUE(texto.contains(codigo)) << c.formula.toStdString() << " " << codigo.toStdString();
+        for (const QString& codigo : c.ausentes)
+            EXPECT_FALSE(texto.contains(codigo)) << c.formula.toStdString() << " " << codigo.toStdString();
+        EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Total general Líneas: %1 ").arg(c.lineas))) << c.formula.toStdString();
+    }
+}
+
+TEST_F(ImprimeReporte, LosValoresDeFormulaLleganALaPagina)
+{
+    Imprime(EMPRESA, {QStringLiteral("_fechai=DateTime(2024,3,2,00,00,00)"), QStringLiteral("_fechaf=DateTime(2024,3,2,23,59,59)"),
+                      QStringLiteral("HOJAS='15 - 18'"), QStringLiteral("SUPRIME_COSTO=True")});
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QString texto = UltimaVista();
+    EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Del: 02/03/2024 00:00:00 al: 02/03/2024 23:59:59")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Hojas: 15 - 18")) || texto.simplified().contains(QStringLiteral("Hojas: 15 - 18")));
+    // The period reached the query: only 2 March is listed; costs are hidden.
+    const QString dia = QStringLiteral("codigo_empresa = 'EMP01' AND fecha_venta::date = '2024-03-02'");
+    EXPECT_EQ(Linea_con(texto, QStringLiteral("Total general")),
+              QStringLiteral("Total general Líneas: 24 %1 %2")
+                  .arg(Formato_numero(Suma_sql(QStringLiteral("cantidad"), dia), QStringLiteral("##0.000")),
+                       Formato_numero(Suma_sql(QStringLiteral("monto"), dia), MASCARA_DINERO)));
+    EXPECT_FALSE(texto.contains(QStringLiteral("Costo")));
+
+    // An empty value prints nothing where the default would have been.
+    guion().limpia();
+    Imprime(EMPRESA, {QStringLiteral("HOJAS=")});
+    const QString vacio = UltimaVista();
+    EXPECT_FALSE(vacio.contains(QStringLiteral("(sin hojas)")));
+    EXPECT_TRUE(vacio.contains(QStringLiteral("Costo")));
+}
+
+TEST_F(ImprimeReporte, UnaSegundaImpresionConMenosEntradasLimpiaLasAnteriores)
+{
+    Imprime(EMPRESA, {QStringLiteral("_fechai=Null"), QStringLiteral("_fechaf=Null"), QStringLiteral("HOJAS='7'"),
+                      QStringLiteral("SUPRIME_COSTO=True")});
+    EXPECT_EQ(sesion().maximoParametros, 4);
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    guion().limpia();
+    Imprime(EMPRESA, {QStringLiteral("_fechai=DateTime(2024,3,3)")});
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    const QString texto = UltimaVista();
+    EXPECT_TRUE(texto.contains(QStringLiteral("(sin hojas)")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Costo")));
+    EXPECT_TRUE(texto.simplified().contains(QStringLiteral("Total general Líneas: 24 ")));
+    EXPECT_EQ(sesion().maximoParametros, 4);
+}
+
+TEST_F(ImprimeReporte, ElProcedimientoRecibeSusParametrosYSoloSeLeenLasFilasPropias)
+{
+    // Rows that another connection left in the report table.
+    BaseDatosPrueba::instancia().superusuario(QStringLiteral("INSERT INTO RPT_PRUEBA VALUES (-1, 'OTRA_CONEXION', 5)"));
+    sesion().rutaReportes = Carpeta_fuente() + QStringLiteral("/framework/reporting/tests/reportes/");
+    Dimensiona_parametros(2);
+    sesion().parametrosReporte[0] = QStringLiteral("EMP01");
+    sesion().parametrosReporte[1] = QStringLiteral("03/02/2024");
+    Imprime_reporte(QStringLiteral("PRUEBA_Procedimiento"), QStringLiteral("{RPT_PRUEBA.MONTO} > 0"), QStringLiteral("Reporte del procedimiento"),
+                    QStringLiteral("P"), QString(), QStringLiteral("P"));
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QString texto = UltimaVista();
+    EXPECT_FALSE(texto.contains(QStringLiteral("OTRA_CONEXION")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("750102000001")));  // 1 March: before the date passed
+    EXPECT_TRUE(texto.contains(QStringLiteral("750102100001")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("750102200003")));
+    const QString condicion = QStringLiteral("codigo_sucursal = '00002' AND fecha_venta >= '2024-03-02' AND extract(minute FROM fecha_venta) <= 3");
+    EXPECT_EQ(Linea_con(texto, QStringLiteral("Total")),
+              QStringLiteral("Total ") + Formato_numero(Suma_sql(QStringLiteral("monto"), condicion), MASCARA_DINERO));
+}
+
+// Dark/light changes along one row of a grey picture (a PGM page from pdftoppm).
+int Cambios_en_fila(const QImage& pagina, double yMm, double desdeMm, double hastaMm)
+{
+    const double ppmm = pagina.width() / 215.9;
+    const int y = qRound(yMm * ppmm);
+    int cambios = 0;
+    bool oscuro = false;
+    for (int x = qRound(desdeMm * ppmm); x < qRound(hastaMm * ppmm); ++x) {
+        const bool ahora = qGray(pagina.pixel(x, y)) < 128;
+        cambios += ahora != oscuro;
+        oscuro = ahora;
+    }
+    return cambios;
+}
+
+TEST_F(ImprimeReporte, ImagenYCodigoDeBarrasSeImprimen)
+{
+    Imprime(EMPRESA, {}, QStringLiteral("I"));
+    ASSERT_EQ(guion().impresiones.size(), 1);
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+    const QString pdf = guion().impresiones.first();
+
+    QProcess imagenes;
+    imagenes.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    ASSERT_TRUE(imagenes.waitForFinished(30000));
+    const QStringList lineas = QString::fromUtf8(imagenes.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_GE(lineas.size(), 3) << "sin imagen en la página";   // two heading lines, then one per picture
+    if (lineas.size() >= 3)
+        EXPECT_TRUE(lineas.at(2).trimmed().startsWith(QLatin1Char('1')));  // on page 1
+
+    QTemporaryDir carpeta;
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf,
+                                           carpeta.filePath(QStringLiteral("p"))});
+    ASSERT_TRUE(ppm.waitForFinished(30000));
+    QImage pagina(carpeta.filePath(QStringLiteral("p-1.png")));
+    ASSERT_FALSE(pagina.isNull());
+    // The first detail line: 12 mm margin + 27 report header + 13 page header + 9 + 6 group headers,
+    // bars from 0.5 to 8.5 mm below; the bars sit 26 to 62 mm right of the 15 mm margin.
+    EXPECT_GE(Cambios_en_fila(pagina, 12 + 27 + 13 + 9 + 6 + 4.5, 15 + 25, 15 + 63), 40);
+    // Beside the bars, in the product column's blank lower half, nothing is painted.
+    EXPECT_LE(Cambios_en_fila(pagina, 12 + 27 + 13 + 9 + 6 + 7.5, 15 + 1, 15 + 22), 2);
+    // The picture sits in the corner of the first page.
+    EXPECT_LT(qGray(pagina.pixel(qRound(5 * 150 / 25.4 + 15 * 150 / 25.4), qRound(12 * 150 / 25.4 + 10 * 150 / 25.4))), 200);
+}
+
+TEST_F(ImprimeReporte, ArchivoQueNoExiste)
+{
+    Dimensiona_parametros(2);
+    sesion().parametrosReporte[0] = QStringLiteral("HOJAS='1'");
+    sesion().destinoReporte = QStringLiteral("P");
+    Imprime_reporte(QStringLiteral("NO_EXISTE"), EMPRESA, TITULO, QStringLiteral("I"), QString(), QStringLiteral("V"));
+    ASSERT_EQ(guion().mostrados.size(), 1);
+    EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Error);
+    EXPECT_EQ(guion().mostrados.first().texto, QStringLiteral("No se puede localizar el archivo: ") + sesion().rutaReportes
+                                                   + QStringLiteral("NO_EXISTE.rpt REVISE LA INFORMACION EN EL ARCHIVO INI."));
+    EXPECT_TRUE(guion().impresiones.isEmpty());
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+    EXPECT_EQ(sesion().parametrosReporte, (QStringList{QStringLiteral("HOJAS='1'"), QString()}));
+}
+
+TEST_F(ImprimeReporte, FormulaRechazadaDaUnMensajeClaroYNoImprime)
+{
+    const QStringList formulas = {
+        EMPRESA + QStringLiteral(" And"),
+        QStringLiteral("{PRUEBA_VENTA.NO_EXISTE} = 1"),
+        QStringLiteral("{GN_USUARIO.CODIGO_USUARIO} = 'x'"),
+        QStringLiteral("{PRUEBA_VENTA.CODIGO_SUCURSAL} = '1'; DROP TABLE prueba_venta"),
+        QStringLiteral("{PRUEBA_VENTA.CODIGO_SUCURSAL} = '1' Or 1=1 --'"),
+        QStringLiteral("{PRUEBA_VENTA.CODIGO_SUCURSAL\" = 1 Or \"x} = 1"),
+    };
+    for (const QString& formula : formulas) {
+        guion().limpia();
+        Imprime(formula, {QStringLiteral("HOJAS='1'")});
+        ASSERT_EQ(guion().mostrados.size(), 1) << formula.toStdString();
+        EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Error);
+        EXPECT_TRUE(guion().mostrados.first().texto.contains(QStringLiteral("La fórmula de selección no es válida")))
+            << guion().mostrados.first().texto.toStdString();
+        EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+        EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    }
+    EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT count(*) FROM prueba_venta")), QStringLiteral("73"));
+
+    // A formula value the report cannot take is refused the same way.
+    guion().limpia();
+    Imprime(EMPRESA, {QStringLiteral("_fechai='01/03/2024'")});
+    ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_TRUE(guion().textos().first().contains(QStringLiteral("_fechai")));
+    guion().limpia();
+    Imprime(EMPRESA, {QStringLiteral("_NO_DEFINIDA='x'")});
+    ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+}
+
+TEST_F(ImprimeReporte, VistaVaciaAvisaConElTituloEnMayusculas)
+{
+    Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"));
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    ASSERT_EQ(guion().mostrados.size(), 1);
+    EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Aviso);
+    EXPECT_EQ(guion().mostrados.first().texto, QStringLiteral("No se encontró información para: VENTAS POR SUCURSAL"));
+
+    // The message belongs to a call that asks for the preview: another code, which keeps the
+    // window of the print before, says nothing; neither does an empty print on the printer.
+    guion().limpia();
+    Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"), {}, QStringLiteral("X"));
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+    guion().limpia();
+    Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"), {}, QStringLiteral("I"));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    guion().limpia();
+    Imprime(QStringLiteral("{PRUEBA_EMPRESA.CODIGO_EMPRESA} = 'NADIE'"), {}, QStringLiteral("X"));
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
+TEST_F(ImprimeReporte, DestinosEImpresoraAusente)
+{
+    // Any other code keeps the destination of the print before.
+    Imprime(EMPRESA, {}, QStringLiteral("I"));
+    Imprime(EMPRESA, {}, QStringLiteral("X"));
+    EXPECT_EQ(guion().impresiones.size(), 2);
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+    Imprime(EMPRESA, {}, QStringLiteral("P"));
+    Imprime(EMPRESA, {}, QString());
+    EXPECT_EQ(guion().vistasPrevias.size(), 2);
+
+    // Without a printer: the warning, then the print is attempted and nothing hangs.
+    guion().limpia();
+    guion().hayImpresora = false;
+    Imprime(EMPRESA, {}, QStringLiteral("I"));
+    ASSERT_EQ(guion().mostrados.size(), 1);
+    EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Aviso);
+    EXPECT_EQ(guion().mostrados.first().texto,
+              QStringLiteral("La impresora no está disponible (Online) y se emite una impresión directa, REVISE EL ESTADO DE LA "
+                             "IMPRESORA ANTES DE CONTINUAR, DE LO CONTRARIO SE PERDERA LA IMPRESION."));
+    EXPECT_TRUE(guion().impresiones.isEmpty());
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+}
+
+TEST_F(ImprimeReporte, NoTocaElConjuntoCompartidoNiElBuffer)
+{
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido' UNION ALL SELECT 'segunda'")));
+    sesion().rs.siguiente();
+    Agrega_SQL(QStringLiteral("SELECT 1"));
+    Imprime(EMPRESA);
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_EQ(sesion().bufferSQL, QStringLiteral("SELECT 1\r"));
+    EXPECT_EQ(Valor_campo(1), QStringLiteral("segunda"));
+}
+
+TEST(Dimensiona_parametros, ConservaLasEntradasYRecuerdaElMayorTamano)
+{
+    sesion().reinicia();
+    Dimensiona_parametros(3);
+    sesion().parametrosReporte[0] = QStringLiteral("A=1");
+    Dimensiona_parametros(6);
+    EXPECT_EQ(sesion().parametrosReporte.size(), 6);
+    EXPECT_EQ(sesion().parametrosReporte.first(), QStringLiteral("A=1"));
+    Dimensiona_parametros(1);
+    EXPECT_EQ(sesion().parametrosReporte, QStringList{QStringLiteral("A=1")});
+    EXPECT_EQ(sesion().maximoParametros, 6);
+    Dimensiona_parametros(0);
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_EQ(sesion().maximoParametros, 6);
+    sesion().reinicia();
+}
+
+} // namespace

@@ -1,0 +1,273 @@
+#include "Manejo_Listas.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QHeaderView>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Cursor_ocupado.h"
+#include "ListaRegistros.h"
+#include "Medidas.h"
+#include "Manejo_SQL.h"
+#include "Numeros.h"
+#include "Pila_valores.h"
+#include "Resultado.h"
+#include "Sesion.h"
+#include "Tipos_columna.h"
+
+
+void Limpia_columnas()
+{
+    sesion().columnasLista.clear();
+    sesion().cuentaColumnas = 0;
+}
+
+void Agrega_columna(const QString& expresion, const QString& titulo, int ancho, int alineacion, const QString& tipo,
+                    int largo, int decimales)
+{
+    Sesion& s = sesion();
+    ++s.cuentaColumnas;
+    s.columnasLista.resize(s.cuentaColumnas);
+    s.columnasLista[s.cuentaColumnas - 1] = ColumnaLista{expresion, titulo, ancho, alineacion, tipo, largo, decimales};
+}
+
+QString& Orden_lista()
+{
+    return sesion().ordenLista;
+}
+
+void Define_columnas(ListaRegistros* lista, int vista)
+{
+    Q_UNUSED(vista);
+    if (!lista)
+        return;
+    QHeaderView* encabezado = lista->horizontalHeader();
+    for (const ColumnaLista& c : std::as_const(sesion().columnasLista)) {
+        lista->modelo()->agregaEncabezado({c.expresion, c.titulo, c.alineacion});
+        Ancho_columna(encabezado, lista->columnas() - 1, Pixeles_fuente(c.ancho, lista->fontMetrics()));
+    }
+    lista->setShowGrid(true);
+    encabezado->setSectionsMovable(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setFrameShape(QFrame::NoFrame);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+bool Columnas_iguales(const ListaRegistros* lista)
+{
+    if (!lista)
+        return false;
+    QString encabezados, definiciones;
+    for (const auto& e : lista->modelo()->encabezados())
+        encabezados += e.titulo;
+    for (const ColumnaLista& c : std::as_const(sesion().columnasLista))
+        definiciones += c.titulo;
+    return encabezados == definiciones;
+}
+
+QString Mascara_numero(int largo, int decimales)
+{
+    switch (decimales) {
+    case 2: return MASCARA_DINERO;
+    case 3: return MASCARA_CANTIDAD;
+    case 5: return QStringLiteral("#,###,###,##0.00000");
+    case 7: return MASCARA_TASA;
+    case 10: return QStringLiteral("#,###,###,##0.0000000000");
+    default: break;
+    }
+    QString mascara(qMax(largo, 0), QLatin1Char('#'));
+    if (decimales > 0)
+        mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    return mascara;
+}
+
+namespace {
+QString Formato_con_mascara(const QString& valor, const QString& mascara)
+{
+    // The column reader may already have grouped a money value; the mask groups again or not.
+    QString numero = valor;
+    if (numero.contains(QLatin1Char(',')))
+        numero.remove(QLatin1Char(','));
+    return Formato_numero(numero, mascara);
+}
+} // namespace
+
+QString Formato_celda_numero(const QString& valor, int largo, int decimales)
+{
+    return Formato_con_mascara(valor, Mascara_numero(largo, decimales));
+}
+
+
+void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
+{
+    Sesion& s = sesion();
+    const QList<ColumnaLista> columnas = s.columnasLista;
+    const int n = int(columnas.size());
+
+    Agrega_SQL(QStringLiteral("Select "));
+    for (int i = 0; i < n; ++i)
+        Agrega_SQL(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
+    Agrega_SQL(QStringLiteral("  From ") + tabla);
+    if (!condicion.isEmpty())
+        Agrega_SQL(QStringLiteral(" Where ") + condicion);
+    if (!s.ordenLista.isEmpty())
+        Agrega_SQL(QStringLiteral(" Order By ") + s.ordenLista);
+
+    if (lista)
+        lista->modelo()->limpiaFilas();
+    {
+        CursorOcupado ocupado;
+        if (Abre_consulta(QString()) && lista) {
+            Resultado& rs = s.rs;
+            QList<QString> celdas;
+            celdas.reserve(qsizetype(rs.filas()) * n);
+            const int columnasResultado = qMin(n, rs.columnas());
+            // How each column is shown is decided once: the reader's format of its type and, in
+            // numeric columns, the column's mask. A mask applied twice gives what it gave once, so a
+            // column whose mask is the reader's own takes the reader's text as it is.
+            struct Lectura {
+                ClaseCampo clase = ClaseCampo::Texto;
+                bool numero = false;
+                QString mascara;
+                bool mascaraPropia = false;
+            };
+            QList<Lectura> lecturas;
+            for (int c = 1; c <= n; ++c) {
+                const ColumnaLista& definicion = columnas.at(c - 1);
+                Lectura l;
+                l.clase = c <= columnasResultado ? Clase_campo(rs, c) : ClaseCampo::Texto;
+                l.numero = definicion.esNumero();
+                if (l.numero) {
+                    l.mascara = Mascara_numero(definicion.largo, definicion.decimales);
+                    l.mascaraPropia = l.mascara == Mascara_lectura(l.clase);
+                }
+                lecturas << l;
+            }
+            const QString& patron = s.patronFecha;
+            for (; !rs.eof(); rs.siguiente()) {
+                for (int c = 1; c <= n; ++c) {
+                    const Lectura& l = lecturas.at(c - 1);
+                    if (c > columnasResultado)
+                        celdas << QString();
+                    else if (!l.numero || l.mascaraPropia)
+                        celdas << Formatea_valor(l.clase, rs, c, l.numero, patron);
+                    else
+                        celdas << Formato_con_mascara(Formatea_valor(l.clase, rs, c, true, patron), l.mascara);
+                }
+            }
+            lista->modelo()->ponCeldas(std::move(celdas), n);
+        }
+    }
+    s.cuentaColumnas = 0;
+    Copia_columnas(copia);
+}
+
+void Copia_columnas(QList<ColumnaLista>& copia)
+{
+    copia = sesion().columnasLista;
+}
+
+namespace {
+
+bool Empieza(const QString& texto, const QString& buscado, bool palabraCompleta)
+{
+    if (!texto.startsWith(buscado))
+        return false;
+    return !palabraCompleta || texto.size() == buscado.size() || texto.at(buscado.size()).isSpace();
+}
+
+int Numero_movimiento(const QString& texto)
+{
+    return texto.trimmed().toInt();
+}
+
+} // namespace
+
+void Selecciona_item(ListaRegistros* lista, const QString& buscar, int dondeBuscar, bool palabraCompleta,
+                     const QString& mover)
+{
+    if (!lista)
+        return;
+    const int actual = lista->seleccionada();
+    lista->deselecciona();
+    const int total = lista->cuenta();
+    int elegida = 0;
+    if (!mover.isEmpty()) {
+        if (total == 0)
+            return;
+        int destino;
+        if (mover.startsWith(QLatin1Char('-')))
+            destino = qMax(actual - Numero_movimiento(mover.mid(1)), 1);
+        else if (mover.startsWith(QLatin1Char('+')))
+            destino = qMin(actual + Numero_movimiento(mover.mid(1)), total);
+        else
+            destino = Numero_movimiento(mover);
+        if (destino >= 1 && destino <= total)
+            elegida = destino;
+    } else {
+        const ModeloLista* m = lista->modelo();
+        for (int f = 0; f < total && elegida == 0; ++f) {
+            if (dondeBuscar == 2) {
+                if (Empieza(m->etiqueta(f).toString(), buscar, palabraCompleta))
+                    elegida = f + 1;
+            } else if (dondeBuscar == 1) {
+                for (int c = 1; c < m->columnCount() && elegida == 0; ++c)
+                    if (Empieza(m->celda(f, c), buscar, palabraCompleta))
+                        elegida = f + 1;
+            } else if (Empieza(m->celda(f, 0), buscar, palabraCompleta)) {
+                elegida = f + 1;
+            }
+        }
+    }
+    if (elegida > 0) {
+        lista->selecciona(elegida);
+        lista->scrollTo(lista->modelo()->index(elegida - 1, 0));
+    }
+}
+
+QList<int> Lista_numeros(const QString& texto, QChar separador)
+{
+    QList<int> numeros;
+    const QStringList partes = texto.split(separador);
+    for (int i = 0; i + 1 < partes.size(); ++i) {
+        bool ok = false;
+        const int n = partes.at(i).trimmed().toInt(&ok);
+        if (ok)
+            numeros << n;
+    }
+    return numeros;
+}
+
+QList<int> Columnas_llave(const QString& llaves)
+{
+    // Each number is read whole: "12;" names column 12 and never column 2.
+    QList<int> columnas;
+    for (int c : Lista_numeros(llaves, QLatin1Char(';')))
+        if (c > 0 && !columnas.contains(c))
+            columnas << c;
+    return columnas;
+}
+
+bool Toma_seleccion(ListaRegistros* lista, int& fila, const QString& llaves, bool& encontrado)
+{
+    if (!lista)
+        return false;
+    const int elegida = lista->seleccionada();
+    if (elegida == 0 || elegida <= fila)
+        return false;
+    fila = elegida;
+    encontrado = true;
+    const QList<int> columnas = Columnas_llave(llaves);
+    bool apilado = false;
+    for (int c = 1; c <= lista->columnas(); ++c) {
+        if (columnas.contains(c)) {
+            Apila_valor(lista->texto(elegida, c));
+            apilado = true;
+        }
+    }
+    return apilado;
+}
