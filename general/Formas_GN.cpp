@@ -6,6 +6,11 @@
 #include "manETIQUETA_TSC.h"
 #include "manPARAMETRO.h"
 #include "selEMPRESA.h"
+#include "selSTD_COLOR.h"
+#include "selCONDICION.h"
+#include "selEMISOR_TC.h"
+#include "selIMPUESTO.h"
+#include "selMONEDA.h"
 #include "selSUCURSAL.h"
 #include "selUSUARIO.h"
 
@@ -18,4 +23,9 @@ void Registra_formas_GN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("manETIQUETA"), [] { return new manETIQUETA; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_OTRAS"), [] { return new manETIQUETA_OTRAS; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_TSC"), [] { return new manETIQUETA_TSC; });
+    menu.Registra_fabrica(QStringLiteral("selMONEDA"), [] { return new selMONEDA; });
+    menu.Registra_fabrica(QStringLiteral("selIMPUESTO"), [] { return new selIMPUESTO; });
+    menu.Registra_fabrica(QStringLiteral("selEMISOR_TC"), [] { return new selEMISOR_TC; });
+    menu.Registra_fabrica(QStringLiteral("selCONDICION"), [] { return new selCONDICION; });
+    menu.Registra_fabrica(QStringLiteral("selSTD_COLOR"), [] { return new selSTD_COLOR; });
 }
