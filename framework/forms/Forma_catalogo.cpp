@@ -477,7 +477,7 @@ void Forma_catalogo::Datos_seleccion()
         Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
                            .arg(descripcion_.entidad, Estado_activo(), inactivo),
                        QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
-    Orden_lista() = QStringLiteral("1");
+    Orden_lista() = descripcion_.orden;
     propias_ = sesion().columnasLista;
 }
 
@@ -889,6 +889,11 @@ bool Forma_catalogo::Guarda()
 
 bool Forma_catalogo::Guarda_detalles()
 {
+    // Two lines with one key are refused before anything is written.
+    if (modo_ != MODO_ELIMINAR)
+        for (Detalle& d : descripcion_.detalles)
+            if (!Revisa_repetidas(d))
+                return false;
     if (!Inicia_transaccion())
         return false;
     bool ok = true;
@@ -904,6 +909,27 @@ bool Forma_catalogo::Guarda_detalles()
 }
 
 // --- Detail grids ------------------------------------------------------------------------------
+
+bool Forma_catalogo::Revisa_repetidas(Detalle& detalle)
+{
+    if (detalle.repetida.isEmpty())
+        return true;
+    Grid* grid = detalle.grid;
+    QStringList vistas;
+    for (int fila = 1; fila <= grid->filas(); ++fila) {
+        if (Fila_vacia(grid, fila, true, 0, 0))
+            continue;
+        const QString llave = Llave_fila(detalle, fila);
+        if (!vistas.contains(llave)) {
+            vistas << llave;
+            continue;
+        }
+        Mensaje_error(detalle.repetida.arg(llave));
+        Ubica_celda(grid, fila, 1);
+        return false;
+    }
+    return true;
+}
 
 QString Forma_catalogo::Condicion_encabezado() const
 {
@@ -1093,8 +1119,11 @@ bool Forma_catalogo::Del_detalle(Detalle& detalle)
         if (detalle.columnas.at(i).llave)
             condicion += QStringLiteral(" And ") + detalle.columnas.at(i).columna + QStringLiteral(" = ")
                 + Literal_celda(detalle, i + 1, fila);
-    Agrega_SQL(QStringLiteral("Select 1 from ") + detalle.tabla);
-    if (!Existe_registro(QStringLiteral(" Where ") + condicion))
+    // A count tells a line never stored ("0") from a check that failed (nothing): that line stays.
+    const QString guardadas = Consulta_valor(QStringLiteral("Select count(*) From ") + detalle.tabla + QStringLiteral(" Where ") + condicion, true);
+    if (guardadas.isEmpty())
+        return false;
+    if (guardadas == QLatin1String("0"))
         return true;   // never stored: the line just goes
     const QString pregunta = detalle.pregunta.isEmpty() ? QStringLiteral("Está seguro de eliminar la línea: %1?")
                                                         : detalle.pregunta;

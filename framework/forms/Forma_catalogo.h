@@ -86,6 +86,7 @@ public:
         ParametrosABC fijos;            // values every saved row also takes
         QString pregunta;               // "Está seguro de eliminar la cuenta: %1?" (%1 the row's key)
         QString orden;                  // Order By of the reading; the key columns when empty
+        QString repetida;               // "La cuenta %1 está repetida.": two lines with one key are refused
         Grid* grid = nullptr;           // made by the template
     };
 
@@ -110,6 +111,7 @@ public:
         bool sinPermisos = false;       // no rights check (QEV_PV): the mode buttons start enabled
         bool muestraAgregado = false;   // after an add the saved record stays on display, still adding
         int anchoMarco = 5000;          // twips of the frame when the list share is not used
+        QString orden = QStringLiteral("1");   // the list's order whenever its columns are declared
     };
 
     Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -199,6 +201,7 @@ private:
     void Llena();
     void Muestra_menu(const QPoint& global);
     bool Guarda_detalles();
+    bool Revisa_repetidas(Detalle& detalle);
     ParametrosABC Parametros();
     QString Literal_campo(const Campo& campo) const;
     QString Literal_celda(const Detalle& detalle, int col, int fila) const;

@@ -1,0 +1,102 @@
+#include "selNIVELPRECIO.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+#include "Caja_codigo.h"
+#include "Literales_SQL.h"
+#include "Reglas_comerciales.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+const QString JERARQUIA = QStringLiteral("JERARQUIA_NIVEL");
+const QStringList CANTIDADES = {QStringLiteral("CANTIDAD_INICIAL"), QStringLiteral("CANTIDAD_FINAL")};
+
+// A quantity is listed with the 5-decimal mask, thousands included; none is an empty cell.
+QString Lista_cantidad(const QString& columna)
+{
+    return QStringLiteral("to_char(%1, 'FM9,999,999,990.00000')").arg(columna);
+}
+
+Forma_catalogo::Descripcion Descripcion_NIVELPRECIO()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Niveles de precio");
+    d.tabla = QStringLiteral("GN_NIVEL_PRECIO");
+    d.entidad = QStringLiteral("NIVEL_PRECIO");
+    d.masculino = true;
+    d.orden = QStringLiteral("4");
+    // Hierarchy and quantities are typed by their own rules and sent as numbers (Parametros_propios);
+    // the hierarchy is listed as stored.
+    d.campos = {
+        {.columna = "CODIGO_NIVEL_PRECIO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705},
+        {.columna = "DESCRIPCION_NIVEL_PRECIO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción", .ancho = 3360},
+        {.columna = "DESCRIPCION_CORTA_NIVEL", .etiqueta = "Descripción corta :", .largo = 20,
+         .titulo = "Descripción corta", .ancho = 1440},
+        {.columna = JERARQUIA, .etiqueta = "Jerarquía :", .largo = 3, .requerido = true, .titulo = "Jerarquía",
+         .ancho = 1000, .alineacion = 1},
+        {.columna = CANTIDADES.at(0), .etiqueta = "Cantidad inicial :", .largo = 16, .titulo = "Cantidad Inicial",
+         .ancho = 1575, .alineacion = 1, .expresion = Lista_cantidad(CANTIDADES.at(0))},
+        {.columna = CANTIDADES.at(1), .etiqueta = "Cantidad final :", .largo = 16, .titulo = "Cantidad Final",
+         .ancho = 1575, .alineacion = 1, .expresion = Lista_cantidad(CANTIDADES.at(1))},
+    };
+    return d;
+}
+} // namespace
+
+selNIVELPRECIO::selNIVELPRECIO(QWidget* padre)
+    : Forma_catalogo(QStringLiteral("selNIVELPRECIO"), Descripcion_NIVELPRECIO(), padre)
+{
+}
+
+QLineEdit* selNIVELPRECIO::caja(const QString& columna) const
+{
+    return qobject_cast<QLineEdit*>(control(columna));
+}
+
+void selNIVELPRECIO::Controles_propios(QGridLayout*)
+{
+    Caja_numero(caja(JERARQUIA), ReglaNumero{.esByte = true});
+    caja(JERARQUIA)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caja(JERARQUIA)->setToolTip(QStringLiteral("Indica cuales niveles son mejores que otros (Menor = Mejor)"));
+    const QStringList ayudas = {QStringLiteral("Si define inicio de rango, la deducción de precios será por cantidad vendida"),
+                                QStringLiteral("Si define final de rango, la deducción de precios será por cantidad vendida")};
+    for (int i = 0; i < CANTIDADES.size(); ++i) {
+        QLineEdit* c = caja(CANTIDADES.at(i));
+        // The box's own filter rounds it on leaving; the form's filter, which runs after it, then
+        // applies the quantity rule (eventFilter).
+        Caja_numero(c, ReglaNumero{.decimales = DECIMALES_CANTIDAD_NIVEL});
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        c->setToolTip(ayudas.at(i));
+    }
+}
+
+bool selNIVELPRECIO::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool resultado = Forma_catalogo::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::FocusOut)
+        for (const QString& columna : CANTIDADES)
+            if (objeto == caja(columna))
+                caja(columna)->setText(Regla_cantidad(caja(columna)->text()));
+    return resultado;
+}
+
+bool selNIVELPRECIO::Valida_propios()
+{
+    // The box being typed in gets the quantity rule too: a typed 0 is saved as Null.
+    for (const QString& columna : CANTIDADES)
+        if (QApplication::focusWidget() == caja(columna))
+            caja(columna)->setText(Regla_cantidad(caja(columna)->text()));
+    return true;
+}
+
+void selNIVELPRECIO::Parametros_propios(ParametrosABC& parametros)
+{
+    for (auto& [columna, literal] : parametros)
+        if (columna == JERARQUIA || CANTIDADES.contains(columna))
+            literal = Numero_SQL(texto(columna));
+}
