@@ -64,8 +64,16 @@ selBANCO::selBANCO(QWidget* padre) : Forma_catalogo(QStringLiteral("selBANCO"), 
 {
 }
 
-void selBANCO::Listas_grid(Detalle& detalle)
+void selBANCO::Refresca_propios()
 {
+    // The currencies are the new company's.
+    if (cuentas_)
+        cuentas_->define();
+}
+
+void selBANCO::Listas_grid(Detalle_grid& detalle)
+{
+    cuentas_ = &detalle;
     // Every currency of the company, active or not.
     QStringList monedas;
     Agrega_SQL(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
@@ -73,5 +81,5 @@ void selBANCO::Listas_grid(Detalle& detalle)
     Lee_combo_consulta(monedas);
     Limpia_lista_combo();
     sesion().listaCombo = monedas.join(QLatin1Char('\t'));
-    Asigna_lista_combo(detalle.grid, COLUMNA_MONEDA, true, 0, false);
+    Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);
 }

@@ -10,6 +10,9 @@ public:
     explicit selBANCO(QWidget* padre = nullptr);
 
 protected:
-    void Listas_grid(Detalle& detalle) override;
-    void Refresca_propios() override { Define_Grid(); }
+    void Listas_grid(Detalle_grid& detalle) override;
+    void Refresca_propios() override;
+
+private:
+    Detalle_grid* cuentas_ = nullptr;
 };

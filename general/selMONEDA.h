@@ -8,8 +8,4 @@ class selMONEDA : public Forma_catalogo {
     Q_OBJECT
 public:
     explicit selMONEDA(QWidget* padre = nullptr);
-
-protected:
-    void Controles_propios(QGridLayout* capa) override;
-    void Muestra_propios() override;
 };

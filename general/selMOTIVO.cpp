@@ -65,8 +65,13 @@ void selMOTIVO::Parametros_propios(ParametrosABC& parametros)
     parametros.insert(1, qMakePair(QStringLiteral("TIPO_MOTIVO"), Texto_SQL(Codigo_combo(TIPO_MOTIVO))));
 }
 
-void selMOTIVO::closeEvent(QCloseEvent* evento)
+void selMOTIVO::Llave_propia(QList<QPair<QString, QVariant>>& llave)
 {
+    llave << qMakePair(QStringLiteral("TIPO_MOTIVO"), QVariant(Codigo_combo(TIPO_MOTIVO)));
+}
+
+void selMOTIVO::Al_descargar()
+{
+    Forma_catalogo::Al_descargar();
     Graba_config(objectName(), ULT_CLASE, Codigo_combo(TIPO_MOTIVO));
-    Forma_catalogo::closeEvent(evento);
 }

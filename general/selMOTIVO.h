@@ -16,7 +16,8 @@ public:
 
 protected:
     void Parametros_propios(ParametrosABC& parametros) override;
-    void closeEvent(QCloseEvent* evento) override;
+    void Llave_propia(QList<QPair<QString, QVariant>>& llave) override;
+    void Al_descargar() override;
 
 private:
     QComboBox* TIPO_MOTIVO;

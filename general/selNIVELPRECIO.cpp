@@ -14,6 +14,21 @@ using Campo = Forma_catalogo::Campo;
 const QString JERARQUIA = QStringLiteral("JERARQUIA_NIVEL");
 const QStringList CANTIDADES = {QStringLiteral("CANTIDAD_INICIAL"), QStringLiteral("CANTIDAD_FINAL")};
 
+// Leaving a quantity box applies the quantity rule, after the box's own rounding.
+class Regla_al_salir : public QObject {
+public:
+    explicit Regla_al_salir(QLineEdit* caja) : QObject(caja), caja_(caja) { caja->installEventFilter(this); }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == caja_ && evento->type() == QEvent::FocusOut && !caja_->isReadOnly())
+            caja_->setText(Regla_cantidad(caja_->text()));
+        return false;
+    }
+
+private:
+    QLineEdit* caja_;
+};
+
 // A quantity is listed with the 5-decimal mask, thousands included; none is an empty cell.
 QString Lista_cantidad(const QString& columna)
 {
@@ -67,22 +82,12 @@ void selNIVELPRECIO::Controles_propios(QGridLayout*)
                                 QStringLiteral("Si define final de rango, la deducción de precios será por cantidad vendida")};
     for (int i = 0; i < CANTIDADES.size(); ++i) {
         QLineEdit* c = caja(CANTIDADES.at(i));
-        // The box's own filter rounds it on leaving; the form's filter, which runs after it, then
-        // applies the quantity rule (eventFilter).
+        // Installed first, the rule runs after the rounding of the numeric filter.
+        new Regla_al_salir(c);
         Caja_numero(c, ReglaNumero{.decimales = DECIMALES_CANTIDAD_NIVEL});
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setToolTip(ayudas.at(i));
     }
-}
-
-bool selNIVELPRECIO::eventFilter(QObject* objeto, QEvent* evento)
-{
-    const bool resultado = Forma_catalogo::eventFilter(objeto, evento);
-    if (evento->type() == QEvent::FocusOut)
-        for (const QString& columna : CANTIDADES)
-            if (objeto == caja(columna))
-                caja(columna)->setText(Regla_cantidad(caja(columna)->text()));
-    return resultado;
 }
 
 bool selNIVELPRECIO::Valida_propios()

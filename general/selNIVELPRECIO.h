@@ -14,7 +14,6 @@ protected:
     void Controles_propios(QGridLayout* capa) override;
     bool Valida_propios() override;
     void Parametros_propios(ParametrosABC& parametros) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QLineEdit* caja(const QString& columna) const;

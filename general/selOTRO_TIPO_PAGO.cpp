@@ -71,7 +71,7 @@ QLineEdit* selOTRO_TIPO_PAGO::titulo(int n) const { return qobject_cast<QLineEdi
 QComboBox* selOTRO_TIPO_PAGO::especial() const { return qobject_cast<QComboBox*>(control(ESPECIAL)); }
 QLineEdit* selOTRO_TIPO_PAGO::moneda() const { return qobject_cast<QLineEdit*>(control(MONEDA)); }
 
-void selOTRO_TIPO_PAGO::Controles_propios(QGridLayout* capa)
+void selOTRO_TIPO_PAGO::Controles_propios(QGridLayout*)
 {
     // The currency's description and its pick-list icon beside the code.
     desCODIGO_MONEDA = new QLabel(moneda()->parentWidget());
@@ -80,18 +80,12 @@ void selOTRO_TIPO_PAGO::Controles_propios(QGridLayout* capa)
     fuente.setPointSizeF(8.25);
     desCODIGO_MONEDA->setFont(fuente);
     CONLIS = Icono_lista(moneda()->parentWidget());
-    const int i = capa->indexOf(moneda());
-    int fila = 0, columna = 0, filas = 0, columnas = 0;
-    capa->getItemPosition(i, &fila, &columna, &filas, &columnas);
-    capa->removeWidget(moneda());
-    auto* linea = new QHBoxLayout;
-    linea->addWidget(moneda());
+    QHBoxLayout* linea = campos()->linea(MONEDA);
     linea->addWidget(desCODIGO_MONEDA, 1);
     linea->addWidget(CONLIS);
-    capa->addLayout(linea, fila, columna);
     QList<QWidget*> otros{desCODIGO_MONEDA, CONLIS};
-    if (QLayoutItem* etiqueta = capa->itemAtPosition(fila, 0))
-        otros << etiqueta->widget();
+    if (QLabel* etiqueta = moneda()->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + MONEDA))
+        otros << etiqueta;
     Caja_lista(moneda(), otros, [this] { Abre_monedas(); });
 
     connect(especial(), &QComboBox::currentIndexChanged, this, [this] { Regla_especial(); });

@@ -4,12 +4,10 @@
 #include <QLineEdit>
 
 #include "Caja_codigo.h"
-#include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
 #include "Numeros.h"
-#include "Reglas_comerciales.h"
 
 namespace {
 using Campo = Forma_catalogo::Campo;
@@ -35,7 +33,7 @@ Forma_catalogo::Descripcion Descripcion_PROVEEDOR()
         {.columna = "DESCRIPCION_CORTA_PROVEEDOR", .etiqueta = "Descripción corta :", .largo = 20,
          .titulo = "Descripción corta", .ancho = 1440},
         {.columna = SALDO, .etiqueta = "Saldo :", .tipo = Campo::Numero, .largo = 17, .decimales = 2, .soloLectura = true,
-         .seGuarda = false, .titulo = "Saldo actual", .ancho = 1515, .alineacion = 1},
+         .seGuarda = false, .titulo = "Saldo actual", .ancho = 1515, .alineacion = 1, .edicion = Edicion::Nunca},
         {.columna = CONDICION, .etiqueta = "Condición de pago :", .tipo = Campo::Combo, .requerido = true,
          .titulo = "Condición", .ancho = 915},
         {.columna = MONEDA, .etiqueta = "Moneda :", .tipo = Campo::Combo, .requerido = true, .titulo = "Moneda", .ancho = 795},
@@ -75,18 +73,5 @@ void selPROVEEDOR::Llenamos_Combos()
 
 void selPROVEEDOR::Muestra_propios()
 {
-    const int fila = lista()->seleccionada();
-    if (fila == 0)
-        return;
-    // Stored codes select their item exactly; a code no longer offered leaves the list without one.
-    Elige_codigo_combo(qobject_cast<QComboBox*>(control(CONDICION)), lista()->texto(fila, 6));
-    Elige_codigo_combo(qobject_cast<QComboBox*>(control(MONEDA)), lista()->texto(fila, 7));
     ponTexto(SALDO, Formato_numero(texto(SALDO).remove(QLatin1Char(',')), MASCARA_SALDO));
-}
-
-void selPROVEEDOR::Limpia_propios()
-{
-    qobject_cast<QComboBox*>(control(CONDICION))->setCurrentIndex(-1);
-    qobject_cast<QComboBox*>(control(MONEDA))->setCurrentIndex(-1);
-    ponTexto(SALDO, QStringLiteral("0.00"));
 }

@@ -14,6 +14,5 @@ public:
 protected:
     void Controles_propios(QGridLayout* capa) override;
     void Muestra_propios() override;
-    void Limpia_propios() override;
     void Refresca_propios() override { Llenamos_Combos(); }
 };
