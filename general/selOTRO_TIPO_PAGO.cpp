@@ -2,18 +2,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Ayudas_forma.h"
-#include "Caja_codigo.h"
-#include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
-#include "Manejo_SQL.h"
 #include "Manejo_combo.h"
-#include "Pila_valores.h"
 #include "Reglas_comerciales.h"
 #include "lisMONEDA.h"
 
@@ -56,7 +50,11 @@ Forma_catalogo::Descripcion Descripcion_OTRO_TIPO_PAGO()
                                     QStringLiteral("V: Vales")},
                       .titulo = "Tipo Especial", .ancho = 1160,
                       .expresion = "Case TIPO_PAGO_ESPECIAL When 'M' Then 'Moneda' When 'R' Then 'Recibo' When 'V' Then 'Vale' Else ' ' End"};
-    d.campos << Campo{.columna = MONEDA, .etiqueta = "Moneda :", .largo = 5, .mayusculas = true, .titulo = "Moneda", .ancho = 860};
+    // The currency's short description beside its code; its state is not looked at.
+    d.campos << Campo{.columna = MONEDA, .etiqueta = "Moneda :", .tipo = Campo::Codigo, .largo = 5, .titulo = "Moneda",
+                      .ancho = 860,
+                      .consulta = "Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_MONEDA = $1 And CODIGO_EMPRESA = $2",
+                      .lista = [] { return Lista_seleccion::muestra<lisMONEDA>(); }};
     return d;
 }
 } // namespace
@@ -71,25 +69,19 @@ QLineEdit* selOTRO_TIPO_PAGO::titulo(int n) const { return qobject_cast<QLineEdi
 QComboBox* selOTRO_TIPO_PAGO::especial() const { return qobject_cast<QComboBox*>(control(ESPECIAL)); }
 QLineEdit* selOTRO_TIPO_PAGO::moneda() const { return qobject_cast<QLineEdit*>(control(MONEDA)); }
 
+QLabel* selOTRO_TIPO_PAGO::descripcionMoneda() const
+{
+    return campos()->descripcion(MONEDA);
+}
+
 void selOTRO_TIPO_PAGO::Controles_propios(QGridLayout*)
 {
-    // The currency's description and its pick-list icon beside the code.
-    desCODIGO_MONEDA = new QLabel(moneda()->parentWidget());
-    desCODIGO_MONEDA->setObjectName(QStringLiteral("desCODIGO_MONEDA"));
-    QFont fuente(QStringLiteral("Arial Narrow"));
-    fuente.setPointSizeF(8.25);
-    desCODIGO_MONEDA->setFont(fuente);
-    CONLIS = Icono_lista(moneda()->parentWidget());
-    QHBoxLayout* linea = campos()->linea(MONEDA);
-    linea->addWidget(desCODIGO_MONEDA, 1);
-    linea->addWidget(CONLIS);
-    QList<QWidget*> otros{desCODIGO_MONEDA, CONLIS};
-    if (QLabel* etiqueta = moneda()->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + MONEDA))
-        otros << etiqueta;
-    Caja_lista(moneda(), otros, [this] { Abre_monedas(); });
-
     connect(especial(), &QComboBox::currentIndexChanged, this, [this] { Regla_especial(); });
-    connect(moneda(), &QLineEdit::textChanged, this, [this] { Busca_moneda(); });
+    // A currency looked up under kind "M" gives column 1 its title.
+    connect(campos(), &Campos_forma::cambiado, this, [this](const QString& nombre) {
+        if (nombre == MONEDA && !moneda()->text().isEmpty() && Codigo_combo(especial()) == QLatin1String("M"))
+            Regla_especial();
+    });
     for (int n = 2; n <= 4; ++n)
         connect(tipo(n), &QComboBox::currentIndexChanged, this, [this, n] {
             if (tipo(n)->currentText().trimmed().isEmpty())
@@ -97,33 +89,9 @@ void selOTRO_TIPO_PAGO::Controles_propios(QGridLayout*)
         });
 }
 
-void selOTRO_TIPO_PAGO::Abre_monedas()
-{
-    if (!moneda()->isEnabled() || Solo_lectura(moneda()))
-        return;
-    Lista_seleccion::muestra<lisMONEDA>();
-    if (Saca_valor().toBool())
-        moneda()->setText(Texto_de(Saca_valor()).trimmed());
-}
-
-void selOTRO_TIPO_PAGO::Busca_moneda()
-{
-    const QString codigo = moneda()->text();
-    if (codigo.isEmpty()) {
-        desCODIGO_MONEDA->clear();
-        return;
-    }
-    desCODIGO_MONEDA->setText(Consulta_valor(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
-                                                 + Texto_SQL(servicios().ID_EMPRESA())
-                                                 + QStringLiteral(" And CODIGO_MONEDA = ") + Texto_SQL(codigo),
-                                             true));
-    if (Codigo_combo(especial()) == QLatin1String("M"))
-        Regla_especial();
-}
-
 void selOTRO_TIPO_PAGO::Regla_especial()
 {
-    const Columnas_especiales r = Regla_tipo_especial(Codigo_combo(especial()), desCODIGO_MONEDA ? desCODIGO_MONEDA->text() : QString());
+    const Columnas_especiales r = Regla_tipo_especial(Codigo_combo(especial()), descripcionMoneda() ? descripcionMoneda()->text() : QString());
     for (int n = 1; n <= 4; ++n) {
         tipo(n)->setCurrentIndex(-1);
         titulo(n)->clear();
@@ -150,7 +118,6 @@ void selOTRO_TIPO_PAGO::Bloquea_columnas(int modo)
 
 void selOTRO_TIPO_PAGO::Habilita_propios(int modo)
 {
-    CONLIS->setVisible(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
     Bloquea_columnas(modo);
 }
 

@@ -17,9 +17,7 @@ public:
     QLineEdit* titulo(int n) const;
     QComboBox* especial() const;
     QLineEdit* moneda() const;
-    QLabel* descripcionMoneda() const { return desCODIGO_MONEDA; }
-    // The currency pick list, as a double click or F4 opens it.
-    void Abre_monedas();
+    QLabel* descripcionMoneda() const;
 
 protected:
     void Controles_propios(QGridLayout* capa) override;
@@ -31,11 +29,8 @@ protected:
 
 private:
     void Regla_especial();
-    void Busca_moneda();
     void Bloquea_columnas(int modo);
 
-    QLabel* desCODIGO_MONEDA = nullptr;
-    QLabel* CONLIS = nullptr;
     bool soloLectura_ = false;
     QString monedaMostrada_;
 };

@@ -44,7 +44,6 @@ Forma_catalogo::Descripcion Descripcion_PROVEEDOR()
 
 selPROVEEDOR::selPROVEEDOR(QWidget* padre) : Forma_catalogo(QStringLiteral("selPROVEEDOR"), Descripcion_PROVEEDOR(), padre)
 {
-    Llenamos_Combos();
 }
 
 void selPROVEEDOR::Controles_propios(QGridLayout*)
@@ -52,6 +51,7 @@ void selPROVEEDOR::Controles_propios(QGridLayout*)
     Caja_numero(qobject_cast<QLineEdit*>(control(CODIGO)), ReglaNumero{.esLong = true});
     control(SALDO)->setEnabled(false);
     control(SALDO)->setFocusPolicy(Qt::NoFocus);
+    Llenamos_Combos();
 }
 
 void selPROVEEDOR::Llenamos_Combos()
@@ -64,6 +64,8 @@ void selPROVEEDOR::Llenamos_Combos()
     };
     for (const auto& [columna, consulta, activos] : listas) {
         auto* combo = qobject_cast<QComboBox*>(control(columna));
+        if (!combo)
+            return;
         combo->clear();
         Agrega_SQL(consulta + QStringLiteral(" Where CODIGO_EMPRESA = ") + empresa + activos);
         Llena_combo_consulta(combo);

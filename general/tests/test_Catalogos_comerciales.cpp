@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +18,17 @@
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "Configuracion_usuario.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
+#include "Pila_valores.h"
+#include "Reglas_comerciales.h"
+#include "selBANCO.h"
 #include "selCONDICION.h"
+#include "selMOTIVO.h"
+#include "selNIVELPRECIO.h"
+#include "selOTRO_TIPO_PAGO.h"
+#include "selPROVEEDOR.h"
 #include "selEMISOR_TC.h"
 #include "selIMPUESTO.h"
 #include "selMONEDA.h"
@@ -44,7 +56,9 @@ protected:
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, DESCRIPCION_CORTA_MONEDA, SIMBOLO,"
             "                       TASA_EQUIVALENTE_A_BASE, ESTADO_MONEDA)"
             " VALUES ('E01', 'U', 'Unidad', 'Unidades', 'U', 1, 'A'), ('E01', 'US', 'Dólar', 'Dólares', '$', 7.1234567, 'A'),"
-            "        ('E01', 'EUR', 'Euro', 'Euros', 'E', 8.5, 'I'), ('E02', 'MXN', 'Peso', 'Pesos', '$', 0.4, 'A');")
+            "        ('E01', 'EUR', 'Euro', 'Euros', 'E', 8.5, 'I'), ('E02', 'MXN', 'Peso', 'Pesos', '$', 0.4, 'A');"
+            "INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO, ESTADO_CONDICION)"
+            " VALUES ('E01', 'CON', 'Contado', 0, 'A'), ('E01', 'VIE', 'Vieja', 15, 'I'), ('E02', 'C2', 'Otra', 5, 'A');")
                   .arg(BaseDatosPrueba::instancia().administrador()));
     }
     void TearDown() override
@@ -94,7 +108,7 @@ TEST_F(CatalogosComerciales, AgregaModificaYElimina)
         {[] { return new selEMISOR_TC; }, "GN_EMISOR_TC", "CODIGO_EMISOR", "DESCRIPCION_EMISOR",
          {{"CODIGO_EMISOR", "VIS"}, {"DESCRIPCION_EMISOR", "Visión a/b/c"}}},
         {[] { return new selCONDICION; }, "GN_CONDICION_PAGO", "CODIGO_CONDICION", "DESCRIPCION_CONDICION",
-         {{"CODIGO_CONDICION", "CON"}, {"DESCRIPCION_CONDICION", "Contado a/b/c"}, {"DIAS_PLAZO", "0"}}},
+         {{"CODIGO_CONDICION", "30D"}, {"DESCRIPCION_CONDICION", "Treinta a/b/c"}, {"DIAS_PLAZO", "0"}}},
         {[] { return new selSTD_COLOR; }, "GN_COLOR", "CODIGO_COLOR_STD", "DESCRIPCION_COLOR_STD",
          {{"CODIGO_COLOR_STD", "ROJ"}, {"DESCRIPCION_COLOR_STD", "Rojo a/b/c"}}},
     };
@@ -193,4 +207,271 @@ TEST_F(CatalogosComerciales, TasaEImpuestoCero)
     forma.ponTexto(QStringLiteral("PORCENTAJE_IMPUESTO"), QStringLiteral("0.000"));
     forma.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_IMPUESTO")), QStringLiteral("0"));
+}
+
+namespace {
+// The account rows of the grid: code, number, name, currency, type and state, as shown.
+QStringList Cuentas(Grid* grid)
+{
+    QStringList filas;
+    for (int f = 1; f <= grid->filas(); ++f) {
+        QStringList celdas;
+        for (int c = 1; c <= 6; ++c)
+            celdas << grid->texto(c, f).trimmed();
+        filas << celdas.join(QLatin1Char('|'));
+    }
+    return filas;
+}
+
+// Chooses the item whose code is the one given.
+void Elige_celda(Grid* grid, int col, int fila, const QString& codigo)
+{
+    for (const QString& e : grid->modelo()->elementos(col, fila))
+        if (e.section(QLatin1Char(':'), 0, 0).trimmed() == codigo) {
+            grid->ponTexto(col, fila, e);
+            return;
+        }
+    ADD_FAILURE() << "sin elemento " << codigo.toStdString();
+}
+
+void Llena_cuenta(Grid* grid, int fila, const QString& codigo, const QString& moneda)
+{
+    while (grid->filas() < fila)
+        Nueva_fila(grid, false);
+    grid->ponTexto(1, fila, codigo);
+    grid->ponTexto(2, fila, QStringLiteral("N-") + codigo);
+    grid->ponTexto(3, fila, QStringLiteral("Cuenta ") + codigo);
+    Elige_celda(grid, 4, fila, moneda);
+    Elige_celda(grid, 5, fila, QStringLiteral("A"));
+    Elige_celda(grid, 6, fila, QStringLiteral("A"));
+}
+} // namespace
+
+// Accounts: each currency by its exact code ("U" is not "US"), the bank and all its accounts in
+// one transaction (rolled back when an account fails), a repeated code refused before anything is
+// written, balances kept, the accounts deleted before the bank.
+TEST_F(CatalogosComerciales, BancoConSusCuentas)
+{
+    Datos(QStringLiteral(
+        "INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO) VALUES ('E01', 'B1', 'Banco uno');"
+        "INSERT INTO GN_BANCO_CUENTA VALUES ('E01', 'B1', 'C1', '111', 'Uno', 'U', 'M', 'A', 500),"
+        "                                   ('E01', 'B1', 'C2', '222', 'Dos', 'US', 'A', 'I', 70);"));
+    const auto cuentas = [] {
+        return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_CUENTA) || '/' || NOMBRE_CUENTA || '/' || rtrim(CODIGO_MONEDA)"
+                                    " || '/' || SALDO_CUENTA_BANCO, ',' ORDER BY CODIGO_CUENTA) FROM GN_BANCO_CUENTA"));
+    };
+    selBANCO forma;
+    forma.Carga();
+    Grid* grid = forma.grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(Cuentas(grid).mid(0, 2), (QStringList{"C1|111|Uno|U    : Unidad|M: Monetario / Cheques|A: Activa",
+                                                    "C2|222|Dos|US   : Dólar|A: Ahorro|I: Inactiva"}));
+
+    // The second new account names a currency gone meanwhile: nothing of the save stays.
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_BANCO"), QStringLiteral("Banco cambiado"));
+    grid->ponTexto(3, 1, QStringLiteral("Uno cambiada"));
+    Llena_cuenta(grid, 3, QStringLiteral("C3"), QStringLiteral("US"));
+    Llena_cuenta(grid, 4, QStringLiteral("C4"), QStringLiteral("EUR"));
+    Datos(QStringLiteral("DELETE FROM GN_MONEDA WHERE CODIGO_MONEDA = 'EUR'"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No existe MONEDA: EUR")});
+    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno/U/500.0000,C2/Dos/US/70.0000"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_BANCO FROM GN_BANCO")), QStringLiteral("Banco uno"));
+    EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
+
+    // A repeated code is refused before anything is written.
+    guion().limpia();
+    Llena_cuenta(grid, 4, QStringLiteral("C1"), QStringLiteral("U"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("La cuenta C1 está repetida.")});
+    EXPECT_EQ(grid->filaActiva(), 4);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_BANCO FROM GN_BANCO")), QStringLiteral("Banco uno"));
+
+    // Saved: the changed account keeps its balance, the new one starts at 0.
+    guion().limpia();
+    Llena_cuenta(grid, 4, QStringLiteral("C4"), QStringLiteral("U"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno cambiada/U/500.0000,C2/Dos/US/70.0000,C3/Cuenta C3/US/0.0000,"
+                                        "C4/Cuenta C4/U/0.0000"));
+
+    // A model bank in Agregar: its accounts are copied into the grid; a changed code there deletes
+    // nothing, and the new bank gets the grid's accounts.
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    Elige(forma, QStringLiteral("B1"));
+    ASSERT_GE(grid->filas(), 4);
+    grid->ponTexto(1, 1, QStringLiteral("C9"));
+    forma.ponTexto(QStringLiteral("CODIGO_BANCO"), QStringLiteral("B2"));
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_BANCO_CUENTA WHERE CODIGO_BANCO = 'B1'")), QStringLiteral("4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_CUENTA), ',' ORDER BY CODIGO_CUENTA) FROM GN_BANCO_CUENTA"
+                                   " WHERE CODIGO_BANCO = 'B2'")),
+              QStringLiteral("C2,C3,C4,C9"));
+
+    // Eliminar: the accounts go first, in the same transaction, whatever the grid shows.
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    Elige(forma, QStringLiteral("B2"));
+    forma.Opciones_click(QStringLiteral("Eliminar"));
+    Limpia_grid(grid);
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_BANCO_CUENTA WHERE CODIGO_BANCO = 'B2'")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_BANCO), ',') FROM GN_BANCO")), QStringLiteral("B1"));
+}
+
+// Supplier combos: the company's active conditions and currencies, a stored code selected
+// exactly; an inactive condition leaves the combo without a selection, which stops Modificar.
+TEST_F(CatalogosComerciales, ProveedorConCondicionInactiva)
+{
+    Datos(QStringLiteral("INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, SALDO_PROVEEDOR,"
+                         "                          CODIGO_CONDICION, CODIGO_MONEDA)"
+                         " VALUES ('E01', 7, 'Siete', 1234.5, 'VIE', 'U'), ('E01', 8, 'Ocho', 0, 'CON', 'US')"));
+    selPROVEEDOR forma;
+    forma.Carga();
+    auto* condicion = qobject_cast<QComboBox*>(forma.control(QStringLiteral("CODIGO_CONDICION")));
+    auto* moneda = qobject_cast<QComboBox*>(forma.control(QStringLiteral("CODIGO_MONEDA")));
+    EXPECT_EQ(condicion->count(), 1);
+    EXPECT_EQ(moneda->count(), 2);   // U and US; EUR is inactive
+    Elige(forma, QStringLiteral("7"));
+    EXPECT_EQ(condicion->currentIndex(), -1);
+    EXPECT_EQ(moneda->currentText().section(':', 0, 0).trimmed(), QStringLiteral("U"));
+    EXPECT_EQ(forma.texto(QStringLiteral("SALDO_PROVEEDOR")), QStringLiteral("1,234.50"));
+    Elige(forma, QStringLiteral("8"));
+    EXPECT_EQ(moneda->currentText().section(':', 0, 0).trimmed(), QStringLiteral("US"));
+
+    Elige(forma, QStringLiteral("7"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_PROVEEDOR"), QStringLiteral("Cambiado"));
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_PROVEEDOR FROM GN_PROVEEDOR WHERE CODIGO_PROVEEDOR = 7")),
+              QStringLiteral("Siete"));
+    condicion->setCurrentIndex(0);
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_PROVEEDOR || CODIGO_CONDICION || SALDO_PROVEEDOR FROM GN_PROVEEDOR"
+                                   " WHERE CODIGO_PROVEEDOR = 7")),
+              QStringLiteral("CambiadoCON1234.5000"));
+}
+
+// The remembered reason type selects its item; missing, empty or unknown gives "TRASB". The list
+// and a new reason follow the selected type; closing remembers it.
+TEST_F(CatalogosComerciales, MotivoRecordado)
+{
+    Datos(QStringLiteral("INSERT INTO GN_MOTIVO VALUES ('E01', 'TRASB', 'ERR', 'Error en traslado', 'A'),"
+                         " ('E01', 'ANFAC', 'ERR', 'Error en factura', 'A'), ('E01', 'ANFAC', 'DEV', 'Devolución', 'I')"));
+    const QList<std::pair<QVariant, QString>> casos = {
+        {QVariant(), "TRASB"}, {QStringLiteral("ANFAC"), "ANFAC"}, {QString(), "TRASB"}, {QStringLiteral("XYZ"), "TRASB"}};
+    for (const auto& [recordado, tipo] : casos) {
+        SCOPED_TRACE(recordado.toString().toStdString());
+        if (recordado.isValid())
+            Graba_config(QStringLiteral("selMOTIVO"), QStringLiteral("ULT_CLASE"), recordado);
+        else
+            Borra_config(QStringLiteral("selMOTIVO"), QStringLiteral("ULT_CLASE"));
+        selMOTIVO forma;
+        forma.Carga();
+        EXPECT_EQ(forma.tipo()->currentText().left(5), tipo);
+        EXPECT_EQ(forma.texto(QStringLiteral("DESCRIPCION_MOTIVO")),
+                  tipo == "ANFAC" ? QStringLiteral("Devolución") : QStringLiteral("Error en traslado"));
+        EXPECT_EQ(forma.lista()->cuenta(), tipo == "ANFAC" ? 2 : 1);
+    }
+    // A reason added under SOLVT is stored with that type and listed only under it.
+    {
+        selMOTIVO forma;
+        forma.Carga();
+        forma.tipo()->setCurrentIndex(2);
+        EXPECT_EQ(forma.lista()->cuenta(), 0);
+        forma.Opciones_click(QStringLiteral("Agregar"));
+        forma.ponTexto(QStringLiteral("VALOR_MOTIVO"), QStringLiteral("ERR"));
+        forma.ponTexto(QStringLiteral("DESCRIPCION_MOTIVO"), QStringLiteral("Error en solicitud"));
+        forma.Aceptar();
+        EXPECT_EQ(forma.lista()->cuenta(), 1);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_MOTIVO FROM GN_MOTIVO WHERE TIPO_MOTIVO = 'SOLVT'")),
+                  QStringLiteral("Error en solicitud"));
+        // The same code under another type is that type's reason.
+        forma.Opciones_click(QStringLiteral("Consultar"));
+        forma.tipo()->setCurrentIndex(3);
+        Elige(forma, QStringLiteral("ERR"));
+        EXPECT_EQ(forma.texto(QStringLiteral("DESCRIPCION_MOTIVO")), QStringLiteral("Error en factura"));
+        forma.close();
+    }
+    EXPECT_EQ(Lee_config(QStringLiteral("selMOTIVO"), QStringLiteral("ULT_CLASE")).toString(), QStringLiteral("ANFAC"));
+}
+
+// Price levels: listed by hierarchy; leaving a quantity box applies the quantity rule; the
+// hierarchy 0 and missing quantities are saved as such.
+TEST_F(CatalogosComerciales, NivelesDePrecio)
+{
+    Datos(QStringLiteral("INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO,"
+                         "                             JERARQUIA_NIVEL, CANTIDAD_INICIAL)"
+                         " VALUES ('E01', 'PUB', 'Público', 10, NULL), ('E01', 'MAY', 'Mayoreo', 5, 1000), ('E01', 'DIS', 'Dist', 7, 0)"));
+    selNIVELPRECIO forma;
+    forma.Carga();
+    QStringList codigos;
+    for (int f = 1; f <= forma.lista()->cuenta(); ++f)
+        codigos << forma.lista()->texto(f, 1).trimmed() + "=" + forma.lista()->texto(f, 5);
+    EXPECT_EQ(codigos, (QStringList{"MAY=1,000.00000", "DIS=0.00000", "PUB="}));
+
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    auto* inicial = qobject_cast<QLineEdit*>(forma.control(QStringLiteral("CANTIDAD_INICIAL")));
+    const QList<std::pair<QString, QString>> casos = {
+        {"0", ""}, {"", ""}, {".5", "0.50000"}, {"12", "12.00000"}, {"7.", "7.00000"}, {"1,000.00000", "1000.00000"}};
+    for (const auto& [escrito, queda] : casos) {
+        inicial->setText(escrito);
+        QFocusEvent salida(QEvent::FocusOut);
+        QApplication::sendEvent(inicial, &salida);
+        EXPECT_EQ(inicial->text(), queda) << escrito.toStdString();
+    }
+    forma.ponTexto(QStringLiteral("CODIGO_NIVEL_PRECIO"), QStringLiteral("NUE"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_NIVEL_PRECIO"), QStringLiteral("Nuevo"));
+    forma.ponTexto(QStringLiteral("JERARQUIA_NIVEL"), QStringLiteral("0"));
+    forma.ponTexto(QStringLiteral("CANTIDAD_INICIAL"), QString());
+    forma.ponTexto(QStringLiteral("CANTIDAD_FINAL"), QStringLiteral("12.00000"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT JERARQUIA_NIVEL || '/' || coalesce(CANTIDAD_INICIAL::text, 'nulo') || '/' || CANTIDAD_FINAL"
+                                   " FROM GN_NIVEL_PRECIO WHERE CODIGO_NIVEL_PRECIO = 'NUE'")),
+              QStringLiteral("0/nulo/12.00000"));
+}
+
+// Other payment types: the special kind fixes column 1 and locks the eight controls; the blank
+// item frees them; a type "M" without currency is saved with the title "Monto" and no currency.
+TEST_F(CatalogosComerciales, TipoDePagoEspecial)
+{
+    selOTRO_TIPO_PAGO forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.especial()->setCurrentIndex(1);   // M: Otra moneda
+    EXPECT_EQ(forma.tipo(1)->currentText(), QStringLiteral("N: Numérico"));
+    EXPECT_EQ(forma.titulo(1)->text(), QStringLiteral("Monto "));
+    EXPECT_TRUE(forma.titulo(4)->isReadOnly());
+    forma.moneda()->setText(QStringLiteral("US"));
+    EXPECT_EQ(forma.descripcionMoneda()->text(), QStringLiteral("Dólares"));
+    EXPECT_EQ(forma.titulo(1)->text(), QStringLiteral("Monto DÓLARES"));
+    forma.moneda()->setText(QString());
+    EXPECT_EQ(forma.titulo(1)->text(), QStringLiteral("Monto DÓLARES"));   // the title stays
+
+    forma.especial()->setCurrentIndex(0);   // the blank item
+    EXPECT_EQ(forma.tipo(1)->currentIndex(), -1);
+    EXPECT_TRUE(forma.titulo(1)->text().isEmpty());
+    EXPECT_FALSE(forma.titulo(1)->isReadOnly());
+
+    // Pairs of columns 2 to 4: a kind without title stops the save.
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PAGO"), QStringLiteral("TRF"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_TIPO_PAGO"), QStringLiteral("Transferencia"));
+    forma.tipo(1)->setCurrentIndex(0);
+    forma.titulo(1)->setText(QStringLiteral("Banco"));
+    forma.tipo(3)->setCurrentIndex(2);
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_OTRO_TIPO_PAGO")), QStringLiteral("0"));
+    forma.tipo(3)->setCurrentIndex(3);   // the blank kind empties its title and goes as Null
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TIPO_COL1 || TITULO_COL1 || coalesce(TIPO_COL3, 'nulo') FROM GN_OTRO_TIPO_PAGO")),
+              QStringLiteral("CBanconulo"));
+
+    forma.especial()->setCurrentIndex(1);
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PAGO"), QStringLiteral("M"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_TIPO_PAGO"), QStringLiteral("Otra moneda"));
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TIPO_COL1 || '/' || TITULO_COL1 || '/' || TIPO_PAGO_ESPECIAL || '/' ||"
+                                   " coalesce(CODIGO_MONEDA, 'nulo') FROM GN_OTRO_TIPO_PAGO WHERE CODIGO_TIPO_PAGO = 'M'")),
+              QStringLiteral("N/Monto/M/nulo"));
 }
