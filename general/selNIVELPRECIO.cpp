@@ -53,11 +53,13 @@ Forma_catalogo::Descripcion Descripcion_NIVELPRECIO()
         {.columna = "DESCRIPCION_CORTA_NIVEL", .etiqueta = "Descripción corta :", .largo = 20,
          .titulo = "Descripción corta", .ancho = 1440},
         {.columna = JERARQUIA, .etiqueta = "Jerarquía :", .largo = 3, .requerido = true, .titulo = "Jerarquía",
-         .ancho = 1000, .alineacion = 1},
+         .ancho = 1000, .alineacion = 1, .ayuda = "Indica cuales niveles son mejores que otros (Menor = Mejor)"},
         {.columna = CANTIDADES.at(0), .etiqueta = "Cantidad inicial :", .largo = 16, .titulo = "Cantidad Inicial",
-         .ancho = 1575, .alineacion = 1, .expresion = Lista_cantidad(CANTIDADES.at(0))},
+         .ancho = 1575, .alineacion = 1, .expresion = Lista_cantidad(CANTIDADES.at(0)),
+         .ayuda = "Si define inicio de rango, la deducción de precios será por cantidad vendida"},
         {.columna = CANTIDADES.at(1), .etiqueta = "Cantidad final :", .largo = 16, .titulo = "Cantidad Final",
-         .ancho = 1575, .alineacion = 1, .expresion = Lista_cantidad(CANTIDADES.at(1))},
+         .ancho = 1575, .alineacion = 1, .expresion = Lista_cantidad(CANTIDADES.at(1)),
+         .ayuda = "Si define final de rango, la deducción de precios será por cantidad vendida"},
     };
     return d;
 }
@@ -77,16 +79,12 @@ void selNIVELPRECIO::Controles_propios(QGridLayout*)
 {
     Caja_numero(caja(JERARQUIA), ReglaNumero{.esByte = true});
     caja(JERARQUIA)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    caja(JERARQUIA)->setToolTip(QStringLiteral("Indica cuales niveles son mejores que otros (Menor = Mejor)"));
-    const QStringList ayudas = {QStringLiteral("Si define inicio de rango, la deducción de precios será por cantidad vendida"),
-                                QStringLiteral("Si define final de rango, la deducción de precios será por cantidad vendida")};
-    for (int i = 0; i < CANTIDADES.size(); ++i) {
-        QLineEdit* c = caja(CANTIDADES.at(i));
+    for (const QString& columna : CANTIDADES) {
+        QLineEdit* c = caja(columna);
         // Installed first, the rule runs after the rounding of the numeric filter.
         new Regla_al_salir(c);
         Caja_numero(c, ReglaNumero{.decimales = DECIMALES_CANTIDAD_NIVEL});
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->setToolTip(ayudas.at(i));
     }
 }
 

@@ -475,3 +475,22 @@ TEST_F(CatalogosComerciales, TipoDePagoEspecial)
                                    " coalesce(CODIGO_MONEDA, 'nulo') FROM GN_OTRO_TIPO_PAGO WHERE CODIGO_TIPO_PAGO = 'M'")),
               QStringLiteral("N/Monto/M/nulo"));
 }
+
+// Only the currencies have "Lista&do": the company's listing in the preview.
+TEST_F(CatalogosComerciales, ListadoDeMonedas)
+{
+    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    selMONEDA forma;
+    forma.Carga();
+    ASSERT_NE(forma.boton(QStringLiteral("Listado")), nullptr);
+    forma.Opciones_click(QStringLiteral("Listado"));
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia, QStringList{QStringLiteral("Catálogo de monedas por empresa")});
+    for (const std::function<Forma_catalogo*()>& crea :
+         std::initializer_list<std::function<Forma_catalogo*()>>{[] { return new selIMPUESTO; }, [] { return new selBANCO; },
+                                                                 [] { return new selMOTIVO; }, [] { return new selSTD_COLOR; }}) {
+        std::unique_ptr<Forma_catalogo> otra(crea());
+        otra->Carga();
+        EXPECT_EQ(otra->boton(QStringLiteral("Listado")), nullptr) << otra->objectName().toStdString();
+    }
+}
