@@ -51,7 +51,7 @@ selMOTIVO::selMOTIVO(QWidget* padre) : Forma_catalogo(QStringLiteral("selMOTIVO"
         capa->insertLayout(1, fila);
     TIPO_MOTIVO->setCurrentIndex(Indice_tipo_motivo(Lee_config(objectName(), ULT_CLASE, QStringLiteral("TRASB")).toString()));
     // A change of type lists that type's reasons and shows the first one.
-    connect(TIPO_MOTIVO, &QComboBox::currentIndexChanged, this, [this] { Refresh_data(); });
+    connect(TIPO_MOTIVO, &QComboBox::currentIndexChanged, this, [this] { Rellena_lista(); });
 }
 
 QString selMOTIVO::Cond_seleccion()

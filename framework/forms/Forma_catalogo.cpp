@@ -370,6 +370,18 @@ void Forma_catalogo::Refresh_data()
         sesion().modoActual = modoPrograma;
 }
 
+void Forma_catalogo::Rellena_lista()
+{
+    if (!cargada())
+        return;
+    condicionSeleccion = Cond_seleccion();
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
+    Registros_ItemClick();
+}
+
 void Forma_catalogo::Llena()
 {
     Llena_lista(Registros, descripcion_.tabla, condicionSeleccion, copia_);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -234,6 +235,12 @@ void Elige_celda(Grid* grid, int col, int fila, const QString& codigo)
     ADD_FAILURE() << "sin elemento " << codigo.toStdString();
 }
 
+void Shift_Del(Grid* grid)
+{
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
+    QApplication::sendEvent(grid, &tecla);
+}
+
 void Llena_cuenta(Grid* grid, int fila, const QString& codigo, const QString& moneda)
 {
     while (grid->filas() < fila)
@@ -267,6 +274,27 @@ TEST_F(CatalogosComerciales, BancoConSusCuentas)
     EXPECT_EQ(Cuentas(grid).mid(0, 2), (QStringList{"C1|111|Uno|U    : Unidad|M: Monetario / Cheques|A: Activa",
                                                     "C2|222|Dos|US   : Dólar|A: Ahorro|I: Inactiva"}));
 
+    // Shift+Del on a stored account: when its check fails the line stays, without a question;
+    // otherwise, after Yes, it is deleted at once.
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    const int filas = grid->filas();
+    grid->ponCeldaActiva(1, 2);
+    Datos(QStringLiteral("REVOKE SELECT ON GN_BANCO_CUENTA FROM qev_usuarios, qev_administradores"));
+    guion().limpia();
+    Shift_Del(grid);
+    Datos(QStringLiteral("GRANT SELECT ON GN_BANCO_CUENTA TO qev_usuarios, qev_administradores"));
+    EXPECT_EQ(grid->filas(), filas);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    guion().limpia();
+    guion().confirmaciones << RESPUESTA_SI;
+    grid->ponCeldaActiva(1, 2);
+    Shift_Del(grid);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar la cuenta: C2?")});
+    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno/U/500.0000"));
+    forma.Cancelar();
+    guion().limpia();
+
     // The second new account names a currency gone meanwhile: nothing of the save stays.
     forma.Opciones_click(QStringLiteral("Modificar"));
     forma.ponTexto(QStringLiteral("DESCRIPCION_BANCO"), QStringLiteral("Banco cambiado"));
@@ -276,7 +304,7 @@ TEST_F(CatalogosComerciales, BancoConSusCuentas)
     Datos(QStringLiteral("DELETE FROM GN_MONEDA WHERE CODIGO_MONEDA = 'EUR'"));
     forma.Aceptar();
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No existe MONEDA: EUR")});
-    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno/U/500.0000,C2/Dos/US/70.0000"));
+    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno/U/500.0000"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_BANCO FROM GN_BANCO")), QStringLiteral("Banco uno"));
     EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
 
@@ -293,21 +321,20 @@ TEST_F(CatalogosComerciales, BancoConSusCuentas)
     Llena_cuenta(grid, 4, QStringLiteral("C4"), QStringLiteral("U"));
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
-    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno cambiada/U/500.0000,C2/Dos/US/70.0000,C3/Cuenta C3/US/0.0000,"
-                                        "C4/Cuenta C4/U/0.0000"));
+    EXPECT_EQ(cuentas(), QStringLiteral("C1/Uno cambiada/U/500.0000,C3/Cuenta C3/US/0.0000,C4/Cuenta C4/U/0.0000"));
 
     // A model bank in Agregar: its accounts are copied into the grid; a changed code there deletes
     // nothing, and the new bank gets the grid's accounts.
     forma.Opciones_click(QStringLiteral("Agregar"));
     Elige(forma, QStringLiteral("B1"));
-    ASSERT_GE(grid->filas(), 4);
+    ASSERT_GE(grid->filas(), 3);
     grid->ponTexto(1, 1, QStringLiteral("C9"));
     forma.ponTexto(QStringLiteral("CODIGO_BANCO"), QStringLiteral("B2"));
     forma.Aceptar();
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_BANCO_CUENTA WHERE CODIGO_BANCO = 'B1'")), QStringLiteral("4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_BANCO_CUENTA WHERE CODIGO_BANCO = 'B1'")), QStringLiteral("3"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_CUENTA), ',' ORDER BY CODIGO_CUENTA) FROM GN_BANCO_CUENTA"
                                    " WHERE CODIGO_BANCO = 'B2'")),
-              QStringLiteral("C2,C3,C4,C9"));
+              QStringLiteral("C3,C4,C9"));
 
     // Eliminar: the accounts go first, in the same transaction, whatever the grid shows.
     forma.Opciones_click(QStringLiteral("Consultar"));
@@ -386,6 +413,13 @@ TEST_F(CatalogosComerciales, MotivoRecordado)
         EXPECT_EQ(forma.lista()->cuenta(), 1);
         EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_MOTIVO FROM GN_MOTIVO WHERE TIPO_MOTIVO = 'SOLVT'")),
                   QStringLiteral("Error en solicitud"));
+        // Changing the type while adding shows its first reason, still adding.
+        forma.tipo()->setCurrentIndex(0);
+        EXPECT_EQ(forma.modo(), MODO_AGREGAR);
+        EXPECT_EQ(forma.texto(QStringLiteral("DESCRIPCION_MOTIVO")), QStringLiteral("Error en traslado"));
+        forma.tipo()->setCurrentIndex(1);   // no reasons of TOMAF: empty fields, still adding
+        EXPECT_EQ(forma.modo(), MODO_AGREGAR);
+        EXPECT_TRUE(forma.texto(QStringLiteral("DESCRIPCION_MOTIVO")).isEmpty());
         // The same code under another type is that type's reason.
         forma.Opciones_click(QStringLiteral("Consultar"));
         forma.tipo()->setCurrentIndex(3);
