@@ -1,7 +1,5 @@
 #include "Reglas_comerciales.h"
 
-#include <QComboBox>
-
 #include "Manejo_Texto.h"
 #include "Numeros.h"
 
@@ -61,17 +59,4 @@ int Indice_tipo_motivo(const QString& recordado)
         if (!codigo.isEmpty() && Tipos_motivo().at(i).section(QLatin1Char(':'), 0, 0) == codigo)
             return i;
     return 0;
-}
-
-void Elige_codigo_combo(QComboBox* combo, const QString& codigo)
-{
-    if (!combo)
-        return;
-    const QString buscado = codigo.trimmed();
-    for (int i = 0; i < combo->count(); ++i)
-        if (!buscado.isEmpty() && combo->itemText(i).section(QLatin1Char(':'), 0, 0).trimmed() == buscado) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    combo->setCurrentIndex(-1);
 }

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-
 // What a special kind of payment type ("M", "R", "V"; anything else: none) puts into data column 1.
 // Under a special kind column 1 is numeric with a fixed title, columns 2 to 4 are empty and all eight
 // kind and title boxes are read-only; without one they are empty and editable.
@@ -38,7 +36,3 @@ const QStringList& Tipos_motivo();
 // The item of the remembered type: the one whose code is the value; "TRASB" when the value is
 // missing, empty or names no type, so that no reason is ever saved without a type.
 int Indice_tipo_motivo(const QString& recordado);
-
-// Selects the item whose code (the text before ":", blanks trimmed) is exactly the code; none when
-// no item has it. "U" never takes "US: Dólar".
-void Elige_codigo_combo(QComboBox* combo, const QString& codigo);
