@@ -54,10 +54,10 @@ selMOTIVO::selMOTIVO(QWidget* padre) : Forma_catalogo(QStringLiteral("selMOTIVO"
     connect(TIPO_MOTIVO, &QComboBox::currentIndexChanged, this, [this] { Rellena_lista(); });
 }
 
-QString selMOTIVO::Cond_seleccion()
+Condicion selMOTIVO::Cond_seleccion()
 {
-    return QStringLiteral("     CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
-        + QStringLiteral(" And TIPO_MOTIVO    = ") + Texto_SQL(Codigo_combo(TIPO_MOTIVO));
+    return Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA())
+        .y(Condicion::igual(QStringLiteral("TIPO_MOTIVO"), Codigo_combo(TIPO_MOTIVO)));
 }
 
 void selMOTIVO::Parametros_propios(ParametrosABC& parametros)

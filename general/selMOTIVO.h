@@ -11,7 +11,7 @@ class selMOTIVO : public Forma_catalogo {
 public:
     explicit selMOTIVO(QWidget* padre = nullptr);
 
-    QString Cond_seleccion() override;
+    Condicion Cond_seleccion() override;
     QComboBox* tipo() const { return TIPO_MOTIVO; }
 
 protected:

@@ -5,7 +5,7 @@ lisMONEDA::lisMONEDA()
                       {.titulo = QStringLiteral("Lista de monedas"),
                        .tablas = QStringLiteral("GN_MONEDA"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And ESTADO_MONEDA = 'A'"),
+                       .condicion = Condicion::sql("ESTADO_MONEDA = 'A'"),
                        .columnas = {{QStringLiteral("CODIGO_MONEDA"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
                                     {QStringLiteral("DESCRIPCION_MONEDA"), QStringLiteral("Descripción moneda"), 3360, 0, QStringLiteral("C"), 80, 0}},
                        .aceptarSinFilaCierra = true})

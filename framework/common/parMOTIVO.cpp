@@ -7,7 +7,6 @@
 
 #include "Caja_codigo.h"
 #include "ListaRegistros.h"
-#include "Literales_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
@@ -18,7 +17,7 @@ parMOTIVO::parMOTIVO()
                        .ayudaAceptar = QStringLiteral("Procesar cancelación de documento"),
                        .tablas = QStringLiteral("GN_MOTIVO"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And ESTADO_MOTIVO = 'A'"),
+                       .condicion = Condicion::sql("ESTADO_MOTIVO = 'A'"),
                        .columnas = {{QStringLiteral("VALOR_MOTIVO"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
                                     {QStringLiteral("DESCRIPCION_MOTIVO"), QStringLiteral("Descripción motivo"), 3930, 0, QStringLiteral("C"), 80, 0}}})
 {
@@ -64,7 +63,7 @@ void parMOTIVO::tomaArgumentos()
     conservaApostrofes_ = Saca_valor().toBool();
     sesion().modoActual = MODO_MODIFICAR;
     OBS->clear();
-    condicionLlamador = QStringLiteral(" And TIPO_MOTIVO = ") + Texto_SQL(tipo_);
+    condicionLlamador = Condicion::igual(QStringLiteral("TIPO_MOTIVO"), tipo_);
 }
 
 bool parMOTIVO::alCerrar()
