@@ -67,8 +67,10 @@ selBANCO::selBANCO(QWidget* padre) : Forma_catalogo(QStringLiteral("selBANCO"), 
 void selBANCO::Refresca_propios()
 {
     // The currencies are the new company's.
-    if (cuentas_)
-        cuentas_->define();
+    if (!cuentas_)
+        return;
+    cuentas_->define();
+    Listas_grid(*cuentas_);
 }
 
 void selBANCO::Listas_grid(Detalle_grid& detalle)

@@ -344,6 +344,15 @@ TEST_F(CatalogosComerciales, BancoConSusCuentas)
     forma.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_BANCO_CUENTA WHERE CODIGO_BANCO = 'B2'")), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_BANCO), ',') FROM GN_BANCO")), QStringLiteral("B1"));
+
+    // Another company: its banks, and its currencies in the grid.
+    ventana.empresa = QStringLiteral("E02");
+    forma.Refresh_data();
+    EXPECT_EQ(forma.lista()->cuenta(), 0);
+    QStringList monedas;
+    for (const QString& e : grid->modelo()->elementos(4, 1))
+        monedas << e.section(QLatin1Char(':'), 0, 0).trimmed();
+    EXPECT_EQ(monedas, QStringList{QStringLiteral("MXN")});
 }
 
 // Supplier combos: the company's active conditions and currencies, a stored code selected
