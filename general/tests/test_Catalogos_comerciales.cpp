@@ -386,6 +386,14 @@ TEST_F(CatalogosComerciales, ProveedorConCondicionInactiva)
     EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_PROVEEDOR || CODIGO_CONDICION || SALDO_PROVEEDOR FROM GN_PROVEEDOR"
                                    " WHERE CODIGO_PROVEEDOR = 7")),
               QStringLiteral("CambiadoCON1234.5000"));
+
+    // Another company: its active conditions and currencies.
+    ventana.empresa = QStringLiteral("E02");
+    forma.Refresh_data();
+    ASSERT_EQ(condicion->count(), 1);
+    EXPECT_TRUE(condicion->itemText(0).startsWith(QStringLiteral("C2")));
+    ASSERT_EQ(moneda->count(), 1);
+    EXPECT_TRUE(moneda->itemText(0).startsWith(QStringLiteral("MXN")));
 }
 
 // The remembered reason type selects its item; missing, empty or unknown gives "TRASB". The list
