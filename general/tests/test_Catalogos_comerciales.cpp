@@ -545,3 +545,18 @@ TEST_F(CatalogosComerciales, ListadoDeMonedas)
         EXPECT_EQ(otra->boton(QStringLiteral("Listado")), nullptr) << otra->objectName().toStdString();
     }
 }
+
+// A condition that a supplier names is kept, with the reporter's message.
+TEST_F(CatalogosComerciales, CondicionEnUsoNoSeElimina)
+{
+    Datos(QStringLiteral("INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, CODIGO_CONDICION,"
+                         " CODIGO_MONEDA) VALUES ('E01', 1, 'Uno', 'CON', 'U')"));
+    selCONDICION forma;
+    forma.Carga();
+    Elige(forma, QStringLiteral("CON"));
+    forma.Opciones_click(QStringLiteral("Eliminar"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en GN_PROVEEDOR")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_CONDICION_PAGO WHERE CODIGO_CONDICION = 'CON'")), QStringLiteral("1"));
+    EXPECT_EQ(forma.modo(), MODO_ELIMINAR);
+}
