@@ -6,4 +6,8 @@ class selIMPUESTO : public Forma_catalogo {
     Q_OBJECT
 public:
     explicit selIMPUESTO(QWidget* padre = nullptr);
+
+protected:
+    // A cleared record has no percentage yet: an empty box, not 0.
+    void Limpia_propios() override { ponTexto(QStringLiteral("PORCENTAJE_IMPUESTO"), QString()); }
 };

@@ -201,6 +201,19 @@ TEST_F(CatalogosComerciales, TasaEImpuestoCero)
         EXPECT_EQ(forma->modo(), MODO_MODIFICAR);
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || max(DESCRIPCION_IMPUESTO) FROM GN_IMPUESTO")), antes);
     }
+    // A new tax starts with an empty percentage: Aceptar stops there without a message.
+    {
+        guion().limpia();
+        selIMPUESTO forma;
+        forma.Carga();
+        forma.Opciones_click(QStringLiteral("Agregar"));
+        EXPECT_TRUE(forma.texto(QStringLiteral("PORCENTAJE_IMPUESTO")).isEmpty());
+        forma.ponTexto(QStringLiteral("CODIGO_IMPUESTO"), QStringLiteral("ISR"));
+        forma.ponTexto(QStringLiteral("DESCRIPCION_IMPUESTO"), QStringLiteral("Renta"));
+        forma.Aceptar();
+        EXPECT_TRUE(guion().mostrados.isEmpty());
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_IMPUESTO")), QStringLiteral("1"));
+    }
     // Eliminar checks nothing: a tax whose box reads 0 is deleted.
     selIMPUESTO forma;
     forma.Carga();
