@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "Guarda_forma.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -234,22 +235,26 @@ bool Elimina_rango(const QString& empresa, const QString& sucursal, const QStrin
 
 FalloSerie Graba_serie(const DatosSerie& d)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
-    if (!eliminando) {
+    if (sesion().modoActual != MODO_ELIMINAR) {
         const FalloSerie f = Valida_rangos(d.rangos);
         if (!f.ok())
             return f;
     }
-    if (!Inicia_transaccion())
-        return {FalloSerie::Transaccion};
-    auto falla = [](FalloSerie::Paso paso, int indice = -1, int columna = 1) {
-        Revierte_transaccion();
-        return FalloSerie{paso, indice, columna};
-    };
+    FalloSerie fallo;
+    const bool ok = Transaccion_forma([&] {
+        fallo = Graba_pasos_serie(d);
+        return fallo.ok();
+    });
+    if (!ok && fallo.ok())
+        fallo = {FalloSerie::Transaccion};   // BEGIN or COMMIT failed
+    return fallo;
+}
 
+FalloSerie Graba_pasos_serie(const DatosSerie& d)
+{
+    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
     if (eliminando && !Elimina_rangos(d.empresa, d.sucursal, d.codigo))
-        return falla(FalloSerie::Rangos);
-
+        return {FalloSerie::Rangos};
     const auto modulo = [](bool s) { return s ? QStringLiteral("'S'") : QStringLiteral("'N'"); };
     const ParametrosABC serie{
         {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
@@ -265,7 +270,7 @@ FalloSerie Graba_serie(const DatosSerie& d)
         {QStringLiteral("ESTADO_SERIE"), Lit(d.estado)},
     };
     if (!Ejecuta_ABC(QStringLiteral("GN_SERIE"), serie))
-        return falla(FalloSerie::Serie);
+        return {FalloSerie::Serie};
 
     if (!eliminando) {
         const QString patron = sesion().patronFecha;
@@ -293,11 +298,8 @@ FalloSerie Graba_serie(const DatosSerie& d)
                 {QStringLiteral("NUMERO_ACT_CAMBIADO"), cambiado ? QStringLiteral("1") : QStringLiteral("0")},
             };
             if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), rango))
-                return falla(FalloSerie::Rango, i, 1);
+                return {FalloSerie::Rango, i, 1};
         }
     }
-
-    if (!Confirma_transaccion())
-        return falla(FalloSerie::Transaccion);
     return {};
 }

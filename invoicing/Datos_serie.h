@@ -72,6 +72,8 @@ bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString
 // guards. The ranges are checked first (Valida_rangos); any failure rolls everything back, its
 // message has been shown.
 FalloSerie Graba_serie(const DatosSerie& datos);
+// The same steps without the checks, inside a transaction the caller opened (the form's save).
+FalloSerie Graba_pasos_serie(const DatosSerie& datos);
 
 // Statements that run at once, outside any save: every range of a series (the type became manual),
 // and one range with the renumbering of the later ones.

@@ -1,5 +1,6 @@
 #include "Datos_vendedor.h"
 
+#include "Guarda_forma.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Resultado.h"
@@ -100,22 +101,33 @@ QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QCha
     return codigos;
 }
 
+bool Faltan_requeridos(const DatosVendedor& d)
+{
+    return d.codigo.trimmed().isEmpty()
+           || (sesion().modoActual != MODO_ELIMINAR && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty()));
+}
+
 FalloVendedor Graba_vendedor(const DatosVendedor& d)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
-    if (d.codigo.trimmed().isEmpty() || (!eliminando && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty())))
+    if (Faltan_requeridos(d))
         return {FalloVendedor::Requerido};
-    if (!Inicia_transaccion())
-        return {FalloVendedor::Transaccion};
-    auto falla = [](FalloVendedor::Paso paso, int indice = -1) {
-        Revierte_transaccion();
-        return FalloVendedor{paso, indice};
-    };
+    FalloVendedor fallo;
+    const bool ok = Transaccion_forma([&] {
+        fallo = Graba_pasos_vendedor(d);
+        return fallo.ok();
+    });
+    if (!ok && fallo.ok())
+        fallo = {FalloVendedor::Transaccion};   // BEGIN or COMMIT failed
+    return fallo;
+}
 
+FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
+{
+    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
     Agrega_SQL(QStringLiteral("Delete From GN_VENDEDOR_FAMILIA_MARCA"));
     Condicion_vendedor(d.empresa, d.codigo);
     if (!Ejecuta_SQL())
-        return falla(FalloVendedor::Limitantes);
+        return {FalloVendedor::Limitantes};
 
     const ParametrosABC parametros{
         {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
@@ -126,17 +138,14 @@ FalloVendedor Graba_vendedor(const DatosVendedor& d)
         {QStringLiteral("USUARIO"), Lit(Login_vendedor(d.usuario))},
     };
     if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), parametros))
-        return falla(FalloVendedor::Vendedor);
+        return {FalloVendedor::Vendedor};
 
     if (!eliminando) {
         int fila = -1;
         if (!Graba_limitantes(d, d.marcas, QLatin1Char('M'), fila))
-            return falla(FalloVendedor::Marca, fila);
+            return {FalloVendedor::Marca, fila};
         if (!Graba_limitantes(d, d.familias, QLatin1Char('F'), fila))
-            return falla(FalloVendedor::Familia, fila);
+            return {FalloVendedor::Familia, fila};
     }
-
-    if (!Confirma_transaccion())
-        return falla(FalloVendedor::Transaccion);
     return {};
 }

@@ -44,3 +44,7 @@ QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QCha
 // a code chosen twice stored once. A code, name or state left empty (a code of blanks counts as
 // empty) is refused before anything is sent. Any failure rolls everything back, its message shown.
 FalloVendedor Graba_vendedor(const DatosVendedor& datos);
+// Whether a required value is missing (a code of blanks counts as missing).
+bool Faltan_requeridos(const DatosVendedor& datos);
+// The same steps without the checks, inside a transaction the caller opened (the form's save).
+FalloVendedor Graba_pasos_vendedor(const DatosVendedor& datos);
