@@ -48,7 +48,7 @@ protected:
     static QString Filas()
     {
         return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_VENDEDOR) || '/' || TIPO_LIMITANTE || '/' || rtrim(CODIGO_LIMITANTE),"
-                                    " ',' ORDER BY 1) FROM GN_VENDEDOR_FAMILIA_MARCA WHERE CODIGO_EMPRESA = 'E01'"));
+                                    " ',' ORDER BY CODIGO_VENDEDOR, TIPO_LIMITANTE, CODIGO_LIMITANTE) FROM GN_VENDEDOR_FAMILIA_MARCA WHERE CODIGO_EMPRESA = 'E01'"));
     }
 
     static QString Mensajes() { return guion().textos().join(QLatin1Char('\n')); }

@@ -66,6 +66,8 @@ std::function<void(QDialog&)> Elige(const QString& login)
 
 TEST_F(FormaVendedor, LoginElegidoOEscritoLlenaElNombre)
 {
+    if (!Hay_catalogos())
+        GTEST_SKIP() << "sin las tablas de marcas y familias, que la forma lee al cargar";
     selVENDEDOR forma;
     forma.Carga();
     // A shown salesperson keeps the stored name; the login's user is described beside it.
@@ -119,7 +121,7 @@ TEST_F(FormaVendedor, MarcasYFamiliasDeLaEmpresa)
     marcas->ponTexto(1, 2, QStringLiteral("SOL: Sol"));
     forma.familias()->ponTexto(1, 1, QStringLiteral("LAC: Lácteos"));
     forma.Aceptar();
-    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(TIPO_LIMITANTE || rtrim(CODIGO_LIMITANTE), ',' ORDER BY 1)"
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(TIPO_LIMITANTE || rtrim(CODIGO_LIMITANTE), ',' ORDER BY TIPO_LIMITANTE, CODIGO_LIMITANTE)"
                                    " FROM GN_VENDEDOR_FAMILIA_MARCA")),
               QStringLiteral("FLAC,MPAL,MSOL"));
 
