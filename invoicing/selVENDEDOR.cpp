@@ -125,6 +125,14 @@ void selVENDEDOR::Controles_propios(QGridLayout* capa)
     Define_Grid();
 }
 
+void selVENDEDOR::Al_cargar()
+{
+    Forma_catalogo::Al_cargar();
+    // No row of a kind means every brand (or family).
+    if (nota())
+        nota()->setText(QStringLiteral("** Sin detalle; trabaja todas              ") + nota()->text());
+}
+
 void selVENDEDOR::Define_Grid()
 {
     marcas_->define();

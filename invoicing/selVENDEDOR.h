@@ -33,6 +33,7 @@ protected:
     bool Guarda_registro() override;
     bool Guarda() override;
     void Refresca_propios() override;
+    void Al_cargar() override;
 
 private:
     void Busca_login(bool llenaNombre);

@@ -73,6 +73,8 @@ TEST_F(FormaVendedor, LoginElegidoOEscritoLlenaElNombre)
     // A shown salesperson keeps the stored name; the login's user is described beside it.
     EXPECT_EQ(forma.texto(QStringLiteral("NOMBRE_VENDEDOR")), QStringLiteral("Vera Nombre Guardado"));
     EXPECT_EQ(forma.desUsuario()->text(), QStringLiteral("Morales, Ana Lucía"));
+    EXPECT_EQ(forma.findChild<QLabel*>(QStringLiteral("lblNota"))->text(),
+              QStringLiteral("** Sin detalle; trabaja todas              ** Linea en blanco no es almacenada ** Shift+Del = Elimina línea"));
 
     forma.Opciones_click(QStringLiteral("Agregar"));
     forma.ponTexto(QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("V02"));
