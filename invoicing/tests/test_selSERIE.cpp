@@ -101,6 +101,24 @@ TEST_F(FormaSerie, MuestraRangosPorEstadoYFormatoFaltante)
     EXPECT_EQ(g->texto(selSERIE::COL_MARCA, 2), QString());   // read again: no marks
 }
 
+// Another branch's series of the same code is never shown nor written.
+TEST_F(FormaSerie, SerieDeLaSucursalElegida)
+{
+    Datos(QStringLiteral("INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S0', 'Antes');"
+                         "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO,"
+                         " MODULO_FA) VALUES ('E01', 'S0', 'A', 'De otra sucursal', 'M', 'N')"));
+    selSERIE forma;
+    forma.Carga();
+    EXPECT_EQ(forma.texto(QStringLiteral("DESCRIPCION_SERIE")), QStringLiteral("Facturas"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Cambiada"));
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL) || '=' || DESCRIPCION_SERIE, ',' ORDER BY CODIGO_SUCURSAL)"
+                                   " FROM GN_SERIE")),
+              QStringLiteral("S0=De otra sucursal,S1=Cambiada"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE_CORRELATIVO")), QStringLiteral("4"));
+}
+
 TEST_F(FormaSerie, ShiftDelBorraYRenumera)
 {
     selSERIE forma;
