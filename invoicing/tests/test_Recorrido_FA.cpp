@@ -95,7 +95,7 @@ TEST_F(RecorridoFA, VendedoresYSeriesComoUnUsuarioNuevo)
         auto* vendedores = qobject_cast<selVENDEDOR*>(menu.Forma_cargada(QStringLiteral("selVENDEDOR")));
         ASSERT_NE(vendedores, nullptr);
         vendedores->Opciones_click(QStringLiteral("Agregar"));
-        vendedores->ponTexto(QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("v05"));
+        vendedores->ponTexto(QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("V05"));
         guion().modales << [](QDialog& d) {
             auto& l = static_cast<Lista_seleccion&>(d);
             for (int i = 1; i <= l.lista()->cuenta(); ++i)
