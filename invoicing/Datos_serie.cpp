@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "Guarda_forma.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -241,7 +240,7 @@ FalloSerie Graba_serie(const DatosSerie& d)
             return f;
     }
     FalloSerie fallo;
-    const bool ok = Transaccion_forma([&] {
+    const bool ok = En_transaccion([&] {
         fallo = Graba_pasos_serie(d);
         return fallo.ok();
     });

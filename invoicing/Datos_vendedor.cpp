@@ -1,6 +1,5 @@
 #include "Datos_vendedor.h"
 
-#include "Guarda_forma.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Resultado.h"
@@ -112,7 +111,7 @@ FalloVendedor Graba_vendedor(const DatosVendedor& d)
     if (Faltan_requeridos(d))
         return {FalloVendedor::Requerido};
     FalloVendedor fallo;
-    const bool ok = Transaccion_forma([&] {
+    const bool ok = En_transaccion([&] {
         fallo = Graba_pasos_vendedor(d);
         return fallo.ok();
     });

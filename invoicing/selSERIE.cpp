@@ -108,10 +108,11 @@ QString selSERIE::Codigo() const
     return texto(QStringLiteral("CODIGO_SERIE"));
 }
 
-QString selSERIE::Cond_seleccion()
+Condicion selSERIE::Cond_seleccion()
 {
-    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(Empresa()) + QStringLiteral(" And CODIGO_SUCURSAL = ")
-           + Texto_SQL(Sucursal());
+    // The series of the selected company and branch.
+    return Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), Empresa())
+        .y(Condicion::igual(QStringLiteral("CODIGO_SUCURSAL"), Sucursal()));
 }
 
 QChar selSERIE::Estado_fila(int fila) const

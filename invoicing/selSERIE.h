@@ -41,7 +41,7 @@ protected:
     bool Guarda_registro() override;
     bool Guarda() override;
     void Refresca_propios() override;
-    QString Cond_seleccion() override;
+    Condicion Cond_seleccion() override;
 
 private:
     void Regla_tipo();
