@@ -218,8 +218,13 @@ void selSERIE::Regla_modulos()
 void selSERIE::Regla_tipo()
 {
     const int m = sesion().modoActual;
-    if (enReglaTipo_ || m == MODO_CONSULTAR || m == MODO_ELIMINAR)
+    if (enReglaTipo_)
         return;
+    // Viewing or deleting only shows the ranges of a series that has them: nothing is asked or deleted.
+    if (m == MODO_CONSULTAR || m == MODO_ELIMINAR) {
+        frmCORRELATIVO->setVisible(!Codigo_combo(TIPO_CORRELATIVO).startsWith(QLatin1Char('M')));
+        return;
+    }
     if (!Codigo_combo(TIPO_CORRELATIVO).startsWith(QLatin1Char('M'))) {
         frmCORRELATIVO->show();
         return;

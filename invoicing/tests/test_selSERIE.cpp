@@ -158,6 +158,13 @@ TEST_F(FormaSerie, ManualConPreguntaYAgregarConRangos)
     EXPECT_TRUE(forma.marcoCorrelativos()->isHidden());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE_CORRELATIVO")), QStringLiteral("0"));
     forma.Cancelar();
+    // Viewing, the ranges frame follows the series' type.
+    Datos(QStringLiteral("UPDATE GN_SERIE SET TIPO_CORRELATIVO = 'M'"));
+    forma.Opciones_click(QStringLiteral("Primero"));
+    EXPECT_TRUE(forma.marcoCorrelativos()->isHidden());
+    Datos(QStringLiteral("UPDATE GN_SERIE SET TIPO_CORRELATIVO = 'T'"));
+    forma.Opciones_click(QStringLiteral("Primero"));
+    EXPECT_FALSE(forma.marcoCorrelativos()->isHidden());
 
     // A new series with invoicing, a format and two ranges.
     guion().limpia();
