@@ -26,13 +26,6 @@ protected:
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
     static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
-    // The brand and family catalogues belong to the inventory program's schema.
-    static bool Hay_catalogos()
-    {
-        return Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NOT NULL AND to_regclass('in_familia') IS NOT NULL"))
-               == QLatin1String("t");
-    }
-
     static void Catalogos()
     {
         Datos(QStringLiteral(
@@ -116,8 +109,6 @@ TEST_F(DatosVendedorPrueba, AgregarModificarEliminarSinDetalle)
 
 TEST_F(DatosVendedorPrueba, ExclusividadSeReemplazaEnteraODeshaceTodo)
 {
-    if (!Hay_catalogos())
-        GTEST_SKIP() << "sin las tablas de marcas y familias";
     Catalogos();
     // Choices: every brand of the company, inactive ones too; none of another company.
     EXPECT_EQ(Opciones_limitante(QStringLiteral("E01"), QLatin1Char('M')),

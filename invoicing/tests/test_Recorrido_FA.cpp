@@ -1,5 +1,5 @@
 // QEV_FA's salespeople and series tried as a new user would, on the demo rows: a salesperson is
-// added with a login picked from the list (and, once the catalogues exist, two brands and a family),
+// added with a login picked from the list, two brands and a family,
 // modified and deleted; a series is added with invoicing, a format and two ranges, switched to manual
 // and back, and deleted; on the demo series "A" the active range's last number is raised and a
 // pending range is deleted.
@@ -85,53 +85,53 @@ TEST_F(RecorridoFA, VendedoresYSeriesComoUnUsuarioNuevo)
     QApplication::processEvents();
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("TLE"));
     ASSERT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));
-    const bool catalogos =
-        Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NOT NULL AND to_regclass('in_familia') IS NOT NULL")) == QLatin1String("t");
     guion().limpia();
 
     // A salesperson with a login picked from the list.
-    if (catalogos) {
-        menu.Herramienta_click(QStringLiteral("B_VENDEDOR"));
-        auto* vendedores = qobject_cast<selVENDEDOR*>(menu.Forma_cargada(QStringLiteral("selVENDEDOR")));
-        ASSERT_NE(vendedores, nullptr);
-        vendedores->Opciones_click(QStringLiteral("Agregar"));
-        vendedores->ponTexto(QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("V05"));
-        guion().modales << [](QDialog& d) {
-            auto& l = static_cast<Lista_seleccion&>(d);
-            for (int i = 1; i <= l.lista()->cuenta(); ++i)
-                if (l.lista()->texto(i, 1).trimmed() == QLatin1String("demo"))
-                    l.lista()->selecciona(i);
-            l.botonAceptar()->trigger();
-        };
-        vendedores->Elige_usuario();
-        EXPECT_EQ(vendedores->texto(QStringLiteral("NOMBRE_VENDEDOR")), QStringLiteral("Administrador de Demostración"));
-        Elige(vendedores->marcas(), 1, QStringLiteral("SOL"));
-        Elige(vendedores->marcas(), 2, QStringLiteral("PAL"));
-        Elige(vendedores->familias(), 1, QStringLiteral("LAC"));
-        vendedores->Aceptar();
-        Sin_mensajes();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT V.USUARIO || '|' || string_agg(F.TIPO_LIMITANTE || rtrim(F.CODIGO_LIMITANTE), ','"
-                                       " ORDER BY F.TIPO_LIMITANTE, F.CODIGO_LIMITANTE) FROM GN_VENDEDOR V"
-                                       " JOIN GN_VENDEDOR_FAMILIA_MARCA F USING (CODIGO_EMPRESA, CODIGO_VENDEDOR)"
-                                       " WHERE V.CODIGO_VENDEDOR = 'V05' GROUP BY V.USUARIO")),
-                  QStringLiteral("demo|FLAC,MPAL,MSOL"));
-        vendedores->Consulta_Registro();
-        vendedores->Opciones_click(QStringLiteral("Ultimo"));
-        ASSERT_EQ(vendedores->texto(QStringLiteral("CODIGO_VENDEDOR")), QStringLiteral("V05"));
-        vendedores->Opciones_click(QStringLiteral("Modificar"));
-        vendedores->ponTexto(QStringLiteral("NOMBRE_CORTO_VENDEDOR"), QStringLiteral("Admin"));
-        vendedores->Aceptar();
-        Sin_mensajes();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_CORTO_VENDEDOR FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V05'")),
-                  QStringLiteral("Admin"));
-        vendedores->Opciones_click(QStringLiteral("Eliminar"));
-        vendedores->Opciones_click(QStringLiteral("Ultimo"));
-        vendedores->Aceptar();
-        Sin_mensajes();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V05')"
-                                       " + (SELECT count(*) FROM GN_VENDEDOR_FAMILIA_MARCA WHERE CODIGO_VENDEDOR = 'V05')")),
-                  QStringLiteral("0"));
-    }
+    menu.Herramienta_click(QStringLiteral("B_VENDEDOR"));
+    auto* vendedores = qobject_cast<selVENDEDOR*>(menu.Forma_cargada(QStringLiteral("selVENDEDOR")));
+    ASSERT_NE(vendedores, nullptr);
+    // The first demo salesperson sells two brands and one family.
+    EXPECT_EQ(vendedores->marcas()->texto(1, 1) + QLatin1Char(',') + vendedores->marcas()->texto(1, 2) + QLatin1Char(',')
+                  + vendedores->familias()->texto(1, 1),
+              QStringLiteral("PAL: Palencia,SOL: Sol,LAC: Lácteos"));
+    vendedores->Opciones_click(QStringLiteral("Agregar"));
+    vendedores->ponTexto(QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("V05"));
+    guion().modales << [](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        for (int i = 1; i <= l.lista()->cuenta(); ++i)
+            if (l.lista()->texto(i, 1).trimmed() == QLatin1String("demo"))
+                l.lista()->selecciona(i);
+        l.botonAceptar()->trigger();
+    };
+    vendedores->Elige_usuario();
+    EXPECT_EQ(vendedores->texto(QStringLiteral("NOMBRE_VENDEDOR")), QStringLiteral("Administrador de Demostración"));
+    Elige(vendedores->marcas(), 1, QStringLiteral("SOL"));
+    Elige(vendedores->marcas(), 2, QStringLiteral("PAL"));
+    Elige(vendedores->familias(), 1, QStringLiteral("LAC"));
+    vendedores->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT V.USUARIO || '|' || string_agg(F.TIPO_LIMITANTE || rtrim(F.CODIGO_LIMITANTE), ','"
+                                   " ORDER BY F.TIPO_LIMITANTE, F.CODIGO_LIMITANTE) FROM GN_VENDEDOR V"
+                                   " JOIN GN_VENDEDOR_FAMILIA_MARCA F USING (CODIGO_EMPRESA, CODIGO_VENDEDOR)"
+                                   " WHERE V.CODIGO_VENDEDOR = 'V05' GROUP BY V.USUARIO")),
+              QStringLiteral("demo|FLAC,MPAL,MSOL"));
+    vendedores->Consulta_Registro();
+    vendedores->Opciones_click(QStringLiteral("Ultimo"));
+    ASSERT_EQ(vendedores->texto(QStringLiteral("CODIGO_VENDEDOR")), QStringLiteral("V05"));
+    vendedores->Opciones_click(QStringLiteral("Modificar"));
+    vendedores->ponTexto(QStringLiteral("NOMBRE_CORTO_VENDEDOR"), QStringLiteral("Admin"));
+    vendedores->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_CORTO_VENDEDOR FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V05'")),
+              QStringLiteral("Admin"));
+    vendedores->Opciones_click(QStringLiteral("Eliminar"));
+    vendedores->Opciones_click(QStringLiteral("Ultimo"));
+    vendedores->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT (SELECT count(*) FROM GN_VENDEDOR WHERE CODIGO_VENDEDOR = 'V05')"
+                                   " + (SELECT count(*) FROM GN_VENDEDOR_FAMILIA_MARCA WHERE CODIGO_VENDEDOR = 'V05')")),
+              QStringLiteral("0"));
 
     // A series with invoicing, a format and two ranges.
     menu.Herramienta_click(QStringLiteral("B_SERIE"));

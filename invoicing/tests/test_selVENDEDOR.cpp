@@ -42,11 +42,6 @@ protected:
 
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
     static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-    static bool Hay_catalogos()
-    {
-        return Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NOT NULL AND to_regclass('in_familia') IS NOT NULL"))
-               == QLatin1String("t");
-    }
 
     ServiciosPrueba ventana;
 };
@@ -66,8 +61,6 @@ std::function<void(QDialog&)> Elige(const QString& login)
 
 TEST_F(FormaVendedor, LoginElegidoOEscritoLlenaElNombre)
 {
-    if (!Hay_catalogos())
-        GTEST_SKIP() << "sin las tablas de marcas y familias, que la forma lee al cargar";
     selVENDEDOR forma;
     forma.Carga();
     // A shown salesperson keeps the stored name; the login's user is described beside it.
@@ -103,8 +96,6 @@ TEST_F(FormaVendedor, LoginElegidoOEscritoLlenaElNombre)
 
 TEST_F(FormaVendedor, MarcasYFamiliasDeLaEmpresa)
 {
-    if (!Hay_catalogos())
-        GTEST_SKIP() << "sin las tablas de marcas y familias";
     Datos(QStringLiteral(
         "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA, DESCRIPCION_CORTA_MARCA)"
         " VALUES ('E01', 'SOL', 'Sol de Campo', 'Sol'), ('E01', 'PAL', 'Palencia', 'Palencia'), ('E02', 'OTR', 'Otra', 'Otra');"

@@ -125,16 +125,12 @@ DELETE FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = 'OTR';
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'OTR'),
                          'ranges go with the branch''s series');
 
--- A limiting code is a brand or a family of the salesperson's company, by its kind (checked once
--- the catalogues exist).
+-- A limiting code is a brand or a family of the salesperson's company, by its kind.
 DO $$
 BEGIN
-    IF to_regclass('in_marca') IS NULL OR to_regclass('in_familia') IS NULL THEN
-        RETURN;
-    END IF;
-    EXECUTE $s$INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PRU', 'M1', 'Marca')$s$;
-    EXECUTE $s$INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PRU', 'F1', 'Familia'),
-                                                                                             ('OTR', 'F2', 'Otra')$s$;
+    INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PRU', 'M1', 'Marca');
+    INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PRU', 'F1', 'Familia'),
+                                                                                   ('OTR', 'F2', 'Otra');
     INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('PRU', 'V1', 'Vera');
     INSERT INTO GN_VENDEDOR_FAMILIA_MARCA VALUES ('PRU', 'V1', 'M1', 'M'), ('PRU', 'V1', 'F1', 'F');
     PERFORM pg_temp.comprueba(pg_temp.error_de($s$INSERT INTO GN_VENDEDOR_FAMILIA_MARCA VALUES ('PRU', 'V1', 'F1', 'M')$s$)
