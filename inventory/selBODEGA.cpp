@@ -14,6 +14,7 @@
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
+#include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -74,17 +75,6 @@ QGroupBox* Marco(const QString& nombre, const QString& titulo, Grid*& grid, cons
     grid->setObjectName(nombreGrid);
     (new QVBoxLayout(marco))->addWidget(grid);
     return marco;
-}
-
-// Selects the item whose code is exactly the value; without one the value itself goes in.
-void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
-{
-    for (const QString& elemento : grid->modelo()->elementos(col, fila))
-        if (elemento.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    grid->ponTexto(col, fila, codigo);
 }
 
 bool Numero_valido(const QString& texto)
@@ -226,7 +216,7 @@ void selBODEGA::Lee_Sucursal()
     for (int i = 0; i < sucursales.size(); ++i) {
         if (i > 0)
             Nueva_fila(SUCURSAL, false);
-        Pon_codigo(SUCURSAL, 1, i + 1, sucursales.at(i));
+        Pon_codigo_celda(SUCURSAL, 1, i + 1, sucursales.at(i));
     }
     // Both grids end with one blank line.
     if (!sucursales.isEmpty())
@@ -243,7 +233,7 @@ void selBODEGA::Lee_Sucursal()
         UBICACION->ponTexto(1, fila, u.codigo);
         UBICACION->ponTexto(2, fila, u.descripcion);
         UBICACION->ponTexto(3, fila, u.barras);
-        Pon_codigo(UBICACION, 4, fila, u.estado);
+        Pon_codigo_celda(UBICACION, 4, fila, u.estado);
     }
     if (!ubicaciones.isEmpty())
         Nueva_fila(UBICACION, false);
@@ -258,7 +248,7 @@ void selBODEGA::LeeCorr()
     CORRELATIVO->ponFilas(0);
     CORRELATIVO->ponFilas(int(correlativos_.size()));
     for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
         CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);
