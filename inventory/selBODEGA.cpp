@@ -331,24 +331,24 @@ bool selBODEGA::Valida_propios()
 bool selBODEGA::Guarda_registro()
 {
     // The warehouse with its branches, locations and counters, inside the template's transaction.
-    fallo_ = Graba_pasos_bodega(guardados_);
-    return fallo_.ok();
+    return guardado_.graba(Graba_pasos_bodega);
 }
 
 bool selBODEGA::Guarda()
 {
-    guardados_ = Datos();
-    fallo_ = FalloBodega();
+    guardado_.prepara(Datos());
     if (Forma_catalogo::Guarda())
         return true;
     // Rolled back: the tab and the row of the step that failed.
     QTabWidget* bodega = pestanas_bodega();
-    switch (fallo_.paso) {
+    const DatosBodega& d = guardado_.datos;
+    const FalloBodega& fallo = guardado_.fallo;
+    switch (fallo.paso) {
     case FalloBodega::Sucursal:
         bodega->setCurrentIndex(TAB_SUCURSALES);
         return false;
     case FalloBodega::Ubicacion: {
-        const QString codigo = guardados_.ubicaciones.at(fallo_.indice).codigo;
+        const QString codigo = d.ubicaciones.at(fallo.indice).codigo;
         bodega->setCurrentIndex(TAB_UBICACIONES);
         for (int fila = 1; fila <= UBICACION->filas(); ++fila)
             if (UBICACION->texto(1, fila).trimmed() == codigo)
@@ -357,7 +357,7 @@ bool selBODEGA::Guarda()
     }
     case FalloBodega::Correlativo:
         bodega->setCurrentIndex(TAB_CORRELATIVOS);
-        Ubica_celda(CORRELATIVO, fallo_.indice + 1, 2);
+        Ubica_celda(CORRELATIVO, fallo.indice + 1, 2);
         return false;
     case FalloBodega::Traslado:
         bodega->setCurrentIndex(TAB_GENERAL);
