@@ -299,13 +299,7 @@ void selSUCURSAL::Muestra_propios()
 void selSUCURSAL::LeeCorr()
 {
     correlativos_ = Lee_correlativos(Empresa(), Codigo());
-    CORRELATIVO->ponFilas(0);
-    CORRELATIVO->ponFilas(int(correlativos_.size()));
-    for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
-        CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
-    }
-    CORRELATIVO->ponCeldaEnEncabezado(1);
+    Muestra_correlativos(CORRELATIVO, correlativos_);
 }
 
 void selSUCURSAL::Llena_Series()

@@ -14,7 +14,6 @@
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
-#include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -245,13 +244,7 @@ void selBODEGA::LeeCorr()
 {
     // With an empty code box (adding) every number cell is empty.
     correlativos_ = Lee_correlativos_bodega(Empresa(), Codigo());
-    CORRELATIVO->ponFilas(0);
-    CORRELATIVO->ponFilas(int(correlativos_.size()));
-    for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
-        CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
-    }
-    CORRELATIVO->ponCeldaEnEncabezado(1);
+    Muestra_correlativos(CORRELATIVO, correlativos_);
 }
 
 // --- Lines deleted at once -----------------------------------------------------------------------
