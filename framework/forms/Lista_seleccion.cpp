@@ -105,6 +105,10 @@ void Lista_seleccion::Aceptar()
     int fila = 0;
     bool encontrado = false;
     if (!Toma_seleccion(Registros, fila, llavesActuales_, encontrado)) {
+        if (descripcion_.sinFilaCancela) {
+            reject();
+            return;
+        }
         Mensaje_error(QStringLiteral("Se detectó que no existen registros para seleccionar"));
         return;
     }

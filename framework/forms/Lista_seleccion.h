@@ -44,6 +44,7 @@ public:
         QList<ColumnaLista> columnas;
         QString llaves = QStringLiteral("1;");
         bool ordenPorApertura = false;   // the sort state starts empty at each opening
+        bool sinFilaCancela = false;     // Aceptar with no row closes as Cancelar does, with no message
     };
 
     Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
