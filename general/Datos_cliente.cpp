@@ -418,34 +418,34 @@ FalloCliente Valida_cliente(const DatosCliente& d, bool esPersona)
     return {};
 }
 
+FalloCliente Graba_pasos_cliente(const DatosCliente& d, int modo)
+{
+    FalloCliente f;
+    if (modo == MODO_ELIMINAR)
+        for (const QString& tabla : Tablas_hijas())
+            if (!Elimina_de_cliente(tabla, d.cliente.empresa, d.cliente.codigo))
+                return Fallo_general();
+    const int anterior = sesion().modoActual;
+    sesion().modoActual = modo;
+    const bool cabecera = Ejecuta_ABC(QStringLiteral("GN_CLIENTE"), Parametros_cliente(d.cliente));
+    sesion().modoActual = anterior;
+    if (!cabecera)
+        return Fallo_general();
+    if (modo != MODO_ELIMINAR)
+        f = Graba_hijos(d, d.cliente.tipo.trimmed() == QLatin1String("I"));
+    return f;
+}
+
 FalloCliente Graba_cliente(const DatosCliente& d, int modo)
 {
-    const bool esPersona = d.cliente.tipo.trimmed() == QLatin1String("I");
     if (modo != MODO_ELIMINAR) {
-        const FalloCliente f = Valida_cliente(d, esPersona);
+        const FalloCliente f = Valida_cliente(d, d.cliente.tipo.trimmed() == QLatin1String("I"));
         if (!f.ok())
             return f;
     }
     if (!Inicia_transaccion())
         return Fallo_general();
-    FalloCliente f;
-    if (modo == MODO_ELIMINAR) {
-        for (const QString& tabla : Tablas_hijas())
-            if (!Elimina_de_cliente(tabla, d.cliente.empresa, d.cliente.codigo)) {
-                f = Fallo_general();
-                break;
-            }
-    }
-    if (f.ok()) {
-        const int anterior = sesion().modoActual;
-        sesion().modoActual = modo;
-        const bool cabecera = Ejecuta_ABC(QStringLiteral("GN_CLIENTE"), Parametros_cliente(d.cliente));
-        sesion().modoActual = anterior;
-        if (!cabecera)
-            f = Fallo_general();
-    }
-    if (f.ok() && modo != MODO_ELIMINAR)
-        f = Graba_hijos(d, esPersona);
+    FalloCliente f = Graba_pasos_cliente(d, modo);
     if (f.ok() && !Confirma_transaccion())
         f = Fallo_general();
     if (!f.ok())

@@ -94,6 +94,8 @@ FalloCliente Valida_cliente(const DatosCliente& d, bool esPersona);
 // types; numbers above the last one written are deleted), devices. Runs Valida_cliente first
 // (not in Eliminar). Any failure rolls everything back; messages have been shown.
 FalloCliente Graba_cliente(const DatosCliente& d, int modo);
+// The same steps inside a transaction the caller opened, without the checks.
+FalloCliente Graba_pasos_cliente(const DatosCliente& d, int modo);
 
 // Reading a stored customer's child rows, each list ordered by its key.
 QString Lee_observacion(const QString& empresa, const QString& cliente);

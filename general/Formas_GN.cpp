@@ -1,10 +1,12 @@
 #include "Formas_GN.h"
 
 #include "frmMenu.h"
+#include "manCLIENTE_OMISION.h"
 #include "manETIQUETA.h"
 #include "manETIQUETA_OTRAS.h"
 #include "manETIQUETA_TSC.h"
 #include "manPARAMETRO.h"
+#include "selCLASE_CLIENTE.h"
 #include "selEMPRESA.h"
 #include "selSUCURSAL.h"
 #include "selUSUARIO.h"
@@ -17,5 +19,7 @@ void Registra_formas_GN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("manPARAMETRO"), [] { return new manPARAMETRO; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA"), [] { return new manETIQUETA; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_OTRAS"), [] { return new manETIQUETA_OTRAS; });
+    menu.Registra_fabrica(QStringLiteral("selCLASE_CLIENTE"), [] { return new selCLASE_CLIENTE; });
+    menu.Registra_fabrica(QStringLiteral("manCLIENTE_OMISION"), [] { return new manCLIENTE_OMISION; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_TSC"), [] { return new manETIQUETA_TSC; });
 }
