@@ -152,7 +152,8 @@ TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
     const QStringList hechas = {QStringLiteral("selEMPRESA"),   QStringLiteral("selSUCURSAL"),
                                 QStringLiteral("selUSUARIO"),   QStringLiteral("manPARAMETRO"),
                                 QStringLiteral("manETIQUETA"),  QStringLiteral("manETIQUETA_OTRAS"),
-                                QStringLiteral("manETIQUETA_TSC")};
+                                QStringLiteral("manETIQUETA_TSC"), QStringLiteral("selCLASE_CLIENTE"),
+                                QStringLiteral("manCLIENTE_OMISION")};
     QStringList construidas;
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);
