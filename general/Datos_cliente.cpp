@@ -156,7 +156,8 @@ void Actualiza_o_inserta(const QString& tabla, const QStringList& columnasSet, c
     Agrega_SQL(QStringLiteral(" Where Not Exists (Select 1 From Actualizada)"));
 }
 
-// Devices: each kind's rows by its own columns, all required; a code is one device whatever its kind.
+} // namespace
+
 FalloCliente Revisa_dispositivos(const QList<Dispositivo>& lista)
 {
     QHash<QString, int> codigos;
@@ -176,6 +177,7 @@ FalloCliente Revisa_dispositivos(const QList<Dispositivo>& lista)
     return {};
 }
 
+namespace {
 FalloCliente Graba_dispositivos_en_curso(const QString& empresa, const QString& cliente, const QList<Dispositivo>& lista)
 {
     for (const Dispositivo& d : lista) {

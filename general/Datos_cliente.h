@@ -123,6 +123,8 @@ bool Elimina_datos_persona(const QString& empresa, const QString& cliente);
 // Whether the customer has contacts, and dropping them (change of type to I).
 bool Tiene_contactos(const QString& empresa, const QString& cliente);
 bool Elimina_contactos(const QString& empresa, const QString& cliente);
+// The device checks alone: every cell of a row required, a code once whatever its kind.
+FalloCliente Revisa_dispositivos(const QList<Dispositivo>& lista);
 // Writes the devices of one kind at once (a kind change answered Sí in Modificar), in one transaction.
 FalloCliente Graba_dispositivos(const QString& empresa, const QString& cliente, const QList<Dispositivo>& lista);
 

@@ -7,6 +7,7 @@
 #include "manETIQUETA_TSC.h"
 #include "manPARAMETRO.h"
 #include "selCLASE_CLIENTE.h"
+#include "selCLIENTE.h"
 #include "selEMPRESA.h"
 #include "selSUCURSAL.h"
 #include "selUSUARIO.h"
@@ -20,6 +21,7 @@ void Registra_formas_GN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("manETIQUETA"), [] { return new manETIQUETA; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_OTRAS"), [] { return new manETIQUETA_OTRAS; });
     menu.Registra_fabrica(QStringLiteral("selCLASE_CLIENTE"), [] { return new selCLASE_CLIENTE; });
+    menu.Registra_fabrica(QStringLiteral("selCLIENTE"), [] { return new selCLIENTE; });
     menu.Registra_fabrica(QStringLiteral("manCLIENTE_OMISION"), [] { return new manCLIENTE_OMISION; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_TSC"), [] { return new manETIQUETA_TSC; });
 }

@@ -153,7 +153,7 @@ TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
                                 QStringLiteral("selUSUARIO"),   QStringLiteral("manPARAMETRO"),
                                 QStringLiteral("manETIQUETA"),  QStringLiteral("manETIQUETA_OTRAS"),
                                 QStringLiteral("manETIQUETA_TSC"), QStringLiteral("selCLASE_CLIENTE"),
-                                QStringLiteral("manCLIENTE_OMISION")};
+                                QStringLiteral("manCLIENTE_OMISION"), QStringLiteral("selCLIENTE")};
     QStringList construidas;
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);
