@@ -954,7 +954,7 @@ void selCLIENTE::Multiples_correos()
     QList<QPair<QString, QString>> marcados;
     ModeloLista* modelo = lista()->modelo();
     for (int f = 1; f <= lista()->cuenta(); ++f) {
-        if (!modelo->marcada(f))
+        if (!modelo->marcada(f - 1))
             continue;
         if (marcados.isEmpty()
             && Mensaje_confirmacion(
