@@ -426,6 +426,21 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
         if (QWidget* w = control(QLatin1String(nombre)))
             w->installEventFilter(this);
     lista()->modelo()->ponCasillas(true);
+    connect(TABS, &QTabWidget::currentChanged, this, [this] { Visualiza(); });
+}
+
+void selCLIENTE::Visualiza()
+{
+    // The note under the tabs: the remark's right click on its tab, the grids' rule on the others;
+    // only while adding or modifying, from the billing tab on.
+    QLabel* n = nota();
+    if (!n)
+        return;
+    if (notaGrids_.isEmpty())
+        notaGrids_ = n->text();
+    const int tab = TABS->currentIndex();
+    n->setText(tab == OBSERVACIONES ? QStringLiteral("** Click derecho = Cambio de font") : notaGrids_);
+    n->setVisible(tab >= FACTURA && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR));
 }
 
 void selCLIENTE::Define_vendedores()
@@ -482,6 +497,7 @@ void selCLIENTE::Habilita_propios(int modo)
     detHuellas_->bloquea(modo);
     TIPO_DISPOSITIVO->setEnabled(true);
     Ofrece_pestanas();
+    Visualiza();
 }
 
 void selCLIENTE::Ofrece_pestanas()

@@ -30,6 +30,8 @@ public:
     void Dispositivo_cambiado();
     // The device panel for the customer shown.
     void Descuentos();
+    // The note under the tabs, by tab and mode.
+    void Visualiza();
 
     Grid* nits() const { return NIT_CLIENTE; }
     Grid* dias() const { return DIAS; }
@@ -91,7 +93,8 @@ private:
     QList<Dispositivo> dispositivosGuardados_;   // another kind's rows kept for Aceptar (adding)
     QString descuentoDispositivo_ = QStringLiteral("0.000");
     bool agotado_ = false;             // the suggested code reached its maximum: the user types it
-    bool cambiando_ = false;           // the form itself is setting the type or the kind
+    bool cambiando_ = false;
+    QString notaGrids_;           // the form itself is setting the type or the kind
     DatosCliente guardados_;
     FalloCliente fallo_;
 };

@@ -176,6 +176,8 @@ TEST_F(FormaCliente, CambiosDeTipo)
     // I with dates to E answered No: nothing goes, the type comes back.
     f.Opciones_click(QStringLiteral("Modificar"));
     Muestra(f, QStringLiteral("5"));
+    // Fields come from the stored row, not from the list's two decimals.
+    EXPECT_EQ(f.texto(QStringLiteral("DESCUENTO_CLIENTE")), QStringLiteral("2.125"));
     guion().confirmaciones = {RESPUESTA_NO};
     f.campos()->ponValor(QStringLiteral("TIPO_CLIENTE"), QStringLiteral("E"));
     f.Tipo_cambiado();
@@ -295,4 +297,44 @@ TEST_F(FormaCliente, CodigoSugeridoAgotado)
     f.Limpiar();
     EXPECT_TRUE(guion().mostrados.isEmpty());
     EXPECT_TRUE(f.sinSugerencia());
+}
+
+TEST_F(FormaCliente, ClaseDeDispositivoAlAgregar)
+{
+    selCLIENTE f;
+    Abre(f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    // A model customer's devices are not offered to the new one.
+    Muestra(f, QStringLiteral("5"));
+    EXPECT_EQ(f.dispositivos()->texto(1, 1), QString());
+    f.ponTexto(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("8"));
+    Escribe(f.dispositivos(), 1, 1, QStringLiteral("T8"));
+    Escribe(f.dispositivos(), 2, 1, QStringLiteral("4"));
+    // A card without its state: Sí shows the missing cell and keeps the card layout.
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.tipoDispositivo()->setCurrentIndex(1);
+    f.Dispositivo_cambiado();
+    EXPECT_TRUE(guion().textos().contains(QStringLiteral("No puede dejar de ingresar valor en: ESTADO")));
+    EXPECT_EQ(f.dispositivos()->objectName(), QStringLiteral("DISPOSITIVOS"));
+    Escribe(f.dispositivos(), 3, 1, QStringLiteral("A: Activo"));
+    // Sí keeps the cards for Aceptar: nothing is stored for a customer that does not exist yet.
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.tipoDispositivo()->setCurrentIndex(1);
+    f.Dispositivo_cambiado();
+    EXPECT_EQ(f.dispositivos()->objectName(), QStringLiteral("HUELLAS"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_CLIENTE_DESCUENTO WHERE CODIGO_DESCUENTO = 'T8'")), QStringLiteral("0"));
+    // No drops the fingerprint typed since.
+    Escribe(f.dispositivos(), 3, 1, QStringLiteral("H8"));
+    guion().confirmaciones = {RESPUESTA_NO};
+    f.tipoDispositivo()->setCurrentIndex(0);
+    f.Dispositivo_cambiado();
+    EXPECT_EQ(f.dispositivos()->texto(1, 1), QStringLiteral("T8"));
+    f.ponTexto(QStringLiteral("NOMBRE_CLIENTE"), QStringLiteral("Nuevo"));
+    guion().limpia();
+    f.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(CODIGO_DESCUENTO, ',') FROM GN_CLIENTE_DESCUENTO WHERE CODIGO_CLIENTE = 8")),
+              QStringLiteral("T8"));
+    // The model keeps its own.
+    EXPECT_EQ(Filas(5), QStringLiteral("0,0,0,0,1,1,0,1"));
 }
