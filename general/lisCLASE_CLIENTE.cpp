@@ -6,7 +6,7 @@ lisCLASE_CLIENTE::lisCLASE_CLIENTE()
                        .ayudaAceptar = QStringLiteral("Seleccionar la clase de cliente"),
                        .tablas = QStringLiteral("GN_CLASE_CLIENTE"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And ESTADO_CLASE = 'A'"),
+                       .condicion = Condicion::sql("ESTADO_CLASE = 'A'"),
                        .columnas = {{QStringLiteral("CODIGO_CLASE"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
                                     {QStringLiteral("DESCRIPCION_CLASE"), QStringLiteral("Descripción clase"), 3360, 0,
                                      QStringLiteral("C"), 80, 0}},
