@@ -88,11 +88,11 @@ Forma_catalogo::Descripcion Descripcion_CLIENTE()
         {.columna = "DIRECCION_CLIENTE", .etiqueta = "Dirección :", .largo = 80, .titulo = "Dirección", .ancho = 6000,
          .pestana = "General"},
         {.columna = "EMAIL_CLIENTE", .etiqueta = "Correo electrónico :", .largo = 80, .titulo = "Correo electrónico",
-         .ancho = 3000, .pestana = "General", .ayuda = "Utilice DblClick para enviar correo electrónico a la dirección ingresada"},
+         .ancho = 3000, .pestana = "General"},
         {.columna = "WEBSITE_CLIENTE", .etiqueta = "Página internet :", .largo = 80, .titulo = "Página internet",
-         .ancho = 3000, .pestana = "General", .ayuda = "Utilice DblClick para navegar a la página ingresada"},
+         .ancho = 3000, .pestana = "General"},
         {.columna = "FECHA_INICIO_RELACION", .etiqueta = "Inicio relación :", .tipo = Campo::Fecha, .requerido = true,
-         .titulo = "Inicio relación", .ancho = 1200, .pestana = "General"},
+         .titulo = "Inicio relación", .ancho = 1200, .expresion = "FECHA_INICIO_RELACION::date", .pestana = "General"},
         {.columna = "LIMITE_CREDITO_CLIENTE", .etiqueta = "Límite crédito :", .tipo = Campo::Numero, .largo = 17,
          .decimales = 2, .requerido = true, .titulo = "Límite crédito", .ancho = 1425, .alineacion = 1, .pestana = "General"},
         {.columna = "SALDO_CLIENTE", .etiqueta = "Saldo :", .tipo = Campo::Numero, .largo = 17, .decimales = 2,
@@ -422,9 +422,21 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
             MAX_DESCUENTO->setText(c.maximo);
         }
     });
-    for (const char* nombre : {"EMAIL_CLIENTE", "WEBSITE_CLIENTE"})
-        if (QWidget* w = control(QLatin1String(nombre)))
+    // The address boxes read as links; a double click (or a click on the mail's caption) opens them.
+    for (const char* nombre : {"EMAIL_CLIENTE", "WEBSITE_CLIENTE"}) {
+        const QString n = QLatin1String(nombre);
+        for (QWidget* w : {control(n), static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("lbl") + n))}) {
+            if (!w)
+                continue;
             w->installEventFilter(this);
+            w->setCursor(Qt::PointingHandCursor);
+            w->setToolTip(n == QLatin1String("EMAIL_CLIENTE")
+                              ? QStringLiteral("Utilice DblClick para enviar correo electrónico a la dirección ingresada")
+                              : QStringLiteral("Utilice DblClick para navegar a la página ingresada"));
+        }
+        if (QWidget* caja = control(n))
+            caja->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    }
     lista()->modelo()->ponCasillas(true);
     connect(TABS, &QTabWidget::currentChanged, this, [this] { Visualiza(); });
 }
@@ -454,12 +466,17 @@ void selCLIENTE::Define_vendedores()
 
 bool selCLIENTE::eventFilter(QObject* objeto, QEvent* evento)
 {
+    const auto* etiquetaCorreo = findChild<QLabel*>(QStringLiteral("lblEMAIL_CLIENTE"));
+    if (evento->type() == QEvent::MouseButtonRelease && objeto == etiquetaCorreo) {
+        Correo_cliente();
+        return true;
+    }
     if (evento->type() == QEvent::MouseButtonDblClick) {
         if (objeto == control(QStringLiteral("EMAIL_CLIENTE"))) {
             Correo_cliente();
             return true;
         }
-        if (objeto == control(QStringLiteral("WEBSITE_CLIENTE"))) {
+        if (objeto == control(QStringLiteral("WEBSITE_CLIENTE")) || objeto == findChild<QLabel*>(QStringLiteral("lblWEBSITE_CLIENTE"))) {
             Pagina();
             return true;
         }
