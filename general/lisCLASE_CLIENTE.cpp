@@ -10,6 +10,6 @@ lisCLASE_CLIENTE::lisCLASE_CLIENTE()
                        .columnas = {{QStringLiteral("CODIGO_CLASE"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
                                     {QStringLiteral("DESCRIPCION_CLASE"), QStringLiteral("Descripción clase"), 3360, 0,
                                      QStringLiteral("C"), 80, 0}},
-                       .sinFilaCancela = true})
+                       .aceptarSinFilaCierra = true})
 {
 }

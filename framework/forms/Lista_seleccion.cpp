@@ -105,7 +105,7 @@ void Lista_seleccion::Aceptar()
     int fila = 0;
     bool encontrado = false;
     if (!Toma_seleccion(Registros, fila, llavesActuales_, encontrado)) {
-        if (descripcion_.sinFilaCancela) {
+        if (descripcion_.aceptarSinFilaCierra) {
             reject();
             return;
         }

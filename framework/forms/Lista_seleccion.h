@@ -45,7 +45,9 @@ public:
         QList<ColumnaLista> columnas;
         QString llaves = QStringLiteral("1;");
         bool ordenPorApertura = false;   // the sort state starts empty at each opening
-        bool sinFilaCancela = false;     // Aceptar with no row closes as Cancelar does, with no message
+        // Accept without a selected row closes the list with the OK flag False and no message,
+        // instead of telling the user and staying open.
+        bool aceptarSinFilaCierra = false;
     };
 
     Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
