@@ -1,6 +1,9 @@
 #include "Campos_cliente.h"
 
 #include "lisCLASE_CLIENTE.h"
+#include "lisCONDICION_PAGO.h"
+#include "lisMONEDA.h"
+#include "lisNIVEL_PRECIO.h"
 
 namespace Items_cliente {
 QStringList SiNo()
@@ -39,9 +42,14 @@ QList<Campo_forma> Cajas_codigo_cliente(const QString& tabla, const QString& pes
              "SELECT DESCRIPCION_CLASE FROM GN_CLASE_CLIENTE WHERE CODIGO_CLASE = $1 AND CODIGO_EMPRESA = $2", true),
         caja("CODIGO_MONEDA", "Moneda :",
              "SELECT DESCRIPCION_MONEDA FROM GN_MONEDA WHERE CODIGO_MONEDA = $1 AND CODIGO_EMPRESA = $2", true),
-        caja("CODIGO_NIVEL_PRECIO", "Nivel de precio :", "", false),
-        caja("CODIGO_CONDICION", "Condición de pago :", "", true),
+        caja("CODIGO_NIVEL_PRECIO", "Nivel de precio :",
+             "SELECT DESCRIPCION_NIVEL_PRECIO FROM GN_NIVEL_PRECIO WHERE CODIGO_NIVEL_PRECIO = $1 AND CODIGO_EMPRESA = $2", false),
+        caja("CODIGO_CONDICION", "Condición de pago :",
+             "SELECT DESCRIPCION_CONDICION FROM GN_CONDICION_PAGO WHERE CODIGO_CONDICION = $1 AND CODIGO_EMPRESA = $2", true),
     };
     cajas[0].lista = [] { return Lista_seleccion::muestra<lisCLASE_CLIENTE>(); };
+    cajas[1].lista = [] { return Lista_seleccion::muestra<lisMONEDA>(); };
+    cajas[2].lista = [] { return Lista_seleccion::muestra<lisNIVEL_PRECIO>(); };
+    cajas[3].lista = [] { return Lista_seleccion::muestra<lisCONDICION_PAGO>(); };
     return cajas;
 }

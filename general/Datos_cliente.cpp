@@ -121,8 +121,7 @@ struct Catalogo {
     QString columna, caption, tabla, columnaTabla;
 };
 
-// The catalogues a customer's codes name. Price levels and payment conditions join the list with
-// their tables.
+// The catalogues a customer's codes name.
 const QList<Catalogo>& Catalogos()
 {
     static const QList<Catalogo> lista = {
@@ -130,6 +129,10 @@ const QList<Catalogo>& Catalogos()
          QStringLiteral("CODIGO_CLASE")},
         {QStringLiteral("CODIGO_MONEDA"), QStringLiteral("Moneda"), QStringLiteral("GN_MONEDA"),
          QStringLiteral("CODIGO_MONEDA")},
+        {QStringLiteral("CODIGO_NIVEL_PRECIO"), QStringLiteral("Nivel de precio"), QStringLiteral("GN_NIVEL_PRECIO"),
+         QStringLiteral("CODIGO_NIVEL_PRECIO")},
+        {QStringLiteral("CODIGO_CONDICION"), QStringLiteral("Condición de pago"), QStringLiteral("GN_CONDICION_PAGO"),
+         QStringLiteral("CODIGO_CONDICION")},
     };
     return lista;
 }

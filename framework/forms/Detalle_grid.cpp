@@ -117,6 +117,26 @@ bool Detalle_grid::validaFilas(QTabWidget* pestanas, int pestana)
     return true;
 }
 
+bool Detalle_grid::revisaRepetidas()
+{
+    if (d_.repetida.isEmpty())
+        return true;
+    QStringList vistas;
+    for (int fila = 1; fila <= grid_->filas(); ++fila) {
+        if (Fila_vacia(grid_, fila, true, 0, 0))
+            continue;
+        const QString llave = llaveFila(fila);
+        if (!vistas.contains(llave)) {
+            vistas << llave;
+            continue;
+        }
+        Mensaje_error(d_.repetida.arg(llave));
+        Ubica_celda(grid_, fila, 1);
+        return false;
+    }
+    return true;
+}
+
 QString Detalle_grid::llaveFila(int fila) const
 {
     QStringList partes;
@@ -213,8 +233,12 @@ bool Detalle_grid::borraActiva()
         if (d_.columnas.at(i).llave)
             condicion += QStringLiteral(" And ") + d_.columnas.at(i).columna + QStringLiteral(" = ") + literalCelda(i + 1, fila);
     Agrega_SQL(QStringLiteral("Select 1 from ") + d_.tabla);
-    if (!Existe_registro(QStringLiteral(" Where ") + condicion))
-        return true;   // never stored: the line just goes
+    Resultado existe;
+    const Lectura lectura = Lee_consulta(existe, QStringLiteral(" Where ") + condicion);
+    if (lectura == Lectura::Error)
+        return false;   // the error was shown; without knowing, the line stays
+    if (lectura == Lectura::SinFilas)
+        return true;    // never stored: the line just goes
     const QString pregunta = d_.pregunta.isEmpty() ? QStringLiteral("Está seguro de eliminar la línea: %1?") : d_.pregunta;
     if (Mensaje_confirmacion(pregunta.arg(llave)) != RESPUESTA_SI)
         return false;

@@ -125,9 +125,12 @@ void Lista_seleccion::done(int resultado)
 {
     // Unload, however the window closes: its place and columns are kept, the OK flag goes last.
     if (cargada_) {
+        if (!alCerrar())
+            return;
         cargada_ = false;
         Graba_posicion(this);
         Graba_columnas(this, Registros);
+        alDescargar();
         Apila_valor(ok_);
     }
     QDialog::done(resultado);

@@ -6,6 +6,8 @@
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('PRC', 'Clientes', '1');
 INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
 VALUES ('PRC', 'GTQ', 'Quetzal', 'Q', 1);
+INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
+VALUES ('PRC', 'CON', 'Contado', 0);
 
 SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo_empresa,codigo_clase,descripcion_clase,descripcion_corta_clase,estado_clase,acepta_sobregiro,acepta_morosidad,acepta_cheque_rechazado}',
                          'parameters of abc_gn_clase_cliente: ' || p.proargnames::text)
@@ -61,3 +63,5 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO GN_CLIENTE_OMISION (COD
                          'one row of defaults per company');
 SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_CLIENTE_OMISION SET CODIGO_CLASE = 'ZZ'$$) = '23503',
                          'the defaults name an existing class');
+SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_CLIENTE_OMISION SET CODIGO_CONDICION = 'ZZ'$$) = '23503',
+                         'the defaults name an existing payment condition');
