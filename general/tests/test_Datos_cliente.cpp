@@ -148,6 +148,10 @@ TEST_F(DatosClientePrueba, UnaFilaMalaNoDejaNada)
          QStringLiteral("No existe Clase de cliente: XX")},
         {"moneda de otra empresa", [](DatosCliente& d) { d.cliente.moneda = QStringLiteral("USD"); }, GridCliente::Campo,
          QStringLiteral("No existe Moneda: USD")},
+        {"condición que no existe", [](DatosCliente& d) { d.cliente.condicion = QStringLiteral("ZZ"); }, GridCliente::Campo,
+         QStringLiteral("No existe Condición de pago: ZZ")},
+        {"nivel de precio que no existe", [](DatosCliente& d) { d.cliente.nivelPrecio = QStringLiteral("ZZ"); },
+         GridCliente::Campo, QStringLiteral("No existe Nivel de precio: ZZ")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
