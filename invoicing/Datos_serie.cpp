@@ -71,11 +71,6 @@ QString Titulo_columna_rango(int columna)
     return columna >= 1 && columna <= 9 ? QString::fromUtf8(titulos[columna - 1]) : QString();
 }
 
-bool Dia_primero(const QString& patron)
-{
-    return QString(patron).remove(QLatin1Char(' ')).startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
-}
-
 QString Empaca_autorizacion(const QString& numero, const QString& fecha, const QString& patron)
 {
     const QString f = fecha.trimmed();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Resultado.h"
+
 // One row of the ranges grid. fila is the grid row, which is the range's SECUENCIA.
 struct RangoSerie {
     int fila = 0;
@@ -43,8 +45,6 @@ struct FalloSerie {
 // The captions of the grid's columns 1 to 9.
 QString Titulo_columna_rango(int columna);
 
-// Whether the short-date pattern puts the day first (it begins with "D", blanks and case aside).
-bool Dia_primero(const QString& patron);
 // "<número> del: DD/MM/YYYY" from the number and a date typed in the pattern's order.
 QString Empaca_autorizacion(const QString& numero, const QString& fecha, const QString& patron);
 // The number (before the first " del", trimmed; the whole text when there is none) and the date (after

@@ -72,17 +72,9 @@ QStringList Opciones_limitante(const QString& empresa, QChar tipo)
     Agrega_SQL(marca ? QStringLiteral("  From IN_MARCA") : QStringLiteral("  From IN_FAMILIA"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
     Agrega_SQL(QStringLiteral(" Order By 1"));
-    if (!Abre_consulta(QString()))
-        return items;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        items << Valor_campo(1).trimmed() + QStringLiteral(": ") + Valor_campo(2).trimmed();
+    if (Abre_consulta(QString()))
+        items = Items_codigo(sesion().rs);
     return items;
-}
-
-QString Codigo_item(const QString& item)
-{
-    const int dos = item.indexOf(QLatin1Char(':'));
-    return (dos >= 0 ? item.left(dos) : item).trimmed();
 }
 
 QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QChar tipo)

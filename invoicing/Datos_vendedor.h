@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Manejo_combo.h"
+
 struct DatosVendedor {
     QString empresa, codigo, nombre, nombreCorto;
     QString estado;                 // A or I
@@ -32,9 +34,9 @@ struct UsuarioVendedor {
 UsuarioVendedor Busca_usuario(const QString& empresa, const QString& login);
 
 // The items of a grid's choice list: "<code>: <short description>" of every brand ('M') or family
-// ('F') of the company, inactive ones too. The code of an item (or of a bare code) is Codigo_item.
+// ('F') of the company, inactive ones too. The code of an item (or of a bare code) is Codigo_item
+// (Manejo_combo.h).
 QStringList Opciones_limitante(const QString& empresa, QChar tipo);
-QString Codigo_item(const QString& item);
 
 // The codes a salesperson is limited to, of one kind.
 QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QChar tipo);

@@ -288,14 +288,14 @@ void selSERIE::Limpia_propios()
 
 // --- Reading -------------------------------------------------------------------------------------
 
+void selSERIE::Llave_propia(QList<QPair<QString, QVariant>>& llave)
+{
+    // A series is also the branch's: another branch's series of the same code is never read.
+    llave << qMakePair(QStringLiteral("CODIGO_SUCURSAL"), QVariant(Sucursal()));
+}
+
 void selSERIE::Muestra_propios()
 {
-    // The template reads a record by company and code; a series is also the branch's: read again
-    // by the whole key, so that another branch's series of the same code is never shown.
-    if (!Codigo().trimmed().isEmpty())
-        campos()->lee(QStringLiteral("GN_SERIE"), {qMakePair(QStringLiteral("CODIGO_EMPRESA"), QVariant(Empresa())),
-                                                   qMakePair(QStringLiteral("CODIGO_SUCURSAL"), QVariant(Sucursal())),
-                                                   qMakePair(QStringLiteral("CODIGO_SERIE"), QVariant(Codigo().trimmed()))});
     Pon_formatos();
     Lee_CORRELATIVO();
 }
