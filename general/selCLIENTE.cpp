@@ -18,6 +18,7 @@
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
+#include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "ModeloLista.h"
 #include "Numeros.h"
@@ -144,22 +145,6 @@ Detalle_grid::Descripcion Grid_cliente(const char* seccion, QList<ColumnaDetalle
 QStringList Estados_dispositivo()
 {
     return {QStringLiteral("A: Activo"), QStringLiteral("P: Pendiente")};
-}
-
-QString Codigo_de(const QString& texto)
-{
-    return texto.section(QLatin1Char(':'), 0, 0).trimmed();
-}
-
-// Puts the item of exactly that code into a drop-down cell; without one the value itself.
-void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
-{
-    for (const QString& elemento : grid->modelo()->elementos(col, fila))
-        if (Codigo_de(elemento) == codigo.trimmed()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    grid->ponTexto(col, fila, codigo);
 }
 
 bool Vacia(const Grid* grid, int fila)
@@ -338,12 +323,12 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
                                              QStringLiteral("5: Viernes"), QStringLiteral("6: Sabado")}),
                                         Col("Hora inicial", "13", "H", "5"), Col("Hora final", "13", "H", "5")}),
                  DIAS, [this] {
-                     const QString dia = Codigo_de(DIAS->texto(1, DIAS->filaActiva()));
+                     const QString dia = Codigo_item(DIAS->texto(1, DIAS->filaActiva()));
                      return Borra_fila(DIAS, QStringLiteral("GN_CLIENTE_DIA_PAGO"), QStringLiteral("DIA_DE_PAGO"),
                                        Numero_SQL(dia), QStringLiteral("Está seguro de eliminar el día de pago: %1?"));
                  });
     detVendedores_ = crea_detalle(Grid_cliente("-VEND", {Col("Vendedor", "37", "C", "86")}), VENDEDORES, [this] {
-        const QString v = Codigo_de(VENDEDORES->texto(1, VENDEDORES->filaActiva()));
+        const QString v = Codigo_item(VENDEDORES->texto(1, VENDEDORES->filaActiva()));
         return Borra_fila(VENDEDORES, QStringLiteral("GN_CLIENTE_VENDEDOR"), QStringLiteral("CODIGO_VENDEDOR"), Texto_SQL(v),
                           QStringLiteral("Está seguro de eliminar el vendedor: %1?"));
     });
@@ -580,7 +565,7 @@ void selCLIENTE::Muestra_propios()
     dispositivosCambiados_ = false;
     if (TIPO_DISPOSITIVO->currentIndex() < 0)
         TIPO_DISPOSITIVO->setCurrentIndex(0);
-    Muestra_dispositivos(Codigo_de(TIPO_DISPOSITIVO->currentText()));
+    Muestra_dispositivos(Codigo_item(TIPO_DISPOSITIVO->currentText()));
     cambiando_ = false;
     Descuentos();
 }
@@ -608,7 +593,7 @@ void selCLIENTE::Lee_hijos()
     DIAS->ponFilas(0);
     DIAS->ponFilas(int(dias.size()) + 1);
     for (const DiaPago& d : dias) {
-        Pon_codigo(DIAS, 1, d.fila, d.dia);
+        Pon_codigo_celda(DIAS, 1, d.fila, d.dia);
         DIAS->ponTexto(2, d.fila, d.inicio);
         DIAS->ponTexto(3, d.fila, d.final);
     }
@@ -616,7 +601,7 @@ void selCLIENTE::Lee_hijos()
     VENDEDORES->ponFilas(0);
     VENDEDORES->ponFilas(int(vendedores.size()) + 1);
     for (const VendedorCliente& v : vendedores)
-        Pon_codigo(VENDEDORES, 1, v.fila, v.vendedor);
+        Pon_codigo_celda(VENDEDORES, 1, v.fila, v.vendedor);
 
     Persona p;
     if (Lee_persona(e, c, p)) {
@@ -635,7 +620,7 @@ void selCLIENTE::Lee_hijos()
     FECHAS->ponFilas(int(fechas.size()) + 1);
     for (const FechaEspecial& f : fechas) {
         FECHAS->ponTexto(1, f.fila, f.fecha);
-        Pon_codigo(FECHAS, 2, f.fila, f.evento);
+        Pon_codigo_celda(FECHAS, 2, f.fila, f.evento);
         FECHAS->ponTexto(3, f.fila, f.motivo);
     }
     const QList<Contacto> contactos = Lee_contactos(e, c);
@@ -675,13 +660,13 @@ void selCLIENTE::Muestra_dispositivos(const QString& tipo)
         if (tarjeta) {
             g->ponTexto(1, i + 1, d.codigo);
             g->ponTexto(2, i + 1, d.porcentaje);
-            Pon_codigo(g, 3, i + 1, d.estado);
+            Pon_codigo_celda(g, 3, i + 1, d.estado);
         } else {
-            Pon_codigo(g, 1, i + 1, d.mano);
-            Pon_codigo(g, 2, i + 1, d.dedo);
+            Pon_codigo_celda(g, 1, i + 1, d.mano);
+            Pon_codigo_celda(g, 2, i + 1, d.dedo);
             g->ponTexto(3, i + 1, d.codigo);
             g->ponTexto(4, i + 1, d.porcentaje);
-            Pon_codigo(g, 5, i + 1, d.estado);
+            Pon_codigo_celda(g, 5, i + 1, d.estado);
         }
     }
     (tarjeta ? detTarjetas_ : detHuellas_)->bloquea(modo());
@@ -703,13 +688,13 @@ QList<Dispositivo> selCLIENTE::Dispositivos_grid(const QString& tipo) const
         if (tarjeta) {
             d.codigo = g->texto(1, f).trimmed();
             d.porcentaje = g->texto(2, f).trimmed();
-            d.estado = Codigo_de(g->texto(3, f));
+            d.estado = Codigo_item(g->texto(3, f));
         } else {
-            d.mano = Codigo_de(g->texto(1, f));
-            d.dedo = Codigo_de(g->texto(2, f));
+            d.mano = Codigo_item(g->texto(1, f));
+            d.dedo = Codigo_item(g->texto(2, f));
             d.codigo = g->texto(3, f).trimmed();
             d.porcentaje = g->texto(4, f).trimmed();
-            d.estado = Codigo_de(g->texto(5, f));
+            d.estado = Codigo_item(g->texto(5, f));
         }
         lista << d;
     }
@@ -775,7 +760,7 @@ void selCLIENTE::Dispositivo_cambiado()
 {
     if (cambiando_)
         return;
-    const QString nuevo = Codigo_de(TIPO_DISPOSITIVO->currentText());
+    const QString nuevo = Codigo_item(TIPO_DISPOSITIVO->currentText());
     const QString anterior = dispositivoMostrado_;
     if (nuevo == anterior)
         return;
@@ -853,13 +838,13 @@ DatosCliente selCLIENTE::Datos() const
             d.nits << NitCliente{NIT_CLIENTE->texto(1, f).trimmed(), NIT_CLIENTE->texto(2, f), NIT_CLIENTE->texto(3, f), f};
     for (int f = 1; f <= DIAS->filas(); ++f)
         if (!Vacia(DIAS, f))
-            d.dias << DiaPago{Codigo_de(DIAS->texto(1, f)), DIAS->texto(2, f).trimmed(), DIAS->texto(3, f).trimmed(), f};
+            d.dias << DiaPago{Codigo_item(DIAS->texto(1, f)), DIAS->texto(2, f).trimmed(), DIAS->texto(3, f).trimmed(), f};
     for (int f = 1; f <= VENDEDORES->filas(); ++f)
         if (!Vacia(VENDEDORES, f))
-            d.vendedores << VendedorCliente{Codigo_de(VENDEDORES->texto(1, f)), f};
+            d.vendedores << VendedorCliente{Codigo_item(VENDEDORES->texto(1, f)), f};
     for (int f = 1; f <= FECHAS->filas(); ++f)
         if (!Vacia(FECHAS, f))
-            d.fechas << FechaEspecial{FECHAS->texto(1, f).trimmed(), Codigo_de(FECHAS->texto(2, f)), FECHAS->texto(3, f), f};
+            d.fechas << FechaEspecial{FECHAS->texto(1, f).trimmed(), Codigo_item(FECHAS->texto(2, f)), FECHAS->texto(3, f), f};
     d.persona.genero = v("GENERO_PERSONA");
     d.persona.estadoCivil = v("ESTADO_CIVIL");
     d.persona.nacimiento = QDate::fromString(texto(QStringLiteral("FECHA_NACIMIENTO")), Formato_fecha_usuario());
