@@ -54,3 +54,6 @@ CREATE TABLE IN_PRODUCTO_IMAGEN (
 );
 COMMENT ON TABLE IN_PRODUCTO_IMAGEN IS
     'Imagen de un producto: tipo de archivo (JPG, GIF, BMP...) y sus bytes.';
+
+-- A product type that names no row is reported by the field its key names.
+ALTER TABLE IN_PRODUCTO RENAME CONSTRAINT FK_IN_PRODUCTO_TIPO TO FK_IN_PRODUCTO_TIPO_PRODUCTO;
