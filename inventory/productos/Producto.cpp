@@ -104,75 +104,90 @@ bool Refusa(Fallo_guardado* fallo, Parte_producto parte, const Celda_error& celd
 }
 } // namespace
 
-bool Guarda_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
+bool Valida_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
+{
+    p.cabecera.codigo = ObtieneCorrelativoProducto(p.empresa, p.cabecera.codigo);
+    if (sesion().modoActual == MODO_ELIMINAR)
+        return true;
+    Celda_error celda;
+    QString mensaje;
+    if (p.escribeSubcodigos && !(mensaje = Choque_subcodigos(p.subcodigos)).isEmpty())
+        return Refusa(fallo, Parte_producto::Subcodigos, celda, mensaje);
+    if (!(mensaje = Valida_unidades(p.unidades, &celda)).isEmpty())
+        return Refusa(fallo, Parte_producto::Unidades, celda, mensaje);
+    if (!(mensaje = Valida_asociados(p.empresa, p.cabecera.codigo, p.asociados, &celda)).isEmpty())
+        return Refusa(fallo, Parte_producto::Asociados, celda, mensaje);
+    if (!(mensaje = Valida_proveedores(p.proveedores, &celda)).isEmpty())
+        return Refusa(fallo, Parte_producto::Proveedores, celda, mensaje);
+    if (!p.imagen.isEmpty() && !Imagen_aceptable(p.imagen))
+        return Refusa(fallo, Parte_producto::Imagen, celda, Mensaje_imagen_no_valida());
+    return true;
+}
+
+bool Elimina_hijos_producto(const Producto_a_guardar& p)
 {
     const int modo = sesion().modoActual;
-    const QString& empresa = p.empresa;
-    p.cabecera.codigo = ObtieneCorrelativoProducto(empresa, p.cabecera.codigo);
     const QString& codigo = p.cabecera.codigo;
+    if (modo == MODO_ELIMINAR
+        && !Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
+                            .arg(Texto_SQL(p.empresa), Texto_SQL(codigo))))
+        return false;
+    if (!Ejecuta_SQL(Sentencia_elimina_usos(p.empresa, codigo)))
+        return false;
+    if (modo == MODO_ELIMINAR && !Ejecuta_SQL(Sentencia_elimina_asociados(p.empresa, codigo)))
+        return false;
+    return Ejecuta_todas(Sentencias_elimina_proveedores(modo, p.empresa, codigo, p.proveedores));
+}
 
-    if (modo != MODO_ELIMINAR) {
-        Celda_error celda;
-        QString mensaje;
-        if (p.escribeSubcodigos && !(mensaje = Choque_subcodigos(p.subcodigos)).isEmpty())
-            return Refusa(fallo, Parte_producto::Subcodigos, celda, mensaje);
-        if (!(mensaje = Valida_unidades(p.unidades, &celda)).isEmpty())
-            return Refusa(fallo, Parte_producto::Unidades, celda, mensaje);
-        if (!(mensaje = Valida_asociados(empresa, codigo, p.asociados, &celda)).isEmpty())
-            return Refusa(fallo, Parte_producto::Asociados, celda, mensaje);
-        if (!(mensaje = Valida_proveedores(p.proveedores, &celda)).isEmpty())
-            return Refusa(fallo, Parte_producto::Proveedores, celda, mensaje);
-        if (!p.imagen.isEmpty() && !Imagen_aceptable(p.imagen))
-            return Refusa(fallo, Parte_producto::Imagen, celda, Mensaje_imagen_no_valida());
+bool Guarda_cabecera_producto(const Producto_a_guardar& p)
+{
+    return Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), Parametros_producto(p.empresa, p.cabecera, p.pasaCosto));
+}
+
+bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
+{
+    if (sesion().modoActual == MODO_ELIMINAR)
+        return true;
+    const QString& empresa = p.empresa;
+    const QString& codigo = p.cabecera.codigo;
+    auto falla = [fallo](Parte_producto parte) {
+        if (fallo)
+            *fallo = Fallo_guardado{parte, Celda_error{}};
+        return false;
+    };
+    if (p.escribeSubcodigos)
+        for (const Subcodigo& s : p.subcodigos)
+            if (!Ejecuta_SQL(Sentencia_subcodigo(1, empresa, codigo, s, p.nivelesTipo, p.cabecera.barras, p.cabecera.barrasSubcodigo)))
+                return falla(Parte_producto::Subcodigos);
+    if (!Ejecuta_todas(Sentencias_unidades(empresa, codigo, p.unidades)))
+        return falla(Parte_producto::Unidades);
+    if (!Ejecuta_todas(Sentencias_asociados(empresa, codigo, p.asociados)))
+        return falla(Parte_producto::Asociados);
+    if (!Ejecuta_todas(Sentencias_proveedores(empresa, codigo, p.proveedores)))
+        return falla(Parte_producto::Proveedores);
+    if (!p.imagen.isEmpty()) {
+        bool falloArchivo = false;
+        const bool guardada = Guarda_imagen(QStringLiteral("IN_PRODUCTO_IMAGEN"),
+                                            QStringLiteral("CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(codigo)),
+                                            p.imagen, QStringLiteral("1,2,"), {{1, empresa}, {2, codigo}}, &falloArchivo);
+        if (falloArchivo)
+            Mensaje_error(QStringLiteral("No se puede leer el archivo: ") + p.imagen);
+        if (!guardada)
+            return falla(Parte_producto::Imagen);
     }
+    return true;
+}
 
+bool Guarda_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
+{
+    if (!Valida_producto(p, fallo))
+        return false;
     if (!Inicia_transaccion())
         return false;
-    Parte_producto parte = Parte_producto::Cabecera;
-    bool bien = true;
-    if (modo == MODO_ELIMINAR) {
-        bien = Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
-                               .arg(Texto_SQL(empresa), Texto_SQL(codigo)));
-    }
-    bien = bien && Ejecuta_SQL(Sentencia_elimina_usos(empresa, codigo));
-    if (modo == MODO_ELIMINAR)
-        bien = bien && Ejecuta_SQL(Sentencia_elimina_asociados(empresa, codigo));
-    bien = bien && Ejecuta_todas(Sentencias_elimina_proveedores(modo, empresa, codigo, p.proveedores));
-    bien = bien && Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), Parametros_producto(empresa, p.cabecera, p.pasaCosto));
-    if (bien && modo != MODO_ELIMINAR) {
-        if (p.escribeSubcodigos) {
-            parte = Parte_producto::Subcodigos;
-            for (const Subcodigo& s : p.subcodigos)
-                if (!(bien = Ejecuta_SQL(Sentencia_subcodigo(1, empresa, codigo, s, p.nivelesTipo, p.cabecera.barras,
-                                                             p.cabecera.barrasSubcodigo))))
-                    break;
-        }
-        if (bien) {
-            parte = Parte_producto::Unidades;
-            bien = Ejecuta_todas(Sentencias_unidades(empresa, codigo, p.unidades));
-        }
-        if (bien) {
-            parte = Parte_producto::Asociados;
-            bien = Ejecuta_todas(Sentencias_asociados(empresa, codigo, p.asociados));
-        }
-        if (bien) {
-            parte = Parte_producto::Proveedores;
-            bien = Ejecuta_todas(Sentencias_proveedores(empresa, codigo, p.proveedores));
-        }
-        if (bien && !p.imagen.isEmpty()) {
-            parte = Parte_producto::Imagen;
-            bool falloArchivo = false;
-            bien = Guarda_imagen(QStringLiteral("IN_PRODUCTO_IMAGEN"),
-                                 QStringLiteral("CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(codigo)),
-                                 p.imagen, QStringLiteral("1,2,"), {{1, empresa}, {2, codigo}}, &falloArchivo);
-            if (falloArchivo)
-                Mensaje_error(QStringLiteral("No se puede leer el archivo: ") + p.imagen);
-        }
-    }
-    if (bien && Confirma_transaccion())
+    if (fallo)
+        *fallo = Fallo_guardado{Parte_producto::Cabecera, Celda_error{}};
+    if (Elimina_hijos_producto(p) && Guarda_cabecera_producto(p) && Graba_hijos_producto(p, fallo) && Confirma_transaccion())
         return true;
     Revierte_transaccion();
-    if (fallo)
-        *fallo = Fallo_guardado{parte, Celda_error{}};
     return false;
 }

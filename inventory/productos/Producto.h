@@ -61,3 +61,9 @@ struct Fallo_guardado {
 // products in mode 2, the use rows always, the suppliers marked or, in mode 2, all), the header,
 // the sub-codes, units, associated products, suppliers and picture. The first failure undoes it all.
 bool Guarda_producto(Producto_a_guardar& producto, Fallo_guardado* fallo = nullptr);
+// Its steps, for a form whose template opens the transaction: the suggestion and the checks
+// (before it), then inside it the child deletions, the header, and the child rows.
+bool Valida_producto(Producto_a_guardar& producto, Fallo_guardado* fallo = nullptr);
+bool Elimina_hijos_producto(const Producto_a_guardar& producto);
+bool Guarda_cabecera_producto(const Producto_a_guardar& producto);
+bool Graba_hijos_producto(const Producto_a_guardar& producto, Fallo_guardado* fallo = nullptr);
