@@ -326,3 +326,65 @@ QList<Subcodigo> Lee_subcodigos(const QString& empresa, const QString& producto)
     }
     return lista;
 }
+
+QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, const QString& marca, QString* error)
+{
+    QList<NivelSubcodigo> niveles;
+    error->clear();
+    Agrega_SQL(QStringLiteral("Select TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3, TPO_NIVEL4, NIVEL4,"
+                              " TPO_NIVEL5, NIVEL5"));
+    Agrega_SQL(QStringLiteral("  From IN_TIPO_SUBCODIGO"));
+    if (!Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_TIPO_SUBCODIGO = %2")
+                           .arg(Texto_SQL(empresa), Texto_SQL(tipo))))
+        return niveles;
+    for (int k = 0; k < 5; ++k)
+        niveles << NivelSubcodigo{Valor_campo(2 * k + 1).trimmed(), Valor_campo(2 * k + 2).trimmed(), QString(), {}};
+    for (NivelSubcodigo& n : niveles) {
+        QString consulta;
+        if (n.tipo == QLatin1String("C")) {
+            n.titulo = QStringLiteral("Color");
+            if (marca.trimmed().isEmpty()) {
+                if (error->isEmpty())
+                    *error = QStringLiteral("Se detectó que los subcódigos necesitan utilizar los colores de las marcas y ud. no ha "
+                                            "definido que marca es el producto. DEFINALA E INTENTE NUEVAMENTE");
+                continue;
+            }
+            consulta = QStringLiteral("Select rtrim(CODIGO_COLOR), coalesce(DESCRIPCION_CORTA_COLOR, '') From IN_MARCA_COLOR"
+                                      " Where CODIGO_EMPRESA = %1 And CODIGO_MARCA = %2 And ESTADO_COLOR = 'A'"
+                                      " Order By CODIGO_COLOR")
+                           .arg(Texto_SQL(empresa), Texto_SQL(marca.trimmed()));
+        } else if (n.tipo == QLatin1String("V")) {
+            n.titulo = Consulta_valor(QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR Where CODIGO_EMPRESA = %1"
+                                                     " And CODIGO_TIPO_VALOR = %2")
+                                          .arg(Texto_SQL(empresa), Texto_SQL(n.componente)),
+                                      true);
+            consulta = QStringLiteral("Select rtrim(VALOR_SUBCODIGO), DESCRIPCION_VALOR From IN_VALOR_SUBCODIGO"
+                                      " Where CODIGO_EMPRESA = %1 And CODIGO_TIPO_VALOR = %2 And ESTADO_VALOR = 'A'"
+                                      " Order By SECUENCIA_VALOR")
+                           .arg(Texto_SQL(empresa), Texto_SQL(n.componente));
+        } else if (n.tipo == QLatin1String("L")) {
+            n.titulo = QStringLiteral("Libre");
+        }
+        if (consulta.isEmpty() || !Abre_consulta(consulta))
+            continue;
+        for (Resultado& r = sesion().rs; !r.eof(); r.siguiente())
+            n.valores << ValorNivel{Valor_campo(1), Valor_campo(2)};
+    }
+    return niveles;
+}
+
+QList<NivelSubcodigo> Niveles_valor(const QList<NivelSubcodigo>& niveles)
+{
+    QList<NivelSubcodigo> usados;
+    for (const NivelSubcodigo& n : niveles) {
+        if (n.tipo.isEmpty())
+            break;
+        usados << n;
+    }
+    return usados;
+}
+
+bool Tiene_nivel_libre(const QList<NivelSubcodigo>& niveles)
+{
+    return std::any_of(niveles.cbegin(), niveles.cend(), [](const NivelSubcodigo& n) { return n.tipo == QLatin1String("L"); });
+}

@@ -124,3 +124,13 @@ QString Sentencia_subcodigo(int modo, const QString& empresa, const QString& pro
 bool Existe_subcodigo(const QString& empresa, const QString& producto, const Subcodigo& subcodigo);
 // The product's stored sub-codes, by their level codes.
 QList<Subcodigo> Lee_subcodigos(const QString& empresa, const QString& producto);
+
+// The levels of the company's sub-code type, 1 to 5 (an unused one with an empty kind), each with
+// its column title and the values it offers: a colour level the brand's active colours by code, a
+// component level its active values in their order. A colour level without a brand leaves *error
+// with the message and that level without values.
+QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, const QString& marca, QString* error);
+// The levels of the value grid: from level 1 up to the first unused one.
+QList<NivelSubcodigo> Niveles_valor(const QList<NivelSubcodigo>& niveles);
+// Whether a level is free (the free grid then holds the sub-codes).
+bool Tiene_nivel_libre(const QList<NivelSubcodigo>& niveles);
