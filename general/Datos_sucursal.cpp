@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "Guarda_forma.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -299,30 +300,32 @@ bool Existe_punto(const QString& empresa, const QString& sucursal, const QString
 
 bool Elimina_punto(const QString& empresa, const QString& sucursal, const QString& punto)
 {
-    if (!Inicia_transaccion())
-        return false;
-    bool ok = Elimina_gavetas(empresa, sucursal, punto);
-    if (ok) {
+    return Transaccion_forma([&] {
+        if (!Elimina_gavetas(empresa, sucursal, punto))
+            return false;
         Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA"));
         Condicion_sucursal(empresa, sucursal);
         Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
-        ok = Ejecuta_SQL();
-    }
-    if (ok && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
+        return Ejecuta_SQL();
+    });
 }
 
 FalloSucursal Graba_sucursal(const DatosSucursal& d)
 {
+    FalloSucursal fallo;
+    const bool ok = Transaccion_forma([&] {
+        fallo = Graba_pasos_sucursal(d);
+        return fallo.ok();
+    });
+    if (!ok && fallo.ok())
+        fallo = {FalloSucursal::Transaccion, -1};   // BEGIN or COMMIT failed
+    return fallo;
+}
+
+FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d)
+{
     const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
-    if (!Inicia_transaccion())
-        return {FalloSucursal::Transaccion, -1};
-    auto falla = [](FalloSucursal::Paso paso, int indice, int grupo = -1) {
-        Revierte_transaccion();
-        return FalloSucursal{paso, indice, grupo};
-    };
+    auto falla = [](FalloSucursal::Paso paso, int indice, int grupo = -1) { return FalloSucursal{paso, indice, grupo}; };
 
     if (eliminando && (!Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA_GAVETA"), d.empresa, d.codigo)
                        || !Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA"), d.empresa, d.codigo)))
@@ -363,8 +366,5 @@ FalloSucursal Graba_sucursal(const DatosSucursal& d)
                     return falla(FalloSucursal::Gaveta, i, g);
         }
     }
-
-    if (!Confirma_transaccion())
-        return falla(FalloSucursal::Transaccion, -1);
     return {};
 }

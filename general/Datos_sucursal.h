@@ -99,6 +99,8 @@ bool Punto_con_gavetas(const QString& funcion);
 // not written. Any failure rolls everything back; the database's errors and the counter message
 // have been shown.
 FalloSucursal Graba_sucursal(const DatosSucursal& datos);
+// The same steps inside a transaction the caller opened (the catalogue template's save).
+FalloSucursal Graba_pasos_sucursal(const DatosSucursal& datos);
 
 // Statements that run at once, outside any save.
 bool Elimina_gavetas(const QString& empresa, const QString& sucursal, const QString& punto);

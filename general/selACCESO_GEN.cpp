@@ -12,6 +12,7 @@
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
+#include "Guarda_forma.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -95,10 +96,8 @@ selACCESO_GEN::selACCESO_GEN(QWidget* padre) : QDialog(padre)
 
 bool selACCESO_GEN::Carga()
 {
-    if (!Es_administrador()) {
-        Mensaje_error(SIN_ACCESO);
+    if (!Acceso_al_abrir(Acceso::Administradores, nullptr, SIN_ACCESO))
         return false;
-    }
     cargada_ = true;
     // Enter presses Accept only outside Consultar.
     sesion().modoActual = MODO_MODIFICAR;
@@ -173,8 +172,7 @@ void selACCESO_GEN::Cambia_opcion()
 
 void selACCESO_GEN::Aceptar()
 {
-    if (!Es_administrador()) {
-        Mensaje_error(SIN_ACCESO);
+    if (!Acceso_al_guardar(Acceso::Administradores, SIN_ACCESO)) {
         reject();
         return;
     }
@@ -182,25 +180,29 @@ void selACCESO_GEN::Aceptar()
     if (columna.isEmpty())
         return;
     // Every listed user is written, all or none.
-    if (!Inicia_transaccion())
-        return;
-    for (int f = 1; f <= USUARIO->cuenta(); ++f) {
-        const QString usuario = USUARIO->texto(f, 1);
-        Agrega_SQL(QStringLiteral("Update GN_USUARIO"));
-        Agrega_SQL(QStringLiteral("   Set ") + columna + QStringLiteral(" = ")
-                   + (USUARIO->modelo()->marcada(f - 1) ? QStringLiteral("1") : QStringLiteral("0")));
-        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Texto_SQL(usuario));
-        if (!Ejecuta_SQL()) {
-            Revierte_transaccion();
-            Mensaje_error(QStringLiteral("No es posible actualizar la información del usuario: ") + usuario
-                          + QStringLiteral(", POR FAVOR INTENTE NUEVAMENTE."));
-            return;
+    bool empezado = false;
+    QString fallido;
+    const bool ok = Transaccion_forma([&] {
+        empezado = true;
+        for (int f = 1; f <= USUARIO->cuenta(); ++f) {
+            const QString usuario = USUARIO->texto(f, 1);
+            Agrega_SQL(QStringLiteral("Update GN_USUARIO"));
+            Agrega_SQL(QStringLiteral("   Set ") + columna + QStringLiteral(" = ")
+                       + (USUARIO->modelo()->marcada(f - 1) ? QStringLiteral("1") : QStringLiteral("0")));
+            Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Texto_SQL(usuario));
+            if (!Ejecuta_SQL()) {
+                fallido = usuario;
+                return false;
+            }
         }
-    }
-    if (!Confirma_transaccion()) {
-        Revierte_transaccion();
-        Mensaje_error(QStringLiteral("No es posible actualizar la información de los usuarios, POR FAVOR INTENTE NUEVAMENTE."));
-    }
+        return true;
+    });
+    if (ok || !empezado)
+        return;
+    Mensaje_error(fallido.isNull() ? QStringLiteral("No es posible actualizar la información de los usuarios, POR FAVOR "
+                                                    "INTENTE NUEVAMENTE.")
+                                   : QStringLiteral("No es posible actualizar la información del usuario: ") + fallido
+                                         + QStringLiteral(", POR FAVOR INTENTE NUEVAMENTE."));
 }
 
 void selACCESO_GEN::Cancelar()

@@ -35,6 +35,9 @@ Forma_catalogo::Descripcion Descripcion_EMPRESA()
     d.deEmpresa = false;   // every company, active or not
     d.reporte = QStringLiteral("GN_Empresa");
     d.tituloReporte = QStringLiteral("Catálogo de empresas");
+    // The first companies are defined before any user row exists.
+    d.acceso = Acceso::Administrador_habilita;
+    d.recarga = Forma_catalogo::Recarga::Empresas;
     d.campos = {
         {.columna = "CODIGO_EMPRESA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 690, .expresion = "RTrim(CODIGO_EMPRESA)"},
@@ -92,19 +95,6 @@ void selEMPRESA::Controles_propios(QGridLayout* capa)
     capa->addWidget(frmLOGO, capa->rowCount(), 0, 1, 2);
     connect(Asociar_IMG, &QToolButton::clicked, this, &selEMPRESA::Asociar_IMG_click);
     connect(cmdDEL_IMG, &QToolButton::clicked, this, &selEMPRESA::cmdDEL_IMG_click);
-}
-
-void selEMPRESA::showEvent(QShowEvent* evento)
-{
-    Forma_catalogo::showEvent(evento);
-    if (administradorVisto_)
-        return;
-    administradorVisto_ = true;
-    // The first companies are defined before any user row exists.
-    if (Es_administrador())
-        for (const char* clave : {"Agregar", "Eliminar", "Modificar"})
-            if (QAction* a = boton(QLatin1String(clave)))
-                a->setEnabled(true);
 }
 
 void selEMPRESA::Muestra_logo(const QImage& imagen)
@@ -177,27 +167,26 @@ void selEMPRESA::cmdDEL_IMG_click()
     Sin_logo();
 }
 
+bool selEMPRESA::Guarda_propios()
+{
+    // The logo goes with the company: a logo that cannot be stored keeps the company unsaved. In
+    // Eliminar the logo goes with the company's row.
+    if (sesion().modoActual == MODO_ELIMINAR || !pendiente_)
+        return true;
+    bool archivoIlegible = false;
+    if (Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(Codigo()), elegido_,
+                      QStringLiteral("1,"), {{1, Codigo()}}, &archivoIlegible))
+        return true;
+    if (archivoIlegible)
+        Mensaje_error(QStringLiteral("No se pudo leer el archivo del logotipo: ") + elegido_
+                      + QStringLiteral(", la empresa no fue grabada."));
+    return false;
+}
+
 bool selEMPRESA::Guarda()
 {
-    // The company and its logo go together: a logo that cannot be stored keeps the company unsaved.
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
-    if (!Inicia_transaccion())
+    if (!Forma_catalogo::Guarda())
         return false;
-    bool archivoIlegible = false;
-    bool ok = Forma_catalogo::Guarda();
-    // In Eliminar the logo goes with the company.
-    if (ok && !eliminando && pendiente_)
-        ok = Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(Codigo()),
-                           elegido_, QStringLiteral("1,"), {{1, Codigo()}}, &archivoIlegible);
-    ok = ok && Confirma_transaccion();
-    if (!ok) {
-        Revierte_transaccion();
-        if (archivoIlegible)
-            Mensaje_error(QStringLiteral("No se pudo leer el archivo del logotipo: ") + elegido_
-                          + QStringLiteral(", la empresa no fue grabada."));
-        return false;
-    }
     pendiente_ = false;
-    servicios().Llena_empresas();
     return true;
 }

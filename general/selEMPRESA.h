@@ -26,8 +26,8 @@ public:
 protected:
     void Controles_propios(QGridLayout* capa) override;
     void Muestra_propios() override;
+    bool Guarda_propios() override;
     bool Guarda() override;
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void Muestra_logo(const QImage& imagen);
@@ -40,5 +40,4 @@ private:
     QLabel* LOGO = nullptr;
     QString elegido_;          // the last file chosen
     bool pendiente_ = false;   // a chosen logo waits for the next accept
-    bool administradorVisto_ = false;
 };

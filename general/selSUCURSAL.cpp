@@ -1,7 +1,6 @@
 #include "selSUCURSAL.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +24,6 @@
 namespace {
 using Campo = Forma_catalogo::Campo;
 
-const QString NOTA = QStringLiteral("** Linea en blanco no es almacenada ** Shift+Del = Elimina línea");
 const QString SECCION_CORR = QStringLiteral("-Corr");
 const QString SECCION_GAVETAS = QStringLiteral("-GAVETAS");
 enum { TAB_GENERAL = 0, TAB_CORRELATIVOS = 1, TAB_PUNTOS = 2 };
@@ -39,35 +37,40 @@ Forma_catalogo::Descripcion Descripcion_SUCURSAL()
     d.reporte = QStringLiteral("GN_Sucursal");
     d.tituloReporte = QStringLiteral("Catálogo de sucursales");
     d.anchoMarco = 9000;
+    d.pestanas = QStringLiteral("SUCURSAL");
     d.muestraAgregado = true;
-    // Code and name are checked with the tab that holds them (Valida_propios).
+    d.recarga = Forma_catalogo::Recarga::Sucursales;
     d.campos = {
-        {.columna = "CODIGO_SUCURSAL", .etiqueta = "Código :", .largo = 5, .mayusculas = true, .titulo = "Código",
-         .ancho = 675, .expresion = "RTrim(CODIGO_SUCURSAL)"},
+        {.columna = "CODIGO_SUCURSAL", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 675, .expresion = "RTrim(CODIGO_SUCURSAL)", .pestana = "General"},
         {.columna = "NOMBRE_SUCURSAL", .etiqueta = "Nombre sucursal :", .tipo = Campo::Multilinea, .largo = 80,
-         .titulo = "Nombre", .ancho = 3000},
+         .requerido = true, .titulo = "Nombre", .ancho = 3000, .pestana = "General"},
         {.columna = "NOMBRE_CORTO_SUCURSAL", .etiqueta = "Nombre corto :", .largo = 20, .titulo = "Nombre corto",
-         .ancho = 1455},
+         .ancho = 1455, .pestana = "General"},
         {.columna = "DIRECCION_SUCURSAL", .etiqueta = "Dirección :", .tipo = Campo::Multilinea, .largo = 80,
-         .titulo = "Dirección", .ancho = 3000},
-        {.columna = "TELEFONO_SUCURSAL", .etiqueta = "Teléfono(s) :", .largo = 30, .titulo = "Teléfono", .ancho = 1455},
+         .titulo = "Dirección", .ancho = 3000, .pestana = "General"},
+        {.columna = "TELEFONO_SUCURSAL", .etiqueta = "Teléfono(s) :", .largo = 30, .titulo = "Teléfono", .ancho = 1455,
+         .pestana = "General"},
     };
     return d;
 }
 
-void Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, const char* decimales = "",
-             bool bloqueada = false, const char* anchoCombo = "")
+ColumnaDetalle Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo,
+                       const char* decimales = "", bool bloqueada = false, const char* anchoCombo = "",
+                       const QStringList& elementos = {})
 {
-    Define_columna_grid(QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false,
-                        QLatin1String(largo), QLatin1String(decimales), false, bloqueada, QString(),
-                        QLatin1String(anchoCombo), false, false, QColor(), false);
+    return {.grid = {QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false, QLatin1String(largo),
+                     QLatin1String(decimales), false, bloqueada, QString(), QLatin1String(anchoCombo), false, false, QColor(),
+                     false},
+            .elementos = elementos};
 }
 
-// The grids of the form are configured alike: no border, normal font, typing replaces, Tab not
-// taken, no row headers, arrows leave edit mode.
-void Configura(Grid* grid, const QString& seccion)
+// The grids of the form are configured alike: Tab not taken, no row headers, the grid's own typing
+// rules first; the counters and the drawers are fixed sets of rows.
+Detalle_grid::Descripcion Grid_sucursal(const QString& seccion, QList<ColumnaDetalle> columnas, const QString& bloqueadas)
 {
-    Configura_grid(grid, seccion, false, false, true, false, false, true, true, 0);
+    return {.seccion = seccion, .columnas = std::move(columnas), .bloqueadas = bloqueadas, .tabMueve = false,
+            .encabezadosFila = false, .alFrente = true, .lineas = false};
 }
 
 void Lista_columna(Grid* grid, int col, const QStringList& elementos)
@@ -136,26 +139,9 @@ QString selSUCURSAL::puntoGavetas() const
 
 void selSUCURSAL::Controles_propios(QGridLayout* capa)
 {
-    // The template's fields move into the tab "General".
-    SUCURSAL = new QTabWidget;
-    SUCURSAL->setObjectName(QStringLiteral("SUCURSAL"));
-    auto* general = new QWidget;
-    auto* capaGeneral = new QGridLayout(general);
-    QList<std::tuple<QWidget*, int, int>> piezas;
-    for (int i = capa->count() - 1; i >= 0; --i) {
-        int fila, col, filas, cols;
-        capa->getItemPosition(i, &fila, &col, &filas, &cols);
-        QLayoutItem* item = capa->takeAt(i);
-        if (item->widget())
-            piezas.prepend({item->widget(), fila, col});
-        delete item;
-    }
-    for (const auto& [w, fila, col] : piezas)
-        capaGeneral->addWidget(w, fila, col);
-    capaGeneral->setColumnStretch(1, 1);
-    capaGeneral->setRowStretch(capaGeneral->rowCount(), 1);
-    SUCURSAL->addTab(general, QStringLiteral("General"));
-
+    // The fields sit on the tab "General"; the counters and the points of sale take two more.
+    Q_UNUSED(capa);
+    SUCURSAL = Forma_catalogo::pestanas();
     auto* frmCORR = new QGroupBox(QStringLiteral("          Correlativos para ingresos con costo"));
     frmCORR->setObjectName(QStringLiteral("frmCORR"));
     CORRELATIVO = new Grid(frmCORR);
@@ -185,12 +171,34 @@ void selSUCURSAL::Controles_propios(QGridLayout* capa)
     frmGAVETA->hide();
     SUCURSAL->addTab(frmPUNTOS_VENTA, QStringLiteral("Puntos de venta"));
 
-    capa->addWidget(SUCURSAL, 0, 0, 1, 2);
-    lblNota = new QLabel(NOTA);
-    lblNota->setObjectName(QStringLiteral("lblNota"));
-    capa->addWidget(lblNota, 1, 0, 1, 2);
-    capa->setRowStretch(0, 1);
     connect(SUCURSAL, &QTabWidget::currentChanged, this, &selSUCURSAL::Pestana_cambiada);
+
+    contadores_ = new Detalle_grid(Grid_sucursal(SECCION_CORR, {Columna("Tipo ingresos", "27", "T", "86", "", true),
+                                                                  Columna("Ultimo documento", "12.375", "N", "10", "0")},
+                                                   QStringLiteral("1,")),
+                                     CORRELATIVO, objectName(), this);
+    Detalle_grid::Descripcion puntos = Grid_sucursal(
+        QString(),
+        {Columna("Código", "5", "T", "5"),
+         Columna("Función", "11.25", "C", "", "", false, "",
+                 {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")}),
+         Columna("Serie", "5.5", "C", "", "", false, "1"), Columna("PC Asignada", "17.4", "C", ""),
+         Columna("Responsable", "30", "T", "80"),
+         Columna("Estado", "9.5", "C", "", "", false, "", {QStringLiteral("A: Activo"), QStringLiteral("I: Inactivo")})},
+        QString());
+    puntos.lineas = true;
+    puntos.sigueFoco = false;   // the drawer panel follows the grid's focus (Conecta_puntos)
+    puntos.mayusculas = QStringLiteral("1,4,");
+    puntos.columnaNueva = 1;
+    puntosVenta_ = new Detalle_grid(puntos, PUNTO, objectName(), this);
+    gavetas_ = new Detalle_grid(Grid_sucursal(SECCION_GAVETAS, {Columna(" ", "1.5", "K", "0"),
+                                                                Columna("Moneda", "10", "T", "86", "", true),
+                                                                Columna("Descripción", "17.875", "T", "80"),
+                                                                Columna("Monto inicio dia", "10", "N", "14", "2")},
+                                              QStringLiteral("2,")),
+                                GAVETA, objectName(), this);
+    for (Detalle_grid* d : {contadores_, puntosVenta_, gavetas_})
+        Agrega_detalle(d);
 
     monedaBase_ = Moneda_base(Empresa());
     Define_Grids();
@@ -199,80 +207,40 @@ void selSUCURSAL::Controles_propios(QGridLayout* capa)
 
 void selSUCURSAL::Pestana_cambiada(int indice)
 {
-    lblNota->setVisible(indice != TAB_CORRELATIVOS);
+    if (nota())
+        nota()->setVisible(indice != TAB_CORRELATIVOS);
 }
 
 void selSUCURSAL::Define_Grids()
 {
-    Limpia_columnas_grid();
-    Columna("Tipo ingresos", "27", "T", "86", "", true);
-    Columna("Ultimo documento", "12.375", "N", "10", "0");
-    Configura(CORRELATIVO, objectName() + SECCION_CORR);
-
-    Limpia_columnas_grid();
-    Columna("Código", "5", "T", "5");
-    Columna("Función", "11.25", "C", "");
-    Columna("Serie", "5.5", "C", "", "", false, "1");
-    Columna("PC Asignada", "17.4", "C", "");
-    Columna("Responsable", "30", "T", "80");
-    Columna("Estado", "9.5", "C", "");
-    Configura(PUNTO, objectName());
-    Lista_columna(PUNTO, 2, {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")});
+    contadores_->define();
+    puntosVenta_->define();
     QStringList equipos;
     for (const QString& nombre : Nombres_equipos())
         equipos << nombre + QLatin1Char(' ');
     Lista_columna(PUNTO, 4, equipos);
-    Lista_columna(PUNTO, 6, {QStringLiteral("A: Activo"), QStringLiteral("I: Inactivo")});
-
     // The drawer grid has no columns until a point of sale is shown.
-    Limpia_columnas_grid();
-    Configura(GAVETA, objectName() + SECCION_GAVETAS);
+    gavetas_->define(true);
 }
 
 void selSUCURSAL::Conecta_puntos()
 {
-    connect(PUNTO, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers m) {
-        if (*tecla != Qt::Key_Delete || (m & ~Qt::KeypadModifier) != Qt::ShiftModifier)
-            return;
-        const int modo = sesion().modoActual;
-        if (modo == MODO_CONSULTAR)
-            return;
-        if (modo == MODO_AGREGAR || Del_Punto()) {
-            *tecla = 0;
-            const int fila = PUNTO->filaActiva();
-            // The row's drawers go with it: none is written for a point that is not saved.
-            gavetasPuntos_.remove(PUNTO->texto(1, fila).trimmed());
-            if (fila == filaGavetas_)
-                Limpia_gavetas();
-            leyendoPuntos_ = true;
-            PUNTO->eliminaFila(fila);
-            if (PUNTO->filas() == 0)
-                Nueva_fila(PUNTO, false);
-            leyendoPuntos_ = false;
-            Muestra_gavetas(qMax(PUNTO->filaActiva(), 1));
-        }
-        PUNTO->setFocus();
+    // Shift+Del and a changed key are the detail grid's; a stored point asks and goes with its
+    // drawers (Del_Punto), and the panel follows.
+    puntosVenta_->puedeBorrar = [this] { return Del_Punto(); };
+    puntosVenta_->antesDeQuitar = [this](int fila) {
+        // The row's drawers go with it: none is written for a point that is not saved.
+        gavetasPuntos_.remove(PUNTO->texto(1, fila).trimmed());
+        if (fila == filaGavetas_)
+            Limpia_gavetas();
+        leyendoPuntos_ = true;
+    };
+    connect(puntosVenta_, &Detalle_grid::lineaQuitada, this, [this] {
+        leyendoPuntos_ = false;
+        Muestra_gavetas(qMax(PUNTO->filaActiva(), 1));
     });
-    connect(PUNTO, &Grid::teclaCaracter, this, [this](QChar* c) {
-        if (PUNTO->columnaActiva() == 1 || PUNTO->columnaActiva() == 4)
-            Mayuscula_tecla(*c);
-    });
-    connect(PUNTO, &Grid::avanza, this, [this](bool) {
-        Agrega_fila(PUNTO, 1, true);
-        Muestra_gavetas(PUNTO->filaActiva());
-    });
-    // Editing the code of a stored point of sale deletes it first, or the typing goes into a new row.
-    // While adding, the rows are a model branch's copies: only the grid changes.
-    connect(PUNTO, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
-        if (col != 1 || modo != 1 || PUNTO->texto(1, fila).trimmed().isEmpty() || sesion().modoActual == MODO_AGREGAR)
-            return;
-        PUNTO->ponCeldaActiva(1, fila);
-        if (!Del_Punto()) {
-            PUNTO->insertaFila(fila);
-            Muestra_gavetas(fila);
-        }
-        PUNTO->setFocus();
-    });
+    connect(puntosVenta_, &Detalle_grid::avanzo, this, [this] { Muestra_gavetas(PUNTO->filaActiva()); });
+    connect(puntosVenta_, &Detalle_grid::lineaConservada, this, &selSUCURSAL::Muestra_gavetas);
     // The panel follows the active row, however it moves (click, arrows, a new line, a deleted row).
     connect(PUNTO->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& actual, const QModelIndex&) {
@@ -296,25 +264,6 @@ void selSUCURSAL::Conecta_puntos()
 }
 
 // --- Modes ---------------------------------------------------------------------------------------
-
-void selSUCURSAL::Habilita_propios(int modo)
-{
-    // The tabs and grids can be browsed in every mode; the fields follow the mode one by one.
-    marco()->setEnabled(true);
-    const bool editando = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    control(QStringLiteral("CODIGO_SUCURSAL"))->setEnabled(modo == MODO_AGREGAR);
-    for (const char* c : {"NOMBRE_SUCURSAL", "NOMBRE_CORTO_SUCURSAL", "DIRECCION_SUCURSAL", "TELEFONO_SUCURSAL"})
-        control(QLatin1String(c))->setEnabled(editando);
-    estado()->setEnabled(modo == MODO_MODIFICAR);
-    const bool bloquea = modo == MODO_CONSULTAR || modo == MODO_ELIMINAR;
-    Bloquea_grid(CORRELATIVO, bloquea, QStringLiteral("1,"), QString());
-    Bloquea_grid(PUNTO, bloquea, QString(), QString());
-    if (GAVETA->columnas() > 0)
-        Bloquea_grid(GAVETA, bloquea, QStringLiteral("2,"), QString());
-    if (editando)
-        SUCURSAL->setCurrentIndex(TAB_GENERAL);
-    Pestana_cambiada(SUCURSAL->currentIndex());
-}
 
 void selSUCURSAL::Limpia_gavetas()
 {
@@ -414,12 +363,7 @@ void selSUCURSAL::Info_Gaveta(int fila)
         fila = PUNTO->filaActiva();
     Guarda_panel();
     CODIGO_PUNTO_VENTA->setText(fila >= 1 && fila <= PUNTO->filas() ? PUNTO->texto(1, fila).trimmed() : QString());
-    Limpia_columnas_grid();
-    Columna(" ", "1.5", "K", "0");
-    Columna("Moneda", "10", "T", "86", "", true);
-    Columna("Descripción", "17.875", "T", "80");
-    Columna("Monto inicio dia", "10", "N", "14", "2");
-    Configura(GAVETA, objectName() + SECCION_GAVETAS);
+    gavetas_->define();
     GAVETA->ponFilas(0);
     const QString punto = puntoGavetas();
     if (!punto.isEmpty()) {
@@ -434,8 +378,7 @@ void selSUCURSAL::Info_Gaveta(int fila)
             GAVETA->ponTexto(4, i + 1, l.monto);
         }
     }
-    const int modo = sesion().modoActual;
-    Bloquea_grid(GAVETA, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, QStringLiteral("2,"), QString());
+    gavetas_->bloquea(sesion().modoActual);
 }
 
 bool selSUCURSAL::Elimina_Gaveta(bool pregunta)
@@ -592,11 +535,6 @@ DatosSucursal selSUCURSAL::Datos() const
 
 bool selSUCURSAL::Valida_propios()
 {
-    for (const char* c : {"CODIGO_SUCURSAL", "NOMBRE_SUCURSAL"})
-        if (Valida_requerido(control(QLatin1String(c)), SUCURSAL, TAB_GENERAL))
-            return false;
-    if (Valida_requerido(estado(), SUCURSAL, TAB_GENERAL))
-        return false;
     if (sesion().modoActual == MODO_ELIMINAR)
         return true;
     // Nothing is written while a row of the grids is incomplete or a point of sale is repeated.
@@ -614,13 +552,23 @@ bool selSUCURSAL::Valida_propios()
     return Valida_gavetas(d.puntos);
 }
 
+bool selSUCURSAL::Guarda_registro()
+{
+    // The branch with its counters, points of sale and drawers, inside the template's transaction.
+    fallo_ = Graba_pasos_sucursal(guardados_);
+    return fallo_.ok();
+}
+
 bool selSUCURSAL::Guarda()
 {
-    const DatosSucursal d = Datos();
-    const FalloSucursal fallo = Graba_sucursal(d);
+    guardados_ = Datos();
+    fallo_ = FalloSucursal();
+    if (Forma_catalogo::Guarda())
+        return true;
+    // Rolled back: the tab and the cell of the step that failed.
+    const DatosSucursal& d = guardados_;
+    const FalloSucursal& fallo = fallo_;
     switch (fallo.paso) {
-    case FalloSucursal::Ninguno:
-        break;
     case FalloSucursal::Correlativo:
         SUCURSAL->setCurrentIndex(TAB_CORRELATIVOS);
         Ubica_celda(CORRELATIVO, fallo.indice + 1, 1);
@@ -649,16 +597,6 @@ bool selSUCURSAL::Guarda()
     default:
         return false;
     }
-    // The main window's refill refreshes this form too, which shows its first branch: the saved
-    // one is shown again.
-    const int modo = sesion().modoActual;
-    servicios().Llena_sucursales();
-    sesion().modoActual = modo;
-    if (modo != MODO_ELIMINAR && Codigo() != d.codigo) {
-        Selecciona_item(lista(), d.codigo, 0, true, QString());
-        Registros_ItemClick();
-    }
-    return true;
 }
 
 void selSUCURSAL::Refresca_propios()
@@ -667,13 +605,4 @@ void selSUCURSAL::Refresca_propios()
     monedaBase_ = Moneda_base(Empresa());
     Define_Grids();
     Olvida_gavetas();
-}
-
-void selSUCURSAL::closeEvent(QCloseEvent* evento)
-{
-    Graba_anchos(CORRELATIVO, objectName() + SECCION_CORR, true);
-    Graba_anchos(PUNTO, objectName(), true);
-    if (GAVETA->columnas() > 0)
-        Graba_anchos(GAVETA, objectName() + SECCION_GAVETAS, true);
-    Forma_catalogo::closeEvent(evento);
 }

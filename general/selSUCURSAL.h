@@ -33,7 +33,6 @@ public:
     void Cambia_punto(int col, int fila);
     void Cierra_punto(int col, int fila);
 
-    QTabWidget* pestanas() const { return SUCURSAL; }
     Grid* correlativos() const { return CORRELATIVO; }
     Grid* puntos() const { return PUNTO; }
     Grid* gavetas() const { return GAVETA; }
@@ -43,12 +42,11 @@ public:
 
 protected:
     void Controles_propios(QGridLayout* capa) override;
-    void Habilita_propios(int modo) override;
     void Limpia_propios() override;
     void Muestra_propios() override;
     bool Valida_propios() override;
+    bool Guarda_registro() override;
     bool Guarda() override;
-    void closeEvent(QCloseEvent* evento) override;
     void Refresca_propios() override;
 
 private:
@@ -76,8 +74,12 @@ private:
     Grid* GAVETA = nullptr;
     QGroupBox* frmGAVETA = nullptr;
     QLabel* CODIGO_PUNTO_VENTA = nullptr;
-    QLabel* lblNota = nullptr;
+    Detalle_grid* contadores_ = nullptr;
+    Detalle_grid* puntosVenta_ = nullptr;
+    Detalle_grid* gavetas_ = nullptr;
     QList<Correlativo> correlativos_;   // as read, for the counter guard
+    DatosSucursal guardados_;           // what the save in progress writes
+    FalloSucursal fallo_;               // where it stopped
     QString monedaBase_;
     QString recordado_;                 // the code a drop-down cell held when its list opened
     // The drawers edited for points not on display, by point code, until the points are read again.

@@ -1,14 +1,11 @@
 #include "selUSUARIO.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -27,31 +24,6 @@ namespace {
 const QString SIN_ACCESO = QStringLiteral("Se detectó que usted no posee acceso para administrar el sistema, NO PODRA "
                                           "ACCEDER A USUARIOS, SOLICITE ACCESO AL ADMINISTRADOR DEL SISTEMA.");
 
-struct Permiso {
-    const char* columna;
-    const char* titulo;
-};
-const Permiso PERMISOS[] = {
-    {"PERMITE_ADM", "Administración de catálogos"},
-    {"PERMITE_OPE", "Registro de documentos"},
-    {"PERMITE_AUT", "Autorización de documentos"},
-    {"PERMITE_IMP", "Reimpresión de documentos"},
-    {"PERMITE_COS", "Visualización de costos en productos"},
-};
-
-Forma_catalogo::Campo Campo_texto(const char* columna, const char* etiqueta, const char* titulo, int ancho, int largo,
-                                  bool requerido)
-{
-    Forma_catalogo::Campo c;
-    c.columna = QLatin1String(columna);
-    c.etiqueta = QString::fromUtf8(etiqueta);
-    c.titulo = QString::fromUtf8(titulo);
-    c.ancho = ancho;
-    c.largo = largo;
-    c.requerido = requerido;
-    return c;
-}
-
 // Whether the name can be a login at all (letters without accents, digits and "_", not starting
 // with a digit, at most the column's 15 characters). A row restored with another name ("juan.perez")
 // has no login and never gets one; Valida_login still has the last word on a name that passes.
@@ -61,21 +33,39 @@ bool Puede_ser_login(const QString& usuario)
     return simple.match(usuario.toLower()).hasMatch();
 }
 
+// A right: a check box of the group of operations, read and saved with the user's row.
+Forma_catalogo::Campo Permiso(const char* columna, const char* titulo)
+{
+    return {.columna = QLatin1String(columna), .etiqueta = QString::fromUtf8(titulo), .tipo = Forma_catalogo::Campo::Casilla,
+            .grupo = QStringLiteral("frmOPC"), .tituloGrupo = QStringLiteral("       Operaciones permitidas en el sistema")};
+}
+
 Forma_catalogo::Descripcion Descripcion_usuarios()
 {
     Forma_catalogo::Descripcion d;
     d.titulo = QStringLiteral("Usuarios del sistema");
     d.tabla = QStringLiteral("GN_USUARIO");
     d.deEmpresa = false;
-    d.sinPermisos = true;   // no button of this form follows the rights; only administrators get here
-    Forma_catalogo::Campo usuario = Campo_texto("USUARIO", "Usuario :", "Usuario", 1000, 15, true);
-    Forma_catalogo::Campo nombres = Campo_texto("NOMBRES_USUARIO", "Nombres :", "Nombres", 2500, 80, false);
-    Forma_catalogo::Campo apellidos = Campo_texto("APELLIDOS_USUARIO", "Apellidos :", "Apellidos", 2500, 80, false);
-    d.campos = {usuario, nombres, apellidos};
+    d.acceso = Acceso::Administradores;
+    d.mensajeAcceso = SIN_ACCESO;
+    d.campos = {
+        {.columna = "USUARIO", .etiqueta = "Usuario :", .tipo = Forma_catalogo::Campo::Login, .largo = 15, .requerido = true,
+         .titulo = "Usuario", .ancho = 1000},
+        {.columna = "NOMBRES_USUARIO", .etiqueta = "Nombres :", .largo = 80, .titulo = "Nombres", .ancho = 2500},
+        {.columna = "APELLIDOS_USUARIO", .etiqueta = "Apellidos :", .largo = 80, .titulo = "Apellidos", .ancho = 2500},
+        {.columna = "CLAVE_ACCESO", .etiqueta = "Contraseña :", .tipo = Forma_catalogo::Campo::Contrasena, .seGuarda = false},
+        Permiso("PERMITE_ADM", "Administración de catálogos"),
+        Permiso("PERMITE_OPE", "Registro de documentos"),
+        Permiso("PERMITE_AUT", "Autorización de documentos"),
+        Permiso("PERMITE_IMP", "Reimpresión de documentos"),
+        Permiso("PERMITE_COS", "Visualización de costos en productos"),
+    };
     d.botones = {{QStringLiteral("&X Opción"), QStringLiteral("Opcion"), QStringLiteral("CUSTOM1")}};
     d.anchoMarco = 5600;
     return d;
 }
+
+const char* const PERMISOS[] = {"PERMITE_ADM", "PERMITE_OPE", "PERMITE_AUT", "PERMITE_IMP", "PERMITE_COS"};
 
 } // namespace
 
@@ -85,82 +75,20 @@ selUSUARIO::selUSUARIO(QWidget* padre) : Forma_catalogo(QStringLiteral("selUSUAR
 
 QCheckBox* selUSUARIO::permiso(const QString& columna) const
 {
-    for (QCheckBox* c : permisos_)
-        if (c->objectName() == columna)
-            return c;
-    return nullptr;
+    return qobject_cast<QCheckBox*>(control(columna));
 }
 
-// ---- Opening and the administrator check -------------------------------------------------------
-
-bool selUSUARIO::Administrador()
+QLineEdit* selUSUARIO::clave() const
 {
-    if (Es_administrador())
-        return true;
-    Mensaje_error(SIN_ACCESO);
-    Cierra();
-    return false;
-}
-
-void selUSUARIO::Cierra()
-{
-    // After the event that asked for it: the window may be in the middle of showing itself.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-                sub->close();
-            else
-                close();
-        },
-        Qt::QueuedConnection);
-}
-
-void selUSUARIO::showEvent(QShowEvent* evento)
-{
-    if (!verificado_) {
-        verificado_ = true;
-        if (!Administrador())
-            return;
-    }
-    Forma_catalogo::showEvent(evento);
+    return qobject_cast<QLineEdit*>(control(QStringLiteral("CLAVE_ACCESO")));
 }
 
 // ---- Controls of its own -------------------------------------------------------------------------
 
 void selUSUARIO::Controles_propios(QGridLayout* capa)
 {
-    int fila = capa->rowCount();
-    CLAVE_ACCESO = new QLineEdit(marco());
-    CLAVE_ACCESO->setObjectName(QStringLiteral("CLAVE_ACCESO"));
-    CLAVE_ACCESO->setEchoMode(QLineEdit::Password);
-    CLAVE_ACCESO->setMaxLength(255);
-    QFont negrita = CLAVE_ACCESO->font();
-    negrita.setBold(true);
-    CLAVE_ACCESO->setFont(negrita);
-    auto* etiqueta = new QLabel(QStringLiteral("Contraseña :"), marco());
-    etiqueta->setObjectName(QStringLiteral("lblCLAVE_ACCESO"));
-    // Drawn as the template draws the labels of the fields.
-    if (auto* modelo = marco()->findChild<QLabel*>(QStringLiteral("lblUSUARIO"))) {
-        etiqueta->setAutoFillBackground(true);
-        etiqueta->setPalette(modelo->palette());
-    }
-    etiqueta->setBuddy(CLAVE_ACCESO);
-    capa->addWidget(etiqueta, fila, 0);
-    capa->addWidget(CLAVE_ACCESO, fila, 1);
-    ++fila;
-
-    auto* frmOPC = new QGroupBox(QStringLiteral("       Operaciones permitidas en el sistema"), marco());
-    frmOPC->setObjectName(QStringLiteral("frmOPC"));
-    auto* opciones = new QVBoxLayout(frmOPC);
-    for (const Permiso& p : PERMISOS) {
-        auto* casilla = new QCheckBox(QString::fromUtf8(p.titulo), frmOPC);
-        casilla->setObjectName(QLatin1String(p.columna));
-        opciones->addWidget(casilla);
-        permisos_ << casilla;
-    }
-    capa->addWidget(frmOPC, fila++, 0, 1, 2);
-
+    const int fila = capa->rowCount();
+    CLAVE_ACCESO = clave();
     auto* frmUSR_EMP = new QGroupBox(QStringLiteral("       Empresas disponibles"), marco());
     frmUSR_EMP->setObjectName(QStringLiteral("frmUSR_EMP"));
     auto* empresas = new QVBoxLayout(frmUSR_EMP);
@@ -173,11 +101,9 @@ void selUSUARIO::Controles_propios(QGridLayout* capa)
     EMPRESA->modelo()->ponCasillas(true);
     EMPRESA->setMinimumHeight(90);
     empresas->addWidget(EMPRESA);
-    capa->addWidget(frmUSR_EMP, fila++, 0, 1, 2);
+    capa->addWidget(frmUSR_EMP, fila, 0, 1, 2);
     connect(EMPRESA->modelo(), &ModeloLista::casillaCambiada, this, &selUSUARIO::Empresa_desmarcada);
     Llena_empresas();
-
-    CLAVE_ACCESO->installEventFilter(this);
 }
 
 void selUSUARIO::Llena_empresas()
@@ -195,27 +121,15 @@ void selUSUARIO::Llena_empresas()
     EMPRESA->modelo()->ponFilas(filas);
 }
 
-void selUSUARIO::Habilita_propios(int modo)
-{
-    CLAVE_ACCESO->setEnabled(modo != MODO_ELIMINAR);
-    for (QCheckBox* c : std::as_const(permisos_))
-        c->parentWidget()->setEnabled(modo != MODO_ELIMINAR);
-    EMPRESA->parentWidget()->setEnabled(modo != MODO_ELIMINAR);
-}
-
 void selUSUARIO::Limpia_propios()
 {
-    CLAVE_ACCESO->clear();
-    for (QCheckBox* c : std::as_const(permisos_))
-        c->setChecked(false);
     for (int f = 0; f < EMPRESA->cuenta(); ++f)
         EMPRESA->modelo()->ponMarca(f, false);
 }
 
 void selUSUARIO::Muestra_propios()
 {
-    CLAVE_ACCESO->clear();
-    LeeData();
+    LeeData(false);
 }
 
 QString selUSUARIO::Usuario_campo() const
@@ -223,20 +137,16 @@ QString selUSUARIO::Usuario_campo() const
     return texto(QStringLiteral("USUARIO")).trimmed();
 }
 
-void selUSUARIO::LeeData()
+void selUSUARIO::LeeData(bool derechos)
 {
+    // The rights come with the user's row; read again alone, the names typed stay.
+    if (derechos) {
+        QStringList columnas;
+        for (const char* c : PERMISOS)
+            columnas << QLatin1String(c);
+        campos()->lee(QStringLiteral("GN_USUARIO"), {{QStringLiteral("USUARIO"), Usuario_campo()}}, QString(), columnas);
+    }
     const QString usuario = Texto_SQL(Usuario_campo());
-    Agrega_SQL(QStringLiteral("Select PERMITE_ADM"));
-    Agrega_SQL(QStringLiteral("     , PERMITE_OPE"));
-    Agrega_SQL(QStringLiteral("     , PERMITE_AUT"));
-    Agrega_SQL(QStringLiteral("     , PERMITE_IMP"));
-    Agrega_SQL(QStringLiteral("     , PERMITE_COS"));
-    Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
-    Agrega_SQL(QStringLiteral(" Where USUARIO = ") + usuario);
-    if (Abre_consulta(QString()) && sesion().rs.filas() > 0)
-        for (int i = 0; i < permisos_.size(); ++i)
-            permisos_.at(i)->setChecked(Valor_campo(i + 1).toInt() != 0);
-
     for (int f = 0; f < EMPRESA->cuenta(); ++f)
         EMPRESA->modelo()->ponMarca(f, false);
     Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
@@ -273,24 +183,6 @@ void selUSUARIO::Empresa_desmarcada(int fila, bool marcada)
     EMPRESA->modelo()->ponMarca(fila, true);
 }
 
-bool selUSUARIO::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Login names: no blanks, and lower case as the server keeps them.
-    if (evento->type() == QEvent::KeyPress && objeto == control(QStringLiteral("USUARIO"))) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        const QString texto = tecla->text();
-        if (texto.size() == 1 && texto.at(0).isPrint() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (texto.at(0).isSpace()) {
-                Mensaje_error(QStringLiteral("En el usuario no puede utilizar espacios en blanco!"));
-                return true;
-            }
-            static_cast<QLineEdit*>(objeto)->insert(texto.toLower());
-            return true;
-        }
-    }
-    return Forma_catalogo::eventFilter(objeto, evento);
-}
-
 // ---- Saving ----------------------------------------------------------------------------------------
 
 bool selUSUARIO::Valida_propios()
@@ -315,14 +207,21 @@ bool selUSUARIO::Valida_propios()
     }
     if (modo == MODO_AGREGAR && Valida_requerido(CLAVE_ACCESO))
         return false;
-    if (Valida_requerido(control(QStringLiteral("NOMBRES_USUARIO")))
-        || Valida_requerido(control(QStringLiteral("APELLIDOS_USUARIO"))))
-        return false;
-    return Administrador();
+    return !Valida_requerido(control(QStringLiteral("NOMBRES_USUARIO")))
+        && !Valida_requerido(control(QStringLiteral("APELLIDOS_USUARIO")));
 }
 
 bool selUSUARIO::Guarda()
 {
+    if (!Forma_catalogo::Guarda())
+        return false;
+    CLAVE_ACCESO->clear();
+    return true;
+}
+
+bool selUSUARIO::Guarda_registro()
+{
+    // Inside the save's transaction: the rows and the login are written, or neither is.
     switch (sesion().modoActual) {
     case MODO_AGREGAR:
         return Nuevo_usuario();
@@ -335,41 +234,18 @@ bool selUSUARIO::Guarda()
     }
 }
 
-namespace {
-// Runs the steps of one user action in one transaction; the first failure undoes them all.
-bool En_transaccion(const std::function<bool()>& pasos)
-{
-    if (!Inicia_transaccion())
-        return false;
-    if (pasos() && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
-}
-
-QString Bandera(const QCheckBox* casilla)
-{
-    return Numero_SQL(casilla->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-} // namespace
-
 bool selUSUARIO::Nuevo_usuario()
 {
     const QString usuario = nombreLogin_;
     const QString clave = CLAVE_ACCESO->text();
-    const bool ok = En_transaccion([&] {
-        Agrega_SQL(QStringLiteral("Insert Into GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, "
-                                  "PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS)"));
-        QStringList valores{Texto_SQL(usuario), Texto_SQL(texto(QStringLiteral("NOMBRES_USUARIO"))),
-                            Texto_SQL(texto(QStringLiteral("APELLIDOS_USUARIO")))};
-        for (const QCheckBox* c : std::as_const(permisos_))
-            valores << Bandera(c);
-        Agrega_SQL(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        return Ejecuta_SQL() && Crea_login(usuario, clave) && Graba_USR_EMP(usuario);
-    });
-    if (ok)
-        CLAVE_ACCESO->clear();
-    return ok;
+    Agrega_SQL(QStringLiteral("Insert Into GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, "
+                              "PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS)"));
+    QStringList valores{Texto_SQL(usuario), Texto_SQL(texto(QStringLiteral("NOMBRES_USUARIO"))),
+                        Texto_SQL(texto(QStringLiteral("APELLIDOS_USUARIO")))};
+    for (const char* c : PERMISOS)
+        valores << Derecho(c);
+    Agrega_SQL(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    return Ejecuta_SQL() && Crea_login(usuario, clave) && Graba_USR_EMP(usuario);
 }
 
 bool selUSUARIO::Cambia_usuario()
@@ -378,12 +254,12 @@ bool selUSUARIO::Cambia_usuario()
     const QString usuario = Usuario_campo();
     const QString login = nombreLogin_;
     const QString clave = CLAVE_ACCESO->text();
-    const bool ok = En_transaccion([&] {
+    {
         Agrega_SQL(QStringLiteral("Update GN_USUARIO"));
         Agrega_SQL(QStringLiteral("   Set NOMBRES_USUARIO   = ") + Texto_SQL(texto(QStringLiteral("NOMBRES_USUARIO"))));
         Agrega_SQL(QStringLiteral("     , APELLIDOS_USUARIO = ") + Texto_SQL(texto(QStringLiteral("APELLIDOS_USUARIO"))));
-        for (const QCheckBox* c : std::as_const(permisos_))
-            Agrega_SQL(QStringLiteral("     , ") + c->objectName().leftJustified(17) + QStringLiteral(" = ") + Bandera(c));
+        for (const char* c : PERMISOS)
+            Agrega_SQL(QStringLiteral("     , ") + QString::fromLatin1(c).leftJustified(17) + QStringLiteral(" = ") + Derecho(c));
         Agrega_SQL(QStringLiteral(" Where USUARIO           = ") + Texto_SQL(usuario));
         if (!Ejecuta_SQL())
             return false;
@@ -406,10 +282,7 @@ bool selUSUARIO::Cambia_usuario()
             return false;
         }
         return Graba_USR_EMP(usuario);
-    });
-    if (ok)
-        CLAVE_ACCESO->clear();
-    return ok;
+    }
 }
 
 bool selUSUARIO::Elimina_usuario()
@@ -422,13 +295,16 @@ bool selUSUARIO::Elimina_usuario()
         Mensaje_error(QStringLiteral("No puede eliminar el usuario con el que está conectado."));
         return false;
     }
-    return En_transaccion([&] {
-        Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + Texto_SQL(usuario));
-        if (!Ejecuta_SQL())
-            return false;
-        Agrega_SQL(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + Texto_SQL(usuario));
-        return Ejecuta_SQL() && (login.isEmpty() || Elimina_login(login));
-    });
+    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + Texto_SQL(usuario));
+    if (!Ejecuta_SQL())
+        return false;
+    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + Texto_SQL(usuario));
+    return Ejecuta_SQL() && (login.isEmpty() || Elimina_login(login));
+}
+
+QString selUSUARIO::Derecho(const char* columna) const
+{
+    return campos()->literal(*campos()->campo(QLatin1String(columna)));
 }
 
 bool selUSUARIO::Graba_USR_EMP(const QString& usuario)
@@ -464,5 +340,5 @@ void selUSUARIO::botonPropio(const QString& clave)
     if (dialogo.Carga())
         interaccion().ejecutaModal(dialogo);
     // What the database now holds for the user in the fields.
-    LeeData();
+    LeeData(true);
 }

@@ -1,0 +1,359 @@
+#include "Detalle_grid.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include "Grid.h"
+#include "Literales_SQL.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Texto.h"
+#include "Manejo_combo.h"
+#include "Mensajes.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+
+const QString NOTA = QStringLiteral("** Linea en blanco no es almacenada ** Shift+Del = Elimina línea");
+
+bool En_lista(const QString& lista, int columna)
+{
+    return lista.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::number(columna));
+}
+
+QString Codigo_de(const QString& texto)
+{
+    const int dos = texto.indexOf(QLatin1Char(':'));
+    return (dos < 0 ? texto : texto.left(dos)).trimmed();
+}
+
+// Sets a combo cell to the item of that code (matched whole, never by prefix); a code with no
+// item goes in as it is.
+void Pon_codigo_celda(Grid* grid, int col, int fila, const QString& codigo)
+{
+    for (const QString& elemento : grid->modelo()->elementos(col, fila)) {
+        if (Codigo_de(elemento) == codigo.trimmed()) {
+            grid->ponTexto(col, fila, elemento);
+            return;
+        }
+    }
+    Busca_combo_celda(grid, codigo, col, fila);
+}
+
+} // namespace
+
+Detalle_grid::Detalle_grid(Descripcion descripcion, Grid* grid, const QString& forma, QObject* padre)
+    : QObject(padre), d_(std::move(descripcion)), grid_(grid), forma_(forma)
+{
+    d_.grid = grid;
+    conecta();
+}
+
+QLabel* Detalle_grid::Nota(QWidget* padre)
+{
+    auto* nota = new QLabel(NOTA, padre);
+    nota->setObjectName(QStringLiteral("lblNota"));
+    return nota;
+}
+
+// --- Definition, locks, widths -------------------------------------------------------------------
+
+void Detalle_grid::define(bool sinColumnas)
+{
+    Limpia_columnas_grid();
+    for (const ColumnaDetalle& c : sinColumnas ? QList<ColumnaDetalle>() : d_.columnas) {
+        const ColumnaGrid& g = c.grid;
+        Define_columna_grid(g.titulo, g.ancho, g.subrayado, g.tipo, g.negativos, g.largo, g.decimales, g.oculta,
+                            g.bloqueada, g.alineacion, g.anchoCombo, g.comboEditable, g.separadorMiles, g.fondo,
+                            g.contrasena);
+    }
+    Configura_grid(grid_, seccion(), false, false, true, d_.tabMueve, d_.encabezadosFila, d_.alFrente, true, 0);
+    for (int i = 0; i < d_.columnas.size(); ++i) {
+        const ColumnaDetalle& c = d_.columnas.at(i);
+        QStringList elementos = c.elementos;
+        if (!c.consulta.isEmpty()) {
+            Agrega_SQL(c.consulta);
+            Lee_combo_consulta(elementos);
+        }
+        if (elementos.isEmpty())
+            continue;
+        Limpia_lista_combo();
+        sesion().listaCombo = elementos.join(QLatin1Char('\t'));
+        Asigna_lista_combo(grid_, i + 1, true, 0, false);
+    }
+    grid_->ponCeldaEnEncabezado(1);
+}
+
+void Detalle_grid::bloquea(int modo)
+{
+    if (grid_->columnas() == 0)
+        return;
+    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, QString());
+}
+
+void Detalle_grid::limpia()
+{
+    Limpia_grid(grid_);
+    grid_->ponCeldaEnEncabezado(1);
+}
+
+void Detalle_grid::guardaAnchos()
+{
+    if (grid_->columnas() > 0)
+        Graba_anchos(grid_, seccion(), true);
+}
+
+bool Detalle_grid::validaFilas(QTabWidget* pestanas, int pestana)
+{
+    QString requeridas;
+    for (int i = 0; i < d_.columnas.size(); ++i)
+        if (d_.columnas.at(i).requerida)
+            requeridas += QString::number(i + 1) + QLatin1Char(',');
+    if (requeridas.isEmpty())
+        return true;
+    for (int fila = 1; fila <= grid_->filas(); ++fila)
+        if (!Fila_vacia(grid_, fila, true, 0, 0) && Valida_fila(grid_, fila, requeridas, true, pestanas, pestana, true))
+            return false;
+    return true;
+}
+
+QString Detalle_grid::llaveFila(int fila) const
+{
+    QStringList partes;
+    for (int i = 0; i < d_.columnas.size(); ++i)
+        if (d_.columnas.at(i).llave)
+            partes << Codigo_celda(grid_, i + 1, fila).trimmed();
+    if (partes.isEmpty() && grid_->columnas() > 0)
+        partes << Codigo_celda(grid_, 1, fila).trimmed();
+    return partes.join(QStringLiteral(", "));
+}
+
+// --- Handlers ------------------------------------------------------------------------------------
+
+void Detalle_grid::conecta()
+{
+    connect(grid_, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers m) {
+        if (!d_.lineas || *tecla != Qt::Key_Delete || (m & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+            return;
+        bool tragada = false;
+        eliminaFila(&tragada);
+        if (tragada)
+            *tecla = 0;
+    });
+    connect(grid_, &Grid::teclaCaracter, this, [this](QChar* c) {
+        if (En_lista(d_.mayusculas, grid_->columnaActiva()))
+            Mayuscula_tecla(*c);
+    });
+    connect(grid_, &Grid::avanza, this, [this](bool) {
+        if (!d_.lineas)
+            return;
+        Agrega_fila(grid_, d_.columnaNueva, true);
+        emit avanzo();
+    });
+    // Changing the key of a stored line: it is deleted first, or kept and the typing goes into a
+    // new line in front of it. While adding, nothing is stored under the new record yet: the lines
+    // (a model record's copies) only change in the grid.
+    connect(grid_, &Grid::modoEdicion, this, [this](int col, int fila, int modo, bool) {
+        if (!d_.lineas || col != 1 || modo != 1 || Codigo_celda(grid_, 1, fila).trimmed().isEmpty()
+            || sesion().modoActual == MODO_AGREGAR)
+            return;
+        grid_->ponCeldaActiva(1, fila);
+        if (!borraActiva()) {
+            grid_->insertaFila(fila);
+            emit lineaConservada(fila);
+        }
+        grid_->setFocus();
+    });
+    // Entering the grid starts at its first cell; leaving it parks the active cell in the row header.
+    foco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (!d_.lineas || !d_.sigueFoco)
+            return;
+        const bool estaba = antes && (antes == grid_ || grid_->isAncestorOf(antes));
+        const bool esta = ahora && (ahora == grid_ || grid_->isAncestorOf(ahora));
+        if (!estaba && esta && !grid_->currentIndex().isValid())
+            grid_->ponCeldaActiva(1, 1);
+        else if (estaba && !esta)
+            grid_->ponCeldaEnEncabezado(1);
+    });
+}
+
+void Detalle_grid::suelta()
+{
+    disconnect(foco_);
+}
+
+void Detalle_grid::eliminaFila(bool* tragada)
+{
+    const int modo = sesion().modoActual;
+    if (modo == MODO_CONSULTAR)
+        return;
+    if (modo == MODO_AGREGAR || borraActiva()) {
+        *tragada = true;
+        const int fila = grid_->filaActiva();
+        if (antesDeQuitar)
+            antesDeQuitar(fila);
+        grid_->eliminaFila(fila);
+        if (grid_->filas() == 0)
+            Nueva_fila(grid_, false);
+        emit lineaQuitada();
+    }
+    grid_->setFocus();
+}
+
+bool Detalle_grid::borraActiva()
+{
+    if (puedeBorrar)
+        return puedeBorrar();
+    const int fila = grid_->filaActiva();
+    const QString llave = llaveFila(fila);
+    if (fila < 1 || llave.isEmpty() || d_.tabla.isEmpty())
+        return true;
+    QString condicion = this->condicion();
+    for (int i = 0; i < d_.columnas.size(); ++i)
+        if (d_.columnas.at(i).llave)
+            condicion += QStringLiteral(" And ") + d_.columnas.at(i).columna + QStringLiteral(" = ") + literalCelda(i + 1, fila);
+    Agrega_SQL(QStringLiteral("Select 1 from ") + d_.tabla);
+    if (!Existe_registro(QStringLiteral(" Where ") + condicion))
+        return true;   // never stored: the line just goes
+    const QString pregunta = d_.pregunta.isEmpty() ? QStringLiteral("Está seguro de eliminar la línea: %1?") : d_.pregunta;
+    if (Mensaje_confirmacion(pregunta.arg(llave)) != RESPUESTA_SI)
+        return false;
+    // Deleted at once, outside the save's transaction.
+    Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
+    return Ejecuta_SQL(QStringLiteral(" WHERE ") + condicion);
+}
+
+// --- Table binding -------------------------------------------------------------------------------
+
+QString Detalle_grid::condicion() const
+{
+    QStringList partes;
+    if (encabezado)
+        for (const auto& [columna, literal] : encabezado())
+            partes << columna + QStringLiteral(" = ") + literal;
+    return partes.join(QStringLiteral(" And "));
+}
+
+QString Detalle_grid::literalCelda(int col, int fila) const
+{
+    const ColumnaDetalle& c = d_.columnas.at(col - 1);
+    switch (grid_->modelo()->columna(col).tipo) {
+    case ModeloGrid::Numero:
+        return Numero_SQL(grid_->texto(col, fila));
+    case ModeloGrid::Casilla:
+        return QString::number(grid_->valor(col, fila));
+    case ModeloGrid::Fecha:
+        return Texto_SQL(grid_->texto(col, fila), false, true);
+    case ModeloGrid::Combo:
+        return Texto_SQL(Codigo_celda(grid_, col, fila).trimmed(), false, false);
+    default:
+        // A free text keeps its colons; only a text declared as a code is cut at ":".
+        if (c.codigo)
+            return Texto_SQL(Codigo_celda(grid_, col, fila).trimmed(), false, false);
+        return Texto_SQL(grid_->texto(col, fila), false, false);
+    }
+}
+
+void Detalle_grid::lee()
+{
+    Limpia_grid(grid_);
+    const ParametrosABC llave = encabezado ? encabezado() : ParametrosABC();
+    const bool sinLlave = llave.isEmpty() || llave.last().second == QLatin1String("Null");
+    if (!d_.tabla.isEmpty() && !sinLlave) {
+        QStringList expresiones, orden;
+        QList<int> columnas;
+        for (int i = 0; i < d_.columnas.size(); ++i) {
+            const ColumnaDetalle& c = d_.columnas.at(i);
+            if (c.columna.isEmpty())
+                continue;
+            expresiones << (c.expresion.isEmpty() ? c.columna : c.expresion);
+            columnas << i + 1;
+            if (c.llave)
+                orden << QString::number(expresiones.size());
+        }
+        Agrega_SQL(QStringLiteral("Select ") + expresiones.join(QStringLiteral(", ")));
+        Agrega_SQL(QStringLiteral("  From ") + d_.tabla);
+        Agrega_SQL(QStringLiteral(" Where ") + condicion());
+        const QString ordenFinal = d_.orden.isEmpty() ? orden.join(QStringLiteral(", ")) : d_.orden;
+        if (!ordenFinal.isEmpty())
+            Agrega_SQL(QStringLiteral(" Order By ") + ordenFinal);
+        if (Abre_consulta(QString())) {
+            Resultado& rs = sesion().rs;
+            for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
+                if (fila > 1)
+                    Nueva_fila(grid_, false);
+                for (int k = 0; k < columnas.size(); ++k) {
+                    const int col = columnas.at(k);
+                    // A number goes into its cell exactly as stored (the reader's money mask
+                    // would round it), so a save writes back what was read.
+                    const bool numero = grid_->modelo()->columna(col).tipo == ModeloGrid::Numero;
+                    const QString valor = numero ? rs.texto(k + 1) : Valor_campo(k + 1, false);
+                    if (grid_->modelo()->columna(col).tipo == ModeloGrid::Combo)
+                        Pon_codigo_celda(grid_, col, fila, valor);
+                    else
+                        grid_->ponTexto(col, fila, valor);
+                }
+            }
+        }
+    }
+    grid_->ponCeldaEnEncabezado(1);
+}
+
+bool Detalle_grid::elimina()
+{
+    if (d_.tabla.isEmpty() || sesion().modoActual != MODO_ELIMINAR)
+        return true;
+    Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
+    Agrega_SQL(QStringLiteral(" WHERE ") + condicion());
+    return Ejecuta_SQL();
+}
+
+bool Detalle_grid::graba()
+{
+    if (d_.tabla.isEmpty() || sesion().modoActual == MODO_ELIMINAR)
+        return true;
+    QString requeridas;
+    for (int i = 0; i < d_.columnas.size(); ++i)
+        if (d_.columnas.at(i).requerida)
+            requeridas += QString::number(i + 1) + QLatin1Char(',');
+    const ParametrosABC llave = encabezado ? encabezado() : ParametrosABC();
+    for (int fila = 1; fila <= grid_->filas(); ++fila) {
+        if (Fila_vacia(grid_, fila, true, 0, 0))
+            continue;   // a blank line is not stored
+        if (Valida_fila(grid_, fila, requeridas, true, nullptr, 0, true))
+            return false;
+        // Update else insert, as one statement on the row's key.
+        QStringList columnas, valores, claves, cambios;
+        for (const auto& [columna, literal] : llave) {
+            columnas << columna;
+            valores << literal;
+            claves << columna;
+        }
+        for (int i = 0; i < d_.columnas.size(); ++i) {
+            const ColumnaDetalle& c = d_.columnas.at(i);
+            if (c.columna.isEmpty())
+                continue;
+            columnas << c.columna;
+            valores << literalCelda(i + 1, fila);
+            if (c.llave)
+                claves << c.columna;
+            else
+                cambios << c.columna + QStringLiteral(" = EXCLUDED.") + c.columna;
+        }
+        for (const auto& [columna, literal] : d_.fijos) {
+            columnas << columna;
+            valores << literal;
+            cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
+        }
+        Agrega_SQL(QStringLiteral("INSERT INTO ") + d_.tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
+                   + QLatin1Char(')'));
+        Agrega_SQL(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        Agrega_SQL(QStringLiteral("ON CONFLICT (") + claves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")
+                   + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+        if (!Ejecuta_SQL()) {
+            Ubica_celda(grid_, fila, 1);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A detail grid of a maintenance form: the rows that belong to the record on display (the
+// accounts of a bank, the points of sale of a branch, later the lines of a document). It defines
+// its columns once, locks itself by the maintenance mode, keeps its column widths per user, shows
+// the note "Shift+Del = Elimina línea", checks its rows, and handles Shift+Del and the change of a
+// stored line's key: a line never stored just goes; a stored one goes only after the question,
+// deleted at once. Bound to a table, it also reads the record's rows and writes them (a blank line
+// is not stored; the others are inserted or updated on their key); unbound, its form reads and
+// writes them and may say whether a line may go (puedeBorrar).
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "Definicion_columnas.h"
+#include "Manejo_SQL.h"
+
+class Grid;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+// One column of a detail grid and of its table.
+struct ColumnaDetalle {
+    ColumnaGrid grid;               // the fifteen fields of the grid column
+    QString columna;                // the detail table's column; empty: neither read nor saved
+    bool llave = false;             // part of the row's key (with the header's key)
+    bool codigo = false;            // a text cell holding "<code>: <text>": its code is saved
+    bool requerida = false;         // a row that is not blank must have it
+    QStringList elementos;          // combo items "<code>: <text>"
+    QString consulta;               // or the two-column query (code, description) of its items
+    QString expresion;              // how it is read; the column name when empty
+};
+
+class Detalle_grid : public QObject {
+    Q_OBJECT
+public:
+    struct Descripcion {
+        QString tabla;                  // the detail table; empty: the form reads and writes the rows
+        QString seccion;                // suffix of the width section after the form name ("-CTA")
+        QList<ColumnaDetalle> columnas;
+        ParametrosABC fijos;            // values every saved row also takes
+        QString pregunta;               // "Está seguro de eliminar la cuenta: %1?" (%1 the row's key)
+        QString orden;                  // Order By of the reading; the key columns when empty
+        Grid* grid = nullptr;           // the grid, once made
+        QString mayusculas = QStringLiteral("1,");   // columns whose typed letters become upper case
+        QString bloqueadas;             // columns locked in every mode ("1,")
+        int columnaNueva = 0;           // column a new line starts at (Agrega_fila)
+        bool tabMueve = true;           // Tab moves between cells
+        bool encabezadosFila = true;    // row headers shown
+        bool alFrente = false;          // the grid's own typing rules come first
+        bool lineas = true;             // lines are added and deleted (Shift+Del, a changed key, a new last line);
+                                        // false: a fixed set of rows that are only edited
+        bool sigueFoco = true;          // entering the grid starts at its first cell, leaving it parks the
+                                        // active cell in the row header
+    };
+
+    // Takes the grid (made by its form, parent of its widgets); `forma` names the width section.
+    Detalle_grid(Descripcion descripcion, Grid* grid, const QString& forma, QObject* padre = nullptr);
+
+    Grid* grid() const { return grid_; }
+    const Descripcion& descripcion() const { return d_; }
+    QString seccion() const { return forma_ + d_.seccion; }
+
+    // Columns, configuration (restoring the saved widths) and the combo lists; run again to
+    // redefine the grid. Without columns: the grid is configured empty, until it has something to show.
+    void define(bool sinColumnas = false);
+    // Every cell locked while consulting or deleting, the declared columns always.
+    void bloquea(int modo);
+    // Empty, with the active cell in the row-header column.
+    void limpia();
+    // The columns' widths, at the form's unload.
+    void guardaAnchos();
+    // The rows that are not blank have their required cells: False after the message, on the row.
+    bool validaFilas(QTabWidget* pestanas = nullptr, int pestana = 0);
+    // The key of a row as the question shows it ("C1", "C1, 2").
+    QString llaveFila(int fila) const;
+
+    // The header's key (company and record key) as column and literal, set by the form.
+    std::function<ParametrosABC()> encabezado;
+    // An unbound grid's own answer to "may the active line go?" (asks and deletes as it needs).
+    std::function<bool()> puedeBorrar;
+    // Runs just before a line the user deleted leaves the grid (its row, counted from 1).
+    std::function<void(int)> antesDeQuitar;
+
+    // Bound to a table: the record's rows, their deletion (in Eliminar) and their save.
+    void lee();
+    bool elimina();
+    bool graba();
+    // Shift+Del or a changed key on a stored line: True when the active line may go.
+    bool borraActiva();
+
+    // Stops following the focus: the form calls it when it is destroyed, since the focus leaves
+    // the grid while its widgets go, after the form's own parts are gone.
+    void suelta();
+
+    // The note shown under a form's detail grids.
+    static QLabel* Nota(QWidget* padre);
+
+signals:
+    // Enter or Tab went past the last cell (after the new line was added).
+    void avanzo();
+    // A line the user deleted left the grid.
+    void lineaQuitada();
+    // A stored line whose key the user began to change was kept: the typing goes into the new
+    // line in front of it, at that row.
+    void lineaConservada(int fila);
+
+private:
+    void conecta();
+    void eliminaFila(bool* tragada);
+    QString literalCelda(int col, int fila) const;
+    QString condicion() const;
+
+    Descripcion d_;
+    Grid* grid_;
+    QMetaObject::Connection foco_;
+    QString forma_;
+};

@@ -1,0 +1,152 @@
+#include "Forma_mantenimiento.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Ayudas_forma.h"
+#include "Catalogo_iconos.h"
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Posicion_ventana.h"
+#include "Sesion.h"
+#include "Teclado.h"
+
+Forma_mantenimiento::Forma_mantenimiento(const QString& nombre, Descripcion descripcion, QWidget* padre)
+    : Ventana_forma(nombre, padre), descripcion_(std::move(descripcion))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ponMemoria({.estado = false, .tamano = false, .fija = true});
+    campos_ = new Campos_forma(descripcion_.campos, this);
+    const BarraAceptar botones = Crea_botones_aceptar(this, descripcion_.ayudaAceptar, descripcion_.ayudaCancelar);
+    Botones = botones.barra;
+    Aceptar_ = botones.aceptar;
+    Cancelar_ = botones.cancelar;
+    connect(Aceptar_, &QAction::triggered, this, &Forma_mantenimiento::Aceptar);
+    connect(Cancelar_, &QAction::triggered, this, &Forma_mantenimiento::Cancelar);
+}
+
+void Forma_mantenimiento::Al_cargar()
+{
+    auto* campos = new QGridLayout;
+    campos_->construye(campos, Campos_forma::Disposicion::EtiquetaArriba);
+    if (QTabWidget* pestanas = campos_->pestanas()) {
+        pestanas->setObjectName(descripcion_.pestanas);
+        // Down and Up on the tabs move between them; the tab brought to the front gives the focus
+        // to its first field.
+        pestanas->tabBar()->installEventFilter(this);
+        connect(pestanas, &QTabWidget::currentChanged, this, [this](int indice) {
+            for (const Campo_forma& c : campos_->campos())
+                if (QWidget* w = campos_->control(c.nombre()); w && !c.pestana.isEmpty() && campos_->indicePestana(c) == indice) {
+                    w->setFocus();
+                    return;
+                }
+        });
+    }
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    pie->addWidget(Botones);
+    auto* capa = new QVBoxLayout(this);
+    capa->setContentsMargins(4, 4, 4, 4);
+    capa->addLayout(campos, 1);
+    capa->addLayout(pie);
+    Controles_propios();
+    setFixedSize(sizeHint());
+
+    Prepara_botones(Botones, 24);
+    Llena_listas();
+    Lee();
+    // One record, always being changed: Enter accepts and the required checks apply.
+    sesion().modoActual = MODO_MODIFICAR;
+    setWindowTitle(descripcion_.titulo);
+    Titulo_forma(this, QString());
+    Instala_teclado(this, {[this] { Aceptar(); }, [this] { Cancelar(); }, nullptr, nullptr});
+    Mnemonicos(this);
+}
+
+bool Forma_mantenimiento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    QTabWidget* pestanas = campos_->pestanas();
+    if (pestanas && objeto == pestanas->tabBar() && evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        if (Navega_pestanas(pestanas, k->key(), k->modifiers()))
+            return true;
+    }
+    return Ventana_forma::eventFilter(objeto, evento);
+}
+
+void Forma_mantenimiento::Al_activar(bool trasDialogo)
+{
+    Q_UNUSED(trasDialogo);
+    // Other forms change the program's one mode; Enter and the required checks depend on it.
+    sesion().modoActual = MODO_MODIFICAR;
+}
+
+void Forma_mantenimiento::Al_descargar()
+{
+    Graba_posicion(this);
+}
+
+void Forma_mantenimiento::Lee()
+{
+    const QString empresa = servicios().ID_EMPRESA();
+    for (const Tabla& t : std::as_const(descripcion_.tablas)) {
+        // A company without a row, or a failed read, shows empty fields: never another company's.
+        campos_->limpia(false, t.tabla);
+        if (campos_->lee(t.tabla, {{t.llave, empresa}}, t.tabla) != Campos_forma::Lectura::Leida)
+            campos_->limpia(false, t.tabla);
+    }
+}
+
+void Forma_mantenimiento::Refresh_data()
+{
+    Llena_listas();
+    Lee();
+}
+
+void Forma_mantenimiento::Cancelar()
+{
+    Cierra();
+}
+
+void Forma_mantenimiento::Aceptar()
+{
+    if (!campos_->valida() || !Valida_propios())
+        return;
+    if (!Acceso_al_guardar(descripcion_.acceso))
+        return;
+    const bool ok = Transaccion_forma([this] {
+        for (const Tabla& t : std::as_const(descripcion_.tablas))
+            if (!Guarda_tabla(t))
+                return false;
+        return Guarda_propios();
+    });
+    if (ok)
+        Despues_de_guardar();
+}
+
+bool Forma_mantenimiento::Guarda_tabla(const Tabla& tabla)
+{
+    // The company's row, inserted or updated on its key.
+    QStringList columnas{tabla.llave};
+    QStringList valores{Texto_SQL(servicios().ID_EMPRESA())};
+    QStringList cambios;
+    for (const Campo_forma& c : campos_->campos()) {
+        if (c.tabla != tabla.tabla || !c.seGuarda || !campos_->control(c.nombre()))
+            continue;
+        columnas << c.columna;
+        valores << campos_->literal(c);
+        cambios << c.columna + QStringLiteral(" = EXCLUDED.") + c.columna;
+    }
+    Agrega_SQL(QStringLiteral("INSERT INTO ") + tabla.tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
+               + QLatin1Char(')'));
+    Agrega_SQL(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Agrega_SQL(QStringLiteral("ON CONFLICT (") + tabla.llave + QStringLiteral(") DO ")
+               + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+    return Ejecuta_SQL();
+}

@@ -1,0 +1,134 @@
+#include "Ventana_forma.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "Posicion_ventana.h"
+
+Ventana_forma::Ventana_forma(const QString& nombre, QWidget* padre) : QWidget(padre)
+{
+    setObjectName(nombre);
+}
+
+void Ventana_forma::Carga()
+{
+    if (cargada_)
+        return;
+    cargada_ = true;
+    Al_cargar();
+}
+
+void Ventana_forma::Cierra(bool diferido)
+{
+    auto cierra = [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    };
+    if (diferido)
+        QMetaObject::invokeMethod(this, cierra, Qt::QueuedConnection);
+    else
+        cierra();
+}
+
+void Ventana_forma::showEvent(QShowEvent* evento)
+{
+    if (!verificada_) {
+        verificada_ = true;
+        if (!Permite_abrir()) {
+            rechazada_ = true;
+            Cierra(true);
+            return;
+        }
+    }
+    if (rechazada_)
+        return;
+    Carga();
+    QWidget::showEvent(evento);
+    if (posicionLeida_)
+        return;
+    // Read once the form sits in its child window, whose place is the one kept.
+    posicionLeida_ = true;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (sub && memoria_.fija) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+        sub->show();
+    }
+    // A first opening gets room for the form; a size the user left it with, once saved, is
+    // restored over it.
+    if (sub && !memoria_.tamanoInicial.isEmpty()) {
+        QSize deseado = sub->sizeHint().expandedTo(memoria_.tamanoInicial);
+        if (QMdiArea* area = sub->mdiArea())
+            deseado = deseado.boundedTo(area->viewport()->size());
+        if (sub->width() < deseado.width() || sub->height() < deseado.height())
+            sub->resize(deseado.expandedTo(sub->size()));
+    }
+    Lee_posicion(this, memoria_.estado, memoria_.tamano);
+    Al_ubicar();
+    if (sub && sub->windowState().testFlag(Qt::WindowActive))
+        Form_Activate();
+}
+
+bool Ventana_forma::event(QEvent* evento)
+{
+    // As a child window of the work area it hears of its activation from its frame.
+    if (evento->type() == QEvent::ParentChange) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (sub && sub != marcoHijo_) {
+            marcoHijo_ = sub;
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+                if (!antes.testFlag(Qt::WindowActive) && ahora.testFlag(Qt::WindowActive))
+                    Form_Activate();
+                else if (antes.testFlag(Qt::WindowActive) && !ahora.testFlag(Qt::WindowActive))
+                    Form_Deactivate();
+            });
+        }
+    }
+    // A form of its own (outside the main window's work area) hears of it directly; a child
+    // window's form also hears when the main window is deactivated and activated again (a modal
+    // dialog, a pick list, opened and closed over it), and is active again when its child window
+    // is the work area's active one.
+    if (evento->type() == QEvent::WindowActivate) {
+        if (isWindow())
+            Form_Activate();
+        else if (Es_hija_activa())
+            Form_Activate(true);
+    } else if (evento->type() == QEvent::WindowDeactivate) {
+        if (isWindow() || activa_)
+            Form_Deactivate();
+    }
+    return QWidget::event(evento);
+}
+
+bool Ventana_forma::Es_hija_activa() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+}
+
+void Ventana_forma::Form_Activate(bool trasDialogo)
+{
+    if (activa_ || !cargada_ || rechazada_)
+        return;
+    activa_ = true;
+    Al_activar(trasDialogo);
+}
+
+void Ventana_forma::Form_Deactivate()
+{
+    activa_ = false;
+    Al_desactivar();
+}
+
+void Ventana_forma::closeEvent(QCloseEvent* evento)
+{
+    // Closing asks nothing; the unload runs once, and only for a loaded form.
+    if (cargada_ && !descargada_) {
+        descargada_ = true;
+        Al_descargar();
+    }
+    QWidget::closeEvent(evento);
+}

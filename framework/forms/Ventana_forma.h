@@ -1,0 +1,62 @@
+#pragma once
+// The window of a maintenance form, shared by the form templates: a child form of the main
+// window's work area (or a window of its own in tests) that loads once, on first showing or when
+// asked, reopens where the user left it, hears of its activation from its child window and runs
+// its unload once, when it is closed (never at the end of the program).
+#include <QSize>
+#include <QWidget>
+
+class Ventana_forma : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ventana_forma(const QString& nombre, QWidget* padre = nullptr);
+
+    // The load; runs once, on first showing or when called.
+    void Carga();
+    bool cargada() const { return cargada_; }
+
+    // Activation and deactivation, as the child window reports them; an activation before the
+    // load is taken up when the window first shows, a repeated one does nothing. `trasDialogo`:
+    // the main window is active again after a dialog closed over it.
+    void Form_Activate(bool trasDialogo = false);
+    void Form_Deactivate();
+    bool activa() const { return activa_; }
+
+    // Closes the form (its child window when it has one); deferred until the current event ends
+    // when the window may be in the middle of showing itself.
+    void Cierra(bool diferido = false);
+
+protected:
+    struct Memoria {
+        bool estado = true;          // the saved window state is restored
+        bool tamano = true;          // the saved size is restored
+        QSize tamanoInicial;         // room given to a first opening (empty: the child window's own)
+        bool fija = false;           // no minimise or maximise buttons, no resizing by the form
+    };
+    void ponMemoria(const Memoria& memoria) { memoria_ = memoria; }
+
+    // The template's own load and unload steps.
+    virtual void Al_cargar() {}
+    virtual void Al_descargar() {}
+    virtual void Al_ubicar() {}   // after the first showing restored the window's place
+    virtual void Al_activar(bool trasDialogo) { Q_UNUSED(trasDialogo); }
+    virtual void Al_desactivar() {}
+    // False keeps the window from showing (an access refused on opening): it closes.
+    virtual bool Permite_abrir() { return true; }
+
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
+
+private:
+    bool Es_hija_activa() const;
+
+    Memoria memoria_;
+    bool cargada_ = false;
+    bool posicionLeida_ = false;
+    bool descargada_ = false;
+    bool activa_ = false;
+    bool verificada_ = false;
+    bool rechazada_ = false;
+    QWidget* marcoHijo_ = nullptr;
+};

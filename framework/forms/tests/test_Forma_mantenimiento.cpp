@@ -1,0 +1,200 @@
+// The one-screen maintenance template with a member that is only its declaration and two checks,
+// over two tables made here: the company's rows read together (a missing one shows empty fields),
+// the required checks on their tabs, and the save of both rows and the member's own step in one
+// transaction, so that any failure leaves nothing written.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "Forma_mantenimiento.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+
+namespace {
+
+using Campo = Campo_forma;
+
+class manPRUEBA : public Forma_mantenimiento {
+public:
+    manPRUEBA()
+        : Forma_mantenimiento(QStringLiteral("manPRUEBA"), {
+              .titulo = QStringLiteral("Prueba"),
+              .tablas = {{.tabla = "PRUEBA_PARAM_A"}, {.tabla = "PRUEBA_PARAM_B"}, {.tabla = "PRUEBA_PARAM_C"}},
+              .campos = {
+                  {.columna = "MONEDA", .etiqueta = "Moneda :", .tipo = Campo::Combo, .elementos = {"Q: Quetzal", "D: Dólar"},
+                   .requerido = true, .pestana = "General", .tabla = "PRUEBA_PARAM_A"},
+                  {.columna = "NOMBRE", .etiqueta = "Nombre :", .largo = 20, .pestana = "General", .tabla = "PRUEBA_PARAM_A"},
+                  {.columna = "MES", .etiqueta = "Mes :", .tipo = Campo::Numero, .largo = 2, .requerido = true,
+                   .pestana = "Otros", .tabla = "PRUEBA_PARAM_B"},
+                  {.columna = "MES", .etiqueta = "Mes de otro módulo :", .tipo = Campo::Numero, .largo = 2,
+                   .pestana = "Otros", .grupo = "frmOTRO", .tituloGrupo = "Otro módulo", .tabla = "PRUEBA_PARAM_C",
+                   .control = "MES_OTRO"},
+                  {.columna = "COSTO_CERO", .etiqueta = "Permite costo cero", .tipo = Campo::Casilla, .casillaSi = "S",
+                   .casillaNo = "N", .pestana = "Otros", .tabla = "PRUEBA_PARAM_B", .inicial = "S"},
+                  {.columna = "GEN_MES", .etiqueta = "Mes para todos :", .largo = 2, .seGuarda = false, .seLee = false,
+                   .pestana = "General", .soloAlFrente = true},
+                  {.columna = "GEN_ANIO", .largo = 4, .seGuarda = false, .seLee = false, .pestana = "General",
+                   .alLado = true, .soloAlFrente = true},
+              },
+              .pestanas = QStringLiteral("MODULO"),
+          })
+    {
+        Carga();
+    }
+    int pasosPropios = 0;
+    bool fallaPropio = false;
+
+protected:
+    bool Valida_propios() override
+    {
+        if (valor(QStringLiteral("MES")).toInt() <= 12)
+            return true;
+        pestanas()->setCurrentIndex(1);
+        Mensaje_error(QStringLiteral("El mes de trabajo debe ser un número del 1 al 12."));
+        return false;
+    }
+    bool Guarda_propios() override
+    {
+        ++pasosPropios;
+        return !fallaPropio;
+    }
+};
+
+class FormaMantenimiento : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    static void SetUpTestSuite()
+    {
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
+SET ROLE qev_owner;
+CREATE TABLE prueba_param_a (codigo_empresa char(5) PRIMARY KEY, moneda char(1), nombre varchar(20));
+CREATE TABLE prueba_param_b (codigo_empresa char(5) PRIMARY KEY, mes smallint CHECK (mes <> 7), costo_cero char(1));
+CREATE TABLE prueba_param_c (codigo_empresa char(5) PRIMARY KEY, mes smallint);
+)SQL"));
+    }
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        sesion().formaPrincipal = &ventana;
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
+DELETE FROM prueba_param_a; DELETE FROM prueba_param_b; DELETE FROM prueba_param_c;
+INSERT INTO prueba_param_a VALUES ('E1', 'D', 'Uno');
+INSERT INTO prueba_param_b VALUES ('E1', 3, 'N');
+INSERT INTO prueba_param_c VALUES ('E1', 4);
+)SQL"));
+    }
+
+    QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+    QString Filas()
+    {
+        return Valor("SELECT (SELECT string_agg(codigo_empresa || moneda || coalesce(nombre, '-'), ',' ORDER BY codigo_empresa) FROM prueba_param_a)"
+                     " || '|' || (SELECT string_agg(codigo_empresa || mes || costo_cero, ',' ORDER BY codigo_empresa) FROM prueba_param_b)");
+    }
+};
+
+} // namespace
+
+TEST_F(FormaMantenimiento, LeeLasFilasDeLaEmpresa)
+{
+    manPRUEBA f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Prueba  (manPRUEBA)"));
+    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+    ASSERT_NE(f.pestanas(), nullptr);
+    EXPECT_EQ(f.pestanas()->objectName(), QStringLiteral("MODULO"));
+    EXPECT_EQ(f.campos()->texto(QStringLiteral("MONEDA")), QStringLiteral("D: Dólar"));
+    EXPECT_EQ(f.valor(QStringLiteral("MES")), QStringLiteral("3"));
+    EXPECT_EQ(f.valor(QStringLiteral("MES_OTRO")), QStringLiteral("4"));   // same column, another table
+    EXPECT_EQ(f.valor(QStringLiteral("COSTO_CERO")), QStringLiteral("N"));
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+
+    // A company without rows: empty fields, the check box at its opening state.
+    ventana.empresa = QStringLiteral("E2");
+    f.Refresh_data();
+    EXPECT_EQ(f.valor(QStringLiteral("MONEDA")), QString());
+    EXPECT_EQ(f.valor(QStringLiteral("NOMBRE")), QString());
+    EXPECT_EQ(f.valor(QStringLiteral("MES")), QString());
+    EXPECT_EQ(f.valor(QStringLiteral("COSTO_CERO")), QStringLiteral("S"));
+
+    // The first save makes its rows; the other company's stay as they were.
+    f.campos()->ponTexto(QStringLiteral("MONEDA"), QStringLiteral("Q"));
+    f.campos()->ponTexto(QStringLiteral("MES"), QStringLiteral("5"));
+    f.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Filas(), QStringLiteral("E1DUno,E2Q-|E13N,E25S"));
+    EXPECT_EQ(f.pasosPropios, 1);
+}
+
+TEST_F(FormaMantenimiento, ComprobacionesEnSuPestana)
+{
+    manPRUEBA f;
+    // Boxes of the tab in front only; a box beside another shares its line and has no caption.
+    EXPECT_TRUE(f.control(QStringLiteral("GEN_MES"))->isEnabled());
+    EXPECT_EQ(f.campos()->linea(QStringLiteral("GEN_ANIO")), f.campos()->linea(QStringLiteral("GEN_MES")));
+    EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("lblGEN_ANIO")), nullptr);
+    f.pestanas()->setCurrentIndex(1);
+    EXPECT_FALSE(f.control(QStringLiteral("GEN_ANIO"))->isEnabled());
+    EXPECT_TRUE(f.control(QStringLiteral("MES"))->isEnabled());
+
+    f.campos()->ponTexto(QStringLiteral("MES"), QString());
+    f.pestanas()->setCurrentIndex(0);
+    f.Aceptar();
+    EXPECT_EQ(f.pestanas()->currentIndex(), 1);
+    f.campos()->ponTexto(QStringLiteral("MES"), QStringLiteral("13"));
+    f.pestanas()->setCurrentIndex(0);
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El mes de trabajo debe ser un número del 1 al 12.")});
+    EXPECT_EQ(f.pestanas()->currentIndex(), 1);
+    EXPECT_EQ(f.pasosPropios, 0);
+    EXPECT_EQ(Filas(), QStringLiteral("E1DUno|E13N"));
+}
+
+TEST_F(FormaMantenimiento, UnaFallaNoGuardaNada)
+{
+    manPRUEBA f;
+    f.campos()->ponTexto(QStringLiteral("NOMBRE"), QStringLiteral("Cambiado"));
+    f.campos()->ponTexto(QStringLiteral("MES"), QStringLiteral("7"));   // refused by the second table
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Filas(), QStringLiteral("E1DUno|E13N"));
+    EXPECT_EQ(f.valor(QStringLiteral("NOMBRE")), QStringLiteral("Cambiado"));   // the form keeps what it shows
+
+    // The member's own step fails: the tables' rows are rolled back with it.
+    guion().limpia();
+    f.campos()->ponTexto(QStringLiteral("MES"), QStringLiteral("8"));
+    f.fallaPropio = true;
+    f.Aceptar();
+    EXPECT_EQ(Filas(), QStringLiteral("E1DUno|E13N"));
+    f.fallaPropio = false;
+    f.Aceptar();
+    EXPECT_EQ(Filas(), QStringLiteral("E1DCambiado|E18N"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND state = 'idle in transaction'"),
+              QStringLiteral("0"));
+}
+
+TEST_F(FormaMantenimiento, AccesoDeclarado)
+{
+    QToolBar barra;
+    for (const char* clave : {"Agregar", "Eliminar", "Modificar", "Consultar"}) {
+        QAction* a = barra.addAction(QLatin1String(clave));
+        a->setObjectName(QLatin1String(clave));
+        a->setEnabled(false);
+    }
+    // The program's administrator may open and save a form for administrators; a free form
+    // needs nothing.
+    EXPECT_TRUE(Acceso_al_abrir(Acceso::Administradores, &barra));
+    EXPECT_TRUE(barra.actions().at(0)->isEnabled());
+    EXPECT_TRUE(Acceso_al_guardar(Acceso::Administradores));
+    EXPECT_TRUE(Acceso_al_guardar(Acceso::Libre));
+    EXPECT_TRUE(Acceso_al_guardar(Acceso::Administrador_habilita));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+}
