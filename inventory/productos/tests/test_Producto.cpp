@@ -162,7 +162,7 @@ TEST_F(ProductoPrueba, GuardadoCompletoYEliminacion)
     p.proveedores.first().eliminar = true;
     ASSERT_TRUE(Guarda_producto(p)) << guion().textos().join('\n').toStdString();
     EXPECT_EQ(Hijos("ZAP00001"), QStringLiteral("1/2/1/2/1/0/1"));
-    EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',' ORDER BY 1) FROM IN_PRODUCTO_SUBCODIGO"),
+    EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',' ORDER BY SUBCODIGO_PRODUCTO) FROM IN_PRODUCTO_SUBCODIGO"),
               QStringLiteral("MRJI,SAZI"));
     EXPECT_EQ(Valor("SELECT octet_length(IMAGEN) FROM IN_PRODUCTO_IMAGEN"), QStringLiteral("204800"));
 

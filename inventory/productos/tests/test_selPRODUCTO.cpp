@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "BaseDatosPrueba.h"
+#include "Grid.h"
+#include "ModeloGrid.h"
+#include "Mensajes.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+#include "selPRODUCTO.h"
+
+namespace {
+class FormaProducto : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        // The classification's catalogues come with the inventory catalogues.
+        if (Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NULL")) == QLatin1String("t"))
+            GTEST_SKIP() << "sin las tablas de los catálogos de inventario";
+        ventana.empresa = QStringLiteral("E1");
+        sesion().formaPrincipal = &ventana;
+        Datos(QStringLiteral(
+            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
+            "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
+            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, PERMITE_COS) VALUES ('%1', 'A', 'B', 1, 0);"
+            "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST,"
+            " CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)"
+            " VALUES ('E1', 'S', 'N', 'UNI', 'N', 'N', 'N', 'I');"
+            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_CANTIDAD, TIPO_PRODUCTO)"
+            " VALUES ('E1', 'PRO', 'Productos', 2, 'P'), ('E1', 'SER', 'Servicios', 0, 'S');"
+            "INSERT INTO IN_TIPO_VALOR (CODIGO_EMPRESA, CODIGO_TIPO_VALOR, DESCRIPCION_TIPO_VALOR, TITULO_VALOR)"
+            " VALUES ('E1', 'TAL', 'Tallas', 'Talla');"
+            "INSERT INTO IN_VALOR_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_VALOR, VALOR_SUBCODIGO, SECUENCIA_VALOR, DESCRIPCION_VALOR)"
+            " VALUES ('E1', 'TAL', 'S', 1, 'Pequeña'), ('E1', 'TAL', 'M', 2, 'Mediana');"
+            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO,"
+            " TPO_NIVEL1, NIVEL1, TPO_NIVEL2) VALUES ('E1', 'SIN', 'Sin', 'NO', NULL, NULL, NULL),"
+            " ('E1', 'TYC', 'Talla y color', 'CO', 'V', 'TAL', 'C'), ('E1', 'LIB', 'Lote y color', 'CO', 'L', NULL, 'C');"
+            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'ROP', 'Ropa');"
+            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+            " VALUES ('E1', 'ROP', 'CAL', 'Calzado');"
+            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MOD', 'Moda'), ('E1', 'OTR', 'Otra');"
+            "INSERT INTO IN_MARCA_COLOR (CODIGO_EMPRESA, CODIGO_MARCA, CODIGO_COLOR, DESCRIPCION_COLOR, DESCRIPCION_CORTA_COLOR,"
+            " CODIGO_COLOR_STD) VALUES ('E1', 'MOD', 'AZ', 'Azul', 'Azul', 'AZU'), ('E1', 'MOD', 'RJ', 'Rojo', 'Rojo', 'ROJ');")
+                  .arg(BaseDatosPrueba::instancia().administrador()));
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
+    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+    static void Elige(Grid* grid, int col, int fila, const QString& codigo)
+    {
+        for (const QString& e : grid->modelo()->elementos(col, fila))
+            if (e.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed()) {
+                grid->ponTexto(col, fila, e);
+                return;
+            }
+        ADD_FAILURE() << "sin elemento " << codigo.toStdString();
+    }
+    static QString Filas(const QString& tabla)
+    {
+        return Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CODIGO_PRODUCTO = 'ZAP00001'").arg(tabla));
+    }
+    ServiciosPrueba ventana;
+};
+} // namespace
+
+TEST_F(FormaProducto, AgregaModificaYElimina)
+{
+    selPRODUCTO forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(forma.gridUM()->texto(1, 1), QStringLiteral("UNI"));   // a new product starts with the stock unit
+    forma.ponTexto(QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("ZAP*"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Zapato: cuero"));
+    forma.ponTexto(QStringLiteral("SUGERENCIA_COMPRA"), QStringLiteral("P"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_SUBCODIGO"), QStringLiteral("TYC"));
+    forma.ponTexto(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("ROP"));
+    forma.ponTexto(QStringLiteral("CODIGO_SUBFAMILIA"), QStringLiteral("CAL"));
+    forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
+    EXPECT_EQ(forma.campos()->descripcion(QStringLiteral("CODIGO_SUBFAMILIA"))->text(), QStringLiteral("Calzado"));
+    Grid* um = forma.gridUM();
+    um->ponTexto(1, 2, QStringLiteral("CAJ"));
+    um->ponTexto(2, 2, QStringLiteral("Caja de 12"));
+    um->ponTexto(4, 2, QStringLiteral("12"));
+    Elige(um, 5, 2, QStringLiteral("A"));
+    Elige(um, 6, 2, QStringLiteral("INVC"));
+    // The sub-codes: a size × colour grid, S with AZ ticked and M with RJ inactive.
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::SUBCODIGOS);
+    ASSERT_EQ(forma.pestanas()->currentIndex(), int(selPRODUCTO::SUBCODIGOS)) << guion().textos().join('\n').toStdString();
+    Grid* scod = forma.gridSCOD();
+    ASSERT_EQ(scod->filas(), 2);
+    ASSERT_EQ(scod->columnas(), 3);
+    scod->ponTexto(2, 1, QStringLiteral("1"));
+    scod->ponTexto(3, 2, QStringLiteral("2"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    EXPECT_EQ(Valor("SELECT DESCRIPCION_PRODUCTO || '|' || COSTO_ACTIVO FROM IN_PRODUCTO WHERE CODIGO_PRODUCTO = 'ZAP00001'"),
+              QStringLiteral("Zapato: cuero|0.0000000000"));
+    EXPECT_EQ(Filas("IN_PRODUCTO_UM"), QStringLiteral("2"));
+    EXPECT_EQ(Valor("SELECT string_agg(rtrim(CODIGO_UM) || rtrim(USO_UM), ',') FROM IN_PRODUCTO_UM_FUNCION"), QStringLiteral("CAJINVC"));
+    EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',' ORDER BY SUBCODIGO_PRODUCTO) FROM IN_PRODUCTO_SUBCODIGO"),
+              QStringLiteral("MRJI,SAZA"));
+
+    // Modified: the brand guard asks before a key reaches the box; No keeps the brand.
+    forma.Opciones_click(QStringLiteral("Primero"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(forma.gridSCOD()->valor(2, 1), 1);
+    EXPECT_EQ(forma.gridSCOD()->valor(3, 2), 2);
+    guion().limpia();
+    QTest::keyClick(forma.control(QStringLiteral("CODIGO_MARCA")), Qt::Key_X);
+    EXPECT_EQ(guion().textos().size(), 1);
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_MARCA")), QStringLiteral("MOD"));
+    // Without the cost right no cost reaches a box, and the save keeps the stored cost.
+    Datos(QStringLiteral("UPDATE IN_PRODUCTO SET COSTO_ACTIVO = 7.25, TIPO_COSTO = 'S'"));
+    forma.Opciones_click(QStringLiteral("Primero"));
+    EXPECT_EQ(forma.texto(QStringLiteral("COSTO_ACTIVO")), QString());
+    forma.ponTexto(QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Zapato"));
+    guion().limpia();
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    EXPECT_EQ(Valor("SELECT COSTO_ACTIVO || DESCRIPCION_PRODUCTO FROM IN_PRODUCTO"), QStringLiteral("7.2500000000Zapato"));
+    EXPECT_EQ(forma.existencia(0)->text(), QStringLiteral("0.00"));
+
+    forma.Opciones_click(QStringLiteral("Eliminar"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    for (const QString& t : {"IN_PRODUCTO", "IN_PRODUCTO_UM", "IN_PRODUCTO_UM_FUNCION", "IN_PRODUCTO_SUBCODIGO"})
+        EXPECT_EQ(Filas(t), QStringLiteral("0")) << t.toStdString();
+}
