@@ -27,6 +27,7 @@
 #include "Servicios.h"
 #include "Sesion.h"
 #include "lisPRODUCTO.h"
+#include "lisPROVEEDOR.h"
 
 namespace {
 using Campo = Forma_catalogo::Campo;
@@ -141,6 +142,16 @@ QString Codigo_de(Grid* grid, int col, int fila)
 {
     return Parte_codigo(grid->texto(col, fila));
 }
+
+// Runs a function on the events of a control before the control sees them.
+class Filtro_eventos : public QObject {
+public:
+    Filtro_eventos(QObject* padre, std::function<bool(QEvent*)> accion) : QObject(padre), accion_(std::move(accion)) {}
+    bool eventFilter(QObject*, QEvent* evento) override { return accion_(evento); }
+
+private:
+    std::function<bool(QEvent*)> accion_;
+};
 
 // Runs a function on the key presses of a control before the control sees them.
 class Filtro_teclas : public QObject {
@@ -326,6 +337,31 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
     prodprov_->define();
 
     connect(Producto_, &QTabWidget::currentChanged, this, &selPRODUCTO::Pestana_cambiada);
+    Conecta_subcodigos();
+    // Double click on the picture: the stored picture in the system's viewer.
+    PImagen_->installEventFilter(new Filtro_eventos(PImagen_, [this](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonDblClick)
+            Abre_imagen(this, PImagen_);
+        return false;
+    }));
+    // The supplier's pick list on a double click or F4 of its box.
+    auto listaProveedor = [this] {
+        if (!CODIGO_PROVEEDOR_->isEnabled())
+            return;
+        if (Lista_seleccion::muestra<lisPROVEEDOR>() && Saca_valor().toBool()) {
+            CODIGO_PROVEEDOR_->setText(Saca_valor().toString().trimmed());
+            NuevaCol();
+        }
+    };
+    CODIGO_PROVEEDOR_->installEventFilter(new Filtro_eventos(CODIGO_PROVEEDOR_, [listaProveedor](QEvent* e) {
+        const bool f4 = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4
+                        && !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier);
+        if (f4 || e->type() == QEvent::MouseButtonDblClick) {
+            listaProveedor();
+            return true;
+        }
+        return false;
+    }));
     connect(campos(), &Campos_forma::cambiado, this, [this](const QString& nombre) {
         if (nombre == QLatin1String("CODIGO_TIPO_PROD"))
             Cambia_tipo_producto();
@@ -691,10 +727,13 @@ void selPRODUCTO::Define_SCod()
             Mensaje_error(QStringLiteral("Para poder utilizar los subcódigos deberá definir primero que tipo de subcódigo utiliza el producto"));
         return;
     }
+    construyendo_ = true;
     SCOD_->ponFilas(0);
     SCOD_->modelo()->defineColumnas({});
-    if (!Producto_->isTabEnabled(SUBCODIGOS))
+    if (!Producto_->isTabEnabled(SUBCODIGOS)) {
+        construyendo_ = false;
         return;
+    }
     QString error;
     niveles_ = Lee_niveles(Empresa(), texto(QStringLiteral("CODIGO_TIPO_SUBCODIGO")).trimmed(),
                            texto(QStringLiteral("CODIGO_MARCA")).trimmed(), &error);
@@ -740,6 +779,65 @@ void selPRODUCTO::Define_SCod()
     const bool edita = modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR;
     Bloquea_grid(SCOD_, !edita, libre_ ? QString() : QStringLiteral("1,2,3,4,").left(2 * (nivelesTipo_ - 1)), QString());
     marcaSubcodigos_ = false;
+    construyendo_ = false;
+}
+
+void selPRODUCTO::Conecta_subcodigos()
+{
+    // Emptying a stored sub-code's cell of the value grid deletes it at once, after the question.
+    connect(SCOD_, &Grid::cambio, this, [this](int col, int fila) {
+        if (construyendo_ || libre_ || modo() != MODO_MODIFICAR || SCOD_->valor(col, fila) != 0)
+            return;
+        RejillaValores r(Niveles_valor(niveles_));
+        const int valor = col - r.columnasLlave() - 1;
+        if (valor < 0)
+            return;
+        for (int f = 0; f < r.filas(); ++f)
+            for (int v = 0; v < r.columnasValor().size(); ++v)
+                r.ponEstado(v, f, SCOD_->valor(r.columnasLlave() + v + 1, f + 1));
+        const Subcodigo s = r.subcodigo(valor, fila - 1);
+        if (!Existe_subcodigo(Empresa(), Codigo(), s))
+            return;
+        const bool borrado =
+            Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el subcódigo: ") + Nombre_subcodigo(s.niveles)) == RESPUESTA_SI
+            && Ejecuta_SQL(Sentencia_subcodigo(2, Empresa(), Codigo(), s, nivelesTipo_, texto(QStringLiteral("CODIGO_BARRAS")),
+                                               campos()->valor(QStringLiteral("CODIGO_BARRAS_SUBCODIGO"))));
+        if (!borrado) {
+            construyendo_ = true;
+            SCOD_->ponTexto(col, fila, QStringLiteral("2"));
+            construyendo_ = false;
+        }
+    });
+    // Shift+Del: a line of the free grid takes its stored sub-code with it, after the question.
+    connect(SCOD_, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers m) {
+        if (*tecla != Qt::Key_Delete || (m & ~Qt::KeypadModifier) != Qt::ShiftModifier || modo() == MODO_CONSULTAR
+            || modo() == MODO_ELIMINAR)
+            return;
+        const int fila = SCOD_->filaActiva();
+        if (fila < 1 || fila > SCOD_->filas())
+            return;
+        if (!libre_ && SCOD_->texto(SCOD_->columnaActiva(), fila).isEmpty())
+            return;
+        if (libre_ && modo() == MODO_MODIFICAR) {
+            RejillaLibre r(niveles_);
+            r.lineas.clear();
+            const int niveles = int(r.columnas().size());
+            RejillaLibre::Linea l;
+            for (int c = 1; c <= niveles; ++c)
+                l.celdas << SCOD_->texto(c, fila);
+            l.estado = SCOD_->texto(niveles + 1, fila);
+            r.lineas << l;
+            const Subcodigo s = r.subcodigo(0);
+            if (Existe_subcodigo(Empresa(), Codigo(), s)
+                && !(Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el subcódigo: ") + Nombre_subcodigo(s.niveles))
+                         == RESPUESTA_SI
+                     && Ejecuta_SQL(Sentencia_subcodigo(2, Empresa(), Codigo(), s, nivelesTipo_, texto(QStringLiteral("CODIGO_BARRAS")),
+                                                        campos()->valor(QStringLiteral("CODIGO_BARRAS_SUBCODIGO"))))))
+                return;
+        }
+        SCOD_->eliminaFila(fila);
+        *tecla = 0;
+    });
 }
 
 void selPRODUCTO::Lee_subcodigos_grid()

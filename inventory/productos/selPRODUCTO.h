@@ -82,6 +82,7 @@ private:
     void Lee_subcodigos_grid();
     QList<Subcodigo> Subcodigos_grid(QString* error, Celda_error* celda) const;
     void Vigila_cambio(const QString& columna, const QString& tipo);
+    void Conecta_subcodigos();
 
     Listas_producto listas_;
     QTabWidget* Producto_ = nullptr;
@@ -110,5 +111,6 @@ private:
     bool libre_ = false;                // the sub-code grid is the free grid
     QList<NivelSubcodigo> niveles_;
     int nivelesTipo_ = 0;
+    bool construyendo_ = false;         // the sub-code grid is being built or read
     bool mostrando_ = false;            // a record is being shown: no guard, no marks of the user's
 };

@@ -121,6 +121,15 @@ TEST_F(FormaProducto, AgregaModificaYElimina)
     QTest::keyClick(forma.control(QStringLiteral("CODIGO_MARCA")), Qt::Key_X);
     EXPECT_EQ(guion().textos().size(), 1);
     EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_MARCA")), QStringLiteral("MOD"));
+    // Emptying M.RJ's cell asks and deletes it at once; No on S.AZ puts its cell in the third state.
+    guion().limpia();
+    guion().confirmaciones << RESPUESTA_SI << RESPUESTA_NO;
+    ModeloGrid* celdas = forma.gridSCOD()->modelo();
+    celdas->setData(celdas->index(1, 2), Qt::Unchecked, Qt::CheckStateRole);
+    celdas->setData(celdas->index(0, 1), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(guion().textos(), (QStringList{"Está seguro de eliminar el subcódigo: M.RJ", "Está seguro de eliminar el subcódigo: S.AZ"}));
+    EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("SAZ"));
+    EXPECT_EQ(forma.gridSCOD()->valor(2, 1), 2);
     // Without the cost right no cost reaches a box, and the save keeps the stored cost.
     Datos(QStringLiteral("UPDATE IN_PRODUCTO SET COSTO_ACTIVO = 7.25, TIPO_COSTO = 'S'"));
     forma.Opciones_click(QStringLiteral("Primero"));
