@@ -1,5 +1,6 @@
 // The fill of a record list against the bare SELECT of the same rows through libpq, measured in
-// one process on 100 000 rows of a real table. The goal: the fill takes at most twice as long.
+// one process on 100 000 rows of a real table. The goal: the fill takes at most 1.25 times as long
+// (the list keeps the raw rows and formats a cell only when it is shown).
 //
 // Run by ./qev bench, which starts a throwaway server and names it in QEV_BENCH_PGHOST and
 // QEV_BENCH_DB; the superuser's password comes from the PGPASSFILE it exports.
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
     salida << "Llena_lista, " << FILAS << " filas (mediana de " << VUELTAS << " vueltas)\n"
            << "  SELECT por libpq:  " << QString::number(bruto, 'f', 1) << " ms\n"
            << "  Llena_lista:       " << QString::number(lleno, 'f', 1) << " ms\n"
-           << "  relación:          " << QString::number(lleno / bruto, 'f', 2) << " (meta: 2.00 o menos)\n";
+           << "  relación:          " << QString::number(lleno / bruto, 'f', 2) << " (meta: 1.25 o menos)\n";
     salida.flush();
 
     Ejecuta(directa, "DROP TABLE bench_lista");

@@ -29,9 +29,13 @@ void Condicion_sucursal(const QString& empresa, const QString& sucursal, const Q
 enum class Escritura { Escrita, Nada, Error };
 Escritura Escribe()
 {
-    if (Existe_registro(QString()))
-        return Escritura::Escrita;
-    return sesion().rs.abierto() ? Escritura::Nada : Escritura::Error;
+    Resultado escrita;
+    switch (Lee_consulta(escrita)) {
+    case Lectura::Filas: return Escritura::Escrita;
+    case Lectura::SinFilas: return Escritura::Nada;
+    case Lectura::Error: break;
+    }
+    return Escritura::Error;
 }
 
 bool Mismo_numero(const QString& a, const QString& b)
@@ -78,19 +82,16 @@ bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Co
 
 bool Graba_punto(const QString& empresa, const QString& sucursal, const PuntoVenta& p)
 {
-    Agrega_SQL(QStringLiteral("Insert Into GN_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
-                              " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA, ESTADO_PUNTO_VENTA )"));
-    Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal));
-    Agrega_SQL(QStringLiteral("  , ") + Lit(p.codigo) + QStringLiteral(", ") + Lit(p.tipo) + QStringLiteral(", ")
-               + Lit(p.serie) + QStringLiteral(", ") + Lit(p.pc) + QStringLiteral(", ") + Lit(p.responsable)
-               + QStringLiteral(", ") + Lit(p.estado) + QStringLiteral(" )"));
-    Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
-    Agrega_SQL(QStringLiteral("   Set TIPO_PUNTO_VENTA        = Excluded.TIPO_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("     , CODIGO_SERIE            = Excluded.CODIGO_SERIE"));
-    Agrega_SQL(QStringLiteral("     , NOMBRE_PC               = Excluded.NOMBRE_PC"));
-    Agrega_SQL(QStringLiteral("     , RESPONSABLE_PUNTO_VENTA = Excluded.RESPONSABLE_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral("     , ESTADO_PUNTO_VENTA      = Excluded.ESTADO_PUNTO_VENTA"));
+    Agrega_upsert(QStringLiteral("GN_PUNTO_VENTA"),
+                  {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_SUCURSAL"), QStringLiteral("CODIGO_PUNTO_VENTA")},
+                  {{QStringLiteral("CODIGO_EMPRESA"), Lit(empresa)},
+                   {QStringLiteral("CODIGO_SUCURSAL"), Lit(sucursal)},
+                   {QStringLiteral("CODIGO_PUNTO_VENTA"), Lit(p.codigo)},
+                   {QStringLiteral("TIPO_PUNTO_VENTA"), Lit(p.tipo)},
+                   {QStringLiteral("CODIGO_SERIE"), Lit(p.serie)},
+                   {QStringLiteral("NOMBRE_PC"), Lit(p.pc)},
+                   {QStringLiteral("RESPONSABLE_PUNTO_VENTA"), Lit(p.responsable)},
+                   {QStringLiteral("ESTADO_PUNTO_VENTA"), Lit(p.estado)}});
     return Ejecuta_SQL();
 }
 
@@ -300,7 +301,7 @@ bool Existe_punto(const QString& empresa, const QString& sucursal, const QString
 
 bool Elimina_punto(const QString& empresa, const QString& sucursal, const QString& punto)
 {
-    return Transaccion_forma([&] {
+    return En_transaccion([&] {
         if (!Elimina_gavetas(empresa, sucursal, punto))
             return false;
         Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA"));
@@ -313,7 +314,7 @@ bool Elimina_punto(const QString& empresa, const QString& sucursal, const QStrin
 FalloSucursal Graba_sucursal(const DatosSucursal& d)
 {
     FalloSucursal fallo;
-    const bool ok = Transaccion_forma([&] {
+    const bool ok = En_transaccion([&] {
         fallo = Graba_pasos_sucursal(d);
         return fallo.ok();
     });

@@ -29,7 +29,7 @@ QString Revisa_periodo(const QString& mes, const QString& anio, const QString& h
 
 bool Copia_periodo(const QString& empresa, const QString& mes, const QString& anio, const QString& holgura)
 {
-    return Transaccion_forma([&] {
+    return En_transaccion([&] {
         for (const QString& tabla : {QStringLiteral("IN_PARAMETRO"), QStringLiteral("FA_PARAMETRO")}) {
             Agrega_SQL(QStringLiteral("Update ") + tabla);
             Agrega_SQL(QStringLiteral("   Set MES_TRABAJO     = ") + Numero_SQL(mes.trimmed()));

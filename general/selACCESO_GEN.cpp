@@ -182,7 +182,7 @@ void selACCESO_GEN::Aceptar()
     // Every listed user is written, all or none.
     bool empezado = false;
     QString fallido;
-    const bool ok = Transaccion_forma([&] {
+    const bool ok = En_transaccion([&] {
         empezado = true;
         for (int f = 1; f <= USUARIO->cuenta(); ++f) {
             const QString usuario = USUARIO->texto(f, 1);

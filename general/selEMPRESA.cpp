@@ -12,6 +12,7 @@
 
 #include "Carga_imagen.h"
 #include "Catalogo_iconos.h"
+#include "Condicion_SQL.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -174,7 +175,7 @@ bool selEMPRESA::Guarda_propios()
     if (sesion().modoActual == MODO_ELIMINAR || !pendiente_)
         return true;
     bool archivoIlegible = false;
-    if (Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(Codigo()), elegido_,
+    if (Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), Codigo()), elegido_,
                       QStringLiteral("1,"), {{1, Codigo()}}, &archivoIlegible))
         return true;
     if (archivoIlegible)

@@ -9,7 +9,7 @@ lisCLIENTE::lisCLIENTE()
                        .ayudaAceptar = QStringLiteral("Seleccionar el cliente"),
                        .tablas = QStringLiteral("GN_CLIENTE, GN_CLIENTE_NIT"),
                        .columnaEmpresa = QStringLiteral("GN_CLIENTE.CODIGO_EMPRESA"),
-                       .condicion = QStringLiteral(" And GN_CLIENTE.ESTADO_CLIENTE = 'A'"
+                       .condicion = Condicion::sql("GN_CLIENTE.ESTADO_CLIENTE = 'A'"
                                                    " And GN_CLIENTE.CODIGO_EMPRESA = GN_CLIENTE_NIT.CODIGO_EMPRESA"
                                                    " And GN_CLIENTE.CODIGO_CLIENTE = GN_CLIENTE_NIT.CODIGO_CLIENTE"),
                        .columnas = {{QStringLiteral("GN_CLIENTE.CODIGO_CLIENTE"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 15, 0},
@@ -31,6 +31,9 @@ void lisCLIENTE::tomaArgumentos()
 {
     // One customer's tax numbers only; the code is a number, anything else is refused with its message.
     const QString codigo = Texto_de(Saca_valor());
-    if (!codigo.isEmpty())
-        condicionLlamador = QStringLiteral(" And GN_CLIENTE.CODIGO_CLIENTE = ") + Numero_SQL(codigo);
+    if (codigo.isEmpty())
+        return;
+    const QString numero = Numero_SQL(codigo);   // a refused one marks the buffer: the fill sends nothing
+    condicionLlamador = Condicion::igual(QStringLiteral("GN_CLIENTE.CODIGO_CLIENTE"),
+                                         numero == QLatin1String("Null") ? QVariant() : QVariant(numero));
 }

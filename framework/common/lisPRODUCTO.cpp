@@ -11,7 +11,6 @@ lisPRODUCTO::lisPRODUCTO()
                        .ayudaAceptar = QStringLiteral("Seleccionar el producto"),
                        .tablas = QStringLiteral("IN_PRODUCTO"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QString(),
                        .columnas = {{QStringLiteral("RTrim(CODIGO_PRODUCTO)"), QStringLiteral("Código"), 1500, 0, QStringLiteral("C"), 30, 0},
                                     {QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Descripción"), 3360, 0, QStringLiteral("C"), 80, 0},
                                     {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), QStringLiteral("Descripción corta"), 1440, 0, QStringLiteral("C"), 20, 0},
@@ -25,14 +24,13 @@ void lisPRODUCTO::tomaArgumentos()
     const QVariant argumento = Saca_valor();
     codigoConfigurado_ = Saca_valor().toBool();
     if (argumento.metaType() == QMetaType::fromType<Condicion_productos>()) {
-        condicionLlamador = QLatin1Char(' ') + argumento.value<Condicion_productos>().sql;
+        condicionLlamador = argumento.value<Condicion_productos>().condicion;
         return;
     }
-    condicionLlamador = QStringLiteral(" And ESTADO_PRODUCTO = 'A'");
-    // A product code, never a date: written as typed.
+    condicionLlamador = Condicion::sql("ESTADO_PRODUCTO = 'A'");
     const QString excluido = Texto_de(argumento);
     if (!excluido.trimmed().isEmpty())
-        condicionLlamador += QStringLiteral(" And CODIGO_PRODUCTO <> ") + Texto_SQL(excluido);
+        condicionLlamador = condicionLlamador.y(Condicion::distinto(QStringLiteral("CODIGO_PRODUCTO"), excluido));
 }
 
 QString lisPRODUCTO::llaves() const

@@ -3,8 +3,8 @@
 // either a text or a Condicion_productos:
 //   * a text is always a product code to leave out ("" leaves none out); the list shows the active
 //     products;
-//   * a Condicion_productos is a restriction written by program code (" And Exists(...)"), which
-//     replaces the active-state test.
+//   * a Condicion_productos is a restriction built by program code (a Condicion), which replaces
+//     the active-state test.
 // A typed code therefore never reaches the query as SQL, whatever it begins with.
 // With the flag False the list returns the product code; with True, the code the company's users
 // type for products (IN_PARAMETRO.CODIGO_UTILIZA: "S" product code, "B" barcode, else the
@@ -14,7 +14,7 @@
 #include "Lista_seleccion.h"
 
 struct Condicion_productos {
-    QString sql;   // " And ...", built with the literal helpers
+    Condicion condicion;
 };
 Q_DECLARE_METATYPE(Condicion_productos)
 

@@ -17,7 +17,6 @@ lisUM::lisUM()
                        .ayudaAceptar = QStringLiteral("Seleccionar la unidad de medida"),
                        .tablas = QStringLiteral("IN_PRODUCTO_UM"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QString(),
                        .columnas = {{QStringLiteral("RTrim(CODIGO_UM)"), QStringLiteral("Código"), 690, 0, QStringLiteral("C"), 30, 0},
                                     {QStringLiteral("DESCRIPCION_UM"), QStringLiteral("Descripción"), 3360, 0, QStringLiteral("C"), 80, 0},
                                     {QStringLiteral("FACTOR_CONVERSION"), QStringLiteral("Factor de conversión"), 1680, 1, QStringLiteral("N"), 10, 0}}})
@@ -34,8 +33,7 @@ void lisUM::tomaArgumentos()
         producto_ = Busca_Producto(empresa, producto_, QString(), descripcion, unidad, cantidad);
     }
     descripcion().columnas[COLUMNA_FACTOR].decimales = Decimales_Producto(empresa, producto_, QStringLiteral("C")).toInt();
-    // A product code, never a date: written as typed.
-    condicionLlamador = QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(producto_) + QStringLiteral(" And ESTADO_UM = 'A'");
+    condicionLlamador = Condicion::igual(QStringLiteral("CODIGO_PRODUCTO"), producto_).y(Condicion::sql("ESTADO_UM = 'A'"));
 }
 
 bool lisUM::alActivar()

@@ -8,7 +8,6 @@ lisVENDEDOR::lisVENDEDOR()
                        .ayudaAceptar = QStringLiteral("Seleccionar el vendedor"),
                        .tablas = QStringLiteral("GN_VENDEDOR"),
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = QString(),
                        .columnas = {{QStringLiteral("CODIGO_VENDEDOR"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 15, 0},
                                     {QStringLiteral("NOMBRE_VENDEDOR"), QStringLiteral("Nombre"), 3360, 0, QStringLiteral("C"), 80, 0}}})
 {
@@ -16,10 +15,10 @@ lisVENDEDOR::lisVENDEDOR()
 
 void lisVENDEDOR::tomaArgumentos()
 {
-    condicionLlamador = QStringLiteral(" And ESTADO_VENDEDOR = 'A'");
+    condicionLlamador = Condicion::sql("ESTADO_VENDEDOR = 'A'");
     if (!Saca_valor().toBool())
         return;
     const QVariant argumento = Saca_valor();
     if (argumento.metaType() == QMetaType::fromType<Condicion_vendedores>())
-        condicionLlamador = QLatin1Char(' ') + argumento.value<Condicion_vendedores>().sql;
+        condicionLlamador = argumento.value<Condicion_vendedores>().condicion;
 }

@@ -8,7 +8,7 @@
 #include "Lista_seleccion.h"
 
 struct Condicion_vendedores {
-    QString sql;   // " And ...", built with the literal helpers
+    Condicion condicion;
 };
 Q_DECLARE_METATYPE(Condicion_vendedores)
 

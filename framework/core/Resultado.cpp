@@ -6,8 +6,18 @@
 #include "Tipos_columna.h"
 
 Resultado::Resultado(std::vector<PGresult*> conjuntos)
-    : conjuntos_(std::move(conjuntos))
 {
+    conjuntos_.reserve(conjuntos.size());
+    for (PGresult* r : conjuntos)
+        conjuntos_.emplace_back(r, PQclear);
+}
+
+Resultado Resultado::comparte() const
+{
+    Resultado copia;
+    copia.conjuntos_ = conjuntos_;
+    copia.indice_ = indice_;
+    return copia;
 }
 
 Resultado::~Resultado()
@@ -41,8 +51,6 @@ Resultado& Resultado::operator=(Resultado&& otro) noexcept
 
 void Resultado::libera()
 {
-    for (PGresult* r : conjuntos_)
-        PQclear(r);
     conjuntos_.clear();
     indice_ = 0;
     fila_ = 0;
@@ -50,7 +58,7 @@ void Resultado::libera()
 
 PGresult* Resultado::actual() const
 {
-    return indice_ < conjuntos_.size() ? conjuntos_[indice_] : nullptr;
+    return indice_ < conjuntos_.size() ? conjuntos_[indice_].get() : nullptr;
 }
 
 int Resultado::filas() const

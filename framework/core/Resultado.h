@@ -1,5 +1,6 @@
 #pragma once
-// The rows of one batch: every result set it returned, read front to back. Owns its PGresults.
+// The rows of one batch: every result set it returned, read front to back. Owns its PGresults;
+// comparte() hands out a second reader of the same rows (the record list keeps the raw values so).
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,8 @@ public:
     Resultado& operator=(const Resultado&) = delete;
     Resultado(Resultado&& otro) noexcept;
     Resultado& operator=(Resultado&& otro) noexcept;
+    // Another reader of the same result sets, standing on the same set, at its first row.
+    Resultado comparte() const;
 
     // True once a query opened it (even with no rows).
     bool abierto() const { return actual() != nullptr; }
@@ -27,6 +30,7 @@ public:
     void siguiente() { if (fila_ < filas()) ++fila_; }
     void primero() { fila_ = 0; }
     void ultimo() { fila_ = filas() > 0 ? filas() - 1 : 0; }
+    void ir(int fila) { fila_ = fila < 0 ? 0 : (fila > filas() ? filas() : fila); }
     // Moves to the next result set of the batch (the next statement that returned rows).
     bool siguienteConjunto();
     int conjuntos() const { return static_cast<int>(conjuntos_.size()); }
@@ -46,7 +50,7 @@ public:
 
 private:
     void libera();
-    std::vector<PGresult*> conjuntos_;
+    std::vector<std::shared_ptr<PGresult>> conjuntos_;
     size_t indice_ = 0;
     int fila_ = 0;
 };

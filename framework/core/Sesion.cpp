@@ -19,6 +19,8 @@ void Sesion::reinicia()
 {
     cierraConexion();
     bufferSQL.clear();
+    valoresSQL.clear();
+    nivelTransaccion = 0;
     bufferInvalido = false;
     errores.clear();
     usuario.clear();

@@ -117,26 +117,18 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
     return true;
 }
 
-enum class Destino { Descarta, Compartido };
-
-// The common path of the executors: sends the text unless the buffer was marked, empties the
-// buffer, reports. Returns True when no item of the error list was an error.
-bool Ejecuta(const QString& texto, Destino destino, bool reporta, QString* etiqueta = nullptr,
-             const QList<QVariant>* valores = nullptr)
+// The one path of every statement: sends the text (its values bound when there are any), keeps the
+// rows in `destino` or drops them, and reports the errors or, without `reporta`, only classifies
+// them. Returns True when no item of the error list was an error; a failure leaves `destino`
+// unopened.
+bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Resultado* destino, bool reporta,
+                    QString* etiqueta)
 {
     Sesion& s = sesion();
-    s.bufferSQL.clear();
-    s.errores.clear();
-    if (destino == Destino::Compartido)
-        s.rs = Resultado();
-    if (s.bufferInvalido) {
-        s.bufferInvalido = false;
-        return false;
-    }
     Envio envio;
-    const bool enviado = Envia(texto, valores, envio);
-    if (destino == Destino::Compartido)
-        s.rs = Resultado(std::move(envio.conjuntos));
+    const bool enviado = Envia(texto, valores.isEmpty() ? nullptr : &valores, envio);
+    if (destino)
+        *destino = Resultado(std::move(envio.conjuntos));
     else
         for (PGresult* r : envio.conjuntos)
             PQclear(r);
@@ -154,9 +146,26 @@ bool Ejecuta(const QString& texto, Destino destino, bool reporta, QString* etiqu
             s.errores.clear();
         }
     }
-    if (hayError && destino == Destino::Compartido)
-        s.rs = Resultado();  // a failed query leaves no open rows
+    if (hayError && destino)
+        *destino = Resultado();  // a failed query leaves no open rows
     return !hayError;
+}
+
+// The executors' part: takes the buffer's values, empties the buffer and sends the text unless
+// the buffer was marked.
+bool Ejecuta(const QString& texto, Resultado* destino, bool reporta, QString* etiqueta = nullptr)
+{
+    Sesion& s = sesion();
+    const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
+    s.bufferSQL.clear();
+    s.errores.clear();
+    if (destino)
+        *destino = Resultado();
+    if (s.bufferInvalido) {
+        s.bufferInvalido = false;
+        return false;
+    }
+    return Envia_y_revisa(texto, valores, destino, reporta, etiqueta);
 }
 
 QString Texto_con_buffer(const QString& texto)
@@ -171,21 +180,28 @@ void Agrega_SQL(const QString& texto)
     sesion().bufferSQL += texto + FIN_LINEA;
 }
 
+QString Valor_SQL(const QVariant& valor)
+{
+    QList<QVariant>& valores = sesion().valoresSQL;
+    valores.append(valor);
+    return QLatin1Char('$') + QString::number(valores.size());
+}
+
 bool Ejecuta_SQL(const QString& texto)
 {
-    return Ejecuta(Texto_con_buffer(texto + FIN_LINEA), Destino::Descarta, true);
+    return Ejecuta(Texto_con_buffer(texto + FIN_LINEA), nullptr, true);
 }
 
 bool Existe_registro(const QString& texto)
 {
-    const bool ok = Ejecuta(Texto_con_buffer(texto + FIN_LINEA), Destino::Compartido, true);
+    const bool ok = Ejecuta(Texto_con_buffer(texto + FIN_LINEA), &sesion().rs, true);
     return ok && sesion().rs.filas() != 0;
 }
 
 bool Abre_consulta(QString& texto)
 {
     texto = Texto_con_buffer(texto);
-    const bool ok = Ejecuta(texto, Destino::Compartido, true);
+    const bool ok = Ejecuta(texto, &sesion().rs, true);
     if (!ok || sesion().rs.filas() == 0)
         return false;
     sesion().rs.primero();
@@ -201,7 +217,7 @@ bool Abre_consulta(const QString& texto)
 QString Consulta_valor(QString& texto, bool reporta)
 {
     texto = Texto_con_buffer(texto);
-    const bool ok = Ejecuta(texto, Destino::Compartido, reporta);
+    const bool ok = Ejecuta(texto, &sesion().rs, reporta);
     Resultado& rs = sesion().rs;
     if (!ok || rs.filas() == 0)
         return QString();
@@ -217,25 +233,107 @@ QString Consulta_valor(const QString& texto, bool reporta)
     return Consulta_valor(copia, reporta);
 }
 
+namespace {
+
+// Open levels on this connection. A connection that is idle has none, whatever was counted: a
+// lost connection, or a COMMIT the server turned into a rollback, ends them all. A transaction
+// opened by hand (a plain BEGIN) counts as one level.
+int Nivel_transaccion()
+{
+    Sesion& s = sesion();
+    const PGTransactionStatusType estado = s.conexion ? PQtransactionStatus(s.conexion) : PQTRANS_UNKNOWN;
+    if (estado == PQTRANS_IDLE || estado == PQTRANS_UNKNOWN)
+        s.nivelTransaccion = 0;
+    else if (s.nivelTransaccion == 0)
+        s.nivelTransaccion = 1;
+    return s.nivelTransaccion;
+}
+
+QString Punto_guardado(int nivel)
+{
+    return QStringLiteral("qev_nivel_") + QString::number(nivel);
+}
+
+} // namespace
+
 bool Inicia_transaccion()
 {
-    return Ejecuta_SQL(QStringLiteral("BEGIN"));
+    const int nivel = Nivel_transaccion();
+    const bool ok = Ejecuta_SQL(nivel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + Punto_guardado(nivel));
+    if (ok)
+        sesion().nivelTransaccion = nivel + 1;
+    return ok;
 }
 
 bool Confirma_transaccion()
 {
+    const int nivel = Nivel_transaccion();
+    if (nivel > 1) {
+        // An inner level whose statements failed has nothing to release: the caller rolls it back.
+        if (PQtransactionStatus(sesion().conexion) == PQTRANS_INERROR) {
+            sesion().bufferSQL.clear();
+            sesion().valoresSQL.clear();
+            return false;
+        }
+        const bool ok = Ejecuta_SQL(QStringLiteral("RELEASE SAVEPOINT ") + Punto_guardado(nivel - 1));
+        if (ok)
+            sesion().nivelTransaccion = nivel - 1;
+        return ok;
+    }
     // A COMMIT that found no transaction, or that the server turned into a rollback because an
     // earlier statement failed, has written nothing: that is a failure for the caller.
-    PGconn* c = sesion().conexion;
-    const bool enTransaccion = c && PQtransactionStatus(c) == PQTRANS_INTRANS;
     QString etiqueta;
-    const bool ok = Ejecuta(Texto_con_buffer(QStringLiteral("COMMIT") + FIN_LINEA), Destino::Descarta, true, &etiqueta);
-    return ok && enTransaccion && etiqueta == QLatin1String("COMMIT");
+    const bool ok = Ejecuta(Texto_con_buffer(QStringLiteral("COMMIT") + FIN_LINEA), nullptr, true, &etiqueta);
+    sesion().nivelTransaccion = 0;
+    return ok && nivel == 1 && etiqueta == QLatin1String("COMMIT");
 }
 
 bool Revierte_transaccion()
 {
-    return Ejecuta_SQL(QStringLiteral("ROLLBACK"));
+    const int nivel = Nivel_transaccion();
+    if (nivel > 1) {
+        const QString punto = Punto_guardado(nivel - 1);
+        Agrega_SQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + QLatin1Char(';'));
+        const bool ok = Ejecuta_SQL(QStringLiteral("RELEASE SAVEPOINT ") + punto);
+        if (ok)
+            sesion().nivelTransaccion = nivel - 1;
+        return ok;
+    }
+    const bool ok = Ejecuta_SQL(QStringLiteral("ROLLBACK"));
+    sesion().nivelTransaccion = 0;
+    return ok;
+}
+
+Transaccion::Transaccion()
+    : abierta_(Inicia_transaccion())
+{
+}
+
+Transaccion::~Transaccion()
+{
+    revierte();
+}
+
+bool Transaccion::confirma()
+{
+    if (!abierta_)
+        return false;
+    abierta_ = false;
+    const int nivel = Nivel_transaccion();
+    if (Confirma_transaccion())
+        return true;
+    // An outer COMMIT that failed has already ended the transaction; an inner level is undone here.
+    if (nivel > 1)
+        Revierte_transaccion();
+    return false;
+}
+
+void Transaccion::revierte()
+{
+    if (!abierta_)
+        return;
+    abierta_ = false;
+    Revierte_transaccion();
 }
 
 bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros)
@@ -272,33 +370,59 @@ QString Valor_campo(int columna, bool nuloEsHoy)
 
 bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores)
 {
-    const bool ok = Ejecuta(Texto_con_buffer(sentencia), Destino::Compartido, true, nullptr, &valores);
+    sesion().valoresSQL << valores;
+    const bool ok = Ejecuta(Texto_con_buffer(sentencia), &sesion().rs, true);
     if (ok)
         sesion().rs.primero();
     return ok;
 }
 
+bool En_transaccion(const std::function<bool()>& pasos)
+{
+    Transaccion transaccion;
+    return transaccion.abierta() && pasos() && transaccion.confirma();
+}
+
+Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)
+{
+    if (!Ejecuta(Texto_con_buffer(texto), &destino, reporta))
+        return Lectura::Error;
+    if (destino.filas() == 0)
+        return Lectura::SinFilas;
+    destino.primero();
+    return Lectura::Filas;
+}
+
+bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const QList<QPair<QString, QString>>& valores)
+{
+    bool nombresValidos = Es_identificador(tabla) && !llaves.isEmpty();
+    QStringList columnas, datos, cambios;
+    for (const auto& [columna, valor] : valores) {
+        nombresValidos = nombresValidos && Es_identificador(columna);
+        columnas << columna;
+        datos << valor;
+        if (!llaves.contains(columna, Qt::CaseInsensitive))
+            cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
+    }
+    for (const QString& llave : llaves)
+        nombresValidos = nombresValidos && Es_identificador(llave);
+    if (!nombresValidos) {
+        sesion().bufferInvalido = true;
+        return false;
+    }
+    Agrega_SQL(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Agrega_SQL(QStringLiteral("VALUES (") + datos.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Agrega_SQL(QStringLiteral("ON CONFLICT (") + llaves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")
+               + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+    return true;
+}
+
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, Resultado& destino, bool reporta)
 {
+    // The errors the caller has not handled yet wait until this statement is done.
     Sesion& s = sesion();
-    // Keeps the caller's buffer and result set untouched; only the error list is shared.
-    const QList<ErrorBD> anteriores = s.errores;
-    s.errores.clear();
-    Envio envio;
-    const bool enviado = Envia(sentencia, valores.isEmpty() ? nullptr : &valores, envio);
-    destino = Resultado(std::move(envio.conjuntos));
-    bool hayError = !enviado;
-    if (!s.errores.isEmpty()) {
-        if (reporta) {
-            hayError = Reporta_errores() || hayError;
-        } else {
-            for (const ErrorBD& e : std::as_const(s.errores))
-                hayError = hayError || Clasifica_error(e).esError;
-            s.errores.clear();
-        }
-    }
+    const QList<ErrorBD> anteriores = std::exchange(s.errores, {});
+    const bool ok = Envia_y_revisa(sentencia, valores, &destino, reporta, nullptr);
     s.errores = anteriores;
-    if (hayError)
-        destino = Resultado();
-    return !hayError;
+    return ok;
 }

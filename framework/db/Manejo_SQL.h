@@ -2,14 +2,27 @@
 // The SQL command buffer, the four executors, transactions, the stored-procedure save and the
 // column reader. Every executor empties the buffer, whatever the outcome, and reports the
 // database's errors through Reporta_errores.
+//
+// The buffer carries bound values beside its text: Valor_SQL appends a value and gives its
+// placeholder ($1, $2, ...), and the executor sends the buffer with its values bound. The server
+// takes bound values only for one statement, so a buffer holding values holds one statement; a
+// batch of several statements is built with the literal helpers (Literales_SQL.h).
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
+class Resultado;
+
 void Agrega_SQL(const QString& texto);
+// Keeps the value beside the buffer and gives its placeholder: QByteArray goes as binary bytea,
+// anything else as text; a Null or invalid QVariant is Null.
+QString Valor_SQL(const QVariant& valor);
 bool Ejecuta_SQL(const QString& texto = QString());
 bool Existe_registro(const QString& texto);
 bool Abre_consulta(QString& texto);
@@ -17,9 +30,52 @@ bool Abre_consulta(const QString& texto);
 QString Consulta_valor(QString& texto, bool reporta);
 QString Consulta_valor(const QString& texto, bool reporta);
 
+// Transactions nest: the outermost level sends BEGIN / COMMIT / ROLLBACK, an inner one a savepoint
+// (SAVEPOINT, RELEASE, ROLLBACK TO), so an inner save inside an outer one commits nothing and its
+// failure undoes only its own statements. Code uses Transaccion below rather than these.
 bool Inicia_transaccion();
 bool Confirma_transaccion();
 bool Revierte_transaccion();
+
+// One level of transaction for the life of the object: opened on construction, confirmed only by
+// confirma(), rolled back (to its savepoint when nested) when it ends unconfirmed.
+//     Transaccion t;
+//     if (!t.abierta() || !Guarda_uno() || !Guarda_otro()) return false;
+//     return t.confirma();
+class Transaccion {
+public:
+    Transaccion();
+    ~Transaccion();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+    bool abierta() const { return abierta_; }
+    // Confirms the level; a failed confirmation has rolled the level back. False also when the
+    // level was not open.
+    bool confirma();
+    void revierte();
+
+private:
+    bool abierta_ = false;
+};
+
+// Runs a save's steps in one Transaccion: confirmed when every step succeeds, else rolled back (to
+// its savepoint when it runs inside another), so a failure leaves nothing of them written. The
+// steps report their own errors.
+bool En_transaccion(const std::function<bool()>& pasos);
+
+// Reads rows, rows absent and failure apart.
+enum class Lectura { Filas, SinFilas, Error };
+// Sends the buffer followed by the text (with the buffer's bound values) into the caller's own
+// result, left on its first row; the shared result set is left alone. Errors are reported when
+// `reporta`. The buffer is emptied whatever the outcome.
+Lectura Lee_consulta(Resultado& destino, const QString& texto = QString(), bool reporta = true);
+
+// Appends to the buffer the statement that inserts a row or, when its key exists, updates the
+// non-key columns: INSERT INTO <tabla> (...) VALUES (...) ON CONFLICT (<llaves>) DO UPDATE SET
+// col = EXCLUDED.col, ... (DO NOTHING when every column is a key). Each value is a fragment of the
+// literal helpers or of Valor_SQL. Names must be plain identifiers; otherwise nothing is appended,
+// the buffer is marked (the next executor sends nothing) and False is returned.
+bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const QList<QPair<QString, QString>>& valores);
 
 // Column/literal pairs of a save; each value is an SQL literal of Texto_SQL or Numero_SQL.
 using ParametrosABC = QList<QPair<QString, QString>>;
@@ -31,12 +87,13 @@ bool Es_administrador();
 // Column n (from 1) of the shared result set's current row, as the programs show it.
 QString Valor_campo(int columna, bool nuloEsHoy = false);
 
-// The second path, for pictures and other binary values: the statement with $1.. placeholders
-// and its values bound (QByteArray goes as binary bytea, anything else as text; an invalid
-// QVariant is Null). Rows go to the shared result set as with Abre_consulta; returns False on error.
+// A statement already written with its $1.. placeholders and its values (as Valor_SQL takes them),
+// sent after the buffer, which holds no values of its own then; rows go to the shared result set,
+// standing on the first row.
 bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores);
 
-// Runs a batch on the connection without touching the buffer or the shared result set
-// (the report layer uses it). Errors are reported; returns an unopened Resultado on failure.
+// Runs a statement on the connection without touching the buffer, its values, the shared result
+// set or the errors the caller has not reported yet (the report layer uses it). Errors are reported
+// when `reporta`; the destination is unopened on failure.
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, class Resultado& destino,
                      bool reporta = true);

@@ -3,9 +3,12 @@
 #include <QFile>
 #include <QVariant>
 
+#include <functional>
+
 #include <libpq-fe.h>
 
 #include "Carga_imagen.h"
+#include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -40,8 +43,27 @@ QList<qint64> Piezas_imagen(qint64 largo)
     return piezas;
 }
 
+namespace {
+bool Guarda(const QString& tabla, const std::function<QString()>& condicion, const QString& archivo,
+            const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo);
+} // namespace
+
 bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString& archivo,
                    const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo)
+{
+    return Guarda(tabla, [&condicion] { return condicion; }, archivo, columnasLlave, valores, falloArchivo);
+}
+
+bool Guarda_imagen(const QString& tabla, const Condicion& condicion, const QString& archivo,
+                   const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo)
+{
+    return Guarda(tabla, [&condicion] { return condicion.vacia() ? QStringLiteral("FALSE") : condicion.texto(); },
+                  archivo, columnasLlave, valores, falloArchivo);
+}
+
+namespace {
+bool Guarda(const QString& tabla, const std::function<QString()>& condicion, const QString& archivo,
+            const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo)
 {
     if (falloArchivo)
         *falloArchivo = false;
@@ -52,7 +74,7 @@ bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString
     }
 
     Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Agrega_SQL(QStringLiteral(" Where ") + condicion);
+    Agrega_SQL(QStringLiteral(" Where ") + condicion());
     if (!Ejecuta_SQL())
         return false;
 
@@ -141,3 +163,4 @@ bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString
     }
     return true;
 }
+} // namespace

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+class Condicion;
+
 // Replaces the record's image row with the file. The condition selects the record's current row
 // (values as SQL literals); the key column list gives column positions of the table counted from 1,
 // each followed by a comma ("1," or "1,2,"), and the values are indexed by those positions.
@@ -13,6 +15,9 @@
 // transaction of its own: the delete stays done when a later step fails, unless the caller rolls
 // back. Database errors are shown; a file that cannot be read is not, but sets *falloArchivo.
 bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString& archivo,
+                   const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo = nullptr);
+// The same with the record's condition as a Condicion, its values bound (an empty one selects nothing).
+bool Guarda_imagen(const QString& tabla, const Condicion& condicion, const QString& archivo,
                    const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo = nullptr);
 
 // The sizes of the pieces in which a file of that length is appended.

@@ -16,6 +16,7 @@
 
 #include "Ayudas_forma.h"
 #include "Caja_codigo.h"
+#include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Manejo_Texto.h"
@@ -603,22 +604,21 @@ Campos_forma::Lectura Campos_forma::lee(const QString& tabla, const QList<QPair<
     }
     if (columnas.isEmpty() || !Es_identificador(tabla))
         return Lectura::SinFila;
-    QStringList condicion;
-    QList<QVariant> valores;
+    Condicion condicion;
     for (const auto& [columna, valor] : llave) {
         if (!Es_identificador(columna))
             return Lectura::Error;
-        valores << valor;
-        condicion << columna + QStringLiteral(" = $") + QString::number(valores.size());
+        condicion = condicion.y(Condicion::igual(columna, valor));
     }
-    QString sentencia = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla;
-    if (!condicion.isEmpty())
-        sentencia += QStringLiteral(" WHERE ") + condicion.join(QStringLiteral(" AND "));
+    Agrega_SQL(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + tabla);
+    if (!condicion.vacia())
+        Agrega_SQL(QStringLiteral(" WHERE ") + condicion.texto());
     Resultado rs;
-    if (!Consulta_propia(sentencia, valores, rs))
-        return Lectura::Error;
-    if (rs.filas() == 0)
-        return Lectura::SinFila;
+    switch (Lee_consulta(rs)) {
+    case ::Lectura::Error: return Lectura::Error;
+    case ::Lectura::SinFilas: return Lectura::SinFila;
+    case ::Lectura::Filas: break;
+    }
     for (int i = 0; i < leidos.size(); ++i) {
         QString valor = rs.esNulo(i + 1) ? QString() : rs.texto(i + 1);
         if (rs.tipo(i + 1) == TIPO_BPCHAR)

@@ -277,8 +277,8 @@ void Detalle_grid::lee()
         const QString ordenFinal = d_.orden.isEmpty() ? orden.join(QStringLiteral(", ")) : d_.orden;
         if (!ordenFinal.isEmpty())
             Agrega_SQL(QStringLiteral(" Order By ") + ordenFinal);
-        if (Abre_consulta(QString())) {
-            Resultado& rs = sesion().rs;
+        Resultado rs;
+        if (Lee_consulta(rs) == Lectura::Filas) {
             for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
                 if (fila > 1)
                     Nueva_fila(grid_, false);
@@ -287,7 +287,7 @@ void Detalle_grid::lee()
                     // A number goes into its cell exactly as stored (the reader's money mask
                     // would round it), so a save writes back what was read.
                     const bool numero = grid_->modelo()->columna(col).tipo == ModeloGrid::Numero;
-                    const QString valor = numero ? rs.texto(k + 1) : Valor_campo(k + 1, false);
+                    const QString valor = numero ? rs.texto(k + 1) : Formatea_campo(rs, k + 1, false, sesion().patronFecha);
                     if (grid_->modelo()->columna(col).tipo == ModeloGrid::Combo)
                         Pon_codigo_celda(grid_, col, fila, valor);
                     else
@@ -323,33 +323,20 @@ bool Detalle_grid::graba()
         if (Valida_fila(grid_, fila, requeridas, true, nullptr, 0, true))
             return false;
         // Update else insert, as one statement on the row's key.
-        QStringList columnas, valores, claves, cambios;
-        for (const auto& [columna, literal] : llave) {
-            columnas << columna;
-            valores << literal;
-            claves << columna;
-        }
+        ParametrosABC valores = llave;
+        QStringList claves;
+        for (const auto& par : llave)
+            claves << par.first;
         for (int i = 0; i < d_.columnas.size(); ++i) {
             const ColumnaDetalle& c = d_.columnas.at(i);
             if (c.columna.isEmpty())
                 continue;
-            columnas << c.columna;
-            valores << literalCelda(i + 1, fila);
+            valores.append({c.columna, literalCelda(i + 1, fila)});
             if (c.llave)
                 claves << c.columna;
-            else
-                cambios << c.columna + QStringLiteral(" = EXCLUDED.") + c.columna;
         }
-        for (const auto& [columna, literal] : d_.fijos) {
-            columnas << columna;
-            valores << literal;
-            cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
-        }
-        Agrega_SQL(QStringLiteral("INSERT INTO ") + d_.tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
-                   + QLatin1Char(')'));
-        Agrega_SQL(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        Agrega_SQL(QStringLiteral("ON CONFLICT (") + claves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")
-                   + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+        valores << d_.fijos;
+        Agrega_upsert(d_.tabla, claves, valores);
         if (!Ejecuta_SQL()) {
             Ubica_celda(grid_, fila, 1);
             return false;

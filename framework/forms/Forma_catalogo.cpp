@@ -343,11 +343,11 @@ void Forma_catalogo::Define_Sel()
     busqueda_->conectaCopia(Lee_columnas(this, Registros, busqueda_->menu()));
 }
 
-QString Forma_catalogo::Cond_seleccion()
+Condicion Forma_catalogo::Cond_seleccion()
 {
     if (!descripcion_.deEmpresa)
-        return QString();
-    return QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA());
+        return Condicion();
+    return Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA());
 }
 
 void Forma_catalogo::Refresh_data()
@@ -686,7 +686,7 @@ void Forma_catalogo::Cancelar()
 
 bool Forma_catalogo::Guarda()
 {
-    return Transaccion_forma([this] {
+    return En_transaccion([this] {
         for (int i = 0; i < declarados_; ++i)
             if (!detalles_.at(i)->elimina())
                 return false;

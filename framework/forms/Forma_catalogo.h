@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include "Campos_forma.h"
+#include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
 #include "Detalle_grid.h"
 #include "Guarda_forma.h"
@@ -95,7 +96,7 @@ public:
     // After a change of company or branch; nothing before the load. Members add their own steps
     // in Refresca_propios.
     void Refresh_data() final;
-    virtual QString Cond_seleccion();
+    virtual Condicion Cond_seleccion();
     void Cambia_Proporcion() override;
 
     // Events, reachable for the main window and for tests.
@@ -158,7 +159,7 @@ protected:
 
     const Descripcion& descripcion() const { return descripcion_; }
     // The condition after "Where" that the list was filled with.
-    QString condicionSeleccion;
+    Condicion condicionSeleccion;
     // The header's key of a detail table: company and record key, as column and literal.
     ParametrosABC Llave_encabezado() const;
     QLabel* nota() const { return lblNota; }

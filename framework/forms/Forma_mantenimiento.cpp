@@ -120,7 +120,7 @@ void Forma_mantenimiento::Aceptar()
         return;
     if (!Acceso_al_guardar(descripcion_.acceso))
         return;
-    const bool ok = Transaccion_forma([this] {
+    const bool ok = En_transaccion([this] {
         for (const Tabla& t : std::as_const(descripcion_.tablas))
             if (!Guarda_tabla(t))
                 return false;
@@ -133,20 +133,10 @@ void Forma_mantenimiento::Aceptar()
 bool Forma_mantenimiento::Guarda_tabla(const Tabla& tabla)
 {
     // The company's row, inserted or updated on its key.
-    QStringList columnas{tabla.llave};
-    QStringList valores{Texto_SQL(servicios().ID_EMPRESA())};
-    QStringList cambios;
-    for (const Campo_forma& c : campos_->campos()) {
-        if (c.tabla != tabla.tabla || !c.seGuarda || !campos_->control(c.nombre()))
-            continue;
-        columnas << c.columna;
-        valores << campos_->literal(c);
-        cambios << c.columna + QStringLiteral(" = EXCLUDED.") + c.columna;
-    }
-    Agrega_SQL(QStringLiteral("INSERT INTO ") + tabla.tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
-               + QLatin1Char(')'));
-    Agrega_SQL(QStringLiteral("VALUES (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Agrega_SQL(QStringLiteral("ON CONFLICT (") + tabla.llave + QStringLiteral(") DO ")
-               + (cambios.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + cambios.join(QStringLiteral(", "))));
+    ParametrosABC valores{{tabla.llave, Texto_SQL(servicios().ID_EMPRESA())}};
+    for (const Campo_forma& c : campos_->campos())
+        if (c.tabla == tabla.tabla && c.seGuarda && campos_->control(c.nombre()))
+            valores.append({c.columna, campos_->literal(c)});
+    Agrega_upsert(tabla.tabla, {tabla.llave}, valores);
     return Ejecuta_SQL();
 }

@@ -73,12 +73,3 @@ bool Acceso_al_guardar(Acceso acceso, const QString& mensaje)
     return true;
 }
 
-bool Transaccion_forma(const std::function<bool()>& pasos)
-{
-    if (!Inicia_transaccion())
-        return false;
-    if (pasos() && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
-}

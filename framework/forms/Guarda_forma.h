@@ -20,6 +20,3 @@ bool Acceso_al_abrir(Acceso acceso, QToolBar* opciones, const QString& mensaje =
 // Asked again when a save starts: False, after the message, when the login lost its access.
 bool Acceso_al_guardar(Acceso acceso, const QString& mensaje = QString());
 
-// Runs a form's save steps in one transaction: committed when every step succeeds, else rolled
-// back, so a failure leaves nothing written. The steps report their own errors.
-bool Transaccion_forma(const std::function<bool()>& pasos);

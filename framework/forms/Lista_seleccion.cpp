@@ -57,12 +57,12 @@ Lista_seleccion::Lista_seleccion(const QString& nombre, Descripcion descripcion,
                            }});
 }
 
-QString Lista_seleccion::condicion() const
+Condicion Lista_seleccion::condicion() const
 {
-    QString texto;
+    Condicion empresa;
     if (!descripcion_.columnaEmpresa.isEmpty())
-        texto = descripcion_.columnaEmpresa + QStringLiteral(" = ") + Texto_SQL(servicios().ID_EMPRESA());
-    return texto + descripcion_.condicion + condicionLlamador;
+        empresa = Condicion::igual(descripcion_.columnaEmpresa, servicios().ID_EMPRESA());
+    return empresa.y(descripcion_.condicion).y(condicionLlamador);
 }
 
 void Lista_seleccion::Llena()
@@ -83,7 +83,7 @@ int Lista_seleccion::Muestra()
     // Load: a window opened again starts from its design, but keeps its sort and search state.
     cargada_ = true;
     ok_ = false;
-    condicionLlamador.clear();
+    condicionLlamador = Condicion();
     if (descripcion_.ordenPorApertura)
         orden_.clear();
     setWindowTitle(descripcion_.titulo);

@@ -10,7 +10,7 @@
 //       lisPROVEEDOR() : Lista_seleccion(QStringLiteral("lisPROVEEDOR"), {
 //           .titulo = "Lista de proveedores", .ayudaAceptar = "Seleccionar el proveedor",
 //           .tablas = "GN_PROVEEDOR", .columnaEmpresa = "CODIGO_EMPRESA",
-//           .condicion = " And ESTADO_PROVEEDOR = 'A'",
+//           .condicion = Condicion::sql("ESTADO_PROVEEDOR = 'A'"),
 //           .columnas = {{"CODIGO_PROVEEDOR", "Código", 1000, 0, "C", 15, 0}, ...}}) {}
 //   };
 //
@@ -25,6 +25,7 @@
 #include <QList>
 
 #include "Definicion_columnas.h"
+#include "Condicion_SQL.h"
 #include "Sesion.h"
 
 class ListaRegistros;
@@ -40,7 +41,7 @@ public:
         QString ayudaAceptar;       // tooltip of "Acepta&r"
         QString tablas;             // the FROM list
         QString columnaEmpresa;     // the company column of the condition; empty: no company test
-        QString condicion;          // the member's own restrictions after the company test (" And ...")
+        Condicion condicion;        // the member's own restrictions, besides the company test
         QList<ColumnaLista> columnas;
         QString llaves = QStringLiteral("1;");
         bool ordenPorApertura = false;   // the sort state starts empty at each opening
@@ -92,9 +93,9 @@ protected:
     // Runs as the window becomes active; False unloads it at once with the OK flag False.
     virtual bool alActivar() { return true; }
     // The full condition of the query, built anew at every fill.
-    QString condicion() const;
+    Condicion condicion() const;
 
-    QString condicionLlamador;   // restriction derived from the popped arguments
+    Condicion condicionLlamador;   // restriction derived from the popped arguments
     const Descripcion& descripcion() const { return descripcion_; }
     // A member whose columns depend on its arguments (the decimals of a column) sets them on load.
     Descripcion& descripcion() { return descripcion_; }

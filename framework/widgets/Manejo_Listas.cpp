@@ -102,7 +102,22 @@ QString Formato_celda_numero(const QString& valor, int largo, int decimales)
 }
 
 
+namespace {
+void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicion, QList<ColumnaLista>& copia);
+} // namespace
+
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
+{
+    Llena(lista, tabla, [&condicion] { return condicion; }, copia);
+}
+
+void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia)
+{
+    Llena(lista, tabla, [&condicion] { return condicion.vacia() ? QString() : condicion.texto(); }, copia);
+}
+
+namespace {
+void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicionSQL, QList<ColumnaLista>& copia)
 {
     Sesion& s = sesion();
     const QList<ColumnaLista> columnas = s.columnasLista;
@@ -112,6 +127,7 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& con
     for (int i = 0; i < n; ++i)
         Agrega_SQL(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
     Agrega_SQL(QStringLiteral("  From ") + tabla);
+    const QString condicion = condicionSQL();
     if (!condicion.isEmpty())
         Agrega_SQL(QStringLiteral(" Where ") + condicion);
     if (!s.ordenLista.isEmpty())
@@ -123,48 +139,38 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& con
         CursorOcupado ocupado;
         if (Abre_consulta(QString()) && lista) {
             Resultado& rs = s.rs;
-            QList<QString> celdas;
-            celdas.reserve(qsizetype(rs.filas()) * n);
             const int columnasResultado = qMin(n, rs.columnas());
             // How each column is shown is decided once: the reader's format of its type and, in
             // numeric columns, the column's mask. A mask applied twice gives what it gave once, so a
-            // column whose mask is the reader's own takes the reader's text as it is.
-            struct Lectura {
-                ClaseCampo clase = ClaseCampo::Texto;
-                bool numero = false;
-                QString mascara;
-                bool mascaraPropia = false;
-            };
-            QList<Lectura> lecturas;
+            // column whose mask is the reader's own takes the reader's text as it is. The model
+            // applies it to a cell only when the cell is asked for.
+            QList<ModeloLista::LectorCelda> lectores;
+            const QString patron = s.patronFecha;
             for (int c = 1; c <= n; ++c) {
                 const ColumnaLista& definicion = columnas.at(c - 1);
-                Lectura l;
-                l.clase = c <= columnasResultado ? Clase_campo(rs, c) : ClaseCampo::Texto;
-                l.numero = definicion.esNumero();
-                if (l.numero) {
-                    l.mascara = Mascara_numero(definicion.largo, definicion.decimales);
-                    l.mascaraPropia = l.mascara == Mascara_lectura(l.clase);
+                if (c > columnasResultado) {
+                    lectores << [](const Resultado&) { return QString(); };
+                    continue;
                 }
-                lecturas << l;
+                const ClaseCampo clase = Clase_campo(rs, c);
+                const QString mascara = definicion.esNumero() ? Mascara_numero(definicion.largo, definicion.decimales) : QString();
+                if (!definicion.esNumero() || mascara == Mascara_lectura(clase))
+                    lectores << [clase, c, patron, numero = definicion.esNumero()](const Resultado& r) {
+                        return Formatea_valor(clase, r, c, numero, patron);
+                    };
+                else
+                    lectores << [clase, c, patron, mascara](const Resultado& r) {
+                        return Formato_con_mascara(Formatea_valor(clase, r, c, true, patron), mascara);
+                    };
             }
-            const QString& patron = s.patronFecha;
-            for (; !rs.eof(); rs.siguiente()) {
-                for (int c = 1; c <= n; ++c) {
-                    const Lectura& l = lecturas.at(c - 1);
-                    if (c > columnasResultado)
-                        celdas << QString();
-                    else if (!l.numero || l.mascaraPropia)
-                        celdas << Formatea_valor(l.clase, rs, c, l.numero, patron);
-                    else
-                        celdas << Formato_con_mascara(Formatea_valor(l.clase, rs, c, true, patron), l.mascara);
-                }
-            }
-            lista->modelo()->ponCeldas(std::move(celdas), n);
+            lista->modelo()->ponResultado(rs.comparte(), std::move(lectores));
+            rs.ir(rs.filas());   // the shared rows are left at their end, as after reading them all
         }
     }
     s.cuentaColumnas = 0;
     Copia_columnas(copia);
 }
+} // namespace
 
 void Copia_columnas(QList<ColumnaLista>& copia)
 {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
 #include "Medidas.h"
 
@@ -35,6 +36,8 @@ bool Columnas_iguales(const ListaRegistros* lista);
 // window copy takes the shared definitions, whether rows came back or not. The table list and
 // the condition are program text; any value in a condition comes through Texto_SQL/Numero_SQL.
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia);
+// The same with a caller's condition whose values travel bound.
+void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia);
 void Copia_columnas(QList<ColumnaLista>& copia);
 
 // The mask of a numeric column: "#" per integer digit and "." with a "0" per decimal, or the

@@ -90,6 +90,8 @@ void ModeloLista::limpiaTodo()
     beginResetModel();
     encabezados_.clear();
     celdas_.clear();
+    resultado_ = Resultado();
+    lectores_.clear();
     ancho_ = 0;
     filas_ = 0;
     etiquetas_.clear();
@@ -97,7 +99,7 @@ void ModeloLista::limpiaTodo()
     endResetModel();
 }
 
-void ModeloLista::ponCeldas(QList<QString> celdas, int ancho)
+void ModeloLista::cambiaFilas(int nuevas, const std::function<void()>& pon)
 {
     // Rows go and come without a model reset, which would also forget the widths and the order
     // the user gave the columns.
@@ -108,16 +110,32 @@ void ModeloLista::ponCeldas(QList<QString> celdas, int ancho)
     }
     etiquetas_.clear();
     marcas_.clear();
-    ancho_ = qMax(ancho, 0);
-    const int nuevas = ancho_ > 0 ? int(celdas.size() / ancho_) : 0;
+    celdas_.clear();
+    resultado_ = Resultado();
+    lectores_.clear();
     if (nuevas > 0) {
         beginInsertRows(QModelIndex(), 0, nuevas - 1);
-        celdas_ = std::move(celdas);
+        pon();
         filas_ = nuevas;
         endInsertRows();
-    } else {
-        celdas_.clear();
     }
+}
+
+void ModeloLista::ponCeldas(QList<QString> celdas, int ancho)
+{
+    ancho_ = qMax(ancho, 0);
+    const int nuevas = ancho_ > 0 ? int(celdas.size() / ancho_) : 0;
+    cambiaFilas(nuevas, [&] { celdas_ = std::move(celdas); });
+}
+
+void ModeloLista::ponResultado(Resultado filas, QList<LectorCelda> lectores)
+{
+    ancho_ = int(lectores.size());
+    const int nuevas = ancho_ > 0 ? filas.filas() : 0;
+    cambiaFilas(nuevas, [&] {
+        resultado_ = std::move(filas);
+        lectores_ = std::move(lectores);
+    });
 }
 
 void ModeloLista::ponFilas(const QList<QStringList>& filas)
@@ -142,6 +160,10 @@ QString ModeloLista::celda(int fila, int columna) const
 {
     if (fila < 0 || fila >= filas_ || columna < 0 || columna >= ancho_)
         return QString();
+    if (!lectores_.isEmpty()) {
+        resultado_.ir(fila);
+        return lectores_.at(columna)(resultado_);
+    }
     return celdas_.at(qsizetype(fila) * ancho_ + columna);
 }
 

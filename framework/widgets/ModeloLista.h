@@ -1,10 +1,16 @@
 #pragma once
-// The rows of a record list. Filled in one pass from a query and owning its texts afterwards:
-// nothing here ever reads the database.
+// The rows of a record list. Filled in one pass, from texts or from a query's rows: a fill from a
+// query keeps the rows as libpq returned them and turns a cell into text only when it is asked for
+// (shown, searched, taken), so a list of many thousand rows fills in about the query's own time.
+// Nothing here ever sends anything to the database.
 #include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+
+#include "Resultado.h"
 
 class ModeloLista : public QAbstractTableModel {
     Q_OBJECT
@@ -32,6 +38,10 @@ public:
     // Replaces every row at once (the fill): the cells row after row, `ancho` cells a row.
     void ponCeldas(QList<QString> celdas, int ancho);
     void ponFilas(const QList<QStringList>& filas);
+    // Replaces every row at once with the rows of a query: column c of a row is what lectores[c]
+    // gives with the result standing on that row.
+    using LectorCelda = std::function<QString(const Resultado&)>;
+    void ponResultado(Resultado filas, QList<LectorCelda> lectores);
     void limpiaFilas();
     // Rows and columns counted from 0 here; the toolkit counts from 1.
     QString celda(int fila, int columna) const;
@@ -51,8 +61,11 @@ signals:
     void casillaCambiada(int fila, bool marcada);
 
 private:
+    void cambiaFilas(int nuevas, const std::function<void()>& pon);
     QList<Encabezado> encabezados_;
     QList<QString> celdas_;   // one block for every row: a list of many thousand rows stays cheap
+    mutable Resultado resultado_;   // or the query's rows, read in place
+    QList<LectorCelda> lectores_;
     int ancho_ = 0;
     int filas_ = 0;
     QList<QVariant> etiquetas_;

@@ -172,7 +172,8 @@ TEST_F(ListasCompartidas, VendedoresActivosOCondicionDelLlamador)
     EXPECT_EQ(activos.llaves, QStringList{"V02"});
 
     // The program's condition replaces the active-state test as well.
-    Apila_valor(QVariant::fromValue(Condicion_vendedores{QStringLiteral("And CODIGO_VENDEDOR In ('V02', 'V03')")}));
+    Apila_valor(QVariant::fromValue(Condicion_vendedores{
+        Condicion::en(QStringLiteral("CODIGO_VENDEDOR"), {QStringLiteral("V02"), QStringLiteral("V03")})}));
     Apila_valor(true);
     const Apertura condicion = Abre<lisVENDEDOR>();
     EXPECT_EQ(condicion.filas, (QStringList{"V02", "V03"}));
@@ -231,7 +232,8 @@ TEST_F(ListasCompartidas, ProductosConLaCondicionDelPrograma)
 {
     // Only program code makes a Condicion_productos; it replaces the active-state test.
     Apila_valor(false);
-    Apila_valor(QVariant::fromValue(Condicion_productos{QStringLiteral("And CODIGO_PRODUCTO In ('P002', 'P003')")}));
+    Apila_valor(QVariant::fromValue(Condicion_productos{
+        Condicion::en(QStringLiteral("CODIGO_PRODUCTO"), {QStringLiteral("P002"), QStringLiteral("P003")})}));
     const Apertura a = Abre<lisPRODUCTO>(QStringLiteral("P003"));
     EXPECT_EQ(a.filas, (QStringList{"P002", "P003"}));
     EXPECT_EQ(a.titulo, QStringLiteral("Lista de productos  (lisPRODUCTO)"));

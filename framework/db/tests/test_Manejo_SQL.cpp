@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "BaseDatosPrueba.h"
+#include "Condicion_SQL.h"
 #include "Inicio_sistema.h"
 #include "LOGIN.h"
 #include "Literales_SQL.h"
@@ -255,6 +256,177 @@ TEST_F(ManejoSQL, TransaccionFallidaNoEscribeNada)
     EXPECT_TRUE(Revierte_transaccion());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 2);
     EXPECT_EQ(guion().mostrados.size(), 1);
+}
+
+TEST_F(ManejoSQL, TransaccionesAnidadasConPuntosDeGuardado)
+{
+    const auto inserta = [](const char* codigo) {
+        Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES (") + Valor_SQL(QString::fromLatin1(codigo))
+                   + QStringLiteral(", 'x')"));
+        return Ejecuta_SQL();
+    };
+    ASSERT_TRUE(inserta("A"));
+    {
+        Transaccion exterior;
+        ASSERT_TRUE(exterior.abierta());
+        ASSERT_TRUE(inserta("B"));
+        {
+            // An inner save that succeeds commits nothing yet.
+            Transaccion interior;
+            ASSERT_TRUE(interior.abierta());
+            ASSERT_TRUE(inserta("C"));
+            EXPECT_TRUE(interior.confirma());
+        }
+        EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+        {
+            // An inner save that fails goes back to its savepoint; the outer one carries on.
+            Transaccion interior;
+            ASSERT_TRUE(interior.abierta());
+            ASSERT_TRUE(inserta("D"));
+            EXPECT_FALSE(inserta("A"));
+            EXPECT_FALSE(interior.confirma());
+        }
+        {
+            Transaccion interior;   // ends unconfirmed: rolled back to its savepoint
+            ASSERT_TRUE(inserta("E"));
+        }
+        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT string_agg(rtrim(codigo), '' ORDER BY codigo) FROM prueba_abc"), true),
+                  QStringLiteral("ABC"));
+        EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+        EXPECT_TRUE(exterior.confirma());
+    }
+    EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(
+                  QStringLiteral("SELECT string_agg(rtrim(codigo), '' ORDER BY codigo) FROM prueba_abc")),
+              QStringLiteral("ABC"));
+    EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
+
+    // An outer save that ends unconfirmed undoes its confirmed inner ones too.
+    {
+        Transaccion exterior;
+        {
+            Transaccion interior;
+            ASSERT_TRUE(inserta("F"));
+            EXPECT_TRUE(interior.confirma());
+        }
+    }
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 3);
+    EXPECT_EQ(PQtransactionStatus(sesion().conexion), PQTRANS_IDLE);
+}
+
+TEST_F(ManejoSQL, ElBufferLlevaSusValoresEnlazados)
+{
+    const QString raro = QStringLiteral("O'Brien'); DELETE FROM prueba_abc; --");
+    Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre, fecha)"));
+    Agrega_SQL(QStringLiteral("VALUES (") + Valor_SQL(QStringLiteral("A")) + QStringLiteral(", ") + Valor_SQL(raro)
+               + QStringLiteral(", ") + Valor_SQL(QVariant()) + QLatin1Char(')'));
+    ASSERT_TRUE(Ejecuta_SQL());
+    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
+    Agrega_SQL(QStringLiteral("SELECT nombre, fecha IS NULL FROM prueba_abc WHERE codigo = ") + Valor_SQL(QStringLiteral("A")));
+    ASSERT_TRUE(Abre_consulta(QString()));
+    EXPECT_EQ(Valor_campo(1), raro);
+    EXPECT_EQ(Valor_campo(2), QStringLiteral("1"));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+
+    // Bound values go with one statement only; a batch of two is refused whole and its values go too.
+    Agrega_SQL(QStringLiteral("DELETE FROM prueba_abc WHERE codigo = ") + Valor_SQL(QStringLiteral("A")) + QLatin1Char(';'));
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1")));
+    EXPECT_EQ(guion().mostrados.size(), 1);
+    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
+    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+    // A marked buffer drops its values with its text.
+    Agrega_SQL(QStringLiteral("SELECT ") + Valor_SQL(1) + QStringLiteral(" + ") + Numero_SQL(QStringLiteral("x")));
+    EXPECT_FALSE(Ejecuta_SQL());
+    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 1"), true), QStringLiteral("1"));
+}
+
+TEST_F(ManejoSQL, LecturaDistingueFilasNadaYError)
+{
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('A', 'uno'), ('B', 'dos')")));
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'compartido'")));
+    struct Caso {
+        QString sql;
+        Lectura lectura;
+        int filas;
+        int mensajes;
+    };
+    const QList<Caso> casos = {
+        {"SELECT nombre FROM prueba_abc ORDER BY codigo", Lectura::Filas, 2, 0},
+        {"SELECT nombre FROM prueba_abc WHERE codigo = 'Z'", Lectura::SinFilas, 0, 0},
+        {"SELECT nombre FROM no_existe", Lectura::Error, 0, 1},
+    };
+    for (const Caso& c : casos) {
+        guion().limpia();
+        Resultado propio;
+        EXPECT_EQ(Lee_consulta(propio, c.sql), c.lectura) << c.sql.toStdString();
+        EXPECT_EQ(propio.filas(), c.filas) << c.sql.toStdString();
+        EXPECT_EQ(guion().mostrados.size(), c.mensajes) << c.sql.toStdString();
+        EXPECT_TRUE(sesion().bufferSQL.isEmpty());
+    }
+    Resultado propio;
+    Agrega_SQL(QStringLiteral("SELECT nombre FROM prueba_abc WHERE codigo = ") + Valor_SQL(QStringLiteral("B")));
+    ASSERT_EQ(Lee_consulta(propio), Lectura::Filas);
+    EXPECT_EQ(propio.texto(1), QStringLiteral("dos"));
+    EXPECT_EQ(Valor_campo(1), QStringLiteral("compartido"));
+}
+
+TEST_F(ManejoSQL, UpsertInsertaYLuegoActualiza)
+{
+    const auto guarda = [](const QString& nombre, const QString& monto) {
+        EXPECT_TRUE(Agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
+                                  {{QStringLiteral("codigo"), Valor_SQL(QStringLiteral("A"))},
+                                   {QStringLiteral("nombre"), Valor_SQL(nombre)},
+                                   {QStringLiteral("monto"), Numero_SQL(monto)}}));
+        return Ejecuta_SQL();
+    };
+    ASSERT_TRUE(guarda(QStringLiteral("uno"), QStringLiteral("1,000.50")));
+    ASSERT_TRUE(guarda(QStringLiteral("d'os"), QStringLiteral("2")));
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT nombre || '/' || monto FROM prueba_abc"), true), QStringLiteral("d'os/2.0000"));
+    // Every column a key: the row is only inserted.
+    EXPECT_TRUE(Agrega_upsert(QStringLiteral("prueba_padre"), {QStringLiteral("empresa"), QStringLiteral("codigo")},
+                              {{QStringLiteral("empresa"), Valor_SQL(QStringLiteral("E"))},
+                               {QStringLiteral("codigo"), Valor_SQL(QStringLiteral("P"))}}));
+    EXPECT_TRUE(sesion().bufferSQL.endsWith(QStringLiteral("ON CONFLICT (empresa, codigo) DO NOTHING\r")));
+    EXPECT_TRUE(Ejecuta_SQL());
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("DELETE FROM prueba_padre WHERE empresa = 'E'")));
+    // A name that is no column name sends nothing.
+    EXPECT_FALSE(Agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
+                               {{QStringLiteral("codigo"), Valor_SQL(QStringLiteral("B"))}, {QStringLiteral("nombre) --"), QStringLiteral("'x'")}}));
+    EXPECT_FALSE(Ejecuta_SQL());
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+}
+
+TEST_F(ManejoSQL, CondicionesConValoresEnlazados)
+{
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre, activo) VALUES "
+                                           "('A', 'uno', 1), ('B', 'dos', 0), ('C', 'x'' OR ''1''=''1', 1)")));
+    struct Caso {
+        const char* nombre;
+        Condicion condicion;
+        QString codigos;
+    };
+    const QList<Caso> casos = {
+        {"vacía", Condicion(), "ABC"},
+        {"igual", Condicion::igual(QStringLiteral("nombre"), QStringLiteral("x' OR '1'='1")), "C"},
+        {"distinto", Condicion::distinto(QStringLiteral("prueba_abc.codigo"), QStringLiteral("A")), "BC"},
+        {"en", Condicion::en(QStringLiteral("codigo"), {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("Z")}), "AC"},
+        {"en vacío", Condicion::en(QStringLiteral("codigo"), {}), ""},
+        {"y / o", Condicion::sql("activo = 1").y(Condicion::igual(QStringLiteral("codigo"), QStringLiteral("A"))
+                                                   .o(Condicion::igual(QStringLiteral("codigo"), QStringLiteral("B")))), "A"},
+    };
+    for (const Caso& c : casos) {
+        Agrega_SQL(QStringLiteral("SELECT coalesce(string_agg(rtrim(codigo), '' ORDER BY codigo), '') FROM prueba_abc"));
+        if (!c.condicion.vacia())
+            Agrega_SQL(QStringLiteral(" WHERE ") + c.condicion.texto());
+        EXPECT_EQ(Consulta_valor(QString(), true), c.codigos) << c.nombre;
+    }
+    // A column that is not a name sends nothing.
+    Agrega_SQL(QStringLiteral("SELECT 1 FROM prueba_abc WHERE ")
+               + Condicion::igual(QStringLiteral("1=1 OR codigo"), QStringLiteral("A")).texto());
+    EXPECT_FALSE(Abre_consulta(QString()));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
 TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)

@@ -804,7 +804,7 @@ public:
     lisPRUEBA_BANCO()
         : Lista_seleccion(QStringLiteral("lisPRUEBA_BANCO"),
                           {QStringLiteral("Lista de bancos"), QStringLiteral("Seleccionar el banco"),
-                           QStringLiteral("prueba_banco"), QStringLiteral("CODIGO_EMPRESA"), QString(),
+                           QStringLiteral("prueba_banco"), QStringLiteral("CODIGO_EMPRESA"), Condicion(),
                            {{QStringLiteral("RTrim(CODIGO_BANCO)"), QStringLiteral("Banco"), 1000, 0, QStringLiteral("C"), 5, 0},
                             {QStringLiteral("NOMBRE_BANCO"), QStringLiteral("Nombre"), 3000, 0, QStringLiteral("C"), 40, 0}}})
     {

@@ -36,7 +36,7 @@ public:
         : Lista_seleccion(QStringLiteral("lisPRUEBA"),
                           {QStringLiteral("Lista de pruebas"), QStringLiteral("Seleccionar la prueba"),
                            QStringLiteral("prueba_lista"), QStringLiteral("CODIGO_EMPRESA"),
-                           QStringLiteral(" And ESTADO = 'A'"),
+                           Condicion::sql("ESTADO = 'A'"),
                            {{QStringLiteral("RTrim(CODIGO)"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0},
                             {QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 3360, 0, QStringLiteral("C"), 40, 0},
                             {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 1500, 1, QStringLiteral("N"), 12, 2}},
@@ -51,7 +51,7 @@ public:
     lisUNO()
         : Lista_seleccion(QStringLiteral("lisUNO"),
                           {QStringLiteral("Lista de uno: "), QString(), QStringLiteral("prueba_lista"),
-                           QStringLiteral("CODIGO_EMPRESA"), QString(),
+                           QStringLiteral("CODIGO_EMPRESA"), Condicion(),
                            {{QStringLiteral("RTrim(CODIGO)"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0}}})
     {
     }
@@ -61,7 +61,7 @@ protected:
     void tomaArgumentos() override
     {
         codigo = Texto_de(Saca_valor());
-        condicionLlamador = QStringLiteral(" And CODIGO = ") + Texto_SQL(codigo, false, true);
+        condicionLlamador = Condicion::igual(QStringLiteral("CODIGO"), codigo);
     }
     QString textoTitulo() const override { return codigo; }
     bool alActivar() override

@@ -6,6 +6,7 @@
 #include "BaseDatosPrueba.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
+#include "Manejo_SQL.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
@@ -124,4 +125,43 @@ TEST_F(LlenaLista, SinFilasOConErrorLaListaQuedaVacia)
     EXPECT_EQ(copia.size(), 7);                       // the copy is replaced all the same
     EXPECT_EQ(sesion().cuentaColumnas, 0);
     EXPECT_FALSE(QApplication::overrideCursor());     // the busy cursor is gone
+}
+
+TEST_F(LlenaLista, LasFilasQuedanAunqueOtraConsultaReemplaceLasCompartidas)
+{
+    // The list reads its cells from the fill's rows whenever they are shown, so the next query,
+    // which replaces the shared result set, leaves them as they were.
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    declara();
+    Define_columnas(&lista);
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
+    EXPECT_TRUE(sesion().rs.eof());
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 'otra', 2")));
+    ASSERT_EQ(lista.cuenta(), 3);
+    EXPECT_EQ(lista.modelo()->fila(1), (QStringList{"B", "Beta", "1,234.50", ".5", "1500", "05/03/2024", "A: Activa"}));
+    EXPECT_EQ(lista.modelo()->data(lista.modelo()->index(2, 5)).toString(), QStringLiteral("31/12/2023"));
+    sesion().rs = Resultado();
+    EXPECT_EQ(lista.texto(3, 2), QStringLiteral("Gamma"));
+}
+
+TEST_F(LlenaLista, CondicionConValoresEnlazados)
+{
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    declara();
+    Define_columnas(&lista);
+    const QList<std::pair<Condicion, int>> casos = {
+        {Condicion::igual(QStringLiteral("codigo"), QStringLiteral("B")), 1},
+        {Condicion::igual(QStringLiteral("codigo"), QStringLiteral("B' OR 'x' = 'x")), 0},
+        {Condicion::en(QStringLiteral("codigo"), {QStringLiteral("A"), QStringLiteral("C")}).y(Condicion::sql("estado = 'A'")), 1},
+        {Condicion(), 3},
+    };
+    for (const auto& [condicion, filas] : casos) {
+        declara();
+        Llena_lista(&lista, QStringLiteral("prueba_lista"), condicion, copia);
+        EXPECT_EQ(lista.cuenta(), filas);
+        EXPECT_TRUE(sesion().valoresSQL.isEmpty());
+    }
+    EXPECT_TRUE(guion().mostrados.isEmpty());
 }
