@@ -1,6 +1,7 @@
 #include "Producto.h"
 
 #include "Codigo_sugerido.h"
+#include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_imagen.h"
 #include "Mensajes.h"
@@ -167,9 +168,10 @@ bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
         return falla(Parte_producto::Proveedores);
     if (!p.imagen.isEmpty()) {
         bool falloArchivo = false;
-        const bool guardada = Guarda_imagen(QStringLiteral("IN_PRODUCTO_IMAGEN"),
-                                            QStringLiteral("CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(codigo)),
-                                            p.imagen, QStringLiteral("1,2,"), {{1, empresa}, {2, codigo}}, &falloArchivo);
+        const Condicion condicion = Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), empresa)
+                                        .y(Condicion::igual(QStringLiteral("CODIGO_PRODUCTO"), codigo));
+        const bool guardada = Guarda_imagen(QStringLiteral("IN_PRODUCTO_IMAGEN"), condicion, p.imagen, QStringLiteral("1,2,"),
+                                            {{1, empresa}, {2, codigo}}, &falloArchivo);
         if (falloArchivo)
             Mensaje_error(QStringLiteral("No se puede leer el archivo: ") + p.imagen);
         if (!guardada)
