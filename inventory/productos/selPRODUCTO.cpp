@@ -378,6 +378,18 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
             Regla_compra();
     });
     Vigila_cambio(QStringLiteral("CODIGO_MARCA"), QStringLiteral("M"));
+    // A code typed while adding must be new (one ending in "*" is replaced at the save).
+    if (auto* codigo = qobject_cast<QLineEdit*>(control(QStringLiteral("CODIGO_PRODUCTO"))))
+        connect(codigo, &QLineEdit::editingFinished, this, [this, codigo] {
+            const QString c = codigo->text().trimmed();
+            if (modo() != MODO_AGREGAR || c.isEmpty() || c.endsWith(QLatin1Char('*')))
+                return;
+            if (Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
+                                    .arg(Texto_SQL(Empresa()), Texto_SQL(c)))) {
+                Mensaje_error(QStringLiteral("El código de producto: %1, YA EXISTE y no podra definir otro producto con el mismo valor.").arg(c));
+                codigo->setFocus();
+            }
+        });
     Vigila_cambio(QStringLiteral("CODIGO_TIPO_SUBCODIGO"), QStringLiteral("T"));
     conCostos_ = Permiso_usuario(QStringLiteral("COS"));
     Producto_->setTabEnabled(SUBCODIGOS, false);
@@ -399,9 +411,10 @@ void selPRODUCTO::Pestana_cambiada(int indice)
     // The sub-codes need both a brand and a sub-code type.
     if (indice == SUBCODIGOS && (texto(QStringLiteral("CODIGO_MARCA")).isEmpty()
                                  || texto(QStringLiteral("CODIGO_TIPO_SUBCODIGO")).isEmpty())) {
-        Producto_->setCurrentIndex(GENERAL);
+        Producto_->setCurrentIndex(pestanaAnterior_ == SUBCODIGOS ? GENERAL : pestanaAnterior_);
         return;
     }
+    pestanaAnterior_ = indice;
     const bool edita = modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR;
     CODIGO_PROVEEDOR_->setEnabled(indice == EXISTENCIA && edita);
     cmdNewCol_->setEnabled(indice == EXISTENCIA && edita);

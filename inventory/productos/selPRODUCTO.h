@@ -107,6 +107,7 @@ private:
     Producto_a_guardar guardado_;       // what the save in progress writes
     bool conCostos_ = false;
     int decimales_ = 0;                 // quantity decimals of the product's type
+    int pestanaAnterior_ = GENERAL;
     bool marcaSubcodigos_ = true;       // brand or sub-code type changed since the grid was built
     bool libre_ = false;                // the sub-code grid is the free grid
     QList<NivelSubcodigo> niveles_;

@@ -204,6 +204,24 @@ TEST_F(ProductoPrueba, CodigoDeCatalogoInexistente)
     p.cabecera.tipoProducto = QStringLiteral("NADA");
     EXPECT_FALSE(Guarda_producto(p));
     EXPECT_EQ(guion().textos(), QStringList{"No existe TIPO_PRODUCTO: NADA"});
+    // The catalogue codes, where their tables are there, are named by their keys too.
+    if (Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NULL")) == QLatin1String("t"))
+        return;
+    const QList<std::pair<QString, QString>> casos = {{"CODIGO_MARCA", "No existe MARCA: NADA"},
+                                                      {"CODIGO_FAMILIA", "No existe FAMILIA: NADA"},
+                                                      {"CODIGO_TIPO_SUBCODIGO", "No existe TIPO_SUBCODIGO: NADA"}};
+    for (const auto& [columna, mensaje] : casos) {
+        guion().limpia();
+        Producto_a_guardar q = Nuevo(QStringLiteral("ZAP001"));
+        if (columna == QLatin1String("CODIGO_MARCA"))
+            q.cabecera.marca = QStringLiteral("NADA");
+        else if (columna == QLatin1String("CODIGO_FAMILIA"))
+            q.cabecera.familia = QStringLiteral("NADA");
+        else
+            q.cabecera.tipoSubcodigo = QStringLiteral("NADA");
+        EXPECT_FALSE(Guarda_producto(q));
+        EXPECT_TRUE(guion().textos().contains(mensaje)) << guion().textos().join('\n').toStdString();
+    }
 }
 
 TEST_F(ProductoPrueba, UnidadDeStockDeProductoNuevo)
