@@ -184,12 +184,7 @@ bool Guarda_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
 {
     if (!Valida_producto(p, fallo))
         return false;
-    if (!Inicia_transaccion())
-        return false;
     if (fallo)
         *fallo = Fallo_guardado{Parte_producto::Cabecera, Celda_error{}};
-    if (Elimina_hijos_producto(p) && Guarda_cabecera_producto(p) && Graba_hijos_producto(p, fallo) && Confirma_transaccion())
-        return true;
-    Revierte_transaccion();
-    return false;
+    return En_transaccion([&] { return Elimina_hijos_producto(p) && Guarda_cabecera_producto(p) && Graba_hijos_producto(p, fallo); });
 }
