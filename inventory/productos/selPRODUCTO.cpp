@@ -138,6 +138,14 @@ void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
     grid->ponTexto(col, fila, codigo);
 }
 
+// Gives a whole drop-down column its items.
+void Lista_columna(Grid* grid, int col, const QStringList& elementos)
+{
+    Limpia_lista_combo();
+    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
+    Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
+}
+
 QString Codigo_de(Grid* grid, int col, int fila)
 {
     return Parte_codigo(grid->texto(col, fila));
@@ -767,14 +775,14 @@ void selPRODUCTO::Define_SCod()
                             QString(), false, false, QString(), QString(), false, false, QColor(), false);
         Configura_grid(SCOD_, objectName(), false, false, true, true, false, false, true, 0);
         for (int c = 0; c < r.columnas().size(); ++c) {
+            if (!r.columnas().at(c).esLista())
+                continue;
             QStringList items;
             for (const ValorNivel& v : r.columnas().at(c).definicion.valores)
                 items << v.codigo.trimmed() + QStringLiteral(": ") + v.texto;
-            if (r.columnas().at(c).esLista())
-                for (int f = 0; f <= 0; ++f)
-                    SCOD_->modelo()->columna(c + 1).elementos = items;
+            Lista_columna(SCOD_, c + 1, items);
         }
-        SCOD_->modelo()->columna(r.columnas().size() + 1).elementos = ESTADOS_SUBCODIGO;
+        Lista_columna(SCOD_, int(r.columnas().size()) + 1, ESTADOS_SUBCODIGO);
     } else {
         const QList<NivelSubcodigo> usados = Niveles_valor(niveles_);
         nivelesTipo_ = int(usados.size());

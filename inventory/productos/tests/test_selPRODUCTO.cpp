@@ -147,3 +147,60 @@ TEST_F(FormaProducto, AgregaModificaYElimina)
     for (const QString& t : {"IN_PRODUCTO", "IN_PRODUCTO_UM", "IN_PRODUCTO_UM_FUNCION", "IN_PRODUCTO_SUBCODIGO"})
         EXPECT_EQ(Filas(t), QStringLiteral("0")) << t.toStdString();
 }
+
+TEST_F(FormaProducto, LibreAsociadoYProveedor)
+{
+    Datos(QStringLiteral(
+        "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"
+        " CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA) VALUES ('E1', 'CAL01', 'Calcetín', 'P', 'PRO',"
+        " 'SIN', 'ROP', 'CAL', 'OTR');"
+        "INSERT INTO IN_PRODUCTO_UM VALUES ('E1', 'CAL01', 'PAR', 'Par', NULL, 2, 'A');"
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1);"
+        "INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, CODIGO_CONDICION, CODIGO_MONEDA)"
+        " VALUES ('E1', 7, 'Siete', 'CON', 'GTQ');"));
+    selPRODUCTO forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.ponTexto(QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("ZAP*"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Zapato"));
+    forma.ponTexto(QStringLiteral("SUGERENCIA_COMPRA"), QStringLiteral("P"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_SUBCODIGO"), QStringLiteral("LIB"));
+    forma.ponTexto(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("ROP"));
+    forma.ponTexto(QStringLiteral("CODIGO_SUBFAMILIA"), QStringLiteral("CAL"));
+    forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::SUBCODIGOS);
+    ASSERT_TRUE(forma.subcodigosLibres());
+    Grid* scod = forma.gridSCOD();
+    ASSERT_EQ(scod->columnas(), 3);
+    scod->ponTexto(1, 1, QStringLiteral("L001"));
+    Elige(scod, 2, 1, QStringLiteral("RJ"));
+    Elige(scod, 3, 1, QStringLiteral("A"));
+    // An associated product in one of its units, and a supplier typed with leading zeros.
+    Grid* asociado = forma.gridASOCIADO();
+    asociado->ponTexto(1, 1, QStringLiteral("CAL01"));
+    forma.Busca_asociado(1);
+    EXPECT_EQ(asociado->texto(2, 1), QStringLiteral("Calcetín"));
+    Elige(asociado, 3, 1, QStringLiteral("PAR"));
+    asociado->ponTexto(4, 1, QStringLiteral("3"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::EXISTENCIA);
+    forma.codigoProveedor()->setText(QStringLiteral("007"));
+    forma.NuevaCol();
+    Grid* prov = forma.gridPRODPROV();
+    ASSERT_EQ(prov->filas(), 1);
+    EXPECT_EQ(prov->texto(1, 1), QStringLiteral("7"));
+    forma.codigoProveedor()->setText(QStringLiteral("7"));
+    forma.NuevaCol();
+    EXPECT_EQ(guion().textos(), QStringList{"El proveedor que desea agregar ya existe, cambie los valores relacionados o eliminelo"});
+    guion().limpia();
+    Elige(prov, 7, 1, QStringLiteral("D"));
+    prov->ponTexto(8, 1, QStringLiteral("3"));
+    Elige(prov, 10, 1, QStringLiteral("1"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001RJA"));
+    EXPECT_EQ(Valor("SELECT rtrim(PRODUCTO_ASOCIADO) || rtrim(CODIGO_UM) || CANTIDAD_ASOCIADA::float8 FROM IN_PRODUCTO_ASOCIADO"),
+              QStringLiteral("CAL01PAR3"));
+    EXPECT_EQ(Valor("SELECT CODIGO_PROVEEDOR || TPO_TIEMPO_ENTREGA || TIEMPO_ENTREGA FROM IN_PRODUCTO_PROVEEDOR"), QStringLiteral("7D3"));
+}
