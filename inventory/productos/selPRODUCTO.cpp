@@ -589,7 +589,7 @@ void selPRODUCTO::Limpia_propios()
     Muestra_existencia(Existencia{"0", "0", "0", "0"});
     PImagen_->clear();
     PImagen_->resize(0, 0);
-    PImagen_->setProperty("archivo", QString());
+    Pon_etiqueta_forma(PImagen_, QString());
     Archivo_->clear();
     pendiente_.clear();
     ponTexto(QStringLiteral("COSTO_PROMEDIO"), QStringLiteral("0.0000000000"));
@@ -619,6 +619,12 @@ void selPRODUCTO::Muestra_propios()
         ponTexto(QStringLiteral("COSTO_PROMEDIO"), conCostos_ ? QStringLiteral("0.0000000000") : QString());
         ponTexto(QStringLiteral("COSTO_ACTIVO"), agregando ? QStringLiteral("0.0000000000") : QString());
     }
+    // Rows written by other programs may leave these empty: they read as "N" and 0.
+    for (const QString& nombre : {QStringLiteral("EXENTO_IVA"), QStringLiteral("PRODUCTO_COMPUESTO")})
+        if (campos()->valor(nombre).isEmpty())
+            campos()->ponValor(nombre, QStringLiteral("N"));
+    if (campos()->valor(QStringLiteral("DESCUENTO_PRODUCTO")).trimmed().isEmpty())
+        campos()->ponValor(QStringLiteral("DESCUENTO_PRODUCTO"), QStringLiteral("0"));
     Cambia_tipo_producto();
     Cambia_tipo_subcodigo();
     Cambia_subfamilia();
@@ -972,7 +978,7 @@ void selPRODUCTO::Elimina_imagen()
     Archivo_->clear();
     Archivo_->setToolTip(QString());
     PImagen_->clear();
-    PImagen_->setProperty("archivo", QString());
+    Pon_etiqueta_forma(PImagen_, QString());
     PImagen_->resize(0, 0);
 }
 

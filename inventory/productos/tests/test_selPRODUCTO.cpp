@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -203,4 +206,74 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     EXPECT_EQ(Valor("SELECT rtrim(PRODUCTO_ASOCIADO) || rtrim(CODIGO_UM) || CANTIDAD_ASOCIADA::float8 FROM IN_PRODUCTO_ASOCIADO"),
               QStringLiteral("CAL01PAR3"));
     EXPECT_EQ(Valor("SELECT CODIGO_PROVEEDOR || TPO_TIEMPO_ENTREGA || TIEMPO_ENTREGA FROM IN_PRODUCTO_PROVEEDOR"), QStringLiteral("7D3"));
+}
+
+TEST_F(FormaProducto, BorradosInmediatosEImagen)
+{
+    Datos(QStringLiteral(
+        "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"
+        " CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA) VALUES"
+        " ('E1', 'CAL01', 'Calcetín', 'P', 'PRO', 'SIN', 'ROP', 'CAL', 'OTR'),"
+        " ('E1', 'ZAP00001', 'Zapato', 'P', 'PRO', 'SIN', 'ROP', 'CAL', 'OTR');"
+        "INSERT INTO IN_PRODUCTO_UM VALUES ('E1', 'CAL01', 'UNI', 'Unidad', NULL, 1, 'A'),"
+        " ('E1', 'ZAP00001', 'UNI', 'Unidad', NULL, 1, 'A'), ('E1', 'ZAP00001', 'CAJ', 'Caja', NULL, 12, 'A');"
+        "INSERT INTO IN_PRODUCTO_UM_FUNCION VALUES ('E1', 'ZAP00001', 'INVC', 'CAJ');"
+        "INSERT INTO IN_PRODUCTO_ASOCIADO VALUES ('E1', 'ZAP00001', 'CAL01', 'UNI', 2);"));
+    selPRODUCTO forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Ultimo"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_EQ(forma.texto(QStringLiteral("CODIGO_PRODUCTO")), QStringLiteral("ZAP00001"));
+    Grid* um = forma.gridUM();
+    int caja = 0;
+    for (int f = 1; f <= um->filas(); ++f)
+        if (um->texto(1, f) == QLatin1String("CAJ"))
+            caja = f;
+    ASSERT_GT(caja, 0);
+    EXPECT_EQ(um->texto(6, caja).left(5), QStringLiteral("INVC "));
+    um->ponCeldaActiva(1, caja);
+    guion().confirmaciones << RESPUESTA_NO << RESPUESTA_SI;
+    EXPECT_FALSE(forma.Del_UM());
+    EXPECT_TRUE(forma.Del_UM());
+    EXPECT_EQ(guion().textos().first(), QStringLiteral("Está seguro de eliminar la unidad de medida: CAJ?"));
+    EXPECT_EQ(Valor("SELECT count(*) FROM IN_PRODUCTO_UM WHERE CODIGO_PRODUCTO = 'ZAP00001'"), QStringLiteral("1"));
+    forma.gridASOCIADO()->ponCeldaActiva(1, 1);
+    guion().limpia();
+    guion().confirmaciones << RESPUESTA_SI;
+    EXPECT_TRUE(forma.Del_ASOCIADO());
+    EXPECT_EQ(guion().textos(), QStringList{"Está seguro de eliminar el producto asociado: CAL01?"});
+    EXPECT_EQ(Valor("SELECT count(*) FROM IN_PRODUCTO_ASOCIADO"), QStringLiteral("0"));
+
+    // A text file named .jpg is refused and the dialog opens again; closing it leaves everything as it was.
+    QTemporaryDir carpeta;
+    const QString texto = carpeta.filePath(QStringLiteral("nota.jpg"));
+    QFile f(texto);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("texto");
+    f.close();
+    const QString foto = carpeta.filePath(QStringLiteral("foto.jpeg"));
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::green);
+    ASSERT_TRUE(imagen.save(foto, "JPEG"));
+    guion().limpia();
+    guion().archivos << texto << QString();
+    forma.Importar();
+    EXPECT_EQ(guion().textos(), QStringList{Mensaje_imagen_no_valida()});
+    EXPECT_EQ(forma.archivoPendiente(), QString());
+    guion().limpia();
+    guion().archivos << foto;
+    forma.Importar();
+    EXPECT_EQ(forma.archivoPendiente(), foto);
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    EXPECT_EQ(Valor("SELECT TIPO_ARCHIVO FROM IN_PRODUCTO_IMAGEN"), QStringLiteral("PEG"));
+    // The stored picture is deleted at once after its question.
+    forma.Opciones_click(QStringLiteral("Ultimo"));
+    ASSERT_FALSE(forma.imagen()->pixmap().isNull());
+    guion().confirmaciones << RESPUESTA_SI;
+    forma.Elimina_imagen();
+    EXPECT_EQ(Valor("SELECT count(*) FROM IN_PRODUCTO_IMAGEN"), QStringLiteral("0"));
+    guion().limpia();
+    forma.Elimina_imagen();
+    EXPECT_EQ(guion().textos(), QStringList{"El producto no posee imagen a eliminar"});
 }
