@@ -813,6 +813,8 @@ void selPRODUCTO::Conecta_subcodigos()
 {
     // Emptying a stored sub-code's cell of the value grid deletes it at once, after the question.
     connect(SCOD_, &Grid::cambio, this, [this](int col, int fila) {
+        if (!construyendo_ && libre_ && modo() == MODO_MODIFICAR)
+            Cambio_libre(col, fila);
         if (construyendo_ || libre_ || modo() != MODO_MODIFICAR || SCOD_->valor(col, fila) != 0)
             return;
         RejillaValores r(Niveles_valor(niveles_));
@@ -863,8 +865,44 @@ void selPRODUCTO::Conecta_subcodigos()
                 return;
         }
         SCOD_->eliminaFila(fila);
+        if (fila - 1 < anteriores_.size())
+            anteriores_.removeAt(fila - 1);
         *tecla = 0;
     });
+}
+
+void selPRODUCTO::Cambio_libre(int col, int fila)
+{
+    // A level cell of a stored line changed: the sub-code as it was stored goes first, after the
+    // question; otherwise the cell takes its value back.
+    RejillaLibre r(niveles_);
+    const int niveles = int(r.columnas().size());
+    if (col > niveles || fila - 1 >= anteriores_.size())
+        return;
+    const QString anterior = anteriores_.at(fila - 1).value(col - 1);
+    if (anterior.trimmed().isEmpty() || anterior == SCOD_->texto(col, fila))
+        return;
+    r.lineas.clear();
+    RejillaLibre::Linea l;
+    for (int c = 1; c <= niveles; ++c)
+        l.celdas << anteriores_.at(fila - 1).value(c - 1);
+    l.estado = SCOD_->texto(niveles + 1, fila);
+    r.lineas << l;
+    Subcodigo s = r.subcodigo(0);
+    if (s.estado.isEmpty())
+        s.estado = QStringLiteral("I");
+    bool borrado = !Existe_subcodigo(Empresa(), Codigo(), s);
+    if (!borrado)
+        borrado = Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el subcódigo: ") + Nombre_subcodigo(s.niveles)) == RESPUESTA_SI
+                  && Ejecuta_SQL(Sentencia_subcodigo(2, Empresa(), Codigo(), s, nivelesTipo_, texto(QStringLiteral("CODIGO_BARRAS")),
+                                                     campos()->valor(QStringLiteral("CODIGO_BARRAS_SUBCODIGO"))));
+    if (borrado) {
+        anteriores_[fila - 1][col - 1] = SCOD_->texto(col, fila);
+        return;
+    }
+    construyendo_ = true;
+    SCOD_->ponTexto(col, fila, anterior);
+    construyendo_ = false;
 }
 
 void selPRODUCTO::Lee_subcodigos_grid()
@@ -874,11 +912,17 @@ void selPRODUCTO::Lee_subcodigos_grid()
         RejillaLibre r(niveles_);
         r.lee(guardados);
         SCOD_->ponFilas(int(r.lineas.size()));
+        anteriores_.clear();
         for (int f = 0; f < r.lineas.size(); ++f) {
             const RejillaLibre::Linea& l = r.lineas.at(f);
-            for (int c = 0; c < l.celdas.size(); ++c)
+            for (int c = 0; c < l.celdas.size(); ++c) {
                 SCOD_->ponTexto(c + 1, f + 1, l.celdas.at(c));
+                // A sub-code whose value is no longer offered stands out, and is sent again as it is.
+                if (l.retenida)
+                    SCOD_->modelo()->ponFondo(c + 1, f + 1, QColor(255, 255, 192));
+            }
             SCOD_->ponTexto(int(l.celdas.size()) + 1, f + 1, l.estado);
+            anteriores_ << l.celdas;
         }
         return;
     }

@@ -83,6 +83,7 @@ private:
     QList<Subcodigo> Subcodigos_grid(QString* error, Celda_error* celda) const;
     void Vigila_cambio(const QString& columna, const QString& tipo);
     void Conecta_subcodigos();
+    void Cambio_libre(int col, int fila);
 
     Listas_producto listas_;
     QTabWidget* Producto_ = nullptr;
@@ -111,6 +112,7 @@ private:
     bool marcaSubcodigos_ = true;       // brand or sub-code type changed since the grid was built
     bool libre_ = false;                // the sub-code grid is the free grid
     QList<NivelSubcodigo> niveles_;
+    QList<QStringList> anteriores_;    // the free grid's level cells as read, per line
     int nivelesTipo_ = 0;
     bool construyendo_ = false;         // the sub-code grid is being built or read
     bool mostrando_ = false;            // a record is being shown: no guard, no marks of the user's

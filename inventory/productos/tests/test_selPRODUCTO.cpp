@@ -206,6 +206,26 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     EXPECT_EQ(Valor("SELECT rtrim(PRODUCTO_ASOCIADO) || rtrim(CODIGO_UM) || CANTIDAD_ASOCIADA::float8 FROM IN_PRODUCTO_ASOCIADO"),
               QStringLiteral("CAL01PAR3"));
     EXPECT_EQ(Valor("SELECT CODIGO_PROVEEDOR || TPO_TIEMPO_ENTREGA || TIEMPO_ENTREGA FROM IN_PRODUCTO_PROVEEDOR"), QStringLiteral("7D3"));
+
+    // Modified: choosing another colour on the stored line asks about L001.RJ; No puts RJ back, Yes deletes it.
+    forma.Opciones_click(QStringLiteral("Ultimo"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_EQ(forma.texto(QStringLiteral("CODIGO_PRODUCTO")), QStringLiteral("ZAP00001"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::SUBCODIGOS);
+    scod = forma.gridSCOD();
+    ASSERT_EQ(scod->texto(1, 1), QStringLiteral("L001"));
+    guion().limpia();
+    guion().confirmaciones << RESPUESTA_NO << RESPUESTA_SI;
+    ModeloGrid* celdas = scod->modelo();
+    celdas->setData(celdas->index(0, 1), QStringLiteral("AZ: Azul"), Qt::EditRole);
+    EXPECT_EQ(scod->texto(2, 1), QStringLiteral("RJ: Rojo"));
+    celdas->setData(celdas->index(0, 1), QStringLiteral("AZ: Azul"), Qt::EditRole);
+    EXPECT_EQ(guion().textos(), (QStringList{"Está seguro de eliminar el subcódigo: L001.RJ", "Está seguro de eliminar el subcódigo: L001.RJ"}));
+    EXPECT_EQ(Valor("SELECT count(*) FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("0"));
+    guion().limpia();
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001AZ"));
 }
 
 TEST_F(FormaProducto, BorradosInmediatosEImagen)
