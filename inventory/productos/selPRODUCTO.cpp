@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -346,10 +348,28 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
 
     connect(Producto_, &QTabWidget::currentChanged, this, &selPRODUCTO::Pestana_cambiada);
     Conecta_subcodigos();
-    // Double click on the picture: the stored picture in the system's viewer.
+    // Double click on the picture: the stored picture in the system's viewer. Dragging it moves a
+    // picture larger than the frame (not while it is fitted).
     PImagen_->installEventFilter(new Filtro_eventos(PImagen_, [this](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonDblClick)
+        if (e->type() == QEvent::MouseButtonDblClick) {
             Abre_imagen(this, PImagen_);
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            arrastre_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+        } else if (e->type() == QEvent::MouseMove && !AJUSTAR_->isChecked()
+                   && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
+            const QPoint ahora = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            const QPoint d = arrastre_ - ahora;
+            QScrollBar* h = frmIMAGEN_->horizontalScrollBar();
+            QScrollBar* v = frmIMAGEN_->verticalScrollBar();
+            const int hAntes = h->value(), vAntes = v->value();
+            h->setValue(h->value() + d.x());
+            v->setValue(v->value() + d.y());
+            // Past an edge the picture waits until the mouse comes back past where it stopped.
+            if (h->value() != hAntes)
+                arrastre_.setX(ahora.x());
+            if (v->value() != vAntes)
+                arrastre_.setY(ahora.y());
+        }
         return false;
     }));
     // The supplier's pick list on a double click or F4 of its box.
@@ -450,6 +470,8 @@ void selPRODUCTO::Cambia_tipo_producto()
     // A service keeps no stock and has no suppliers.
     const bool existencia = naturaleza.trimmed() != QLatin1String("S");
     Producto_->setTabEnabled(EXISTENCIA, existencia);
+    if (auto* marco = Producto_->widget(EXISTENCIA)->findChild<QGroupBox*>(QStringLiteral("frmproveedor")))
+        marco->setVisible(existencia);
 }
 
 void selPRODUCTO::Cambia_tipo_subcodigo()

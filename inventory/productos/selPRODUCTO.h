@@ -4,6 +4,7 @@
 // and its picture. A member of the catalogue form whose save writes the product and its child
 // rows in one transaction (Producto.h).
 #include <QHash>
+#include <QPoint>
 #include <functional>
 
 #include "Forma_catalogo.h"
@@ -105,6 +106,7 @@ private:
     QPushButton* Importar_ = nullptr;
     QPushButton* cmdDel_Imagen_ = nullptr;
     QString pendiente_;                 // a chosen picture not yet stored
+    QPoint arrastre_;                   // where the drag of the picture stands
     Producto_a_guardar guardado_;       // what the save in progress writes
     bool conCostos_ = false;
     int decimales_ = 0;                 // quantity decimals of the product's type
