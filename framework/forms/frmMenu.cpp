@@ -199,10 +199,22 @@ void frmMenu::Crea_menus()
             return;
         }
         QAction* accion = herramienta(e.clave);
-        if (!accion)
+        if (!accion) {
             accion = Crea_accion(e.clave, e.titulo, QString());
-        else if (!e.titulo.isEmpty())
-            accion->setText(e.titulo);
+        } else if (!e.titulo.isEmpty() && e.titulo != accion->text()) {
+            // A menu caption of its own goes on a twin of the tool, so that the side band keeps the
+            // tool's caption; the twin follows the tool's state and runs the same key.
+            QAction* original = accion;
+            accion = new QAction(original->icon(), e.titulo, destino);
+            accion->setObjectName(e.clave);
+            auto copia = [accion, original] {
+                accion->setEnabled(original->isEnabled());
+                accion->setToolTip(original->toolTip());
+            };
+            copia();
+            connect(original, &QAction::changed, accion, copia);
+            connect(accion, &QAction::triggered, this, [this, clave = e.clave] { Herramienta_click(clave); });
+        }
         // A command on the menu bar reads as text, as its neighbours do.
         if (qobject_cast<QMenuBar*>(destino))
             accion->setIcon(QIcon());

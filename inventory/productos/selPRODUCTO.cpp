@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "Carga_imagen.h"
 #include "Grid.h"
@@ -45,6 +46,51 @@ QStringList Usos()
     for (const auto& [codigo, texto] : Usos_UM())
         usos << codigo + QStringLiteral(": ") + texto;
     return usos;
+}
+
+// The classification's pick lists as the code boxes open them: the brand and the sub-code type
+// pass the sub-code guard first; the family and sub-family list sets both boxes.
+Listas_producto Listas_guardadas(const Listas_producto& listas, const std::shared_ptr<selPRODUCTO*>& forma)
+{
+    Listas_producto l = listas;
+    auto guarda = [forma](std::function<int()> lista, const QString& tipo) -> std::function<int()> {
+        if (!lista)
+            return {};
+        return [forma, lista, tipo] {
+            const int r = lista();
+            if (!Saca_valor().toBool())
+                return Apila_valor(false), r;
+            const QVariant codigo = Saca_valor();
+            if (*forma && !(*forma)->Verifica_cambio(tipo))
+                return Apila_valor(false), r;
+            Apila_valor(codigo);
+            Apila_valor(true);
+            return r;
+        };
+    };
+    l.marca = guarda(listas.marca, QStringLiteral("M"));
+    l.tipoSubcodigo = guarda(listas.tipoSubcodigo, QStringLiteral("T"));
+    if (listas.subfamilia) {
+        auto par = [forma, lista = listas.subfamilia](bool familia) -> std::function<int()> {
+            return [forma, lista, familia] {
+                const int r = lista();
+                if (!Saca_valor().toBool())
+                    return Apila_valor(false), r;
+                const QString sub = Saca_valor().toString().trimmed();
+                const QString fam = Saca_valor().toString().trimmed();
+                // The other box is set here; the box that opened the list takes its own code.
+                if (*forma)
+                    (*forma)->ponTexto(familia ? QStringLiteral("CODIGO_SUBFAMILIA") : QStringLiteral("CODIGO_FAMILIA"),
+                                       familia ? sub : fam);
+                Apila_valor(familia ? fam : sub);
+                Apila_valor(true);
+                return r;
+            };
+        };
+        l.subfamilia = par(false);
+        l.familia = par(true);
+    }
+    return l;
 }
 
 Forma_catalogo::Descripcion Descripcion_PRODUCTO(const Listas_producto& listas)
@@ -105,7 +151,7 @@ Forma_catalogo::Descripcion Descripcion_PRODUCTO(const Listas_producto& listas)
         {.columna = "CODIGO_FAMILIA", .etiqueta = "Familia :", .tipo = Campo::Codigo, .largo = 5, .requerido = true,
          .mayusculas = true, .pestana = clasificacion,
          .consulta = "Select DESCRIPCION_FAMILIA From IN_FAMILIA Where CODIGO_FAMILIA = $1 And CODIGO_EMPRESA = $2",
-         .lista = listas.subfamilia},
+         .lista = listas.familia},
         // The sub-family's description belongs to the family in its box (Cambia_subfamilia).
         {.columna = "CODIGO_SUBFAMILIA", .etiqueta = "Sub familia :", .tipo = Campo::Codigo, .largo = 5, .requerido = true,
          .mayusculas = true, .pestana = clasificacion, .lista = listas.subfamilia},
@@ -178,8 +224,20 @@ private:
 } // namespace
 
 selPRODUCTO::selPRODUCTO(Listas_producto listas, QWidget* padre)
-    : Forma_catalogo(QStringLiteral("selPRODUCTO"), Descripcion_PRODUCTO(listas), padre), listas_(std::move(listas))
+    : selPRODUCTO(std::make_shared<selPRODUCTO*>(nullptr), std::move(listas), padre)
 {
+}
+
+selPRODUCTO::selPRODUCTO(std::shared_ptr<selPRODUCTO*> yo, Listas_producto listas, QWidget* padre)
+    : Forma_catalogo(QStringLiteral("selPRODUCTO"), Descripcion_PRODUCTO(Listas_guardadas(listas, yo)), padre),
+      listas_(std::move(listas)), yo_(std::move(yo))
+{
+    *yo_ = this;
+}
+
+selPRODUCTO::~selPRODUCTO()
+{
+    *yo_ = nullptr;
 }
 
 QString selPRODUCTO::Empresa() const

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QPoint>
 #include <functional>
+#include <memory>
 
 #include "Forma_catalogo.h"
 #include "Producto.h"
@@ -18,8 +19,10 @@ class QScrollArea;
 class QTabWidget;
 
 // The pick lists of the classification codes (they belong to the inventory catalogues).
+// The family and sub-family list returns both codes (the family first).
 struct Listas_producto {
     std::function<int()> tipoProducto, tipoSubcodigo, subfamilia, marca;
+    std::function<int()> familia;   // set by the form from subfamilia
 };
 
 class selPRODUCTO : public Forma_catalogo {
@@ -28,6 +31,7 @@ public:
     enum Pestana { GENERAL = 0, CLASIFICACION, SUBCODIGOS, UM, ASOCIADOS, EXISTENCIA, IMAGEN };
 
     explicit selPRODUCTO(Listas_producto listas = {}, QWidget* padre = nullptr);
+    ~selPRODUCTO() override;
 
     // Members of the form, named as the system names them.
     void LeeUM();
@@ -70,6 +74,7 @@ protected:
     void Refresca_propios() override;
 
 private:
+    selPRODUCTO(std::shared_ptr<selPRODUCTO*> yo, Listas_producto listas, QWidget* padre);
     QString Empresa() const;
     QString Codigo() const;
     Producto_a_guardar Datos() const;
@@ -87,6 +92,7 @@ private:
     void Cambio_libre(int col, int fila);
 
     Listas_producto listas_;
+    std::shared_ptr<selPRODUCTO*> yo_;   // the pick lists' way back to this window
     QTabWidget* Producto_ = nullptr;
     Grid* UM_ = nullptr;
     Grid* SCOD_ = nullptr;

@@ -1,0 +1,45 @@
+-- The plain saves of the inventory catalogues, each with the columns its form passes. The
+-- warehouse's ULTIMO_TRASLADO is not among them: the warehouse save writes it only when the user
+-- changed it, and only while it still holds the number read (transfers advance it meanwhile).
+
+CALL qev_registra_abc('IN_BODEGA',
+    'CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, DIRECCION_BODEGA, TELEFONO_BODEGA, RESPONSABLE_BODEGA, CODIGO_BARRAS, ESTADO_BODEGA, BODEGA_PARA_FACTURAR');
+
+CALL qev_registra_abc('IN_MARCA',
+    'CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA, DESCRIPCION_CORTA_MARCA, ESTADO_MARCA');
+
+CALL qev_registra_abc('IN_FAMILIA',
+    'CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA, DESCRIPCION_CORTA_FAMILIA, ESTADO_FAMILIA');
+
+CALL qev_registra_abc('IN_TIPO_VALOR',
+    'CODIGO_EMPRESA, CODIGO_TIPO_VALOR, DESCRIPCION_TIPO_VALOR, TITULO_VALOR');
+
+CALL qev_registra_abc('IN_TIPO_SUBCODIGO',
+    'CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO, GENERO, TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3, TPO_NIVEL4, NIVEL4, TPO_NIVEL5, NIVEL5, ESTADO_TIPO_SUBCODIGO');
+
+CALL qev_registra_abc('IN_TIPO_PRODUCTO',
+    'CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DESCRIPCION_CORTA_TIPO_PROD, DECIMAL_EN_CANTIDAD, DECIMAL_EN_PRECIO, TIPO_PRODUCTO, TIPO_VENTA_PRODUCTO, ESTADO_TIPO_PROD');
+
+CALL qev_registra_abc('IN_TIPO_MOVIMIENTO',
+    'CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, DESCRIPCION_CORTA_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA, ESTADO_TIPO_MOVIMIENTO');
+
+CALL qev_registra_abc('IN_TIPO_INGRESO',
+    'CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO, ESTADO_TIPO_INGRESO');
+
+-- A brand colour's standard colour, once the standard-colour table exists (it comes with the
+-- commercial catalogues). Rows left before it are not checked; new and changed ones are.
+DO $$
+BEGIN
+    IF to_regclass('gn_color') IS NOT NULL
+       AND NOT EXISTS (SELECT FROM pg_constraint WHERE conname = 'fk_in_marca_color_color_std') THEN
+        ALTER TABLE IN_MARCA_COLOR
+            ADD CONSTRAINT FK_IN_MARCA_COLOR_COLOR_STD FOREIGN KEY (CODIGO_EMPRESA, CODIGO_COLOR_STD)
+                REFERENCES GN_COLOR (CODIGO_EMPRESA, CODIGO_COLOR_STD) NOT VALID;
+        BEGIN
+            ALTER TABLE IN_MARCA_COLOR VALIDATE CONSTRAINT FK_IN_MARCA_COLOR_COLOR_STD;
+        EXCEPTION WHEN foreign_key_violation THEN
+            RAISE NOTICE 'La llave fk_in_marca_color_color_std queda sin comprobar sobre las filas anteriores';
+        END;
+    END IF;
+END
+$$;

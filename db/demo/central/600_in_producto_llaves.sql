@@ -1,0 +1,6 @@
+-- The demo products now find their sub-code type, family, sub-family and brand: their keys are
+-- checked over every row (on a database whose products came before those catalogues too).
+ALTER TABLE IN_PRODUCTO VALIDATE CONSTRAINT FK_IN_PRODUCTO_TIPO_SUBCODIGO;
+ALTER TABLE IN_PRODUCTO VALIDATE CONSTRAINT FK_IN_PRODUCTO_FAMILIA;
+ALTER TABLE IN_PRODUCTO VALIDATE CONSTRAINT FK_IN_PRODUCTO_SUBFAMILIA;
+ALTER TABLE IN_PRODUCTO VALIDATE CONSTRAINT FK_IN_PRODUCTO_MARCA;

@@ -1,0 +1,34 @@
+#include "Formas_IN.h"
+
+#include "frmMenu.h"
+#include "selBODEGA.h"
+#include "selCOMPONENTE.h"
+#include "selFAMILIA.h"
+#include "lisMARCA.h"
+#include "lisSUBFAMILIA.h"
+#include "lisTIPPRO.h"
+#include "lisTIPSUBCOD.h"
+#include "selMARCA.h"
+#include "selPRODUCTO.h"
+#include "selTIPOINGRESO.h"
+#include "selTIPOSUBCODIGO.h"
+#include "selTIPOMOVPROD.h"
+#include "selTIPOPRODUCTO.h"
+
+void Registra_formas_IN(frmMenu& menu)
+{
+    menu.Registra_fabrica(QStringLiteral("selBODEGA"), [] { return new selBODEGA; });
+    menu.Registra_fabrica(QStringLiteral("selCOMPONENTE"), [] { return new selCOMPONENTE; });
+    menu.Registra_fabrica(QStringLiteral("selFAMILIA"), [] { return new selFAMILIA; });
+    menu.Registra_fabrica(QStringLiteral("selMARCA"), [] { return new selMARCA; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOINGRESO"), [] { return new selTIPOINGRESO; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOSUBCODIGO"), [] { return new selTIPOSUBCODIGO; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOMOVPROD"), [] { return new selTIPOMOVPROD; });
+    menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
+    menu.Registra_fabrica(QStringLiteral("selPRODUCTO"), [] {
+        return new selPRODUCTO(Listas_producto{.tipoProducto = [] { return Lista_seleccion::muestra<lisTIPPRO>(); },
+                                               .tipoSubcodigo = [] { return Lista_seleccion::muestra<lisTIPSUBCOD>(); },
+                                               .subfamilia = [] { return Lista_seleccion::muestra<lisSUBFAMILIA>(); },
+                                               .marca = [] { return Lista_seleccion::muestra<lisMARCA>(); }});
+    });
+}

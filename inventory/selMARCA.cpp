@@ -1,0 +1,88 @@
+#include "selMARCA.h"
+
+#include "Columnas_IN.h"
+#include "Datos_catalogos.h"
+#include "Grid.h"
+#include "Lineas_grid.h"
+#include "Manejo_Grid.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+Forma_catalogo::Descripcion Descripcion_MARCA()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Marcas");
+    d.tabla = QStringLiteral("IN_MARCA");
+    d.entidad = QStringLiteral("MARCA");
+    d.campos = {
+        {.columna = "CODIGO_MARCA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705,
+         .expresion = "RTrim(CODIGO_MARCA)"},
+        {.columna = "DESCRIPCION_MARCA", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción marca", .ancho = 3360},
+        {.columna = "DESCRIPCION_CORTA_MARCA", .etiqueta = "Descripción corta :", .largo = 20,
+         .titulo = "Descripción corta", .ancho = 1440},
+    };
+    ColumnaGrid estandar = Columna_IN("Color Standard", "13.2", "C", "");
+    d.detalles = {{
+        .tabla = QStringLiteral("IN_MARCA_COLOR"),
+        .columnas = {
+            {.grid = Columna_IN("Código", "5", "T", "5"), .columna = "CODIGO_COLOR", .llave = true, .requerida = true,
+             .expresion = "RTrim(CODIGO_COLOR)"},
+            {.grid = Columna_IN("Descripción", "23.5", "T", "80"), .columna = "DESCRIPCION_COLOR", .requerida = true},
+            {.grid = Columna_IN("Descripción corta", "11.4", "T", "20"), .columna = "DESCRIPCION_CORTA_COLOR"},
+            {.grid = estandar, .columna = "CODIGO_COLOR_STD", .requerida = true},
+            {.grid = Columna_IN("Estado", "8.6", "C", ""), .columna = "ESTADO_COLOR", .requerida = true,
+             .elementos = ESTADOS_MASCULINOS},
+        },
+        .pregunta = QStringLiteral("Está seguro de eliminar el color: %1?"),
+    }};
+    return d;
+}
+
+constexpr int COLUMNA_ESTANDAR = 4;
+} // namespace
+
+selMARCA::selMARCA(QWidget* padre) : Forma_catalogo(QStringLiteral("selMARCA"), Descripcion_MARCA(), padre) {}
+
+void selMARCA::Llena_colores_estandar()
+{
+    // Emptied at every change of company, also for one without standard colours.
+    Limpia_lista_combo();
+    const QList<QPair<QString, QString>> colores = Colores_estandar(servicios().ID_EMPRESA());
+    estandar_.clear();
+    for (const auto& [codigo, descripcion] : colores) {
+        Agrega_lista_combo(codigo, descripcion);
+        estandar_ << codigo;
+    }
+    Asigna_lista_combo(grid(), COLUMNA_ESTANDAR, true, 0, false);
+}
+
+void selMARCA::Listas_grid(Detalle_grid&)
+{
+    Llena_colores_estandar();
+}
+
+void selMARCA::Refresca_propios()
+{
+    Llena_colores_estandar();
+}
+
+// Only colours whose standard colour is active are shown; the others stay stored as they are.
+void selMARCA::Muestra_propios()
+{
+    Grid* g = grid();
+    for (int fila = g->filas(); fila >= 1; --fila) {
+        const QString codigo = Codigo_celda(g, COLUMNA_ESTANDAR, fila).trimmed();
+        if (!codigo.isEmpty() && !estandar_.contains(codigo))
+            g->eliminaFila(fila);
+    }
+    if (g->filas() == 0)
+        Limpia_grid(g);
+}
+
+bool selMARCA::Valida_propios()
+{
+    return Valida_codigos_unicos(grid(), TipoLinea::Color);
+}

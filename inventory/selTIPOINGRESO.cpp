@@ -1,0 +1,27 @@
+#include "selTIPOINGRESO.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+Forma_catalogo::Descripcion Descripcion_TIPOINGRESO()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Tipos de ingreso con costo");
+    d.tabla = QStringLiteral("IN_TIPO_INGRESO");
+    d.entidad = QStringLiteral("TIPO_INGRESO");
+    d.masculino = true;
+    d.campos = {
+        {.columna = "CODIGO_TIPO_INGRESO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705,
+         .expresion = "RTrim(CODIGO_TIPO_INGRESO)"},
+        {.columna = "DESCRIPCION_TIPO_INGRESO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción tipo compra", .ancho = 3360},
+    };
+    return d;
+}
+} // namespace
+
+selTIPOINGRESO::selTIPOINGRESO(QWidget* padre)
+    : Forma_catalogo(QStringLiteral("selTIPOINGRESO"), Descripcion_TIPOINGRESO(), padre)
+{
+}

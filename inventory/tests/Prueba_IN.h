@@ -1,0 +1,58 @@
+#pragma once
+// What the tests of the inventory forms share: a stand-in main window on company E1, the companies
+// E1 and E2, the test login with the right ADM, and helpers to fill a grid and read the database.
+#include <QApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "Forma_catalogo.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+
+class PruebaFormaIN : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        sesion().formaPrincipal = &ventana;
+        Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
+                             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA)"
+                             " VALUES ('E1', 'Una', '1'), ('E2', 'Dos', '2');"
+                             "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
+                             " VALUES ('%1', 'A', 'B', 1);")
+                  .arg(BaseDatosPrueba::instancia().administrador()));
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+
+    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
+    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+
+    static void Abre(Forma_catalogo& forma)
+    {
+        forma.show();
+        QApplication::processEvents();
+    }
+    // Writes the grid's lines (cells separated by "|"; an empty line is a blank row).
+    static void Lineas(Grid* g, const QStringList& lineas)
+    {
+        Limpia_grid(g);
+        for (int i = 0; i < lineas.size(); ++i) {
+            if (i > 0)
+                Nueva_fila(g, false);
+            const QStringList celdas = lineas.at(i).split(QLatin1Char('|'));
+            for (int c = 0; c < celdas.size(); ++c)
+                g->ponTexto(c + 1, i + 1, celdas.at(c));
+        }
+    }
+    static QString Textos() { return guion().textos().join(QLatin1Char('\n')); }
+};
