@@ -6,19 +6,20 @@
 
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('PRP', 'Productos', '1');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('PRP', 'PRO', 'Productos');
--- The catalogues the product names, where their tables are there.
-DO $$
-BEGIN
-    IF to_regclass('in_tipo_subcodigo') IS NOT NULL THEN
-        INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-        VALUES ('PRP', 'SIN', 'Sin', 'NO');
-        INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PRP', 'FAM', 'Familia');
-        INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-        VALUES ('PRP', 'FAM', 'SUB', 'Subfamilia');
-        INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PRP', 'MAR', 'Marca');
-    END IF;
-END
-$$;
+-- The catalogues the product names.
+INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+VALUES ('PRP', 'SIN', 'Sin', 'NO');
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PRP', 'FAM', 'Familia');
+INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+VALUES ('PRP', 'FAM', 'SUB', 'Subfamilia');
+INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PRP', 'MAR', 'Marca');
+
+-- A catalogue code that names no row is refused by its key.
+SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_in_producto(modo_abc => 1, codigo_empresa => 'PRP',
+                             codigo_producto => 'PX', descripcion_producto => 'x', sugerencia_compra => 'P',
+                             codigo_tipo_prod => 'PRO', codigo_tipo_subcodigo => 'SIN', codigo_familia => 'FAM',
+                             codigo_subfamilia => 'SUB', codigo_marca => 'NADA')$$) = '23503',
+                         'a brand that names no row is refused');
 
 -- The product save, by name as the form sends it
 CALL abc_in_producto(modo_abc => 1, codigo_empresa => 'PRP', codigo_producto => 'P1', descripcion_producto => 'Uno',

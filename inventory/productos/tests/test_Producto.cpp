@@ -30,15 +30,13 @@ protected:
             "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST,"
             " CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)"
             " VALUES ('E1', 'S', 'N', 'UNI', 'N', 'N', 'N', 'I');"
-            // The catalogues a product names, where their tables are there.
-            "DO $$ BEGIN IF to_regclass('in_marca') IS NOT NULL THEN"
+            // The catalogues a product names.
             "  INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
             "  SELECT e, 'SIN', 'Sin', 'NO' FROM unnest(ARRAY['E1', 'E2']) e;"
             "  INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) SELECT e, 'FAM', 'F' FROM unnest(ARRAY['E1', 'E2']) e;"
             "  INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
             "  SELECT e, 'FAM', 'SUB', 'S' FROM unnest(ARRAY['E1', 'E2']) e;"
-            "  INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) SELECT e, 'MAR', 'M' FROM unnest(ARRAY['E1', 'E2']) e;"
-            " END IF; END $$;"));
+            "  INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) SELECT e, 'MAR', 'M' FROM unnest(ARRAY['E1', 'E2']) e;"));
     }
 
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
@@ -204,9 +202,7 @@ TEST_F(ProductoPrueba, CodigoDeCatalogoInexistente)
     p.cabecera.tipoProducto = QStringLiteral("NADA");
     EXPECT_FALSE(Guarda_producto(p));
     EXPECT_EQ(guion().textos(), QStringList{"No existe TIPO_PRODUCTO: NADA"});
-    // The catalogue codes, where their tables are there, are named by their keys too.
-    if (Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NULL")) == QLatin1String("t"))
-        return;
+    // The catalogue codes are named by their keys too.
     const QList<std::pair<QString, QString>> casos = {{"CODIGO_MARCA", "No existe MARCA: NADA"},
                                                       {"CODIGO_FAMILIA", "No existe FAMILIA: NADA"},
                                                       {"CODIGO_TIPO_SUBCODIGO", "No existe TIPO_SUBCODIGO: NADA"}};

@@ -24,9 +24,6 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        // The classification's catalogues come with the inventory catalogues.
-        if (Valor(QStringLiteral("SELECT to_regclass('in_marca') IS NULL")) == QLatin1String("t"))
-            GTEST_SKIP() << "sin las tablas de los catálogos de inventario";
         ventana.empresa = QStringLiteral("E1");
         sesion().formaPrincipal = &ventana;
         Datos(QStringLiteral(
