@@ -91,7 +91,10 @@ bool Lee_INI()
 {
     Sesion& s = sesion();
     const QString ruta = Carpeta_programa() + QStringLiteral("QEV.ini");
-    ValoresINI valores{s.dsn, s.rutaReportes, QString(), s.dsnPuntoVenta};
+    // The till program works on the POS= service (Asigna_DSN), never on the central one: a QEV.ini
+    // it writes again keeps the central default in SQL=.
+    const bool tienda = Titulo_programa().toUpper() == QLatin1String("QEV_PV");
+    ValoresINI valores{tienda ? QString() : s.dsn, s.rutaReportes, QString(), s.dsnPuntoVenta};
     QFile archivo(ruta);
     bool ok = true;
     if (archivo.exists()) {

@@ -213,8 +213,12 @@ bool Detalle_grid::borraActiva()
         if (d_.columnas.at(i).llave)
             condicion += QStringLiteral(" And ") + d_.columnas.at(i).columna + QStringLiteral(" = ") + literalCelda(i + 1, fila);
     Agrega_SQL(QStringLiteral("Select 1 from ") + d_.tabla);
-    if (!Existe_registro(QStringLiteral(" Where ") + condicion))
-        return true;   // never stored: the line just goes
+    Resultado existe;
+    const Lectura lectura = Lee_consulta(existe, QStringLiteral(" Where ") + condicion);
+    if (lectura == Lectura::Error)
+        return false;   // the error was shown; without knowing, the line stays
+    if (lectura == Lectura::SinFilas)
+        return true;    // never stored: the line just goes
     const QString pregunta = d_.pregunta.isEmpty() ? QStringLiteral("Está seguro de eliminar la línea: %1?") : d_.pregunta;
     if (Mensaje_confirmacion(pregunta.arg(llave)) != RESPUESTA_SI)
         return false;

@@ -80,4 +80,7 @@ struct OpcionesMenu {
     bool deslizador = true;              // list-share slider (else the serial port of label printing)
     bool bloqueaSelectores = true;       // lock rule while a document form is loaded
     bool recargaAlAbrirSelector = true;  // the reload after QEV_GN was started, on opening a selector
+    bool selectorPuntoVenta = false;     // the second selector is the point of sale (PUNTO_VENTA), not the branch
+    bool recuerdaSeleccion = true;       // the selected company and branch are kept per login in the settings
+    bool cadaActivacion = false;         // the activation step runs at every activation, not only the first
 };

@@ -261,7 +261,10 @@ void frmMenu::Crea_menus()
 
 void frmMenu::Crea_selectores()
 {
-    barraEmpresa_ = new QToolBar(QStringLiteral("Empresas y sucursales administradas en el sistema"), this);
+    const bool punto = opcionesMenu_.selectorPuntoVenta;
+    barraEmpresa_ = new QToolBar(punto ? QStringLiteral("Empresa administrada en el sistema")
+                                       : QStringLiteral("Empresas y sucursales administradas en el sistema"),
+                                 this);
     barraEmpresa_->setObjectName(QStringLiteral("OpcEMPRESA"));
     const QString ayuda = QStringLiteral("Indica la empresa en la cual se efectúan las operaciones");
     auto* lblEmpresa = new QLabel(QStringLiteral("Empresa:"), barraEmpresa_);
@@ -270,10 +273,12 @@ void frmMenu::Crea_selectores()
     empresa_ = new ComboSelector(barraEmpresa_);
     empresa_->setObjectName(QStringLiteral("EMPRESA"));
     empresa_->setToolTip(ayuda);
-    auto* lblSucursal = new QLabel(QStringLiteral("Sucursal:"), barraEmpresa_);
-    lblSucursal->setObjectName(QStringLiteral("lblSUCURSAL"));
+    auto* lblSucursal = new QLabel(punto ? QStringLiteral("Punto de venta:") : QStringLiteral("Sucursal:"), barraEmpresa_);
+    lblSucursal->setObjectName(punto ? QStringLiteral("lblPUNTO_VENTA") : QStringLiteral("lblSUCURSAL"));
+    if (punto)
+        lblSucursal->setToolTip(QStringLiteral("Indica el punto de venta donde se registran las transacciones"));
     sucursal_ = new ComboSelector(barraEmpresa_);
-    sucursal_->setObjectName(QStringLiteral("SUCURSAL"));
+    sucursal_->setObjectName(punto ? QStringLiteral("PUNTO_VENTA") : QStringLiteral("SUCURSAL"));
     barraEmpresa_->addWidget(lblEmpresa);
     barraEmpresa_->addWidget(empresa_);
     barraEmpresa_->addSeparator();
@@ -312,8 +317,15 @@ void frmMenu::showEvent(QShowEvent* evento)
 bool frmMenu::event(QEvent* evento)
 {
     const bool resultado = QMainWindow::event(evento);
-    if (evento->type() == QEvent::WindowActivate && recargaEmpresas_)
+    if (evento->type() == QEvent::WindowActivate && !activando_
+        && (recargaEmpresas_ || (opcionesMenu_.cadaActivacion && cargada_))) {
+        activando_ = true;
+        struct Fin {
+            bool& marca;
+            ~Fin() { marca = false; }
+        } fin{activando_};
         Primera_activacion();
+    }
     return resultado;
 }
 
@@ -504,7 +516,8 @@ void frmMenu::Cambio_empresa()
 {
     Difunde_refresco();
     Cierra_marcadas();
-    Graba_config(SECCION, Clave(QStringLiteral("EMP_")), ID_EMPRESA());
+    if (opcionesMenu_.recuerdaSeleccion)
+        Graba_config(SECCION, Clave(QStringLiteral("EMP_")), ID_EMPRESA());
     Llena_sucursales();
 }
 
@@ -512,7 +525,8 @@ void frmMenu::Cambio_sucursal()
 {
     Difunde_refresco();
     Cierra_marcadas();
-    Graba_config(SECCION, Clave(QStringLiteral("SUC_"), ID_EMPRESA()), ID_SUCURSAL());
+    if (opcionesMenu_.recuerdaSeleccion)
+        Graba_config(SECCION, Clave(QStringLiteral("SUC_"), ID_EMPRESA()), ID_SUCURSAL());
 }
 
 void frmMenu::Difunde_refresco()

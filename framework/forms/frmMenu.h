@@ -83,10 +83,14 @@ protected:
     virtual bool Arranca_programa(const QString& programa, const QProcessEnvironment& entorno);
     // The company messages when the company query returned no row.
     virtual void Sin_empresas();
-    // The first activation after the load: fills the companies.
+    // The first activation after the load (every activation, with the option cadaActivacion):
+    // fills the companies. Never runs inside itself, so a message it shows cannot start it again.
     virtual void Primera_activacion();
 
     void Inicia_QEV_GN();
+    // The change step of the company selector: the open forms refresh, the marked ones close, the
+    // choice is remembered (when the program remembers it) and the second selector is filled.
+    void Cambio_empresa();
 
     bool event(QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -106,7 +110,6 @@ private:
     void Actualiza_ventanas();
     void Alinea(Qt::Orientation orientacion);
 
-    void Cambio_empresa();
     void Cambio_sucursal();
     void Difunde_refresco();
     void Cierra_marcadas();
@@ -146,4 +149,5 @@ private:
     QColor ultimoColor_ = Qt::black;
     bool recargaEmpresas_ = false;
     bool cargada_ = false;
+    bool activando_ = false;
 };

@@ -172,6 +172,21 @@ TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
     EXPECT_EQ(quitadas, 1);
 }
 
+// A Shift+Del whose existence query fails keeps the line: whether it was stored is unknown.
+TEST_F(DetalleGrid, ShiftDelConLaConsultaFallidaConservaLaLinea)
+{
+    sesion().modoActual = MODO_MODIFICAR;
+    detalle.lee();
+    const int antes = grid->filas();
+    BaseDatosPrueba::instancia().superusuario(QStringLiteral("ALTER TABLE prueba_det_cuenta RENAME TO prueba_det_cuenta_x"));
+    grid->ponCeldaActiva(1, 1);
+    Tecla(grid, Qt::Key_Delete, Qt::ShiftModifier);
+    BaseDatosPrueba::instancia().superusuario(QStringLiteral("ALTER TABLE prueba_det_cuenta_x RENAME TO prueba_det_cuenta"));
+    EXPECT_EQ(grid->filas(), antes);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
+}
+
 TEST_F(DetalleGrid, BloqueoPorModoYLaNota)
 {
     detalle.lee();

@@ -1,0 +1,211 @@
+#include "Puntos_PV.h"
+
+#include <QSet>
+
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Resultado.h"
+#include "Sesion.h"
+#include "Manejo_SQL.h"
+
+namespace {
+QString Falta(const QString& encabezado)
+{
+    return QStringLiteral("No puede dejar de ingresar valor en: ") + encabezado.trimmed().toUpper();
+}
+
+QString Condicion(const QString& empresa, const QString& sucursal, const QString& punto)
+{
+    return QStringLiteral(" Where CODIGO_EMPRESA     = ") + Texto_SQL(empresa) + QStringLiteral("   And CODIGO_SUCURSAL    = ")
+           + Texto_SQL(sucursal) + QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Texto_SQL(punto.trimmed());
+}
+
+bool Tiene_gavetas(const QString& tipo)
+{
+    return tipo.trimmed() == QLatin1String("F") || tipo.trimmed() == QLatin1String("A");
+}
+} // namespace
+
+bool PuntoPV::vacio() const
+{
+    return (codigo + tipo + serie + pc + responsable).trimmed().isEmpty();
+}
+
+const QStringList& Encabezados_puntos_PV()
+{
+    static const QStringList e{QStringLiteral("Código"), QStringLiteral("Función"), QStringLiteral("Serie"),
+                               QStringLiteral("PC Asignada"), QStringLiteral("Responsable")};
+    return e;
+}
+
+const QStringList& Encabezados_gavetas_PV()
+{
+    static const QStringList e{QStringLiteral(" "), QStringLiteral("Moneda"), QStringLiteral("Descripción"),
+                               QStringLiteral("Monto inicio dia")};
+    return e;
+}
+
+ProblemaFila Revisa_puntos_PV(const QList<PuntoPV>& puntos)
+{
+    QSet<QString> codigos;
+    for (int i = 0; i < puntos.size(); ++i) {
+        const PuntoPV& p = puntos.at(i);
+        if (p.vacio())
+            continue;
+        const QStringList valores{p.codigo, p.tipo, p.serie, p.pc, p.responsable};
+        for (int c = 0; c < valores.size(); ++c)
+            if (valores.at(c).trimmed().isEmpty())
+                return {Falta(Encabezados_puntos_PV().at(c)), i + 1, c + 1};
+        const QString codigo = p.codigo.trimmed();
+        if (codigos.contains(codigo))
+            return {QStringLiteral("El punto de venta ") + codigo + QStringLiteral(" está repetido."), i + 1, 1};
+        codigos.insert(codigo);
+    }
+    return {};
+}
+
+ProblemaFila Revisa_gavetas_PV(const QList<GavetaPV>& gavetas)
+{
+    for (int i = 0; i < gavetas.size(); ++i) {
+        const GavetaPV& g = gavetas.at(i);
+        if (!g.marcada)
+            continue;
+        if (g.descripcion.trimmed().isEmpty())
+            return {Falta(Encabezados_gavetas_PV().at(2)), i + 1, 3};
+        if (g.monto.trimmed().isEmpty())
+            return {Falta(Encabezados_gavetas_PV().at(3)), i + 1, 4};
+    }
+    return {};
+}
+
+QStringList Series_sucursal_PV(const QString& empresa, const QString& sucursal)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
+    Agrega_SQL(QStringLiteral("  From PV_SERIE"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal));
+    QStringList items;
+    if (Abre_consulta(QStringLiteral(" Order By CODIGO_SERIE")))
+        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
+            items << Valor_campo(1).trimmed() + QStringLiteral(": ") + Valor_campo(2);
+    return items;
+}
+
+QString Moneda_base_PV(const QString& empresa)
+{
+    Agrega_SQL(QStringLiteral("Select MONEDA_BASE From PV_PARAMETRO"));
+    return Consulta_valor(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(empresa), true).trimmed();
+}
+
+QList<GavetaPV> Gavetas_punto_PV(const QString& empresa, const QString& sucursal, const QString& punto,
+                                 const QString& monedaBase)
+{
+    Agrega_SQL(QStringLiteral("Select (G.CODIGO_MONEDA Is Not Null)::int, rtrim(M.CODIGO_MONEDA),"
+                              " rtrim(M.CODIGO_MONEDA) || ': ' || M.DESCRIPCION_MONEDA, G.DESCRIPCION_CAJA, G.MONTO_INICIAL"));
+    Agrega_SQL(QStringLiteral("  From PV_MONEDA M"));
+    Agrega_SQL(QStringLiteral("  Left Join PV_PUNTO_VENTA_GAVETA G On G.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+                              " And G.CODIGO_MONEDA = M.CODIGO_MONEDA"));
+    Agrega_SQL(QStringLiteral("       And G.CODIGO_SUCURSAL = ") + Texto_SQL(sucursal)
+               + QStringLiteral(" And G.CODIGO_PUNTO_VENTA = ") + Texto_SQL(punto.trimmed()));
+    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Texto_SQL(empresa));
+    QList<GavetaPV> gavetas;
+    if (!Abre_consulta(QStringLiteral(" Order By 1 Desc, 3")))
+        return gavetas;
+    bool tiene = false;
+    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+        GavetaPV g;
+        g.marcada = Valor_campo(1) == QLatin1String("1");
+        tiene = tiene || g.marcada;
+        g.moneda = Valor_campo(2);
+        g.texto = Valor_campo(3);
+        g.descripcion = Valor_campo(4);
+        g.monto = Valor_campo(5);
+        gavetas << g;
+    }
+    if (!tiene)
+        for (GavetaPV& g : gavetas)
+            g.marcada = !monedaBase.isEmpty() && g.moneda == monedaBase;
+    return gavetas;
+}
+
+bool Con_gavetas_PV(const QList<PuntoPV>& puntos, const QString& puntoMostrado)
+{
+    if (puntoMostrado.trimmed().isEmpty())
+        return false;
+    for (const PuntoPV& p : puntos)
+        if (!p.vacio() && p.codigo.trimmed() == puntoMostrado.trimmed())
+            return Tiene_gavetas(p.tipo);
+    return false;
+}
+
+bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QList<PuntoPV>& puntos,
+                     const QString& puntoMostrado, const QList<GavetaPV>& gavetas)
+{
+    bool guardado = false;
+    for (const PuntoPV& p : puntos) {
+        if (p.vacio())
+            continue;
+        guardado = guardado || p.codigo.trimmed() == puntoMostrado.trimmed();
+        Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                  " TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"));
+        Agrega_SQL(QStringLiteral("Values (") + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal),
+                                                            Texto_SQL(p.codigo.trimmed()), Texto_SQL(p.tipo.trimmed()),
+                                                            Texto_SQL(p.serie.trimmed()), Texto_SQL(p.pc.trimmed()),
+                                                            Texto_SQL(p.responsable.trimmed())}
+                                                    .join(QStringLiteral(", "))
+                   + QLatin1Char(')'));
+        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
+        if (!Ejecuta_SQL(QStringLiteral("   Set TIPO_PUNTO_VENTA = excluded.TIPO_PUNTO_VENTA, CODIGO_SERIE = excluded.CODIGO_SERIE,"
+                                        " NOMBRE_PC = excluded.NOMBRE_PC,"
+                                        " RESPONSABLE_PUNTO_VENTA = excluded.RESPONSABLE_PUNTO_VENTA")))
+            return false;
+    }
+    // Drawers only for a point that is stored now: its ticked ones while its function keeps any.
+    if (!guardado)
+        return true;
+    if (!Elimina_gavetas_PV(empresa, sucursal, puntoMostrado))
+        return false;
+    if (!Con_gavetas_PV(puntos, puntoMostrado))
+        return true;
+    for (const GavetaPV& g : gavetas) {
+        if (!g.marcada)
+            continue;
+        Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA_GAVETA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                  " CODIGO_MONEDA, DESCRIPCION_CAJA, MONTO_INICIAL)"));
+        if (!Ejecuta_SQL(QStringLiteral("Values (")
+                         + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal), Texto_SQL(puntoMostrado.trimmed()),
+                                       Texto_SQL(g.moneda.trimmed()), Texto_SQL(g.descripcion.trimmed()),
+                                       Numero_SQL(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
+                               .join(QStringLiteral(", "))
+                         + QLatin1Char(')')))
+            return false;
+    }
+    return true;
+}
+
+bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QList<PuntoPV>& puntos,
+                     const QString& puntoMostrado, const QList<GavetaPV>& gavetas)
+{
+    for (const ProblemaFila& problema :
+         {Revisa_puntos_PV(puntos), Con_gavetas_PV(puntos, puntoMostrado) ? Revisa_gavetas_PV(gavetas) : ProblemaFila{}}) {
+        if (!problema.mensaje.isEmpty()) {
+            Mensaje_error(problema.mensaje);
+            return false;
+        }
+    }
+    return En_transaccion([&] { return Pasos_puntos_PV(empresa, sucursal, puntos, puntoMostrado, gavetas); });
+}
+
+bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
+{
+    return Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA_GAVETA") + Condicion(empresa, sucursal, codigo));
+}
+
+bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
+{
+    return En_transaccion([&] {
+        return Elimina_gavetas_PV(empresa, sucursal, codigo)
+               && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion(empresa, sucursal, codigo));
+    });
+}

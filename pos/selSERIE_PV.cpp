@@ -1,0 +1,381 @@
+#include "selSERIE_PV.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "Columna_PV.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Literales_SQL.h"
+#include "Manejo_Grid.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Rangos_PV.h"
+#include "Resultado.h"
+#include "Sesion.h"
+#include "frmMenu_PV.h"
+
+namespace {
+const QString GRABA_ACTIVO = QStringLiteral("A");
+
+// The invoice formats: the base names of the report folder's "Factura_*.rpt", by name.
+QStringList Formatos()
+{
+    QStringList formatos;
+    const QDir carpeta(sesion().rutaReportes);
+    for (const QString& archivo : carpeta.entryList({QStringLiteral("Factura_*.rpt")}, QDir::Files, QDir::Name))
+        formatos << archivo.left(archivo.size() - 4);
+    return formatos;
+}
+
+Forma_catalogo::Descripcion Descripcion_series()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Series");
+    d.tabla = QStringLiteral("PV_SERIE");
+    d.proporcion = true;
+    d.sinPermisos = true;
+    d.campos = {
+        {.columna = "CODIGO_SERIE", .etiqueta = "Serie :", .largo = 3, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705, .expresion = "RTrim(CODIGO_SERIE)", .edicion = Edicion::Llave},
+        {.columna = "DESCRIPCION_SERIE", .etiqueta = "Descripción :", .tipo = Forma_catalogo::Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción", .ancho = 3360},
+        {.columna = "TIPO_CORRELATIVO", .etiqueta = "Tipo :", .tipo = Forma_catalogo::Campo::Combo,
+         .elementos = {"A: Automático", "T: Automático - Ticket", "M: Manual"}, .requerido = true, .titulo = "Tipo",
+         .ancho = 1440,
+         .expresion = "Case TIPO_CORRELATIVO When 'A' Then 'A: Automático' When 'T' Then 'T: Auto-Ticket' Else 'M: Manual' End"},
+        {.columna = "FORMATO_FA", .etiqueta = "Formato :", .tipo = Forma_catalogo::Campo::Combo, .elementos = Formatos(),
+         .requerido = true, .titulo = "Formato", .ancho = 2000},
+    };
+    d.botones = {{QStringLiteral("Lista&do"), QStringLiteral("Resoluciones"), QStringLiteral("LISTADO")}};
+    return d;
+}
+
+bool Maneja_ULT()
+{
+    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    return menu && menu->Maneja_ULT();
+}
+
+bool Dia_primero()
+{
+    return sesion().patronFecha.trimmed().startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
+}
+} // namespace
+
+selSERIE_PV::selSERIE_PV(QWidget* padre) : Forma_catalogo(QStringLiteral("selSERIE_PV"), Descripcion_series(), padre)
+{
+}
+
+void selSERIE_PV::Lee_sucursal()
+{
+    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_SUCURSAL), rtrim(CODIGO_SUCURSAL) || ': ' || NOMBRE_SUCURSAL"));
+    Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
+    sucursal_.clear();
+    QString texto;
+    if (Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA()))) {
+        sucursal_ = Valor_campo(1);
+        texto = Valor_campo(2);
+    }
+    if (CODIGO_SUCURSAL)
+        CODIGO_SUCURSAL->setText(texto);
+}
+
+Condicion selSERIE_PV::Cond_seleccion()
+{
+    // Without a branch nothing matches and the list is empty.
+    return Forma_catalogo::Cond_seleccion().y(Condicion::igual(QStringLiteral("CODIGO_SUCURSAL"), sucursal_));
+}
+
+void selSERIE_PV::Refresca_propios()
+{
+    Lee_sucursal();
+}
+
+void selSERIE_PV::Controles_propios(QGridLayout* capa)
+{
+    int fila = capa->rowCount();
+    auto* lbl = new QLabel(QStringLiteral("Sucursal :"), marco());
+    lbl->setObjectName(QStringLiteral("lblCODIGO_SUCURSAL"));
+    CODIGO_SUCURSAL = new QLabel(marco());
+    CODIGO_SUCURSAL->setObjectName(QStringLiteral("CODIGO_SUCURSAL"));
+    capa->addWidget(lbl, fila, 0);
+    capa->addWidget(CODIGO_SUCURSAL, fila, 1);
+    frmCORRELATIVO = new QGroupBox(QStringLiteral("Correlativos "), marco());
+    frmCORRELATIVO->setObjectName(QStringLiteral("frmCORRELATIVO"));
+    frmCORRELATIVO->setToolTip(QStringLiteral("Alerta: Cantidad de avisos antes de vencimiento de rango"));
+    CORRELATIVO = new Grid(frmCORRELATIVO);
+    CORRELATIVO->setObjectName(QStringLiteral("CORRELATIVO"));
+    (new QVBoxLayout(frmCORRELATIVO))->addWidget(CORRELATIVO);
+    capa->addWidget(frmCORRELATIVO, fila + 1, 0, 1, 2);
+    capa->setRowStretch(fila + 1, 1);
+    Detalle_grid::Descripcion d{
+        .seccion = QStringLiteral("-CORRELATIVO"),
+        .columnas = {Columna_PV("Inicial", "8", "N", "10"), Columna_PV("Final  ", "8", "N", "10"), Columna_PV("Ult. Corr", "8", "N", "10"),
+                     Columna_PV("Alerta ", "8", "N", "10"), Columna_PV("Autorización", "20", "T", "20"),
+                     Columna_PV("F.Autoriza", "10", "F", "10"), Columna_PV("F.Ingreso", "10", "F", "10", "0", {}, true),
+                     Columna_PV("U.Ingreso", "15", "T", "15", "0", {}, true)},
+        .mayusculas = QString(),
+        .bloqueadas = QStringLiteral("7,8,"),
+        .columnaNueva = 1,
+    };
+    rangos_ = new Detalle_grid(d, CORRELATIVO, objectName(), this);
+    Agrega_detalle(rangos_);
+    rangos_->define();
+    rangos_->puedeBorrar = [this] { return Del_DET(); };
+    rangos_->antesDeQuitar = [this](int f) {
+        if (f >= 1 && f <= leidas_.size())
+            leidas_.removeAt(f - 1);
+    };
+    connect(rangos_, &Detalle_grid::avanzo, this, [this] {
+        // The ranges of a ticket series follow each other: a new range starts after the last one.
+        const int ultima = CORRELATIVO->filas();
+        if (Tipo() != QLatin1String("T") || ultima < 2)
+            return;
+        const QString fin = CORRELATIVO->texto(2, ultima - 1).remove(QLatin1Char(',')).trimmed();
+        if (!fin.isEmpty() && fin != QLatin1String("0") && CORRELATIVO->texto(1, ultima).trimmed().isEmpty())
+            CORRELATIVO->ponTexto(1, ultima, QString::number(fin.toLongLong() + 1));
+    });
+    connect(campos(), &Campos_forma::cambiado, this, [this](const QString& nombre) {
+        if (nombre == QLatin1String("TIPO_CORRELATIVO"))
+            Tipo_cambiado();
+    });
+    Lee_sucursal();
+}
+
+QString selSERIE_PV::Tipo() const
+{
+    return campos()->valor(QStringLiteral("TIPO_CORRELATIVO"));
+}
+
+void selSERIE_PV::Habilita_propios(int modo)
+{
+    Q_UNUSED(modo);
+    Bloquea_Filas();
+}
+
+void selSERIE_PV::Bloquea_Filas()
+{
+    const int modo = sesion().modoActual;
+    const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    Bloquea_grid(CORRELATIVO, !edita, QString(), QString());
+    if (!edita)
+        return;
+    Bloquea_grid(CORRELATIVO, true, Maneja_ULT() ? QStringLiteral("7,8,") : QStringLiteral("3,7,8,"), QString());
+    if (Tipo() == QLatin1String("T"))
+        Bloquea_grid(CORRELATIVO, true, QStringLiteral("1,"), QString());
+    for (int f = 1; f <= leidas_.size(); ++f) {
+        const QString estado = leidas_.at(f - 1).estado;
+        if (estado == QLatin1String("C"))
+            Bloquea_grid(CORRELATIVO, true, QString(), QString::number(f) + QLatin1Char(','));
+        else if (estado == GRABA_ACTIVO)
+            Bloquea_grid(CORRELATIVO, true, QStringLiteral("1,2,5,6,"), QString::number(f) + QLatin1Char(','));
+    }
+}
+
+void selSERIE_PV::Limpia_propios()
+{
+    leidas_.clear();
+    Limpia_grid(CORRELATIVO);
+}
+
+void selSERIE_PV::Muestra_propios()
+{
+    // The record of this branch: a code may repeat in the company's other branches.
+    campos()->lee(QStringLiteral("PV_SERIE"),
+                  {{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()}, {QStringLiteral("CODIGO_SUCURSAL"), sucursal_},
+                   {QStringLiteral("CODIGO_SERIE"), texto(QStringLiteral("CODIGO_SERIE")).trimmed()}});
+    Lee_CORRELATIVO();
+}
+
+void selSERIE_PV::Lee_CORRELATIVO()
+{
+    leidas_.clear();
+    Limpia_grid(CORRELATIVO);
+    const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
+    Agrega_SQL(QStringLiteral("Select NUMERO_INI, NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,"
+                              " FECHA_CREACION::date, USUARIO_CREACION, ESTADO_CORRELATIVO"));
+    Agrega_SQL(QStringLiteral("  From PV_SERIE_CORRELATIVO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(servicios().ID_EMPRESA()));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Texto_SQL(serie));
+    QList<QStringList> filas;
+    if (!serie.isEmpty() && Abre_consulta(QStringLiteral(" Order By SECUENCIA")))
+        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+            QString autorizacion, fecha;
+            Separa_autorizacion(Valor_campo(5), Dia_primero(), autorizacion, fecha);
+            filas << QStringList{Valor_campo(1).remove(QLatin1Char(',')), Valor_campo(2).remove(QLatin1Char(',')),
+                                 Valor_campo(3).remove(QLatin1Char(',')), Valor_campo(4).remove(QLatin1Char(',')),
+                                 autorizacion, fecha, Valor_campo(6), Valor_campo(7), Valor_campo(8).trimmed()};
+        }
+    for (const QStringList& f : std::as_const(filas)) {
+        const int fila = CORRELATIVO->filas();
+        for (int c = 1; c <= 8; ++c)
+            CORRELATIVO->ponTexto(c, fila, f.at(c - 1));
+        leidas_ << FilaLeida{f.at(8), f.mid(0, 6)};
+        Nueva_fila(CORRELATIVO, true);
+    }
+    if (Tipo() == QLatin1String("T")) {
+        if (CORRELATIVO->filas() > 1)
+            CORRELATIVO->ponFilas(CORRELATIVO->filas() - 1);
+        else
+            CORRELATIVO->ponTexto(1, 1, QStringLiteral("1"));
+    }
+    Bloquea_Filas();
+}
+
+bool selSERIE_PV::Serie_con_rangos() const
+{
+    Agrega_SQL(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
+               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_));
+    return Consulta_valor(QStringLiteral(" And CODIGO_SERIE    = ") + Texto_SQL(texto(QStringLiteral("CODIGO_SERIE")).trimmed()),
+                          true)
+           == QLatin1String("1");
+}
+
+void selSERIE_PV::Tipo_cambiado()
+{
+    const int modo = sesion().modoActual;
+    if (cambiandoTipo_ || (modo != MODO_AGREGAR && modo != MODO_MODIFICAR))
+        return;
+    const QString tipo = Tipo();
+    const auto aAutomatico = [this] {
+        cambiandoTipo_ = true;
+        campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("A"));
+        cambiandoTipo_ = false;
+        frmCORRELATIVO->show();
+        Bloquea_Filas();
+    };
+    if (tipo == QLatin1String("M")) {
+        if (Serie_con_rangos()) {
+            if (Mensaje_confirmacion(QStringLiteral("Se detectó que existe definición de rangos de correlativos, está seguro de "
+                                                    "cambiar el tipo de correlativo ? SE ELIMINARA LA DEFINICION DE "
+                                                    "CORRELATIVOS!!."))
+                != RESPUESTA_SI) {
+                aAutomatico();
+                return;
+            }
+            if (!Ejecuta_SQL(QStringLiteral("Delete From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ")
+                             + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_SUCURSAL = ")
+                             + Texto_SQL(sucursal_) + QStringLiteral(" And CODIGO_SERIE = ")
+                             + Texto_SQL(texto(QStringLiteral("CODIGO_SERIE")).trimmed()))) {
+                aAutomatico();
+                return;
+            }
+        }
+        leidas_.clear();
+        Limpia_grid(CORRELATIVO);
+        frmCORRELATIVO->hide();
+        return;
+    }
+    frmCORRELATIVO->show();
+    if (tipo == QLatin1String("T") && leidas_.isEmpty()) {
+        Limpia_grid(CORRELATIVO);
+        CORRELATIVO->ponTexto(1, 1, QStringLiteral("1"));
+    }
+    Bloquea_Filas();
+}
+
+bool selSERIE_PV::Del_DET()
+{
+    const int fila = CORRELATIVO->filaActiva();
+    // A range never stored just leaves the grid; while adding nothing is stored.
+    if (sesion().modoActual == MODO_AGREGAR || fila < 1 || fila > leidas_.size())
+        return true;
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar la secuencia : ") + QString::number(fila)
+                             + QLatin1Char('?'))
+        != RESPUESTA_SI)
+        return false;
+    return Elimina_rango_PV(servicios().ID_EMPRESA(), sucursal_, texto(QStringLiteral("CODIGO_SERIE")), fila);
+}
+
+void selSERIE_PV::Parametros_propios(ParametrosABC& parametros)
+{
+    // The branch's series: the branch goes after the company.
+    parametros.insert(1, qMakePair(QStringLiteral("CODIGO_SUCURSAL"), Texto_SQL(sucursal_, false, false)));
+}
+
+bool selSERIE_PV::Valida_propios()
+{
+    if (sesion().modoActual == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
+        return true;
+    QList<RangoPV> rangos;
+    const auto numero = [this](int c, int f) -> std::optional<qint64> {
+        const QString t = CORRELATIVO->texto(c, f).remove(QLatin1Char(',')).trimmed();
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        return ok && (c != 3 || n != 0) ? std::optional<qint64>(n) : std::nullopt;
+    };
+    for (int f = 1; f <= CORRELATIVO->filas(); ++f) {
+        if (Fila_vacia(CORRELATIVO, f, true, 1, 6))
+            continue;
+        if (Valida_fila(CORRELATIVO, f, QStringLiteral("1,2,4,5,6,"), true, nullptr, 0, true))
+            return false;
+        if (CORRELATIVO->texto(6, f).trimmed().size() != 10) {
+            Mensaje_error(QStringLiteral("Ingrese correctamente la fecha de autorización"));
+            Ubica_celda(CORRELATIVO, f, 6);
+            return false;
+        }
+        rangos << RangoPV{f, numero(1, f), numero(2, f), numero(3, f)};
+    }
+    const QString problema = Revisa_rangos(rangos);
+    if (!problema.isEmpty()) {
+        Mensaje_error(problema);
+        return false;
+    }
+    return true;
+}
+
+bool selSERIE_PV::Guarda_propios()
+{
+    const QString empresa = servicios().ID_EMPRESA();
+    const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
+    const int modo = sesion().modoActual;
+    if (modo == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
+        return Ejecuta_SQL(QStringLiteral("Delete From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Texto_SQL(empresa)
+                           + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_)
+                           + QStringLiteral(" And CODIGO_SERIE = ") + Texto_SQL(serie));
+    for (int f = 1; f <= CORRELATIVO->filas(); ++f) {
+        if (Fila_vacia(CORRELATIVO, f, true, 1, 6))
+            continue;
+        QStringList celdas;
+        for (int c = 1; c <= 6; ++c)
+            celdas << CORRELATIVO->texto(c, f).remove(QLatin1Char(',')).trimmed();
+        if (celdas.at(2) == QLatin1String("0"))
+            celdas[2].clear();
+        const bool guardada = f <= leidas_.size();
+        if (guardada && celdas == leidas_.at(f - 1).celdas)
+            continue;   // unchanged ranges are not sent
+        EscrituraRangoPV r;
+        r.modo = modo;
+        r.empresa = empresa;
+        r.sucursal = sucursal_;
+        r.serie = serie;
+        r.secuencia = f;
+        r.inicial = celdas.at(0);
+        r.final_ = celdas.at(1);
+        r.actual = celdas.at(2);
+        r.aviso = celdas.at(3);
+        r.autorizacion = Texto_autorizacion(celdas.at(4), celdas.at(5), Dia_primero());
+        r.estado = guardada ? leidas_.at(f - 1).estado : QStringLiteral("P");
+        r.cambiaActual = !guardada || celdas.at(2) != leidas_.at(f - 1).celdas.at(2);
+        r.actualLeido = guardada ? leidas_.at(f - 1).celdas.at(2) : QString();
+        if (!Graba_rango_PV(r)) {
+            Ubica_celda(CORRELATIVO, f, 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+void selSERIE_PV::botonPropio(const QString& clave)
+{
+    if (clave == QLatin1String("Resoluciones")) {
+        lista()->setFocus();
+        Imprime_resoluciones_PV(servicios().ID_EMPRESA(), servicios().ID_SUCURSAL());
+    }
+}

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolBar>
+
+#include "Barra_opciones.h"
+#include "BaseDatosPrueba.h"
+#include "ComboSelector.h"
+#include "Configuracion_usuario.h"
+#include "Inicio_sistema.h"
+#include "Manejo_SQL.h"
+#include "RespuestasGuionadas.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "frmMenu_PV.h"
+
+namespace {
+const QString SIN_EMPRESA = QStringLiteral("Se detectó que usted no ha seleccionado empresa de trabajo, por lo que NO "
+                                           "podrá efectuar ninguna operación hasta seleccionar alguna.");
+const QStringList OPERACION{QStringLiteral("B_FACTURA"), QStringLiteral("B_VALE"), QStringLiteral("B_RECIBO"),
+                            QStringLiteral("B_CUADRE")};
+
+// A stand-in form that counts its refreshes.
+class FormaRefrescable : public QWidget, public Refrescable {
+    Q_OBJECT
+    Q_INTERFACES(Refrescable)
+public:
+    int refrescos = 0;
+    void Refresh_data() override { ++refrescos; }
+};
+
+class MenuPV : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
+        PruebaBD::SetUp();
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PUNTO_VENTA, PV_USUARIO;"
+                             "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
+                             " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
+                             " DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+                             " VALUES ('E01', 'Una', '1', 'S01', 'Central', 12, 'S', 'S', 'N', 'S', 'UNI', 100, 'N');"));
+        ASSERT_TRUE(conecta(BaseDatosPrueba::instancia().administrador(),
+                            BaseDatosPrueba::instancia().contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+
+    static void Datos(const QString& sql)
+    {
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
+    }
+
+    static void Punto(const QString& empresa, const QString& codigo, const QString& pc)
+    {
+        Datos(QStringLiteral("INSERT INTO PV_PUNTO_VENTA VALUES ('%1', 'S01', '%2', 'F', 'A', '%3', 'Resp %2')")
+                  .arg(empresa, codigo, pc));
+    }
+
+    static void Formas(frmMenu& menu, const QStringList& nombres)
+    {
+        for (const QString& nombre : nombres)
+            menu.Registra_fabrica(nombre, [nombre] {
+                auto* w = new FormaRefrescable;
+                w->setObjectName(nombre);
+                w->setWindowTitle(nombre);
+                return w;
+            });
+    }
+
+    static void Abre(frmMenu& menu)
+    {
+        sesion().formaPrincipal = &menu;
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        QApplication::processEvents();
+    }
+
+    static void Activa(frmMenu& menu)
+    {
+        QEvent evento(QEvent::WindowActivate);
+        QApplication::sendEvent(&menu, &evento);
+    }
+
+    static bool Habilitada(frmMenu& menu, const QString& clave) { return menu.herramienta(clave)->isEnabled(); }
+};
+} // namespace
+
+TEST_F(MenuPV, BandasSelectoresYHerramientas)
+{
+    frmMenu_PV menu;
+    EXPECT_EQ(menu.barraOpciones()->grupos(),
+              (QStringList{QStringLiteral("TB_PDVADM"), QStringLiteral("TM_PDVOPE"), QStringLiteral("TB_PDVC_R"),
+                           QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
+    QStringList barraMenu;
+    for (QAction* a : menu.menuBar()->actions())
+        barraMenu << a->text();
+    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("(&F) Punto de venta"), QStringLiteral("Pers&onalizar"),
+                                      QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(menu.findChild<QMenu*>(QStringLiteral("PM_PDVADM"))->actions().size(), 16);
+    EXPECT_EQ(menu.selectorSucursal()->objectName(), QStringLiteral("PUNTO_VENTA"));
+    EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("lblPUNTO_VENTA"))->text(), QStringLiteral("Punto de venta:"));
+    EXPECT_EQ(menu.findChild<QToolBar*>(QStringLiteral("OpcEMPRESA"))->windowTitle(),
+              QStringLiteral("Empresa administrada en el sistema"));
+    // The forms still to come.
+    for (const char* clave : {"B_MOTIVO", "B_MONEDA", "B_FACTURA", "B_CUADRE", "B_VENTAS"}) {
+        EXPECT_FALSE(Habilitada(menu, QLatin1String(clave))) << clave;
+        EXPECT_EQ(menu.herramienta(QLatin1String(clave))->toolTip(), QStringLiteral("Disponible próximamente"));
+    }
+    EXPECT_EQ(frmMenu_PV::NSeccion(QStringLiteral("QEV"), QStringLiteral("2.35")), QStringLiteral("QEV [2.35] - Punto de Venta"));
+    EXPECT_EQ(frmMenu_PV::Herramientas_catalogo().size(), 14);
+}
+
+// Who may use the program and which operation tools they get, against this computer's point.
+TEST_F(MenuPV, DerechosPorUsuarioYPunto)
+{
+    enum class Login { AdminConFila, AdminSinFila, Cajero, SinFila };
+    enum class PC { Mayusculas, Minusculas, Ninguno };
+    struct Caso {
+        Login login;
+        int ped, fac, cua;
+        PC pc;
+        bool usuarios, venta, cuadre;
+        int terminaciones;
+    };
+    const QList<Caso> casos{
+        {Login::AdminConFila, 1, 1, 1, PC::Mayusculas, true, true, true, 0},
+        {Login::AdminConFila, 1, 0, 0, PC::Minusculas, true, true, false, 0},
+        {Login::AdminConFila, 0, 1, 1, PC::Ninguno, true, false, true, 0},
+        {Login::AdminSinFila, 0, 0, 0, PC::Mayusculas, true, false, false, 0},
+        {Login::Cajero, 1, 0, 0, PC::Mayusculas, false, true, false, 0},
+        {Login::Cajero, 0, 1, 1, PC::Minusculas, false, true, true, 0},
+        {Login::Cajero, 0, 0, 1, PC::Mayusculas, false, false, true, 0},
+        {Login::Cajero, 1, 1, 0, PC::Ninguno, false, false, false, 0},
+        {Login::SinFila, 1, 1, 1, PC::Mayusculas, false, false, false, 1},
+    };
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString cajero = bd.creaLogin(QStringLiteral("caj"), {QStringLiteral("qev_pv_usuarios")}, QStringLiteral("clave"));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "caso " << n++);
+        sesion().reinicia();
+        guion().limpia();
+        const bool admin = c.login == Login::AdminConFila || c.login == Login::AdminSinFila;
+        const QString login = admin ? bd.administrador() : cajero;
+        Datos(QStringLiteral("TRUNCATE PV_USUARIO, PV_PUNTO_VENTA"));
+        if (c.login == Login::AdminConFila || c.login == Login::Cajero)
+            Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED,"
+                                 " PERMITE_FAC, PERMITE_CUA) VALUES ('%1', 'N', 'A', %2, %3, %4)")
+                      .arg(login)
+                      .arg(c.ped)
+                      .arg(c.fac)
+                      .arg(c.cua));
+        if (c.pc != PC::Ninguno)
+            Punto(QStringLiteral("E01"), QStringLiteral("CAJ01"),
+                  c.pc == PC::Mayusculas ? Nombre_PC().toUpper() : Nombre_PC().toLower());
+        ASSERT_TRUE(conecta(login, admin ? bd.contrasenaAdministrador() : QStringLiteral("clave"), QStringLiteral("QEV_PV")));
+
+        frmMenu_PV menu;
+        Formas(menu, {QStringLiteral("selUSUARIO_PV"), QStringLiteral("selPV_FACTURA"), QStringLiteral("selVALE_DEV_PV"),
+                      QStringLiteral("selRECIBO_PV"), QStringLiteral("parCUADRE_PV")});
+        Abre(menu);
+        EXPECT_EQ(guion().terminaciones, c.terminaciones);
+        if (c.terminaciones) {
+            EXPECT_EQ(guion().textos(TipoMensaje::Error),
+                      QStringList{QStringLiteral("No se encontró la información del usuario: ") + login
+                                  + QStringLiteral(", IMPOSIBLE UTILIZAR EL SISTEMA.")});
+            sesion().formaPrincipal = nullptr;
+            continue;
+        }
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Habilitada(menu, QStringLiteral("B_USUARIO")), c.usuarios);
+        EXPECT_EQ(Habilitada(menu, QStringLiteral("B_FACTURA")), c.venta);
+        EXPECT_EQ(Habilitada(menu, QStringLiteral("B_VALE")), c.venta);
+        EXPECT_EQ(Habilitada(menu, QStringLiteral("B_RECIBO")), c.cuadre);
+        EXPECT_EQ(Habilitada(menu, QStringLiteral("B_CUADRE")), c.cuadre);
+        EXPECT_EQ(menu.ID_PUNTO_VENTA(), c.pc == PC::Ninguno ? QString() : QStringLiteral("CAJ01"));
+        EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+        EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S01"));
+        sesion().formaPrincipal = nullptr;
+    }
+}
+
+// A user row deleted while the program runs ends it at the next activation.
+TEST_F(MenuPV, UsuarioBorradoTerminaEnLaSiguienteActivacion)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString cajero = bd.creaLogin(QStringLiteral("cab"), {QStringLiteral("qev_pv_usuarios")}, QStringLiteral("clave"));
+    Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('%1', 'N', 'A')").arg(cajero));
+    ASSERT_TRUE(conecta(cajero, QStringLiteral("clave"), QStringLiteral("QEV_PV")));
+    frmMenu_PV menu;
+    Abre(menu);
+    EXPECT_EQ(guion().terminaciones, 0);
+    Datos(QStringLiteral("DELETE FROM PV_USUARIO"));
+    Activa(menu);
+    EXPECT_EQ(guion().terminaciones, 1);
+}
+
+// The flags: read from the point-of-sale section, written back, "SNC" switching the catalogue tools.
+TEST_F(MenuPV, BanderasYSincronizacion)
+{
+    frmMenu_PV menu;
+    const QStringList catalogos{QStringLiteral("selSUCURSAL_PV"), QStringLiteral("selSERIE_PV"),
+                                QStringLiteral("selUSUARIO_PV"), QStringLiteral("manPARAM_PV")};
+    Formas(menu, catalogos);
+    const QString seccion = frmMenu_PV::NSeccion();
+    EXPECT_TRUE(seccion.endsWith(QStringLiteral("] - Punto de Venta")));
+    struct Caso {
+        QString guardado;   // "" = no key
+        bool valor;
+        QString escrito;
+    };
+    for (const Caso& c : QList<Caso>{{QString(), false, QStringLiteral("False")},
+                                     {QStringLiteral("True"), true, QStringLiteral("True")},
+                                     {QStringLiteral("False"), false, QStringLiteral("False")}}) {
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        for (const char* clave : {"HFF", "RIF", "ULT"})
+            if (!c.guardado.isEmpty())
+                Graba_config(seccion, QLatin1String(clave), c.guardado);
+        EXPECT_EQ(menu.Habilita_Fecha(), c.valor);
+        EXPECT_EQ(menu.Reimprime_Factura(), c.valor);
+        EXPECT_EQ(menu.Maneja_ULT(), c.valor);
+        for (const char* clave : {"HFF", "RIF", "ULT"})
+            EXPECT_EQ(Lee_config(seccion, QLatin1String(clave)).toString(), c.escrito);
+    }
+    Abre(menu);
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SERIE")));
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SUCURSAL")));
+    Graba_config(seccion, QStringLiteral("SNC"), QStringLiteral("True"));
+    Activa(menu);
+    EXPECT_FALSE(Habilitada(menu, QStringLiteral("B_SERIE")));
+    EXPECT_FALSE(Habilitada(menu, QStringLiteral("B_SUCURSAL")));
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_USUARIO")));
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_PARAMETRO")));
+    Graba_config(seccion, QStringLiteral("SNC"), QStringLiteral("False"));
+    EXPECT_FALSE(menu.Existe_Sync());
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SERIE")));
+}
+
+// Without a company every tool but "Parámetros" and the exit answers with the message.
+TEST_F(MenuPV, SinEmpresaSoloParametrosYSalir)
+{
+    Datos(QStringLiteral("TRUNCATE PV_PARAMETRO"));
+    frmMenu_PV menu;
+    Formas(menu, {QStringLiteral("manPARAM_PV"), QStringLiteral("selSERIE_PV"), QStringLiteral("selUSUARIO_PV")});
+    Abre(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QString());
+    EXPECT_EQ(menu.ID_SUCURSAL(), QString());
+    for (const char* clave : {"B_SERIE", "B_USUARIO", "PM_CASCADA", "B_ABOUT", "B_FWRK"}) {
+        guion().limpia();
+        menu.Herramienta_click(QLatin1String(clave));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{SIN_EMPRESA}) << clave;
+    }
+    EXPECT_EQ(menu.Forma_cargada(QStringLiteral("selSERIE_PV")), nullptr);
+    guion().limpia();
+    menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_NE(menu.Forma_cargada(QStringLiteral("manPARAM_PV")), nullptr);
+    // A company added meanwhile (as by the parameters form) is listed at the refill.
+    Datos(QStringLiteral("INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
+                         " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
+                         " DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+                         " VALUES ('NUE', 'Nueva', '1', 'S09', 'Central', 12, 'S', 'S', 'N', 'S', 'UNI', 100, 'N')"));
+    menu.Llena_empresas();
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("NUE"));
+    EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S09"));
+}
+
+// Only the sale form locks the selectors.
+TEST_F(MenuPV, SoloLaFacturaBloqueaLosSelectores)
+{
+    Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC,"
+                         " PERMITE_CUA) VALUES ('%1', 'N', 'A', 1, 1, 1)")
+              .arg(BaseDatosPrueba::instancia().administrador()));
+    Punto(QStringLiteral("E01"), QStringLiteral("CAJ01"), Nombre_PC());
+    frmMenu_PV menu;
+    Formas(menu, {QStringLiteral("selPV_FACTURA"), QStringLiteral("selVALE_DEV_PV")});
+    Abre(menu);
+    menu.Herramienta_click(QStringLiteral("B_VALE"));
+    EXPECT_TRUE(menu.selectorEmpresa()->isEnabled());
+    menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+    EXPECT_FALSE(menu.selectorEmpresa()->isEnabled());
+    EXPECT_FALSE(menu.selectorSucursal()->isEnabled());
+    menu.Bloquea_EMPPDV(QStringLiteral("selPV_FACTURA"));
+    EXPECT_TRUE(menu.selectorSucursal()->isEnabled());
+    delete menu.Forma_cargada(QStringLiteral("selPV_FACTURA"));
+    EXPECT_TRUE(menu.selectorEmpresa()->isEnabled());
+}
+
+// The user's company and point stay over activations while listed; a company change reads branch
+// and points at once and refreshes the open forms. Nothing is remembered in the settings.
+TEST_F(MenuPV, SeleccionesEntreActivaciones)
+{
+    Datos(QStringLiteral("INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
+                         " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
+                         " DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+                         " VALUES ('E02', 'Dos', '2', 'S02', 'Otra', 12, 'S', 'S', 'N', 'S', 'UNI', 100, 'N')"));
+    Punto(QStringLiteral("E01"), QStringLiteral("CAJ01"), Nombre_PC());
+    Punto(QStringLiteral("E01"), QStringLiteral("CAJ02"), Nombre_PC().toLower());
+    Punto(QStringLiteral("E02"), QStringLiteral("CAJ09"), Nombre_PC());
+    Punto(QStringLiteral("E02"), QStringLiteral("OTRA1"), QStringLiteral("OTRO-EQUIPO"));
+    frmMenu_PV menu;
+    Formas(menu, {QStringLiteral("selSERIE_PV")});
+    Abre(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    EXPECT_EQ(menu.selectorSucursal()->count(), 2);
+    menu.selectorSucursal()->seleccionaCodigo(QStringLiteral("CAJ02"));
+    Activa(menu);
+    EXPECT_EQ(menu.ID_PUNTO_VENTA(), QStringLiteral("CAJ02"));
+
+    menu.Herramienta_click(QStringLiteral("B_SERIE"));
+    auto* forma = qobject_cast<FormaRefrescable*>(menu.Forma_cargada(QStringLiteral("selSERIE_PV")));
+    ASSERT_NE(forma, nullptr);
+    menu.selectorEmpresa()->seleccionaCodigo(QStringLiteral("E02"));
+    EXPECT_EQ(forma->refrescos, 1);
+    EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S02"));
+    EXPECT_EQ(menu.selectorSucursal()->count(), 1);
+    EXPECT_EQ(menu.ID_PUNTO_VENTA(), QStringLiteral("CAJ09"));
+    Activa(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E02"));
+    EXPECT_EQ(forma->refrescos, 1);
+    // A company no longer listed gives way to the first one, and the forms refresh.
+    Datos(QStringLiteral("DELETE FROM PV_PARAMETRO WHERE CODIGO_EMPRESA = 'E02'"));
+    Activa(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S01"));
+    EXPECT_EQ(forma->refrescos, 2);
+    EXPECT_TRUE(QSettings(QStringLiteral("QEV"), Titulo_programa()).childGroups().filter(QStringLiteral("frmMenu")).isEmpty());
+}
+
+#include "test_frmMenu_PV.moc"
+
+// An activation in the middle of a save (a message closed) leaves the selectors alone.
+TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
+{
+    frmMenu_PV menu;
+    Abre(menu);
+    ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    ASSERT_TRUE(Inicia_transaccion());
+    ASSERT_FALSE(Ejecuta_SQL(QStringLiteral("Select 1/0")));
+    guion().limpia();
+    Activa(menu);
+    EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    ASSERT_TRUE(Revierte_transaccion());
+}

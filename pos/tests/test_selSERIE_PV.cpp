@@ -1,0 +1,160 @@
+// The till's series form: a series with its ranges added, changed and deleted, as a user would.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QToolBar>
+#include <QGroupBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "BaseDatosPrueba.h"
+#include "Configuracion_usuario.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Inicio_sistema.h"
+#include "Manejo_Grid.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmMenu_PV.h"
+#include "selSERIE_PV.h"
+
+namespace {
+void Datos(const QString& sql)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
+}
+QString Valor(const QString& sql)
+{
+    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
+}
+
+class SeriePV : public PruebaBD {
+protected:
+    QTemporaryDir reportes;
+    void SetUp() override
+    {
+        Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
+        PruebaBD::SetUp();
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_SERIE, PV_SERIE_CORRELATIVO;"
+                             "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
+                             " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
+                             " DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+                             " VALUES ('E01', 'Una', '1', 'S01', 'Central', 12, 'S', 'S', 'N', 'S', 'UNI', 100, 'N');"
+                             "INSERT INTO PV_SERIE VALUES ('E01', 'S09', 'A', 'De otra sucursal', 'A', 'Factura_Carta')"));
+        for (const char* nombre : {"Factura_Ticket.rpt", "Factura_Carta.rpt", "Otro.rpt"}) {
+            QFile f(reportes.filePath(QLatin1String(nombre)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        sesion().rutaReportes = reportes.path() + QLatin1Char('/');
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+        sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+    static void Fila(Grid* g, int fila, const QStringList& celdas)
+    {
+        if (g->filas() < fila)
+            g->ponFilas(fila);
+        for (int c = 0; c < celdas.size(); ++c)
+            g->ponTexto(c + 1, fila, celdas.at(c));
+    }
+    static QString Rangos(const QString& serie = QStringLiteral("N"))
+    {
+        return Valor(QStringLiteral("SELECT string_agg(SECUENCIA || ':' || NUMERO_INI || '-' || NUMERO_FIN || '-' || coalesce(NUMERO_ACT::text, '')"
+                                    " || '-' || AVISO_CANT_FALTA || '-' || NUMERO_AUTORIZACION || '-' || ESTADO_CORRELATIVO, ','"
+                                    " ORDER BY SECUENCIA) FROM PV_SERIE_CORRELATIVO WHERE CODIGO_SERIE = '%1'")
+                         .arg(serie));
+    }
+    QString Errores() const { return guion().textos().join(QLatin1Char('\n')); }
+};
+} // namespace
+
+TEST_F(SeriePV, SerieConRangosDeAltaABaja)
+{
+    frmMenu_PV menu;
+    sesion().formaPrincipal = &menu;
+    menu.Llena_empresas();
+    selSERIE_PV f;
+    f.show();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
+    EXPECT_EQ(f.Sucursal(), QStringLiteral("S01"));
+    EXPECT_EQ(f.lista()->cuenta(), 0);   // the other branch's series is not listed
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.campos()->ponTexto(QStringLiteral("CODIGO_SERIE"), QStringLiteral("N"));
+    f.campos()->ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Nueva"));
+    f.campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("A"));
+    f.campos()->ponTexto(QStringLiteral("FORMATO_FA"), QStringLiteral("Factura_Ticket"));
+    Grid* g = f.correlativos();
+    Fila(g, 1, {"1", "100", "", "5", "AUT:1", "01/02/2024"});
+    Fila(g, 2, {"50", "200", "", "5", "AUT-2", "01/02/2024"});
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("La secuencia 2 se traslapa con la secuencia 1 de la serie.")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_SERIE WHERE CODIGO_SERIE = 'N'")), QStringLiteral("0"));
+    guion().limpia();
+    Fila(g, 2, {"101", "200", "0", "5", "AUT-2", "01/02/2024"});
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
+    EXPECT_EQ(Rangos(), QStringLiteral("1:1-100--5-AUT:1 del: 01/02/2024-P,2:101-200--5-AUT-2 del: 01/02/2024-P"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(CODIGO_SUCURSAL) || FORMATO_FA FROM PV_SERIE WHERE CODIGO_SERIE = 'N'")),
+              QStringLiteral("S01Factura_Ticket"));
+
+    // Changed in month-first order: only the changed range is sent; its date is stored day first.
+    sesion().patronFecha = QStringLiteral("MM/DD/YYYY");
+    f.Opciones_click(QStringLiteral("Consultar"));
+    f.Opciones_click(QStringLiteral("Primero"));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(g->texto(5, 1), QStringLiteral("AUT:1"));
+    EXPECT_EQ(g->texto(6, 1), QStringLiteral("02/01/2024"));
+    Datos(QStringLiteral("UPDATE PV_SERIE_CORRELATIVO SET AVISO_CANT_FALTA = 9 WHERE SECUENCIA = 1"));
+    Fila(g, 2, {"101", "200", "", "7", "AUT-2", "03/15/2011"});
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
+    EXPECT_EQ(Rangos(), QStringLiteral("1:1-100--9-AUT:1 del: 01/02/2024-P,2:101-200--7-AUT-2 del: 15/03/2011-P"));
+
+    // "Ult. Corr" changed while another station took a number: nothing of the save is kept.
+    Graba_config(frmMenu_PV::NSeccion(), QStringLiteral("ULT"), QStringLiteral("True"));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Datos(QStringLiteral("UPDATE PV_SERIE_CORRELATIVO SET NUMERO_ACT = 10 WHERE SECUENCIA = 1"));
+    Fila(g, 1, {"1", "100", "20", "9", "AUT:1", "02/01/2024"});
+    f.campos()->ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Cambiada"));
+    f.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("El correlativo de la secuencia 1 cambió mientras se editaba la serie, vuelva a leerla.")});
+    EXPECT_EQ(Valor(QStringLiteral("SELECT DESCRIPCION_SERIE FROM PV_SERIE WHERE CODIGO_SERIE = 'N'")), QStringLiteral("Nueva"));
+
+    // Deleted with its ranges.
+    guion().limpia();
+    f.Opciones_click(QStringLiteral("Consultar"));
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    f.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'N'")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_SERIE WHERE CODIGO_SERIE = 'N'")), QStringLiteral("0"));
+}
+
+// A ticket series starts at 1 and each new range after the last one; "M" hides the ranges.
+TEST_F(SeriePV, TicketYManual)
+{
+    frmMenu_PV menu;
+    sesion().formaPrincipal = &menu;
+    menu.Llena_empresas();
+    selSERIE_PV f;
+    f.show();
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("T"));
+    Grid* g = f.correlativos();
+    EXPECT_EQ(g->texto(1, 1), QStringLiteral("1"));
+    Fila(g, 1, {"1", "500", "", "5", "TK-1", "01/02/2024"});
+    Nueva_fila(g, true);
+    emit f.findChild<Detalle_grid*>()->avanzo();
+    EXPECT_EQ(g->texto(1, 2), QStringLiteral("501"));
+    f.campos()->ponValor(QStringLiteral("TIPO_CORRELATIVO"), QStringLiteral("M"));
+    EXPECT_TRUE(f.marcoCorrelativos()->isHidden());
+    EXPECT_EQ(g->filas(), 1);
+}
