@@ -1228,10 +1228,6 @@ bool selPRODUCTO::Guarda_registro()
 
 bool selPRODUCTO::Guarda_propios()
 {
-    Fallo_guardado fallo;
-    if (Graba_hijos_producto(guardado_, &fallo)) {
-        pendiente_.clear();
-        return true;
-    }
-    return false;
+    // The pending picture stays pending until the record is shown again after the commit.
+    return Graba_hijos_producto(guardado_);
 }
