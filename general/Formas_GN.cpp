@@ -6,6 +6,16 @@
 #include "manETIQUETA_TSC.h"
 #include "manPARAMETRO.h"
 #include "selEMPRESA.h"
+#include "selMOTIVO.h"
+#include "selNIVELPRECIO.h"
+#include "selOTRO_TIPO_PAGO.h"
+#include "selPROVEEDOR.h"
+#include "selBANCO.h"
+#include "selSTD_COLOR.h"
+#include "selCONDICION.h"
+#include "selEMISOR_TC.h"
+#include "selIMPUESTO.h"
+#include "selMONEDA.h"
 #include "selSUCURSAL.h"
 #include "selUSUARIO.h"
 
@@ -18,4 +28,14 @@ void Registra_formas_GN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("manETIQUETA"), [] { return new manETIQUETA; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_OTRAS"), [] { return new manETIQUETA_OTRAS; });
     menu.Registra_fabrica(QStringLiteral("manETIQUETA_TSC"), [] { return new manETIQUETA_TSC; });
+    menu.Registra_fabrica(QStringLiteral("selMONEDA"), [] { return new selMONEDA; });
+    menu.Registra_fabrica(QStringLiteral("selIMPUESTO"), [] { return new selIMPUESTO; });
+    menu.Registra_fabrica(QStringLiteral("selEMISOR_TC"), [] { return new selEMISOR_TC; });
+    menu.Registra_fabrica(QStringLiteral("selCONDICION"), [] { return new selCONDICION; });
+    menu.Registra_fabrica(QStringLiteral("selSTD_COLOR"), [] { return new selSTD_COLOR; });
+    menu.Registra_fabrica(QStringLiteral("selBANCO"), [] { return new selBANCO; });
+    menu.Registra_fabrica(QStringLiteral("selPROVEEDOR"), [] { return new selPROVEEDOR; });
+    menu.Registra_fabrica(QStringLiteral("selOTRO_TIPO_PAGO"), [] { return new selOTRO_TIPO_PAGO; });
+    menu.Registra_fabrica(QStringLiteral("selNIVELPRECIO"), [] { return new selNIVELPRECIO; });
+    menu.Registra_fabrica(QStringLiteral("selMOTIVO"), [] { return new selMOTIVO; });
 }

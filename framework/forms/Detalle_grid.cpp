@@ -117,6 +117,26 @@ bool Detalle_grid::validaFilas(QTabWidget* pestanas, int pestana)
     return true;
 }
 
+bool Detalle_grid::revisaRepetidas()
+{
+    if (d_.repetida.isEmpty())
+        return true;
+    QStringList vistas;
+    for (int fila = 1; fila <= grid_->filas(); ++fila) {
+        if (Fila_vacia(grid_, fila, true, 0, 0))
+            continue;
+        const QString llave = llaveFila(fila);
+        if (!vistas.contains(llave)) {
+            vistas << llave;
+            continue;
+        }
+        Mensaje_error(d_.repetida.arg(llave));
+        Ubica_celda(grid_, fila, 1);
+        return false;
+    }
+    return true;
+}
+
 QString Detalle_grid::llaveFila(int fila) const
 {
     QStringList partes;

@@ -42,6 +42,7 @@ public:
         ParametrosABC fijos;            // values every saved row also takes
         QString pregunta;               // "Está seguro de eliminar la cuenta: %1?" (%1 the row's key)
         QString orden;                  // Order By of the reading; the key columns when empty
+        QString repetida;               // "La cuenta %1 está repetida.": two lines with one key are refused
         Grid* grid = nullptr;           // the grid, once made
         QString mayusculas = QStringLiteral("1,");   // columns whose typed letters become upper case
         QString bloqueadas;             // columns locked in every mode ("1,")
@@ -73,6 +74,8 @@ public:
     void guardaAnchos();
     // The rows that are not blank have their required cells: False after the message, on the row.
     bool validaFilas(QTabWidget* pestanas = nullptr, int pestana = 0);
+    // With a message for repeated keys: False, after it, at the second line of a key already used.
+    bool revisaRepetidas();
     // The key of a row as the question shows it ("C1", "C1, 2").
     QString llaveFila(int fila) const;
 

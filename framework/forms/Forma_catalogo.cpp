@@ -308,7 +308,7 @@ void Forma_catalogo::Datos_seleccion()
         Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
                            .arg(descripcion_.entidad, Estado_activo(), Estado_inactivo()),
                        QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
-    Orden_lista() = QStringLiteral("1");
+    Orden_lista() = descripcion_.orden;
     propias_ = sesion().columnasLista;
 }
 
@@ -368,6 +368,18 @@ void Forma_catalogo::Refresh_data()
         Consulta_Registro();
     if (!activa())
         sesion().modoActual = modoPrograma;
+}
+
+void Forma_catalogo::Rellena_lista()
+{
+    if (!cargada())
+        return;
+    condicionSeleccion = Cond_seleccion();
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
+    Registros_ItemClick();
 }
 
 void Forma_catalogo::Llena()
@@ -507,6 +519,7 @@ void Forma_catalogo::Lee_registro(const QString& llave)
     if (descripcion_.deEmpresa)
         condicion << qMakePair(QStringLiteral("CODIGO_EMPRESA"), QVariant(servicios().ID_EMPRESA()));
     condicion << qMakePair(campoLlave.columna, QVariant(valor));
+    Llave_propia(condicion);
     if (campos_->lee(descripcion_.tabla, condicion) != Campos_forma::Lectura::Leida) {
         // Gone since the list was filled: only its key is left to show.
         campos_->limpia();
@@ -686,6 +699,11 @@ void Forma_catalogo::Cancelar()
 
 bool Forma_catalogo::Guarda()
 {
+    // Two lines with one key are refused before anything is written.
+    if (modo_ != MODO_ELIMINAR)
+        for (int i = 0; i < declarados_; ++i)
+            if (!detalles_.at(i)->revisaRepetidas())
+                return false;
     return En_transaccion([this] {
         for (int i = 0; i < declarados_; ++i)
             if (!detalles_.at(i)->elimina())

@@ -81,6 +81,7 @@ public:
         Recarga recarga = Recarga::Ninguna;
         QString pestanas;               // object name of the tab widget, when fields declare tabs
         bool muestraAgregado = false;   // after an add the saved record stays on display, still adding
+        QString orden = QStringLiteral("1");   // the list's order whenever its columns are declared
     };
 
     Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -136,6 +137,11 @@ protected:
     virtual void Listas_grid(Detalle_grid& detalle) { Q_UNUSED(detalle); }   // combo lists of a grid, after configuring
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
     virtual void Refresca_propios() {}                    // first step of Refresh_data
+    // The list filled again with the condition built now, its first record shown; the mode stays
+    // (a member whose condition follows a selector of its own).
+    void Rellena_lista();
+    // Key columns of the record beyond the company and the first field (a type the list is limited to).
+    virtual void Llave_propia(QList<QPair<QString, QVariant>>& llave) { Q_UNUSED(llave); }
     // The record's own statement inside the save's transaction; abc_<table> unless the member says otherwise.
     virtual bool Guarda_registro();
     // The member's own rows, inside the save's transaction, after the record and the detail rows.

@@ -105,6 +105,10 @@ void Lista_seleccion::Aceptar()
     int fila = 0;
     bool encontrado = false;
     if (!Toma_seleccion(Registros, fila, llavesActuales_, encontrado)) {
+        if (descripcion_.aceptarSinFilaCierra) {
+            reject();
+            return;
+        }
         Mensaje_error(QStringLiteral("Se detectó que no existen registros para seleccionar"));
         return;
     }
@@ -121,9 +125,12 @@ void Lista_seleccion::done(int resultado)
 {
     // Unload, however the window closes: its place and columns are kept, the OK flag goes last.
     if (cargada_) {
+        if (!alCerrar())
+            return;
         cargada_ = false;
         Graba_posicion(this);
         Graba_columnas(this, Registros);
+        alDescargar();
         Apila_valor(ok_);
     }
     QDialog::done(resultado);

@@ -45,6 +45,9 @@ public:
         QList<ColumnaLista> columnas;
         QString llaves = QStringLiteral("1;");
         bool ordenPorApertura = false;   // the sort state starts empty at each opening
+        // Accept without a selected row closes the list with the OK flag False and no message,
+        // instead of telling the user and staying open.
+        bool aceptarSinFilaCierra = false;
     };
 
     Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -92,6 +95,13 @@ protected:
     virtual QString llaves() const { return descripcion_.llaves; }
     // Runs as the window becomes active; False unloads it at once with the OK flag False.
     virtual bool alActivar() { return true; }
+    // Before every close (the window's QueryUnload): False keeps the window open.
+    virtual bool alCerrar() { return true; }
+    // On unload, after the window's place and columns are kept and before the OK flag is pushed:
+    // a member pushes its further results here.
+    virtual void alDescargar() {}
+    // Takes an acceptance back: the OK flag is False again (the member pops what it pushed).
+    void retiraAceptacion() { ok_ = false; }
     // The full condition of the query, built anew at every fill.
     Condicion condicion() const;
 

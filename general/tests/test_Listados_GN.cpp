@@ -107,3 +107,21 @@ TEST_F(ListadosGN, SucursalesPorEmpresa)
                     QStringLiteral("Catálogo de sucursales"), QStringLiteral("P"), QString(), QStringLiteral("V"));
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se encontró información para: CATÁLOGO DE SUCURSALES")});
 }
+
+// The currency listing shows the company's currencies, active or not, with the rate's 7 decimals.
+TEST_F(ListadosGN, MonedasPorEmpresa)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, DESCRIPCION_CORTA_MONEDA, SIMBOLO,"
+        "                       TASA_EQUIVALENTE_A_BASE, ESTADO_MONEDA)"
+        " VALUES ('E01', 'GTQ', 'Quetzal', 'Quetzales', 'Q', 1, 'A'),"
+        "        ('E01', 'USD', 'Dólar', NULL, '$', 7.7512345, 'I'),"
+        "        ('E02', 'EUR', 'Euro de otra empresa', 'Euros', 'E', 8.5, 'A')")));
+    const QString texto = Vista(QStringLiteral("GN_Moneda"), QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = 'E01'"),
+                                QStringLiteral("Catálogo de monedas por empresa"));
+    for (const QString& s : {QStringLiteral("Catálogo de monedas por empresa"), QStringLiteral("Quetzales"),
+                             QStringLiteral("Dólar"), QStringLiteral("7.7512345"), QStringLiteral("Inactiva"),
+                             QStringLiteral("Primera Empresa, S.A.")})
+        EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Euro de otra empresa")));
+}

@@ -152,7 +152,12 @@ TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
     const QStringList hechas = {QStringLiteral("selEMPRESA"),   QStringLiteral("selSUCURSAL"),
                                 QStringLiteral("selUSUARIO"),   QStringLiteral("manPARAMETRO"),
                                 QStringLiteral("manETIQUETA"),  QStringLiteral("manETIQUETA_OTRAS"),
-                                QStringLiteral("manETIQUETA_TSC")};
+                                QStringLiteral("manETIQUETA_TSC"), QStringLiteral("selMONEDA"),
+                                QStringLiteral("selIMPUESTO"),  QStringLiteral("selEMISOR_TC"),
+                                QStringLiteral("selCONDICION"), QStringLiteral("selSTD_COLOR"),
+                                QStringLiteral("selBANCO"),     QStringLiteral("selPROVEEDOR"),
+                                QStringLiteral("selOTRO_TIPO_PAGO"), QStringLiteral("selNIVELPRECIO"),
+                                QStringLiteral("selMOTIVO")};
     QStringList construidas;
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);

@@ -1,0 +1,37 @@
+-- Banks of each company and the company's accounts at each bank. The bank form deletes a bank's
+-- accounts itself, in the same transaction, before the bank. SALDO_CUENTA_BANCO starts at 0 and the
+-- form never writes it afterwards.
+
+CREATE TABLE GN_BANCO (
+    CODIGO_EMPRESA           char(5)     NOT NULL,
+    CODIGO_BANCO             char(5)     NOT NULL,
+    DESCRIPCION_BANCO        varchar(80) NOT NULL,
+    DESCRIPCION_CORTA_BANCO  varchar(20),
+    ESTADO_BANCO             char(1)     NOT NULL DEFAULT 'A'
+        CONSTRAINT CK_GN_BANCO_ESTADO CHECK (ESTADO_BANCO IN ('A', 'I')),
+    CONSTRAINT PK_GN_BANCO PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BANCO),
+    CONSTRAINT FK_GN_BANCO_EMPRESA FOREIGN KEY (CODIGO_EMPRESA)
+        REFERENCES GN_EMPRESA (CODIGO_EMPRESA)
+);
+COMMENT ON TABLE GN_BANCO IS 'Bancos de cada empresa.';
+
+CREATE TABLE GN_BANCO_CUENTA (
+    CODIGO_EMPRESA      char(5)       NOT NULL,
+    CODIGO_BANCO        char(5)       NOT NULL,
+    CODIGO_CUENTA       char(5)       NOT NULL,
+    NUMERO_CUENTA       varchar(20)   NOT NULL,
+    NOMBRE_CUENTA       varchar(80)   NOT NULL,
+    CODIGO_MONEDA       char(5)       NOT NULL,
+    TIPO_CUENTA_BANCO   char(1)       NOT NULL
+        CONSTRAINT CK_GN_BANCO_CUENTA_TIPO CHECK (TIPO_CUENTA_BANCO IN ('M', 'A')),
+    ESTADO_CUENTA       char(1)       NOT NULL DEFAULT 'A'
+        CONSTRAINT CK_GN_BANCO_CUENTA_ESTADO CHECK (ESTADO_CUENTA IN ('A', 'I')),
+    SALDO_CUENTA_BANCO  numeric(19,4) NOT NULL DEFAULT 0,
+    CONSTRAINT PK_GN_BANCO_CUENTA PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_CUENTA),
+    CONSTRAINT FK_GN_BANCO_CUENTA_BANCO FOREIGN KEY (CODIGO_EMPRESA, CODIGO_BANCO)
+        REFERENCES GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO),
+    CONSTRAINT FK_GN_BANCO_CUENTA_MONEDA FOREIGN KEY (CODIGO_EMPRESA, CODIGO_MONEDA)
+        REFERENCES GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA)
+);
+COMMENT ON TABLE GN_BANCO_CUENTA IS
+    'Cuentas de la empresa en cada banco: M monetaria (cheques), A de ahorro.';

@@ -1,0 +1,13 @@
+#include "lisMONEDA.h"
+
+lisMONEDA::lisMONEDA()
+    : Lista_seleccion(QStringLiteral("lisMONEDA"),
+                      {.titulo = QStringLiteral("Lista de monedas"),
+                       .tablas = QStringLiteral("GN_MONEDA"),
+                       .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
+                       .condicion = Condicion::sql("ESTADO_MONEDA = 'A'"),
+                       .columnas = {{QStringLiteral("CODIGO_MONEDA"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
+                                    {QStringLiteral("DESCRIPCION_MONEDA"), QStringLiteral("Descripción moneda"), 3360, 0, QStringLiteral("C"), 80, 0}},
+                       .aceptarSinFilaCierra = true})
+{
+}

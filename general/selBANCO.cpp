@@ -1,0 +1,87 @@
+#include "selBANCO.h"
+
+#include "Grid.h"
+#include "Literales_SQL.h"
+#include "Manejo_Grid.h"
+#include "Manejo_SQL.h"
+#include "Manejo_combo.h"
+#include "Sesion.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+ColumnaGrid Columna(const QString& titulo, const QString& ancho, const QString& tipo, const QString& largo,
+                    const QString& anchoCombo = QString())
+{
+    ColumnaGrid g;
+    g.titulo = titulo;
+    g.ancho = ancho;
+    g.tipo = tipo;
+    g.largo = largo;
+    g.anchoCombo = anchoCombo;
+    return g;
+}
+
+constexpr int COLUMNA_MONEDA = 4;
+
+Forma_catalogo::Descripcion Descripcion_BANCO()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Bancos");
+    d.tabla = QStringLiteral("GN_BANCO");
+    d.entidad = QStringLiteral("BANCO");
+    d.masculino = true;
+    d.campos = {
+        {.columna = "CODIGO_BANCO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705},
+        {.columna = "DESCRIPCION_BANCO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción", .ancho = 3360},
+        {.columna = "DESCRIPCION_CORTA_BANCO", .etiqueta = "Descripción corta :", .largo = 20,
+         .titulo = "Descripción corta", .ancho = 1440},
+    };
+    // The balance is not a column of the grid: a new account takes the table's 0 and a saved one
+    // keeps its own. The currencies are the company's (Listas_grid).
+    d.detalles = {{
+        .tabla = QStringLiteral("GN_BANCO_CUENTA"),
+        .columnas = {
+            {.grid = Columna("Código", "5", "T", "5"), .columna = "CODIGO_CUENTA", .llave = true, .requerida = true},
+            {.grid = Columna("Número", "11", "T", "20"), .columna = "NUMERO_CUENTA", .requerida = true},
+            {.grid = Columna("Nombre", "12", "T", "80"), .columna = "NOMBRE_CUENTA", .requerida = true},
+            {.grid = Columna("Moneda", "13", "C", "", "1"), .columna = "CODIGO_MONEDA", .requerida = true},
+            {.grid = Columna("Tipo", "18", "C", "", "1"), .columna = "TIPO_CUENTA_BANCO", .requerida = true,
+             .elementos = {"M: Monetario / Cheques", "A: Ahorro"}},
+            {.grid = Columna("Estado", "9", "C", ""), .columna = "ESTADO_CUENTA", .requerida = true,
+             .elementos = {"A: Activa", "I: Inactiva"}},
+        },
+        .pregunta = QStringLiteral("Está seguro de eliminar la cuenta: %1?"),
+        .repetida = QStringLiteral("La cuenta %1 está repetida."),
+    }};
+    return d;
+}
+} // namespace
+
+selBANCO::selBANCO(QWidget* padre) : Forma_catalogo(QStringLiteral("selBANCO"), Descripcion_BANCO(), padre)
+{
+}
+
+void selBANCO::Refresca_propios()
+{
+    // The currencies are the new company's.
+    if (!cuentas_)
+        return;
+    cuentas_->define();
+    Listas_grid(*cuentas_);
+}
+
+void selBANCO::Listas_grid(Detalle_grid& detalle)
+{
+    cuentas_ = &detalle;
+    // Every currency of the company, active or not.
+    QStringList monedas;
+    Agrega_SQL(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
+               + Texto_SQL(servicios().ID_EMPRESA()));
+    Lee_combo_consulta(monedas);
+    Limpia_lista_combo();
+    sesion().listaCombo = monedas.join(QLatin1Char('\t'));
+    Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);
+}

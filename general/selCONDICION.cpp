@@ -1,0 +1,48 @@
+#include "selCONDICION.h"
+
+#include <QLineEdit>
+
+#include "Caja_codigo.h"
+#include "Literales_SQL.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+const QString DIAS = QStringLiteral("DIAS_PLAZO");
+
+Forma_catalogo::Descripcion Descripcion_CONDICION()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Condiciones de pago");
+    d.tabla = QStringLiteral("GN_CONDICION_PAGO");
+    d.entidad = QStringLiteral("CONDICION");
+    d.campos = {
+        {.columna = "CODIGO_CONDICION", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705},
+        {.columna = "DESCRIPCION_CONDICION", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción", .ancho = 3360},
+        {.columna = "DESCRIPCION_CORTA_CONDICION", .etiqueta = "Descripción corta :", .largo = 20,
+         .titulo = "Descripción corta", .ancho = 1440},
+        // Listed as the database returns it (a text column), typed as digits only, sent as a number.
+        {.columna = DIAS, .etiqueta = "Días plazo :", .largo = 5, .requerido = true, .titulo = "Días de plazo",
+         .ancho = 1170, .alineacion = 1},
+    };
+    return d;
+}
+} // namespace
+
+selCONDICION::selCONDICION(QWidget* padre) : Forma_catalogo(QStringLiteral("selCONDICION"), Descripcion_CONDICION(), padre)
+{
+}
+
+void selCONDICION::Controles_propios(QGridLayout*)
+{
+    Caja_numero(qobject_cast<QLineEdit*>(control(DIAS)), ReglaNumero{});
+}
+
+void selCONDICION::Parametros_propios(ParametrosABC& parametros)
+{
+    for (auto& [columna, literal] : parametros)
+        if (columna == DIAS)
+            literal = Numero_SQL(texto(DIAS));
+}

@@ -1,0 +1,31 @@
+#include "selIMPUESTO.h"
+
+namespace {
+using Campo = Forma_catalogo::Campo;
+
+Forma_catalogo::Descripcion Descripcion_IMPUESTO()
+{
+    Forma_catalogo::Descripcion d;
+    d.titulo = QStringLiteral("Impuestos");
+    d.tabla = QStringLiteral("GN_IMPUESTO");
+    d.entidad = QStringLiteral("IMPUESTO");
+    d.masculino = true;
+    d.campos = {
+        {.columna = "CODIGO_IMPUESTO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
+         .titulo = "Código", .ancho = 705},
+        {.columna = "DESCRIPCION_IMPUESTO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
+         .requerido = true, .titulo = "Descripción", .ancho = 3360},
+        {.columna = "DESCRIPCION_CORTA_IMPUESTO", .etiqueta = "Descripción corta :", .largo = 20,
+         .titulo = "Descripción corta", .ancho = 1440},
+        // A tax of 0 is refused with the message, as a currency's rate is.
+        {.columna = "PORCENTAJE_IMPUESTO", .etiqueta = "Porcentaje :", .tipo = Campo::Numero, .largo = 3, .decimales = 3,
+         .requerido = true, .noCero = true, .mensajeCero = "Ingrese un valor mayor a CERO (0)",
+         .titulo = "Porcentaje", .ancho = 1170, .alineacion = 1},
+    };
+    return d;
+}
+} // namespace
+
+selIMPUESTO::selIMPUESTO(QWidget* padre) : Forma_catalogo(QStringLiteral("selIMPUESTO"), Descripcion_IMPUESTO(), padre)
+{
+}
