@@ -6,6 +6,7 @@
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
+#include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -203,10 +204,8 @@ QStringList Series_sucursal(const QString& empresa, const QString& sucursal)
     Condicion_sucursal(empresa, sucursal);
     Agrega_SQL(QStringLiteral("   And MODULO_FA       = 'S'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_SERIE"));
-    if (!Abre_consulta(QString()))
-        return items;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        items << Valor_campo(1).trimmed() + QStringLiteral(": ") + Valor_campo(2).trimmed();
+    if (Abre_consulta(QString()))
+        items = Items_codigo(sesion().rs);
     return items;
 }
 

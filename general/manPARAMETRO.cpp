@@ -10,6 +10,7 @@
 
 #include "Lista_seleccion.h"
 #include "Manejo_SQL.h"
+#include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Parametros_sistema.h"
@@ -309,8 +310,7 @@ void manPARAMETRO::Llena_Impuestos()
     if (Consulta_propia(QStringLiteral("SELECT CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO FROM GN_IMPUESTO"
                                        " WHERE CODIGO_EMPRESA = $1 AND ESTADO_IMPUESTO = 'A' ORDER BY CODIGO_IMPUESTO"),
                         {servicios().ID_EMPRESA()}, rs))
-        for (; !rs.eof(); rs.siguiente())
-            iva->addItem(rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2));
+        iva->addItems(Items_codigo(rs));
     iva->setCurrentIndex(-1);
 }
 

@@ -86,17 +86,6 @@ QString Codigo_combo_celda(Grid* grid, int col, int fila)
     return Codigo_celda(grid, col, fila).trimmed();
 }
 
-// Selects the item whose code is exactly the value; without one the value itself goes in.
-void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
-{
-    for (const QString& elemento : grid->modelo()->elementos(col, fila))
-        if (elemento.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    grid->ponTexto(col, fila, codigo);
-}
-
 // The ticked lines of a drawer panel, as the save writes them.
 QList<Gaveta> Marcadas(const QList<LineaGaveta>& lineas)
 {
@@ -104,7 +93,7 @@ QList<Gaveta> Marcadas(const QList<LineaGaveta>& lineas)
     for (int i = 0; i < lineas.size(); ++i) {
         const LineaGaveta& l = lineas.at(i);
         if (l.marcada)
-            gavetas << Gaveta{l.moneda.section(QLatin1Char(':'), 0, 0).trimmed(), l.descripcion.trimmed(), l.monto.trimmed(),
+            gavetas << Gaveta{Codigo_item(l.moneda), l.descripcion.trimmed(), l.monto.trimmed(),
                               i + 1};
     }
     return gavetas;
@@ -287,7 +276,7 @@ void selSUCURSAL::Limpia_propios()
     CORRELATIVO->ponFilas(int(correlativos_.size()));
     for (int i = 0; i < correlativos_.size(); ++i) {
         correlativos_[i].numero = QStringLiteral("0");
-        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
         CORRELATIVO->ponTexto(2, i + 1, QStringLiteral("0"));
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);
@@ -313,7 +302,7 @@ void selSUCURSAL::LeeCorr()
     CORRELATIVO->ponFilas(0);
     CORRELATIVO->ponFilas(int(correlativos_.size()));
     for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
+        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
         CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
     }
     CORRELATIVO->ponCeldaEnEncabezado(1);
@@ -334,11 +323,11 @@ void selSUCURSAL::Lee_Puntos(bool alEncabezado)
     for (const PuntoVenta& p : Lee_puntos(Empresa(), Codigo())) {
         const int fila = PUNTO->filas();
         PUNTO->ponTexto(1, fila, p.codigo);
-        Pon_codigo(PUNTO, 2, fila, p.tipo);
-        Pon_codigo(PUNTO, 3, fila, p.serie);
-        Pon_codigo(PUNTO, 4, fila, p.pc);
+        Pon_codigo_celda(PUNTO, 2, fila, p.tipo);
+        Pon_codigo_celda(PUNTO, 3, fila, p.serie);
+        Pon_codigo_celda(PUNTO, 4, fila, p.pc);
         PUNTO->ponTexto(5, fila, p.responsable);
-        Pon_codigo(PUNTO, 6, fila, p.estado);
+        Pon_codigo_celda(PUNTO, 6, fila, p.estado);
         Nueva_fila(PUNTO, false);
     }
     if (alEncabezado)
@@ -464,7 +453,7 @@ void selSUCURSAL::Cierra_punto(int col, int fila)
     if (Punto_con_gavetas(antes) && Codigo_combo_celda(PUNTO, col, fila) == QLatin1String("P")) {
         // The drawers of a point that stops invoicing go at once, after the question.
         if (!Elimina_Gaveta(true))
-            Pon_codigo(PUNTO, col, fila, antes);
+            Pon_codigo_celda(PUNTO, col, fila, antes);
     }
     if (col == 2)
         Muestra_gavetas(fila);

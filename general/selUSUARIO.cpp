@@ -265,20 +265,10 @@ bool selUSUARIO::Cambia_usuario()
             return false;
         if (login.isEmpty())
             return Graba_USR_EMP(usuario);   // a name that cannot be a login has none
-        // A login that went missing (a database restored without its server) is made again.
-        const std::optional<bool> existe = Existe_login(login);
-        if (!existe)
-            return false;
-        if (!*existe) {
-            if (clave.isEmpty()) {
-                Mensaje_error(QStringLiteral("El usuario ") + login
-                              + QStringLiteral(" no tiene acceso al servidor, INGRESE UNA CONTRASEÑA PARA CREARLO NUEVAMENTE."));
+        bool faltaClave = false;
+        if (!Renueva_login(login, clave, &faltaClave)) {
+            if (faltaClave)
                 CLAVE_ACCESO->setFocus();
-                return false;
-            }
-            if (!Crea_login(login, clave))
-                return false;
-        } else if (!clave.isEmpty() && !Cambia_clave_login(login, clave)) {
             return false;
         }
         return Graba_USR_EMP(usuario);

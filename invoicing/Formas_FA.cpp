@@ -1,10 +1,11 @@
 #include "Formas_FA.h"
 
 #include "frmMenu.h"
+#include "selSERIE.h"
+#include "selVENDEDOR.h"
 
 void Registra_formas_FA(frmMenu& menu)
 {
-    // One line per form, as each one is built:
-    //     menu.Registra_fabrica(QStringLiteral("selVENDEDOR"), [] { return new selVENDEDOR; });
-    Q_UNUSED(menu);
+    menu.Registra_fabrica(QStringLiteral("selVENDEDOR"), [] { return new selVENDEDOR; });
+    menu.Registra_fabrica(QStringLiteral("selSERIE"), [] { return new selSERIE; });
 }

@@ -183,12 +183,14 @@ void selSERIE_PV::Limpia_propios()
     Limpia_grid(CORRELATIVO);
 }
 
-void selSERIE_PV::Muestra_propios()
+void selSERIE_PV::Llave_propia(QList<QPair<QString, QVariant>>& llave)
 {
     // The record of this branch: a code may repeat in the company's other branches.
-    campos()->lee(QStringLiteral("PV_SERIE"),
-                  {{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()}, {QStringLiteral("CODIGO_SUCURSAL"), sucursal_},
-                   {QStringLiteral("CODIGO_SERIE"), texto(QStringLiteral("CODIGO_SERIE")).trimmed()}});
+    llave << qMakePair(QStringLiteral("CODIGO_SUCURSAL"), QVariant(sucursal_));
+}
+
+void selSERIE_PV::Muestra_propios()
+{
     Lee_CORRELATIVO();
 }
 

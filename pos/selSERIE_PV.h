@@ -28,6 +28,7 @@ protected:
     void Controles_propios(QGridLayout* capa) override;
     void Habilita_propios(int modo) override;
     void Limpia_propios() override;
+    void Llave_propia(QList<QPair<QString, QVariant>>& llave) override;
     void Muestra_propios() override;
     bool Valida_propios() override;
     void Parametros_propios(ParametrosABC& parametros) override;

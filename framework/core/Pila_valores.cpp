@@ -1,7 +1,9 @@
 #include "Pila_valores.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 
@@ -32,15 +34,22 @@ QVariant Valor_control(QObject* control)
 
 QString Texto_de(const QVariant& valor)
 {
-    if (valor.canConvert<QPointer<QObject>>() && valor.metaType() == QMetaType::fromType<QPointer<QObject>>()) {
-        QObject* control = valor.value<QPointer<QObject>>().data();
-        if (auto* caja = qobject_cast<QLineEdit*>(control))
-            return caja->text();
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            return combo->currentText();
-        if (auto* texto = qobject_cast<QTextEdit*>(control))
-            return texto->toPlainText();
-        return QString();
-    }
+    if (valor.canConvert<QPointer<QObject>>() && valor.metaType() == QMetaType::fromType<QPointer<QObject>>())
+        return Texto_control(valor.value<QPointer<QObject>>().data());
     return valor.toString();
+}
+
+QString Texto_control(const QObject* control)
+{
+    if (auto* caja = qobject_cast<const QLineEdit*>(control))
+        return caja->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* plano = qobject_cast<const QPlainTextEdit*>(control))
+        return plano->toPlainText();
+    if (auto* texto = qobject_cast<const QTextEdit*>(control))
+        return texto->toPlainText();
+    if (auto* etiqueta = qobject_cast<const QLabel*>(control))
+        return etiqueta->text();
+    return QString();
 }

@@ -12,4 +12,7 @@ QVariant Saca_valor();
 // A pushed control is read as its current value (a text box gives its text).
 QString Texto_de(const QVariant& valor);
 QVariant Valor_control(QObject* control);
+// The text a control holds: a text box's, a combo's current text, a multi-line box's, a label's;
+// empty for any other object (check boxes and dates are read by whoever knows their values).
+QString Texto_control(const QObject* control);
 int Valores_en_pila();

@@ -150,6 +150,21 @@ int Resultado::escala(int columna) const
     return (mod - 4) & 0xffff;
 }
 
+bool Dia_primero(const QString& patron)
+{
+    // No copy: every date cell of a long list asks.
+    for (const QChar c : patron) {
+        if (!c.isSpace())
+            return c.toUpper() == QLatin1Char('D');
+    }
+    return false;
+}
+
+QString Formato_fecha(const QString& patron)
+{
+    return Dia_primero(patron) ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
+}
+
 namespace {
 
 // Written by hand: a list of many thousand rows formats every date cell through here.
@@ -159,16 +174,11 @@ void Dos_digitos(QChar* destino, int valor)
     destino[1] = QLatin1Char(char('0' + valor % 10));
 }
 
-bool Dia_primero(const QString& patron)
-{
-    return !patron.isEmpty() && patron.at(0).toUpper() == QLatin1Char('D');
-}
-
 QString Fecha_texto(int anio, int mes, int dia, const QString& patron)
 {
     const bool diaPrimero = Dia_primero(patron);
     if (anio < 1 || anio > 9999)
-        return QDate(anio, mes, dia).toString(diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+        return QDate(anio, mes, dia).toString(Formato_fecha(patron));
     QString texto(10, QLatin1Char('/'));
     QChar* c = texto.data();
     Dos_digitos(c, diaPrimero ? dia : mes);

@@ -55,6 +55,11 @@ private:
     int fila_ = 0;
 };
 
+// True when a short-date pattern ("DD/MM/YYYY", "MM/DD/YYYY") puts the day first.
+bool Dia_primero(const QString& patron);
+// The pattern as a Qt date format: "dd/MM/yyyy" or "MM/dd/yyyy".
+QString Formato_fecha(const QString& patron);
+
 // Formats a column of the current row the way the programs show it (Valor_campo).
 QString Formatea_campo(const Resultado& rs, int columna, bool nuloEsHoy, const QString& patronFecha);
 

@@ -14,11 +14,6 @@ QString Entre_apostrofes(const QString& texto)
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }
 
-bool Dia_primero()
-{
-    return sesion().patronFecha.toUpper().startsWith(QLatin1Char('D'));
-}
-
 // A date typed in the user's order, with an optional time, written month first.
 QString Fecha_mes_primero(const QString& texto, bool conHora)
 {
@@ -34,8 +29,9 @@ QString Fecha_mes_primero(const QString& texto, bool conHora)
         return QString();
     if (p.value(2).size() <= 2)
         anio += anio < 50 ? 2000 : 1900;
-    const int dia = Dia_primero() ? a : b;
-    const int mes = Dia_primero() ? b : a;
+    const bool diaPrimero = Dia_primero(sesion().patronFecha);
+    const int dia = diaPrimero ? a : b;
+    const int mes = diaPrimero ? b : a;
     const QDate fecha(anio, mes, dia);
     if (!fecha.isValid())
         return QString();

@@ -136,6 +136,25 @@ bool Cambia_clave_login(const QString& usuario, const QString& clave)
     return false;
 }
 
+bool Renueva_login(const QString& usuario, const QString& clave, bool* faltaClave)
+{
+    if (faltaClave)
+        *faltaClave = false;
+    const std::optional<bool> existe = Existe_login(usuario);
+    if (!existe)
+        return false;
+    if (*existe)
+        return clave.isEmpty() || Cambia_clave_login(usuario, clave);
+    if (clave.isEmpty()) {
+        Mensaje_error(QStringLiteral("El usuario ") + usuario
+                      + QStringLiteral(" no tiene acceso al servidor, INGRESE UNA CONTRASEÑA PARA CREARLO NUEVAMENTE."));
+        if (faltaClave)
+            *faltaClave = true;
+        return false;
+    }
+    return Crea_login(usuario, clave);
+}
+
 bool Elimina_login(const QString& usuario)
 {
     const QString nombre = Valida_login(usuario);

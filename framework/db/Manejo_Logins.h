@@ -21,6 +21,10 @@ std::optional<bool> Existe_login(const QString& usuario);
 bool Crea_login(const QString& usuario, const QString& clave);
 // A new password for a user's login. On failure says that the previous password stays.
 bool Cambia_clave_login(const QString& usuario, const QString& clave);
+// The login of a changed user: one that went missing (a database restored without its server) is
+// made again, which takes a password (without one: the message, False and `faltaClave` set); one
+// that is there takes the password when one is given.
+bool Renueva_login(const QString& usuario, const QString& clave, bool* faltaClave = nullptr);
 // Takes the login out of the connected database's users; it is dropped when that was its last
 // database. A login that no longer exists counts as dropped.
 bool Elimina_login(const QString& usuario);

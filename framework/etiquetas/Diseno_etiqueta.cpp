@@ -293,10 +293,7 @@ void Diseno_etiqueta::Prueba()
 
 void Diseno_etiqueta::Cancelar()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Cierra_ventana(this);
 }
 
 // ---- Window --------------------------------------------------------------------------------------
@@ -315,12 +312,8 @@ void Diseno_etiqueta::showEvent(QShowEvent* evento)
     if (posicionLeida_)
         return;
     posicionLeida_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint);
+    if (QMdiSubWindow* sub = Fija_marco(this))
         connect(sub, &QMdiSubWindow::aboutToActivate, this, [] { sesion().modoActual = MODO_MODIFICAR; });
-        sub->show();
-    }
     Lee_posicion(this, false, false);
 }
 

@@ -16,6 +16,7 @@
 #include "Archivo_etiqueta.h"
 #include "Caja_codigo.h"
 #include "Mensajes.h"
+#include "Posicion_ventana.h"
 #include "Teclado.h"
 #include "Texto_1252.h"
 
@@ -143,8 +144,5 @@ bool manETIQUETA_OTRAS::Genera_archivo()
 
 void manETIQUETA_OTRAS::Cierra()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Cierra_ventana(this);
 }

@@ -86,22 +86,13 @@ bool Casilla_con_texto(const Campo_forma& campo)
 
 QString Formato_fecha_usuario()
 {
-    return sesion().patronFecha.trimmed().toUpper().startsWith(QLatin1Char('D')) ? QStringLiteral("dd/MM/yyyy")
-                                                                                 : QStringLiteral("MM/dd/yyyy");
+    return Formato_fecha(sesion().patronFecha);
 }
 
 void Pon_codigo_combo(QComboBox* combo, const QString& codigo)
 {
     const QString buscado = codigo.trimmed();
-    for (int i = 0; i < combo->count(); ++i) {
-        const QString item = combo->itemText(i);
-        const int dos = item.indexOf(QLatin1Char(':'));
-        if ((dos < 0 ? item : item.left(dos)).trimmed() == buscado && !buscado.isEmpty()) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-    combo->setCurrentIndex(-1);
+    combo->setCurrentIndex(buscado.isEmpty() ? -1 : Indice_codigo(combo, buscado));
 }
 
 Campos_forma::Campos_forma(QList<Campo_forma> campos, QWidget* padre) : QObject(padre), campos_(std::move(campos)), padre_(padre)
@@ -423,19 +414,13 @@ QString Campos_forma::texto(const QString& nombre) const
             return QString();
         return caja->text();
     }
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentText();
     if (auto* fecha = qobject_cast<QDateEdit*>(w))
         return fecha->date() == FECHA_VACIA ? QString() : fecha->date().toString(Formato_fecha_usuario());
-    if (auto* plano = qobject_cast<QPlainTextEdit*>(w))
-        return plano->toPlainText();
     if (auto* casilla = qobject_cast<QCheckBox*>(w)) {
         const Campo_forma* c = campo(nombre);
         return casilla->isChecked() ? c->casillaSi : c->casillaNo;
     }
-    if (auto* etiqueta = qobject_cast<QLabel*>(w))
-        return etiqueta->text();
-    return QString();
+    return Texto_control(w);
 }
 
 void Campos_forma::ponTexto(const QString& nombre, const QString& valor)

@@ -21,24 +21,6 @@ bool En_lista(const QString& lista, int columna)
     return lista.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::number(columna));
 }
 
-QString Codigo_de(const QString& texto)
-{
-    const int dos = texto.indexOf(QLatin1Char(':'));
-    return (dos < 0 ? texto : texto.left(dos)).trimmed();
-}
-
-// Sets a combo cell to the item of that code (matched whole, never by prefix); a code with no
-// item goes in as it is.
-void Pon_codigo_celda(Grid* grid, int col, int fila, const QString& codigo)
-{
-    for (const QString& elemento : grid->modelo()->elementos(col, fila)) {
-        if (Codigo_de(elemento) == codigo.trimmed()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    }
-    Busca_combo_celda(grid, codigo, col, fila);
-}
 
 } // namespace
 

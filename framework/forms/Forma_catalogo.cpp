@@ -549,14 +549,7 @@ void Forma_catalogo::Ordena(int columna)
     // The shared definitions may be another window's (a pick list opened over this one).
     if (!Columnas_propias())
         Datos_seleccion();
-    const QString c = QString::number(columna);
-    bool descendente;
-    if (c != cargaOrden_.left(cargaOrden_.size() - 1))
-        descendente = cargaOrden_.isEmpty();   // the first sort after opening is descending
-    else
-        descendente = cargaOrden_.endsWith(QLatin1Char('A'));
-    Orden_lista() = c + (descendente ? QStringLiteral(" Desc") : QStringLiteral(" Asc"));
-    cargaOrden_ = c + (descendente ? QStringLiteral("D") : QStringLiteral("A"));
+    Alterna_orden(cargaOrden_, columna);
     Llena();
 }
 

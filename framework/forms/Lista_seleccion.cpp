@@ -138,15 +138,7 @@ void Lista_seleccion::done(int resultado)
 
 void Lista_seleccion::Ordena(int columna)
 {
-    const QString columnaEstado = orden_.left(orden_.size() - 1);
-    const QString direccionEstado = orden_.right(1);
-    bool descendente;
-    if (QString::number(columna) != columnaEstado)
-        descendente = orden_.isEmpty();
-    else
-        descendente = direccionEstado == QLatin1String("A");
-    Orden_lista() = QString::number(columna) + (descendente ? QStringLiteral(" Desc") : QStringLiteral(" Asc"));
-    orden_ = QString::number(columna) + (descendente ? QStringLiteral("D") : QStringLiteral("A"));
+    Alterna_orden(orden_, columna);
     // While the modal window is open no other window declares columns: the shared ones are ours.
     Llena_lista(Registros, descripcion_.tablas, condicion(), copia_);
 }

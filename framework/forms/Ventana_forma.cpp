@@ -21,12 +21,7 @@ void Ventana_forma::Carga()
 
 void Ventana_forma::Cierra(bool diferido)
 {
-    auto cierra = [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    };
+    auto cierra = [this] { Cierra_ventana(this); };
     if (diferido)
         QMetaObject::invokeMethod(this, cierra, Qt::QueuedConnection);
     else
@@ -52,11 +47,8 @@ void Ventana_forma::showEvent(QShowEvent* evento)
     // Read once the form sits in its child window, whose place is the one kept.
     posicionLeida_ = true;
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && memoria_.fija) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint);
-        sub->show();
-    }
+    if (memoria_.fija)
+        Fija_marco(this);
     // A first opening gets room for the form; a size the user left it with, once saved, is
     // restored over it.
     if (sub && !memoria_.tamanoInicial.isEmpty()) {

@@ -64,8 +64,7 @@ QString Fecha_usuario(const QDate& fecha)
 {
     if (!fecha.isValid())
         return QString();
-    const bool diaPrimero = sesion().patronFecha.toUpper().startsWith(QLatin1Char('D'));
-    return fecha.toString(diaPrimero ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    return fecha.toString(Formato_fecha(sesion().patronFecha));
 }
 
 QString Con_mascara(const QString& numero, const QString& formato)

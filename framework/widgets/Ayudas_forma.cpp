@@ -21,6 +21,7 @@
 
 #include "Manejo_combo.h"
 #include "Mensajes.h"
+#include "Pila_valores.h"
 #include "Posicion_ventana.h"
 #include "Sesion.h"
 #include "Valor_texto.h"
@@ -39,7 +40,7 @@ QWidget* Hijo_divisor(const QSplitter* divisor, const char* nombre, int indice)
 }
 
 // The text the user sees in the control; controls without one give their value.
-QString Texto_control(const QWidget* control)
+QString Texto_visible(const QWidget* control)
 {
     if (auto* linea = qobject_cast<const QLineEdit*>(control)) {
         if (linea->inputMask().isEmpty())
@@ -52,14 +53,11 @@ QString Texto_control(const QWidget* control)
         mostrado.replace(blanco, QLatin1Char('_'));
         return mostrado;
     }
-    if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
-    if (auto* texto = qobject_cast<const QTextEdit*>(control))
-        return texto->toPlainText();
-    if (auto* plano = qobject_cast<const QPlainTextEdit*>(control))
-        return plano->toPlainText();
     if (auto* giro = qobject_cast<const QAbstractSpinBox*>(control))
         return giro->text();
+    const QString texto = Texto_control(control);
+    if (!texto.isEmpty())
+        return texto;
     QVariant valor = control->property("text");
     if (!valor.isValid() || valor.toString().isEmpty())
         valor = control->property("value");
@@ -406,7 +404,7 @@ bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana,
 {
     if (sesion().modoActual == MODO_ELIMINAR || !control)
         return false;
-    const QString texto = Texto_control(control);
+    const QString texto = Texto_visible(control);
     if (texto.isEmpty() || texto == QLatin1String("__/__/____")) {
         QApplication::beep();
         Muestra_pestana(pestanas, indicePestana);

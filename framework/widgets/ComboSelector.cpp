@@ -1,16 +1,12 @@
 #include "ComboSelector.h"
 
+#include "Manejo_combo.h"
+
 ComboSelector::ComboSelector(QWidget* padre) : QComboBox(padre)
 {
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setMinimumContentsLength(24);
-}
-
-QString ComboSelector::Codigo_item(const QString& item)
-{
-    const int dos_puntos = static_cast<int>(item.indexOf(QLatin1Char(':')));
-    return (dos_puntos < 0 ? item : item.left(dos_puntos)).trimmed();
 }
 
 QString ComboSelector::codigo() const
@@ -20,13 +16,11 @@ QString ComboSelector::codigo() const
 
 bool ComboSelector::seleccionaCodigo(const QString& codigo)
 {
-    for (int i = 0; i < count(); ++i) {
-        if (Codigo_item(itemText(i)) == codigo) {
-            setCurrentIndex(i);
-            return true;
-        }
-    }
-    return false;
+    const int indice = Indice_codigo(this, codigo);
+    if (indice < 0)
+        return false;
+    setCurrentIndex(indice);
+    return true;
 }
 
 void ComboSelector::showPopup()

@@ -11,7 +11,6 @@ public:
     QString codigo() const;
     // Selects the item whose code part is exactly the code; False (and no change) when none is.
     bool seleccionaCodigo(const QString& codigo);
-    static QString Codigo_item(const QString& item);
 
     void showPopup() override;
 

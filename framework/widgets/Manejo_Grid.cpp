@@ -9,6 +9,7 @@
 #include "Delegados_grid.h"
 #include "Grid.h"
 #include "Manejo_Listas.h"
+#include "Manejo_combo.h"
 #include "Mascara_grid.h"
 #include "Mensajes.h"
 #include "Sesion.h"
@@ -65,7 +66,7 @@ ModeloGrid::Columna Aplica_tipo(ColumnaGrid& d)
         c.maximo = largo == 10 && c.decimales == 0 && !d.negativos ? QStringLiteral("2147483647") : Nueves(digitos);
     } else if (letra == QLatin1String("F")) {
         c.tipo = ModeloGrid::Fecha;
-        c.diaPrimero = sesion().patronFecha.trimmed().toUpper().startsWith(QLatin1Char('D'));
+        c.diaPrimero = Dia_primero(sesion().patronFecha);
     } else if (letra == QLatin1String("B")) {
         c.tipo = ModeloGrid::Boton;
     } else if (letra == QLatin1String("C")) {
@@ -352,6 +353,18 @@ void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, 
     }
     if (grid->modelo()->columna(columna).tipo != ModeloGrid::Imagen)
         grid->ponTexto(columna, fila, texto);
+}
+
+void Pon_codigo_celda(Grid* grid, int columna, int fila, const QString& codigo)
+{
+    const QString buscado = codigo.trimmed();
+    for (const QString& elemento : grid->modelo()->elementos(columna, fila)) {
+        if (Codigo_item(elemento) == buscado) {
+            grid->ponTexto(columna, fila, elemento);
+            return;
+        }
+    }
+    grid->ponTexto(columna, fila, codigo);
 }
 
 void Limpia_lista_combo()

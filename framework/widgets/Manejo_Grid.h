@@ -40,6 +40,9 @@ QString Codigo_celda(Grid* grid, int columna, int fila, QString& separador);
 QString Codigo_celda(Grid* grid, int columna, int fila);
 // Selects the cell's first item that begins with the text; none: the text itself goes in.
 void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, const QString& sinUso = QString());
+// Sets a combo cell to the item of that code (matched whole, never by prefix); a code with no item
+// (an inactive one, say) goes in as it is.
+void Pon_codigo_celda(Grid* grid, int columna, int fila, const QString& codigo);
 
 void Limpia_lista_combo();
 void Agrega_lista_combo(const QString& codigo, const QString& texto, const QString& separador = QString());

@@ -39,6 +39,15 @@ QString& Orden_lista()
     return sesion().ordenLista;
 }
 
+void Alterna_orden(QString& estado, int columna)
+{
+    const QString c = QString::number(columna);
+    const bool mismaColumna = !estado.isEmpty() && estado.chopped(1) == c;
+    const bool descendente = mismaColumna ? estado.endsWith(QLatin1Char('A')) : estado.isEmpty();
+    Orden_lista() = c + (descendente ? QStringLiteral(" Desc") : QStringLiteral(" Asc"));
+    estado = c + (descendente ? QStringLiteral("D") : QStringLiteral("A"));
+}
+
 void Define_columnas(ListaRegistros* lista, int vista)
 {
     Q_UNUSED(vista);

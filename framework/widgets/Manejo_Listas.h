@@ -24,6 +24,10 @@ void Agrega_columna(const QString& expresion, const QString& titulo, int ancho, 
                     int largo, int decimales);
 // The shared list order: "1", "<n> Asc", "<n> Desc" or empty.
 QString& Orden_lista();
+// A click on a list's column header (from 1): sets Orden_lista and keeps in `estado` what the next
+// click reverses ("<n>A" or "<n>D"; empty before the first). The first click sorts descending, a
+// click on the same column reverses its order, another column sorts ascending.
+void Alterna_orden(QString& estado, int columna);
 
 // Adds one header per shared definition (existing headers stay) and sets the list's look.
 // Every caller passes the view 3 (report view), the only one there is here.

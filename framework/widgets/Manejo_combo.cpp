@@ -13,6 +13,34 @@ QString Texto_combo(const QComboBox* combo)
 }
 } // namespace
 
+QString Item_codigo(const QString& codigo, const QString& descripcion)
+{
+    return codigo + QStringLiteral(": ") + descripcion;
+}
+
+QString Codigo_item(const QString& item)
+{
+    const qsizetype dosPuntos = item.indexOf(QLatin1Char(':'));
+    return (dosPuntos < 0 ? item : item.left(dosPuntos)).trimmed();
+}
+
+int Indice_codigo(const QComboBox* combo, const QString& codigo)
+{
+    for (int i = 0; combo && i < combo->count(); ++i) {
+        if (Codigo_item(combo->itemText(i)) == codigo)
+            return i;
+    }
+    return -1;
+}
+
+QStringList Items_codigo(Resultado& rs)
+{
+    QStringList items;
+    for (; !rs.eof(); rs.siguiente())
+        items << Item_codigo(rs.texto(1).trimmed(), rs.texto(2).trimmed());
+    return items;
+}
+
 bool Valida_combo(QComboBox* combo)
 {
     const QString texto = Texto_combo(combo);

@@ -5,6 +5,17 @@
 #include <QStringList>
 
 class QComboBox;
+class Resultado;
+
+// "<code>: <description>", the item of a code.
+QString Item_codigo(const QString& codigo, const QString& descripcion);
+// The code part of an item: up to its first ":", trimmed (the whole item, trimmed, without one).
+QString Codigo_item(const QString& item);
+// The index of the first item whose code part is exactly the code; -1 when none is.
+int Indice_codigo(const QComboBox* combo, const QString& codigo);
+// The items "<code>: <description>" of a two-column result's rows, from its current row on, both
+// parts trimmed.
+QStringList Items_codigo(Resultado& rs);
 
 // True when exactly one item begins with the box's text (case-sensitive); otherwise tells the user
 // that no item or several items match and returns False.

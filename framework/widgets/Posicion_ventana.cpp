@@ -26,13 +26,6 @@ const QString HEIGHT = QStringLiteral("Height");
 const QString STATE = QStringLiteral("State");
 const QString REGS = QStringLiteral("Regs_pantalla");
 
-// A child form's frame is its QMdiSubWindow; any other window is its own frame.
-QWidget* Marco(QWidget* ventana)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
-        return sub;
-    return ventana;
-}
 
 // Where a window may be: a child form inside its area's visible part, any other window on the
 // available part of its screen. Empty when it cannot be known yet.
@@ -82,7 +75,7 @@ QString Seccion_ventana(const QWidget* ventana)
 
 void Graba_posicion(QWidget* ventana)
 {
-    QWidget* marco = Marco(ventana);
+    QWidget* marco = Marco_ventana(ventana);
     const QString seccion = Seccion_ventana(ventana);
     const Qt::WindowStates estado = marco->windowState();
     const bool minimizada = estado.testFlag(Qt::WindowMinimized);
@@ -100,7 +93,7 @@ void Graba_posicion(QWidget* ventana)
 
 void Lee_posicion(QWidget* ventana, bool restauraEstado, bool restauraTamano)
 {
-    QWidget* marco = Marco(ventana);
+    QWidget* marco = Marco_ventana(ventana);
     const QString seccion = Seccion_ventana(ventana);
     const QRect actual = Exterior(marco);
     auto lee = [&](const QString& clave, int omision) {
@@ -192,4 +185,27 @@ int Lee_proporcion(const QWidget* ventana)
 void Graba_proporcion(const QWidget* ventana, int valor)
 {
     Graba_config(Seccion_ventana(ventana), REGS, QString::number(valor));
+}
+
+QWidget* Marco_ventana(QWidget* ventana)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
+        return sub;
+    return ventana;
+}
+
+void Cierra_ventana(QWidget* ventana)
+{
+    Marco_ventana(ventana)->close();
+}
+
+QMdiSubWindow* Fija_marco(QWidget* ventana)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    if (sub) {
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint);
+        sub->show();
+    }
+    return sub;
 }

@@ -14,9 +14,18 @@
 
 class QAbstractItemView;
 class QAction;
+class QMdiSubWindow;
 class QMenu;
 class QWidget;
 
+
+// A child form's frame is its QMdiSubWindow; any other window is its own frame.
+QWidget* Marco_ventana(QWidget* ventana);
+// Closes the window by its frame, so a child form's child window goes with it.
+void Cierra_ventana(QWidget* ventana);
+// A child form in a fixed frame: title and close button only (no resizing, minimising or
+// maximising). Returns the frame; null, and nothing done, for a window of its own.
+QMdiSubWindow* Fija_marco(QWidget* ventana);
 
 // The settings section of a window: its caption.
 QString Seccion_ventana(const QWidget* ventana);

@@ -175,17 +175,6 @@ ColumnaDetalle Columna(const QString& titulo, const QString& ancho, const QStrin
             .elementos = elementos};
 }
 
-void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
-{
-    // Codes match whole: "R" never takes the item of "RJ".
-    for (const QString& elemento : grid->modelo()->elementos(col, fila))
-        if (elemento.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed() && !codigo.trimmed().isEmpty()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    grid->ponTexto(col, fila, codigo);
-}
-
 // Gives a whole drop-down column its items.
 void Lista_columna(Grid* grid, int col, const QStringList& elementos)
 {
@@ -661,7 +650,7 @@ void selPRODUCTO::Limpia_propios()
     UM_->ponTexto(2, 1, stock.descripcion);
     UM_->ponTexto(3, 1, stock.corta);
     UM_->ponTexto(4, 1, stock.factor);
-    Pon_codigo(UM_, 5, 1, stock.estado);
+    Pon_codigo_celda(UM_, 5, 1, stock.estado);
     Nueva_fila(UM_, false);
     Limpia_grid(ASOCIADO_);
     PRODPROV_->ponFilas(0);
@@ -742,9 +731,9 @@ void selPRODUCTO::LeeUM()
         UM_->ponTexto(2, f, l.descripcion);
         UM_->ponTexto(3, f, l.corta);
         UM_->ponTexto(4, f, l.factor);
-        Pon_codigo(UM_, 5, f, l.estado);
+        Pon_codigo_celda(UM_, 5, f, l.estado);
         if (!l.uso.trimmed().isEmpty())
-            Pon_codigo(UM_, 6, f, l.uso);
+            Pon_codigo_celda(UM_, 6, f, l.uso);
     }
     Nueva_fila(UM_, false);
     mostrando_ = antes;
@@ -775,7 +764,7 @@ void selPRODUCTO::LeeASOCIADOS()
         ASOCIADO_->ponTexto(1, f, l.codigo);
         Busca_asociado(f);
         if (!l.um.isEmpty())
-            Pon_codigo(ASOCIADO_, 3, f, l.um);
+            Pon_codigo_celda(ASOCIADO_, 3, f, l.um);
         ASOCIADO_->ponTexto(4, f, l.cantidad);
     }
     Nueva_fila(ASOCIADO_, false);
@@ -791,10 +780,10 @@ void selPRODUCTO::LeeProdProv()
         const QStringList valores = {p.codigo, p.descripcion, p.minimo, p.multiplo, p.barras, p.codigoProveedor};
         for (int c = 0; c < valores.size(); ++c)
             PRODPROV_->ponTexto(c + 1, f, valores.at(c));
-        Pon_codigo(PRODPROV_, 7, f, p.tipoTiempo);
+        Pon_codigo_celda(PRODPROV_, 7, f, p.tipoTiempo);
         PRODPROV_->ponTexto(8, f, p.tiempo);
         PRODPROV_->ponTexto(9, f, p.fecha);
-        Pon_codigo(PRODPROV_, 10, f, p.relacion);
+        Pon_codigo_celda(PRODPROV_, 10, f, p.relacion);
     }
     prodprov_->bloquea(modo());
 }

@@ -101,12 +101,17 @@ TEST(IconosFA, UnIconoPorHerramienta)
 TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
 {
     frmMenu_FA menu;
+    // The salespeople and the series are built; the other forms are not yet.
+    const QStringList construidas{QStringLiteral("B_VENDEDOR"), QStringLiteral("B_SERIE")};
     for (const FormaHerramienta& f : Tabla_QEV_FA().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();
-        EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
-        EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
+        const bool construida = construidas.contains(f.clave);
+        EXPECT_EQ(accion->isEnabled(), construida) << f.clave.toStdString();
+        if (!construida)
+            EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
     }
+    EXPECT_EQ(menu.herramienta(QStringLiteral("B_SERIE"))->toolTip(), QStringLiteral("Series de documentos"));
     for (const char* clave : {"B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT", "MB_GENERAL", "MB_SALIR"})
         EXPECT_TRUE(menu.herramienta(QLatin1String(clave))->isEnabled()) << clave;
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_ABOUT"))->toolTip(),

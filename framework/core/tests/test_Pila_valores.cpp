@@ -1,7 +1,11 @@
 // The dialog parameter stack and the login dialog's part of its protocol.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
@@ -23,6 +27,24 @@ TEST_F(Pila, UltimoEnEntrarPrimeroEnSalir)
     EXPECT_EQ(Saca_valor().toString(), QStringLiteral("nit"));
     EXPECT_EQ(Saca_valor().toString(), QStringLiteral("codigo"));
     EXPECT_EQ(Valores_en_pila(), 0);
+}
+
+TEST_F(Pila, TextoDeCadaControl)
+{
+    QLineEdit caja(QStringLiteral("caja"));
+    QComboBox combo;
+    combo.addItems({QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")});
+    combo.setCurrentIndex(1);
+    QPlainTextEdit plano(QStringLiteral("dos\nlineas"));
+    QLabel etiqueta(QStringLiteral("etiqueta"));
+    QCheckBox casilla(QStringLiteral("casilla"));
+    EXPECT_EQ(Texto_control(&caja), QStringLiteral("caja"));
+    EXPECT_EQ(Texto_control(&combo), QStringLiteral("I: Inactiva"));
+    EXPECT_EQ(Texto_control(&plano), QStringLiteral("dos\nlineas"));
+    EXPECT_EQ(Texto_control(&etiqueta), QStringLiteral("etiqueta"));
+    EXPECT_EQ(Texto_control(&casilla), QString());
+    EXPECT_EQ(Texto_control(nullptr), QString());
+    EXPECT_EQ(Texto_de(Valor_control(&combo)), QStringLiteral("I: Inactiva"));
 }
 
 TEST_F(Pila, SacarDeUnaPilaVaciaDaUnValorVacio)

@@ -183,6 +183,29 @@ TEST_F(ManejoLogins, CambioDeClave)
                                              SIN_CAMBIO_CLAVE}));
 }
 
+TEST_F(ManejoLogins, RenuevaUnLoginPerdidoSoloConClave)
+{
+    const QString login = nombre(QStringLiteral("renu"));
+    bool faltaClave = false;
+    // Missing and no password: nothing made, the message says what to do.
+    EXPECT_FALSE(Renueva_login(login, QString(), &faltaClave));
+    EXPECT_TRUE(faltaClave);
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El usuario ") + login
+                                            + QStringLiteral(" no tiene acceso al servidor, INGRESE UNA CONTRASEÑA PARA "
+                                                             "CREARLO NUEVAMENTE.")});
+    EXPECT_FALSE(existe(login));
+    // Missing, with a password: made again.
+    guion().limpia();
+    EXPECT_TRUE(Renueva_login(login, QStringLiteral("una"), &faltaClave));
+    EXPECT_FALSE(faltaClave);
+    EXPECT_TRUE(existe(login));
+    // There: no password keeps it as it is, a password changes it.
+    EXPECT_TRUE(Renueva_login(login, QString()));
+    EXPECT_TRUE(Renueva_login(login, QStringLiteral("otra")));
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_TRUE(conecta(login, QStringLiteral("otra")));
+}
+
 TEST_F(ManejoLogins, UnLoginEliminadoYaNoEntra)
 {
     const QString login = nombre(QStringLiteral("baja"));

@@ -117,6 +117,23 @@ TEST_F(DetalleGrid, LeeGrabaYCompruebaLasFilasDelRegistro)
     EXPECT_EQ(Filas(), QStringLiteral("B2C9De otro banco1"));
 }
 
+TEST_F(DetalleGrid, UnCodigoSinSuElementoSeLeeComoEsta)
+{
+    // "1" is no longer offered: its rows show "1", never the item of a longer code that begins with it.
+    Detalle_grid::Descripcion descripcion = Cuentas();
+    descripcion.columnas[2].elementos = {QStringLiteral("10: Diez")};
+    Grid* otro = new Grid;
+    Detalle_grid soloDiez{descripcion, otro, QStringLiteral("selPRUEBA")};
+    soloDiez.encabezado = detalle.encabezado;
+    soloDiez.define();
+    sesion().modoActual = MODO_MODIFICAR;
+    soloDiez.lee();
+    ASSERT_EQ(otro->filas(), 2);
+    EXPECT_EQ(otro->texto(3, 1), QStringLiteral("10: Diez"));
+    EXPECT_EQ(otro->texto(3, 2), QStringLiteral("1"));
+    delete otro;
+}
+
 TEST_F(DetalleGrid, ShiftDelYCambioDeLlave)
 {
     sesion().modoActual = MODO_MODIFICAR;

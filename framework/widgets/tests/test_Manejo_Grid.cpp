@@ -404,6 +404,19 @@ TEST_F(GridPrueba, ListasDeComboYCodigos)
     EXPECT_TRUE(grid.modelo()->setData(grid.modelo()->index(0, TIPO - 1), QStringLiteral("M: Monetario / Cheques")));
 }
 
+TEST_F(GridPrueba, CodigoEnCeldaDeComboSoloPorElCodigoEntero)
+{
+    grid.ponFilas(1);
+    grid.modelo()->ponElementos(TIPO, 1, {QStringLiteral("AB: Ahorro bancario"), QStringLiteral("M : Monetario")});
+    const struct { const char* codigo; const char* texto; } casos[] = {
+        {"M", "M : Monetario"}, {"AB  ", "AB: Ahorro bancario"}, {"A", "A"}, {"", ""},
+    };
+    for (const auto& c : casos) {
+        Pon_codigo_celda(&grid, TIPO, 1, QString::fromUtf8(c.codigo));
+        EXPECT_EQ(grid.texto(TIPO, 1), QString::fromUtf8(c.texto)) << c.codigo;
+    }
+}
+
 TEST_F(GridPrueba, AlEditarLaLlaveElFormularioPuedeInsertarUnaFilaDelante)
 {
     grid.show();

@@ -56,6 +56,20 @@ TEST(Mascaras, SegunLargoYDecimales)
     EXPECT_EQ(Mascara_numero(12, 0), QStringLiteral("############"));
 }
 
+TEST_F(ListaPrueba, ElOrdenAlternaPorColumna)
+{
+    const struct { int columna; const char* orden; const char* estado; } clics[] = {
+        {2, "2 Desc", "2D"}, {2, "2 Asc", "2A"}, {2, "2 Desc", "2D"}, {1, "1 Asc", "1A"}, {12, "12 Asc", "12A"},
+        {1, "1 Asc", "1A"},  {12, "12 Asc", "12A"}, {12, "12 Desc", "12D"},
+    };
+    QString estado;
+    for (const auto& c : clics) {
+        Alterna_orden(estado, c.columna);
+        EXPECT_EQ(Orden_lista(), QString::fromUtf8(c.orden)) << c.columna;
+        EXPECT_EQ(estado, QString::fromUtf8(c.estado)) << c.columna;
+    }
+}
+
 TEST_F(ListaPrueba, ElConjuntoSeReemplazaTrasUnLlenado)
 {
     Limpia_columnas();

@@ -6,6 +6,7 @@
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
 #include "RespuestasGuionadas.h"
+#include "Resultado.h"
 
 namespace {
 using ManejoCombo = PruebaSesion;
@@ -97,4 +98,28 @@ TEST_F(ManejoComboBD, LlenaComboDeLaConsulta)
     Agrega_SQL(QStringLiteral("SELECT 'A', 'Activa' WHERE false"));
     EXPECT_FALSE(Llena_combo_consulta(&combo));
     EXPECT_EQ(combo.count(), 0);
+}
+
+TEST_F(ManejoCombo, ItemYCodigoDelItem)
+{
+    EXPECT_EQ(Item_codigo(QStringLiteral("A"), QStringLiteral("Activa")), QStringLiteral("A: Activa"));
+    const struct { const char* item; const char* codigo; } casos[] = {
+        {"A: Activa", "A"}, {"E1   : Empresa: uno", "E1"}, {" SIN ", "SIN"}, {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Codigo_item(QString::fromUtf8(c.item)), QString::fromUtf8(c.codigo)) << c.item;
+
+    QComboBox combo;
+    combo.addItems({QStringLiteral("AB: Uno"), QStringLiteral("A : Dos"), QStringLiteral("C")});
+    EXPECT_EQ(Indice_codigo(&combo, QStringLiteral("A")), 1);   // whole code, never a prefix
+    EXPECT_EQ(Indice_codigo(&combo, QStringLiteral("C")), 2);
+    EXPECT_EQ(Indice_codigo(&combo, QStringLiteral("Z")), -1);
+}
+
+TEST_F(ManejoComboBD, ItemsDeUnResultadoRecortados)
+{
+    Resultado rs;
+    ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT 'A'::char(3), 'Activa ' UNION ALL SELECT 'I', 'Inactiva' ORDER BY 1"),
+                                {}, rs));
+    EXPECT_EQ(Items_codigo(rs), (QStringList{QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")}));
 }

@@ -151,6 +151,29 @@ TEST_F(PosicionVentana, FormaHijaUsaSuSubventana)
     EXPECT_EQ(sub->geometry(), QRect(30, 40, 400, 300));
 }
 
+TEST_F(PosicionVentana, CierraYFijaPorElMarco)
+{
+    QMdiArea area;
+    auto* forma = new QWidget;
+    QMdiSubWindow* sub = area.addSubWindow(forma);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area.show();
+    sub->show();
+    EXPECT_EQ(Marco_ventana(forma), sub);
+    EXPECT_EQ(Fija_marco(forma), sub);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    Cierra_ventana(forma);
+    EXPECT_FALSE(sub->isVisible());
+
+    QWidget propia;
+    propia.show();
+    EXPECT_EQ(Marco_ventana(&propia), &propia);
+    EXPECT_EQ(Fija_marco(&propia), nullptr);
+    Cierra_ventana(&propia);
+    EXPECT_FALSE(propia.isVisible());
+}
+
 TEST_F(PosicionVentana, ColumnasAnchoYPosicion)
 {
     QWidget ventana;

@@ -1,0 +1,142 @@
+#include "Datos_vendedor.h"
+
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+// Codes, names and logins are never dates: no literal here takes the date flag.
+QString Lit(const QString& texto)
+{
+    return Texto_SQL(texto);
+}
+
+QString Tipo_literal(QChar tipo)
+{
+    return tipo == QLatin1Char('M') ? QStringLiteral("'M'") : QStringLiteral("'F'");
+}
+
+void Condicion_vendedor(const QString& empresa, const QString& vendedor)
+{
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_VENDEDOR = ") + Lit(vendedor));
+}
+
+// One row per non-blank cell; a code already stored for the salesperson is not stored again.
+bool Graba_limitantes(const DatosVendedor& d, const QStringList& celdas, QChar tipo, int& fila)
+{
+    for (fila = 0; fila < celdas.size(); ++fila) {
+        const QString codigo = Codigo_item(celdas.at(fila));
+        if (codigo.isEmpty())
+            continue;
+        Agrega_SQL(QStringLiteral("Insert Into GN_VENDEDOR_FAMILIA_MARCA"));
+        Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_VENDEDOR, CODIGO_LIMITANTE, TIPO_LIMITANTE )"));
+        Agrega_SQL(QStringLiteral("Values( ") + Lit(d.empresa) + QStringLiteral(", ") + Lit(d.codigo) + QStringLiteral(", ")
+                   + Lit(codigo) + QStringLiteral(", ") + Tipo_literal(tipo) + QStringLiteral(" )"));
+        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
+        if (!Ejecuta_SQL())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QString Login_vendedor(const QString& texto)
+{
+    return texto.trimmed().toLower();
+}
+
+UsuarioVendedor Busca_usuario(const QString& empresa, const QString& login)
+{
+    const QString usuario = Login_vendedor(login);
+    if (usuario.isEmpty())
+        return {};
+    Agrega_SQL(QStringLiteral("Select U.APELLIDOS_USUARIO || ', ' || U.NOMBRES_USUARIO"));
+    Agrega_SQL(QStringLiteral("     , U.NOMBRES_USUARIO || ' ' || U.APELLIDOS_USUARIO"));
+    Agrega_SQL(QStringLiteral("  From GN_USUARIO U, GN_USUARIO_EMPRESA E"));
+    Agrega_SQL(QStringLiteral(" Where U.USUARIO = E.USUARIO"));
+    Agrega_SQL(QStringLiteral("   And E.CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And U.USUARIO = ") + Lit(usuario));
+    if (!Abre_consulta(QString()))
+        return {};
+    return {Valor_campo(1), Valor_campo(2)};
+}
+
+QStringList Opciones_limitante(const QString& empresa, QChar tipo)
+{
+    QStringList items;
+    const bool marca = tipo == QLatin1Char('M');
+    Agrega_SQL(marca ? QStringLiteral("Select CODIGO_MARCA, DESCRIPCION_CORTA_MARCA")
+                     : QStringLiteral("Select CODIGO_FAMILIA, DESCRIPCION_CORTA_FAMILIA"));
+    Agrega_SQL(marca ? QStringLiteral("  From IN_MARCA") : QStringLiteral("  From IN_FAMILIA"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Order By 1"));
+    if (Abre_consulta(QString()))
+        items = Items_codigo(sesion().rs);
+    return items;
+}
+
+QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QChar tipo)
+{
+    QStringList codigos;
+    Agrega_SQL(QStringLiteral("Select CODIGO_LIMITANTE"));
+    Agrega_SQL(QStringLiteral("  From GN_VENDEDOR_FAMILIA_MARCA"));
+    Condicion_vendedor(empresa, vendedor);
+    Agrega_SQL(QStringLiteral("   And TIPO_LIMITANTE  = ") + Tipo_literal(tipo));
+    Agrega_SQL(QStringLiteral(" Order By CODIGO_LIMITANTE"));
+    if (!Abre_consulta(QString()))
+        return codigos;
+    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
+        codigos << Valor_campo(1).trimmed();
+    return codigos;
+}
+
+bool Faltan_requeridos(const DatosVendedor& d)
+{
+    return d.codigo.trimmed().isEmpty()
+           || (sesion().modoActual != MODO_ELIMINAR && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty()));
+}
+
+FalloVendedor Graba_vendedor(const DatosVendedor& d)
+{
+    if (Faltan_requeridos(d))
+        return {FalloVendedor::Requerido};
+    FalloVendedor fallo;
+    const bool ok = En_transaccion([&] {
+        fallo = Graba_pasos_vendedor(d);
+        return fallo.ok();
+    });
+    if (!ok && fallo.ok())
+        fallo = {FalloVendedor::Transaccion};   // BEGIN or COMMIT failed
+    return fallo;
+}
+
+FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
+{
+    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    Agrega_SQL(QStringLiteral("Delete From GN_VENDEDOR_FAMILIA_MARCA"));
+    Condicion_vendedor(d.empresa, d.codigo);
+    if (!Ejecuta_SQL())
+        return {FalloVendedor::Limitantes};
+
+    const ParametrosABC parametros{
+        {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
+        {QStringLiteral("CODIGO_VENDEDOR"), Lit(d.codigo)},
+        {QStringLiteral("NOMBRE_VENDEDOR"), Lit(d.nombre)},
+        {QStringLiteral("NOMBRE_CORTO_VENDEDOR"), Lit(d.nombreCorto)},
+        {QStringLiteral("ESTADO_VENDEDOR"), Lit(d.estado)},
+        {QStringLiteral("USUARIO"), Lit(Login_vendedor(d.usuario))},
+    };
+    if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), parametros))
+        return {FalloVendedor::Vendedor};
+
+    if (!eliminando) {
+        int fila = -1;
+        if (!Graba_limitantes(d, d.marcas, QLatin1Char('M'), fila))
+            return {FalloVendedor::Marca, fila};
+        if (!Graba_limitantes(d, d.familias, QLatin1Char('F'), fila))
+            return {FalloVendedor::Familia, fila};
+    }
+    return {};
+}

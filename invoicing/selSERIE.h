@@ -1,0 +1,68 @@
+#pragma once
+// The document series of the selected company and branch, each with its authorised number ranges.
+// A member of the catalogue form whose save writes the series and its changed ranges in one
+// transaction (Graba_pasos_serie). The ranges grid keeps each row's state and the last number read
+// in hidden columns, so that its rows carry them wherever they move.
+#include "Datos_serie.h"
+#include "Forma_catalogo.h"
+
+class Grid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+
+class selSERIE : public Forma_catalogo {
+    Q_OBJECT
+public:
+    explicit selSERIE(QWidget* padre = nullptr);
+
+    // Grid columns: the nine of the ranges, then the hidden state and the last number as read.
+    enum { COL_MARCA = 9, COL_ESTADO = 10, COL_LEIDO = 11 };
+
+    // Members of the form, named as the system names them.
+    void Lee_CORRELATIVO();
+    void Bloquea_Filas(int fila);
+    bool Del_DET();
+    void Define_Grid();
+
+    Grid* correlativos() const { return CORRELATIVO; }
+    QGroupBox* marcoCorrelativos() const { return frmCORRELATIVO; }
+    QComboBox* formatoFA() const { return FORMATO_FA; }
+    QComboBox* formatoCC() const { return FORMATO_CC; }
+    // The state of a grid row: 'P', 'A' or 'C'; a new row is pending.
+    QChar Estado_fila(int fila) const;
+
+protected:
+    void Controles_propios(QGridLayout* capa) override;
+    void Habilita_propios(int modo) override;
+    void Limpia_propios() override;
+    void Llave_propia(QList<QPair<QString, QVariant>>& llave) override;
+    void Muestra_propios() override;
+    bool Valida_propios() override;
+    bool Guarda_registro() override;
+    bool Guarda() override;
+    void Refresca_propios() override;
+    Condicion Cond_seleccion() override;
+
+private:
+    void Regla_tipo();
+    void Regla_modulos();
+    void Pon_formatos();
+    DatosSerie Datos() const;
+    QString Empresa() const;
+    QString Sucursal() const;
+    QString Codigo() const;
+
+    Grid* CORRELATIVO = nullptr;
+    QGroupBox* frmCORRELATIVO = nullptr;
+    QComboBox* TIPO_CORRELATIVO = nullptr;
+    QComboBox* FORMATO_FA = nullptr;
+    QComboBox* FORMATO_CC = nullptr;
+    QCheckBox* MODULO_FA = nullptr;
+    QCheckBox* MODULO_CC = nullptr;
+    Detalle_grid* rangos_ = nullptr;
+    DatosSerie guardados_;
+    FalloSerie fallo_;
+    bool leyendo_ = false;
+    bool enReglaTipo_ = false;
+};

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+
+#include "BaseDatosPrueba.h"
+#include "Grid.h"
+#include "Mensajes.h"
+#include "ModeloGrid.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+#include "selSERIE.h"
+
+namespace {
+class FormaSerie : public PruebaBD {
+protected:
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        ventana.empresa = QStringLiteral("E01");
+        ventana.sucursal = QStringLiteral("S1");
+        sesion().formaPrincipal = &ventana;
+        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
+        Datos(QStringLiteral(
+            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
+            "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
+            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
+            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte');"
+            "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,"
+            "  FORMATO_FA, CANTIDAD_DET_FACTURA)"
+            " VALUES ('E01', 'S1', 'A', 'Facturas', 'A', 'S', 'Factura_Viejo', 20);"
+            "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,"
+            "  NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
+            " VALUES ('E01', 'S1', 'A', 1,   1, 100,  100, 5, 'A-1 del: 01/02/2026', 'C'),"
+            "        ('E01', 'S1', 'A', 2, 101, 200,  150, 5, 'A-2 del: 02/02/2026', 'A'),"
+            "        ('E01', 'S1', 'A', 3, 201, 300, NULL, 5, 'A-3 del: 03/02/2026', 'P'),"
+            "        ('E01', 'S1', 'A', 4, 301, 400, NULL, 5, 'A-4 del: 04/02/2026', 'P');")
+                  .arg(BaseDatosPrueba::instancia().administrador()));
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+
+    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
+    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+
+    // Types a value into a cell as the user does.
+    static void Escribe(Grid* grid, int col, int fila, const QString& texto)
+    {
+        ASSERT_TRUE(grid->model()->setData(grid->model()->index(fila - 1, col - 1), texto, Qt::EditRole));
+    }
+
+    static QString Rangos()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(SECUENCIA || ':' || NUMERO_INI || '/' || coalesce(NUMERO_ACT::text, ''),"
+                                    " ' ' ORDER BY SECUENCIA) FROM GN_SERIE_CORRELATIVO"));
+    }
+
+    ServiciosPrueba ventana;
+};
+} // namespace
+
+TEST_F(FormaSerie, MuestraRangosPorEstadoYFormatoFaltante)
+{
+    selSERIE forma;
+    forma.Carga();
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_SERIE")), QStringLiteral("A"));
+    // The formats of the folder, and the stored one whose file is gone, marked and chosen.
+    EXPECT_EQ(forma.formatoFA()->currentText(), QStringLiteral("Factura_Viejo: no se encuentra el archivo"));
+    EXPECT_EQ(forma.formatoFA()->count(), 3);
+    EXPECT_EQ(forma.formatoCC()->itemText(0), QStringLiteral("Documento_CC_X"));
+    Grid* g = forma.correlativos();
+    ASSERT_EQ(g->filas(), 5);   // four ranges and the blank row
+    EXPECT_EQ(forma.Estado_fila(1), QLatin1Char('C'));
+    EXPECT_EQ(forma.Estado_fila(2), QLatin1Char('A'));
+    EXPECT_EQ(forma.Estado_fila(3), QLatin1Char('P'));
+    EXPECT_EQ(g->texto(5, 2), QStringLiteral("A-2"));
+    EXPECT_EQ(g->texto(6, 2), QStringLiteral("02/02/2026"));
+    EXPECT_NE(g->modelo()->fondo(1, 2), g->modelo()->fondo(1, 3));
+
+    // In Modificar a closed range is locked whole, an active one but for its last number and alert.
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    ModeloGrid* m = g->modelo();
+    EXPECT_TRUE(m->bloqueada(3, 1));
+    EXPECT_TRUE(m->bloqueada(1, 2));
+    EXPECT_FALSE(m->bloqueada(3, 2));
+    EXPECT_FALSE(m->bloqueada(4, 2));
+    EXPECT_FALSE(m->bloqueada(1, 3));
+
+    // Raising the active range's last number and saving keeps the missing format.
+    Escribe(g, 3, 2, QStringLiteral("160"));
+    EXPECT_EQ(g->texto(selSERIE::COL_MARCA, 2), QStringLiteral("*"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/160 3:201/ 4:301/"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FORMATO_FA FROM GN_SERIE")), QStringLiteral("Factura_Viejo"));
+    EXPECT_EQ(g->texto(selSERIE::COL_MARCA, 2), QString());   // read again: no marks
+}
+
+// Another branch's series of the same code is never shown nor written.
+TEST_F(FormaSerie, SerieDeLaSucursalElegida)
+{
+    Datos(QStringLiteral("INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S0', 'Antes');"
+                         "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO,"
+                         " MODULO_FA) VALUES ('E01', 'S0', 'A', 'De otra sucursal', 'M', 'N')"));
+    selSERIE forma;
+    forma.Carga();
+    EXPECT_EQ(forma.texto(QStringLiteral("DESCRIPCION_SERIE")), QStringLiteral("Facturas"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Cambiada"));
+    forma.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_SUCURSAL) || '=' || DESCRIPCION_SERIE, ',' ORDER BY CODIGO_SUCURSAL)"
+                                   " FROM GN_SERIE")),
+              QStringLiteral("S0=De otra sucursal,S1=Cambiada"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE_CORRELATIVO")), QStringLiteral("4"));
+}
+
+TEST_F(FormaSerie, ShiftDelBorraYRenumera)
+{
+    selSERIE forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Grid* g = forma.correlativos();
+    g->ponCeldaActiva(1, 3);
+    guion().confirmaciones = {RESPUESTA_SI};
+    int tecla = Qt::Key_Delete;
+    emit g->teclaAbajo(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar la secuencia : 3?")});
+    EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/150 3:301/"));
+    EXPECT_EQ(g->texto(1, 3), QStringLiteral("301"));
+    // Refused: nothing changes.
+    guion().limpia();
+    g->ponCeldaActiva(1, 3);
+    tecla = Qt::Key_Delete;
+    emit g->teclaAbajo(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/150 3:301/"));
+    EXPECT_EQ(g->texto(1, 3), QStringLiteral("301"));
+}
+
+TEST_F(FormaSerie, ManualConPreguntaYAgregarConRangos)
+{
+    selSERIE forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    auto* tipo = qobject_cast<QComboBox*>(forma.control(QStringLiteral("TIPO_CORRELATIVO")));
+    // No: back to automatic, ranges shown and kept.
+    tipo->setCurrentIndex(2);
+    EXPECT_EQ(tipo->currentText(), QStringLiteral("A: Automático"));
+    EXPECT_FALSE(forma.marcoCorrelativos()->isHidden());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE_CORRELATIVO")), QStringLiteral("4"));
+    // Yes: the ranges go at once and the grid hides.
+    guion().confirmaciones = {RESPUESTA_SI};
+    tipo->setCurrentIndex(2);
+    EXPECT_TRUE(forma.marcoCorrelativos()->isHidden());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE_CORRELATIVO")), QStringLiteral("0"));
+    forma.Cancelar();
+    // Viewing, the ranges frame follows the series' type.
+    Datos(QStringLiteral("UPDATE GN_SERIE SET TIPO_CORRELATIVO = 'M'"));
+    forma.Opciones_click(QStringLiteral("Primero"));
+    EXPECT_TRUE(forma.marcoCorrelativos()->isHidden());
+    Datos(QStringLiteral("UPDATE GN_SERIE SET TIPO_CORRELATIVO = 'T'"));
+    forma.Opciones_click(QStringLiteral("Primero"));
+    EXPECT_FALSE(forma.marcoCorrelativos()->isHidden());
+
+    // A new series with invoicing, a format and two ranges.
+    guion().limpia();
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    forma.ponTexto(QStringLiteral("CODIGO_SERIE"), QStringLiteral("N"));
+    forma.ponTexto(QStringLiteral("DESCRIPCION_SERIE"), QStringLiteral("Nueva"));
+    qobject_cast<QCheckBox*>(forma.control(QStringLiteral("MODULO_FA")))->setChecked(true);
+    forma.formatoFA()->setCurrentIndex(1);
+    Grid* g = forma.correlativos();
+    for (int fila = 1; fila <= 2; ++fila) {
+        if (g->filas() < fila)
+            g->ponFilas(fila);
+        Escribe(g, 1, fila, QString::number(fila * 100 - 99));
+        Escribe(g, 2, fila, QString::number(fila * 100));
+        Escribe(g, 4, fila, QStringLiteral("5"));
+        Escribe(g, 5, fila, QStringLiteral("N-%1").arg(fila));
+        Escribe(g, 6, fila, QStringLiteral("01/03/2026"));
+    }
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FORMATO_FA || '|' || (SELECT string_agg(NUMERO_AUTORIZACION, ',' ORDER BY SECUENCIA)"
+                                   " FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'N') FROM GN_SERIE WHERE CODIGO_SERIE = 'N'")),
+              QStringLiteral("Factura_B|N-1 del: 01/03/2026,N-2 del: 01/03/2026"));
+}
