@@ -873,7 +873,7 @@ void selPRODUCTO::Define_SCod()
     }
     Lee_subcodigos_grid();
     const bool edita = modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR;
-    Bloquea_grid(SCOD_, !edita, libre_ ? QString() : QStringLiteral("1,2,3,4,").left(2 * (nivelesTipo_ - 1)), QString());
+    Bloquea_grid(SCOD_, !edita, libre_ ? QString() : QStringLiteral("1,2,3,4,").left(2 * qMax(0, nivelesTipo_ - 1)), QString());
     marcaSubcodigos_ = false;
     construyendo_ = false;
 }
