@@ -4,7 +4,12 @@
 #include "selBODEGA.h"
 #include "selCOMPONENTE.h"
 #include "selFAMILIA.h"
+#include "lisMARCA.h"
+#include "lisSUBFAMILIA.h"
+#include "lisTIPPRO.h"
+#include "lisTIPSUBCOD.h"
 #include "selMARCA.h"
+#include "selPRODUCTO.h"
 #include "selTIPOINGRESO.h"
 #include "selTIPOSUBCODIGO.h"
 #include "selTIPOMOVPROD.h"
@@ -20,4 +25,10 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selTIPOSUBCODIGO"), [] { return new selTIPOSUBCODIGO; });
     menu.Registra_fabrica(QStringLiteral("selTIPOMOVPROD"), [] { return new selTIPOMOVPROD; });
     menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
+    menu.Registra_fabrica(QStringLiteral("selPRODUCTO"), [] {
+        return new selPRODUCTO(Listas_producto{.tipoProducto = [] { return Lista_seleccion::muestra<lisTIPPRO>(); },
+                                               .tipoSubcodigo = [] { return Lista_seleccion::muestra<lisTIPSUBCOD>(); },
+                                               .subfamilia = [] { return Lista_seleccion::muestra<lisSUBFAMILIA>(); },
+                                               .marca = [] { return Lista_seleccion::muestra<lisMARCA>(); }});
+    });
 }

@@ -157,7 +157,8 @@ TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
                                 QStringLiteral("selCONDICION"), QStringLiteral("selSTD_COLOR"),
                                 QStringLiteral("selBANCO"),     QStringLiteral("selPROVEEDOR"),
                                 QStringLiteral("selOTRO_TIPO_PAGO"), QStringLiteral("selNIVELPRECIO"),
-                                QStringLiteral("selMOTIVO")};
+                                QStringLiteral("selMOTIVO"), QStringLiteral("selCLASE_CLIENTE"),
+                                QStringLiteral("manCLIENTE_OMISION"), QStringLiteral("selCLIENTE")};
     QStringList construidas;
     for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
         QAction* accion = menu.herramienta(f.clave);

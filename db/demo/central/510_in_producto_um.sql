@@ -18,7 +18,7 @@ VALUES ('TLE', 'ARR001', 'UNI', 'Unidad Stock',          'Stock',    1, 'A'),
        ('TLE', 'NAV001', 'UNI', 'Unidad Stock',          'Stock',    1, 'A'),
        ('TLE', 'SRV001', 'UNI', 'Unidad Stock',          'Stock',    1, 'A');
 
--- Default unit per use: bought in bulk, sold by the unit.
+-- Default unit per use: bought in bulk, sold by the unit; a unit holds one use.
 INSERT INTO IN_PRODUCTO_UM_FUNCION (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, USO_UM)
 VALUES ('TLE', 'ARR001', 'FAR', 'INVC '),
        ('TLE', 'ARR001', 'UNI', 'FACT '),
@@ -26,10 +26,8 @@ VALUES ('TLE', 'ARR001', 'FAR', 'INVC '),
        ('TLE', 'FRI001', 'UNI', 'FACT '),
        ('TLE', 'AZU001', 'QQ',  'INVC '),
        ('TLE', 'AZU001', 'LB',  'FACT '),
-       ('TLE', 'AZU001', 'LB',  'INVT '),
        ('TLE', 'LEC001', 'CJ12','INVC '),
        ('TLE', 'LEC001', 'UNI', 'FACT '),
-       ('TLE', 'LEC001', 'UNI', 'FACD '),
        ('TLE', 'AGU001', 'PAQ', 'INVC '),
        ('TLE', 'AGU001', 'UNI', 'FACT '),
        ('TLE', 'DET001', 'CJ24','INVC '),

@@ -1,0 +1,190 @@
+#include "Producto.h"
+
+#include "Codigo_sugerido.h"
+#include "Condicion_SQL.h"
+#include "Literales_SQL.h"
+#include "Manejo_imagen.h"
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos, Cabecera_producto* c)
+{
+    // Costs a user may not see never leave the database.
+    const QString costos = conCostos ? QStringLiteral("COSTO_PROMEDIO, COSTO_ACTIVO") : QStringLiteral("Null, Null");
+    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_PRODUCTO), DESCRIPCION_PRODUCTO, DESCRIPCION_CORTA_PRODUCTO, CODIGO_BARRAS,"
+                              " COD_PRODUCTO_PROVEEDOR, ESTADO_PRODUCTO, TIPO_COSTO, %1, ORIGEN_PRODUCTO, SUGERENCIA_COMPRA,"
+                              " TPO_TIEMPO_DISPONIBLE, MIN_TIEMPO_DISPONIBLE, MAX_TIEMPO_DISPONIBLE, rtrim(CODIGO_TIPO_PROD),"
+                              " rtrim(CODIGO_TIPO_SUBCODIGO), CODIGO_BARRAS_SUBCODIGO, rtrim(CODIGO_FAMILIA),"
+                              " rtrim(CODIGO_SUBFAMILIA), rtrim(CODIGO_MARCA), IsNull(EXENTO_IVA, 'N'),"
+                              " IsNull(DESCUENTO_PRODUCTO, 0), IsNull(PRODUCTO_COMPUESTO, 'N')")
+                   .arg(costos));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
+    if (!Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(codigo))))
+        return false;
+    QList<QString*> campos = {&c->codigo, &c->descripcion, &c->corta, &c->barras, &c->codigoProveedor, &c->estado,
+                              &c->tipoCosto, &c->costoPromedio, &c->costoActivo, &c->origen, &c->sugerencia,
+                              &c->tpoTiempo, &c->minTiempo, &c->maxTiempo, &c->tipoProducto, &c->tipoSubcodigo,
+                              &c->barrasSubcodigo, &c->familia, &c->subfamilia, &c->marca, &c->exento, &c->descuento,
+                              &c->compuesto};
+    for (int i = 0; i < campos.size(); ++i)
+        *campos.at(i) = Valor_campo(i + 1);
+    return true;
+}
+
+bool Pasa_costo_activo(const QString& tipoCosto, bool cajaHabilitada)
+{
+    return tipoCosto.trimmed() == QLatin1String("S") && cajaHabilitada;
+}
+
+ParametrosABC Parametros_producto(const QString& empresa, const Cabecera_producto& c, bool pasaCosto)
+{
+    ParametrosABC p = {
+        {QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(empresa)},
+        {QStringLiteral("CODIGO_PRODUCTO"), Texto_SQL(c.codigo)},
+        {QStringLiteral("DESCRIPCION_PRODUCTO"), Texto_SQL(c.descripcion)},
+        {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), Texto_SQL(c.corta)},
+        {QStringLiteral("CODIGO_BARRAS"), Texto_SQL(c.barras)},
+        {QStringLiteral("CODIGO_BARRAS_SUBCODIGO"), Texto_SQL(c.barrasSubcodigo)},
+        {QStringLiteral("COD_PRODUCTO_PROVEEDOR"), Texto_SQL(c.codigoProveedor)},
+        {QStringLiteral("ESTADO_PRODUCTO"), Texto_SQL(c.estado)},
+        {QStringLiteral("CODIGO_TIPO_SUBCODIGO"), Texto_SQL(c.tipoSubcodigo)},
+        {QStringLiteral("TIPO_COSTO"), Texto_SQL(c.tipoCosto)},
+    };
+    if (pasaCosto)
+        p << qMakePair(QStringLiteral("COSTO_ACTIVO"), Numero_SQL(c.costoActivo));
+    p << qMakePair(QStringLiteral("ORIGEN_PRODUCTO"), Texto_SQL(c.origen))
+      << qMakePair(QStringLiteral("SUGERENCIA_COMPRA"), Texto_SQL(c.sugerencia))
+      << qMakePair(QStringLiteral("TPO_TIEMPO_DISPONIBLE"), Texto_SQL(c.tpoTiempo))
+      << qMakePair(QStringLiteral("MIN_TIEMPO_DISPONIBLE"), Numero_SQL(c.minTiempo))
+      << qMakePair(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), Numero_SQL(c.maxTiempo))
+      << qMakePair(QStringLiteral("EXENTO_IVA"), Texto_SQL(c.exento))
+      << qMakePair(QStringLiteral("DESCUENTO_PRODUCTO"), Numero_SQL(c.descuento))
+      << qMakePair(QStringLiteral("CODIGO_TIPO_PROD"), Texto_SQL(c.tipoProducto))
+      << qMakePair(QStringLiteral("CODIGO_FAMILIA"), Texto_SQL(c.familia))
+      << qMakePair(QStringLiteral("CODIGO_SUBFAMILIA"), Texto_SQL(c.subfamilia))
+      << qMakePair(QStringLiteral("CODIGO_MARCA"), Texto_SQL(c.marca))
+      << qMakePair(QStringLiteral("PRODUCTO_COMPUESTO"), Texto_SQL(c.compuesto));
+    return p;
+}
+
+QString Mascara_existencia(int decimales)
+{
+    return QStringLiteral("#,###,###,##0") + (decimales > 0 ? QLatin1Char('.') + QString(decimales, QLatin1Char('0')) : QString());
+}
+
+Existencia Lee_existencia(const QString& empresa, const QString& producto, int decimales)
+{
+    QStringList v = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    Agrega_SQL(QStringLiteral("Select DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO,"
+                              " (DISPONIBLE_PRODUCTO + RESERVA_PRODUCTO + TRANSITO_PRODUCTO)"));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_EXISTENCIA"));
+    if (Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(producto))))
+        for (int i = 0; i < 4; ++i)
+            v[i] = sesion().rs.texto(i + 1);
+    const QString m = Mascara_existencia(decimales);
+    return Existencia{Formato_numero(v.at(0), m), Formato_numero(v.at(1), m), Formato_numero(v.at(2), m), Formato_numero(v.at(3), m)};
+}
+
+namespace {
+bool Ejecuta_todas(const QStringList& sentencias)
+{
+    for (const QString& s : sentencias)
+        if (!Ejecuta_SQL(s))
+            return false;
+    return true;
+}
+
+bool Refusa(Fallo_guardado* fallo, Parte_producto parte, const Celda_error& celda, const QString& mensaje)
+{
+    Mensaje_error(mensaje);
+    if (fallo)
+        *fallo = Fallo_guardado{parte, celda};
+    return false;
+}
+} // namespace
+
+bool Valida_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
+{
+    p.cabecera.codigo = ObtieneCorrelativoProducto(p.empresa, p.cabecera.codigo);
+    if (sesion().modoActual == MODO_ELIMINAR)
+        return true;
+    Celda_error celda;
+    QString mensaje;
+    if (p.escribeSubcodigos && !(mensaje = Choque_subcodigos(p.subcodigos)).isEmpty())
+        return Refusa(fallo, Parte_producto::Subcodigos, celda, mensaje);
+    if (!(mensaje = Valida_unidades(p.unidades, &celda)).isEmpty())
+        return Refusa(fallo, Parte_producto::Unidades, celda, mensaje);
+    if (!(mensaje = Valida_asociados(p.empresa, p.cabecera.codigo, p.asociados, &celda)).isEmpty())
+        return Refusa(fallo, Parte_producto::Asociados, celda, mensaje);
+    if (!(mensaje = Valida_proveedores(p.proveedores, &celda)).isEmpty())
+        return Refusa(fallo, Parte_producto::Proveedores, celda, mensaje);
+    if (!p.imagen.isEmpty() && !Imagen_aceptable(p.imagen))
+        return Refusa(fallo, Parte_producto::Imagen, celda, Mensaje_imagen_no_valida());
+    return true;
+}
+
+bool Elimina_hijos_producto(const Producto_a_guardar& p)
+{
+    const int modo = sesion().modoActual;
+    const QString& codigo = p.cabecera.codigo;
+    if (modo == MODO_ELIMINAR
+        && !Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
+                            .arg(Texto_SQL(p.empresa), Texto_SQL(codigo))))
+        return false;
+    if (!Ejecuta_SQL(Sentencia_elimina_usos(p.empresa, codigo)))
+        return false;
+    if (modo == MODO_ELIMINAR && !Ejecuta_SQL(Sentencia_elimina_asociados(p.empresa, codigo)))
+        return false;
+    return Ejecuta_todas(Sentencias_elimina_proveedores(modo, p.empresa, codigo, p.proveedores));
+}
+
+bool Guarda_cabecera_producto(const Producto_a_guardar& p)
+{
+    return Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), Parametros_producto(p.empresa, p.cabecera, p.pasaCosto));
+}
+
+bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
+{
+    if (sesion().modoActual == MODO_ELIMINAR)
+        return true;
+    const QString& empresa = p.empresa;
+    const QString& codigo = p.cabecera.codigo;
+    auto falla = [fallo](Parte_producto parte) {
+        if (fallo)
+            *fallo = Fallo_guardado{parte, Celda_error{}};
+        return false;
+    };
+    if (p.escribeSubcodigos)
+        for (const Subcodigo& s : p.subcodigos)
+            if (!Ejecuta_SQL(Sentencia_subcodigo(1, empresa, codigo, s, p.nivelesTipo, p.cabecera.barras, p.cabecera.barrasSubcodigo)))
+                return falla(Parte_producto::Subcodigos);
+    if (!Ejecuta_todas(Sentencias_unidades(empresa, codigo, p.unidades)))
+        return falla(Parte_producto::Unidades);
+    if (!Ejecuta_todas(Sentencias_asociados(empresa, codigo, p.asociados)))
+        return falla(Parte_producto::Asociados);
+    if (!Ejecuta_todas(Sentencias_proveedores(empresa, codigo, p.proveedores)))
+        return falla(Parte_producto::Proveedores);
+    if (!p.imagen.isEmpty()) {
+        bool falloArchivo = false;
+        const Condicion condicion = Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), empresa)
+                                        .y(Condicion::igual(QStringLiteral("CODIGO_PRODUCTO"), codigo));
+        const bool guardada = Guarda_imagen(QStringLiteral("IN_PRODUCTO_IMAGEN"), condicion, p.imagen, QStringLiteral("1,2,"),
+                                            {{1, empresa}, {2, codigo}}, &falloArchivo);
+        if (falloArchivo)
+            Mensaje_error(QStringLiteral("No se puede leer el archivo: ") + p.imagen);
+        if (!guardada)
+            return falla(Parte_producto::Imagen);
+    }
+    return true;
+}
+
+bool Guarda_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
+{
+    if (!Valida_producto(p, fallo))
+        return false;
+    if (fallo)
+        *fallo = Fallo_guardado{Parte_producto::Cabecera, Celda_error{}};
+    return En_transaccion([&] { return Elimina_hijos_producto(p) && Guarda_cabecera_producto(p) && Graba_hijos_producto(p, fallo); });
+}
