@@ -299,13 +299,7 @@ void selSUCURSAL::Muestra_propios()
 void selSUCURSAL::LeeCorr()
 {
     correlativos_ = Lee_correlativos(Empresa(), Codigo());
-    CORRELATIVO->ponFilas(0);
-    CORRELATIVO->ponFilas(int(correlativos_.size()));
-    for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, Item_codigo(correlativos_.at(i).tipo, correlativos_.at(i).descripcion));
-        CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
-    }
-    CORRELATIVO->ponCeldaEnEncabezado(1);
+    Muestra_correlativos(CORRELATIVO, correlativos_);
 }
 
 void selSUCURSAL::Llena_Series()
@@ -544,19 +538,17 @@ bool selSUCURSAL::Valida_propios()
 bool selSUCURSAL::Guarda_registro()
 {
     // The branch with its counters, points of sale and drawers, inside the template's transaction.
-    fallo_ = Graba_pasos_sucursal(guardados_);
-    return fallo_.ok();
+    return guardado_.graba(Graba_pasos_sucursal);
 }
 
 bool selSUCURSAL::Guarda()
 {
-    guardados_ = Datos();
-    fallo_ = FalloSucursal();
+    guardado_.prepara(Datos());
     if (Forma_catalogo::Guarda())
         return true;
     // Rolled back: the tab and the cell of the step that failed.
-    const DatosSucursal& d = guardados_;
-    const FalloSucursal& fallo = fallo_;
+    const DatosSucursal& d = guardado_.datos;
+    const FalloSucursal& fallo = guardado_.fallo;
     switch (fallo.paso) {
     case FalloSucursal::Correlativo:
         SUCURSAL->setCurrentIndex(TAB_CORRELATIVOS);

@@ -4,6 +4,7 @@
 // branch with all of them in one transaction (Graba_sucursal).
 #include "Datos_sucursal.h"
 #include "Forma_catalogo.h"
+#include "Guardado_pasos.h"
 
 #include <QHash>
 
@@ -78,8 +79,7 @@ private:
     Detalle_grid* puntosVenta_ = nullptr;
     Detalle_grid* gavetas_ = nullptr;
     QList<Correlativo> correlativos_;   // as read, for the counter guard
-    DatosSucursal guardados_;           // what the save in progress writes
-    FalloSucursal fallo_;               // where it stopped
+    Guardado_pasos<DatosSucursal, FalloSucursal> guardado_;
     QString monedaBase_;
     QString recordado_;                 // the code a drop-down cell held when its list opened
     // The drawers edited for points not on display, by point code, until the points are read again.

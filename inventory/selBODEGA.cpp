@@ -76,17 +76,6 @@ QGroupBox* Marco(const QString& nombre, const QString& titulo, Grid*& grid, cons
     return marco;
 }
 
-// Selects the item whose code is exactly the value; without one the value itself goes in.
-void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
-{
-    for (const QString& elemento : grid->modelo()->elementos(col, fila))
-        if (elemento.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    grid->ponTexto(col, fila, codigo);
-}
-
 bool Numero_valido(const QString& texto)
 {
     QString limpio = texto.trimmed();
@@ -226,7 +215,7 @@ void selBODEGA::Lee_Sucursal()
     for (int i = 0; i < sucursales.size(); ++i) {
         if (i > 0)
             Nueva_fila(SUCURSAL, false);
-        Pon_codigo(SUCURSAL, 1, i + 1, sucursales.at(i));
+        Pon_codigo_celda(SUCURSAL, 1, i + 1, sucursales.at(i));
     }
     // Both grids end with one blank line.
     if (!sucursales.isEmpty())
@@ -243,7 +232,7 @@ void selBODEGA::Lee_Sucursal()
         UBICACION->ponTexto(1, fila, u.codigo);
         UBICACION->ponTexto(2, fila, u.descripcion);
         UBICACION->ponTexto(3, fila, u.barras);
-        Pon_codigo(UBICACION, 4, fila, u.estado);
+        Pon_codigo_celda(UBICACION, 4, fila, u.estado);
     }
     if (!ubicaciones.isEmpty())
         Nueva_fila(UBICACION, false);
@@ -255,13 +244,7 @@ void selBODEGA::LeeCorr()
 {
     // With an empty code box (adding) every number cell is empty.
     correlativos_ = Lee_correlativos_bodega(Empresa(), Codigo());
-    CORRELATIVO->ponFilas(0);
-    CORRELATIVO->ponFilas(int(correlativos_.size()));
-    for (int i = 0; i < correlativos_.size(); ++i) {
-        CORRELATIVO->ponTexto(1, i + 1, correlativos_.at(i).tipo + QStringLiteral(": ") + correlativos_.at(i).descripcion);
-        CORRELATIVO->ponTexto(2, i + 1, correlativos_.at(i).leido);
-    }
-    CORRELATIVO->ponCeldaEnEncabezado(1);
+    Muestra_correlativos(CORRELATIVO, correlativos_);
 }
 
 // --- Lines deleted at once -----------------------------------------------------------------------
@@ -341,24 +324,24 @@ bool selBODEGA::Valida_propios()
 bool selBODEGA::Guarda_registro()
 {
     // The warehouse with its branches, locations and counters, inside the template's transaction.
-    fallo_ = Graba_pasos_bodega(guardados_);
-    return fallo_.ok();
+    return guardado_.graba(Graba_pasos_bodega);
 }
 
 bool selBODEGA::Guarda()
 {
-    guardados_ = Datos();
-    fallo_ = FalloBodega();
+    guardado_.prepara(Datos());
     if (Forma_catalogo::Guarda())
         return true;
     // Rolled back: the tab and the row of the step that failed.
     QTabWidget* bodega = pestanas_bodega();
-    switch (fallo_.paso) {
+    const DatosBodega& d = guardado_.datos;
+    const FalloBodega& fallo = guardado_.fallo;
+    switch (fallo.paso) {
     case FalloBodega::Sucursal:
         bodega->setCurrentIndex(TAB_SUCURSALES);
         return false;
     case FalloBodega::Ubicacion: {
-        const QString codigo = guardados_.ubicaciones.at(fallo_.indice).codigo;
+        const QString codigo = d.ubicaciones.at(fallo.indice).codigo;
         bodega->setCurrentIndex(TAB_UBICACIONES);
         for (int fila = 1; fila <= UBICACION->filas(); ++fila)
             if (UBICACION->texto(1, fila).trimmed() == codigo)
@@ -367,7 +350,7 @@ bool selBODEGA::Guarda()
     }
     case FalloBodega::Correlativo:
         bodega->setCurrentIndex(TAB_CORRELATIVOS);
-        Ubica_celda(CORRELATIVO, fallo_.indice + 1, 2);
+        Ubica_celda(CORRELATIVO, fallo.indice + 1, 2);
         return false;
     case FalloBodega::Traslado:
         bodega->setCurrentIndex(TAB_GENERAL);

@@ -5,6 +5,7 @@
 // label buttons print the warehouses' and the shown warehouse's locations' barcodes.
 #include "Datos_bodega.h"
 #include "Forma_catalogo.h"
+#include "Guardado_pasos.h"
 
 class Grid;
 class QTabWidget;
@@ -53,6 +54,5 @@ private:
     Detalle_grid* contadores_ = nullptr;
     QList<CorrelativoBodega> correlativos_;   // as read, for the counter guard
     QString trasladoLeido_;
-    DatosBodega guardados_;
-    FalloBodega fallo_;
+    Guardado_pasos<DatosBodega, FalloBodega> guardado_;
 };

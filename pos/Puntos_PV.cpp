@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "Literales_SQL.h"
+#include "Manejo_combo.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Resultado.h"
@@ -85,11 +86,7 @@ QStringList Series_sucursal_PV(const QString& empresa, const QString& sucursal)
     Agrega_SQL(QStringLiteral("  From PV_SERIE"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal));
-    QStringList items;
-    if (Abre_consulta(QStringLiteral(" Order By CODIGO_SERIE")))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            items << Valor_campo(1).trimmed() + QStringLiteral(": ") + Valor_campo(2);
-    return items;
+    return Abre_consulta(QStringLiteral(" Order By CODIGO_SERIE")) ? Items_codigo(sesion().rs) : QStringList();
 }
 
 QString Moneda_base_PV(const QString& empresa)

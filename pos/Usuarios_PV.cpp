@@ -89,18 +89,7 @@ bool Actualiza_usuario_PV(const UsuarioPV& u, const QString& login, const QStrin
         return false;
     }
     // A login that went missing (a database restored without its server) is made again.
-    const std::optional<bool> existe = Existe_login(login);
-    if (!existe)
-        return false;
-    if (!*existe) {
-        if (clave.isEmpty()) {
-            Mensaje_error(QStringLiteral("El usuario ") + login
-                          + QStringLiteral(" no tiene acceso al servidor, INGRESE UNA CONTRASEÑA PARA CREARLO NUEVAMENTE."));
-            return false;
-        }
-        return Crea_login(login, clave);
-    }
-    return clave.isEmpty() || Cambia_clave_login(login, clave);
+    return Renueva_login(login, clave);
 }
 
 bool Borra_usuario_PV(const QString& login)

@@ -10,6 +10,7 @@
 #include "Formas_PV.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
+#include "Manejo_combo.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Resultado.h"
@@ -28,14 +29,10 @@ QStringList Claves(const QList<Herramienta>& herramientas, int desde, int hasta)
     return claves;
 }
 
-// The rows of a query, each as "<column 1>: <column 2>"; empty after an error (already shown).
+// The rows of a query, each as "<column 1>: <column 2>" untrimmed; empty after an error (already shown).
 QStringList Items(const QString& consulta)
 {
-    QStringList items;
-    if (Abre_consulta(consulta))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            items << Valor_campo(1) + QStringLiteral(": ") + Valor_campo(2);
-    return items;
+    return Abre_consulta(consulta) ? Items_codigo(sesion().rs, false) : QStringList();
 }
 
 // Refills a selector with the items, keeping the code selected before while it is listed, else

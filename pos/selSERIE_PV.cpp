@@ -60,11 +60,6 @@ bool Maneja_ULT()
     auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
     return menu && menu->Maneja_ULT();
 }
-
-bool Dia_primero()
-{
-    return sesion().patronFecha.trimmed().startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
-}
 } // namespace
 
 selSERIE_PV::selSERIE_PV(QWidget* padre) : Forma_catalogo(QStringLiteral("selSERIE_PV"), Descripcion_series(), padre)
@@ -209,7 +204,7 @@ void selSERIE_PV::Lee_CORRELATIVO()
     if (!serie.isEmpty() && Abre_consulta(QStringLiteral(" Order By SECUENCIA")))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
             QString autorizacion, fecha;
-            Separa_autorizacion(Valor_campo(5), Dia_primero(), autorizacion, fecha);
+            Separa_autorizacion(Valor_campo(5), Dia_primero(sesion().patronFecha), autorizacion, fecha);
             filas << QStringList{Valor_campo(1).remove(QLatin1Char(',')), Valor_campo(2).remove(QLatin1Char(',')),
                                  Valor_campo(3).remove(QLatin1Char(',')), Valor_campo(4).remove(QLatin1Char(',')),
                                  autorizacion, fecha, Valor_campo(6), Valor_campo(7), Valor_campo(8).trimmed()};
@@ -362,7 +357,7 @@ bool selSERIE_PV::Guarda_propios()
         r.final_ = celdas.at(1);
         r.actual = celdas.at(2);
         r.aviso = celdas.at(3);
-        r.autorizacion = Texto_autorizacion(celdas.at(4), celdas.at(5), Dia_primero());
+        r.autorizacion = Texto_autorizacion(celdas.at(4), celdas.at(5), Dia_primero(sesion().patronFecha));
         r.estado = guardada ? leidas_.at(f - 1).estado : QStringLiteral("P");
         r.cambiaActual = !guardada || celdas.at(2) != leidas_.at(f - 1).celdas.at(2);
         r.actualLeido = guardada ? leidas_.at(f - 1).celdas.at(2) : QString();

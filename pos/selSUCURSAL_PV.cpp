@@ -40,16 +40,6 @@ void Lista_columna(Grid* grid, int col, const QStringList& elementos)
     Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
 }
 
-// Selects the item whose code is exactly the value; without one the value itself goes in.
-void Pon_codigo(Grid* grid, int col, int fila, const QString& codigo)
-{
-    for (const QString& elemento : grid->modelo()->elementos(col, fila))
-        if (elemento.section(QLatin1Char(':'), 0, 0).trimmed() == codigo.trimmed()) {
-            grid->ponTexto(col, fila, elemento);
-            return;
-        }
-    grid->ponTexto(col, fila, codigo);
-}
 } // namespace
 
 selSUCURSAL_PV::selSUCURSAL_PV(QWidget* padre)
@@ -188,8 +178,8 @@ void selSUCURSAL_PV::Lee_Puntos()
     for (const QStringList& p : std::as_const(filas)) {
         const int fila = PUNTO->filas();
         PUNTO->ponTexto(1, fila, p.at(0));
-        Pon_codigo(PUNTO, 2, fila, p.at(1));
-        Pon_codigo(PUNTO, 3, fila, p.at(2));
+        Pon_codigo_celda(PUNTO, 2, fila, p.at(1));
+        Pon_codigo_celda(PUNTO, 3, fila, p.at(2));
         PUNTO->ponTexto(4, fila, p.at(3));
         PUNTO->ponTexto(5, fila, p.at(4));
         Nueva_fila(PUNTO, false);

@@ -31,6 +31,7 @@
 #include "Programa.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
+#include "Manejo_combo.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
@@ -445,10 +446,8 @@ void frmMenu::Llena_empresas()
         sucursal_->clear();
     }
     QStringList items;
-    if (Abre_consulta(QString())) {
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            items << Valor_campo(1) + QStringLiteral(": ") + Valor_campo(2);
-    }
+    if (Abre_consulta(QString()))
+        items = Items_codigo(sesion().rs, false);
     if (items.isEmpty()) {
         Sin_empresas();
         return;
@@ -498,9 +497,7 @@ void frmMenu::Llena_sucursales()
     }
     if (!Abre_consulta(QString()))
         return;
-    QStringList items;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        items << Valor_campo(1) + QStringLiteral(": ") + Valor_campo(2);
+    const QStringList items = Items_codigo(sesion().rs, false);
     const QString recordada = Lee_config(SECCION, Clave(QStringLiteral("SUC_"), empresa)).toString();
     {
         const QSignalBlocker bloqueo(sucursal_);
@@ -558,10 +555,7 @@ void frmMenu::Descarga_forma(QWidget* forma)
     // Out of the registry at once, so the rest of this change step no longer reaches it.
     registro_.removeAll(forma);
     disconnect(forma, nullptr, this, nullptr);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget()))
-        sub->close();
-    else
-        forma->close();
+    Cierra_ventana(forma);
     Bloquea_EMPSUC();
 }
 

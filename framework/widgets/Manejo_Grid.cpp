@@ -367,6 +367,17 @@ void Pon_codigo_celda(Grid* grid, int columna, int fila, const QString& codigo)
     grid->ponTexto(columna, fila, codigo);
 }
 
+void Muestra_correlativos(Grid* grid, const QStringList& items, const QStringList& leidos)
+{
+    grid->ponFilas(0);
+    grid->ponFilas(int(items.size()));
+    for (int i = 0; i < items.size(); ++i) {
+        grid->ponTexto(1, i + 1, items.at(i));
+        grid->ponTexto(2, i + 1, leidos.value(i));
+    }
+    grid->ponCeldaEnEncabezado(1);
+}
+
 void Limpia_lista_combo()
 {
     sesion().listaCombo.clear();

@@ -9,6 +9,9 @@
 // Column and row lists are texts of numbers each followed by a comma ("1,2,3,").
 #include <QColor>
 #include <QString>
+#include <QStringList>
+
+#include "Manejo_combo.h"
 
 class Grid;
 class QTabWidget;
@@ -43,6 +46,21 @@ void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, 
 // Sets a combo cell to the item of that code (matched whole, never by prefix); a code with no item
 // (an inactive one, say) goes in as it is.
 void Pon_codigo_celda(Grid* grid, int columna, int fila, const QString& codigo);
+
+// A counter grid filled again, one row a counter: its type's item in column 1, the number as read
+// in column 2; the cursor goes to the header.
+void Muestra_correlativos(Grid* grid, const QStringList& items, const QStringList& leidos);
+// The same from a list of counters (tipo, descripcion, leido).
+template <class Correlativos>
+void Muestra_correlativos(Grid* grid, const Correlativos& correlativos)
+{
+    QStringList items, leidos;
+    for (const auto& c : correlativos) {
+        items << Item_codigo(c.tipo, c.descripcion);
+        leidos << c.leido;
+    }
+    Muestra_correlativos(grid, items, leidos);
+}
 
 void Limpia_lista_combo();
 void Agrega_lista_combo(const QString& codigo, const QString& texto, const QString& separador = QString());

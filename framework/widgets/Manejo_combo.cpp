@@ -33,11 +33,12 @@ int Indice_codigo(const QComboBox* combo, const QString& codigo)
     return -1;
 }
 
-QStringList Items_codigo(Resultado& rs)
+QStringList Items_codigo(Resultado& rs, bool recorta)
 {
     QStringList items;
     for (; !rs.eof(); rs.siguiente())
-        items << Item_codigo(rs.texto(1).trimmed(), rs.texto(2).trimmed());
+        items << (recorta ? Item_codigo(rs.texto(1).trimmed(), rs.texto(2).trimmed())
+                          : Item_codigo(rs.texto(1), rs.texto(2)));
     return items;
 }
 

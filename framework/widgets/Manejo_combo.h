@@ -14,8 +14,8 @@ QString Codigo_item(const QString& item);
 // The index of the first item whose code part is exactly the code; -1 when none is.
 int Indice_codigo(const QComboBox* combo, const QString& codigo);
 // The items "<code>: <description>" of a two-column result's rows, from its current row on, both
-// parts trimmed.
-QStringList Items_codigo(Resultado& rs);
+// parts trimmed; untrimmed, a char code keeps its padding as the server gives it.
+QStringList Items_codigo(Resultado& rs, bool recorta = true);
 
 // True when exactly one item begins with the box's text (case-sensitive); otherwise tells the user
 // that no item or several items match and returns False.

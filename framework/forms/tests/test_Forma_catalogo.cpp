@@ -20,6 +20,7 @@
 #include "Configuracion_usuario.h"
 #include "Forma_catalogo.h"
 #include "Grid.h"
+#include "Guardado_pasos.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Manejo_Listas.h"
@@ -966,4 +967,21 @@ TEST_F(FormaCatalogo, UnDialogoAlCambiarDeModoNoLoDeshace)
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
     EXPECT_EQ(Valor("SELECT descripcion_moneda FROM prueba_moneda WHERE codigo_moneda = 'EUR'"), QStringLiteral("Euro nuevo"));
+}
+
+// A save in steps keeps the step it stopped at until the next save starts, which forgets it.
+TEST(GuardadoPasos, RecuerdaElPasoFallidoHastaElSiguienteGuardado)
+{
+    struct Fallo {
+        int paso = 0;
+        bool ok() const { return paso == 0; }
+    };
+    Guardado_pasos<QStringList, Fallo> guardado;
+    guardado.prepara({QStringLiteral("A"), QStringLiteral("B")});
+    EXPECT_FALSE(guardado.graba([](const QStringList& d) { return Fallo{int(d.size())}; }));
+    EXPECT_EQ(guardado.fallo.paso, 2);
+    EXPECT_EQ(guardado.datos, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    guardado.prepara({});
+    EXPECT_TRUE(guardado.fallo.ok());
+    EXPECT_TRUE(guardado.graba([](const QStringList&) { return Fallo(); }));
 }

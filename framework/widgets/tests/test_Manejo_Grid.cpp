@@ -417,6 +417,21 @@ TEST_F(GridPrueba, CodigoEnCeldaDeComboSoloPorElCodigoEntero)
     }
 }
 
+// Read again, a counter grid holds exactly the counters: earlier rows go, one row a counter.
+TEST_F(GridPrueba, CorrelativosLeidosUnaFilaPorContador)
+{
+    grid.ponFilas(4);
+    grid.ponTexto(1, 4, QStringLiteral("viejo"));
+    struct Contador { QString tipo, descripcion, leido; };
+    Muestra_correlativos(&grid, QList<Contador>{{QStringLiteral("E"), QStringLiteral("Entrada"), QStringLiteral("7")},
+                                                {QStringLiteral("S"), QStringLiteral("Salida"), QString()}});
+    ASSERT_EQ(grid.filas(), 2);
+    EXPECT_EQ(grid.texto(1, 1), QStringLiteral("E: Entrada"));
+    EXPECT_EQ(grid.texto(2, 1), QStringLiteral("7.00"));   // the fixture's column 2 shows two decimals
+    EXPECT_EQ(grid.texto(1, 2), QStringLiteral("S: Salida"));
+    EXPECT_EQ(grid.texto(2, 2), QString());
+}
+
 TEST_F(GridPrueba, AlEditarLaLlaveElFormularioPuedeInsertarUnaFilaDelante)
 {
     grid.show();

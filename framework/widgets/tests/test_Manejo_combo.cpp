@@ -122,4 +122,7 @@ TEST_F(ManejoComboBD, ItemsDeUnResultadoRecortados)
     ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT 'A'::char(3), 'Activa ' UNION ALL SELECT 'I', 'Inactiva' ORDER BY 1"),
                                 {}, rs));
     EXPECT_EQ(Items_codigo(rs), (QStringList{QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")}));
+    // Untrimmed: a char code keeps its padding, as the menus show it.
+    ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT 'A'::char(3), 'Activa '"), {}, rs));
+    EXPECT_EQ(Items_codigo(rs, false), QStringList{QStringLiteral("A  : Activa ")});
 }
