@@ -111,8 +111,7 @@ FalloCliente Revisa_grid(GridCliente grid, const QList<FilaRevision>& filas, con
 QString Clave_fecha(const QString& fecha)
 {
     // The grid's date cell holds a real date in the user's order; two spellings of one day are one key.
-    const QString patron = sesion().patronFecha.startsWith(QLatin1Char('D')) ? QStringLiteral("d/M/yyyy")
-                                                                             : QStringLiteral("M/d/yyyy");
+    const QString patron = Dia_primero(sesion().patronFecha) ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy");
     const QDate d = QDate::fromString(fecha.trimmed(), patron);
     return d.isValid() ? d.toString(Qt::ISODate) : fecha.trimmed();
 }
