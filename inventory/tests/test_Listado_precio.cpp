@@ -6,8 +6,13 @@
 #include "BaseDatosPrueba.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
+#include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "parNIVEL_PRECIO.h"
+
+#include <QTreeWidget>
 
 namespace {
 QString Texto_pdf(const QString& archivo)
@@ -21,9 +26,17 @@ QString Texto_pdf(const QString& archivo)
 
 class ListadoPrecio : public PruebaBD {
 protected:
+    ServiciosPrueba ventana;
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
     void SetUp() override
     {
         PruebaBD::SetUp();
+        sesion().formaPrincipal = &ventana;
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
@@ -33,6 +46,9 @@ protected:
             " SELECT CODIGO_EMPRESA, 'GTQ', 'Quetzal', 'Q', 1 FROM GN_EMPRESA;"
             "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
             " SELECT CODIGO_EMPRESA, 'PUB', 'Precio al público', 1 FROM GN_EMPRESA;"
+            "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL,"
+            "                             ESTADO_NIVEL_PRECIO)"
+            " VALUES ('E1', 'ESP', 'Especial', 9, 'A'), ('E1', 'MAY', 'Mayoreo', 2, 'A'), ('E1', 'DIS', 'Distribuidor', 5, 'I');"
             "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD)"
             " SELECT CODIGO_EMPRESA, 'PRO', 'Productos' FROM GN_EMPRESA;"
             "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
@@ -56,6 +72,8 @@ protected:
             "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
             " VALUES ('E1', 'L1', 'GTQ', 'ARROZ', 'UNI', 'PUB', 1234.5),"
             "        ('E1', 'L2', 'GTQ', 'ARROZ', 'UNI', 'PUB', 99),"
+            "        ('E1', 'L1', 'GTQ', 'ARROZ', 'UNI', 'MAY', 1111.25),"
+            "        ('E1', 'L1', 'GTQ', 'ARROZ', 'UNI', 'ESP', 888.75),"
             "        ('E2', 'L1', 'GTQ', 'AZUCAR', 'UNI', 'PUB', 77);")));
     }
 };
@@ -91,5 +109,62 @@ TEST_F(ListadoPrecio, PorEmpresaYLista)
             EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
         for (const QString& s : c.falta)
             EXPECT_FALSE(texto.contains(s)) << s.toStdString();
+    }
+}
+
+// The k-th ticked level gives _Nivel<k> and _D<k>, as quoted texts.
+TEST(FormulasNiveles, SoloLosMarcados)
+{
+    EXPECT_EQ(parNIVEL_PRECIO::Formulas_niveles({{QStringLiteral("MAY"), QStringLiteral("Mayoreo")},
+                                                 {QStringLiteral("ESP"), QStringLiteral("Especial")}}),
+              (QStringList{QStringLiteral("_Nivel1='MAY'"), QStringLiteral("_D1='Mayoreo'"),
+                           QStringLiteral("_Nivel2='ESP'"), QStringLiteral("_D2='Especial'")}));
+    EXPECT_TRUE(parNIVEL_PRECIO::Formulas_niveles({}).isEmpty());
+}
+
+// The dialog lists every level in hierarchy order; each Aceptar prints the ticked levels only and
+// the dialog stays for another print; none ticked prints nothing.
+TEST_F(ListadoPrecio, DialogoNiveles)
+{
+    Apila_valor(QStringLiteral("L1"));
+    parNIVEL_PRECIO dialogo;
+    QTreeWidget* lista = dialogo.lista();
+    ASSERT_EQ(lista->topLevelItemCount(), 4);
+    QStringList codigos;
+    for (int i = 0; i < 4; ++i)
+        codigos << lista->topLevelItem(i)->text(0);
+    EXPECT_EQ(codigos, (QStringList{QStringLiteral("PUB"), QStringLiteral("MAY"), QStringLiteral("DIS"), QStringLiteral("ESP")}));
+
+    guion().limpia();
+    dialogo.Aceptar();
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Debe seleccionar al menos 1 nivel de precio")});
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+
+    struct Caso {
+        QList<int> marcados;
+        QStringList esta, falta;
+    };
+    const QList<Caso> casos{
+        {{1, 3}, {QStringLiteral("Mayoreo"), QStringLiteral("Especial"), QStringLiteral("1,111.25"), QStringLiteral("888.75")},
+         {QStringLiteral("1,234.50"), QStringLiteral("público")}},
+        {{0}, {QStringLiteral("público"), QStringLiteral("1,234.50")},
+         {QStringLiteral("Mayoreo"), QStringLiteral("888.75")}},
+    };
+    for (const Caso& c : casos) {
+        for (int i = 0; i < 4; ++i)
+            lista->topLevelItem(i)->setCheckState(0, c.marcados.contains(i) ? Qt::Checked : Qt::Unchecked);
+        guion().limpia();
+        dialogo.Aceptar();
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1);
+        EXPECT_EQ(guion().titulosVistaPrevia, QStringList{QStringLiteral("Listado de precios")});
+        EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+        const QString texto = Texto_pdf(guion().vistasPrevias.first());
+        for (const QString& s : c.esta)
+            EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
+        for (const QString& s : c.falta)
+            EXPECT_FALSE(texto.contains(s)) << s.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Arroz blanco")));
+        EXPECT_FALSE(texto.contains(QStringLiteral("otra empresa")));
     }
 }
