@@ -2,6 +2,8 @@
 
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Sesion.h"
 #include "Numeros.h"
 
 namespace {
@@ -121,4 +123,51 @@ int Graba_precios(const GridPrecios& grid)
         }
     }
     return -1;
+}
+
+bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida)
+{
+    if (columnaFallida)
+        *columnaFallida = -1;
+    const int modo = sesion().modoActual;
+    return En_transaccion([&] {
+        Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
+                   + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
+        if (!Ejecuta_SQL())
+            return false;
+        if (modo == MODO_ELIMINAR) {
+            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
+                       + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
+            if (!Ejecuta_SQL())
+                return false;
+        }
+        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"),
+                         {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(lista.empresa)},
+                          {QStringLiteral("CODIGO_LISTA"), Texto_SQL(lista.codigo)},
+                          {QStringLiteral("DESCRIPCION_LISTA"), Texto_SQL(lista.descripcion)},
+                          {QStringLiteral("FECHA_INI"), Texto_SQL(lista.fechaIni, false, true)},
+                          {QStringLiteral("IVA_EN_PRECIO"), Texto_SQL(lista.ivaEnPrecio)},
+                          {QStringLiteral("VALOR_O_MARGEN"), Texto_SQL(lista.valorOMargen)},
+                          {QStringLiteral("ESTADO_LISTA"), Texto_SQL(lista.estado)}}))
+            return false;
+        if (modo == MODO_ELIMINAR)
+            return true;
+        for (const QString& sucursal : lista.sucursales) {
+            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
+                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
+                          {{QStringLiteral("CODIGO_EMPRESA"), Valor_SQL(lista.empresa)},
+                           {QStringLiteral("CODIGO_LISTA"), Valor_SQL(lista.codigo)},
+                           {QStringLiteral("CODIGO_SUCURSAL"), Valor_SQL(sucursal)}});
+            if (!Ejecuta_SQL()) {
+                Mensaje_error(QStringLiteral("No se puede agregar la sucursal para esta lista de precios"));
+                return false;
+            }
+        }
+        if (!grid)
+            return true;
+        const int columna = Graba_precios(*grid);
+        if (columnaFallida)
+            *columnaFallida = columna;
+        return columna < 0;
+    });
 }

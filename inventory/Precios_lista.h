@@ -34,3 +34,16 @@ struct GridPrecios {
 // Writes the grid; on a failed statement answers the index of its column, else -1. Runs inside
 // the caller's transaction.
 int Graba_precios(const GridPrecios& grid);
+
+// A price-list header as the form saves it; dates are texts of Texto_SQL (month first).
+struct ListaPrecio {
+    QString empresa, codigo, descripcion, fechaIni, ivaEnPrecio, valorOMargen, estado;
+    QStringList sucursales;   // the ticked branches, in list order
+};
+
+// The whole save of a list in the program's current mode, in one transaction: its branch rows deleted (and every price in
+// Eliminar), the header saved, then, except in Eliminar, one branch row per ticked
+// branch and the grid. Any failure takes it all back; False then. A failed branch insert also
+// shows "No se puede agregar la sucursal para esta lista de precios"; `columnaFallida` gets the
+// grid column whose statement failed (-1 when none).
+bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida = nullptr);

@@ -6,6 +6,7 @@
 #include "Manejo_SQL.h"
 #include "Precios_lista.h"
 #include "RespuestasGuionadas.h"
+#include "Sesion.h"
 
 TEST(ColumnaMoneda, SoloElMismoCodigo)
 {
@@ -125,4 +126,47 @@ TEST_F(GrabaPrecios, FallaDeshaceTodo)
     EXPECT_EQ(columna, 1);
     EXPECT_EQ(Precios(), antes);
     EXPECT_FALSE(guion().mostrados.isEmpty());
+}
+
+// The list's save is one transaction: a failed branch row or price leaves header, branches and
+// prices as they were; a delete takes the branches and every price.
+TEST_F(GrabaPrecios, GuardaListaEntera)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno'), ('E1', 'S2', 'Dos');"
+        "INSERT INTO GN_LISTA_PRECIO_SUCURSAL VALUES ('E1', 'L1', 'S1');")));
+    const auto estado = [] {
+        return BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral(
+            "SELECT (SELECT string_agg(rtrim(CODIGO_LISTA) || ':' || DESCRIPCION_LISTA, ',' ORDER BY CODIGO_LISTA) FROM GN_LISTA_PRECIO_ENC)"
+            " || ' ' || coalesce((SELECT string_agg(rtrim(CODIGO_LISTA) || '/' || rtrim(CODIGO_SUCURSAL), ',' ORDER BY 1)"
+            "                     FROM GN_LISTA_PRECIO_SUCURSAL), '-')"
+            " || ' ' || (SELECT count(*) FROM GN_LISTA_PRECIO_DET)"));
+    };
+    ListaPrecio l1{.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L1"), .descripcion = QStringLiteral("Cambiada"),
+                   .fechaIni = QStringLiteral("01/15/2025"), .ivaEnPrecio = QStringLiteral("S"),
+                   .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"),
+                   .sucursales = {QStringLiteral("S2"), QStringLiteral("NADA")}};
+    const QString antes = estado();
+    EXPECT_EQ(antes, QStringLiteral("L1:Lista L1/S1 4"));
+
+    sesion().modoActual = MODO_MODIFICAR;
+    guion().limpia();
+    EXPECT_FALSE(Guarda_lista_precio(l1, nullptr));
+    EXPECT_TRUE(guion().textos().contains(QStringLiteral("No se puede agregar la sucursal para esta lista de precios")));
+    EXPECT_EQ(estado(), antes);
+
+    l1.sucursales = {QStringLiteral("S2")};
+    const GridPrecios malo = Grid({ColumnaPrecio{QStringLiteral("GTQ"), false, {{QStringLiteral("NADA"), QStringLiteral("4")}}}});
+    int columna = -1;
+    EXPECT_FALSE(Guarda_lista_precio(l1, &malo, &columna));
+    EXPECT_EQ(columna, 0);
+    EXPECT_EQ(estado(), antes);
+
+    const GridPrecios bueno = Grid({ColumnaPrecio{QStringLiteral("GTQ"), false, {{QStringLiteral("UNI"), QStringLiteral("4")}}}});
+    EXPECT_TRUE(Guarda_lista_precio(l1, &bueno));
+    EXPECT_EQ(estado(), QStringLiteral("L1:Cambiada L1/S2 5"));
+
+    sesion().modoActual = MODO_ELIMINAR;
+    EXPECT_TRUE(Guarda_lista_precio(l1, nullptr));
+    EXPECT_EQ(estado(), QString());
 }
