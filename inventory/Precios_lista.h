@@ -35,7 +35,7 @@ struct GridPrecios {
 // the caller's transaction.
 int Graba_precios(const GridPrecios& grid);
 
-// A price-list header as the form saves it; dates are texts of Texto_SQL (month first).
+// A price-list header as the form saves it; the date is a text in the user's short-date pattern.
 struct ListaPrecio {
     QString empresa, codigo, descripcion, fechaIni, ivaEnPrecio, valorOMargen, estado;
     QStringList sucursales;   // the ticked branches, in list order

@@ -143,7 +143,7 @@ TEST_F(GrabaPrecios, GuardaListaEntera)
             " || ' ' || (SELECT count(*) FROM GN_LISTA_PRECIO_DET)"));
     };
     ListaPrecio l1{.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L1"), .descripcion = QStringLiteral("Cambiada"),
-                   .fechaIni = QStringLiteral("01/15/2025"), .ivaEnPrecio = QStringLiteral("S"),
+                   .fechaIni = QStringLiteral("15/01/2025"), .ivaEnPrecio = QStringLiteral("S"),
                    .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"),
                    .sucursales = {QStringLiteral("S2"), QStringLiteral("NADA")}};
     const QString antes = estado();
@@ -169,4 +169,32 @@ TEST_F(GrabaPrecios, GuardaListaEntera)
     sesion().modoActual = MODO_ELIMINAR;
     EXPECT_TRUE(Guarda_lista_precio(l1, nullptr));
     EXPECT_EQ(estado(), QString());
+}
+
+// Two connections: the other one commits an active list for S1 with the same start date while this
+// one's save is open; this one's commit is refused with the guard's message and writes nothing.
+TEST_F(GrabaPrecios, EmpateEntreConexiones)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');")));
+    sesion().modoActual = MODO_AGREGAR;
+    guion().limpia();
+    const ListaPrecio l2{.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L2"), .descripcion = QStringLiteral("Dos"),
+                         .fechaIni = QStringLiteral("01/03/2026"), .ivaEnPrecio = QStringLiteral("S"),
+                         .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"),
+                         .sucursales = {QStringLiteral("S1")}};
+    EXPECT_FALSE(En_transaccion([&] {
+        if (!Guarda_lista_precio(l2, nullptr))
+            return false;
+        return BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+            "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
+            " VALUES ('E1', 'OTRA', 'Otra', DATE '2026-03-01');"
+            "INSERT INTO GN_LISTA_PRECIO_SUCURSAL VALUES ('E1', 'OTRA', 'S1');"));
+    }));
+    EXPECT_TRUE(guion().textos().join(QLatin1Char('\n')).contains(
+        QStringLiteral("Ya existe la lista OTRA vigente desde 01/03/2026 para la sucursal S1.")))
+        << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(
+                  QStringLiteral("SELECT count(*) FROM GN_LISTA_PRECIO_ENC WHERE CODIGO_LISTA = 'L2'")),
+              QStringLiteral("0"));
 }
