@@ -1,0 +1,173 @@
+#include "Precios_lista.h"
+
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Sesion.h"
+#include "Numeros.h"
+
+namespace {
+// A plain decimal text as an integer and its scale; no value for anything else.
+std::optional<std::pair<__int128, int>> Escalado(const QString& texto)
+{
+    const QString t = QString(texto).remove(QLatin1Char(',')).trimmed();
+    if (!Es_numero(t) || t.startsWith(QLatin1Char('-')))
+        return std::nullopt;
+    const qsizetype punto = t.indexOf(QLatin1Char('.'));
+    const QString digitos = punto < 0 ? t : t.left(punto) + t.mid(punto + 1);
+    const int escala = punto < 0 ? 0 : static_cast<int>(t.size() - punto - 1);
+    if (digitos.size() > 30 || escala > 12)
+        return std::nullopt;
+    __int128 n = 0;
+    for (const QChar c : digitos) {
+        if (!c.isDigit())
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return std::pair{n, escala};
+}
+
+__int128 Potencia10(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+QString Texto_escalado(__int128 n, int escala)
+{
+    QString digitos;
+    do {
+        digitos.prepend(QChar(u'0' + static_cast<int>(n % 10)));
+        n /= 10;
+    } while (n > 0);
+    if (escala == 0)
+        return digitos;
+    while (digitos.size() <= escala)
+        digitos.prepend(QLatin1Char('0'));
+    return digitos.left(digitos.size() - escala) + QLatin1Char('.') + digitos.right(escala);
+}
+
+QString Codigo_titulo(const QString& titulo)
+{
+    return titulo.section(QLatin1Char(':'), 0, 0).trimmed();
+}
+} // namespace
+
+int Columna_moneda(const QStringList& titulos, const QString& moneda)
+{
+    for (int i = 1; i < titulos.size(); ++i)
+        if (Codigo_titulo(titulos[i]) == moneda.trimmed())
+            return i;
+    return -1;
+}
+
+std::optional<QStringList> Copia_por_tasa(const QStringList& base, const QString& tasa, int decimales)
+{
+    const auto r = Escalado(tasa);
+    if (!r || r->first == 0)
+        return std::nullopt;
+    QStringList copia;
+    for (const QString& valor : base) {
+        const auto v = Escalado(valor);
+        if (valor.trimmed().isEmpty() || !v) {
+            copia << QString();
+            continue;
+        }
+        // (v / 10^sv) / (r / 10^sr), scaled by 10^decimales, rounded half-up.
+        const __int128 num = v->first * Potencia10(r->second + decimales);
+        const __int128 den = r->first * Potencia10(v->second);
+        copia << Texto_escalado((2 * num + den) / (2 * den), decimales);
+    }
+    return copia;
+}
+
+int Graba_precios(const GridPrecios& grid)
+{
+    const QString columnaValor = grid.margenes ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA");
+    const QString otraColumna = grid.margenes ? QStringLiteral("PRECIO_VENTA") : QStringLiteral("MARGEN_GANANCIA");
+    for (int i = 0; i < grid.columnas.size(); ++i) {
+        const ColumnaPrecio& columna = grid.columnas[i];
+        if (columna.elimina) {
+            // Every unit of the product at this level, shown or not.
+            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET"));
+            Agrega_SQL(QStringLiteral(" WHERE CODIGO_EMPRESA = ") + Valor_SQL(grid.empresa));
+            Agrega_SQL(QStringLiteral("   AND CODIGO_LISTA = ") + Valor_SQL(grid.lista));
+            Agrega_SQL(QStringLiteral("   AND CODIGO_MONEDA = ") + Valor_SQL(columna.moneda));
+            Agrega_SQL(QStringLiteral("   AND CODIGO_PRODUCTO = ") + Valor_SQL(grid.producto));
+            Agrega_SQL(QStringLiteral("   AND CODIGO_NIVEL_PRECIO = ") + Valor_SQL(grid.nivel));
+            if (!Ejecuta_SQL())
+                return i;
+            continue;
+        }
+        for (const CeldaPrecio& celda : columna.celdas) {
+            const QString valor = celda.valor.trimmed().isEmpty()
+                                      ? QStringLiteral("0")
+                                      : QString(celda.valor).section(QLatin1Char(':'), 0, 0).remove(QLatin1Char(',')).trimmed();
+            if (grid.conservaCeros && Es_numero(valor) && Compara_decimal(valor, QStringLiteral("0")) == 0)
+                continue;
+            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_DET"),
+                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_MONEDA"),
+                           QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("CODIGO_UM"), QStringLiteral("CODIGO_NIVEL_PRECIO")},
+                          {{QStringLiteral("CODIGO_EMPRESA"), Valor_SQL(grid.empresa)},
+                           {QStringLiteral("CODIGO_LISTA"), Valor_SQL(grid.lista)},
+                           {QStringLiteral("CODIGO_MONEDA"), Valor_SQL(columna.moneda)},
+                           {QStringLiteral("CODIGO_PRODUCTO"), Valor_SQL(grid.producto)},
+                           {QStringLiteral("CODIGO_UM"), Valor_SQL(celda.um)},
+                           {QStringLiteral("CODIGO_NIVEL_PRECIO"), Valor_SQL(grid.nivel)},
+                           {columnaValor, Numero_SQL(valor)},
+                           {otraColumna, QStringLiteral("0")}});
+            if (!Ejecuta_SQL())
+                return i;
+        }
+    }
+    return -1;
+}
+
+bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida)
+{
+    if (columnaFallida)
+        *columnaFallida = -1;
+    const int modo = sesion().modoActual;
+    return En_transaccion([&] {
+        Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
+                   + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
+        if (!Ejecuta_SQL())
+            return false;
+        if (modo == MODO_ELIMINAR) {
+            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
+                       + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
+            if (!Ejecuta_SQL())
+                return false;
+        }
+        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"),
+                         {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(lista.empresa)},
+                          {QStringLiteral("CODIGO_LISTA"), Texto_SQL(lista.codigo)},
+                          {QStringLiteral("DESCRIPCION_LISTA"), Texto_SQL(lista.descripcion)},
+                          {QStringLiteral("FECHA_INI"), Texto_SQL(lista.fechaIni, false, true)},
+                          {QStringLiteral("IVA_EN_PRECIO"), Texto_SQL(lista.ivaEnPrecio)},
+                          {QStringLiteral("VALOR_O_MARGEN"), Texto_SQL(lista.valorOMargen)},
+                          {QStringLiteral("ESTADO_LISTA"), Texto_SQL(lista.estado)}}))
+            return false;
+        if (modo == MODO_ELIMINAR)
+            return true;
+        for (const QString& sucursal : lista.sucursales) {
+            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
+                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
+                          {{QStringLiteral("CODIGO_EMPRESA"), Valor_SQL(lista.empresa)},
+                           {QStringLiteral("CODIGO_LISTA"), Valor_SQL(lista.codigo)},
+                           {QStringLiteral("CODIGO_SUCURSAL"), Valor_SQL(sucursal)}});
+            if (!Ejecuta_SQL()) {
+                Mensaje_error(QStringLiteral("No se puede agregar la sucursal para esta lista de precios"));
+                return false;
+            }
+        }
+        if (!grid)
+            return true;
+        const int columna = Graba_precios(*grid);
+        if (columnaFallida)
+            *columnaFallida = columna;
+        return columna < 0;
+    });
+}
