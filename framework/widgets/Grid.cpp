@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "Delegados_grid.h"
+
 Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 {
     setModel(modelo_);
@@ -207,4 +209,18 @@ void Grid::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QTableView::keyPressEvent(evento);
+}
+
+QAbstractItemDelegate* Grid::itemDelegateForIndex(const QModelIndex& indice) const
+{
+    const int col = indice.column() + 1, fila = indice.row() + 1;
+    if (!indice.isValid() || col > modelo_->columnas() || fila > modelo_->filas())
+        return QTableView::itemDelegateForIndex(indice);
+    const ModeloGrid::TipoCelda tipo = modelo_->ajuste(col, fila).tipo;
+    if (tipo == modelo_->columna(col).tipo)
+        return QTableView::itemDelegateForIndex(indice);
+    QAbstractItemDelegate*& delegado = delegadosCelda_[int(tipo)];
+    if (!delegado)
+        delegado = Delegado_para(const_cast<Grid*>(this), tipo);
+    return delegado;
 }

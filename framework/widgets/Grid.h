@@ -2,6 +2,7 @@
 // An editable grid of typed cells (the cell kinds of ModeloGrid, one item delegate each). Rows
 // and columns are counted from 1, as the forms count them. The grid tells its form what the user
 // does through the signals below; a form handles the ones it needs.
+#include <QHash>
 #include <QTableView>
 
 #include "ModeloGrid.h"
@@ -12,6 +13,8 @@ public:
     explicit Grid(QWidget* padre = nullptr);
 
     using QTableView::edit;
+    // A cell with its own kind is drawn and edited by that kind's delegate, not its column's.
+    QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& indice) const override;
     ModeloGrid* modelo() const { return modelo_; }
     int filas() const { return modelo_->filas(); }
     void ponFilas(int n) { modelo_->ponFilas(n); }
@@ -82,4 +85,5 @@ private:
     QString textoAlEditar_;
     bool restaurando_ = false;
     int etiquetaFila_ = 0;   // row of the row-header column while no cell is active
+    mutable QHash<int, QAbstractItemDelegate*> delegadosCelda_;   // by kind, for cells with their own
 };

@@ -93,22 +93,6 @@ ModeloGrid::Columna Aplica_tipo(ColumnaGrid& d)
     return c;
 }
 
-QAbstractItemDelegate* Delegado_para(Grid* grid, ModeloGrid::TipoCelda tipo)
-{
-    switch (tipo) {
-    case ModeloGrid::Numero: return new DelegadoNumero(grid);
-    case ModeloGrid::Fecha:
-    case ModeloGrid::Hora:
-    case ModeloGrid::Mascara: return new DelegadoMascara(grid);
-    case ModeloGrid::Combo: return new DelegadoCombo(grid);
-    case ModeloGrid::Estatico: return new DelegadoEstatico(grid);
-    case ModeloGrid::Boton: return new DelegadoBoton(grid);
-    case ModeloGrid::Casilla: return new DelegadoCasilla(grid);
-    case ModeloGrid::Imagen: return new DelegadoImagen(grid);
-    default: return new DelegadoTexto(grid);
-    }
-}
-
 QString Ancho_texto(double ancho)
 {
     QString t = QString::number(ancho, 'f', 3);
@@ -351,7 +335,7 @@ void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, 
             }
         }
     }
-    if (grid->modelo()->columna(columna).tipo != ModeloGrid::Imagen)
+    if (grid->modelo()->ajuste(columna, fila).tipo != ModeloGrid::Imagen)
         grid->ponTexto(columna, fila, texto);
 }
 

@@ -502,3 +502,43 @@ TEST_F(GridPrueba, CadaColumnaCabeSuTitulo)
     Lee_anchos(&grid, QStringLiteral("titulos-anchos"));
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("Último documento")));
 }
+
+// A cell may take its own kind and limits in a column of another kind; it is edited by that
+// kind's delegate and keeps that kind's limits, and the rest of the column keeps the column's.
+TEST_F(GridPrueba, UnaCeldaPuedeTenerSuPropioTipo)
+{
+    ModeloGrid* m = grid.modelo();
+    grid.ponFilas(3);
+    ModeloGrid::Columna numero = m->columna(MONTO);
+    numero.decimales = 3;
+    m->ponAjuste(NOMBRE, 2, numero);
+    m->ponAjuste(NOMBRE, 3, m->columna(ACTIVO));
+    EXPECT_EQ(m->ajuste(NOMBRE, 1).tipo, ModeloGrid::Texto);
+    EXPECT_NE(dynamic_cast<DelegadoNumero*>(grid.itemDelegateForIndex(m->index(1, NOMBRE - 1))), nullptr);
+    EXPECT_NE(dynamic_cast<DelegadoCasilla*>(grid.itemDelegateForIndex(m->index(2, NOMBRE - 1))), nullptr);
+    EXPECT_EQ(grid.itemDelegateForIndex(m->index(0, NOMBRE - 1)), grid.itemDelegateForColumn(NOMBRE - 1));
+    EXPECT_TRUE(m->flags(m->index(2, NOMBRE - 1)) & Qt::ItemIsUserCheckable);
+
+    EXPECT_FALSE(m->setData(m->index(1, NOMBRE - 1), QStringLiteral("abc")));
+    EXPECT_TRUE(m->setData(m->index(1, NOMBRE - 1), QStringLiteral("1,234.5")));
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "1234.500");
+    EXPECT_EQ(m->data(m->index(1, NOMBRE - 1)).toString(), "1,234.500");
+    EXPECT_TRUE(m->setData(m->index(2, NOMBRE - 1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(grid.valor(NOMBRE, 3), 1);
+    EXPECT_FALSE(m->setData(m->index(0, NOMBRE - 1), QStringLiteral("Calles")));   // the column's length
+
+    // New decimals show the text again with them; a value they would round stays as it is.
+    m->ponDecimales(NOMBRE, 2, 1);
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "1234.5");
+    EXPECT_EQ(m->ajuste(NOMBRE, 2).tipo, ModeloGrid::Numero);
+    grid.ponTexto(ENTERO, 1, "7");
+    grid.ponTexto(ENTERO, 2, "7.25");
+    grid.ponTexto(ENTERO, 3, "8");
+    m->ponDecimales(ENTERO, 3, 0);
+    m->ponDecimalesColumna(ENTERO, 2);
+    EXPECT_EQ(grid.texto(ENTERO, 1), "7.00");
+    EXPECT_EQ(grid.texto(ENTERO, 2), "7.25");
+    EXPECT_EQ(grid.texto(ENTERO, 3), "8");   // it keeps its own decimals
+    m->ponDecimalesColumna(ENTERO, 1);
+    EXPECT_EQ(grid.texto(ENTERO, 2), "7.25");
+}
