@@ -622,7 +622,7 @@ void selPRODUCTO::Cambia_decimales()
                                                      .arg(Texto_SQL(Empresa()), Texto_SQL(tipo)),
                                                  true)
                                       .toInt();
-    UM_->modelo()->columna(4).decimales = decimales_;
+    UM_->modelo()->ponDecimalesColumna(4, decimales_);
 }
 
 // --- Modes ---------------------------------------------------------------------------------------
@@ -751,6 +751,8 @@ void selPRODUCTO::Busca_asociado(int fila)
     if (descripcion.isEmpty())
         return;
     ASOCIADO_->modelo()->ponElementos(3, fila, Unidades_asociado(Empresa(), codigo));
+    // The quantity takes the decimals of the associated product's type.
+    ASOCIADO_->modelo()->ponDecimales(4, fila, Decimales_cantidad(Empresa(), codigo));
 }
 
 void selPRODUCTO::LeeASOCIADOS()

@@ -94,6 +94,15 @@ TEST_F(FormaProducto, AgregaModificaYElimina)
     um->ponTexto(1, 2, QStringLiteral("CAJ"));
     um->ponTexto(2, 2, QStringLiteral("Caja de 12"));
     um->ponTexto(4, 2, QStringLiteral("12"));
+    // The factors shown follow the quantity decimals of the type as it changes.
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::UM);
+    EXPECT_EQ(um->texto(4, 2), QStringLiteral("12.00"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("SER"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::EXISTENCIA);
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::UM);
+    EXPECT_EQ(um->texto(4, 2), QStringLiteral("12"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
     Elige(um, 5, 2, QStringLiteral("A"));
     Elige(um, 6, 2, QStringLiteral("INVC"));
     // The sub-codes: a size × colour grid, S with AZ ticked and M with RJ inactive.
@@ -187,6 +196,13 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     EXPECT_EQ(asociado->texto(2, 1), QStringLiteral("Calcetín"));
     Elige(asociado, 3, 1, QStringLiteral("PAR"));
     asociado->ponTexto(4, 1, QStringLiteral("3"));
+    // The quantity takes the decimals of the associated product's type (2), the empty row keeps 5.
+    EXPECT_EQ(asociado->texto(4, 1), QStringLiteral("3.00"));
+    ModeloGrid* cantidades = asociado->modelo();
+    EXPECT_TRUE(cantidades->setData(cantidades->index(0, 3), QStringLiteral("3.004")));
+    EXPECT_EQ(asociado->texto(4, 1), QStringLiteral("3.00"));
+    EXPECT_EQ(cantidades->ajuste(4, 2).decimales, 5);
+    cantidades->setData(cantidades->index(0, 3), QStringLiteral("3"));
     forma.pestanas()->setCurrentIndex(selPRODUCTO::EXISTENCIA);
     forma.codigoProveedor()->setText(QStringLiteral("007"));
     forma.NuevaCol();
