@@ -33,6 +33,11 @@ public:
     double anchoColumna(int col) const;
     void ponAnchoColumna(int col, double caracteres);
 
+    // Column 1 stays in place while the grid scrolls sideways (a label column); it shows the
+    // cells of column 1 as they are, and takes no focus or editing of its own.
+    void fijaPrimeraColumna(bool fija);
+    QTableView* columnaFija() const { return fija_; }
+
     // The grid's actions: an empty row before `fila`, and the removal of a row.
     void insertaFila(int fila);
     void eliminaFila(int fila);
@@ -77,9 +82,13 @@ protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void updateGeometries() override;
 
 private:
     bool enUltimaCelda() const;
+    void ubicaColumnaFija();
+    QTableView* fija_ = nullptr;
     ModeloGrid* modelo_;
     QPersistentModelIndex editando_;
     QString textoAlEditar_;

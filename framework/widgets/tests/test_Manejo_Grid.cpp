@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -541,4 +542,39 @@ TEST_F(GridPrueba, UnaCeldaPuedeTenerSuPropioTipo)
     EXPECT_EQ(grid.texto(ENTERO, 3), "8");   // it keeps its own decimals
     m->ponDecimalesColumna(ENTERO, 1);
     EXPECT_EQ(grid.texto(ENTERO, 2), "7.25");
+}
+
+// A frozen first column stays over column 1 while the grid scrolls sideways and follows it up
+// and down; it shows column 1 only and edits nothing.
+TEST_F(GridPrueba, LaPrimeraColumnaFijaNoSeMueveDeLado)
+{
+    grid.resize(200, 120);
+    grid.ponFilas(20);
+    grid.ponTexto(ENTERO, 15, "15");
+    grid.fijaPrimeraColumna(true);
+    grid.show();
+    QApplication::processEvents();
+    QTableView* fija = grid.columnaFija();
+    ASSERT_NE(fija, nullptr);
+    EXPECT_TRUE(fija->isVisible());
+    EXPECT_EQ(fija->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(fija->editTriggers(), QAbstractItemView::NoEditTriggers);
+    for (int c = 2; c <= grid.columnas(); ++c)
+        EXPECT_TRUE(fija->isColumnHidden(c - 1)) << c;
+    EXPECT_FALSE(fija->isColumnHidden(0));
+    EXPECT_EQ(fija->columnWidth(0), grid.columnWidth(0));
+    const QRect antes = fija->geometry();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(fija->geometry(), antes);
+    grid.scrollTo(grid.modelo()->index(14, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(fija->verticalScrollBar()->value(), grid.verticalScrollBar()->value());
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    grid.ponAnchoColumna(ENTERO, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(fija->columnWidth(0), grid.columnWidth(0));
+    grid.fijaPrimeraColumna(false);
+    EXPECT_EQ(grid.columnaFija(), nullptr);
 }
