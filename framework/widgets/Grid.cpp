@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include "Delegados_grid.h"
 
 Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 {
@@ -221,9 +220,9 @@ QAbstractItemDelegate* Grid::itemDelegateForIndex(const QModelIndex& indice) con
     if (tipo == modelo_->columna(col).tipo)
         return QTableView::itemDelegateForIndex(indice);
     QAbstractItemDelegate*& delegado = delegadosCelda_[int(tipo)];
-    if (!delegado)
-        delegado = Delegado_para(const_cast<Grid*>(this), tipo);
-    return delegado;
+    if (!delegado && delegadoPara)
+        delegado = delegadoPara(tipo);
+    return delegado ? delegado : QTableView::itemDelegateForIndex(indice);
 }
 
 void Grid::fijaPrimeraColumna(bool fija)

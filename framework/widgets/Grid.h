@@ -3,6 +3,7 @@
 // and columns are counted from 1, as the forms count them. The grid tells its form what the user
 // does through the signals below; a form handles the ones it needs.
 #include <QHash>
+#include <functional>
 #include <QTableView>
 
 #include "ModeloGrid.h"
@@ -47,6 +48,8 @@ public:
     bool flechasSalenDeEdicion = false;
     int estiloFondo = 0;
     QString etiqueta;   // the grid's tag; "-1" while no saved widths were found
+    // Makes the delegate of a cell kind, for cells whose kind is not their column's.
+    std::function<QAbstractItemDelegate*(ModeloGrid::TipoCelda)> delegadoPara;
 
     // Used by the delegates.
     void avisaTecla(int* tecla, Qt::KeyboardModifiers modificadores);

@@ -150,6 +150,7 @@ void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita
     if (alFrente)
         grid->raise();
     grid->flechasSalenDeEdicion = flechasSalen;
+    grid->delegadoPara = [grid](ModeloGrid::TipoCelda tipo) { return Delegado_para(grid, tipo); };
 
     Lee_anchos(grid, seccion);
     for (int i = 1; i <= columnas.size(); ++i) {
