@@ -294,3 +294,23 @@ void Grid::updateGeometries()
     QTableView::updateGeometries();
     ubicaColumnaFija();
 }
+
+void Grid::agregaColumna(const ModeloGrid::Columna& columna)
+{
+    modelo_->agregaColumna(columna);
+    const int col = modelo_->columnas() - 1;
+    if (QAbstractItemDelegate* anterior = itemDelegateForColumn(col))
+        anterior->deleteLater();
+    setItemDelegateForColumn(col, delegadoPara ? delegadoPara(columna.tipo) : nullptr);
+    setColumnHidden(col, columna.definicion.oculta);
+}
+
+void Grid::cortaColumnas(int n)
+{
+    for (int col = qMax(n, 0); col < modelo_->columnas(); ++col)
+        if (QAbstractItemDelegate* anterior = itemDelegateForColumn(col)) {
+            setItemDelegateForColumn(col, nullptr);
+            anterior->deleteLater();
+        }
+    modelo_->cortaColumnas(n);
+}

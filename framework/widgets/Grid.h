@@ -24,6 +24,10 @@ public:
     bool ponTexto(int col, int fila, const QString& texto) { return modelo_->ponTexto(col, fila, texto); }
     int valor(int col, int fila) const { return modelo_->valor(col, fila); }
 
+    // A column added at the right with its kind's delegate; the columns cut back to the first `n`.
+    void agregaColumna(const ModeloGrid::Columna& columna);
+    void cortaColumnas(int n);
+
     // The active cell; column 0 is the row-header column (no cell active).
     int filaActiva() const;
     int columnaActiva() const;

@@ -282,6 +282,28 @@ void ModeloGrid::ponTitulo(int col, const QString& titulo)
     emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
 }
 
+void ModeloGrid::agregaColumna(const Columna& columna)
+{
+    const int col = columnas() + 1;
+    beginInsertColumns(QModelIndex(), col - 1, col - 1);
+    columnas_ << columna;
+    for (QList<Celda>& fila : filas_)
+        fila << celdaNueva(col);
+    endInsertColumns();
+}
+
+void ModeloGrid::cortaColumnas(int n)
+{
+    n = qMax(n, 0);
+    if (n >= columnas())
+        return;
+    beginRemoveColumns(QModelIndex(), n, columnas() - 1);
+    columnas_.resize(n);
+    for (QList<Celda>& fila : filas_)
+        fila.resize(n);
+    endRemoveColumns();
+}
+
 ModeloGrid::Celda ModeloGrid::celdaNueva(int col) const
 {
     Celda celda;

@@ -56,6 +56,9 @@ public:
     Columna& columna(int col) { return columnas_[col - 1]; }
     int columnas() const { return int(columnas_.size()); }
     void ponTitulo(int col, const QString& titulo);
+    // A column added at the right, its cells new; and the columns cut back to the first `n`.
+    void agregaColumna(const Columna& columna);
+    void cortaColumnas(int n);
 
     // Rows (from 1). Setting the count keeps the rows that stay and adds empty ones.
     int filas() const { return int(filas_.size()); }

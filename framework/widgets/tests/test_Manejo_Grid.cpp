@@ -578,3 +578,22 @@ TEST_F(GridPrueba, LaPrimeraColumnaFijaNoSeMueveDeLado)
     grid.fijaPrimeraColumna(false);
     EXPECT_EQ(grid.columnaFija(), nullptr);
 }
+
+// Columns added at the right keep the cells already there and are edited by their kind's
+// delegate; cutting back leaves the first ones as they were.
+TEST_F(GridPrueba, ColumnasAgregadasYCortadas)
+{
+    grid.ponFilas(2);
+    grid.ponTexto(NOMBRE, 2, "Ana");
+    const int antes = grid.columnas();
+    grid.agregaColumna(grid.modelo()->columna(MONTO));
+    ASSERT_EQ(grid.columnas(), antes + 1);
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "Ana");
+    EXPECT_NE(dynamic_cast<DelegadoNumero*>(grid.itemDelegateForIndex(grid.modelo()->index(0, antes))), nullptr);
+    EXPECT_TRUE(grid.modelo()->setData(grid.modelo()->index(1, antes), QStringLiteral("2.5")));
+    EXPECT_EQ(grid.texto(antes + 1, 2), "2.50");
+    grid.cortaColumnas(NOMBRE);
+    EXPECT_EQ(grid.columnas(), NOMBRE);
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "Ana");
+    EXPECT_EQ(grid.itemDelegateForColumn(NOMBRE), nullptr);
+}
