@@ -70,7 +70,7 @@ void Detalle_grid::bloquea(int modo)
 {
     if (grid_->columnas() == 0)
         return;
-    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, QString());
+    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, d_.filasBloqueadas);
 }
 
 void Detalle_grid::limpia()

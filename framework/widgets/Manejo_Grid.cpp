@@ -93,6 +93,15 @@ ModeloGrid::Columna Aplica_tipo(ColumnaGrid& d)
     return c;
 }
 
+} // namespace
+
+ModeloGrid::Columna Ajuste_celda(ColumnaGrid definicion)
+{
+    return Aplica_tipo(definicion);
+}
+
+namespace {
+
 QString Ancho_texto(double ancho)
 {
     QString t = QString::number(ancho, 'f', 3);

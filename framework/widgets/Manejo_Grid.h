@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QString>
 
+#include "ModeloGrid.h"
+
 class Grid;
 class QTabWidget;
 
@@ -18,6 +20,8 @@ void Define_columna_grid(const QString& titulo, const QString& ancho, bool subra
                          bool negativos, const QString& largo, const QString& decimales, bool oculta, bool bloqueada,
                          const QString& alineacion, const QString& anchoCombo, bool comboEditable, bool separadorMiles,
                          const QColor& fondo, bool contrasena);
+// The kind and limits a column definition gives, for a cell of its own (ModeloGrid::ponAjuste).
+ModeloGrid::Columna Ajuste_celda(ColumnaGrid definicion);
 void Titulo_columna_grid(int definicion, const QString& titulo, const QString& agregado);
 
 void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita, bool reemplazaAlEditar,

@@ -207,15 +207,22 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     forma.codigoProveedor()->setText(QStringLiteral("007"));
     forma.NuevaCol();
     Grid* prov = forma.gridPRODPROV();
-    ASSERT_EQ(prov->filas(), 1);
-    EXPECT_EQ(prov->texto(1, 1), QStringLiteral("7"));
+    // One column per supplier beside the frozen labels, one row per field.
+    ASSERT_EQ(prov->columnas(), 2);
+    ASSERT_EQ(prov->filas(), 10);
+    ASSERT_NE(prov->columnaFija(), nullptr);
+    EXPECT_EQ(prov->texto(1, 6), QStringLiteral("Tipo tiempo"));
+    EXPECT_EQ(prov->modelo()->columna(2).definicion.titulo, QStringLiteral("7"));
+    EXPECT_EQ(prov->modelo()->ajuste(2, 2).tipo, ModeloGrid::Numero);
+    EXPECT_EQ(prov->modelo()->ajuste(2, 10).tipo, ModeloGrid::Casilla);
+    EXPECT_TRUE(prov->modelo()->bloqueada(2, 8));
     forma.codigoProveedor()->setText(QStringLiteral("7"));
     forma.NuevaCol();
     EXPECT_EQ(guion().textos(), QStringList{"El proveedor que desea agregar ya existe, cambie los valores relacionados o eliminelo"});
     guion().limpia();
-    Elige(prov, 7, 1, QStringLiteral("D"));
-    prov->ponTexto(8, 1, QStringLiteral("3"));
-    Elige(prov, 10, 1, QStringLiteral("1"));
+    Elige(prov, 2, 6, QStringLiteral("D"));
+    prov->ponTexto(2, 7, QStringLiteral("3"));
+    Elige(prov, 2, 9, QStringLiteral("1"));
     forma.Aceptar();
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
     EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001RJA"));
