@@ -249,6 +249,12 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     forma.Aceptar();
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
     EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001AZ"));
+    // Clearing the form leaves the supplier grid with its labels only.
+    forma.Limpiar();
+    EXPECT_EQ(prov->columnas(), 1);
+    EXPECT_EQ(prov->filas(), 10);
+    EXPECT_EQ(prov->texto(1, 1), QStringLiteral("Descripción corta"));
+    EXPECT_EQ(prov->texto(1, 10), QStringLiteral("** Eliminar **"));
 }
 
 TEST_F(FormaProducto, BorradosInmediatosEImagen)
