@@ -386,6 +386,17 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
     prodprov_->define();
     Etiquetas_proveedor();
 
+    // A right click on a supplier's deletion mark ticks it (it never unticks).
+    PRODPROV_->viewport()->installEventFilter(new Filtro_eventos(PRODPROV_, [this](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+            return false;
+        const QModelIndex i = PRODPROV_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        const int col = i.column() + 1, fila = i.row() + 1;
+        if (i.isValid() && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR)
+            && PRODPROV_->modelo()->ajuste(col, fila).tipo == ModeloGrid::Casilla && !PRODPROV_->modelo()->bloqueada(col, fila))
+            PRODPROV_->ponTexto(col, fila, QStringLiteral("1"));
+        return false;
+    }));
     connect(Producto_, &QTabWidget::currentChanged, this, &selPRODUCTO::Pestana_cambiada);
     Conecta_subcodigos();
     // Double click on the picture: the stored picture in the system's viewer. Dragging it moves a

@@ -223,6 +223,13 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     Elige(prov, 2, 6, QStringLiteral("D"));
     prov->ponTexto(2, 7, QStringLiteral("3"));
     Elige(prov, 2, 9, QStringLiteral("1"));
+    // A right click ticks the deletion mark, and never unticks it.
+    const QPoint marca = prov->visualRect(prov->modelo()->index(9, 1)).center();
+    for (int vez = 0; vez < 2; ++vez) {
+        QTest::mouseClick(prov->viewport(), Qt::RightButton, {}, marca);
+        EXPECT_EQ(prov->valor(2, 10), 1);
+    }
+    prov->ponTexto(2, 10, QString());
     forma.Aceptar();
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
     EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001RJA"));
