@@ -70,7 +70,7 @@ void Detalle_grid::bloquea(int modo)
 {
     if (grid_->columnas() == 0)
         return;
-    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, QString());
+    Bloquea_grid(grid_, modo == MODO_CONSULTAR || modo == MODO_ELIMINAR, d_.bloqueadas, d_.filasBloqueadas);
 }
 
 void Detalle_grid::limpia()
@@ -243,7 +243,7 @@ QString Detalle_grid::condicion() const
 QString Detalle_grid::literalCelda(int col, int fila) const
 {
     const ColumnaDetalle& c = d_.columnas.at(col - 1);
-    switch (grid_->modelo()->columna(col).tipo) {
+    switch (grid_->modelo()->ajuste(col, fila).tipo) {
     case ModeloGrid::Numero:
         return Numero_SQL(grid_->texto(col, fila));
     case ModeloGrid::Casilla:
@@ -292,9 +292,9 @@ void Detalle_grid::lee()
                     const int col = columnas.at(k);
                     // A number goes into its cell exactly as stored (the reader's money mask
                     // would round it), so a save writes back what was read.
-                    const bool numero = grid_->modelo()->columna(col).tipo == ModeloGrid::Numero;
+                    const bool numero = grid_->modelo()->ajuste(col, fila).tipo == ModeloGrid::Numero;
                     const QString valor = numero ? rs.texto(k + 1) : Formatea_campo(rs, k + 1, false, sesion().patronFecha);
-                    if (grid_->modelo()->columna(col).tipo == ModeloGrid::Combo)
+                    if (grid_->modelo()->ajuste(col, fila).tipo == ModeloGrid::Combo)
                         Pon_codigo_celda(grid_, col, fila, valor);
                     else
                         grid_->ponTexto(col, fila, valor);

@@ -46,6 +46,7 @@ public:
         Grid* grid = nullptr;           // the grid, once made
         QString mayusculas = QStringLiteral("1,");   // columns whose typed letters become upper case
         QString bloqueadas;             // columns locked in every mode ("1,")
+        QString filasBloqueadas;        // rows locked in every mode ("1,8,")
         int columnaNueva = 0;           // column a new line starts at (Agrega_fila)
         bool tabMueve = true;           // Tab moves between cells
         bool encabezadosFila = true;    // row headers shown

@@ -114,7 +114,7 @@ QWidget* DelegadoTexto::createEditor(QWidget* padre, const QStyleOptionViewItem&
 {
     auto* caja = new QLineEdit(padre);
     caja->setFrame(false);
-    const ModeloGrid::Columna& c = grid_->modelo()->columna(indice.column() + 1);
+    const ModeloGrid::Columna& c = grid_->modelo()->ajuste(indice.column() + 1, indice.row() + 1);
     const int largo = c.definicion.largo.trimmed().toInt();
     if (c.tipo == ModeloGrid::Texto && largo > 0)
         caja->setMaxLength(largo);
@@ -144,7 +144,7 @@ void DelegadoTexto::setEditorData(QWidget* editor, const QModelIndex& indice) co
 QWidget* DelegadoNumero::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
 {
     auto* caja = qobject_cast<QLineEdit*>(DelegadoTexto::createEditor(padre, opcion, indice));
-    const ModeloGrid::Columna& c = grid_->modelo()->columna(indice.column() + 1);
+    const ModeloGrid::Columna& c = grid_->modelo()->ajuste(indice.column() + 1, indice.row() + 1);
     caja->setValidator(new ValidadorNumero(c.definicion.largo.trimmed().toInt(), c.decimales, c.minimo, c.maximo, caja));
     return caja;
 }
@@ -152,7 +152,7 @@ QWidget* DelegadoNumero::createEditor(QWidget* padre, const QStyleOptionViewItem
 QWidget* DelegadoMascara::createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
 {
     auto* caja = qobject_cast<QLineEdit*>(DelegadoTexto::createEditor(padre, opcion, indice));
-    const ModeloGrid::Columna& c = grid_->modelo()->columna(indice.column() + 1);
+    const ModeloGrid::Columna& c = grid_->modelo()->ajuste(indice.column() + 1, indice.row() + 1);
     switch (c.tipo) {
     case ModeloGrid::Fecha: caja->setInputMask(QStringLiteral("99/99/9999;_")); break;
     case ModeloGrid::Hora: caja->setInputMask(QStringLiteral("99:99;_")); break;
@@ -188,7 +188,7 @@ QWidget* DelegadoCombo::createEditor(QWidget* padre, const QStyleOptionViewItem&
 {
     auto* combo = new ComboGrid(padre);
     const int col = indice.column() + 1, fila = indice.row() + 1;
-    const ModeloGrid::Columna& c = grid_->modelo()->columna(col);
+    const ModeloGrid::Columna& c = grid_->modelo()->ajuste(col, fila);
     combo->setEditable(c.definicion.comboEditable);
     combo->addItems(grid_->modelo()->elementos(col, fila));
     const double ancho = c.definicion.anchoCombo.trimmed().toDouble();
@@ -222,7 +222,7 @@ QString DelegadoCombo::textoEditor(QWidget* editor) const
 
 void DelegadoEstatico::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const
 {
-    const ModeloGrid::Columna& c = grid_->modelo()->columna(indice.column() + 1);
+    const ModeloGrid::Columna& c = grid_->modelo()->ajuste(indice.column() + 1, indice.row() + 1);
     if (c.definicion.largo.trimmed().compare(QLatin1String("3D"), Qt::CaseInsensitive) != 0) {
         QStyledItemDelegate::paint(pintor, opcion, indice);
         return;
@@ -280,5 +280,21 @@ void DelegadoImagen::paint(QPainter* pintor, const QStyleOptionViewItem& opcion,
         const QPixmap escalada = imagen.scaled(opcion.rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         const QPoint origen = opcion.rect.center() - QPoint(escalada.width() / 2, escalada.height() / 2);
         pintor->drawPixmap(origen, escalada);
+    }
+}
+
+QAbstractItemDelegate* Delegado_para(Grid* grid, ModeloGrid::TipoCelda tipo)
+{
+    switch (tipo) {
+    case ModeloGrid::Numero: return new DelegadoNumero(grid);
+    case ModeloGrid::Fecha:
+    case ModeloGrid::Hora:
+    case ModeloGrid::Mascara: return new DelegadoMascara(grid);
+    case ModeloGrid::Combo: return new DelegadoCombo(grid);
+    case ModeloGrid::Estatico: return new DelegadoEstatico(grid);
+    case ModeloGrid::Boton: return new DelegadoBoton(grid);
+    case ModeloGrid::Casilla: return new DelegadoCasilla(grid);
+    case ModeloGrid::Imagen: return new DelegadoImagen(grid);
+    default: return new DelegadoTexto(grid);
     }
 }

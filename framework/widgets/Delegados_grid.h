@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 
+#include "ModeloGrid.h"
+
 class Grid;
 
 // Numbers within the column's digits, decimals and limits.
@@ -116,3 +118,6 @@ public:
     using DelegadoGrid::DelegadoGrid;
     void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
 };
+
+// A new delegate of the grid for cells of a kind.
+QAbstractItemDelegate* Delegado_para(Grid* grid, ModeloGrid::TipoCelda tipo);

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
 
 Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 {
@@ -207,4 +209,108 @@ void Grid::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QTableView::keyPressEvent(evento);
+}
+
+QAbstractItemDelegate* Grid::itemDelegateForIndex(const QModelIndex& indice) const
+{
+    const int col = indice.column() + 1, fila = indice.row() + 1;
+    if (!indice.isValid() || col > modelo_->columnas() || fila > modelo_->filas())
+        return QTableView::itemDelegateForIndex(indice);
+    const ModeloGrid::TipoCelda tipo = modelo_->ajuste(col, fila).tipo;
+    if (tipo == modelo_->columna(col).tipo)
+        return QTableView::itemDelegateForIndex(indice);
+    QAbstractItemDelegate*& delegado = delegadosCelda_[int(tipo)];
+    if (!delegado && delegadoPara)
+        delegado = delegadoPara(tipo);
+    return delegado ? delegado : QTableView::itemDelegateForIndex(indice);
+}
+
+void Grid::fijaPrimeraColumna(bool fija)
+{
+    if (!fija) {
+        delete fija_;
+        fija_ = nullptr;
+        return;
+    }
+    if (fija_)
+        return;
+    fija_ = new QTableView(this);
+    fija_->setObjectName(QStringLiteral("columnaFija"));
+    fija_->setModel(modelo_);
+    fija_->setSelectionModel(selectionModel());
+    fija_->setFocusPolicy(Qt::NoFocus);
+    fija_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fija_->setFrameShape(QFrame::NoFrame);
+    fija_->setWordWrap(false);
+    fija_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fija_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fija_->setVerticalScrollMode(verticalScrollMode());
+    fija_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fija_->horizontalHeader()->setHighlightSections(false);
+    fija_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fija_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    fija_->setItemDelegateForColumn(0, itemDelegateForColumn(0));
+    // It stands over the grid's own column 1 and moves down and up with it.
+    connect(fija_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, fija_->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ubicaColumnaFija(); });
+    connect(verticalHeader(), &QHeaderView::sectionResized, fija_, [this](int fila, int, int alto) {
+        fija_->setRowHeight(fila, alto);
+    });
+    connect(modelo_, &QAbstractItemModel::modelReset, fija_, [this] { ubicaColumnaFija(); });
+    connect(modelo_, &QAbstractItemModel::columnsInserted, fija_, [this] { ubicaColumnaFija(); });
+    viewport()->stackUnder(fija_);
+    fija_->show();
+    ubicaColumnaFija();
+}
+
+void Grid::ubicaColumnaFija()
+{
+    if (!fija_)
+        return;
+    for (int c = 0; c < modelo_->columnCount(); ++c)
+        fija_->setColumnHidden(c, c != 0);
+    fija_->setItemDelegateForColumn(0, itemDelegateForColumn(0));
+    fija_->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
+    fija_->verticalHeader()->setVisible(verticalHeader()->isVisible());
+    fija_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    fija_->verticalHeader()->setFixedWidth(verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
+    for (int f = 0; f < modelo_->rowCount(); ++f)
+        fija_->setRowHeight(f, rowHeight(f));
+    fija_->setColumnWidth(0, columnWidth(0));
+    const int ancho = (verticalHeader()->isVisible() ? verticalHeader()->width() : 0) + columnWidth(0);
+    fija_->setGeometry(frameWidth(), frameWidth(), ancho, viewport()->height() + horizontalHeader()->height());
+    fija_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void Grid::resizeEvent(QResizeEvent* evento)
+{
+    QTableView::resizeEvent(evento);
+    ubicaColumnaFija();
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    ubicaColumnaFija();
+}
+
+void Grid::agregaColumna(const ModeloGrid::Columna& columna)
+{
+    modelo_->agregaColumna(columna);
+    const int col = modelo_->columnas() - 1;
+    if (QAbstractItemDelegate* anterior = itemDelegateForColumn(col))
+        anterior->deleteLater();
+    setItemDelegateForColumn(col, delegadoPara ? delegadoPara(columna.tipo) : nullptr);
+    setColumnHidden(col, columna.definicion.oculta);
+}
+
+void Grid::cortaColumnas(int n)
+{
+    for (int col = qMax(n, 0); col < modelo_->columnas(); ++col)
+        if (QAbstractItemDelegate* anterior = itemDelegateForColumn(col)) {
+            setItemDelegateForColumn(col, nullptr);
+            anterior->deleteLater();
+        }
+    modelo_->cortaColumnas(n);
 }

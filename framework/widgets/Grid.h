@@ -2,6 +2,8 @@
 // An editable grid of typed cells (the cell kinds of ModeloGrid, one item delegate each). Rows
 // and columns are counted from 1, as the forms count them. The grid tells its form what the user
 // does through the signals below; a form handles the ones it needs.
+#include <QHash>
+#include <functional>
 #include <QTableView>
 
 #include "ModeloGrid.h"
@@ -12,6 +14,8 @@ public:
     explicit Grid(QWidget* padre = nullptr);
 
     using QTableView::edit;
+    // A cell with its own kind is drawn and edited by that kind's delegate, not its column's.
+    QAbstractItemDelegate* itemDelegateForIndex(const QModelIndex& indice) const override;
     ModeloGrid* modelo() const { return modelo_; }
     int filas() const { return modelo_->filas(); }
     void ponFilas(int n) { modelo_->ponFilas(n); }
@@ -19,6 +23,10 @@ public:
     QString texto(int col, int fila) const { return modelo_->texto(col, fila); }
     bool ponTexto(int col, int fila, const QString& texto) { return modelo_->ponTexto(col, fila, texto); }
     int valor(int col, int fila) const { return modelo_->valor(col, fila); }
+
+    // A column added at the right with its kind's delegate; the columns cut back to the first `n`.
+    void agregaColumna(const ModeloGrid::Columna& columna);
+    void cortaColumnas(int n);
 
     // The active cell; column 0 is the row-header column (no cell active).
     int filaActiva() const;
@@ -30,6 +38,11 @@ public:
     double anchoColumna(int col) const;
     void ponAnchoColumna(int col, double caracteres);
 
+    // Column 1 stays in place while the grid scrolls sideways (a label column); it shows the
+    // cells of column 1 as they are, and takes no focus or editing of its own.
+    void fijaPrimeraColumna(bool fija);
+    QTableView* columnaFija() const { return fija_; }
+
     // The grid's actions: an empty row before `fila`, and the removal of a row.
     void insertaFila(int fila);
     void eliminaFila(int fila);
@@ -39,6 +52,8 @@ public:
     bool flechasSalenDeEdicion = false;
     int estiloFondo = 0;
     QString etiqueta;   // the grid's tag; "-1" while no saved widths were found
+    // Makes the delegate of a cell kind, for cells whose kind is not their column's.
+    std::function<QAbstractItemDelegate*(ModeloGrid::TipoCelda)> delegadoPara;
 
     // Used by the delegates.
     void avisaTecla(int* tecla, Qt::KeyboardModifiers modificadores);
@@ -74,12 +89,17 @@ protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void updateGeometries() override;
 
 private:
     bool enUltimaCelda() const;
+    void ubicaColumnaFija();
+    QTableView* fija_ = nullptr;
     ModeloGrid* modelo_;
     QPersistentModelIndex editando_;
     QString textoAlEditar_;
     bool restaurando_ = false;
     int etiquetaFila_ = 0;   // row of the row-header column while no cell is active
+    mutable QHash<int, QAbstractItemDelegate*> delegadosCelda_;   // by kind, for cells with their own
 };

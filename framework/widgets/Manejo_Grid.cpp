@@ -93,21 +93,14 @@ ModeloGrid::Columna Aplica_tipo(ColumnaGrid& d)
     return c;
 }
 
-QAbstractItemDelegate* Delegado_para(Grid* grid, ModeloGrid::TipoCelda tipo)
+} // namespace
+
+ModeloGrid::Columna Ajuste_celda(ColumnaGrid definicion)
 {
-    switch (tipo) {
-    case ModeloGrid::Numero: return new DelegadoNumero(grid);
-    case ModeloGrid::Fecha:
-    case ModeloGrid::Hora:
-    case ModeloGrid::Mascara: return new DelegadoMascara(grid);
-    case ModeloGrid::Combo: return new DelegadoCombo(grid);
-    case ModeloGrid::Estatico: return new DelegadoEstatico(grid);
-    case ModeloGrid::Boton: return new DelegadoBoton(grid);
-    case ModeloGrid::Casilla: return new DelegadoCasilla(grid);
-    case ModeloGrid::Imagen: return new DelegadoImagen(grid);
-    default: return new DelegadoTexto(grid);
-    }
+    return Aplica_tipo(definicion);
 }
+
+namespace {
 
 QString Ancho_texto(double ancho)
 {
@@ -166,6 +159,7 @@ void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita
     if (alFrente)
         grid->raise();
     grid->flechasSalenDeEdicion = flechasSalen;
+    grid->delegadoPara = [grid](ModeloGrid::TipoCelda tipo) { return Delegado_para(grid, tipo); };
 
     Lee_anchos(grid, seccion);
     for (int i = 1; i <= columnas.size(); ++i) {
@@ -351,7 +345,7 @@ void Busca_combo_celda(Grid* grid, const QString& texto, int columna, int fila, 
             }
         }
     }
-    if (grid->modelo()->columna(columna).tipo != ModeloGrid::Imagen)
+    if (grid->modelo()->ajuste(columna, fila).tipo != ModeloGrid::Imagen)
         grid->ponTexto(columna, fila, texto);
 }
 

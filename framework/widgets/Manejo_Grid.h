@@ -13,6 +13,8 @@
 
 #include "Manejo_combo.h"
 
+#include "ModeloGrid.h"
+
 class Grid;
 class QTabWidget;
 
@@ -21,6 +23,8 @@ void Define_columna_grid(const QString& titulo, const QString& ancho, bool subra
                          bool negativos, const QString& largo, const QString& decimales, bool oculta, bool bloqueada,
                          const QString& alineacion, const QString& anchoCombo, bool comboEditable, bool separadorMiles,
                          const QColor& fondo, bool contrasena);
+// The kind and limits a column definition gives, for a cell of its own (ModeloGrid::ponAjuste).
+ModeloGrid::Columna Ajuste_celda(ColumnaGrid definicion);
 void Titulo_columna_grid(int definicion, const QString& titulo, const QString& agregado);
 
 void Configura_grid(Grid* grid, const QString& seccion, bool borde, bool negrita, bool reemplazaAlEditar,

@@ -153,7 +153,7 @@ QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const
     if (!indice.isValid() || !valida(indice.column() + 1, indice.row() + 1))
         return QVariant();
     const int col = indice.column() + 1;
-    const Columna& c = columnas_.at(indice.column());
+    const Columna& c = ajuste(col, indice.row() + 1);
     const Celda& celda = filas_.at(indice.row()).at(indice.column());
     switch (rol) {
     case Qt::DisplayRole:
@@ -189,7 +189,7 @@ bool ModeloGrid::setData(const QModelIndex& indice, const QVariant& valor, int r
     const int col = indice.column() + 1, fila = indice.row() + 1;
     if (!valida(col, fila) || bloqueada(col, fila))
         return false;
-    const Columna& c = columnas_.at(indice.column());
+    const Columna& c = ajuste(col, fila);
     QString texto;
     if (rol == Qt::CheckStateRole && c.tipo == Casilla) {
         const int estado = valor.toInt();
@@ -203,7 +203,7 @@ bool ModeloGrid::setData(const QModelIndex& indice, const QVariant& valor, int r
         return false;
     }
     // What the user types keeps the column's limits.
-    const std::optional<QString> normalizado = normaliza(col, texto);
+    const std::optional<QString> normalizado = normaliza(col, fila, texto);
     if (!normalizado)
         return false;
     filas_[fila - 1][col - 1].texto = *normalizado;
@@ -237,7 +237,8 @@ Qt::ItemFlags ModeloGrid::flags(const QModelIndex& indice) const
     const int col = indice.column() + 1, fila = indice.row() + 1;
     if (!valida(col, fila) || bloqueada(col, fila))
         return f;
-    switch (columnas_.at(indice.column()).tipo) {
+    const Columna& c = ajuste(col, fila);
+    switch (c.tipo) {
     case Texto:
     case Numero:
     case Fecha:
@@ -249,7 +250,7 @@ Qt::ItemFlags ModeloGrid::flags(const QModelIndex& indice) const
         break;
     case Casilla:
         f |= Qt::ItemIsUserCheckable;
-        if (columnas_.at(indice.column()).tresEstados)
+        if (c.tresEstados)
             f |= Qt::ItemIsUserTristate;
         break;
     default:
@@ -279,6 +280,28 @@ void ModeloGrid::ponTitulo(int col, const QString& titulo)
         return;
     columnas_[col - 1].definicion.titulo = titulo;
     emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
+}
+
+void ModeloGrid::agregaColumna(const Columna& columna)
+{
+    const int col = columnas() + 1;
+    beginInsertColumns(QModelIndex(), col - 1, col - 1);
+    columnas_ << columna;
+    for (QList<Celda>& fila : filas_)
+        fila << celdaNueva(col);
+    endInsertColumns();
+}
+
+void ModeloGrid::cortaColumnas(int n)
+{
+    n = qMax(n, 0);
+    if (n >= columnas())
+        return;
+    beginRemoveColumns(QModelIndex(), n, columnas() - 1);
+    columnas_.resize(n);
+    for (QList<Celda>& fila : filas_)
+        fila.resize(n);
+    endRemoveColumns();
 }
 
 ModeloGrid::Celda ModeloGrid::celdaNueva(int col) const
@@ -334,11 +357,11 @@ QString ModeloGrid::texto(int col, int fila) const
     return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).texto : QString();
 }
 
-std::optional<QString> ModeloGrid::normaliza(int col, const QString& texto) const
+std::optional<QString> ModeloGrid::normaliza(int col, int fila, const QString& texto) const
 {
-    if (col < 1 || col > columnas())
+    if (!valida(col, fila))
         return std::nullopt;
-    const Columna& c = columnas_.at(col - 1);
+    const Columna& c = ajuste(col, fila);
     switch (c.tipo) {
     case Texto: {
         const int largo = c.definicion.largo.trimmed().toInt();
@@ -379,7 +402,7 @@ bool ModeloGrid::ponTexto(int col, int fila, const QString& texto)
 {
     if (!valida(col, fila))
         return false;
-    filas_[fila - 1][col - 1].texto = Como_guardado(columnas_.at(col - 1), texto);
+    filas_[fila - 1][col - 1].texto = Como_guardado(ajuste(col, fila), texto);
     const QModelIndex i = index(fila - 1, col - 1);
     emit dataChanged(i, i);
     return true;
@@ -439,4 +462,46 @@ void ModeloGrid::ponImagen(int col, int fila, const QPixmap& imagen)
     filas_[fila - 1][col - 1].imagen = imagen;
     const QModelIndex i = index(fila - 1, col - 1);
     emit dataChanged(i, i, {Qt::DecorationRole});
+}
+
+const ModeloGrid::Columna& ModeloGrid::ajuste(int col, int fila) const
+{
+    if (valida(col, fila))
+        if (const auto& propia = filas_.at(fila - 1).at(col - 1).propia)
+            return *propia;
+    return columnas_.at(col - 1);
+}
+
+void ModeloGrid::ponAjuste(int col, int fila, const Columna& ajuste)
+{
+    if (!valida(col, fila))
+        return;
+    Celda& celda = filas_[fila - 1][col - 1];
+    celda.propia = std::make_shared<const Columna>(ajuste);
+    celda.texto = Como_guardado(ajuste, celda.texto);
+    const QModelIndex i = index(fila - 1, col - 1);
+    emit dataChanged(i, i);
+}
+
+void ModeloGrid::ponDecimales(int col, int fila, int decimales)
+{
+    if (!valida(col, fila))
+        return;
+    Columna propia = ajuste(col, fila);
+    propia.decimales = decimales;
+    ponAjuste(col, fila, propia);
+}
+
+void ModeloGrid::ponDecimalesColumna(int col, int decimales)
+{
+    if (col < 1 || col > columnas())
+        return;
+    columnas_[col - 1].decimales = decimales;
+    for (int f = 1; f <= filas(); ++f) {
+        Celda& celda = filas_[f - 1][col - 1];
+        if (!celda.propia)
+            celda.texto = Como_guardado(columnas_.at(col - 1), celda.texto);
+    }
+    if (filas() > 0)
+        emit dataChanged(index(0, col - 1), index(filas() - 1, col - 1));
 }

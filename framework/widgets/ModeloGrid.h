@@ -1,7 +1,7 @@
 #pragma once
 // The cells of a grid: each holds its text (the value it shows, as the program reads and writes
 // it), its lock, its colour and, for combo cells, its drop-down items. What the user types passes
-// the limits of the column's cell kind (a refused text leaves the cell as it was); a text set by
+// the limits of the cell's kind (a refused text leaves the cell as it was); a text set by
 // code is kept as it came, in the cell's own form only where that form means the same value, so
 // a stored value outside the typing limits is shown and saved again as stored.
 //
@@ -9,11 +9,15 @@
 // F the date in the user's order ("31/12/2024" or "12/31/2024"); H "HH:mm"; M as the mask shows
 // it, literals included ("12/25"); C the chosen item ("A: Activa") or, when set by code, any text;
 // K "1" ticked, "2" grey (three states), "" clear; L, B as set by code; P no text.
+//
+// A cell takes its kind and limits from its column unless it was given its own (ponAjuste), so
+// one column may mix kinds, as a grid whose rows are fields and whose columns are records does.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
 #include <QPixmap>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "Definicion_columnas.h"
@@ -52,6 +56,9 @@ public:
     Columna& columna(int col) { return columnas_[col - 1]; }
     int columnas() const { return int(columnas_.size()); }
     void ponTitulo(int col, const QString& titulo);
+    // A column added at the right, its cells new; and the columns cut back to the first `n`.
+    void agregaColumna(const Columna& columna);
+    void cortaColumnas(int n);
 
     // Rows (from 1). Setting the count keeps the rows that stay and adds empty ones.
     int filas() const { return int(filas_.size()); }
@@ -73,8 +80,17 @@ public:
     QPixmap imagen(int col, int fila) const;
     void ponImagen(int col, int fila, const QPixmap& imagen);
 
-    // The typing limits of a kind: the normalised text, or nothing when the text is refused.
-    std::optional<QString> normaliza(int col, const QString& texto) const;
+    // The kind and limits a cell keeps: its own when it has them, else its column's.
+    const Columna& ajuste(int col, int fila) const;
+    // Gives a cell its own kind and limits; its text is kept, in the new kind's form of it.
+    void ponAjuste(int col, int fila, const Columna& ajuste);
+    // The cell's own decimals (a number cell), its text shown again with them.
+    void ponDecimales(int col, int fila, int decimales);
+    // The column's decimals, and the cells that follow their column shown again with them.
+    void ponDecimalesColumna(int col, int decimales);
+
+    // The typing limits of a cell: the normalised text, or nothing when the text is refused.
+    std::optional<QString> normaliza(int col, int fila, const QString& texto) const;
 
 signals:
     // The user changed a cell (not code).
@@ -87,6 +103,7 @@ private:
         QColor fondo;
         QStringList elementos;
         QPixmap imagen;
+        std::shared_ptr<const Columna> propia;   // the cell's own kind and limits
     };
     Celda celdaNueva(int col) const;
     bool valida(int col, int fila) const { return col >= 1 && col <= columnas() && fila >= 1 && fila <= filas(); }

@@ -271,6 +271,17 @@ QStringList Unidades_asociado(const QString& empresa, const QString& producto)
     return items;
 }
 
+int Decimales_cantidad(const QString& empresa, const QString& producto)
+{
+    return Consulta_valor(QStringLiteral("Select T.DECIMAL_EN_CANTIDAD From IN_PRODUCTO P"
+                                         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                                         " And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
+                                         " Where P.CODIGO_EMPRESA = %1 And P.CODIGO_PRODUCTO = %2")
+                              .arg(Texto_SQL(empresa), Texto_SQL(producto)),
+                          true)
+        .toInt();
+}
+
 QList<LineaAsociado> Lee_asociados(const QString& empresa, const QString& producto)
 {
     QList<LineaAsociado> lineas;

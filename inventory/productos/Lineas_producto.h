@@ -70,6 +70,8 @@ struct LineaAsociado {
 // The items of a line's unit list: "<code>: <description>" of every unit of the product, then
 // "     : Sin UM asociada".
 QStringList Unidades_asociado(const QString& empresa, const QString& producto);
+// The quantity decimals of a product's type (0 when it has none).
+int Decimales_cantidad(const QString& empresa, const QString& producto);
 // The links of the product to active products.
 QList<LineaAsociado> Lee_asociados(const QString& empresa, const QString& producto);
 // "" when the lines may be written: each code names another product of the company, once, in

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "Carga_imagen.h"
+#include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
@@ -371,20 +372,11 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
             Busca_asociado(indice.row() + 1);
         }
     });
-    // One line per supplier: the grid cannot hold a kind per cell, so the conditions run across.
+    // Transposed: the fields run down the rows under a frozen label column, one column per supplier.
     Detalle_grid::Descripcion prodprov{.seccion = QStringLiteral("_PP"),
-                                       .columnas = {Columna("Proveedor", "9", "T", "10", "", true),
-                                                    Columna("Descripción corta", "14", "T", "20", "", true),
-                                                    Columna("Mínimo compra", "11", "N", "10", "5"),
-                                                    Columna("Múltiplo pedido", "11", "N", "10", "5"),
-                                                    Columna("Código barras", "14", "T", "30"),
-                                                    Columna("Código proveedor", "14", "T", "30"),
-                                                    Columna("Tipo tiempo", "9", "C", "", "", false, TIEMPOS),
-                                                    Columna("Tiempo entrega", "9", "N", "2", "0"),
-                                                    Columna("Ultima compra", "11", "T", "20", "", true),
-                                                    Columna("Estado relación", "11", "C", "", "", false, RELACIONES),
-                                                    Columna("** Eliminar **", "8", "K", "0")},
-                                       .bloqueadas = QStringLiteral("1,2,9,"), .tabMueve = false,
+                                       .columnas = {Columna("", "12", "L", "3D")},
+                                       .mayusculas = QString(), .bloqueadas = QStringLiteral("1,"),
+                                       .filasBloqueadas = QStringLiteral("1,8,"), .tabMueve = false,
                                        .encabezadosFila = false, .lineas = false};
     prodprov_ = new Detalle_grid(prodprov, PRODPROV_, objectName(), this);
     for (Detalle_grid* d : {um_, asociado_, prodprov_})
@@ -392,7 +384,19 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
     um_->define();
     asociado_->define();
     prodprov_->define();
+    Etiquetas_proveedor();
 
+    // A right click on a supplier's deletion mark ticks it (it never unticks).
+    PRODPROV_->viewport()->installEventFilter(new Filtro_eventos(PRODPROV_, [this](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+            return false;
+        const QModelIndex i = PRODPROV_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        const int col = i.column() + 1, fila = i.row() + 1;
+        if (i.isValid() && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR)
+            && PRODPROV_->modelo()->ajuste(col, fila).tipo == ModeloGrid::Casilla && !PRODPROV_->modelo()->bloqueada(col, fila))
+            PRODPROV_->ponTexto(col, fila, QStringLiteral("1"));
+        return false;
+    }));
     connect(Producto_, &QTabWidget::currentChanged, this, &selPRODUCTO::Pestana_cambiada);
     Conecta_subcodigos();
     // Double click on the picture: the stored picture in the system's viewer. Dragging it moves a
@@ -622,7 +626,7 @@ void selPRODUCTO::Cambia_decimales()
                                                      .arg(Texto_SQL(Empresa()), Texto_SQL(tipo)),
                                                  true)
                                       .toInt();
-    UM_->modelo()->columna(4).decimales = decimales_;
+    UM_->modelo()->ponDecimalesColumna(4, decimales_);
 }
 
 // --- Modes ---------------------------------------------------------------------------------------
@@ -653,7 +657,7 @@ void selPRODUCTO::Limpia_propios()
     Pon_codigo_celda(UM_, 5, 1, stock.estado);
     Nueva_fila(UM_, false);
     Limpia_grid(ASOCIADO_);
-    PRODPROV_->ponFilas(0);
+    PRODPROV_->cortaColumnas(1);
     CODIGO_PROVEEDOR_->clear();
     Muestra_existencia(Existencia{"0", "0", "0", "0"});
     PImagen_->clear();
@@ -751,6 +755,8 @@ void selPRODUCTO::Busca_asociado(int fila)
     if (descripcion.isEmpty())
         return;
     ASOCIADO_->modelo()->ponElementos(3, fila, Unidades_asociado(Empresa(), codigo));
+    // The quantity takes the decimals of the associated product's type.
+    ASOCIADO_->modelo()->ponDecimales(4, fila, Decimales_cantidad(Empresa(), codigo));
 }
 
 void selPRODUCTO::LeeASOCIADOS()
@@ -771,19 +777,61 @@ void selPRODUCTO::LeeASOCIADOS()
     mostrando_ = antes;
 }
 
+namespace {
+// The rows of a supplier column, from row 1: the cell each field takes.
+ColumnaGrid Celda_proveedor(int fila, int decimales)
+{
+    const QString d = QString::number(decimales);
+    static const QList<std::pair<QString, QString>> tipos = {
+        {"L", ""}, {"N", "10"}, {"N", "10"}, {"T", "30"}, {"T", "30"}, {"C", ""}, {"N", "2"}, {"F", ""}, {"C", ""}, {"K", "0"}};
+    const auto& t = tipos.at(fila - 1);
+    return Columna("", "12", t.first, t.second, fila == 2 || fila == 3 ? d : QStringLiteral("0")).grid;
+}
+
+const QStringList ETIQUETAS_PROVEEDOR = {"Descripción corta", "Mínimo compra", "Múltiplo pedido", "Código barras",
+                                         "Código proveedor", "Tipo tiempo", "Tiempo entrega", "Ultima compra",
+                                         "Estado relación", "** Eliminar **"};
+} // namespace
+
+void selPRODUCTO::Etiquetas_proveedor()
+{
+    PRODPROV_->modelo()->ponTitulo(1, QStringLiteral("Proveedores -->"));
+    PRODPROV_->ponFilas(ETIQUETAS_PROVEEDOR.size());
+    for (int f = 1; f <= ETIQUETAS_PROVEEDOR.size(); ++f)
+        PRODPROV_->ponTexto(1, f, ETIQUETAS_PROVEEDOR.at(f - 1));
+    PRODPROV_->fijaPrimeraColumna(true);
+}
+
+void selPRODUCTO::Columna_proveedor(const QString& codigo, const QString& descripcion)
+{
+    ModeloGrid* m = PRODPROV_->modelo();
+    ModeloGrid::Columna columna = Ajuste_celda(Columna(codigo, "12", "T", "30").grid);
+    PRODPROV_->agregaColumna(columna);
+    const int c = PRODPROV_->columnas();
+    for (int f = 1; f <= PRODPROV_->filas(); ++f)
+        m->ponAjuste(c, f, Ajuste_celda(Celda_proveedor(f, decimales_)));
+    m->ponElementos(c, 6, TIEMPOS);
+    m->ponElementos(c, 9, RELACIONES);
+    m->ponFondo(c, 10, QColor(192, 192, 192));
+    PRODPROV_->ponTexto(c, 1, descripcion);
+    bool ok = false;
+    const double ancho = Lee_config(prodprov_->seccion(), QStringLiteral("Columna%1").arg(c), QStringLiteral("12")).toDouble(&ok);
+    PRODPROV_->ponAnchoColumna(c, ok && ancho >= 0 ? ancho : 12);
+}
+
 void selPRODUCTO::LeeProdProv()
 {
-    PRODPROV_->ponFilas(0);
+    PRODPROV_->cortaColumnas(1);
     for (const ColumnaProveedor& p : Lee_proveedores(Empresa(), Codigo())) {
-        PRODPROV_->ponFilas(PRODPROV_->filas() + 1);
-        const int f = PRODPROV_->filas();
-        const QStringList valores = {p.codigo, p.descripcion, p.minimo, p.multiplo, p.barras, p.codigoProveedor};
-        for (int c = 0; c < valores.size(); ++c)
-            PRODPROV_->ponTexto(c + 1, f, valores.at(c));
-        Pon_codigo_celda(PRODPROV_, 7, f, p.tipoTiempo);
-        PRODPROV_->ponTexto(8, f, p.tiempo);
-        PRODPROV_->ponTexto(9, f, p.fecha);
-        Pon_codigo_celda(PRODPROV_, 10, f, p.relacion);
+        Columna_proveedor(p.codigo, p.descripcion);
+        const int c = PRODPROV_->columnas();
+        const QStringList valores = {p.minimo, p.multiplo, p.barras, p.codigoProveedor};
+        for (int f = 0; f < valores.size(); ++f)
+            PRODPROV_->ponTexto(c, f + 2, valores.at(f));
+        Pon_codigo_celda(PRODPROV_, c, 6, p.tipoTiempo);
+        PRODPROV_->ponTexto(c, 7, p.tiempo);
+        PRODPROV_->ponTexto(c, 8, p.fecha);
+        Pon_codigo_celda(PRODPROV_, c, 9, p.relacion);
     }
     prodprov_->bloquea(modo());
 }
@@ -791,25 +839,22 @@ void selPRODUCTO::LeeProdProv()
 void selPRODUCTO::NuevaCol()
 {
     QStringList columnas;
-    for (int f = 1; f <= PRODPROV_->filas(); ++f)
-        columnas << PRODPROV_->texto(1, f);
+    for (int c = 2; c <= PRODPROV_->columnas(); ++c)
+        columnas << PRODPROV_->modelo()->columna(c).definicion.titulo;
     QString descripcion;
     int repetida = -1;
     const QString mensaje = Verifica_proveedor(Empresa(), CODIGO_PROVEEDOR_->text(), columnas, &descripcion, &repetida);
     if (!mensaje.isEmpty()) {
         Mensaje_error(mensaje);
         if (repetida >= 0)
-            PRODPROV_->ponCeldaActiva(3, repetida + 1);
+            PRODPROV_->ponCeldaActiva(repetida + 2, 2);
         else
             CODIGO_PROVEEDOR_->setFocus();
         return;
     }
-    PRODPROV_->ponFilas(PRODPROV_->filas() + 1);
-    const int f = PRODPROV_->filas();
-    PRODPROV_->ponTexto(1, f, QString::number(CODIGO_PROVEEDOR_->text().trimmed().toLongLong()));
-    PRODPROV_->ponTexto(2, f, descripcion);
+    Columna_proveedor(QString::number(CODIGO_PROVEEDOR_->text().trimmed().toLongLong()), descripcion);
     prodprov_->bloquea(modo());
-    PRODPROV_->ponCeldaActiva(3, f);
+    PRODPROV_->ponCeldaActiva(PRODPROV_->columnas(), 2);
 }
 
 // --- Sub-codes -----------------------------------------------------------------------------------
@@ -1165,11 +1210,11 @@ Producto_a_guardar selPRODUCTO::Datos() const
                               UM_->texto(6, f).isEmpty() ? QString() : Codigo_de(UM_, 6, f)};
     for (int f = 1; f <= ASOCIADO_->filas(); ++f)
         p.asociados << LineaAsociado{Parte_codigo(ASOCIADO_->texto(1, f)), Codigo_de(ASOCIADO_, 3, f), ASOCIADO_->texto(4, f)};
-    for (int f = 1; f <= PRODPROV_->filas(); ++f) {
-        ColumnaProveedor c2{PRODPROV_->texto(1, f), PRODPROV_->texto(2, f), PRODPROV_->texto(3, f), PRODPROV_->texto(4, f),
-                            PRODPROV_->texto(5, f), PRODPROV_->texto(6, f), Codigo_de(PRODPROV_, 7, f), PRODPROV_->texto(8, f),
-                            PRODPROV_->texto(9, f), Codigo_de(PRODPROV_, 10, f)};
-        c2.eliminar = PRODPROV_->valor(11, f) == 1;
+    for (int c = 2; c <= PRODPROV_->columnas(); ++c) {
+        ColumnaProveedor c2{PRODPROV_->modelo()->columna(c).definicion.titulo, PRODPROV_->texto(c, 1), PRODPROV_->texto(c, 2),
+                            PRODPROV_->texto(c, 3), PRODPROV_->texto(c, 4), PRODPROV_->texto(c, 5), Codigo_de(PRODPROV_, c, 6),
+                            PRODPROV_->texto(c, 7), PRODPROV_->texto(c, 8), Codigo_de(PRODPROV_, c, 9)};
+        c2.eliminar = PRODPROV_->valor(c, 10) == 1;
         p.proveedores << c2;
     }
     p.imagen = pendiente_;
@@ -1201,7 +1246,7 @@ bool selPRODUCTO::Valida_propios()
         Producto_->setCurrentIndex(d.first);
         if (d.second && fallo.celda.fila >= 0) {
             const bool proveedores = fallo.parte == Parte_producto::Proveedores;
-            d.second->ponCeldaActiva(proveedores ? 7 : fallo.celda.columna + 1, (proveedores ? fallo.celda.columna : fallo.celda.fila) + 1);
+            d.second->ponCeldaActiva(fallo.celda.columna + (proveedores ? 2 : 1), fallo.celda.fila + (proveedores ? 0 : 1));
         }
         return false;
     }

@@ -43,6 +43,9 @@ public:
     bool Del_ASOCIADO();
     bool Verifica_cambio(const QString& tipo);
     void Cambia_decimales();
+    // The supplier grid's labels, and a supplier column added at the right.
+    void Etiquetas_proveedor();
+    void Columna_proveedor(const QString& codigo, const QString& descripcion);
     // Adds the supplier of the code box as a new line of the supplier grid.
     void NuevaCol();
     // The product's associated line r (from 1) after its code changed: description and units.

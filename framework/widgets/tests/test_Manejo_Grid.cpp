@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -516,4 +517,98 @@ TEST_F(GridPrueba, CadaColumnaCabeSuTitulo)
     Graba_config(QStringLiteral("titulos-anchos"), QStringLiteral("Columna1"), QStringLiteral("1"));
     Lee_anchos(&grid, QStringLiteral("titulos-anchos"));
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("Último documento")));
+}
+
+// A cell may take its own kind and limits in a column of another kind; it is edited by that
+// kind's delegate and keeps that kind's limits, and the rest of the column keeps the column's.
+TEST_F(GridPrueba, UnaCeldaPuedeTenerSuPropioTipo)
+{
+    ModeloGrid* m = grid.modelo();
+    grid.ponFilas(3);
+    ModeloGrid::Columna numero = m->columna(MONTO);
+    numero.decimales = 3;
+    m->ponAjuste(NOMBRE, 2, numero);
+    m->ponAjuste(NOMBRE, 3, m->columna(ACTIVO));
+    EXPECT_EQ(m->ajuste(NOMBRE, 1).tipo, ModeloGrid::Texto);
+    EXPECT_NE(dynamic_cast<DelegadoNumero*>(grid.itemDelegateForIndex(m->index(1, NOMBRE - 1))), nullptr);
+    EXPECT_NE(dynamic_cast<DelegadoCasilla*>(grid.itemDelegateForIndex(m->index(2, NOMBRE - 1))), nullptr);
+    EXPECT_EQ(grid.itemDelegateForIndex(m->index(0, NOMBRE - 1)), grid.itemDelegateForColumn(NOMBRE - 1));
+    EXPECT_TRUE(m->flags(m->index(2, NOMBRE - 1)) & Qt::ItemIsUserCheckable);
+
+    EXPECT_FALSE(m->setData(m->index(1, NOMBRE - 1), QStringLiteral("abc")));
+    EXPECT_TRUE(m->setData(m->index(1, NOMBRE - 1), QStringLiteral("1,234.5")));
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "1234.500");
+    EXPECT_EQ(m->data(m->index(1, NOMBRE - 1)).toString(), "1,234.500");
+    EXPECT_TRUE(m->setData(m->index(2, NOMBRE - 1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(grid.valor(NOMBRE, 3), 1);
+    EXPECT_FALSE(m->setData(m->index(0, NOMBRE - 1), QStringLiteral("Calles")));   // the column's length
+
+    // New decimals show the text again with them; a value they would round stays as it is.
+    m->ponDecimales(NOMBRE, 2, 1);
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "1234.5");
+    EXPECT_EQ(m->ajuste(NOMBRE, 2).tipo, ModeloGrid::Numero);
+    grid.ponTexto(ENTERO, 1, "7");
+    grid.ponTexto(ENTERO, 2, "7.25");
+    grid.ponTexto(ENTERO, 3, "8");
+    m->ponDecimales(ENTERO, 3, 0);
+    m->ponDecimalesColumna(ENTERO, 2);
+    EXPECT_EQ(grid.texto(ENTERO, 1), "7.00");
+    EXPECT_EQ(grid.texto(ENTERO, 2), "7.25");
+    EXPECT_EQ(grid.texto(ENTERO, 3), "8");   // it keeps its own decimals
+    m->ponDecimalesColumna(ENTERO, 1);
+    EXPECT_EQ(grid.texto(ENTERO, 2), "7.25");
+}
+
+// A frozen first column stays over column 1 while the grid scrolls sideways and follows it up
+// and down; it shows column 1 only and edits nothing.
+TEST_F(GridPrueba, LaPrimeraColumnaFijaNoSeMueveDeLado)
+{
+    grid.resize(200, 120);
+    grid.ponFilas(20);
+    grid.ponTexto(ENTERO, 15, "15");
+    grid.fijaPrimeraColumna(true);
+    grid.show();
+    QApplication::processEvents();
+    QTableView* fija = grid.columnaFija();
+    ASSERT_NE(fija, nullptr);
+    EXPECT_TRUE(fija->isVisible());
+    EXPECT_EQ(fija->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(fija->editTriggers(), QAbstractItemView::NoEditTriggers);
+    for (int c = 2; c <= grid.columnas(); ++c)
+        EXPECT_TRUE(fija->isColumnHidden(c - 1)) << c;
+    EXPECT_FALSE(fija->isColumnHidden(0));
+    EXPECT_EQ(fija->columnWidth(0), grid.columnWidth(0));
+    const QRect antes = fija->geometry();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(fija->geometry(), antes);
+    grid.scrollTo(grid.modelo()->index(14, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(fija->verticalScrollBar()->value(), grid.verticalScrollBar()->value());
+    EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+    grid.ponAnchoColumna(ENTERO, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(fija->columnWidth(0), grid.columnWidth(0));
+    grid.fijaPrimeraColumna(false);
+    EXPECT_EQ(grid.columnaFija(), nullptr);
+}
+
+// Columns added at the right keep the cells already there and are edited by their kind's
+// delegate; cutting back leaves the first ones as they were.
+TEST_F(GridPrueba, ColumnasAgregadasYCortadas)
+{
+    grid.ponFilas(2);
+    grid.ponTexto(NOMBRE, 2, "Ana");
+    const int antes = grid.columnas();
+    grid.agregaColumna(grid.modelo()->columna(MONTO));
+    ASSERT_EQ(grid.columnas(), antes + 1);
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "Ana");
+    EXPECT_NE(dynamic_cast<DelegadoNumero*>(grid.itemDelegateForIndex(grid.modelo()->index(0, antes))), nullptr);
+    EXPECT_TRUE(grid.modelo()->setData(grid.modelo()->index(1, antes), QStringLiteral("2.5")));
+    EXPECT_EQ(grid.texto(antes + 1, 2), "2.50");
+    grid.cortaColumnas(NOMBRE);
+    EXPECT_EQ(grid.columnas(), NOMBRE);
+    EXPECT_EQ(grid.texto(NOMBRE, 2), "Ana");
+    EXPECT_EQ(grid.itemDelegateForColumn(NOMBRE), nullptr);
 }

@@ -94,6 +94,15 @@ TEST_F(FormaProducto, AgregaModificaYElimina)
     um->ponTexto(1, 2, QStringLiteral("CAJ"));
     um->ponTexto(2, 2, QStringLiteral("Caja de 12"));
     um->ponTexto(4, 2, QStringLiteral("12"));
+    // The factors shown follow the quantity decimals of the type as it changes.
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::UM);
+    EXPECT_EQ(um->texto(4, 2), QStringLiteral("12.00"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("SER"));
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::EXISTENCIA);
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::UM);
+    EXPECT_EQ(um->texto(4, 2), QStringLiteral("12"));
+    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
     Elige(um, 5, 2, QStringLiteral("A"));
     Elige(um, 6, 2, QStringLiteral("INVC"));
     // The sub-codes: a size × colour grid, S with AZ ticked and M with RJ inactive.
@@ -187,19 +196,40 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     EXPECT_EQ(asociado->texto(2, 1), QStringLiteral("Calcetín"));
     Elige(asociado, 3, 1, QStringLiteral("PAR"));
     asociado->ponTexto(4, 1, QStringLiteral("3"));
+    // The quantity takes the decimals of the associated product's type (2), the empty row keeps 5.
+    EXPECT_EQ(asociado->texto(4, 1), QStringLiteral("3.00"));
+    ModeloGrid* cantidades = asociado->modelo();
+    EXPECT_TRUE(cantidades->setData(cantidades->index(0, 3), QStringLiteral("3.004")));
+    EXPECT_EQ(asociado->texto(4, 1), QStringLiteral("3.00"));
+    EXPECT_EQ(cantidades->ajuste(4, 2).decimales, 5);
+    cantidades->setData(cantidades->index(0, 3), QStringLiteral("3"));
     forma.pestanas()->setCurrentIndex(selPRODUCTO::EXISTENCIA);
     forma.codigoProveedor()->setText(QStringLiteral("007"));
     forma.NuevaCol();
     Grid* prov = forma.gridPRODPROV();
-    ASSERT_EQ(prov->filas(), 1);
-    EXPECT_EQ(prov->texto(1, 1), QStringLiteral("7"));
+    // One column per supplier beside the frozen labels, one row per field.
+    ASSERT_EQ(prov->columnas(), 2);
+    ASSERT_EQ(prov->filas(), 10);
+    ASSERT_NE(prov->columnaFija(), nullptr);
+    EXPECT_EQ(prov->texto(1, 6), QStringLiteral("Tipo tiempo"));
+    EXPECT_EQ(prov->modelo()->columna(2).definicion.titulo, QStringLiteral("7"));
+    EXPECT_EQ(prov->modelo()->ajuste(2, 2).tipo, ModeloGrid::Numero);
+    EXPECT_EQ(prov->modelo()->ajuste(2, 10).tipo, ModeloGrid::Casilla);
+    EXPECT_TRUE(prov->modelo()->bloqueada(2, 8));
     forma.codigoProveedor()->setText(QStringLiteral("7"));
     forma.NuevaCol();
     EXPECT_EQ(guion().textos(), QStringList{"El proveedor que desea agregar ya existe, cambie los valores relacionados o eliminelo"});
     guion().limpia();
-    Elige(prov, 7, 1, QStringLiteral("D"));
-    prov->ponTexto(8, 1, QStringLiteral("3"));
-    Elige(prov, 10, 1, QStringLiteral("1"));
+    Elige(prov, 2, 6, QStringLiteral("D"));
+    prov->ponTexto(2, 7, QStringLiteral("3"));
+    Elige(prov, 2, 9, QStringLiteral("1"));
+    // A right click ticks the deletion mark, and never unticks it.
+    const QPoint marca = prov->visualRect(prov->modelo()->index(9, 1)).center();
+    for (int vez = 0; vez < 2; ++vez) {
+        QTest::mouseClick(prov->viewport(), Qt::RightButton, {}, marca);
+        EXPECT_EQ(prov->valor(2, 10), 1);
+    }
+    prov->ponTexto(2, 10, QString());
     forma.Aceptar();
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
     EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO || ESTADO_SUBCODIGO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001RJA"));
@@ -226,6 +256,12 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     forma.Aceptar();
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
     EXPECT_EQ(Valor("SELECT string_agg(SUBCODIGO_PRODUCTO, ',') FROM IN_PRODUCTO_SUBCODIGO"), QStringLiteral("L001AZ"));
+    // Clearing the form leaves the supplier grid with its labels only.
+    forma.Limpiar();
+    EXPECT_EQ(prov->columnas(), 1);
+    EXPECT_EQ(prov->filas(), 10);
+    EXPECT_EQ(prov->texto(1, 1), QStringLiteral("Descripción corta"));
+    EXPECT_EQ(prov->texto(1, 10), QStringLiteral("** Eliminar **"));
 }
 
 TEST_F(FormaProducto, BorradosInmediatosEImagen)
