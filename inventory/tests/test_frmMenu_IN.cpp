@@ -270,12 +270,12 @@ TEST_F(PruebaMenuIN, LosCatalogosAbrenDesdeSusHerramientas)
     Abre(menu);
     const QStringList claves{QStringLiteral("B_COMPONENTE"), QStringLiteral("B_TPOSUBCODIGO"), QStringLiteral("B_TPOINGRESO"),
                              QStringLiteral("B_TIPOMOVPROD"), QStringLiteral("B_TPOPROD"), QStringLiteral("B_BODEGA"),
-                             QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA"), QStringLiteral("B_PRODUCTO")};
+                             QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA"), QStringLiteral("B_PRODUCTO"),
+                             QStringLiteral("B_PRECIO")};
     for (const QString& clave : claves) {
         EXPECT_TRUE(menu.herramienta(clave)->isEnabled()) << clave.toStdString();
         menu.Herramienta_click(clave);
     }
     EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), claves.size());
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(menu.herramienta(QStringLiteral("B_PRECIO"))->isEnabled());
 }
