@@ -1,12 +1,21 @@
 #include "selPRECIO.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "Interaccion.h"
+#include "Manejo_Reportes.h"
+#include "ListaRegistros.h"
 #include "Literales_SQL.h"
+#include "Manejo_Listas.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Pila_valores.h"
+#include "parNIVEL_PRECIO.h"
 #include "Manejo_Grid.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -24,6 +33,7 @@ Forma_catalogo::Descripcion Descripcion_PRECIO()
     d.entidad = QStringLiteral("LISTA");
     d.anchoMarco = 9000;
     d.pestanas = QStringLiteral("PRECIO");
+    d.botones = {{QStringLiteral("Lista&do"), QStringLiteral("ListadoPrecio")}};
     d.campos = {
         {.columna = "CODIGO_LISTA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705, .expresion = "RTrim(CODIGO_LISTA)", .edicion = Edicion::Llave,
@@ -60,6 +70,19 @@ void selPRECIO::Controles_propios(QGridLayout*)
     SUCURSAL->setRootIsDecorated(false);
     SUCURSAL->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre")});
     (new QVBoxLayout(marco))->addWidget(SUCURSAL);
+    // The pattern the date is typed in, beside its picker.
+    if (QWidget* fecha = control(QStringLiteral("FECHA_INI")); fecha && fecha->parentWidget()) {
+        auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'), fecha->parentWidget());
+        mascara->setObjectName(QStringLiteral("MASK"));
+        if (auto* capa = qobject_cast<QGridLayout*>(fecha->parentWidget()->layout())) {
+            const int i = capa->indexOf(fecha);
+            int fila = 0, columna = 0, filas = 0, columnas = 0;
+            if (i >= 0) {
+                capa->getItemPosition(i, &fila, &columna, &filas, &columnas);
+                capa->addWidget(mascara, fila, columna + columnas);
+            }
+        }
+    }
     if (auto* capa = qobject_cast<QGridLayout*>(general ? general->layout() : nullptr))
         capa->addWidget(marco, capa->rowCount(), 0, 1, qMax(capa->columnCount(), 1));
     else if (general && general->layout())
@@ -139,5 +162,66 @@ ListaPrecio selPRECIO::Datos() const
 // The header with its branch rows in one transaction; the prices stay as they are (all go in Eliminar).
 bool selPRECIO::Guarda()
 {
-    return Guarda_lista_precio(Datos(), nullptr);
+    const ListaPrecio datos = Datos();
+    if (!Guarda_lista_precio(datos, nullptr))
+        return false;
+    if (modo() == MODO_AGREGAR)
+        // Once the template has refilled the list: the new list on display, in Modificar.
+        QMetaObject::invokeMethod(
+            this,
+            [this, codigo = datos.codigo] {
+                Selecciona_item(lista(), codigo, 0, true, QString());
+                Registros_ItemClick();
+                Opciones_click(QStringLiteral("Modificar"));
+            },
+            Qt::QueuedConnection);
+    return true;
+}
+
+bool selPRECIO::Permite_abrir()
+{
+    if (!Forma_catalogo::Permite_abrir())
+        return false;
+    monedaBase_ = Consulta_valor(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO Where CODIGO_EMPRESA = ")
+                                     + Texto_SQL(servicios().ID_EMPRESA()),
+                                 true)
+                      .trimmed();
+    if (monedaBase_.isEmpty()) {
+        Mensaje_error(QStringLiteral("Para definir precios debe haber definido la moneda base del sistema y no lo ha "
+                                     "realizado, DEFINALA EN GENERALES --> PARAMETROS"));
+        return false;
+    }
+    return true;
+}
+
+void selPRECIO::botonPropio(const QString& clave)
+{
+    if (clave == QLatin1String("ListadoPrecio"))
+        Listado();
+}
+
+void selPRECIO::Listado()
+{
+    if (lista()->cuenta() == 0) {
+        Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
+        return;
+    }
+    lista()->setFocus();
+    const QString empresa = servicios().ID_EMPRESA();
+    const QString codigo = texto(QStringLiteral("CODIGO_LISTA")).trimmed();
+    if (!Existe_registro(QStringLiteral("Select 1 from GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = ") + Texto_SQL(empresa)
+                         + QStringLiteral(" And CODIGO_LISTA = ") + Texto_SQL(codigo))) {
+        Mensaje_aviso(QStringLiteral("Se detectó que no hay valores ingresados para la lista de precio seleccionada"));
+        return;
+    }
+    if (Mensaje_confirmacion(QStringLiteral("Desea incluir imágenes?")) == RESPUESTA_SI) {
+        Apila_valor(codigo);
+        parNIVEL_PRECIO dialogo(this);
+        interaccion().ejecutaModal(dialogo);
+        return;
+    }
+    Imprime_reporte(QStringLiteral("IN_Lista_Precio"),
+                    QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(empresa)
+                        + QStringLiteral(" And {GN_LISTA_PRECIO_ENC.CODIGO_LISTA} = ") + Texto_SQL(codigo),
+                    QStringLiteral("Listado de precios"), QStringLiteral("P"), QString(), QStringLiteral("V"));
 }
