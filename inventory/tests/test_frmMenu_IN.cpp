@@ -265,17 +265,21 @@ TEST_F(PruebaMenuIN, LosCatalogosAbrenDesdeSusHerramientas)
         "CREATE TABLE IF NOT EXISTS GN_COLOR (CODIGO_EMPRESA char(5) NOT NULL, CODIGO_COLOR_STD char(5) NOT NULL,"
         " DESCRIPCION_COLOR_STD varchar(80) NOT NULL, ESTADO_COLOR_STD char(1) NOT NULL DEFAULT 'A',"
         " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_COLOR_STD));"
-        "GRANT SELECT ON GN_COLOR TO qev_usuarios, qev_administradores;")));
+        "GRANT SELECT ON GN_COLOR TO qev_usuarios, qev_administradores;"
+        // The price lists need the company's base currency.
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1);"
+        "INSERT INTO GN_PARAMETRO VALUES ('E01', 'GTQ', 'GTQ');")));
     frmMenu_IN menu;
     Abre(menu);
     const QStringList claves{QStringLiteral("B_COMPONENTE"), QStringLiteral("B_TPOSUBCODIGO"), QStringLiteral("B_TPOINGRESO"),
                              QStringLiteral("B_TIPOMOVPROD"), QStringLiteral("B_TPOPROD"), QStringLiteral("B_BODEGA"),
-                             QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA"), QStringLiteral("B_PRODUCTO")};
+                             QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA"), QStringLiteral("B_PRODUCTO"),
+                             QStringLiteral("B_PRECIO")};
     for (const QString& clave : claves) {
         EXPECT_TRUE(menu.herramienta(clave)->isEnabled()) << clave.toStdString();
         menu.Herramienta_click(clave);
     }
     EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), claves.size());
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(menu.herramienta(QStringLiteral("B_PRECIO"))->isEnabled());
 }

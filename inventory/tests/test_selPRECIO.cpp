@@ -1,0 +1,164 @@
+// The price-list form: the active branches to tick, a list added with its branches, the ticks read
+// back, a branch unticked by a change, a tie of two lists of one branch refused whole, the base
+// currency it needs, and "Listado" with and without pictures.
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "ListaRegistros.h"
+#include "Mensajes.h"
+#include "Prueba_IN.h"
+#include "selPRECIO.h"
+
+namespace {
+
+class FormaPrecio : public PruebaFormaIN {
+protected:
+    void SetUp() override
+    {
+        PruebaFormaIN::SetUp();
+        Datos(QStringLiteral("INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL, ESTADO_SUCURSAL)"
+                             " VALUES ('E1', 'S1', 'Norte', 'A'), ('E1', 'S2', 'Sur', 'A'), ('E1', 'S3', 'Cerrada', 'I');"
+                             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO,"
+                             " TASA_EQUIVALENTE_A_BASE) VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1);"
+                             "INSERT INTO GN_PARAMETRO VALUES ('E1', 'GTQ', 'GTQ');"));
+    }
+    static QString Marcadas(selPRECIO& f)
+    {
+        QStringList s;
+        for (int i = 0; i < f.sucursales()->topLevelItemCount(); ++i)
+            if (f.sucursales()->topLevelItem(i)->checkState(0) == Qt::Checked)
+                s << f.sucursales()->topLevelItem(i)->text(0);
+        return s.join(QLatin1Char(','));
+    }
+    static void Marca(selPRECIO& f, const QString& sucursal, bool marcada)
+    {
+        for (int i = 0; i < f.sucursales()->topLevelItemCount(); ++i)
+            if (f.sucursales()->topLevelItem(i)->text(0) == sucursal)
+                f.sucursales()->topLevelItem(i)->setCheckState(0, marcada ? Qt::Checked : Qt::Unchecked);
+    }
+    static void Nueva(selPRECIO& f, const QString& codigo, const QStringList& sucursales)
+    {
+        f.Opciones_click(QStringLiteral("Agregar"));
+        f.ponTexto(QStringLiteral("CODIGO_LISTA"), codigo);
+        f.ponTexto(QStringLiteral("DESCRIPCION_LISTA"), QStringLiteral("Lista ") + codigo);
+        f.campos()->ponValor(QStringLiteral("FECHA_INI"), QStringLiteral("2025-03-01"));
+        for (const QString& s : sucursales)
+            Marca(f, s, true);
+    }
+    static QString Sucursales()
+    {
+        return Valor(QStringLiteral("SELECT coalesce(string_agg(rtrim(CODIGO_LISTA) || '/' || rtrim(CODIGO_SUCURSAL), ','"
+                                    " ORDER BY CODIGO_LISTA, CODIGO_SUCURSAL), '') FROM GN_LISTA_PRECIO_SUCURSAL"));
+    }
+};
+
+} // namespace
+
+TEST_F(FormaPrecio, AgregaLeeYModificaSusSucursales)
+{
+    selPRECIO forma;
+    Abre(forma);
+    EXPECT_EQ(forma.windowTitle(), QStringLiteral(" Listas de precio (selPRECIO)"));
+    ASSERT_EQ(forma.sucursales()->topLevelItemCount(), 2);   // the inactive branch is not offered
+
+    Nueva(forma, QStringLiteral("L1"), {QStringLiteral("S1"), QStringLiteral("S2")});
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(CODIGO_LISTA) || '|' || DESCRIPCION_LISTA || '|' || FECHA_INI || '|'"
+                                   " || IVA_EN_PRECIO || VALOR_O_MARGEN || ESTADO_LISTA FROM GN_LISTA_PRECIO_ENC")),
+              QStringLiteral("L1|Lista L1|2025-03-01|SVA"));
+    EXPECT_EQ(Sucursales(), QStringLiteral("L1/S1,L1/S2"));
+    // The added list stays on display, now in Modificar.
+    QApplication::processEvents();
+    EXPECT_EQ(forma.modo(), MODO_MODIFICAR);
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_LISTA")), QStringLiteral("L1"));
+    EXPECT_EQ(Marcadas(forma), QStringLiteral("S1,S2"));
+
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    EXPECT_EQ(Marcadas(forma), QStringLiteral("S1,S2"));
+
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Marca(forma, QStringLiteral("S2"), false);
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Sucursales(), QStringLiteral("L1/S1"));
+}
+
+TEST_F(FormaPrecio, DosListasVigentesElMismoDiaSeRechazan)
+{
+    selPRECIO forma;
+    Abre(forma);
+    Nueva(forma, QStringLiteral("L1"), {QStringLiteral("S1")});
+    forma.Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+
+    Nueva(forma, QStringLiteral("L2"), {QStringLiteral("S2"), QStringLiteral("S1")});
+    forma.Aceptar();
+    EXPECT_EQ(guion().mostrados.size(), 1) << Textos().toStdString();
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Ya existe la lista"))) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_LISTA_PRECIO_ENC")), QStringLiteral("1"));
+    EXPECT_EQ(Sucursales(), QStringLiteral("L1/S1"));
+    // The form keeps what was typed.
+    EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_LISTA")), QStringLiteral("L2"));
+    EXPECT_EQ(Marcadas(forma), QStringLiteral("S1,S2"));
+}
+
+TEST_F(FormaPrecio, SinMonedaBaseNoAbre)
+{
+    Datos(QStringLiteral("DELETE FROM GN_PARAMETRO;"));
+    auto* forma = new selPRECIO;
+    forma->setAttribute(Qt::WA_DeleteOnClose);
+    Abre(*forma);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Para definir precios debe haber definido la moneda base del sistema y no lo ha "
+                                         "realizado, DEFINALA EN GENERALES --> PARAMETROS")});
+}
+
+TEST_F(FormaPrecio, ListadoConYSinImagenes)
+{
+    Datos(QStringLiteral(
+        "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
+        " VALUES ('E1', 'PUB', 'Público', 1);"
+        "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'P');"
+        "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+        " VALUES ('E1', 'SIN', 'Sin', 'NO');"
+        "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'F');"
+        "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+        " VALUES ('E1', 'FAM', 'SUB', 'S');"
+        "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'M');"
+        "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA,"
+        "                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+        " VALUES ('E1', 'P1', 'Uno', 'P', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
+        "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+        " VALUES ('E1', 'P1', 'UNI', 'Unidad', 1, 'A');"
+        "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
+        " VALUES ('E1', 'L1', 'Con precios', DATE '2025-01-15'), ('E1', 'L2', 'Sin precios', DATE '2025-01-15');"
+        "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
+        "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
+        " VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 3);"));
+    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    selPRECIO forma;
+    Abre(forma);
+    ASSERT_EQ(forma.lista()->cuenta(), 2);
+    forma.lista()->selecciona(2);
+    forma.Registros_ItemClick();
+    forma.Opciones_click(QStringLiteral("ListadoPrecio"));
+    EXPECT_EQ(guion().textos(),
+              QStringList{QStringLiteral("Se detectó que no hay valores ingresados para la lista de precio seleccionada")});
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    guion().limpia();
+    forma.Opciones_click(QStringLiteral("ListadoPrecio"));   // No (the default): the plain list
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Desea incluir imágenes?")});
+    EXPECT_EQ(guion().titulosVistaPrevia, QStringList{QStringLiteral("Listado de precios")});
+
+    guion().limpia();
+    guion().confirmaciones = {RESPUESTA_SI};
+    forma.Opciones_click(QStringLiteral("ListadoPrecio"));   // Yes: the level dialog
+    EXPECT_EQ(guion().dialogosModales, 1);
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+}
