@@ -360,3 +360,39 @@ COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
 
 REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text),
                         qev_registra_totales(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
+-- Control rows: whatever the client sends, a row belongs to this connection.
+CREATE OR REPLACE FUNCTION qev_control_sella() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    NEW.PROCESO_ID := pg_backend_pid();
+    NEW.INICIO_SESION := (SELECT a.backend_start FROM pg_catalog.pg_stat_activity a WHERE a.pid = pg_backend_pid());
+    RETURN NEW;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_control_sella() IS 'Stamps a control row with this connection''s process id and start';
+
+CREATE OR REPLACE TRIGGER TR_TM_PARAMETRO_TRIGGER_SELLA BEFORE INSERT OR UPDATE ON TM_PARAMETRO_TRIGGER
+    FOR EACH ROW EXECUTE FUNCTION qev_control_sella();
+
+-- Takes (and deletes) this connection's newest control row; rows an earlier connection with the
+-- same process id left behind are purged.
+CREATE OR REPLACE FUNCTION qev_control_toma() RETURNS char(5)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    inicio timestamptz := (SELECT a.backend_start FROM pg_catalog.pg_stat_activity a WHERE a.pid = pg_backend_pid());
+    codigo char(5);
+BEGIN
+    DELETE FROM TM_PARAMETRO_TRIGGER t WHERE t.PROCESO_ID = pg_backend_pid() AND t.INICIO_SESION <> inicio;
+    DELETE FROM TM_PARAMETRO_TRIGGER t
+     WHERE t.ID_TMP = (SELECT max(m.ID_TMP) FROM TM_PARAMETRO_TRIGGER m
+                        WHERE m.PROCESO_ID = pg_backend_pid() AND m.INICIO_SESION = inicio)
+    RETURNING t.CODIGO1_TMP INTO codigo;
+    RETURN codigo;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_control_toma() IS 'CODIGO1_TMP of this connection''s newest control row, which it deletes; Null when none';

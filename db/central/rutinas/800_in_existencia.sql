@@ -141,6 +141,22 @@ COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-tran
 --                     (2,0) pending exit: available -q, reserved +q      (2,1) authorised exit: reserved -q
 -- A negative q undoes. A change without location is transit of a pending entry not yet placed,
 -- kept by the warehouse only.
+-- The changes summed per location row (a Null location: the warehouse's unlocated transit).
+CREATE OR REPLACE FUNCTION in_existencia_delta(cambios in_cambio_existencia[])
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
+                   disponible numeric, reserva numeric, transito numeric)
+    LANGUAGE sql IMMUTABLE
+BEGIN ATOMIC
+    SELECT c.codigo_bodega, c.codigo_ubica, c.codigo_producto,
+           sum(CASE WHEN (c.entsal, c.pen_aut) = (1, 1) THEN c.cantidad_st
+                    WHEN (c.entsal, c.pen_aut) = (2, 0) THEN -c.cantidad_st ELSE 0 END),
+           sum(CASE WHEN c.entsal = 2 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END),
+           sum(CASE WHEN c.entsal = 1 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END)
+      FROM unnest(cambios) c
+     GROUP BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto;
+END;
+COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock changes summed per warehouse, location and product';
+
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -158,25 +174,12 @@ BEGIN
         RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
     END IF;
 
-    CREATE TEMP TABLE IF NOT EXISTS in_existencia_delta (
-        codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
-        disponible numeric, reserva numeric, transito numeric) ON COMMIT DROP;
-    TRUNCATE in_existencia_delta;
-    INSERT INTO in_existencia_delta
-    SELECT c.codigo_bodega, c.codigo_ubica, c.codigo_producto,
-           sum(CASE WHEN (c.entsal, c.pen_aut) = (1, 1) THEN c.cantidad_st
-                    WHEN (c.entsal, c.pen_aut) = (2, 0) THEN -c.cantidad_st ELSE 0 END),
-           sum(CASE WHEN c.entsal = 2 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END),
-           sum(CASE WHEN c.entsal = 1 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END)
-      FROM unnest(cambios) c
-     GROUP BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto;
-
     -- Rows are made on first use, in key order.
     INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
-    SELECT empresa, d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta d
+    SELECT empresa, d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d
      WHERE d.codigo_ubica IS NOT NULL ORDER BY 2, 3, 4
     ON CONFLICT DO NOTHING;
-    FOR r IN SELECT * FROM in_existencia_delta d WHERE d.codigo_ubica IS NOT NULL
+    FOR r IN SELECT * FROM in_existencia_delta(cambios) d WHERE d.codigo_ubica IS NOT NULL
               ORDER BY d.codigo_bodega, d.codigo_ubica, d.codigo_producto LOOP
         UPDATE IN_UBICACION_PRODUCTO u
            SET DISPONIBLE_UP = u.DISPONIBLE_UP + r.disponible, RESERVA_UP = u.RESERVA_UP + r.reserva,
@@ -196,11 +199,11 @@ BEGIN
     END LOOP;
 
     INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-    SELECT DISTINCT empresa, d.codigo_bodega, d.codigo_producto FROM in_existencia_delta d ORDER BY 2, 3
+    SELECT DISTINCT empresa, d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d ORDER BY 2, 3
     ON CONFLICT DO NOTHING;
     FOR r IN SELECT d.codigo_bodega, d.codigo_producto, sum(d.disponible) AS disponible,
                     sum(d.reserva) AS reserva, sum(d.transito) AS transito
-               FROM in_existencia_delta d GROUP BY 1, 2 ORDER BY 1, 2 LOOP
+               FROM in_existencia_delta(cambios) d GROUP BY 1, 2 ORDER BY 1, 2 LOOP
         UPDATE IN_BODEGA_PRODUCTO b
            SET DISPONIBLE_BP = b.DISPONIBLE_BP + r.disponible, RESERVA_BP = b.RESERVA_BP + r.reserva,
                TRANSITO_BP = b.TRANSITO_BP + r.transito

@@ -168,3 +168,36 @@ SELECT in_movimiento_aplica('EXI', 'B1', 'SAL', 1);
 SELECT pg_temp.cuadra('exit authorised');
 SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
+
+-- Control rows: stamped by the database; an earlier connection's row with this pid is purged.
+INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (0, 'UNO', now()), (99, 'DOS', now());
+SELECT pg_temp.comprueba(bool_and(PROCESO_ID = pg_backend_pid()), 'stamped with this connection') FROM TM_PARAMETRO_TRIGGER;
+ALTER TABLE TM_PARAMETRO_TRIGGER DISABLE TRIGGER TR_TM_PARAMETRO_TRIGGER_SELLA;
+INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (pg_backend_pid(), 'VIE', now() - interval '1 day');
+ALTER TABLE TM_PARAMETRO_TRIGGER ENABLE TRIGGER TR_TM_PARAMETRO_TRIGGER_SELLA;
+SELECT pg_temp.comprueba(qev_control_toma() = 'DOS' AND qev_control_toma() = 'UNO' AND qev_control_toma() IS NULL,
+                         'newest first, then none; the old connection''s row ignored');
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER), 'the old row purged');
+
+-- Totals and guard on tables made here: the header sums its lines; only state P changes.
+CREATE TABLE pru_enc (emp char(5), num int, estado char(1) DEFAULT 'P', total numeric, lineas int, nota text,
+                      PRIMARY KEY (emp, num));
+CREATE TABLE pru_det (emp char(5), num int, lin int, cant numeric, precio numeric,
+                      FOREIGN KEY (emp, num) REFERENCES pru_enc ON DELETE CASCADE);
+CALL qev_registra_totales('pru_enc', 'pru_det', 'emp, num', 'total = cant * precio; lineas = 1');
+CALL qev_registra_guarda('pru_det', 'pru_enc', 'emp, num', 'estado', 'P', 'nota');
+INSERT INTO pru_enc (emp, num) VALUES ('E', 1), ('E', 2);
+INSERT INTO pru_det VALUES ('E', 1, 1, 2, 3), ('E', 1, 2, 1, 4), ('E', 2, 1, 5, 1);
+UPDATE pru_det SET num = 2 WHERE lin = 2;
+DELETE FROM pru_det WHERE num = 2 AND lin = 1;
+SELECT pg_temp.comprueba(array_agg((total, lineas)::text ORDER BY num) = '{"(6,1)","(4,1)"}', 'totals: ' || array_agg((total, lineas)::text ORDER BY num)::text)
+  FROM pru_enc;
+UPDATE pru_enc SET estado = 'A' WHERE num = 1;
+UPDATE pru_enc SET nota = 'libre' WHERE num = 1;
+SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = 'P0001 Se detectó que el documento E-1 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                         c.sentencia)
+  FROM (VALUES ($$INSERT INTO pru_det VALUES ('E', 1, 3, 1, 1)$$), ($$DELETE FROM pru_det WHERE num = 1$$),
+               ($$UPDATE pru_enc SET total = 0 WHERE num = 1$$), ($$DELETE FROM pru_enc WHERE num = 1$$),
+               ($$UPDATE pru_det SET num = 1 WHERE num = 2$$)) c(sentencia);
+DELETE FROM pru_enc WHERE num = 2;
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pru_det WHERE num = 2), 'a pending header goes with its lines');
