@@ -147,13 +147,16 @@ CREATE OR REPLACE FUNCTION in_existencia_delta(cambios in_cambio_existencia[])
                    disponible numeric, reserva numeric, transito numeric)
     LANGUAGE sql IMMUTABLE
 BEGIN ATOMIC
-    SELECT c.codigo_bodega, c.codigo_ubica, c.codigo_producto,
-           sum(CASE WHEN (c.entsal, c.pen_aut) = (1, 1) THEN c.cantidad_st
-                    WHEN (c.entsal, c.pen_aut) = (2, 0) THEN -c.cantidad_st ELSE 0 END),
-           sum(CASE WHEN c.entsal = 2 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END),
-           sum(CASE WHEN c.entsal = 1 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END)
-      FROM unnest(cambios) c
-     GROUP BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto;
+    -- A change and its undoing in one call (a line rewritten unchanged) leave nothing to do.
+    SELECT g.b, g.u, g.p, g.d, g.r, g.t
+      FROM (SELECT c.codigo_bodega AS b, c.codigo_ubica AS u, c.codigo_producto AS p,
+                   sum(CASE WHEN (c.entsal, c.pen_aut) = (1, 1) THEN c.cantidad_st
+                            WHEN (c.entsal, c.pen_aut) = (2, 0) THEN -c.cantidad_st ELSE 0 END) AS d,
+                   sum(CASE WHEN c.entsal = 2 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END) AS r,
+                   sum(CASE WHEN c.entsal = 1 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END) AS t
+              FROM unnest(cambios) c
+             GROUP BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto) g
+     WHERE g.d <> 0 OR g.r <> 0 OR g.t <> 0;
 END;
 COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock changes summed per warehouse, location and product';
 
@@ -179,36 +182,50 @@ BEGIN
     SELECT empresa, d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d
      WHERE d.codigo_ubica IS NOT NULL ORDER BY 2, 3, 4
     ON CONFLICT DO NOTHING;
-    FOR r IN SELECT * FROM in_existencia_delta(cambios) d WHERE d.codigo_ubica IS NOT NULL
-              ORDER BY d.codigo_bodega, d.codigo_ubica, d.codigo_producto LOOP
-        UPDATE IN_UBICACION_PRODUCTO u
-           SET DISPONIBLE_UP = u.DISPONIBLE_UP + r.disponible, RESERVA_UP = u.RESERVA_UP + r.reserva,
-               TRANSITO_UP = u.TRANSITO_UP + r.transito
-         WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = r.codigo_bodega AND u.CODIGO_UBICA = r.codigo_ubica
-           AND u.CODIGO_PRODUCTO = r.codigo_producto
-        RETURNING u.DISPONIBLE_UP INTO queda;
-        IF r.disponible < 0 AND queda < 0 THEN
-            IF coalesce(permite_negativo, 0) = 0 THEN
-                RAISE EXCEPTION 'No hay existencia disponible del producto % en la ubicación % de la bodega % (disponible %)',
-                      rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), queda - r.disponible
-                      USING ERRCODE = 'P0001';
-            END IF;
-            PERFORM qev_aviso(format('La existencia disponible del producto %s en la ubicación %s de la bodega %s queda en %s',
-                              rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), queda));
+    -- Locked in key order by one statement, then changed by another: each figure is computed
+    -- after its lock.
+    PERFORM FROM IN_UBICACION_PRODUCTO u
+     WHERE u.CODIGO_EMPRESA = empresa
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+           (SELECT d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d)
+     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
+       FOR UPDATE;
+    FOR r IN
+        WITH cambio AS (
+            UPDATE IN_UBICACION_PRODUCTO u
+               SET DISPONIBLE_UP = u.DISPONIBLE_UP + d.disponible, RESERVA_UP = u.RESERVA_UP + d.reserva,
+                   TRANSITO_UP = u.TRANSITO_UP + d.transito
+              FROM in_existencia_delta(cambios) d
+             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = d.codigo_bodega AND u.CODIGO_UBICA = d.codigo_ubica
+               AND u.CODIGO_PRODUCTO = d.codigo_producto
+            RETURNING d.codigo_bodega, d.codigo_ubica, d.codigo_producto, d.disponible, u.DISPONIBLE_UP AS queda)
+        SELECT * FROM cambio c WHERE c.disponible < 0 AND c.queda < 0
+         ORDER BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto
+    LOOP
+        IF coalesce(permite_negativo, 0) = 0 THEN
+            RAISE EXCEPTION 'No hay existencia disponible del producto % en la ubicación % de la bodega % (disponible %)',
+                  rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda - r.disponible
+                  USING ERRCODE = 'P0001';
         END IF;
+        PERFORM qev_aviso(format('La existencia disponible del producto %s en la ubicación %s de la bodega %s queda en %s',
+                          rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda));
     END LOOP;
 
     INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
     SELECT DISTINCT empresa, d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d ORDER BY 2, 3
     ON CONFLICT DO NOTHING;
-    FOR r IN SELECT d.codigo_bodega, d.codigo_producto, sum(d.disponible) AS disponible,
-                    sum(d.reserva) AS reserva, sum(d.transito) AS transito
-               FROM in_existencia_delta(cambios) d GROUP BY 1, 2 ORDER BY 1, 2 LOOP
-        UPDATE IN_BODEGA_PRODUCTO b
-           SET DISPONIBLE_BP = b.DISPONIBLE_BP + r.disponible, RESERVA_BP = b.RESERVA_BP + r.reserva,
-               TRANSITO_BP = b.TRANSITO_BP + r.transito
-         WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = r.codigo_bodega AND b.CODIGO_PRODUCTO = r.codigo_producto;
-    END LOOP;
+    PERFORM FROM IN_BODEGA_PRODUCTO b
+     WHERE b.CODIGO_EMPRESA = empresa
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d)
+     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO
+       FOR UPDATE;
+    UPDATE IN_BODEGA_PRODUCTO b
+       SET DISPONIBLE_BP = b.DISPONIBLE_BP + d.disponible, RESERVA_BP = b.RESERVA_BP + d.reserva,
+           TRANSITO_BP = b.TRANSITO_BP + d.transito
+      FROM (SELECT x.codigo_bodega, x.codigo_producto, sum(x.disponible) AS disponible, sum(x.reserva) AS reserva,
+                   sum(x.transito) AS transito
+              FROM in_existencia_delta(cambios) x GROUP BY 1, 2) d
+     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = d.codigo_bodega AND b.CODIGO_PRODUCTO = d.codigo_producto;
 END
 $funcion$;
 COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS

@@ -174,12 +174,6 @@ DECLARE
     numero  constant integer := in_movimiento_aplica.numero_movimiento;
     estado  char(1);
     cambios in_cambio_existencia[];
-    r       record;
-    existencia_emp numeric;
-    existencia_bod numeric;
-    costo_bod      numeric;
-    costo          numeric(20,10);
-    promedio       numeric(20,10);
 BEGIN
     SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -209,37 +203,47 @@ BEGIN
                                     AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero)
      ORDER BY p.CODIGO_PRODUCTO FOR UPDATE;
 
-    FOR r IN SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada, sum(d.SALIDA_ST) AS salida,
-                    p.TIPO_COSTO, p.COSTO_PROMEDIO, p.COSTO_ACTIVO
-               FROM IN_MOVIMIENTO_DET d
-               JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-                AND d.NUMERO_MOVIMIENTO = numero
-              GROUP BY d.CODIGO_PRODUCTO, p.TIPO_COSTO, p.COSTO_PROMEDIO, p.COSTO_ACTIVO
-              ORDER BY d.CODIGO_PRODUCTO LOOP
-        SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0),
-               coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP) FILTER (WHERE b.CODIGO_BODEGA = bodega), 0),
-               max(b.COSTO_BP) FILTER (WHERE b.CODIGO_BODEGA = bodega)
-          INTO existencia_emp, existencia_bod, costo_bod
-          FROM IN_BODEGA_PRODUCTO b
-         WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;
-        costo := in_costo_tipo(r.TIPO_COSTO, r.COSTO_PROMEDIO, costo_bod, r.COSTO_ACTIVO);
-        promedio := r.COSTO_PROMEDIO;
-        IF r.entrada <> 0 THEN
-            -- The ledger already holds this entry: the figures before it are those less q.
-            promedio := in_costo_promedio(existencia_emp - r.entrada, r.COSTO_PROMEDIO, r.entrada, costo);
-            UPDATE IN_PRODUCTO SET COSTO_PROMEDIO = promedio
-             WHERE CODIGO_EMPRESA = empresa AND CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;
-            UPDATE IN_BODEGA_PRODUCTO
-               SET COSTO_BP = in_costo_promedio(existencia_bod - r.entrada, coalesce(costo_bod, 0), r.entrada, costo)
-             WHERE CODIGO_EMPRESA = empresa AND CODIGO_BODEGA = bodega AND CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;
-        END IF;
-        UPDATE IN_MOVIMIENTO_DET d
-           SET COSTO_UNITARIO_ST = costo, COSTO_TOTAL_MOV = round(costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
-               COSTO_PROMEDIO_ST = promedio
+    -- Valued per product in one statement: every part reads the figures as they were after the
+    -- locks (the ledger already holds this movement: the stock before an entry is that less q).
+    WITH lineas AS (
+        SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada
+          FROM IN_MOVIMIENTO_DET d
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;
-    END LOOP;
+           AND d.NUMERO_MOVIMIENTO = numero
+         GROUP BY d.CODIGO_PRODUCTO
+    ), figuras AS (
+        SELECT l.CODIGO_PRODUCTO, l.entrada, p.COSTO_PROMEDIO,
+               in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
+               bb.COSTO_BP, coalesce(bb.DISPONIBLE_BP + bb.RESERVA_BP, 0) AS existencia_bod,
+               (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                 WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) AS existencia_emp
+          FROM lineas l
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          LEFT JOIN IN_BODEGA_PRODUCTO bb ON bb.CODIGO_EMPRESA = empresa AND bb.CODIGO_BODEGA = bodega
+                                         AND bb.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+    ), costos AS (
+        SELECT f.*,
+               CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo)
+                    ELSE f.COSTO_PROMEDIO END AS promedio,
+               CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo)
+                    ELSE f.COSTO_BP END AS promedio_bod
+          FROM figuras f
+    ), valora AS (
+        UPDATE IN_MOVIMIENTO_DET d
+           SET COSTO_UNITARIO_ST = c.costo, COSTO_TOTAL_MOV = round(c.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
+               COSTO_PROMEDIO_ST = c.promedio
+          FROM costos c
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
+    ), bodegas AS (
+        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio_bod
+          FROM costos c
+         WHERE c.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+           AND b.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
+    )
+    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
+      FROM costos c
+     WHERE c.entrada <> 0 AND p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO;
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
