@@ -244,10 +244,14 @@ DECLARE
     doc_new      text;
     doc_old      text;
     doc_enc      text;
+    claves_new   text;
+    claves_old   text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
     END IF;
+    SELECT string_agg(format('NEW.%I', c), ', '), string_agg(format('OLD.%I', c), ', ')
+      INTO claves_new, claves_old FROM unnest(claves) c;
     SELECT string_agg(format('e.%I = NEW.%I', c, c), ' AND '), string_agg(format('e.%I = OLD.%I', c, c), ' AND '),
            string_agg(format('rtrim(NEW.%I::text)', c), ' || ''-'' || '),
            string_agg(format('rtrim(OLD.%I::text)', c), ' || ''-'' || ')
@@ -266,18 +270,21 @@ BEGIN
                   USING ERRCODE = 'P0001';
         END IF;
     END IF;
-    IF TG_OP <> 'DELETE' THEN
+    -- A line that stays in its document needs one check.
+    IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (%s) IS DISTINCT FROM (%s)) THEN
         SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR UPDATE;
         IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
             RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
                   USING ERRCODE = 'P0001';
         END IF;
-        RETURN NEW;
     END IF;
-    RETURN OLD;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
 END
 $c$$f$, fn_lineas, estado, nombre_enc, cond_old, lista_estado, doc_old,
-                   estado, nombre_enc, cond_new, lista_estado, doc_new);
+                   claves_new, claves_old, estado, nombre_enc, cond_new, lista_estado, doc_new);
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
                    left('tr_guarda_' || nombre_tabla, 63), nombre_tabla, fn_lineas);
 

@@ -30,7 +30,9 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_det_st() IS 'Before a movement line is written: its quantities in the stock unit';
 
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST BEFORE INSERT OR UPDATE ON IN_MOVIMIENTO_DET
+-- Valuing a line leaves its quantities alone: only a change of them recomputes.
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST
+    BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
     FOR EACH ROW EXECUTE FUNCTION in_movimiento_det_st();
 
 -- The pending stock of the lines a statement wrote (new lines count, old lines are undone), one
