@@ -264,7 +264,7 @@ DECLARE
     estado_doc text;
 BEGIN
     IF TG_OP <> 'INSERT' THEN
-        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR UPDATE;
+        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR NO KEY UPDATE;
         IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
             RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
                   USING ERRCODE = 'P0001';
@@ -272,7 +272,7 @@ BEGIN
     END IF;
     -- A line that stays in its document needs one check.
     IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (%s) IS DISTINCT FROM (%s)) THEN
-        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR UPDATE;
+        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR NO KEY UPDATE;
         IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
             RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
                   USING ERRCODE = 'P0001';
@@ -310,7 +310,8 @@ COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
 -- Totals of a header kept from its lines. Statement triggers on the lines lock the headers the
--- statement touched in key order, then set each column to coalesce(sum(expression), 0) computed
+-- statement touched in key order (NO KEY UPDATE: the lines' key checks already hold KEY SHARE on
+-- them, which a FOR UPDATE would wait for in two connections at once), then set each column to coalesce(sum(expression), 0) computed
 -- after the lock, so lines added at once from several connections all count. sumas is a list
 -- 'COLUMNA = expresión' separated by ';'.
 CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
@@ -346,7 +347,7 @@ BEGIN
                                ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 BEGIN
-    PERFORM FROM public.%I e WHERE EXISTS (SELECT FROM (%s) k WHERE %s) ORDER BY %s FOR UPDATE;
+    PERFORM FROM public.%I e WHERE EXISTS (SELECT FROM (%s) k WHERE %s) ORDER BY %s FOR NO KEY UPDATE;
     -- A new statement: its snapshot sees every line committed before the lock was granted.
     UPDATE public.%I e SET %s WHERE EXISTS (SELECT FROM (%s) k WHERE %s);
     RETURN NULL;

@@ -219,4 +219,26 @@ TEST_F(Existencias, UnaSolaAutorizacionYUnaSolaSalida)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), "0");
 }
 
+// Two connections add lines to one header at once: the header's total is the sum of all of them.
+TEST_F(Existencias, TotalesConLineasDeDosConexiones)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "DROP TABLE IF EXISTS pru_tot_det, pru_tot_enc;"
+        "CREATE TABLE pru_tot_enc (emp char(5), num int, total numeric, PRIMARY KEY (emp, num));"
+        "CREATE TABLE pru_tot_det (emp char(5), num int, cant numeric, FOREIGN KEY (emp, num) REFERENCES pru_tot_enc);"
+        "CALL qev_registra_totales('pru_tot_enc', 'pru_tot_det', 'emp, num', 'total = cant');"
+        "INSERT INTO pru_tot_enc VALUES ('E1', 1, 0);")));
+    constexpr int M = 30;
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 2; ++i)
+        hilos.emplace_back([i] {
+            Conexion c;
+            for (int j = 0; j < M; ++j)
+                ASSERT_TRUE(c.ejecuta("INSERT INTO pru_tot_det VALUES ('E1', 1, " + std::to_string(i + 1) + ")")) << c.error;
+        });
+    for (auto& h : hilos)
+        h.join();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT total FROM pru_tot_enc")), std::to_string(3 * M));
+}
+
 } // namespace
