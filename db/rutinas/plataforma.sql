@@ -202,3 +202,205 @@ COMMENT ON PROCEDURE qev_registra_abc(text, text) IS 'Makes abc_<table>, the pla
 
 -- Only the schema's own files register tables.
 REVOKE ALL ON PROCEDURE qev_registra_abc(text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
+CREATE OR REPLACE FUNCTION qev_usuario() RETURNS varchar(15)
+    LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN CAST(lower(session_user) AS varchar(15));
+
+COMMENT ON FUNCTION qev_usuario() IS 'Login of the session, lower case, as the user tables keep it';
+
+-- Information for the user, not an error: the client shows it and goes on.
+CREATE OR REPLACE FUNCTION qev_aviso(texto text) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    RAISE INFO '%', qev_aviso.texto USING ERRCODE = 'QI000';
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to the client';
+
+-- Guard of a document that may change only while pending. Makes a row trigger on the lines
+-- (tabla) that first locks their header and refuses when its state is not among estados, and a
+-- row trigger on the header that refuses changes and deletes of a header not in those states,
+-- except changes of the columns in libres only. A line whose header is gone (a cascade) passes.
+-- llave, estados and libres are comma lists.
+CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
+                                                estados text, libres text DEFAULT '')
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_tabla text := lower(btrim(qev_registra_guarda.tabla));
+    nombre_enc   text := lower(btrim(qev_registra_guarda.encabezado));
+    claves       text[] := regexp_split_to_array(lower(btrim(qev_registra_guarda.llave)), '\s*,\s*');
+    lista_estado text[] := regexp_split_to_array(btrim(qev_registra_guarda.estados), '\s*,\s*');
+    lista_libres text[] := CASE WHEN btrim(coalesce(qev_registra_guarda.libres, '')) = '' THEN '{}'::text[]
+                                ELSE regexp_split_to_array(lower(btrim(qev_registra_guarda.libres)), '\s*,\s*') END;
+    estado       text := lower(btrim(qev_registra_guarda.columna_estado));
+    fn_lineas    text := left('qev_guarda_' || nombre_tabla, 63);
+    fn_enc       text := left('qev_guarda_enc_' || nombre_enc, 63);
+    cond_new     text;
+    cond_old     text;
+    doc_new      text;
+    doc_old      text;
+    doc_enc      text;
+    claves_new   text;
+    claves_old   text;
+BEGIN
+    IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
+        RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
+    END IF;
+    SELECT string_agg(format('NEW.%I', c), ', '), string_agg(format('OLD.%I', c), ', ')
+      INTO claves_new, claves_old FROM unnest(claves) c;
+    SELECT string_agg(format('e.%I = NEW.%I', c, c), ' AND '), string_agg(format('e.%I = OLD.%I', c, c), ' AND '),
+           string_agg(format('rtrim(NEW.%I::text)', c), ' || ''-'' || '),
+           string_agg(format('rtrim(OLD.%I::text)', c), ' || ''-'' || ')
+      INTO cond_new, cond_old, doc_new, doc_old
+      FROM unnest(claves) c;
+    doc_enc := doc_old;
+
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    estado_doc text;
+BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+        IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
+            RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
+                  USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    -- A line that stays in its document needs one check.
+    IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (%s) IS DISTINCT FROM (%s)) THEN
+        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+        IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
+            RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
+                  USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, fn_lineas, estado, nombre_enc, cond_old, lista_estado, doc_old,
+                   claves_new, claves_old, estado, nombre_enc, cond_new, lista_estado, doc_new);
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
+                   left('tr_guarda_' || nombre_tabla, 63), nombre_tabla, fn_lineas);
+
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    IF NOT (OLD.%I = ANY (%L::text[]))
+       AND (TG_OP = 'DELETE' OR (to_jsonb(OLD) - %L::text[]) IS DISTINCT FROM (to_jsonb(NEW) - %L::text[])) THEN
+        RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, fn_enc, estado, lista_estado, lista_libres, lista_libres, doc_enc);
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE OR DELETE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
+                   left('tr_guarda_enc_' || nombre_enc, 63), nombre_enc, fn_enc);
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text) IS
+    'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
+
+-- Totals of a header kept from its lines. Statement triggers on the lines lock the headers the
+-- statement touched in key order (NO KEY UPDATE: the lines' key checks already hold KEY SHARE on
+-- them, which a FOR UPDATE would wait for in two connections at once), then set each column to coalesce(sum(expression), 0) computed
+-- after the lock, so lines added at once from several connections all count. sumas is a list
+-- 'COLUMNA = expresión' separated by ';'.
+CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_enc text := lower(btrim(qev_registra_totales.encabezado));
+    nombre_det text := lower(btrim(qev_registra_totales.detalle));
+    claves     text[] := regexp_split_to_array(lower(btrim(qev_registra_totales.llave)), '\s*,\s*');
+    lista_cols text;
+    cond_tmp   text;
+    cond_det   text;
+    asigna     text;
+    funcion    text := left('qev_totales_' || nombre_det, 63);
+    evento     text;
+    fuentes    text;
+BEGIN
+    IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
+        RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
+    END IF;
+    SELECT string_agg(format('%I', c), ', '), string_agg(format('e.%I = k.%I', c, c), ' AND '),
+           string_agg(format('d.%I = e.%I', c, c), ' AND ')
+      INTO lista_cols, cond_tmp, cond_det FROM unnest(claves) c;
+    -- The expressions are the schema's own text, written by its routine files.
+    SELECT string_agg(format('%I = coalesce((SELECT sum(%s) FROM public.%I d WHERE %s), 0)',
+                             lower(btrim(split_part(s, '=', 1))), substr(s, strpos(s, '=') + 1), nombre_det, cond_det), ', ')
+      INTO asigna
+      FROM unnest(regexp_split_to_array(qev_registra_totales.sumas, '\s*;\s*')) s WHERE btrim(s) <> '';
+
+    FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
+        fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
+                               WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
+                               ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    PERFORM FROM public.%I e WHERE EXISTS (SELECT FROM (%s) k WHERE %s) ORDER BY %s FOR NO KEY UPDATE;
+    -- A new statement: its snapshot sees every line committed before the lock was granted.
+    UPDATE public.%I e SET %s WHERE EXISTS (SELECT FROM (%s) k WHERE %s);
+    RETURN NULL;
+END
+$c$$f$, funcion || '_' || lower(evento), nombre_enc, fuentes, cond_tmp, lista_cols,
+                       nombre_enc, asigna, fuentes, cond_tmp);
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                       left('tr_totales_' || nombre_det || '_' || lower(evento), 63), evento, nombre_det,
+                       CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'
+                                   ELSE 'NEW TABLE AS nuevas OLD TABLE AS viejas' END,
+                       funcion || '_' || lower(evento));
+    END LOOP;
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
+    'Makes the statement triggers that keep a header''s total columns as sums over its lines';
+
+REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text),
+                        qev_registra_totales(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
+-- Control rows: whatever the client sends, a row belongs to this connection.
+CREATE OR REPLACE FUNCTION qev_control_sella() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    NEW.PROCESO_ID := pg_backend_pid();
+    NEW.INICIO_SESION := (SELECT a.backend_start FROM pg_catalog.pg_stat_activity a WHERE a.pid = pg_backend_pid());
+    RETURN NEW;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_control_sella() IS 'Stamps a control row with this connection''s process id and start';
+
+CREATE OR REPLACE TRIGGER TR_TM_PARAMETRO_TRIGGER_SELLA BEFORE INSERT OR UPDATE ON TM_PARAMETRO_TRIGGER
+    FOR EACH ROW EXECUTE FUNCTION qev_control_sella();
+
+-- Takes (and deletes) this connection's newest control row; rows an earlier connection with the
+-- same process id left behind are purged.
+CREATE OR REPLACE FUNCTION qev_control_toma() RETURNS char(5)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    inicio timestamptz := (SELECT a.backend_start FROM pg_catalog.pg_stat_activity a WHERE a.pid = pg_backend_pid());
+    codigo char(5);
+BEGIN
+    DELETE FROM TM_PARAMETRO_TRIGGER t WHERE t.PROCESO_ID = pg_backend_pid() AND t.INICIO_SESION <> inicio;
+    DELETE FROM TM_PARAMETRO_TRIGGER t
+     WHERE t.ID_TMP = (SELECT max(m.ID_TMP) FROM TM_PARAMETRO_TRIGGER m
+                        WHERE m.PROCESO_ID = pg_backend_pid() AND m.INICIO_SESION = inicio)
+    RETURNING t.CODIGO1_TMP INTO codigo;
+    RETURN codigo;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_control_toma() IS 'CODIGO1_TMP of this connection''s newest control row, which it deletes; Null when none';

@@ -1,17 +1,5 @@
 -- Saves of a product and of its sub-codes, and the product's stock figures.
 
--- The stock figures of a product. They belong to the stock ledger; until it exists the view
--- holds no row, and a product shows zeros.
-CREATE OR REPLACE VIEW IN_PRODUCTO_EXISTENCIA AS
-SELECT CAST(NULL AS char(5))        AS CODIGO_EMPRESA,
-       CAST(NULL AS char(30))       AS CODIGO_PRODUCTO,
-       CAST(0 AS numeric(15,5))     AS DISPONIBLE_PRODUCTO,
-       CAST(0 AS numeric(15,5))     AS RESERVA_PRODUCTO,
-       CAST(0 AS numeric(15,5))     AS TRANSITO_PRODUCTO
- WHERE false;
-COMMENT ON VIEW IN_PRODUCTO_EXISTENCIA IS
-    'Existencia global de cada producto: disponible, reservada y en tránsito (sin filas hasta que exista el kárdex).';
-
 -- The product save. Mode 1 adds, 3 changes, 2 deletes the product with its units, their uses and
 -- its picture (the product form deletes the other child rows first; a row left there refuses
 -- the delete). The active cost is kept when none is passed (a user who may not see costs never

@@ -108,5 +108,5 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_PRODUCTO_UM WHERE CODIGO_PRO
                          AND NOT EXISTS (SELECT FROM IN_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1'),
                          'mode 2 deletes the product with its units and picture');
 
--- The stock figures stand in empty
-SELECT pg_temp.comprueba(count(*) = 0, 'the stock view holds no row') FROM IN_PRODUCTO_EXISTENCIA;
+-- A product never moved shows zeros
+SELECT pg_temp.comprueba(count(*) > 0 AND bool_and(DISPONIBLE_PRODUCTO = 0 AND RESERVA_PRODUCTO = 0 AND TRANSITO_PRODUCTO = 0), 'a product never moved has zeros') FROM IN_PRODUCTO_EXISTENCIA;

@@ -1,0 +1,149 @@
+// A stock movement of 20 and of 1 000 lines made and authorised by the movement engine (counter,
+// guard, stock-unit quantities, pending and authorised ledger changes, costs and averages) against
+// bare statements that leave the same rows in like tables without triggers. The goal: the engine
+// takes at most 3 times as long.
+//
+// Run by ./qev bench, which starts a throwaway server with the central schema and names it in
+// QEV_BENCH_PGHOST and QEV_BENCH_DB.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <libpq-fe.h>
+
+namespace {
+
+constexpr int VUELTAS = 7;
+constexpr double META = 3.0;
+
+bool Ejecuta(PGconn* c, const QString& sql)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    if (!ok)
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    PQclear(r);
+    return ok;
+}
+
+double Mediana(std::vector<double> tiempos)
+{
+    std::sort(tiempos.begin(), tiempos.end());
+    return tiempos.at(tiempos.size() / 2);
+}
+
+const char* DATOS =
+    "SET client_min_messages = warning;"
+    "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('BEN', 'Bench', '1');"
+    "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('BEN', 'PRO', 'P');"
+    "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+    " VALUES ('BEN', 'SIN', 'Sin', 'NO');"
+    "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('BEN', 'FAM', 'F');"
+    "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+    " VALUES ('BEN', 'FAM', 'SUB', 'S');"
+    "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('BEN', 'MAR', 'M');"
+    "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,"
+    " SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+    " SELECT 'BEN', 'P' || i, 'Producto ' || i, 'S', 10 + i % 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'"
+    " FROM generate_series(1, 1000) i;"
+    "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+    " SELECT 'BEN', 'P' || i, 'CAJ', 'Caja', 12, 'A' FROM generate_series(1, 1000) i;"
+    "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('BEN', 'B1', 'Uno');"
+    "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('BEN', 'B1', 'U1', 'U');"
+    "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
+    " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('BEN', 'ENT', 'Entrada', 'E', 0);"
+    // The like tables: same columns, keys and defaults, no trigger.
+    "CREATE TABLE bench_enc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_det (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0);"
+    "ANALYZE;";
+
+QString Motor(int lineas)
+{
+    return QStringLiteral("SELECT in_movimiento_aplica('BEN', 'B1', 'ENT', in_movimiento_crea('BEN', 'B1', 'ENT',"
+                          " localtimestamp(0), NULL, NULL, ARRAY(SELECT ROW('U1', 'P' || i, 'CAJ', 2)::in_linea_movimiento"
+                          " FROM generate_series(1, %1) i)))")
+        .arg(lineas);
+}
+
+// What the engine leaves, written directly: header, valued lines, ledger rows, averages.
+QString Directo(int lineas)
+{
+    return QStringLiteral(
+               "WITH n AS (UPDATE bench_correlativo SET numero = numero + 1 RETURNING numero),"
+               " e AS (INSERT INTO bench_enc (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+               "  FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO, FECHA_AUTORIZO, USUARIO_AUTORIZO)"
+               "  SELECT 'BEN', 'B1', 'ENT', numero, localtimestamp(0), 'A', localtimestamp(0), 'bench' FROM n RETURNING NUMERO_MOVIMIENTO)"
+               " INSERT INTO bench_det (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,"
+               "  CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST, COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST)"
+               " SELECT 'BEN', 'B1', 'ENT', e.NUMERO_MOVIMIENTO, 'U1', 'P' || i, 'CAJ', 2, 24, 10, 240, 10"
+               " FROM e, generate_series(1, %1) i;"
+               "INSERT INTO bench_up (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP)"
+               " SELECT 'BEN', 'B1', 'U1', 'P' || i, 24 FROM generate_series(1, %1) i"
+               " ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)"
+               " DO UPDATE SET DISPONIBLE_UP = bench_up.DISPONIBLE_UP + 24;"
+               "INSERT INTO bench_bp (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, COSTO_BP)"
+               " SELECT 'BEN', 'B1', 'P' || i, 24, 10 FROM generate_series(1, %1) i"
+               " ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)"
+               " DO UPDATE SET DISPONIBLE_BP = bench_bp.DISPONIBLE_BP + 24, COSTO_BP = 10;"
+               "UPDATE IN_PRODUCTO SET COSTO_PROMEDIO = COSTO_ACTIVO WHERE CODIGO_EMPRESA = 'BEN'"
+               " AND CODIGO_PRODUCTO IN (SELECT 'P' || i FROM generate_series(1, %1) i);")
+        .arg(lineas);
+}
+
+} // namespace
+
+int main()
+{
+    const QByteArray host = qgetenv("QEV_BENCH_PGHOST");
+    const QByteArray base = qgetenv("QEV_BENCH_DB");
+    const QByteArray usuario = qEnvironmentVariableIsEmpty("QEV_BENCH_USER") ? QByteArray("postgres")
+                                                                             : qgetenv("QEV_BENCH_USER");
+    if (host.isEmpty() || base.isEmpty()) {
+        std::fprintf(stderr, "bench: run it with ./qev bench\n");
+        return 2;
+    }
+    const char* claves[] = {"host", "dbname", "user", nullptr};
+    const char* valores[] = {host.constData(), base.constData(), usuario.constData(), nullptr};
+    PGconn* c = PQconnectdbParams(claves, valores, 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+        return 1;
+    }
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    if (!Ejecuta(c, QString::fromLatin1(DATOS)))
+        return 1;
+
+    bool dentro = true;
+    for (const int lineas : {20, 1000}) {
+        std::vector<double> motor, directo;
+        QElapsedTimer reloj;
+        // Round 0 warms the caches and makes the ledger rows; it is not counted.
+        for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
+            reloj.start();
+            if (!Ejecuta(c, QStringLiteral("BEGIN;") + Motor(lineas) + QStringLiteral(";COMMIT")))
+                return 1;
+            const double tMotor = reloj.nsecsElapsed() / 1e6;
+            reloj.start();
+            if (!Ejecuta(c, QStringLiteral("BEGIN;") + Directo(lineas) + QStringLiteral("COMMIT")))
+                return 1;
+            const double tDirecto = reloj.nsecsElapsed() / 1e6;
+            if (vuelta > 0) {
+                motor.push_back(tMotor);
+                directo.push_back(tDirecto);
+            }
+        }
+        const double razon = Mediana(motor) / Mediana(directo);
+        dentro = dentro && razon <= META;
+        std::printf("bench_Movimiento: %4d lines: engine %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f, goal <= %.1f: %s\n",
+                    lineas, Mediana(motor), Mediana(directo), VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+    }
+    PQfinish(c);
+    return dentro ? 0 : 1;
+}

@@ -1,0 +1,259 @@
+-- Rights, units and counters of the documents, and the stock ledger.
+
+-- Rights of the session's user (GN_USUARIO.PERMITE_<permiso>).
+CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    valor smallint;
+BEGIN
+    IF upper(gn_tiene_permiso.permiso) NOT IN ('ADM', 'OPE', 'AUT', 'IMP', 'COS') THEN
+        RETURN false;
+    END IF;
+    -- The column name comes from the fixed list above.
+    EXECUTE format('SELECT PERMITE_%s FROM GN_USUARIO WHERE USUARIO = $1', upper(gn_tiene_permiso.permiso))
+       INTO valor USING qev_usuario();
+    RETURN coalesce(valor, 0) = 1;
+END
+$funcion$;
+COMMENT ON FUNCTION gn_tiene_permiso(text) IS 'Whether the session''s user has the right PERMITE_<permiso>';
+
+CREATE OR REPLACE FUNCTION gn_exige_permiso(permiso text) RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF NOT gn_tiene_permiso(gn_exige_permiso.permiso) THEN
+        RAISE EXCEPTION 'El usuario % no tiene el permiso % para esta operación', qev_usuario(), gn_exige_permiso.permiso
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION gn_exige_permiso(text) IS 'Refuses when the session''s user lacks the right PERMITE_<permiso>';
+
+-- Stock units in one unit of measure of a product.
+CREATE OR REPLACE FUNCTION in_factor(codigo_empresa char, codigo_producto char, codigo_um char) RETURNS numeric(15,5)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    factor numeric(15,5);
+BEGIN
+    SELECT FACTOR_CONVERSION INTO factor FROM IN_PRODUCTO_UM
+     WHERE CODIGO_EMPRESA = in_factor.codigo_empresa AND CODIGO_PRODUCTO = in_factor.codigo_producto
+       AND CODIGO_UM = in_factor.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'La unidad de medida % no existe para el producto %', rtrim(in_factor.codigo_um),
+                        rtrim(in_factor.codigo_producto) USING ERRCODE = 'P0001';
+    END IF;
+    IF factor = 0 THEN
+        RAISE EXCEPTION 'La unidad de medida % del producto % tiene factor de conversión cero', rtrim(in_factor.codigo_um),
+                        rtrim(in_factor.codigo_producto) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN factor;
+END
+$funcion$;
+COMMENT ON FUNCTION in_factor(char, char, char) IS 'Conversion factor of a product''s unit to its stock unit; refuses a missing unit or factor 0';
+
+-- Counters. Each takes the next number with one UPDATE ... RETURNING: its row lock lasts to the
+-- end of the caller's transaction (no one else takes the same number) and a rollback gives the
+-- number back (no gap). A missing counter row is made when its owner and type exist.
+CREATE OR REPLACE FUNCTION qev_exige_resultado(resultado text) RETURNS void
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    IF qev_exige_resultado.resultado IS DISTINCT FROM 'S' THEN
+        RAISE EXCEPTION 'Tipo de resultado no válido: %', coalesce(qev_exige_resultado.resultado, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_exige_resultado(text) IS 'The counters answer only as a row (''S'')';
+
+CREATE OR REPLACE FUNCTION in_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                             resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    PERFORM qev_exige_resultado(in_correlativo_es.resultado);
+    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    SELECT b.CODIGO_EMPRESA, b.CODIGO_BODEGA, t.CODIGO_TIPO_MOVIMIENTO
+      FROM IN_BODEGA b JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = b.CODIGO_EMPRESA
+     WHERE b.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
+       AND t.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
+    ON CONFLICT DO NOTHING;
+    -- Numbers already used (a movement saved without the counter) are skipped.
+    RETURN QUERY
+    UPDATE IN_CORRELATIVO_MOVIMIENTO c
+       SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
+               coalesce((SELECT max(m.NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC m
+                          WHERE m.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND m.CODIGO_BODEGA = c.CODIGO_BODEGA
+                            AND m.CODIGO_TIPO_MOVIMIENTO = c.CODIGO_TIPO_MOVIMIENTO), 0)) + 1
+     WHERE c.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
+       AND c.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
+    RETURNING c.ULTIMO_NUM_MOVIMIENTO;
+END
+$funcion$;
+COMMENT ON FUNCTION in_correlativo_es(char, char, char, char) IS 'Next stock-movement number of a warehouse and movement type';
+
+CREATE OR REPLACE FUNCTION in_correlativo_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    PERFORM qev_exige_resultado(in_correlativo_ing.resultado);
+    INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)
+    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, t.CODIGO_TIPO_INGRESO
+      FROM GN_SUCURSAL s JOIN IN_TIPO_INGRESO t ON t.CODIGO_EMPRESA = s.CODIGO_EMPRESA
+     WHERE s.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND s.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
+       AND t.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
+    ON CONFLICT DO NOTHING;
+    RETURN QUERY
+    UPDATE IN_CORRELATIVO_INGRESO c SET ULTIMO_NUM_INGRESO = c.ULTIMO_NUM_INGRESO + 1
+     WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
+       AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
+    RETURNING c.ULTIMO_NUM_INGRESO;
+END
+$funcion$;
+COMMENT ON FUNCTION in_correlativo_ing(char, char, char, char) IS 'Next goods-income number of a branch and income type';
+
+CREATE OR REPLACE FUNCTION in_correlativo_tras(codigo_empresa char, codigo_bodega char,
+                                               resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    PERFORM qev_exige_resultado(in_correlativo_tras.resultado);
+    RETURN QUERY
+    UPDATE IN_BODEGA b SET ULTIMO_TRASLADO = b.ULTIMO_TRASLADO + 1
+     WHERE b.CODIGO_EMPRESA = in_correlativo_tras.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_tras.codigo_bodega
+    RETURNING b.ULTIMO_TRASLADO;
+END
+$funcion$;
+COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-transfer number of a warehouse';
+
+-- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed per
+-- row, location rows are locked in key order, then warehouse rows in key order, and each figure
+-- is computed by the UPDATE that locks its row, so two documents touching the same products in
+-- any order neither deadlock nor lose a change.
+--   (entsal, pen_aut) (1,0) pending entry: transit +q      (1,1) authorised entry: available +q, transit -q
+--                     (2,0) pending exit: available -q, reserved +q      (2,1) authorised exit: reserved -q
+-- A negative q undoes. A change without location is transit of a pending entry not yet placed,
+-- kept by the warehouse only.
+-- The changes summed per location row (a Null location: the warehouse's unlocated transit).
+CREATE OR REPLACE FUNCTION in_existencia_delta(cambios in_cambio_existencia[])
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
+                   disponible numeric, reserva numeric, transito numeric)
+    LANGUAGE sql IMMUTABLE
+BEGIN ATOMIC
+    -- A change and its undoing in one call (a line rewritten unchanged) leave nothing to do.
+    SELECT g.b, g.u, g.p, g.d, g.r, g.t
+      FROM (SELECT c.codigo_bodega AS b, c.codigo_ubica AS u, c.codigo_producto AS p,
+                   sum(CASE WHEN (c.entsal, c.pen_aut) = (1, 1) THEN c.cantidad_st
+                            WHEN (c.entsal, c.pen_aut) = (2, 0) THEN -c.cantidad_st ELSE 0 END) AS d,
+                   sum(CASE WHEN c.entsal = 2 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END) AS r,
+                   sum(CASE WHEN c.entsal = 1 THEN CASE c.pen_aut WHEN 0 THEN c.cantidad_st ELSE -c.cantidad_st END ELSE 0 END) AS t
+              FROM unnest(cambios) c
+             GROUP BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto) g
+     WHERE g.d <> 0 OR g.r <> 0 OR g.t <> 0;
+END;
+COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock changes summed per warehouse, location and product';
+
+CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
+                                              permite_negativo integer DEFAULT 0) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_existencia_lote.codigo_empresa;
+    r       record;
+    queda   numeric;
+BEGIN
+    IF EXISTS (SELECT FROM unnest(cambios) c
+                WHERE c.cantidad_st IS NULL OR c.codigo_bodega IS NULL OR c.codigo_producto IS NULL
+                   OR (c.entsal, c.pen_aut) NOT IN ((1, 0), (1, 1), (2, 0), (2, 1))
+                   OR (c.codigo_ubica IS NULL AND (c.entsal, c.pen_aut) <> (1, 0))) THEN
+        RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
+    END IF;
+
+    -- Rows are made on first use, in key order.
+    INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+    SELECT empresa, d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d
+     WHERE d.codigo_ubica IS NOT NULL ORDER BY 2, 3, 4
+    ON CONFLICT DO NOTHING;
+    -- Locked in key order by one statement, then changed by another: each figure is computed
+    -- after its lock.
+    PERFORM FROM IN_UBICACION_PRODUCTO u
+     WHERE u.CODIGO_EMPRESA = empresa
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+           (SELECT d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d)
+     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
+       FOR UPDATE;
+    FOR r IN
+        WITH cambio AS (
+            UPDATE IN_UBICACION_PRODUCTO u
+               SET DISPONIBLE_UP = u.DISPONIBLE_UP + d.disponible, RESERVA_UP = u.RESERVA_UP + d.reserva,
+                   TRANSITO_UP = u.TRANSITO_UP + d.transito
+              FROM in_existencia_delta(cambios) d
+             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = d.codigo_bodega AND u.CODIGO_UBICA = d.codigo_ubica
+               AND u.CODIGO_PRODUCTO = d.codigo_producto
+            RETURNING d.codigo_bodega, d.codigo_ubica, d.codigo_producto, d.disponible, u.DISPONIBLE_UP AS queda)
+        SELECT * FROM cambio c WHERE c.disponible < 0 AND c.queda < 0
+         ORDER BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto
+    LOOP
+        IF coalesce(permite_negativo, 0) = 0 THEN
+            RAISE EXCEPTION 'No hay existencia disponible del producto % en la ubicación % de la bodega % (disponible %)',
+                  rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda - r.disponible
+                  USING ERRCODE = 'P0001';
+        END IF;
+        PERFORM qev_aviso(format('La existencia disponible del producto %s en la ubicación %s de la bodega %s queda en %s',
+                          rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda));
+    END LOOP;
+
+    INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+    SELECT DISTINCT empresa, d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d ORDER BY 2, 3
+    ON CONFLICT DO NOTHING;
+    PERFORM FROM IN_BODEGA_PRODUCTO b
+     WHERE b.CODIGO_EMPRESA = empresa
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d)
+     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO
+       FOR UPDATE;
+    UPDATE IN_BODEGA_PRODUCTO b
+       SET DISPONIBLE_BP = b.DISPONIBLE_BP + d.disponible, RESERVA_BP = b.RESERVA_BP + d.reserva,
+           TRANSITO_BP = b.TRANSITO_BP + d.transito
+      FROM (SELECT x.codigo_bodega, x.codigo_producto, sum(x.disponible) AS disponible, sum(x.reserva) AS reserva,
+                   sum(x.transito) AS transito
+              FROM in_existencia_delta(cambios) x GROUP BY 1, 2) d
+     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = d.codigo_bodega AND b.CODIGO_PRODUCTO = d.codigo_producto;
+END
+$funcion$;
+COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS
+    'Applies stock changes to the location and warehouse rows, locked in key order; refuses negative available stock unless allowed';
+
+CREATE OR REPLACE FUNCTION in_existencia(codigo_empresa char, codigo_bodega char, codigo_ubica char, codigo_producto char,
+                                         cantidad_st numeric, pen_aut integer, entsal integer,
+                                         permite_negativo integer DEFAULT 0) RETURNS void
+    LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
+BEGIN ATOMIC
+    SELECT in_existencia_lote(codigo_empresa,
+               ARRAY[ROW(codigo_bodega, codigo_ubica, codigo_producto, cantidad_st, pen_aut, entsal)::in_cambio_existencia],
+               permite_negativo);
+END;
+COMMENT ON FUNCTION in_existencia(char, char, char, char, numeric, integer, integer, integer) IS 'One change of the stock ledger';
+
+REVOKE ALL ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer),
+                       in_existencia(char, char, char, char, numeric, integer, integer, integer) FROM PUBLIC;
+
+-- Global stock of every product (zeros for one never moved). The figures keep the type the
+-- product form reads (numeric(15,5)).
+CREATE OR REPLACE VIEW IN_PRODUCTO_EXISTENCIA AS
+SELECT p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO,
+       CAST(coalesce(sum(b.DISPONIBLE_BP), 0) AS numeric(15,5)) AS DISPONIBLE_PRODUCTO,
+       CAST(coalesce(sum(b.RESERVA_BP), 0) AS numeric(15,5))    AS RESERVA_PRODUCTO,
+       CAST(coalesce(sum(b.TRANSITO_BP), 0) AS numeric(15,5))   AS TRANSITO_PRODUCTO
+  FROM IN_PRODUCTO p
+  LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND b.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+ GROUP BY p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO;
+COMMENT ON VIEW IN_PRODUCTO_EXISTENCIA IS
+    'Existencia global de cada producto: disponible, reservada y en tránsito (ceros si nunca se movió).';

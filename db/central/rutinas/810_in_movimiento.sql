@@ -1,0 +1,303 @@
+-- Stock movements: their save, guard, stock-unit quantities, the pending stock of their lines,
+-- the engine that makes and authorises them with their costs, and the check of the ledger.
+
+CALL qev_registra_abc('IN_MOVIMIENTO_ENC',
+    'CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION');
+
+-- Only a pending movement changes; printing raises CORR_IMPRESION of an authorised one.
+CALL qev_registra_guarda('IN_MOVIMIENTO_DET', 'IN_MOVIMIENTO_ENC',
+    'CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO', 'ESTADO_MOVIMIENTO', 'P', 'CORR_IMPRESION');
+
+-- Quantities of a line in the stock unit; a service moves no stock.
+CREATE OR REPLACE FUNCTION in_movimiento_det_st() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    factor numeric(15,5);
+BEGIN
+    IF EXISTS (SELECT FROM IN_PRODUCTO p
+                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
+                  AND t.TIPO_PRODUCTO = 'S') THEN
+        RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(NEW.CODIGO_PRODUCTO)
+              USING ERRCODE = 'P0001';
+    END IF;
+    factor := in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM);
+    NEW.ENTRADA_ST := round(NEW.ENTRADA_UM * factor, 5);
+    NEW.SALIDA_ST := round(NEW.SALIDA_UM * factor, 5);
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_det_st() IS 'Before a movement line is written: its quantities in the stock unit';
+
+-- Valuing a line leaves its quantities alone: only a change of them recomputes.
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST
+    BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
+    FOR EACH ROW EXECUTE FUNCTION in_movimiento_det_st();
+
+-- The pending stock of the lines a statement wrote (new lines count, old lines are undone), one
+-- call of the ledger per company.
+CREATE OR REPLACE FUNCTION in_movimiento_det_pendiente(nuevas jsonb, viejas jsonb) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    empresa char(5);
+    cambios in_cambio_existencia[];
+BEGIN
+    FOR empresa, cambios IN
+        SELECT l.CODIGO_EMPRESA,
+               array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
+                             l.signo * CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END,
+                             0, CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+          FROM (SELECT r.*, 1 AS signo FROM jsonb_populate_recordset(NULL::IN_MOVIMIENTO_DET, nuevas) r
+                UNION ALL
+                SELECT r.*, -1 FROM jsonb_populate_recordset(NULL::IN_MOVIMIENTO_DET, viejas) r) l
+         WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0
+         GROUP BY l.CODIGO_EMPRESA ORDER BY 1
+    LOOP
+        PERFORM in_existencia_lote(empresa, cambios,
+                                   CASE WHEN current_setting('qev.permite_negativo', true) = '1' THEN 1 ELSE 0 END);
+    END LOOP;
+END
+$funcion$;
+REVOKE ALL ON FUNCTION in_movimiento_det_pendiente(jsonb, jsonb) FROM PUBLIC;
+
+CREATE OR REPLACE FUNCTION in_movimiento_det_existencia() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        PERFORM in_movimiento_det_pendiente((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n), '[]');
+    ELSIF TG_OP = 'DELETE' THEN
+        PERFORM in_movimiento_det_pendiente('[]', (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
+    ELSE
+        PERFORM in_movimiento_det_pendiente((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n),
+                                            (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_det_existencia() IS 'After a statement on movement lines: their pending stock in the ledger';
+
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_I AFTER INSERT ON IN_MOVIMIENTO_DET
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_MOVIMIENTO_DET
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET
+    REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
+
+-- Makes a pending movement and returns its number. Lines of equal location, product and unit
+-- are summed and zero lines dropped; the quantity goes to ENTRADA_UM or SALIDA_UM by the type.
+CREATE OR REPLACE FUNCTION in_movimiento_crea(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                              fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                              lineas in_linea_movimiento[], permite_negativo integer DEFAULT 0)
+    RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := in_movimiento_crea.codigo_empresa;
+    bodega   constant char(5) := in_movimiento_crea.codigo_bodega;
+    tipo     constant char(5) := in_movimiento_crea.codigo_tipo_movimiento;
+    sentido  char(1);
+    numero   integer;
+    ubica    text;
+BEGIN
+    SELECT t.TIPO_MOVIMIENTO INTO sentido FROM IN_TIPO_MOVIMIENTO t
+     WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'El tipo de movimiento % no existe', rtrim(tipo) USING ERRCODE = 'P0001';
+    END IF;
+    SELECT rtrim(l.codigo_ubica) INTO ubica FROM unnest(lineas) l
+     WHERE NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
+                          AND u.CODIGO_UBICA = l.codigo_ubica)
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(ubica, ''), rtrim(bodega) USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT c.numero INTO numero FROM in_correlativo_es(empresa, bodega, tipo, 'S') c;
+    IF numero IS NULL THEN
+        RAISE EXCEPTION 'La bodega % no existe', rtrim(bodega) USING ERRCODE = 'P0001';
+    END IF;
+    INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                   FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
+    VALUES (empresa, bodega, tipo, numero, in_movimiento_crea.fecha, in_movimiento_crea.fecha_contabilidad,
+            in_movimiento_crea.observacion);
+
+    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_crea.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
+    INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                   CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM)
+    SELECT empresa, bodega, tipo, numero, l.codigo_ubica, l.codigo_producto, l.codigo_um,
+           CASE sentido WHEN 'E' THEN sum(l.cantidad_um) ELSE 0 END,
+           CASE sentido WHEN 'S' THEN sum(l.cantidad_um) ELSE 0 END
+      FROM unnest(lineas) l
+     GROUP BY l.codigo_ubica, l.codigo_producto, l.codigo_um
+    HAVING sum(l.cantidad_um) <> 0
+     ORDER BY l.codigo_ubica, l.codigo_producto, l.codigo_um;
+    PERFORM set_config('qev.permite_negativo', '0', true);
+    RETURN numero;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer) IS
+    'Makes a pending stock movement with its lines and returns its number';
+
+-- Cost per stock unit a product takes when no cost comes with it, by its cost type.
+CREATE OR REPLACE FUNCTION in_costo_tipo(tipo_costo char, costo_promedio numeric, costo_bodega numeric,
+                                         costo_activo numeric) RETURNS numeric(20,10)
+    LANGUAGE sql IMMUTABLE
+    RETURN CASE tipo_costo WHEN 'S' THEN costo_activo
+                           WHEN 'B' THEN coalesce(nullif(costo_bodega, 0), costo_promedio)
+                           ELSE costo_promedio END;
+COMMENT ON FUNCTION in_costo_tipo(char, numeric, numeric, numeric) IS
+    'Cost of a costless entry or an exit: B warehouse average (company''s while none), S active cost, else the company average';
+
+-- Average after an entry of q units at cost c over Q units at average C.
+CREATE OR REPLACE FUNCTION in_costo_promedio(existencia numeric, promedio numeric, cantidad numeric, costo numeric)
+    RETURNS numeric(20,10)
+    LANGUAGE sql IMMUTABLE
+    RETURN CASE WHEN existencia <= 0 OR existencia + cantidad = 0 THEN round(costo, 10)
+                ELSE round((existencia * promedio + cantidad * costo) / (existencia + cantidad), 10) END;
+COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
+    'Weighted average cost after an entry; the entry''s cost when there was no stock';
+
+-- Authorises a pending movement: its stock becomes available (entries) or leaves (exits), its
+-- lines are valued and the company and warehouse averages follow the entries. The header is
+-- locked first, then the ledger rows (in key order) and then the products.
+CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                numero_movimiento integer) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_movimiento_aplica.codigo_empresa;
+    bodega  constant char(5) := in_movimiento_aplica.codigo_bodega;
+    tipo    constant char(5) := in_movimiento_aplica.codigo_tipo_movimiento;
+    numero  constant integer := in_movimiento_aplica.numero_movimiento;
+    estado  char(1);
+    cambios in_cambio_existencia[];
+BEGIN
+    SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND e.NUMERO_MOVIMIENTO = numero
+       FOR UPDATE;
+    IF estado IS DISTINCT FROM 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT array_agg(ROW(d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
+                         CASE WHEN d.ENTRADA_ST <> 0 THEN d.ENTRADA_ST ELSE d.SALIDA_ST END, 1,
+                         CASE WHEN d.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+      INTO cambios
+      FROM IN_MOVIMIENTO_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND d.NUMERO_MOVIMIENTO = numero AND (d.ENTRADA_ST <> 0 OR d.SALIDA_ST <> 0);
+    IF cambios IS NOT NULL THEN
+        PERFORM in_existencia_lote(empresa, cambios, 1);
+    END IF;
+
+    -- Products last, in key order; each figure is read after its lock.
+    PERFORM FROM IN_PRODUCTO p
+     WHERE p.CODIGO_EMPRESA = empresa
+       AND p.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM IN_MOVIMIENTO_DET d
+                                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega
+                                    AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero)
+     ORDER BY p.CODIGO_PRODUCTO FOR UPDATE;
+
+    -- Valued per product in one statement: every part reads the figures as they were after the
+    -- locks (the ledger already holds this movement: the stock before an entry is that less q).
+    WITH lineas AS (
+        SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada
+          FROM IN_MOVIMIENTO_DET d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+           AND d.NUMERO_MOVIMIENTO = numero
+         GROUP BY d.CODIGO_PRODUCTO
+    ), figuras AS (
+        SELECT l.CODIGO_PRODUCTO, l.entrada, p.COSTO_PROMEDIO,
+               in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
+               bb.COSTO_BP, coalesce(bb.DISPONIBLE_BP + bb.RESERVA_BP, 0) AS existencia_bod,
+               (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                 WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) AS existencia_emp
+          FROM lineas l
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          LEFT JOIN IN_BODEGA_PRODUCTO bb ON bb.CODIGO_EMPRESA = empresa AND bb.CODIGO_BODEGA = bodega
+                                         AND bb.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+    ), costos AS (
+        SELECT f.*,
+               CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo)
+                    ELSE f.COSTO_PROMEDIO END AS promedio,
+               CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo)
+                    ELSE f.COSTO_BP END AS promedio_bod
+          FROM figuras f
+    ), valora AS (
+        UPDATE IN_MOVIMIENTO_DET d
+           SET COSTO_UNITARIO_ST = c.costo, COSTO_TOTAL_MOV = round(c.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
+               COSTO_PROMEDIO_ST = c.promedio
+          FROM costos c
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
+    ), bodegas AS (
+        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio_bod
+          FROM costos c
+         WHERE c.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+           AND b.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
+    )
+    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
+      FROM costos c
+     WHERE c.entrada <> 0 AND p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO;
+
+    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND e.NUMERO_MOVIMIENTO = numero;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS
+    'Authorises a pending stock movement: stock, line costs and averages';
+
+REVOKE ALL ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer),
+                       in_movimiento_aplica(char, char, char, integer) FROM PUBLIC;
+
+-- What the ledger should hold, from the documents that move stock. Each kind of document adds
+-- its lines here.
+CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
+SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
+  FROM IN_MOVIMIENTO_DET d
+  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO;
+COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
+    'Existencia que resulta de los documentos (movimientos), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
+
+-- Ledger rows (location level, and warehouse level with an empty location) that differ from
+-- the documents.
+CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
+                   disponible numeric, reserva numeric, transito numeric,
+                   disponible_doc numeric, reserva_doc numeric, transito_doc numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    WITH fuente AS (
+        SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
+               sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t
+          FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+         GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))
+    ), libro AS (
+        SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP AS d, u.RESERVA_UP AS r, u.TRANSITO_UP AS t
+          FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+        UNION ALL
+        SELECT b.CODIGO_BODEGA, NULL, b.CODIGO_PRODUCTO, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP
+          FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+    )
+    SELECT coalesce(l.CODIGO_BODEGA, f.CODIGO_BODEGA), coalesce(l.CODIGO_UBICA, f.CODIGO_UBICA),
+           coalesce(l.CODIGO_PRODUCTO, f.CODIGO_PRODUCTO), l.d, l.r, l.t, f.d, f.r, f.t
+      FROM libro l
+      FULL JOIN fuente f ON f.CODIGO_BODEGA = l.CODIGO_BODEGA AND f.CODIGO_UBICA IS NOT DISTINCT FROM l.CODIGO_UBICA
+                        AND f.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+     WHERE coalesce(l.d, 0) <> coalesce(f.d, 0) OR coalesce(l.r, 0) <> coalesce(f.r, 0)
+        OR coalesce(l.t, 0) <> coalesce(f.t, 0)
+     ORDER BY 1, 2, 3;
+END;
+COMMENT ON FUNCTION in_verifica_existencias(char) IS 'Ledger rows that differ from the stock the documents give';

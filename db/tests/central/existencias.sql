@@ -1,0 +1,203 @@
+-- Checks of the stock ledger, the counters, the document guards and totals, and the stock
+-- movement engine with its costs, on a copy of the central template. Run by ./qev test inside
+-- a transaction that is rolled back.
+
+\set ON_ERROR_STOP 1
+
+INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('EXI', 'Existencias', '1');
+INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('EXI', 'S1', 'Uno');
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
+VALUES ('EXI', 'PRO', 'Productos', 'P'), ('EXI', 'SER', 'Servicios', 'S');
+INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+VALUES ('EXI', 'SIN', 'Sin', 'NO');
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('EXI', 'FAM', 'Familia');
+INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+VALUES ('EXI', 'FAM', 'SUB', 'Subfamilia');
+INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('EXI', 'MAR', 'Marca');
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'EXI', p, 'Producto ' || p, t, 10, 7, 'E', CASE p WHEN 'SRV' THEN 'SER' ELSE 'PRO' END, 'SIN', 'FAM', 'SUB', 'MAR'
+  FROM (VALUES ('P1', 'P'), ('P2', 'B'), ('P3', 'S'), ('SRV', 'P')) v(p, t);
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'EXI', p, u, u, f, 'A'
+  FROM (VALUES ('P1', 'UNI', 1), ('P1', 'CAJ', 12), ('P1', 'CER', 0), ('P2', 'UNI', 1), ('P3', 'UNI', 1), ('SRV', 'UNI', 1)) v(p, u, f);
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('EXI', 'B1', 'Uno'), ('EXI', 'B2', 'Dos');
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
+VALUES ('EXI', 'B1', 'U1', 'Uno'), ('EXI', 'B1', 'U2', 'Dos'), ('EXI', 'B2', 'U1', 'Uno');
+INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
+                                SUGERENCIA_DE_COMPRA)
+VALUES ('EXI', 'ENT', 'Entrada', 'E', 0), ('EXI', 'SAL', 'Salida', 'S', 0);
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT) VALUES (qev_usuario(), 'Quien', 'Prueba', 1);
+
+-- Helpers
+SELECT pg_temp.comprueba(qev_usuario() = lower(session_user), 'the login in lower case');
+SELECT pg_temp.comprueba(gn_tiene_permiso('AUT') AND NOT gn_tiene_permiso('COS') AND NOT gn_tiene_permiso('X; DROP'),
+                         'rights of the user');
+SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+  FROM (VALUES
+    ($$SELECT gn_exige_permiso('COS')$$, 'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso COS para esta operación'),
+    ($$SELECT in_factor('EXI', 'P1', 'XX')$$, 'P0001 La unidad de medida XX no existe para el producto P1'),
+    ($$SELECT in_factor('EXI', 'P1', 'CER')$$, 'P0001 La unidad de medida CER del producto P1 tiene factor de conversión cero'),
+    ($$SELECT in_correlativo_es('EXI', 'B1', 'ENT', 'N')$$, 'P0001 Tipo de resultado no válido: N')
+  ) c(sentencia, error);
+SELECT pg_temp.comprueba(in_factor('EXI', 'P1', 'CAJ') = 12, 'factor of a box');
+
+-- Counters: made on first use, skipping used numbers; no row without owner and type.
+SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_es('EXI', 'B1', 'ENT')) = 1, 'first movement number');
+INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO)
+VALUES ('EXI', 'B1', 'ENT', 5, getdate());
+SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_es('EXI', 'B1', 'ENT')) = 6, 'a used number is skipped');
+DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI';
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_correlativo_es('EXI', 'B9', 'ENT')), 'no number for a missing warehouse');
+INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
+SELECT 'EXI', 'ING', 'Ingreso' WHERE NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'EXI');
+SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_ing('EXI', 'S1', 'ING')) = 1
+                         AND (SELECT numero FROM in_correlativo_ing('EXI', 'S1', 'ING')) = 2, 'income numbers');
+SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_tras('EXI', 'B2')) = 1, 'transfer number');
+
+-- Ledger events and the figures they leave (location U1 of B1, warehouse B1), applied in order.
+CREATE TEMP TABLE eventos (paso int, q numeric, pen_aut int, entsal int, ubica char(10),
+                           d numeric, r numeric, t numeric, bd numeric, br numeric, bt numeric);
+INSERT INTO eventos VALUES
+    (1, 10, 0, 1, 'U1', 0, 0, 10, 0, 0, 10),      -- pending entry: in transit
+    (2, 10, 1, 1, 'U1', 10, 0, 0, 10, 0, 0),      -- authorised: available
+    (3, 4, 0, 2, 'U1', 6, 4, 0, 6, 4, 0),         -- pending exit: reserved
+    (4, -4, 0, 2, 'U1', 10, 0, 0, 10, 0, 0),      -- undone
+    (5, 3, 0, 2, 'U1', 7, 3, 0, 7, 3, 0),
+    (6, 3, 1, 2, 'U1', 7, 0, 0, 7, 0, 0),         -- authorised exit
+    (7, 5, 0, 1, NULL, 7, 0, 0, 7, 0, 5);         -- unlocated transit: warehouse only
+DO $$
+DECLARE
+    e record;
+    u record;
+    b record;
+BEGIN
+    FOR e IN SELECT * FROM eventos ORDER BY paso LOOP
+        PERFORM in_existencia('EXI', 'B1', e.ubica, 'P1', e.q, e.pen_aut, e.entsal);
+        SELECT * INTO u FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1';
+        SELECT * INTO b FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P1';
+        PERFORM pg_temp.comprueba((u.DISPONIBLE_UP, u.RESERVA_UP, u.TRANSITO_UP, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP)
+                                  = (e.d, e.r, e.t, e.bd, e.br, e.bt), 'ledger step ' || e.paso);
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (7, 0, 5), 'product figures')
+  FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (0, 0, 0), 'a product never moved')
+  FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2)$$)
+                         = 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 7.00000)',
+                         'an exit beyond the available stock');
+SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2, 1);
+SELECT pg_temp.comprueba(DISPONIBLE_UP = -1, 'an allowed negative') FROM IN_UBICACION_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1';
+SELECT pg_temp.comprueba(pg_temp.estado_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 9, 1, 2)$$) = '23514',
+                         'reserved stock never goes below 0');
+-- Start the movements on a clean ledger.
+DELETE FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
+DELETE FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
+
+-- Average cost after an entry: (Q, C, q, c).
+SELECT pg_temp.comprueba(in_costo_promedio(c.q0, c.c0, c.q, c.c) = c.promedio, format('average %s', c))
+  FROM (VALUES (10, 5, 10, 7, 6.0000000000), (0, 5, 3, 8, 8), (-2, 5, 3, 8, 8),
+               (3, 1, 3, 0.00000000005, 0.5000000000), (3, 0, 0.5, 1, 0.1428571429)) c(q0, c0, q, c, promedio);
+
+-- A movement's life, the ledger agreeing with the documents after each step.
+CREATE FUNCTION pg_temp.cuadra(paso text) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('EXI')), 'ledger agrees after ' || paso);
+END
+$$;
+SELECT pg_temp.comprueba(in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, 'Compra',
+           ARRAY[('U1', 'P1', 'CAJ', 1), ('U1', 'P1', 'CAJ', 1), ('U2', 'P1', 'UNI', 6), ('U2', 'P2', 'UNI', 0),
+                 ('U1', 'P2', 'UNI', 10), ('U1', 'P3', 'UNI', 4)]::in_linea_movimiento[]) = 7, 'numbered after the counter');
+SELECT pg_temp.comprueba(count(*) = 4 AND sum(ENTRADA_ST) = 44 AND bool_and(COSTO_UNITARIO_ST IS NULL), 'lines summed, zeros dropped')
+  FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
+SELECT pg_temp.cuadra('creation');
+UPDATE IN_MOVIMIENTO_DET SET ENTRADA_UM = 3 WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7 AND CODIGO_UBICA = 'U2';
+SELECT pg_temp.cuadra('a line changed');
+DELETE FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7 AND CODIGO_PRODUCTO = 'P3';
+SELECT pg_temp.cuadra('a line deleted');
+SELECT in_movimiento_aplica('EXI', 'B1', 'ENT', 7);
+SELECT pg_temp.cuadra('authorised');
+-- P1 at company average 10 stays 10; P2 takes the company's while its warehouse has none.
+SELECT pg_temp.comprueba(bool_and(COSTO_UNITARIO_ST = 10 AND COSTO_PROMEDIO_ST = 10
+                                  AND COSTO_TOTAL_MOV = 10 * ENTRADA_ST), 'lines valued')
+  FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
+SELECT pg_temp.comprueba(ESTADO_MOVIMIENTO = 'A' AND USUARIO_AUTORIZO = qev_usuario() AND FECHA_AUTORIZO IS NOT NULL,
+                         'authorised header') FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
+SELECT pg_temp.comprueba(COSTO_BP = 10, 'warehouse average') FROM IN_BODEGA_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+  FROM (VALUES
+    ($$SELECT in_movimiento_aplica('EXI', 'B1', 'ENT', 7)$$,
+     'P0001 Se detectó que el movimiento 7 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
+    ($$UPDATE IN_MOVIMIENTO_DET SET ENTRADA_UM = 1 WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7$$,
+     'P0001 Se detectó que el documento EXI-B1-ENT-7 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7$$,
+     'P0001 Se detectó que el documento EXI-B1-ENT-7 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE IN_MOVIMIENTO_ENC SET OBSERVACION = 'x' WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7$$,
+     'P0001 Se detectó que el documento EXI-B1-ENT-7 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'SRV', 'UNI', 1)]::in_linea_movimiento[])$$,
+     'P0001 El producto SRV es un servicio y no mueve inventario'),
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U9', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
+     'P0001 La ubicación U9 no existe en la bodega B1'),
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P1', 'UNI', 4)]::in_linea_movimiento[])$$,
+     'P0001 No hay existencia disponible del producto P1 en la ubicación U2 de la bodega B1 (disponible 3.00000)')
+  ) c(sentencia, error);
+UPDATE IN_MOVIMIENTO_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
+
+-- An entry at a new cost moves the averages; an exit takes the average and leaves it.
+UPDATE IN_PRODUCTO SET COSTO_ACTIVO = 40 WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+UPDATE IN_PRODUCTO SET TIPO_COSTO = 'S' WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+SELECT in_movimiento_aplica('EXI', 'B1', 'ENT',
+           in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 27)]::in_linea_movimiento[]));
+SELECT pg_temp.comprueba(COSTO_PROMEDIO = 25, 'company average (27*10 + 27*40) / 54') FROM IN_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+UPDATE IN_PRODUCTO SET TIPO_COSTO = 'P' WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
+SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 2)]::in_linea_movimiento[]);
+-- Shift+Del of a pending exit's line, then the deleted header takes its other lines with it.
+SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 1), ('U1', 'P2', 'UNI', 1)]::in_linea_movimiento[]);
+SELECT pg_temp.cuadra('exits pending');
+DELETE FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 2 AND CODIGO_PRODUCTO = 'P2';
+SELECT pg_temp.cuadra('Shift+Del');
+DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 2;
+SELECT pg_temp.cuadra('a pending movement deleted');
+SELECT in_movimiento_aplica('EXI', 'B1', 'SAL', 1);
+SELECT pg_temp.cuadra('exit authorised');
+SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
+  FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
+
+-- Control rows: stamped by the database; an earlier connection's row with this pid is purged.
+INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (0, 'UNO', now()), (99, 'DOS', now());
+SELECT pg_temp.comprueba(bool_and(PROCESO_ID = pg_backend_pid()), 'stamped with this connection') FROM TM_PARAMETRO_TRIGGER;
+ALTER TABLE TM_PARAMETRO_TRIGGER DISABLE TRIGGER TR_TM_PARAMETRO_TRIGGER_SELLA;
+INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (pg_backend_pid(), 'VIE', now() - interval '1 day');
+ALTER TABLE TM_PARAMETRO_TRIGGER ENABLE TRIGGER TR_TM_PARAMETRO_TRIGGER_SELLA;
+SELECT pg_temp.comprueba(qev_control_toma() = 'DOS' AND qev_control_toma() = 'UNO' AND qev_control_toma() IS NULL,
+                         'newest first, then none; the old connection''s row ignored');
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER), 'the old row purged');
+
+-- Totals and guard on tables made here: the header sums its lines; only state P changes.
+CREATE TABLE pru_enc (emp char(5), num int, estado char(1) DEFAULT 'P', total numeric, lineas int, nota text,
+                      PRIMARY KEY (emp, num));
+CREATE TABLE pru_det (emp char(5), num int, lin int, cant numeric, precio numeric,
+                      FOREIGN KEY (emp, num) REFERENCES pru_enc ON DELETE CASCADE);
+CALL qev_registra_totales('pru_enc', 'pru_det', 'emp, num', 'total = cant * precio; lineas = 1');
+CALL qev_registra_guarda('pru_det', 'pru_enc', 'emp, num', 'estado', 'P', 'nota');
+INSERT INTO pru_enc (emp, num) VALUES ('E', 1), ('E', 2);
+INSERT INTO pru_det VALUES ('E', 1, 1, 2, 3), ('E', 1, 2, 1, 4), ('E', 2, 1, 5, 1);
+UPDATE pru_det SET num = 2 WHERE lin = 2;
+DELETE FROM pru_det WHERE num = 2 AND lin = 1;
+SELECT pg_temp.comprueba(array_agg((total, lineas)::text ORDER BY num) = '{"(6,1)","(4,1)"}', 'totals: ' || array_agg((total, lineas)::text ORDER BY num)::text)
+  FROM pru_enc;
+UPDATE pru_enc SET estado = 'A' WHERE num = 1;
+UPDATE pru_enc SET nota = 'libre' WHERE num = 1;
+SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = 'P0001 Se detectó que el documento E-1 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                         c.sentencia)
+  FROM (VALUES ($$INSERT INTO pru_det VALUES ('E', 1, 3, 1, 1)$$), ($$DELETE FROM pru_det WHERE num = 1$$),
+               ($$UPDATE pru_enc SET total = 0 WHERE num = 1$$), ($$DELETE FROM pru_enc WHERE num = 1$$),
+               ($$UPDATE pru_det SET num = 1 WHERE num = 2$$)) c(sentencia);
+DELETE FROM pru_enc WHERE num = 2;
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pru_det WHERE num = 2), 'a pending header goes with its lines');

@@ -1,0 +1,244 @@
+// The stock ledger, the counters and the movement engine under several real connections at once:
+// no duplicate or lost number, no deadlock, averages as if the documents ran one after another.
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BaseDatosPrueba.h"
+
+namespace {
+
+// One connection of its own to the program's central database, as the server's superuser.
+class Conexion {
+public:
+    Conexion()
+    {
+        const QByteArray h = BaseDatosPrueba::instancia().host().toUtf8();
+        const QByteArray b = BaseDatosPrueba::instancia().central().toUtf8();
+        const QByteArray u = qgetenv("QEV_TEST_SUPERUSER");
+        const char* claves[] = {"host", "dbname", "user", nullptr};
+        const char* valores[] = {h.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), nullptr};
+        con_ = PQconnectdbParams(claves, valores, 0);
+        PQsetNoticeProcessor(con_, [](void*, const char*) {}, nullptr);
+    }
+    ~Conexion() { PQfinish(con_); }
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    bool lista() const { return PQstatus(con_) == CONNECTION_OK; }
+    // Runs the statement; true when it succeeded. valor holds the first cell, error the message.
+    bool ejecuta(const std::string& sql)
+    {
+        PGresult* r = PQexec(con_, sql.c_str());
+        const ExecStatusType s = PQresultStatus(r);
+        const bool ok = s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+        valor = (s == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0) ? PQgetvalue(r, 0, 0) : "";
+        error = ok ? "" : PQresultErrorMessage(r);
+        PQclear(r);
+        return ok;
+    }
+    bool envia(const std::string& sql) { return PQsendQuery(con_, sql.c_str()) == 1; }
+    // The result of a query sent with envia (blocks until it ends).
+    bool recibe()
+    {
+        bool ok = true;
+        valor.clear();
+        error.clear();
+        while (PGresult* r = PQgetResult(con_)) {
+            const ExecStatusType s = PQresultStatus(r);
+            if (s == PGRES_TUPLES_OK && PQntuples(r) > 0)
+                valor = PQgetvalue(r, 0, 0);
+            if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
+                ok = false;
+                error = PQresultErrorMessage(r);
+            }
+            PQclear(r);
+        }
+        return ok;
+    }
+    int pid() const { return PQbackendPID(con_); }
+
+    std::string valor, error;
+
+private:
+    PGconn* con_ = nullptr;
+};
+
+class Existencias : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+            "TRUNCATE GN_EMPRESA CASCADE;"
+            "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
+            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');"
+            "INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO) VALUES ('E1', 'ING', 'Ingreso');"
+            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'Productos');"
+            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
+            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');"
+            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+            " VALUES ('E1', 'FAM', 'SUB', 'Sub');"
+            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');"
+            "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,"
+            " SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+            " SELECT 'E1', p, p, 'S', c, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM (VALUES ('P1', 10), ('P2', 20)) v(p, c);"
+            "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+            " VALUES ('E1', 'P1', 'UNI', 'U', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A');"
+            "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B1', 'Uno');"
+            "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
+            " VALUES ('E1', 'B1', 'U1', 'Uno'), ('E1', 'B1', 'U2', 'Dos');"
+            "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
+            " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Entrada', 'E', 0), ('E1', 'SAL', 'Salida', 'S', 0);")));
+    }
+    static std::string Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql).toStdString(); }
+};
+
+// Each counter: N connections x M transactions, every third rolled back: the committed numbers are
+// exactly 1..K.
+TEST_F(Existencias, ContadoresSinDuplicadosNiHuecos)
+{
+    const std::vector<std::string> contadores = {
+        "SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')",
+        "SELECT numero FROM in_correlativo_ing('E1', 'S1', 'ING', 'S')",
+        "SELECT numero FROM in_correlativo_tras('E1', 'B1', 'S')",
+    };
+    constexpr int N = 4, M = 15;
+    for (const std::string& contador : contadores) {
+        std::vector<std::vector<int>> numeros(N);
+        std::vector<std::thread> hilos;
+        for (int i = 0; i < N; ++i)
+            hilos.emplace_back([&, i] {
+                Conexion c;
+                ASSERT_TRUE(c.lista());
+                for (int j = 0; j < M; ++j) {
+                    ASSERT_TRUE(c.ejecuta("BEGIN"));
+                    ASSERT_TRUE(c.ejecuta(contador)) << c.error;
+                    const int numero = std::stoi(c.valor);
+                    const bool deshace = (i + j) % 3 == 0;
+                    ASSERT_TRUE(c.ejecuta(deshace ? "ROLLBACK" : "COMMIT"));
+                    if (!deshace)
+                        numeros[i].push_back(numero);
+                }
+            });
+        for (auto& h : hilos)
+            h.join();
+        std::multiset<int> todos;
+        for (const auto& n : numeros)
+            todos.insert(n.begin(), n.end());
+        std::multiset<int> esperados;
+        for (int k = 1; k <= static_cast<int>(todos.size()); ++k)
+            esperados.insert(k);
+        EXPECT_EQ(todos, esperados) << contador;
+    }
+}
+
+// A holds a number, B waits for it; A rolls back and B gets that same number.
+TEST_F(Existencias, NumeroDevueltoAlDeshacer)
+{
+    Conexion a, b, vigia;
+    ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
+    ASSERT_TRUE(a.ejecuta("BEGIN"));
+    ASSERT_TRUE(a.ejecuta("SELECT numero FROM in_correlativo_es('E1', 'B1', 'SAL', 'S')"));
+    EXPECT_EQ(a.valor, "1");
+    ASSERT_TRUE(b.envia("SELECT numero FROM in_correlativo_es('E1', 'B1', 'SAL', 'S')"));
+    // B is waiting on A's row lock.
+    const std::string espera = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(b.pid())
+                               + " AND wait_event_type = 'Lock'";
+    do
+        ASSERT_TRUE(vigia.ejecuta(espera));
+    while (vigia.valor != "1");
+    ASSERT_TRUE(a.ejecuta("ROLLBACK"));
+    ASSERT_TRUE(b.recibe()) << b.error;
+    EXPECT_EQ(b.valor, "1");
+}
+
+// Two connections enter and take out both products with their lines in opposite orders, each
+// authorising at once: no deadlock, and the averages are those of the entries in any order.
+TEST_F(Existencias, OrdenesOpuestosSinBloqueoMutuo)
+{
+    constexpr int M = 10;
+    std::vector<std::string> errores(2);
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 2; ++i)
+        hilos.emplace_back([&, i] {
+            Conexion c;
+            const std::string lineas = i == 0 ? "ARRAY[('U1', 'P1', 'UNI', 3), ('U2', 'P2', 'UNI', 3)]"
+                                              : "ARRAY[('U2', 'P2', 'UNI', 3), ('U1', 'P1', 'UNI', 3)]";
+            for (int j = 0; j < M && errores[i].empty(); ++j) {
+                const std::string tipo = j % 2 == 0 ? "ENT" : "SAL";
+                if (!c.ejecuta("SELECT in_movimiento_aplica('E1', 'B1', '" + tipo + "', in_movimiento_crea('E1', 'B1', '"
+                               + tipo + "', localtimestamp(0), NULL, NULL, " + lineas + "::in_linea_movimiento[]))"))
+                    errores[i] = c.error;
+            }
+        });
+    for (auto& h : hilos)
+        h.join();
+    EXPECT_EQ(errores[0], "");
+    EXPECT_EQ(errores[1], "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), "0");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISPONIBLE_PRODUCTO::text, ',' ORDER BY CODIGO_PRODUCTO)"
+                                   " FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'E1'")),
+              "0.00000,0.00000");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(COSTO_PROMEDIO::text, ',' ORDER BY CODIGO_PRODUCTO)"
+                                   " FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'E1'")),
+              "10.0000000000,20.0000000000");
+}
+
+// One movement authorised twice at once, and two exits for the last units: one refusal each.
+TEST_F(Existencias, UnaSolaAutorizacionYUnaSolaSalida)
+{
+    ASSERT_EQ(Valor(QStringLiteral("SELECT in_movimiento_crea('E1', 'B1', 'ENT', localtimestamp(0), NULL, NULL,"
+                                   " ARRAY[('U1', 'P1', 'UNI', 5)]::in_linea_movimiento[])")),
+              "1");
+    const std::vector<std::string> casos = {
+        "SELECT in_movimiento_aplica('E1', 'B1', 'ENT', 1)",
+        "SELECT in_movimiento_crea('E1', 'B1', 'SAL', localtimestamp(0), NULL, NULL,"
+        " ARRAY[('U1', 'P1', 'UNI', 5)]::in_linea_movimiento[])",
+    };
+    for (const std::string& sql : casos) {
+        Conexion a, b;
+        ASSERT_TRUE(a.ejecuta("BEGIN"));
+        ASSERT_TRUE(b.ejecuta("BEGIN"));
+        ASSERT_TRUE(a.ejecuta(sql)) << a.error;
+        ASSERT_TRUE(b.envia(sql));
+        ASSERT_TRUE(a.ejecuta("COMMIT"));
+        EXPECT_FALSE(b.recibe()) << sql;
+        EXPECT_TRUE(b.error.find("IMPOSIBLE AUTORIZARLO") != std::string::npos
+                    || b.error.find("No hay existencia disponible del producto P1") != std::string::npos)
+            << b.error;
+        b.ejecuta("ROLLBACK");
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), "0");
+}
+
+// Two connections add lines to one header at once: the header's total is the sum of all of them.
+TEST_F(Existencias, TotalesConLineasDeDosConexiones)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "DROP TABLE IF EXISTS pru_tot_det, pru_tot_enc;"
+        "CREATE TABLE pru_tot_enc (emp char(5), num int, total numeric, PRIMARY KEY (emp, num));"
+        "CREATE TABLE pru_tot_det (emp char(5), num int, cant numeric, FOREIGN KEY (emp, num) REFERENCES pru_tot_enc);"
+        "CALL qev_registra_totales('pru_tot_enc', 'pru_tot_det', 'emp, num', 'total = cant');"
+        "INSERT INTO pru_tot_enc VALUES ('E1', 1, 0);")));
+    constexpr int M = 30;
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 2; ++i)
+        hilos.emplace_back([i] {
+            Conexion c;
+            for (int j = 0; j < M; ++j)
+                ASSERT_TRUE(c.ejecuta("INSERT INTO pru_tot_det VALUES ('E1', 1, " + std::to_string(i + 1) + ")")) << c.error;
+        });
+    for (auto& h : hilos)
+        h.join();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT total FROM pru_tot_enc")), std::to_string(3 * M));
+}
+
+} // namespace
