@@ -33,7 +33,8 @@ Forma_catalogo::Descripcion Descripcion_PRECIO()
     d.entidad = QStringLiteral("LISTA");
     d.anchoMarco = 9000;
     d.pestanas = QStringLiteral("PRECIO");
-    d.botones = {{QStringLiteral("Lista&do"), QStringLiteral("ListadoPrecio")}};
+    d.reporte = QStringLiteral("IN_Lista_Precio");   // its own listing below
+    d.tituloReporte = QStringLiteral("Listado de precios");
     d.campos = {
         {.columna = "CODIGO_LISTA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705, .expresion = "RTrim(CODIGO_LISTA)", .edicion = Edicion::Llave,
@@ -192,12 +193,6 @@ bool selPRECIO::Permite_abrir()
         return false;
     }
     return true;
-}
-
-void selPRECIO::botonPropio(const QString& clave)
-{
-    if (clave == QLatin1String("ListadoPrecio"))
-        Listado();
 }
 
 void selPRECIO::Listado()

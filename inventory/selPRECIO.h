@@ -17,7 +17,7 @@ public:
     // Ticks the branches that use the shown list.
     void Lee_sucursales();
     // "Listado": the plain price list, or the pictured one through the level dialog.
-    void Listado();
+    void Listado() override;
 
 protected:
     void Controles_propios(QGridLayout* capa) override;
@@ -26,7 +26,6 @@ protected:
     void Muestra_propios() override;
     void Refresca_propios() override;
     bool Guarda() override;
-    void botonPropio(const QString& clave) override;
     bool Permite_abrir() override;
 
 private:

@@ -51,7 +51,7 @@ Forma_catalogo::Descripcion Descripcion_series()
         {.columna = "FORMATO_FA", .etiqueta = "Formato :", .tipo = Forma_catalogo::Campo::Combo, .elementos = Formatos(),
          .requerido = true, .titulo = "Formato", .ancho = 2000},
     };
-    d.botones = {{QStringLiteral("Lista&do"), QStringLiteral("Resoluciones"), QStringLiteral("LISTADO")}};
+    d.reporte = QStringLiteral("PV_SAT_Resolucion");   // its own listing below, by company and branch
     return d;
 }
 
@@ -369,10 +369,7 @@ bool selSERIE_PV::Guarda_propios()
     return true;
 }
 
-void selSERIE_PV::botonPropio(const QString& clave)
+void selSERIE_PV::Listado()
 {
-    if (clave == QLatin1String("Resoluciones")) {
-        lista()->setFocus();
-        Imprime_resoluciones_PV(servicios().ID_EMPRESA(), servicios().ID_SUCURSAL());
-    }
+    Imprime_resoluciones_PV(servicios().ID_EMPRESA(), servicios().ID_SUCURSAL());
 }

@@ -33,7 +33,7 @@ protected:
     bool Valida_propios() override;
     void Parametros_propios(ParametrosABC& parametros) override;
     bool Guarda_propios() override;
-    void botonPropio(const QString& clave) override;
+    void Listado() override;
     void Refresca_propios() override;
 
 private:

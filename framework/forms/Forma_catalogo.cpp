@@ -602,11 +602,7 @@ void Forma_catalogo::Opciones_click(const QString& clave)
         Consulta_Registro();
     } else if (clave == QLatin1String("Listado")) {
         Registros->setFocus();
-        const QString formula = descripcion_.deEmpresa
-            ? QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA(), false, false)
-            : QString();
-        Imprime_reporte(descripcion_.reporte, formula, descripcion_.tituloReporte, QStringLiteral("P"), QString(),
-                        QStringLiteral("V"));
+        Listado();
     } else if (clave == QLatin1String("Salir")) {
         Cierra();
     } else {
@@ -680,6 +676,15 @@ void Forma_catalogo::Recarga_selectores()
         Selecciona_item(Registros, llave, 0, true, QString());
         Registros_ItemClick();
     }
+}
+
+void Forma_catalogo::Listado()
+{
+    const QString formula = descripcion_.deEmpresa
+        ? QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA(), false, false)
+        : QString();
+    Imprime_reporte(descripcion_.reporte, formula, descripcion_.tituloReporte, QStringLiteral("P"), QString(),
+                    QStringLiteral("V"));
 }
 
 void Forma_catalogo::Cancelar()

@@ -136,6 +136,9 @@ protected:
     virtual void Parametros_propios(ParametrosABC& parametros) { Q_UNUSED(parametros); }
     virtual void Listas_grid(Detalle_grid& detalle) { Q_UNUSED(detalle); }   // combo lists of a grid, after configuring
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
+    // "Lista&do": the declared report of the company's rows, previewed; a member with a listing of
+    // its own (a question first, another selection) replaces it.
+    virtual void Listado();
     virtual void Refresca_propios() {}                    // first step of Refresh_data
     // The list filled again with the condition built now, its first record shown; the mode stays
     // (a member whose condition follows a selector of its own).

@@ -144,7 +144,7 @@ TEST_F(FormaPrecio, ListadoConYSinImagenes)
     ASSERT_EQ(forma.lista()->cuenta(), 2);
     forma.lista()->selecciona(2);
     forma.Registros_ItemClick();
-    forma.Opciones_click(QStringLiteral("ListadoPrecio"));
+    forma.Opciones_click(QStringLiteral("Listado"));
     EXPECT_EQ(guion().textos(),
               QStringList{QStringLiteral("Se detectó que no hay valores ingresados para la lista de precio seleccionada")});
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
@@ -152,13 +152,13 @@ TEST_F(FormaPrecio, ListadoConYSinImagenes)
     forma.lista()->selecciona(1);
     forma.Registros_ItemClick();
     guion().limpia();
-    forma.Opciones_click(QStringLiteral("ListadoPrecio"));   // No (the default): the plain list
+    forma.Opciones_click(QStringLiteral("Listado"));   // No (the default): the plain list
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Desea incluir imágenes?")});
     EXPECT_EQ(guion().titulosVistaPrevia, QStringList{QStringLiteral("Listado de precios")});
 
     guion().limpia();
     guion().confirmaciones = {RESPUESTA_SI};
-    forma.Opciones_click(QStringLiteral("ListadoPrecio"));   // Yes: the level dialog
+    forma.Opciones_click(QStringLiteral("Listado"));   // Yes: the level dialog
     EXPECT_EQ(guion().dialogosModales, 1);
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
 }
