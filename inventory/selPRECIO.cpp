@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <functional>
 #include <QVBoxLayout>
 
 #include "Interaccion.h"
@@ -19,6 +21,8 @@
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
+#include "lisPRODUCTO.h"
+#include "Lista_seleccion.h"
 #include "parNIVEL_PRECIO.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"
@@ -29,6 +33,24 @@ namespace {
 using Campo = Forma_catalogo::Campo;
 
 const QString INF_GENERAL = QStringLiteral("Inf. General");
+
+// The product pick list on F4 (no Shift) or a double click, before the control sees the event.
+class Filtro_producto : public QObject {
+public:
+    Filtro_producto(QObject* padre, std::function<void()> accion) : QObject(padre), accion_(std::move(accion)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const bool f4 = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4
+                        && !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier);
+        if (!f4 && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        accion_();
+        return true;
+    }
+
+private:
+    std::function<void()> accion_;
+};
 
 Forma_catalogo::Descripcion Descripcion_PRECIO()
 {
@@ -129,10 +151,12 @@ void selPRECIO::Controles_propios(QGridLayout*)
     capaNueva->addWidget(new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva));
     capaNueva->addWidget(TASA);
     capaNueva->addWidget(boton);
+    auto* etiquetaProducto = new QLabel(QStringLiteral("Producto :"), tab);
+    etiquetaProducto->setObjectName(QStringLiteral("lblPRODUCTO"));
     VPRECIO = new Grid(tab);
     VPRECIO->setObjectName(QStringLiteral("VPRECIO"));
     const int base = capa->rowCount();
-    capa->addWidget(new QLabel(QStringLiteral("Producto :"), tab), base, 0);
+    capa->addWidget(etiquetaProducto, base, 0);
     capa->addWidget(CODIGO_PRODUCTO, base, 1);
     capa->addWidget(desPRODUCTO, base, 2);
     capa->addWidget(new QLabel(QStringLiteral("Nivel de precio :"), tab), base + 1, 0);
@@ -157,6 +181,23 @@ void selPRECIO::Controles_propios(QGridLayout*)
             CODIGO_MONEDA->addItem(rm.texto(1));
     CODIGO_MONEDA->setCurrentIndex(-1);
     connect(CODIGO_PRODUCTO, &QLineEdit::textChanged, this, [this] { Producto_cambia(); });
+    connect(CODIGO_PRODUCTO, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int cursor = CODIGO_PRODUCTO->cursorPosition();
+            CODIGO_PRODUCTO->setText(t.toUpper());
+            CODIGO_PRODUCTO->setCursorPosition(cursor);
+        }
+    });
+    const auto eligeProducto = [this] {
+        if (modo() == MODO_ELIMINAR)
+            return;
+        Apila_valor(false);
+        Apila_valor(QString());
+        if (Lista_seleccion::muestra<lisPRODUCTO>() && Saca_valor().toBool())
+            CODIGO_PRODUCTO->setText(Saca_valor().toString().trimmed());
+    };
+    for (QWidget* w : {static_cast<QWidget*>(CODIGO_PRODUCTO), static_cast<QWidget*>(desPRODUCTO), static_cast<QWidget*>(etiquetaProducto)})
+        w->installEventFilter(new Filtro_producto(w, eligeProducto));
     connect(CODIGO_NIVEL_PRECIO, &QComboBox::activated, this, [this] { LeeGrid(); });
     connect(CODIGO_MONEDA, &QComboBox::activated, this, [this] {
         if (Margenes())
