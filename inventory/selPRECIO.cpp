@@ -411,6 +411,8 @@ void selPRECIO::Refresca_propios()
 void selPRECIO::Habilita_propios(int modo)
 {
     SUCURSAL->parentWidget()->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+    if (auto* nueva = findChild<QGroupBox*>(QStringLiteral("frmNEWCOL")))
+        nueva->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
 }
 
 void selPRECIO::Limpia_propios()

@@ -215,6 +215,7 @@ TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
     selPRECIO forma;
     Abre(forma);
     MuestraPrecios(forma, QStringLiteral("P1"));
+    EXPECT_TRUE(forma.findChild<QWidget*>(QStringLiteral("frmNEWCOL"))->isEnabled());
     Grid* g = forma.precios();
     // Active units, then the deletion row; the base currency read; the inactive unit not shown.
     ASSERT_EQ(g->filas(), 3);
