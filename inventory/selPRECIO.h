@@ -6,6 +6,10 @@
 #include "Precios_lista.h"
 
 class QTreeWidget;
+class QLineEdit;
+class QLabel;
+class QComboBox;
+class Grid;
 
 class selPRECIO : public Forma_catalogo {
     Q_OBJECT
@@ -19,6 +23,21 @@ public:
     // "Listado": the plain price list, or the pictured one through the level dialog.
     void Listado() override;
 
+    // Tab "Precios": one product's prices at one level, units down and currencies across.
+    QLineEdit* producto() const { return CODIGO_PRODUCTO; }
+    QComboBox* nivel() const { return CODIGO_NIVEL_PRECIO; }
+    QComboBox* moneda() const { return CODIGO_MONEDA; }
+    QLineEdit* tasa() const { return TASA; }
+    Grid* precios() const { return VPRECIO; }
+    // The unit rows of the product in the box, then its prices.
+    void Define_Grid();
+    // The currency columns cut back and the prices of the list, product and level read.
+    void LeeGrid();
+    // A currency column unless one has it already; False when none was added.
+    bool NuevaCol(const QString& moneda, bool conDescripcion);
+    // "->": the chosen currency's column, copied from the base column through the rate.
+    void cmdNewCol_Click();
+
 protected:
     void Controles_propios(QGridLayout* capa) override;
     void Habilita_propios(int modo) override;
@@ -31,7 +50,16 @@ protected:
 private:
     void Llena_sucursales();
     ListaPrecio Datos() const;
+    GridPrecios Grid_precios() const;
+    void Producto_cambia();
+    bool Margenes() const;
 
     QTreeWidget* SUCURSAL = nullptr;
     QString monedaBase_;
+    QLineEdit* CODIGO_PRODUCTO = nullptr;
+    QLabel* desPRODUCTO = nullptr;
+    QComboBox* CODIGO_NIVEL_PRECIO = nullptr;
+    QComboBox* CODIGO_MONEDA = nullptr;
+    QLineEdit* TASA = nullptr;
+    Grid* VPRECIO = nullptr;
 };

@@ -1,9 +1,12 @@
 // The price-list form: the active branches to tick, a list added with its branches, the ticks read
 // back, a branch unticked by a change, a tie of two lists of one branch refused whole, the base
 // currency it needs, and "Listado" with and without pictures.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "Grid.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
 #include "Prueba_IN.h"
@@ -44,6 +47,49 @@ protected:
         f.campos()->ponValor(QStringLiteral("FECHA_INI"), QStringLiteral("2025-03-01"));
         for (const QString& s : sucursales)
             Marca(f, s, true);
+    }
+    // A product with two active units and an inactive one, a level, a second currency and a list
+    // with prices in the base currency.
+    static void Producto()
+    {
+        Datos(QStringLiteral(
+            "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
+            " VALUES ('E1', 'PUB', 'Público', 1);"
+            "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+            " VALUES ('E1', 'USD', 'Dólar', '$', 8);"
+            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'P');"
+            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
+            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'F');"
+            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+            " VALUES ('E1', 'FAM', 'SUB', 'S');"
+            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'M');"
+            "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA,"
+            "                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+            " VALUES ('E1', 'P1', 'Uno', 'P', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
+            "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+            " VALUES ('E1', 'P1', 'CAJ', 'Caja', 12, 'A'), ('E1', 'P1', 'UNI', 'Unidad', 1, 'A'),"
+            "        ('E1', 'P1', 'VIE', 'Vieja', 6, 'I');"
+            "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
+            " VALUES ('E1', 'L1', 'Con precios', DATE '2025-01-15');"
+            "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
+            "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
+            " VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 16), ('E1', 'L1', 'GTQ', 'P1', 'CAJ', 'PUB', 160),"
+            "        ('E1', 'L1', 'GTQ', 'P1', 'VIE', 'PUB', 90);"));
+    }
+    // The first list shown in Modificar, with the level chosen and the product typed.
+    static void MuestraPrecios(selPRECIO& f, const QString& producto)
+    {
+        f.lista()->selecciona(1);
+        f.Registros_ItemClick();
+        f.Opciones_click(QStringLiteral("Modificar"));
+        f.nivel()->setCurrentIndex(0);
+        f.producto()->setText(producto);
+    }
+    static QString Precios()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_MONEDA) || '/' || rtrim(CODIGO_UM) || '=' || PRECIO_VENTA::numeric(12,2),"
+                                    " ',' ORDER BY CODIGO_MONEDA, CODIGO_UM) FROM GN_LISTA_PRECIO_DET"));
     }
     static QString Sucursales()
     {
@@ -161,4 +207,72 @@ TEST_F(FormaPrecio, ListadoConYSinImagenes)
     forma.Opciones_click(QStringLiteral("Listado"));   // Yes: the level dialog
     EXPECT_EQ(guion().dialogosModales, 1);
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+}
+
+TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    EXPECT_TRUE(forma.findChild<QWidget*>(QStringLiteral("frmNEWCOL"))->isEnabled());
+    Grid* g = forma.precios();
+    // Active units, then the deletion row; the base currency read; the inactive unit not shown.
+    ASSERT_EQ(g->filas(), 3);
+    EXPECT_TRUE(g->texto(1, 1).startsWith(QStringLiteral("CAJ:")));
+    EXPECT_TRUE(g->texto(1, 2).startsWith(QStringLiteral("UNI:")));
+    EXPECT_EQ(g->texto(1, 3), QStringLiteral("** Eliminar **"));
+    ASSERT_EQ(g->columnas(), 2);
+    EXPECT_EQ(g->texto(2, 1).toDouble(), 160);
+    EXPECT_EQ(g->texto(2, 2).toDouble(), 16);
+
+    // A new currency at rate 8, copied from the base column.
+    forma.moneda()->setCurrentIndex(forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith));
+    forma.tasa()->setText(QStringLiteral("8"));
+    forma.cmdNewCol_Click();
+    ASSERT_EQ(g->columnas(), 3);
+    EXPECT_EQ(g->texto(3, 1), QStringLiteral("20.0000"));
+    EXPECT_EQ(g->texto(3, 2), QStringLiteral("2.0000"));
+    // The same currency again is refused.
+    forma.cmdNewCol_Click();
+    EXPECT_EQ(g->columnas(), 3);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("La moneda que desea agregar ya existe, cambie los valores relacionados o eliminelo")});
+    guion().limpia();
+
+    g->ponTexto(2, 2, QStringLiteral("17"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Precios(), QStringLiteral("GTQ/CAJ=160.00,GTQ/UNI=17.00,GTQ/VIE=90.00,USD/CAJ=20.00,USD/UNI=2.00"));
+
+    // The base currency's deletion box removes its prices of the product at that level.
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    forma.nivel()->setCurrentIndex(0);
+    forma.producto()->setText(QStringLiteral("P1"));
+    ASSERT_EQ(g->columnas(), 3);
+    g->ponTexto(2, 3, QStringLiteral("1"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    EXPECT_EQ(Precios(), QStringLiteral("USD/CAJ=20.00,USD/UNI=2.00"));
+}
+
+TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    forma.moneda()->setCurrentIndex(forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith));
+    forma.tasa()->setText(QStringLiteral("0"));
+    forma.cmdNewCol_Click();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Ingrese un valor mayor a CERO (0)")});
+    EXPECT_EQ(forma.precios()->columnas(), 2);
+    guion().limpia();
+
+    // A code that names no product keeps the grid shown, and the save is refused.
+    forma.producto()->setText(QStringLiteral("P9"));
+    EXPECT_EQ(forma.precios()->filas(), 3);
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No existe el producto: P9")});
+    EXPECT_EQ(Precios(), QStringLiteral("GTQ/CAJ=160.00,GTQ/UNI=16.00,GTQ/VIE=90.00"));
 }
