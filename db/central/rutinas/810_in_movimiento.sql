@@ -70,7 +70,18 @@ BEGIN
         PERFORM in_movimiento_det_pendiente((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n), '[]');
     ELSIF TG_OP = 'DELETE' THEN
         PERFORM in_movimiento_det_pendiente('[]', (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
-    ELSE
+    -- Valuing lines (costs only) leaves their stock as it was: nothing to undo and redo.
+    ELSIF EXISTS ((SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST
+                     FROM nuevas n
+                   EXCEPT ALL
+                   SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.ENTRADA_ST, v.SALIDA_ST
+                     FROM viejas v)
+                  UNION ALL
+                  (SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.ENTRADA_ST, v.SALIDA_ST
+                     FROM viejas v
+                   EXCEPT ALL
+                   SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST
+                     FROM nuevas n)) THEN
         PERFORM in_movimiento_det_pendiente((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n),
                                             (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
     END IF;
