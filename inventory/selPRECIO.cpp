@@ -25,6 +25,7 @@
 #include "Lista_seleccion.h"
 #include "parNIVEL_PRECIO.h"
 #include "Grid.h"
+#include "FUN_IN_PRODUCTO.h"
 #include "Manejo_Grid.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -245,7 +246,10 @@ void selPRECIO::Define_Grid()
     VPRECIO->modelo()->ponTitulo(1, QStringLiteral("UM"));
     VPRECIO->ponFilas(0);
     const QString codigo = CODIGO_PRODUCTO->text().trimmed();
+    decimalesPrecio_ = 4;
     if (!codigo.isEmpty()) {
+        decimalesPrecio_ = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt();
+        const int decimalesCantidad = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("C")).toInt();
         Agrega_SQL(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
                                   " Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
                    + QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(codigo)
@@ -254,7 +258,8 @@ void selPRECIO::Define_Grid()
         QStringList filas;
         if (Lee_consulta(rs) == Lectura::Filas)
             for (; !rs.eof(); rs.siguiente())
-                filas << rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2) + QStringLiteral(" (") + rs.texto(3) + QLatin1Char(')');
+                filas << rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2) + QStringLiteral(" (")
+                         + QString::number(rs.texto(3).toDouble(), 'f', decimalesCantidad) + QLatin1Char(')');
         if (!filas.isEmpty()) {
             filas << QStringLiteral("** Eliminar **");
             VPRECIO->ponFilas(int(filas.size()));
@@ -314,7 +319,7 @@ bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
     col.tipo = ModeloGrid::Numero;
     col.minimo = QStringLiteral("0");
     col.maximo = Margenes() ? QStringLiteral("999") : QStringLiteral("9999999999");
-    col.decimales = Margenes() ? 2 : 4;
+    col.decimales = Margenes() ? 2 : decimalesPrecio_;
     VPRECIO->agregaColumna(col);
     const int c = VPRECIO->columnas();
     QString titulo = moneda;
@@ -357,7 +362,7 @@ void selPRECIO::cmdNewCol_Click()
         QStringList valores;
         for (int f = 1; f < VPRECIO->filas(); ++f)
             valores << VPRECIO->texto(base, f);
-        const auto copia = Copia_por_tasa(valores, Margenes() ? QStringLiteral("1") : TASA->text(), Margenes() ? 2 : 4);
+        const auto copia = Copia_por_tasa(valores, Margenes() ? QStringLiteral("1") : TASA->text(), Margenes() ? 2 : decimalesPrecio_);
         if (copia)
             for (int f = 1; f < VPRECIO->filas(); ++f)
                 VPRECIO->ponTexto(c, f, copia->at(f - 1));

@@ -62,4 +62,5 @@ private:
     QComboBox* CODIGO_MONEDA = nullptr;
     QLineEdit* TASA = nullptr;
     Grid* VPRECIO = nullptr;
+    int decimalesPrecio_ = 4;   // of the product in the grid
 };

@@ -231,8 +231,8 @@ TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
     forma.tasa()->setText(QStringLiteral("8"));
     forma.cmdNewCol_Click();
     ASSERT_EQ(g->columnas(), 3);
-    EXPECT_EQ(g->texto(3, 1), QStringLiteral("20.0000"));
-    EXPECT_EQ(g->texto(3, 2), QStringLiteral("2.0000"));
+    EXPECT_EQ(g->texto(3, 1), QStringLiteral("20.00"));
+    EXPECT_EQ(g->texto(3, 2), QStringLiteral("2.00"));
     // The same currency again is refused.
     forma.cmdNewCol_Click();
     EXPECT_EQ(g->columnas(), 3);
@@ -254,6 +254,24 @@ TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
     EXPECT_EQ(Precios(), QStringLiteral("USD/CAJ=20.00,USD/UNI=2.00"));
+}
+
+// Price cells take the decimals of the product's type, the unit factors its quantity decimals.
+TEST_F(FormaPrecio, DecimalesDelTipoDeProducto)
+{
+    Producto();
+    Datos(QStringLiteral("UPDATE IN_TIPO_PRODUCTO SET DECIMAL_EN_PRECIO = 3, DECIMAL_EN_CANTIDAD = 1"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    Grid* g = forma.precios();
+    ASSERT_EQ(g->filas(), 3);
+    EXPECT_TRUE(g->texto(1, 1).endsWith(QStringLiteral("(12.0)"))) << g->texto(1, 1).toStdString();
+    forma.moneda()->setCurrentIndex(forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith));
+    forma.tasa()->setText(QStringLiteral("3"));
+    forma.cmdNewCol_Click();
+    ASSERT_EQ(g->columnas(), 3);
+    EXPECT_EQ(g->texto(3, 2), QStringLiteral("5.333"));
 }
 
 TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
