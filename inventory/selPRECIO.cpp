@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <functional>
 #include <QVBoxLayout>
 
@@ -51,6 +52,26 @@ public:
 
 private:
     std::function<void()> accion_;
+};
+
+// A right click on the grid, by the cell under the pointer.
+class Filtro_clic_derecho : public QObject {
+public:
+    Filtro_clic_derecho(QAbstractItemView* vista, std::function<void(int, int)> accion)
+        : QObject(vista), vista_(vista), accion_(std::move(accion)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+            return false;
+        const QModelIndex i = vista_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid())
+            accion_(i.column() + 1, i.row() + 1);
+        return true;
+    }
+
+private:
+    QAbstractItemView* vista_;
+    std::function<void(int, int)> accion_;
 };
 
 Forma_catalogo::Descripcion Descripcion_PRECIO()
@@ -156,6 +177,7 @@ void selPRECIO::Controles_propios(QGridLayout*)
     etiquetaProducto->setObjectName(QStringLiteral("lblPRODUCTO"));
     VPRECIO = new Grid(tab);
     VPRECIO->setObjectName(QStringLiteral("VPRECIO"));
+    VPRECIO->viewport()->installEventFilter(new Filtro_clic_derecho(VPRECIO, [this](int c, int f) { VPRECIO_ClicDerecho(c, f); }));
     const int base = capa->rowCount();
     capa->addWidget(etiquetaProducto, base, 0);
     capa->addWidget(CODIGO_PRODUCTO, base, 1);
@@ -302,6 +324,13 @@ void selPRECIO::LeeGrid()
                 break;
             }
     }
+}
+
+void selPRECIO::VPRECIO_ClicDerecho(int col, int fila)
+{
+    // Only ticks: a left click is what unticks.
+    if ((modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR) && col > 1 && fila >= 1 && fila == VPRECIO->filas())
+        VPRECIO->ponTexto(col, fila, QStringLiteral("1"));
 }
 
 bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)

@@ -37,6 +37,8 @@ public:
     bool NuevaCol(const QString& moneda, bool conDescripcion);
     // "->": the chosen currency's column, copied from the base column through the rate.
     void cmdNewCol_Click();
+    // A right click on a cell: in Agregar and Modificar a deletion box is ticked, never unticked.
+    void VPRECIO_ClicDerecho(int col, int fila);
 
 protected:
     void Controles_propios(QGridLayout* capa) override;

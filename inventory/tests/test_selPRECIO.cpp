@@ -3,6 +3,8 @@
 // currency it needs, and "Listado" with and without pictures.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,30 @@ TEST_F(FormaPrecio, DecimalesDelTipoDeProducto)
     forma.cmdNewCol_Click();
     ASSERT_EQ(g->columnas(), 3);
     EXPECT_EQ(g->texto(3, 2), QStringLiteral("5.333"));
+}
+
+// A right click ticks a deletion box in Modificar, twice still ticked; a price cell is left alone.
+TEST_F(FormaPrecio, ClicDerechoMarcaEliminar)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    forma.show();
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    Grid* g = forma.precios();
+    ASSERT_EQ(g->filas(), 3);
+    const auto clic = [g](int fila, int col) {
+        const QPoint p = g->visualRect(g->modelo()->index(fila - 1, col - 1)).center();
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), g->viewport()->mapToGlobal(QPointF(p)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+    };
+    clic(3, 2);
+    EXPECT_EQ(g->valor(2, 3), 1);
+    clic(3, 2);
+    EXPECT_EQ(g->valor(2, 3), 1);
+    clic(2, 2);
+    EXPECT_EQ(g->texto(2, 2).toDouble(), 16);
 }
 
 TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
