@@ -26,6 +26,7 @@
 #include "Lista_seleccion.h"
 #include "parNIVEL_PRECIO.h"
 #include "Grid.h"
+#include "Caja_codigo.h"
 #include "FUN_IN_PRODUCTO.h"
 #include "Manejo_Grid.h"
 #include "Resultado.h"
@@ -165,6 +166,12 @@ void selPRECIO::Controles_propios(QGridLayout*)
     TASA->setObjectName(QStringLiteral("TASA"));
     TASA->setMaxLength(14);
     TASA->setAlignment(Qt::AlignRight);
+    {
+        ReglaNumero regla;
+        regla.decimales = 7;
+        Caja_numero(TASA, regla);
+        Caja_selecciona(TASA);
+    }
     auto* boton = new QPushButton(QStringLiteral("->"), nueva);
     boton->setObjectName(QStringLiteral("cmdNewCol"));
     auto* capaNueva = new QHBoxLayout(nueva);
@@ -229,6 +236,7 @@ void selPRECIO::Controles_propios(QGridLayout*)
         TASA->setText(Consulta_valor(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = ")
                                          + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_MONEDA = ")
                                          + Texto_SQL(codigo), true).trimmed());
+        Redondea_texto(TASA, 7);
         TASA->setEnabled(codigo != monedaBase_);
     });
     connect(boton, &QPushButton::clicked, this, [this] { cmdNewCol_Click(); });

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -298,6 +300,26 @@ TEST_F(FormaPrecio, ClicDerechoMarcaEliminar)
     EXPECT_EQ(g->valor(2, 3), 1);
     clic(2, 2);
     EXPECT_EQ(g->texto(2, 2).toDouble(), 16);
+}
+
+// The rate box: 7 decimals from the currency, letters refused, rounded on leaving.
+TEST_F(FormaPrecio, TasaSieteDecimales)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    const int usd = forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith);
+    forma.moneda()->setCurrentIndex(usd);
+    emit forma.moneda()->activated(usd);
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("8.0000000"));
+    forma.tasa()->setText(QStringLiteral("7.123456789"));
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(forma.tasa(), &letra);
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("7.123456789"));
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(forma.tasa(), &sale);
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("7.1234568"));
 }
 
 TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
