@@ -177,7 +177,9 @@ void selPRECIO::Controles_propios(QGridLayout*)
     auto* capaNueva = new QHBoxLayout(nueva);
     capaNueva->addWidget(new QLabel(QStringLiteral("Moneda :"), nueva));
     capaNueva->addWidget(CODIGO_MONEDA);
-    capaNueva->addWidget(new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva));
+    lblTASA = new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva);
+    lblTASA->setObjectName(QStringLiteral("lblTASA"));
+    capaNueva->addWidget(lblTASA);
     capaNueva->addWidget(TASA);
     capaNueva->addWidget(boton);
     auto* etiquetaProducto = new QLabel(QStringLiteral("Producto :"), tab);
@@ -193,6 +195,15 @@ void selPRECIO::Controles_propios(QGridLayout*)
     capa->addWidget(CODIGO_NIVEL_PRECIO, base + 1, 1, 1, 2);
     capa->addWidget(nueva, base + 2, 0, 1, 3);
     capa->addWidget(VPRECIO, base + 3, 0, 1, 3);
+    // The grid and the new-column controls work only while their tab is in front.
+    const auto enFrente = [this, pestanas, tab, boton] {
+        const bool precios = pestanas->currentWidget() == tab;
+        for (QWidget* w : {static_cast<QWidget*>(VPRECIO), static_cast<QWidget*>(CODIGO_MONEDA),
+                           static_cast<QWidget*>(TASA), static_cast<QWidget*>(boton)})
+            w->setEnabled(precios);
+    };
+    connect(pestanas, &QTabWidget::currentChanged, this, enFrente);
+    enFrente();
     const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
     Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
                               " Where CODIGO_EMPRESA = ") + empresa
@@ -470,6 +481,11 @@ void selPRECIO::Muestra_propios()
 {
     Lee_sucursales();
     LeeGrid();
+    // A list of margins copies the base margins unchanged: no rate to ask for.
+    const bool margenes = Margenes();
+    TASA->setVisible(!margenes);
+    lblTASA->setVisible(!margenes);
+    TASA->setText(margenes ? QStringLiteral("1") : QString());
 }
 
 void selPRECIO::Lee_sucursales()

@@ -63,6 +63,7 @@ private:
     QComboBox* CODIGO_NIVEL_PRECIO = nullptr;
     QComboBox* CODIGO_MONEDA = nullptr;
     QLineEdit* TASA = nullptr;
+    QLabel* lblTASA = nullptr;
     Grid* VPRECIO = nullptr;
     int decimalesPrecio_ = 4;   // of the product in the grid
 };

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QKeyEvent>
 #include <QFocusEvent>
 #include <QApplication>
@@ -320,6 +321,23 @@ TEST_F(FormaPrecio, TasaSieteDecimales)
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(forma.tasa(), &sale);
     EXPECT_EQ(forma.tasa()->text(), QStringLiteral("7.1234568"));
+}
+
+// The grid and the new-column controls follow the tab in front.
+TEST_F(FormaPrecio, GridSoloConPestanaPrecios)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    auto* pestanas = forma.findChild<QTabWidget*>();
+    ASSERT_NE(pestanas, nullptr);
+    pestanas->setCurrentIndex(0);
+    EXPECT_FALSE(forma.precios()->isEnabled());
+    EXPECT_FALSE(forma.tasa()->isEnabled());
+    pestanas->setCurrentIndex(1);
+    EXPECT_TRUE(forma.precios()->isEnabled());
+    EXPECT_TRUE(forma.moneda()->isEnabled());
 }
 
 TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
