@@ -338,6 +338,19 @@ TEST_F(FormaPrecio, GridSoloConPestanaPrecios)
     pestanas->setCurrentIndex(1);
     EXPECT_TRUE(forma.precios()->isEnabled());
     EXPECT_TRUE(forma.moneda()->isEnabled());
+    EXPECT_FALSE(forma.tasa()->isHidden());
+}
+
+// In a list of margins the rate box is hidden and holds 1.
+TEST_F(FormaPrecio, TasaOcultaEnListaDeMargenes)
+{
+    Producto();
+    Datos(QStringLiteral("UPDATE GN_LISTA_PRECIO_ENC SET VALOR_O_MARGEN = 'M'"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    EXPECT_TRUE(forma.tasa()->isHidden());
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("1"));
 }
 
 TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
