@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <functional>
 #include <QVBoxLayout>
 
@@ -25,6 +26,8 @@
 #include "Lista_seleccion.h"
 #include "parNIVEL_PRECIO.h"
 #include "Grid.h"
+#include "Caja_codigo.h"
+#include "FUN_IN_PRODUCTO.h"
 #include "Manejo_Grid.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -50,6 +53,26 @@ public:
 
 private:
     std::function<void()> accion_;
+};
+
+// A right click on the grid, by the cell under the pointer.
+class Filtro_clic_derecho : public QObject {
+public:
+    Filtro_clic_derecho(QAbstractItemView* vista, std::function<void(int, int)> accion)
+        : QObject(vista), vista_(vista), accion_(std::move(accion)) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+            return false;
+        const QModelIndex i = vista_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid())
+            accion_(i.column() + 1, i.row() + 1);
+        return true;
+    }
+
+private:
+    QAbstractItemView* vista_;
+    std::function<void(int, int)> accion_;
 };
 
 Forma_catalogo::Descripcion Descripcion_PRECIO()
@@ -143,18 +166,27 @@ void selPRECIO::Controles_propios(QGridLayout*)
     TASA->setObjectName(QStringLiteral("TASA"));
     TASA->setMaxLength(14);
     TASA->setAlignment(Qt::AlignRight);
+    {
+        ReglaNumero regla;
+        regla.decimales = 7;
+        Caja_numero(TASA, regla);
+        Caja_selecciona(TASA);
+    }
     auto* boton = new QPushButton(QStringLiteral("->"), nueva);
     boton->setObjectName(QStringLiteral("cmdNewCol"));
     auto* capaNueva = new QHBoxLayout(nueva);
     capaNueva->addWidget(new QLabel(QStringLiteral("Moneda :"), nueva));
     capaNueva->addWidget(CODIGO_MONEDA);
-    capaNueva->addWidget(new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva));
+    lblTASA = new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva);
+    lblTASA->setObjectName(QStringLiteral("lblTASA"));
+    capaNueva->addWidget(lblTASA);
     capaNueva->addWidget(TASA);
     capaNueva->addWidget(boton);
     auto* etiquetaProducto = new QLabel(QStringLiteral("Producto :"), tab);
     etiquetaProducto->setObjectName(QStringLiteral("lblPRODUCTO"));
     VPRECIO = new Grid(tab);
     VPRECIO->setObjectName(QStringLiteral("VPRECIO"));
+    VPRECIO->viewport()->installEventFilter(new Filtro_clic_derecho(VPRECIO, [this](int c, int f) { VPRECIO_ClicDerecho(c, f); }));
     const int base = capa->rowCount();
     capa->addWidget(etiquetaProducto, base, 0);
     capa->addWidget(CODIGO_PRODUCTO, base, 1);
@@ -163,6 +195,15 @@ void selPRECIO::Controles_propios(QGridLayout*)
     capa->addWidget(CODIGO_NIVEL_PRECIO, base + 1, 1, 1, 2);
     capa->addWidget(nueva, base + 2, 0, 1, 3);
     capa->addWidget(VPRECIO, base + 3, 0, 1, 3);
+    // The grid and the new-column controls work only while their tab is in front.
+    const auto enFrente = [this, pestanas, tab, boton] {
+        const bool precios = pestanas->currentWidget() == tab;
+        for (QWidget* w : {static_cast<QWidget*>(VPRECIO), static_cast<QWidget*>(CODIGO_MONEDA),
+                           static_cast<QWidget*>(TASA), static_cast<QWidget*>(boton)})
+            w->setEnabled(precios);
+    };
+    connect(pestanas, &QTabWidget::currentChanged, this, enFrente);
+    enFrente();
     const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
     Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
                               " Where CODIGO_EMPRESA = ") + empresa
@@ -206,6 +247,7 @@ void selPRECIO::Controles_propios(QGridLayout*)
         TASA->setText(Consulta_valor(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = ")
                                          + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_MONEDA = ")
                                          + Texto_SQL(codigo), true).trimmed());
+        Redondea_texto(TASA, 7);
         TASA->setEnabled(codigo != monedaBase_);
     });
     connect(boton, &QPushButton::clicked, this, [this] { cmdNewCol_Click(); });
@@ -245,7 +287,10 @@ void selPRECIO::Define_Grid()
     VPRECIO->modelo()->ponTitulo(1, QStringLiteral("UM"));
     VPRECIO->ponFilas(0);
     const QString codigo = CODIGO_PRODUCTO->text().trimmed();
+    decimalesPrecio_ = 4;
     if (!codigo.isEmpty()) {
+        decimalesPrecio_ = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt();
+        const int decimalesCantidad = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("C")).toInt();
         Agrega_SQL(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
                                   " Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
                    + QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(codigo)
@@ -254,7 +299,8 @@ void selPRECIO::Define_Grid()
         QStringList filas;
         if (Lee_consulta(rs) == Lectura::Filas)
             for (; !rs.eof(); rs.siguiente())
-                filas << rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2) + QStringLiteral(" (") + rs.texto(3) + QLatin1Char(')');
+                filas << rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2) + QStringLiteral(" (")
+                         + QString::number(rs.texto(3).toDouble(), 'f', decimalesCantidad) + QLatin1Char(')');
         if (!filas.isEmpty()) {
             filas << QStringLiteral("** Eliminar **");
             VPRECIO->ponFilas(int(filas.size()));
@@ -299,6 +345,13 @@ void selPRECIO::LeeGrid()
     }
 }
 
+void selPRECIO::VPRECIO_ClicDerecho(int col, int fila)
+{
+    // Only ticks: a left click is what unticks.
+    if ((modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR) && col > 1 && fila >= 1 && fila == VPRECIO->filas())
+        VPRECIO->ponTexto(col, fila, QStringLiteral("1"));
+}
+
 bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
 {
     for (int c = 1; c <= VPRECIO->columnas(); ++c) {
@@ -314,7 +367,7 @@ bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
     col.tipo = ModeloGrid::Numero;
     col.minimo = QStringLiteral("0");
     col.maximo = Margenes() ? QStringLiteral("999") : QStringLiteral("9999999999");
-    col.decimales = Margenes() ? 2 : 4;
+    col.decimales = Margenes() ? 2 : decimalesPrecio_;
     VPRECIO->agregaColumna(col);
     const int c = VPRECIO->columnas();
     QString titulo = moneda;
@@ -357,7 +410,7 @@ void selPRECIO::cmdNewCol_Click()
         QStringList valores;
         for (int f = 1; f < VPRECIO->filas(); ++f)
             valores << VPRECIO->texto(base, f);
-        const auto copia = Copia_por_tasa(valores, Margenes() ? QStringLiteral("1") : TASA->text(), Margenes() ? 2 : 4);
+        const auto copia = Copia_por_tasa(valores, Margenes() ? QStringLiteral("1") : TASA->text(), Margenes() ? 2 : decimalesPrecio_);
         if (copia)
             for (int f = 1; f < VPRECIO->filas(); ++f)
                 VPRECIO->ponTexto(c, f, copia->at(f - 1));
@@ -428,6 +481,11 @@ void selPRECIO::Muestra_propios()
 {
     Lee_sucursales();
     LeeGrid();
+    // A list of margins copies the base margins unchanged: no rate to ask for.
+    const bool margenes = Margenes();
+    TASA->setVisible(!margenes);
+    lblTASA->setVisible(!margenes);
+    TASA->setText(margenes ? QStringLiteral("1") : QString());
 }
 
 void selPRECIO::Lee_sucursales()

@@ -37,6 +37,8 @@ public:
     bool NuevaCol(const QString& moneda, bool conDescripcion);
     // "->": the chosen currency's column, copied from the base column through the rate.
     void cmdNewCol_Click();
+    // A right click on a cell: in Agregar and Modificar a deletion box is ticked, never unticked.
+    void VPRECIO_ClicDerecho(int col, int fila);
 
 protected:
     void Controles_propios(QGridLayout* capa) override;
@@ -61,5 +63,7 @@ private:
     QComboBox* CODIGO_NIVEL_PRECIO = nullptr;
     QComboBox* CODIGO_MONEDA = nullptr;
     QLineEdit* TASA = nullptr;
+    QLabel* lblTASA = nullptr;
     Grid* VPRECIO = nullptr;
+    int decimalesPrecio_ = 4;   // of the product in the grid
 };

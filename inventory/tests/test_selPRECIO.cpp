@@ -3,6 +3,11 @@
 // currency it needs, and "Listado" with and without pictures.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QKeyEvent>
+#include <QFocusEvent>
+#include <QApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -231,8 +236,8 @@ TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
     forma.tasa()->setText(QStringLiteral("8"));
     forma.cmdNewCol_Click();
     ASSERT_EQ(g->columnas(), 3);
-    EXPECT_EQ(g->texto(3, 1), QStringLiteral("20.0000"));
-    EXPECT_EQ(g->texto(3, 2), QStringLiteral("2.0000"));
+    EXPECT_EQ(g->texto(3, 1), QStringLiteral("20.00"));
+    EXPECT_EQ(g->texto(3, 2), QStringLiteral("2.00"));
     // The same currency again is refused.
     forma.cmdNewCol_Click();
     EXPECT_EQ(g->columnas(), 3);
@@ -254,6 +259,98 @@ TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
     forma.Aceptar();
     EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
     EXPECT_EQ(Precios(), QStringLiteral("USD/CAJ=20.00,USD/UNI=2.00"));
+}
+
+// Price cells take the decimals of the product's type, the unit factors its quantity decimals.
+TEST_F(FormaPrecio, DecimalesDelTipoDeProducto)
+{
+    Producto();
+    Datos(QStringLiteral("UPDATE IN_TIPO_PRODUCTO SET DECIMAL_EN_PRECIO = 3, DECIMAL_EN_CANTIDAD = 1"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    Grid* g = forma.precios();
+    ASSERT_EQ(g->filas(), 3);
+    EXPECT_TRUE(g->texto(1, 1).endsWith(QStringLiteral("(12.0)"))) << g->texto(1, 1).toStdString();
+    forma.moneda()->setCurrentIndex(forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith));
+    forma.tasa()->setText(QStringLiteral("3"));
+    forma.cmdNewCol_Click();
+    ASSERT_EQ(g->columnas(), 3);
+    EXPECT_EQ(g->texto(3, 2), QStringLiteral("5.333"));
+}
+
+// A right click ticks a deletion box in Modificar, twice still ticked; a price cell is left alone.
+TEST_F(FormaPrecio, ClicDerechoMarcaEliminar)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    forma.show();
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    Grid* g = forma.precios();
+    ASSERT_EQ(g->filas(), 3);
+    const auto clic = [g](int fila, int col) {
+        const QPoint p = g->visualRect(g->modelo()->index(fila - 1, col - 1)).center();
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), g->viewport()->mapToGlobal(QPointF(p)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+    };
+    clic(3, 2);
+    EXPECT_EQ(g->valor(2, 3), 1);
+    clic(3, 2);
+    EXPECT_EQ(g->valor(2, 3), 1);
+    clic(2, 2);
+    EXPECT_EQ(g->texto(2, 2).toDouble(), 16);
+}
+
+// The rate box: 7 decimals from the currency, letters refused, rounded on leaving.
+TEST_F(FormaPrecio, TasaSieteDecimales)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    const int usd = forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith);
+    forma.moneda()->setCurrentIndex(usd);
+    emit forma.moneda()->activated(usd);
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("8.0000000"));
+    forma.tasa()->setText(QStringLiteral("7.123456789"));
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(forma.tasa(), &letra);
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("7.123456789"));
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(forma.tasa(), &sale);
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("7.1234568"));
+}
+
+// The grid and the new-column controls follow the tab in front.
+TEST_F(FormaPrecio, GridSoloConPestanaPrecios)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    auto* pestanas = forma.findChild<QTabWidget*>();
+    ASSERT_NE(pestanas, nullptr);
+    pestanas->setCurrentIndex(0);
+    EXPECT_FALSE(forma.precios()->isEnabled());
+    EXPECT_FALSE(forma.tasa()->isEnabled());
+    pestanas->setCurrentIndex(1);
+    EXPECT_TRUE(forma.precios()->isEnabled());
+    EXPECT_TRUE(forma.moneda()->isEnabled());
+    EXPECT_FALSE(forma.tasa()->isHidden());
+}
+
+// In a list of margins the rate box is hidden and holds 1.
+TEST_F(FormaPrecio, TasaOcultaEnListaDeMargenes)
+{
+    Producto();
+    Datos(QStringLiteral("UPDATE GN_LISTA_PRECIO_ENC SET VALOR_O_MARGEN = 'M'"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    EXPECT_TRUE(forma.tasa()->isHidden());
+    EXPECT_EQ(forma.tasa()->text(), QStringLiteral("1"));
 }
 
 TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
