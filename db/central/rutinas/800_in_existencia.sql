@@ -133,6 +133,32 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-transfer number of a warehouse';
 
+-- tipo_corr: P order, C quotation, D return.
+CREATE OR REPLACE FUNCTION fa_correlativo(codigo_empresa char, codigo_sucursal char, tipo_corr char,
+                                          resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    IF fa_correlativo.tipo_corr IS NULL OR fa_correlativo.tipo_corr NOT IN ('P', 'C', 'D') THEN
+        RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo.tipo_corr, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM qev_exige_resultado(fa_correlativo.resultado);
+    INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
+    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, fa_correlativo.tipo_corr
+      FROM GN_SUCURSAL s
+     WHERE s.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
+    ON CONFLICT DO NOTHING;
+    RETURN QUERY
+    UPDATE FA_CORRELATIVO c SET ULTIMO_NUMERO = c.ULTIMO_NUMERO + 1
+     WHERE c.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
+       AND c.TIPO_CORR = fa_correlativo.tipo_corr
+    RETURNING c.ULTIMO_NUMERO;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_correlativo(char, char, char, char) IS 'Next order (P), quotation (C) or return (D) number of a branch';
+
 -- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed per
 -- row, location rows are locked in key order, then warehouse rows in key order, and each figure
 -- is computed by the UPDATE that locks its row, so two documents touching the same products in

@@ -39,7 +39,9 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
     ($$SELECT gn_exige_permiso('COS')$$, 'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso COS para esta operación'),
     ($$SELECT in_factor('EXI', 'P1', 'XX')$$, 'P0001 La unidad de medida XX no existe para el producto P1'),
     ($$SELECT in_factor('EXI', 'P1', 'CER')$$, 'P0001 La unidad de medida CER del producto P1 tiene factor de conversión cero'),
-    ($$SELECT in_correlativo_es('EXI', 'B1', 'ENT', 'N')$$, 'P0001 Tipo de resultado no válido: N')
+    ($$SELECT in_correlativo_es('EXI', 'B1', 'ENT', 'N')$$, 'P0001 Tipo de resultado no válido: N'),
+    ($$SELECT fa_correlativo('EXI', 'S1', 'P', 'N')$$, 'P0001 Tipo de resultado no válido: N'),
+    ($$SELECT fa_correlativo('EXI', 'S1', 'X')$$, 'P0001 Tipo de correlativo no válido: X')
   ) c(sentencia, error);
 SELECT pg_temp.comprueba(in_factor('EXI', 'P1', 'CAJ') = 12, 'factor of a box');
 
@@ -49,12 +51,34 @@ INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMI
 VALUES ('EXI', 'B1', 'ENT', 5, getdate());
 SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_es('EXI', 'B1', 'ENT')) = 6, 'a used number is skipped');
 DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI';
-SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_correlativo_es('EXI', 'B9', 'ENT')), 'no number for a missing warehouse');
 INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
 SELECT 'EXI', 'ING', 'Ingreso' WHERE NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'EXI');
-SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_ing('EXI', 'S1', 'ING')) = 1
-                         AND (SELECT numero FROM in_correlativo_ing('EXI', 'S1', 'ING')) = 2, 'income numbers');
-SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_tras('EXI', 'B2')) = 1, 'transfer number');
+-- Each counter: two calls give the next two numbers (each counter of its own); a missing owner
+-- or type gives no row.
+CREATE FUNCTION pg_temp.numero(sentencia text) RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+    n integer;
+BEGIN
+    EXECUTE sentencia INTO n;
+    RETURN n;
+END
+$$;
+SELECT pg_temp.comprueba((pg_temp.numero(c.sentencia), pg_temp.numero(c.sentencia)) = (c.primero, c.primero + 1)
+                         AND pg_temp.numero(c.sin_dueno) IS NULL, c.sentencia)
+  FROM (VALUES
+    ('SELECT numero FROM in_correlativo_es(''EXI'', ''B2'', ''ENT'')', 1,
+     'SELECT numero FROM in_correlativo_es(''EXI'', ''B9'', ''ENT'')'),
+    ('SELECT numero FROM in_correlativo_ing(''EXI'', ''S1'', ''ING'')', 1,
+     'SELECT numero FROM in_correlativo_ing(''EXI'', ''S9'', ''ING'')'),
+    ('SELECT numero FROM in_correlativo_tras(''EXI'', ''B2'')', 1,
+     'SELECT numero FROM in_correlativo_tras(''EXI'', ''B9'')'),
+    ('SELECT numero FROM fa_correlativo(''EXI'', ''S1'', ''P'')', 1,
+     'SELECT numero FROM fa_correlativo(''EXI'', ''S9'', ''P'')'),
+    ('SELECT numero FROM fa_correlativo(''EXI'', ''S1'', ''C'')', 1,
+     'SELECT numero FROM fa_correlativo(''EXI'', ''S9'', ''C'')'),
+    ('SELECT numero FROM fa_correlativo(''EXI'', ''S1'', ''D'')', 1,
+     'SELECT numero FROM fa_correlativo(''EXI'', ''S9'', ''D'')')
+  ) c(sentencia, primero, sin_dueno);
 
 -- Ledger events and the figures they leave (location U1 of B1, warehouse B1), applied in order.
 CREATE TEMP TABLE eventos (paso int, q numeric, pen_aut int, entsal int, ubica char(10),
