@@ -159,14 +159,27 @@ END
 $funcion$;
 COMMENT ON FUNCTION fa_correlativo(char, char, char, char) IS 'Next order (P), quotation (C) or return (D) number of a branch';
 
--- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed per
--- row, location rows are locked in key order, then warehouse rows in key order, and each figure
--- is computed by the UPDATE that locks its row, so two documents touching the same products in
--- any order neither deadlock nor lose a change.
+-- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed once
+-- per row, location rows are locked in key order, then warehouse rows in key order, and each
+-- figure is computed by the UPDATE run after its row is locked, so two documents touching the
+-- same products in any order neither deadlock nor lose a change. The summed changes are joined to
+-- the rows by their whole keys, so the work follows the changes, not the size of the ledger.
 --   (entsal, pen_aut) (1,0) pending entry: transit +q      (1,1) authorised entry: available +q, transit -q
 --                     (2,0) pending exit: available -q, reserved +q      (2,1) authorised exit: reserved -q
 -- A negative q undoes. A change without location is transit of a pending entry not yet placed,
 -- kept by the warehouse only.
+-- The routines that take a document's lines as arrays keep plan_cache_mode = auto for their own
+-- call (a SET clause) and call this with the number of lines: a reused plan is built for arrays of
+-- an unknown size (a few rows), good for a few lines but not for a thousand, so a large document
+-- has its statements planned for its own arrays.
+CREATE OR REPLACE FUNCTION qev_planes_por_tamano(filas integer) RETURNS void
+    LANGUAGE sql VOLATILE
+BEGIN ATOMIC
+    SELECT set_config('plan_cache_mode', 'force_custom_plan', true) WHERE filas > 64;
+END;
+COMMENT ON FUNCTION qev_planes_por_tamano(integer) IS
+    'Within a routine declared SET plan_cache_mode = auto: plans each statement for its own values when the arrays are large';
+
 -- The changes summed per location row (a Null location: the warehouse's unlocated transit).
 CREATE OR REPLACE FUNCTION in_existencia_delta(cambios in_cambio_existencia[])
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
@@ -189,12 +202,24 @@ COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock change
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = auto
 AS $funcion$
 #variable_conflict use_column
 DECLARE
     empresa constant char(5) := in_existencia_lote.codigo_empresa;
+    -- The changes summed once, per location row and per warehouse row, each in key order.
+    u_bod   char(5)[];
+    u_ubi   char(10)[];
+    u_pro   char(30)[];
+    u_disp  numeric[];
+    u_res   numeric[];
+    u_tra   numeric[];
+    b_bod   char(5)[];
+    b_pro   char(30)[];
+    b_disp  numeric[];
+    b_res   numeric[];
+    b_tra   numeric[];
     r       record;
-    queda   numeric;
 BEGIN
     IF EXISTS (SELECT FROM unnest(cambios) c
                 WHERE c.cantidad_st IS NULL OR c.codigo_bodega IS NULL OR c.codigo_producto IS NULL
@@ -202,60 +227,72 @@ BEGIN
                    OR (c.codigo_ubica IS NULL AND (c.entsal, c.pen_aut) <> (1, 0))) THEN
         RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
     END IF;
+    PERFORM qev_planes_por_tamano(cardinality(cambios));
+    -- Key order is byte order (COLLATE "C"): the same for every caller, and cheap to sort.
+    WITH d AS MATERIALIZED (
+        SELECT * FROM in_existencia_delta(cambios)
+    ), u AS (
+        SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_ubica) AS ub, array_agg(o.codigo_producto) AS p,
+               array_agg(o.disponible) AS di, array_agg(o.reserva) AS r, array_agg(o.transito) AS t
+          FROM (SELECT * FROM d WHERE d.codigo_ubica IS NOT NULL
+                 ORDER BY d.codigo_bodega COLLATE "C", d.codigo_ubica COLLATE "C", d.codigo_producto COLLATE "C") o
+    ), w AS (
+        SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_producto) AS p,
+               array_agg(o.di) AS di, array_agg(o.r) AS r, array_agg(o.t) AS t
+          FROM (SELECT d.codigo_bodega, d.codigo_producto, sum(d.disponible) AS di, sum(d.reserva) AS r,
+                       sum(d.transito) AS t
+                  FROM d GROUP BY 1, 2 ORDER BY d.codigo_bodega COLLATE "C", d.codigo_producto COLLATE "C") o
+    )
+    SELECT u.b, u.ub, u.p, u.di, u.r, u.t, w.b, w.p, w.di, w.r, w.t
+      INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra
+      FROM u, w;
 
-    -- Rows are made on first use, in key order.
+    -- Locations: made on first use, locked in key order by one statement, changed by another (each
+    -- figure computed after its lock).
     INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
-    SELECT empresa, d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d
-     WHERE d.codigo_ubica IS NOT NULL ORDER BY 2, 3, 4
+    SELECT empresa, k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
     ON CONFLICT DO NOTHING;
-    -- Locked in key order by one statement, then changed by another: each figure is computed
-    -- after its lock.
     PERFORM FROM IN_UBICACION_PRODUCTO u
      WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
-           (SELECT d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d)
-     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) k(b, u, p))
+     ORDER BY u.CODIGO_BODEGA COLLATE "C", u.CODIGO_UBICA COLLATE "C", u.CODIGO_PRODUCTO COLLATE "C"
        FOR UPDATE;
     FOR r IN
         WITH cambio AS (
             UPDATE IN_UBICACION_PRODUCTO u
-               SET DISPONIBLE_UP = u.DISPONIBLE_UP + d.disponible, RESERVA_UP = u.RESERVA_UP + d.reserva,
-                   TRANSITO_UP = u.TRANSITO_UP + d.transito
-              FROM in_existencia_delta(cambios) d
-             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = d.codigo_bodega AND u.CODIGO_UBICA = d.codigo_ubica
-               AND u.CODIGO_PRODUCTO = d.codigo_producto
-            RETURNING d.codigo_bodega, d.codigo_ubica, d.codigo_producto, d.disponible, u.DISPONIBLE_UP AS queda)
+               SET DISPONIBLE_UP = u.DISPONIBLE_UP + k.d, RESERVA_UP = u.RESERVA_UP + k.r, TRANSITO_UP = u.TRANSITO_UP + k.t
+              FROM unnest(u_bod, u_ubi, u_pro, u_disp, u_res, u_tra) k(b, u, p, d, r, t)
+             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p
+            RETURNING u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, k.d AS disponible, u.DISPONIBLE_UP AS queda)
         SELECT * FROM cambio c WHERE c.disponible < 0 AND c.queda < 0
-         ORDER BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto
+         ORDER BY c.CODIGO_BODEGA, c.CODIGO_UBICA, c.CODIGO_PRODUCTO
     LOOP
         IF coalesce(permite_negativo, 0) = 0 THEN
             RAISE EXCEPTION 'No hay existencia disponible del producto % en la ubicación % de la bodega % (disponible %)',
-                  rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda - r.disponible
+                  rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), r.queda - r.disponible
                   USING ERRCODE = 'P0001';
         END IF;
         PERFORM qev_aviso(format('La existencia disponible del producto %s en la ubicación %s de la bodega %s queda en %s',
-                          rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda));
+                          rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), r.queda));
     END LOOP;
 
+    -- Then warehouses, the same way.
     INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-    SELECT DISTINCT empresa, d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d ORDER BY 2, 3
+    SELECT empresa, k.b, k.p FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n) ORDER BY k.n
     ON CONFLICT DO NOTHING;
     PERFORM FROM IN_BODEGA_PRODUCTO b
      WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d)
-     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT k.b, k.p FROM unnest(b_bod, b_pro) k(b, p))
+     ORDER BY b.CODIGO_BODEGA COLLATE "C", b.CODIGO_PRODUCTO COLLATE "C"
        FOR UPDATE;
     UPDATE IN_BODEGA_PRODUCTO b
-       SET DISPONIBLE_BP = b.DISPONIBLE_BP + d.disponible, RESERVA_BP = b.RESERVA_BP + d.reserva,
-           TRANSITO_BP = b.TRANSITO_BP + d.transito
-      FROM (SELECT x.codigo_bodega, x.codigo_producto, sum(x.disponible) AS disponible, sum(x.reserva) AS reserva,
-                   sum(x.transito) AS transito
-              FROM in_existencia_delta(cambios) x GROUP BY 1, 2) d
-     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = d.codigo_bodega AND b.CODIGO_PRODUCTO = d.codigo_producto;
+       SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
+      FROM unnest(b_bod, b_pro, b_disp, b_res, b_tra) k(b, p, d, r, t)
+     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = k.b AND b.CODIGO_PRODUCTO = k.p;
 END
 $funcion$;
 COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS
-    'Applies stock changes to the location and warehouse rows, locked in key order; refuses negative available stock unless allowed';
+    'Applies stock changes to the location and warehouse rows, taken in key order; refuses negative available stock unless allowed';
 
 CREATE OR REPLACE FUNCTION in_existencia(codigo_empresa char, codigo_bodega char, codigo_ubica char, codigo_producto char,
                                          cantidad_st numeric, pen_aut integer, entsal integer,
