@@ -219,6 +219,7 @@ DECLARE
     b_disp  numeric[];
     b_res   numeric[];
     b_tra   numeric[];
+    filas   bigint;
     r       record;
 BEGIN
     IF EXISTS (SELECT FROM unnest(cambios) c
@@ -247,16 +248,20 @@ BEGIN
       INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra
       FROM u, w;
 
-    -- Locations: made on first use, locked in key order by one statement, changed by another (each
-    -- figure computed after its lock).
-    INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
-    SELECT empresa, k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
-    ON CONFLICT DO NOTHING;
-    PERFORM FROM IN_UBICACION_PRODUCTO u
-     WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) k(b, u, p))
-     ORDER BY u.CODIGO_BODEGA COLLATE "C", u.CODIGO_UBICA COLLATE "C", u.CODIGO_PRODUCTO COLLATE "C"
-       FOR UPDATE;
+    -- Locations: locked in key order by one statement (the rows missing are made first, in key
+    -- order, and the lock taken again), changed by another: each figure is computed after its lock.
+    FOR vuelta IN 1 .. 2 LOOP
+        PERFORM FROM IN_UBICACION_PRODUCTO u
+         WHERE u.CODIGO_EMPRESA = empresa
+           AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) k(b, u, p))
+         ORDER BY u.CODIGO_BODEGA COLLATE "C", u.CODIGO_UBICA COLLATE "C", u.CODIGO_PRODUCTO COLLATE "C"
+           FOR UPDATE;
+        GET DIAGNOSTICS filas = ROW_COUNT;
+        EXIT WHEN filas >= coalesce(cardinality(u_bod), 0);
+        INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+        SELECT empresa, k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
+        ON CONFLICT DO NOTHING;
+    END LOOP;
     FOR r IN
         WITH cambio AS (
             UPDATE IN_UBICACION_PRODUCTO u
@@ -277,14 +282,18 @@ BEGIN
     END LOOP;
 
     -- Then warehouses, the same way.
-    INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-    SELECT empresa, k.b, k.p FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n) ORDER BY k.n
-    ON CONFLICT DO NOTHING;
-    PERFORM FROM IN_BODEGA_PRODUCTO b
-     WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT k.b, k.p FROM unnest(b_bod, b_pro) k(b, p))
-     ORDER BY b.CODIGO_BODEGA COLLATE "C", b.CODIGO_PRODUCTO COLLATE "C"
-       FOR UPDATE;
+    FOR vuelta IN 1 .. 2 LOOP
+        PERFORM FROM IN_BODEGA_PRODUCTO b
+         WHERE b.CODIGO_EMPRESA = empresa
+           AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT k.b, k.p FROM unnest(b_bod, b_pro) k(b, p))
+         ORDER BY b.CODIGO_BODEGA COLLATE "C", b.CODIGO_PRODUCTO COLLATE "C"
+           FOR UPDATE;
+        GET DIAGNOSTICS filas = ROW_COUNT;
+        EXIT WHEN filas >= coalesce(cardinality(b_bod), 0);
+        INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+        SELECT empresa, k.b, k.p FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n) ORDER BY k.n
+        ON CONFLICT DO NOTHING;
+    END LOOP;
     UPDATE IN_BODEGA_PRODUCTO b
        SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
       FROM unnest(b_bod, b_pro, b_disp, b_res, b_tra) k(b, p, d, r, t)

@@ -193,6 +193,35 @@ SELECT pg_temp.cuadra('exit authorised');
 SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
 
+-- A large document (its statements planned for its own arrays): 70 products entered at their
+-- active cost and taken out again, the ledger agreeing after each step.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'EXI', 'G' || i, 'Grande ' || i, 'S', 0, i, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM generate_series(1, 70) i;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'EXI', 'G' || i, 'CAJ', 'Caja', 6, 'A' FROM generate_series(1, 70) i;
+SELECT in_movimiento_aplica('EXI', 'B2', 'ENT',
+           in_movimiento_crea('EXI', 'B2', 'ENT', getdate(), NULL, NULL,
+                              ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', 2)::in_linea_movimiento FROM generate_series(1, 70) i)));
+SELECT pg_temp.cuadra('a large entry');
+SELECT pg_temp.comprueba(count(*) = 70 AND bool_and(d.ENTRADA_ST = 12 AND d.COSTO_UNITARIO_ST = p.COSTO_ACTIVO
+                                                    AND d.COSTO_PROMEDIO_ST = p.COSTO_ACTIVO AND p.COSTO_PROMEDIO = p.COSTO_ACTIVO),
+                         'a large entry valued')
+  FROM IN_MOVIMIENTO_DET d JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+ WHERE d.CODIGO_EMPRESA = 'EXI' AND d.CODIGO_BODEGA = 'B2' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT';
+SELECT in_movimiento_aplica('EXI', 'B2', 'SAL',
+           in_movimiento_crea('EXI', 'B2', 'SAL', getdate(), NULL, NULL,
+                              ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', 1)::in_linea_movimiento FROM generate_series(1, 70) i)));
+SELECT pg_temp.cuadra('a large exit');
+SELECT pg_temp.comprueba(count(*) = 70 AND bool_and(DISPONIBLE_BP = 6), 'half of each product left')
+  FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B2' AND CODIGO_PRODUCTO LIKE 'G%';
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_movimiento_crea('EXI', 'B2', 'SAL', getdate(), NULL, NULL,
+                              ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', CASE i WHEN 70 THEN 2 ELSE 1 END)::in_linea_movimiento
+                                      FROM generate_series(1, 70) i))$$)
+                         = 'P0001 No hay existencia disponible del producto G70 en la ubicación U1 de la bodega B2 (disponible 6.00000)',
+                         'a large exit beyond the stock of one product');
+
 -- Control rows: stamped by the database; an earlier connection's row with this pid is purged.
 INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (0, 'UNO', now()), (99, 'DOS', now());
 SELECT pg_temp.comprueba(bool_and(PROCESO_ID = pg_backend_pid()), 'stamped with this connection') FROM TM_PARAMETRO_TRIGGER;
