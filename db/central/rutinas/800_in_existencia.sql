@@ -168,17 +168,18 @@ COMMENT ON FUNCTION fa_correlativo(char, char, char, char) IS 'Next order (P), q
 --                     (2,0) pending exit: available -q, reserved +q      (2,1) authorised exit: reserved -q
 -- A negative q undoes. A change without location is transit of a pending entry not yet placed,
 -- kept by the warehouse only.
--- The routines that take a document's lines as arrays keep plan_cache_mode = auto for their own
--- call (a SET clause) and call this with the number of lines: a reused plan is built for arrays of
--- an unknown size (a few rows), good for a few lines but not for a thousand, so a large document
--- has its statements planned for its own arrays.
+-- The routines that take a document's lines as arrays run with SET plan_cache_mode =
+-- force_generic_plan: each statement is planned once per connection, for arrays of unknown size
+-- (a few rows), instead of at every call. Such a plan suits a few lines but not a thousand (a
+-- nested loop over two arrays), so they call this with the number of lines: a large document has
+-- its statements planned for its own arrays until the routine returns.
 CREATE OR REPLACE FUNCTION qev_planes_por_tamano(filas integer) RETURNS void
     LANGUAGE sql VOLATILE
 BEGIN ATOMIC
     SELECT set_config('plan_cache_mode', 'force_custom_plan', true) WHERE filas > 64;
 END;
 COMMENT ON FUNCTION qev_planes_por_tamano(integer) IS
-    'Within a routine declared SET plan_cache_mode = auto: plans each statement for its own values when the arrays are large';
+    'Within a routine declared with its own plan_cache_mode: plans each statement for its own values when the arrays are large';
 
 -- The changes summed per location row (a Null location: the warehouse's unlocated transit).
 CREATE OR REPLACE FUNCTION in_existencia_delta(cambios in_cambio_existencia[])
@@ -202,7 +203,7 @@ COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock change
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET plan_cache_mode = auto
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE

@@ -186,7 +186,7 @@ COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                 numero_movimiento integer) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET plan_cache_mode = auto
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE
