@@ -162,25 +162,14 @@ COMMENT ON FUNCTION fa_correlativo(char, char, char, char) IS 'Next order (P), q
 -- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed once
 -- per row, location rows are locked in key order, then warehouse rows in key order, and each
 -- figure is computed by the UPDATE run after its row is locked, so two documents touching the
--- same products in any order neither deadlock nor lose a change. The summed changes are joined to
--- the rows by their whole keys, so the work follows the changes, not the size of the ledger.
+-- same products in any order neither deadlock nor lose a change. Each row is looked up by its
+-- key and written by its address, so the work follows the changes, not the size of the ledger.
+-- The statements are planned once per connection (force_generic_plan) and never scan a table
+-- whole (enable_seqscan off: a plan made while the ledger was empty must still use its keys).
 --   (entsal, pen_aut) (1,0) pending entry: transit +q      (1,1) authorised entry: available +q, transit -q
 --                     (2,0) pending exit: available -q, reserved +q      (2,1) authorised exit: reserved -q
 -- A negative q undoes. A change without location is transit of a pending entry not yet placed,
 -- kept by the warehouse only.
--- The routines that take a document's lines as arrays run with SET plan_cache_mode =
--- force_generic_plan: each statement is planned once per connection, for arrays of unknown size
--- (a few rows), instead of at every call. Such a plan suits a few lines but not a thousand (a
--- nested loop over two arrays), so they call this with the number of lines: a large document has
--- its statements planned for its own arrays until the routine returns.
-CREATE OR REPLACE FUNCTION qev_planes_por_tamano(filas integer) RETURNS void
-    LANGUAGE sql VOLATILE
-BEGIN ATOMIC
-    SELECT set_config('plan_cache_mode', 'force_custom_plan', true) WHERE filas > 64;
-END;
-COMMENT ON FUNCTION qev_planes_por_tamano(integer) IS
-    'Within a routine declared with its own plan_cache_mode: plans each statement for its own values when the arrays are large';
-
 -- The changes summed per location row (a Null location: the warehouse's unlocated transit).
 CREATE OR REPLACE FUNCTION in_existencia_delta(cambios in_cambio_existencia[])
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
@@ -203,7 +192,7 @@ COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock change
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET plan_cache_mode = force_generic_plan
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -220,6 +209,8 @@ DECLARE
     b_disp  numeric[];
     b_res   numeric[];
     b_tra   numeric[];
+    u_ids   tid[];
+    b_ids   tid[];
     filas   bigint;
     r       record;
 BEGIN
@@ -229,7 +220,6 @@ BEGIN
                    OR (c.codigo_ubica IS NULL AND (c.entsal, c.pen_aut) <> (1, 0))) THEN
         RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
     END IF;
-    PERFORM qev_planes_por_tamano(cardinality(cambios));
     -- Key order is byte order (COLLATE "C"): the same for every caller, and cheap to sort.
     WITH d AS MATERIALIZED (
         SELECT * FROM in_existencia_delta(cambios)
@@ -249,26 +239,32 @@ BEGIN
       INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra
       FROM u, w;
 
-    -- Locations: locked in key order by one statement (the rows missing are made first, in key
-    -- order, and the lock taken again), changed by another: each figure is computed after its lock.
+    -- Locations: each row locked by its key, one after another in key order (a lateral look-up
+    -- over the sorted arrays); when some are missing they are made, in key order, and the lock
+    -- taken again. Then changed by another statement, each figure computed after its lock. The locked
+    -- rows are found again by their row address (ctid), which no one else can change while the
+    -- lock lasts, so neither statement depends on what the planner believes of the table.
     FOR vuelta IN 1 .. 2 LOOP
-        PERFORM FROM IN_UBICACION_PRODUCTO u
-         WHERE u.CODIGO_EMPRESA = empresa
-           AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) k(b, u, p))
-         ORDER BY u.CODIGO_BODEGA COLLATE "C", u.CODIGO_UBICA COLLATE "C", u.CODIGO_PRODUCTO COLLATE "C"
-           FOR UPDATE;
-        GET DIAGNOSTICS filas = ROW_COUNT;
+        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO u_ids, filas
+          FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
+          LEFT JOIN LATERAL (SELECT u.ctid AS id FROM IN_UBICACION_PRODUCTO u
+                              WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                                AND u.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) x ON true;
         EXIT WHEN filas >= coalesce(cardinality(u_bod), 0);
         INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
         SELECT empresa, k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
         ON CONFLICT DO NOTHING;
     END LOOP;
+    IF filas < coalesce(cardinality(u_bod), 0) THEN
+        RAISE EXCEPTION 'No se pudo crear la fila de existencia por ubicación' USING ERRCODE = 'P0001';
+    END IF;
     FOR r IN
         WITH cambio AS (
             UPDATE IN_UBICACION_PRODUCTO u
                SET DISPONIBLE_UP = u.DISPONIBLE_UP + k.d, RESERVA_UP = u.RESERVA_UP + k.r, TRANSITO_UP = u.TRANSITO_UP + k.t
-              FROM unnest(u_bod, u_ubi, u_pro, u_disp, u_res, u_tra) k(b, u, p, d, r, t)
-             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p
+              FROM unnest(u_ids, u_disp, u_res, u_tra) k(id, d, r, t)
+             WHERE u.ctid = k.id
             RETURNING u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, k.d AS disponible, u.DISPONIBLE_UP AS queda)
         SELECT * FROM cambio c WHERE c.disponible < 0 AND c.queda < 0
          ORDER BY c.CODIGO_BODEGA, c.CODIGO_UBICA, c.CODIGO_PRODUCTO
@@ -284,21 +280,23 @@ BEGIN
 
     -- Then warehouses, the same way.
     FOR vuelta IN 1 .. 2 LOOP
-        PERFORM FROM IN_BODEGA_PRODUCTO b
-         WHERE b.CODIGO_EMPRESA = empresa
-           AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT k.b, k.p FROM unnest(b_bod, b_pro) k(b, p))
-         ORDER BY b.CODIGO_BODEGA COLLATE "C", b.CODIGO_PRODUCTO COLLATE "C"
-           FOR UPDATE;
-        GET DIAGNOSTICS filas = ROW_COUNT;
+        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO b_ids, filas
+          FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n)
+          LEFT JOIN LATERAL (SELECT b.ctid AS id FROM IN_BODEGA_PRODUCTO b
+                              WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = k.b AND b.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) x ON true;
         EXIT WHEN filas >= coalesce(cardinality(b_bod), 0);
         INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
         SELECT empresa, k.b, k.p FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n) ORDER BY k.n
         ON CONFLICT DO NOTHING;
     END LOOP;
+    IF filas < coalesce(cardinality(b_bod), 0) THEN
+        RAISE EXCEPTION 'No se pudo crear la fila de existencia por bodega' USING ERRCODE = 'P0001';
+    END IF;
     UPDATE IN_BODEGA_PRODUCTO b
        SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
-      FROM unnest(b_bod, b_pro, b_disp, b_res, b_tra) k(b, p, d, r, t)
-     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = k.b AND b.CODIGO_PRODUCTO = k.p;
+      FROM unnest(b_ids, b_disp, b_res, b_tra) k(id, d, r, t)
+     WHERE b.ctid = k.id;
 END
 $funcion$;
 COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS

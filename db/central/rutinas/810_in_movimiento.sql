@@ -181,12 +181,13 @@ COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
 -- Authorises a pending movement: its stock becomes available (entries) or leaves (exits), its
 -- lines are valued and the company and warehouse averages follow the entries. The header is
 -- locked first, then the ledger rows (in key order) and then the products. The lines are read once
--- into an array; every later statement joins arrays to the tables by their whole keys, so the
--- work grows with the lines whatever the planner knows of the tables.
+-- into an array; every row is then looked up by its key from the arrays, or written by its row
+-- address (ctid) taken while it is locked, so the work grows with the lines whatever the planner
+-- believes of the tables.
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                 numero_movimiento integer) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET plan_cache_mode = force_generic_plan
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -196,12 +197,18 @@ DECLARE
     numero       constant integer := in_movimiento_aplica.numero_movimiento;
     estado       char(1);
     lineas       IN_MOVIMIENTO_DET[];
+    -- Row addresses of the lines (the header's lock keeps them), of the products and of the
+    -- warehouse rows (locked).
+    id_lineas    tid[];
     cambios      in_cambio_existencia[];
     productos    char(30)[];
-    entradas     numeric[];
+    id_productos tid[];
     costos       numeric[];
     promedios    numeric[];
+    id_bodegas   tid[];
     promedios_b  numeric[];
+    id_promedio  tid[];
+    promedios_p  numeric[];
 BEGIN
     SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -212,63 +219,68 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT array_agg(d) INTO lineas FROM IN_MOVIMIENTO_DET d
+    SELECT array_agg(d), array_agg(d.ctid) INTO lineas, id_lineas FROM IN_MOVIMIENTO_DET d
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
        AND d.NUMERO_MOVIMIENTO = numero;
-    PERFORM qev_planes_por_tamano(cardinality(lineas));
     SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
-                         CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia),
+                         CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+             FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0),
            array_agg(DISTINCT l.CODIGO_PRODUCTO)
       INTO cambios, productos
       FROM unnest(lineas) l;
-    cambios := array(SELECT c FROM unnest(cambios) c WHERE c.cantidad_st <> 0);
-    IF cardinality(cambios) > 0 THEN
+    IF cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(empresa, cambios, 1);
     END IF;
 
     -- Products last, in key order; each figure is read after its lock.
-    PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = ANY (productos)
-     ORDER BY p.CODIGO_PRODUCTO FOR UPDATE;
+    SELECT array_agg(x.id ORDER BY k.n) INTO id_productos
+      FROM unnest(productos) WITH ORDINALITY k(p, n)
+      CROSS JOIN LATERAL (SELECT p.ctid AS id FROM IN_PRODUCTO p
+                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
 
-    -- Valued per product: every figure as it is after the locks (the ledger already holds this
-    -- movement: the stock before an entry is that less q). Each product's rows are looked up by
-    -- their keys.
-    SELECT array_agg(c.producto ORDER BY c.producto), array_agg(c.entrada ORDER BY c.producto),
-           array_agg(c.costo ORDER BY c.producto),
-           array_agg(CASE WHEN c.entrada <> 0 THEN in_costo_promedio(c.existencia_emp - c.entrada, c.COSTO_PROMEDIO, c.entrada, c.costo)
-                          ELSE c.COSTO_PROMEDIO END ORDER BY c.producto),
-           array_agg(CASE WHEN c.entrada <> 0 THEN in_costo_promedio(c.existencia_bod - c.entrada, coalesce(c.COSTO_BP, 0), c.entrada, c.costo)
-                          ELSE c.COSTO_BP END ORDER BY c.producto)
-      INTO productos, entradas, costos, promedios, promedios_b
-      FROM (SELECT x.producto, x.entrada, p.COSTO_PROMEDIO, bb.COSTO_BP,
-                   in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
-                   coalesce(bb.existencia, 0) AS existencia_bod,
-                   (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = x.producto) AS existencia_emp
-              FROM (SELECT l.CODIGO_PRODUCTO AS producto, sum(l.ENTRADA_ST) AS entrada FROM unnest(lineas) l GROUP BY 1) x
-              JOIN LATERAL (SELECT p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO FROM IN_PRODUCTO p
-                             WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.producto LIMIT 1) p ON true
-              LEFT JOIN LATERAL (SELECT b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia FROM IN_BODEGA_PRODUCTO b
-                                  WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
-                                    AND b.CODIGO_PRODUCTO = x.producto LIMIT 1) bb ON true) c;
+    -- Valued per line, with the figures of its product as they are after the locks (the ledger
+    -- already holds this movement: the stock before an entry is that less q, the product's entries
+    -- in this movement). The first line of each product carries the new averages.
+    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio),
+           array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
+           array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
+           array_agg(c.id_producto) FILTER (WHERE c.primera AND c.entrada <> 0),
+           array_agg(c.promedio) FILTER (WHERE c.primera AND c.entrada <> 0)
+      INTO id_lineas, costos, promedios, id_bodegas, promedios_b, id_promedio, promedios_p
+      FROM (SELECT f.id_linea, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo)
+                        ELSE f.COSTO_PROMEDIO END AS promedio,
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo)
+                        ELSE f.COSTO_BP END AS promedio_bod
+              FROM (SELECT l.id_linea, l.primera, l.entrada, p.COSTO_PROMEDIO, p.id_producto, bb.COSTO_BP, bb.id_bodega,
+                           in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
+                           coalesce(bb.existencia, 0) AS existencia_bod,
+                           (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                             WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) AS existencia_emp
+                      FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.CODIGO_PRODUCTO AS producto,
+                                   sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
+                              FROM unnest(lineas) WITH ORDINALITY m
+                            WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l
+                      CROSS JOIN LATERAL (SELECT p.ctid AS id_producto, p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO
+                                            FROM IN_PRODUCTO p
+                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
+                      LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
+                                           FROM IN_BODEGA_PRODUCTO b
+                                          WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+                                            AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true) f) c;
 
     UPDATE IN_MOVIMIENTO_DET d
-       SET COSTO_UNITARIO_ST = v.costo, COSTO_TOTAL_MOV = round(v.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
-           COSTO_PROMEDIO_ST = v.promedio
-      FROM (SELECT l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, c.costo, c.promedio
-              FROM unnest(lineas) l
-              JOIN unnest(productos, costos, promedios) c(producto, costo, promedio) ON c.producto = l.CODIGO_PRODUCTO) v
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_UBICA = v.CODIGO_UBICA AND d.CODIGO_PRODUCTO = v.CODIGO_PRODUCTO
-       AND d.CODIGO_UM = v.CODIGO_UM;
-    UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio
-      FROM unnest(productos, entradas, promedios_b) c(producto, entrada, promedio)
-     WHERE c.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega AND b.CODIGO_PRODUCTO = c.producto;
-    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
-      FROM unnest(productos, entradas, promedios) c(producto, entrada, promedio)
-     WHERE c.entrada <> 0 AND p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.producto;
+       SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
+           COSTO_PROMEDIO_ST = k.promedio
+      FROM unnest(id_lineas, costos, promedios) k(id, costo, promedio)
+     WHERE d.ctid = k.id;
+    UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
+      FROM unnest(id_bodegas, promedios_b) k(id, promedio)
+     WHERE b.ctid = k.id;
+    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = k.promedio
+      FROM unnest(id_promedio, promedios_p) k(id, promedio)
+     WHERE p.ctid = k.id;
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
