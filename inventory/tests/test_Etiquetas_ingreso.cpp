@@ -7,6 +7,7 @@
 #include "Cantidad_etiquetas.h"
 #include "Datamax_archivo.h"
 #include "Etiquetas_ingreso.h"
+#include "Prueba_ingreso.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
@@ -68,24 +69,7 @@ protected:
     {
         PruebaBD::SetUp();
         Prepara();
-        Datos(QStringLiteral(R"SQL(
-TRUNCATE GN_EMPRESA CASCADE;
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1'), ('E2', 'Dos', '2');
-INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
-                          DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
-VALUES ('E1', 'S', 'N', 'UNI', 'N', 'S', 'N', 'I');
-INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'Productos');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('E1', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('E1', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, CODIGO_BARRAS, COD_PRODUCTO_PROVEEDOR,
-                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
-                         CODIGO_MARCA)
-VALUES ('E1', 'ARROZ', 'Arroz blanco', ' 7401 ', 'PRV-9', 'P', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
-)SQL"));
+        Datos(Datos_ingreso());
     }
     void TearDown() override
     {
@@ -122,7 +106,8 @@ TEST_F(EtiquetasProducto, SinProductoNiParametros)
 {
     EXPECT_FALSE(Imprime_etiquetas_producto(QStringLiteral("E1"), QStringLiteral("NADA"), 2));
     EXPECT_TRUE(guion().mostrados.isEmpty());
-    EXPECT_FALSE(Imprime_etiquetas_producto(QStringLiteral("E2"), QStringLiteral("ARROZ"), 2));
+    Datos(QStringLiteral("DELETE FROM IN_PARAMETRO"));
+    EXPECT_FALSE(Imprime_etiquetas_producto(QStringLiteral("E1"), QStringLiteral("ARROZ"), 2));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
     EXPECT_EQ(Impreso(), QByteArray());
 }
