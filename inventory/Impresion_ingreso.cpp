@@ -11,15 +11,6 @@
 
 namespace {
 
-// The key lines of an income's statements, with bound values.
-void Condicion_ingreso(const Llave_ingreso& l)
-{
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA      = ") + Valor_SQL(l.empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL     = ") + Valor_SQL(l.sucursal));
-    Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Valor_SQL(l.tipo));
-    Agrega_SQL(QStringLiteral("   And NUMERO_INGRESO      = ") + Valor_SQL(l.numero.toLongLong()));
-}
-
 struct Movimiento {
     QString bodega, tipo, numero;
 };
@@ -29,7 +20,7 @@ struct Movimiento {
 bool Formato_ING(const Llave_ingreso& llave, const QString& destino, bool muestraCosto)
 {
     Agrega_SQL(QStringLiteral("Select 1 from IN_INGRESO_DET"));
-    Condicion_ingreso(llave);
+    Agrega_llave_ingreso(llave);
     Resultado lineas;
     const Lectura hay = Lee_consulta(lineas);
     if (hay == Lectura::Error)
@@ -42,7 +33,7 @@ bool Formato_ING(const Llave_ingreso& llave, const QString& destino, bool muestr
 
     Agrega_SQL(QStringLiteral("Update IN_INGRESO_ENC"));
     Agrega_SQL(QStringLiteral("   Set CORR_IMPRESION      = IsNull(CORR_IMPRESION,0) + 1"));
-    Condicion_ingreso(llave);
+    Agrega_llave_ingreso(llave);
     if (!Ejecuta_SQL())
         return false;
 
@@ -61,7 +52,7 @@ bool Formato_ING(const Llave_ingreso& llave, const QString& destino, bool muestr
     Agrega_SQL(QStringLiteral("     , CODIGO_TIPO_MOVIMIENTO"));
     Agrega_SQL(QStringLiteral("     , NUMERO_MOVIMIENTO"));
     Agrega_SQL(QStringLiteral("  From IN_INGRESO_REFERENCIA"));
-    Condicion_ingreso(llave);
+    Agrega_llave_ingreso(llave);
     Resultado rs;
     QList<Movimiento> movimientos;
     for (Lee_consulta(rs); !rs.eof(); rs.siguiente())

@@ -3,10 +3,7 @@
 // stock movement its authorisation made.
 #include <QString>
 
-// The key of an income: company, branch, income type and number.
-struct Llave_ingreso {
-    QString empresa, sucursal, tipo, numero;
-};
+#include "Datos_ingreso.h"
 
 // Prints the income to the destination ("P" preview, "I" printer), its costs shown only when
 // muestraCosto. An income without lines is refused with its message and neither counted nor
