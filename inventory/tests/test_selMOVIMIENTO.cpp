@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include "RespuestasGuionadas.h"
+
 #include "Grid.h"
 #include "Imprime_movimiento.h"
 #include "Lineas_documento.h"
@@ -21,15 +23,6 @@
 #include "selMOVIMIENTO.h"
 
 namespace {
-
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class FormaMovimiento : public PruebaFormaIN {
 protected:
