@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -170,6 +171,30 @@ TEST_F(FormaMovimiento, ImprimeMovimiento)
                                  "B1: Central", "ENT: Compra local"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Bodega origen"))) << texto.toStdString();
+}
+
+// Adding: the preview shows the counter plus one; another user takes that number meanwhile, so the
+// save numbers the movement with the next one, which the form then shows in Modificar.
+TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
+{
+    Datos(QStringLiteral("INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " ULTIMO_NUM_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 41);"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.codigoBodega(), QStringLiteral("B1"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')")), QStringLiteral("42"));
+    f.observacion()->setPlainText(QStringLiteral("Primera carga"));
+    f.Aceptar();
+    EXPECT_EQ(Textos(), QString());
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ESTADO_MOVIMIENTO FROM IN_MOVIMIENTO_ENC"
+                                   " WHERE NUMERO_MOVIMIENTO = 43")),
+              QStringLiteral("Primera cargaP"));
+    EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
 }
 
 } // namespace
