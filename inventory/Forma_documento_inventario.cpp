@@ -489,13 +489,9 @@ bool Forma_documento_inventario::Columnas_propias() const
 
 int Forma_documento_inventario::Columna_lista(int subitem) const
 {
-    // Sub-items after the number: 1 date, (2 accounting date), remarks, state, the four audit columns.
-    const int s = contable_ ? 1 : 0;
-    if (subitem == 1)
-        return 2 + propiasLista_;
-    if (subitem == 2)
-        return 3 + propiasLista_;
-    return 1 + propiasLista_ + s + subitem - 1;
+    // Sub-items after the number and the member's columns: 1 date, (2 accounting date), then
+    // remarks, state and the four audit columns, the shift included by the caller.
+    return 1 + propiasLista_ + subitem;
 }
 
 void Forma_documento_inventario::Define_Llaves()
@@ -687,7 +683,7 @@ QString Forma_documento_inventario::Texto_fila(int fila, int columna) const
 QString Forma_documento_inventario::Estado_fila() const
 {
     const int fila = Registros->seleccionada();
-    return fila > 0 ? Texto_fila(fila, Columna_lista(contable_ ? 4 : 3)).left(1) : QString();
+    return fila > 0 ? Texto_fila(fila, Columna_lista((contable_ ? 1 : 0) + 3)).left(1) : QString();
 }
 
 void Forma_documento_inventario::Registros_ItemClick()
@@ -889,6 +885,21 @@ void Forma_documento_inventario::CONLIS(int indice)
     Form_Activate(true);
 }
 
+bool Forma_documento_inventario::Ubicacion_de_lista()
+{
+    // A typed location is a whole code of the list (codes never match by their beginning).
+    const QString codigo = Codigo(UBICACION);
+    for (int i = 0; i < UBICACION->count(); ++i)
+        if (Codigo_item(UBICACION->itemText(i)) == codigo) {
+            UBICACION->setCurrentIndex(i);
+            return true;
+        }
+    Mensaje_error(QStringLiteral("Se detectó que ha ingresado un valor que no existe en la lista, por favor seleccione uno "
+                                 "válido."));
+    UBICACION->setFocus();
+    return false;
+}
+
 bool Forma_documento_inventario::Linea_pendiente()
 {
     if (!PRODUCTO->text().trimmed().isEmpty()) {
@@ -899,8 +910,7 @@ bool Forma_documento_inventario::Linea_pendiente()
         }
         if (Valida_requerido(UM))
             return false;
-        QString mensaje;
-        if (Valida_requerido(UBICACION, nullptr, 0, false, mensaje, true))
+        if (Valida_requerido(UBICACION) || !Ubicacion_de_lista())
             return false;
         if (!Valida_linea())
             return false;
@@ -1159,10 +1169,9 @@ void Forma_documento_inventario::Llena_combo(QComboBox* combo, const QString& co
 {
     const QSignalBlocker bloqueo(combo);
     combo->clear();
-    QStringList items;
-    Agrega_SQL(consulta);
-    Lee_combo_consulta(items);
-    combo->addItems(items);
+    Resultado rs;
+    if (Lee_consulta(rs, consulta) == Lectura::Filas)
+        combo->addItems(Items_codigo(rs, true));
     const int i = Indice_codigo(combo, codigo);
     combo->setCurrentIndex(i >= 0 ? i : (combo->count() > 0 ? 0 : -1));
 }
@@ -1173,9 +1182,10 @@ void Forma_documento_inventario::Llena_ubicaciones(const QString& bodega)
     Agrega_SQL(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA"));
     Agrega_SQL(QStringLiteral("  From IN_UBICACION"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA()));
+    Resultado rs;
     QStringList items;
-    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Texto_SQL(bodega));
-    Lee_combo_consulta(items);
+    if (Lee_consulta(rs, QStringLiteral("   And CODIGO_BODEGA  = ") + Texto_SQL(bodega)) == Lectura::Filas)
+        items = Items_codigo(rs, true);
     UBICACION->addItems(items);
     UBICACION->setCurrentIndex(items.size() == 1 ? 0 : -1);
     if (items.size() != 1)

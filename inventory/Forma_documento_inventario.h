@@ -239,6 +239,7 @@ private:
     bool Columnas_propias() const;
     void Pon_modo(int modo);
     bool Linea_pendiente();
+    bool Ubicacion_de_lista();
     bool Guarda();
     void Tras_guardar(const QString& guardado);
     void Muestra_menu(const QPoint& global);

@@ -161,7 +161,7 @@ TEST_F(FormaMovimiento, ImprimeMovimiento)
     guion().mostrados.clear();
     Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("P"));
     Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("I"));
-    EXPECT_EQ(Textos(), QString());
+    EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO = 7")), "2");
     ASSERT_EQ(guion().vistasPrevias.size(), 1);
     EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Impresión de movimientos de mercadería"));
@@ -188,13 +188,61 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     EXPECT_EQ(Valor(QStringLiteral("SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')")), QStringLiteral("42"));
     f.observacion()->setPlainText(QStringLiteral("Primera carga"));
     f.Aceptar();
-    EXPECT_EQ(Textos(), QString());
+    EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ESTADO_MOVIMIENTO FROM IN_MOVIMIENTO_ENC"
                                    " WHERE NUMERO_MOVIMIENTO = 43")),
               QStringLiteral("Primera cargaP"));
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
+}
+
+// An entry typed line by line (each Aceptar saves), authorised and printed; then an exit whose
+// second line goes beyond the stock: the ledger's message, nothing of that save kept, the lines
+// still marked, the cell on the refused row.
+TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1: Estante uno"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("2"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("1"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));   // its only unit
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("1"));   // adds to line 1
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|CAJ|3.00|U1|", "P2|UNI|4.00|U1|"}));
+
+    guion().confirmaciones << 6;
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    ASSERT_EQ(Textos(), QStringLiteral("Está seguro de autorizar el movimiento: 1?  Esta operación NO TIENE REVERSION."));
+    guion().mostrados.clear();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_MOVIMIENTO || CORR_IMPRESION FROM IN_MOVIMIENTO_ENC")), QStringLiteral("A1"));
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(DISPONIBLE_UP), ','"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_UBICACION_PRODUCTO")),
+              QStringLiteral("P1=36,P2=4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+
+    f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("SAL")));
+    EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("3"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    f.grid()->ponTexto(4, 1, QStringLiteral("1"));   // the stored line changed in the grid: marked
+    f.grid()->ponTexto(6, 1, QStringLiteral("*"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("40"));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("No hay existencia disponible del producto P1"))) << Textos().toStdString();
+    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P2|UNI|1.00|U1|*", "P1|UNI|40.00|U1|*"}));
+    EXPECT_EQ(f.grid()->filaActiva(), 2);
+    EXPECT_EQ(f.grid()->columnaActiva(), 1);
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(SALIDA_UM), ',')"
+                                   " FROM IN_MOVIMIENTO_DET WHERE CODIGO_TIPO_MOVIMIENTO = 'SAL'")),
+              QStringLiteral("P2=3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
 }
 
 } // namespace
