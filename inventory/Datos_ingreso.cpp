@@ -20,11 +20,6 @@ QString Primer_valor()
     return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1).trimmed() : QString();
 }
 
-QString Fecha(const QDate& fecha)
-{
-    return fecha.isValid() ? Valor_SQL(fecha.toString(Qt::ISODate)) : QStringLiteral("Null");
-}
-
 } // namespace
 
 QString Siguiente_ingreso(const QString& empresa, const QString& sucursal, const QString& tipo)
@@ -42,19 +37,6 @@ QString Numero_ingreso(const QString& empresa, const QString& sucursal, const QS
     Agrega_SQL(QStringLiteral("Select numero From in_correlativo_ing(") + Valor_SQL(empresa) + QStringLiteral(", ")
                + Valor_SQL(sucursal) + QStringLiteral(", ") + Valor_SQL(tipo) + QStringLiteral(")"));
     return Primer_valor();
-}
-
-bool Graba_encabezado_ingreso(const Llave_ingreso& llave, const Encabezado_ingreso& e)
-{
-    return Ejecuta_ABC(QStringLiteral("IN_INGRESO_ENC"),
-                       {{QStringLiteral("CODIGO_EMPRESA"), Valor_SQL(llave.empresa)},
-                        {QStringLiteral("CODIGO_SUCURSAL"), Valor_SQL(llave.sucursal)},
-                        {QStringLiteral("CODIGO_TIPO_INGRESO"), Valor_SQL(llave.tipo)},
-                        {QStringLiteral("NUMERO_INGRESO"), Numero_SQL(llave.numero)},
-                        {QStringLiteral("CODIGO_PROVEEDOR"), Numero_SQL(e.proveedor)},
-                        {QStringLiteral("FECHA_INGRESO"), Fecha(e.fecha)},
-                        {QStringLiteral("FECHA_CONTABILIDAD"), Fecha(e.fechaContable)},
-                        {QStringLiteral("OBSERVACION"), Valor_SQL(e.observacion.isEmpty() ? QVariant() : e.observacion)}});
 }
 
 bool Graba_linea_ingreso(const Llave_ingreso& llave, const Linea_ingreso& l, bool conCosto)

@@ -1,7 +1,7 @@
 #pragma once
-// The database side of the goods-income form, without a window: numbers, the header and its
-// lines, authorisation and the supplier's name. Codes travel as bound values, never as dates.
-#include <QDate>
+// The database side of the goods-income form, without a window: numbers, lines, authorisation and
+// the supplier's name (the header goes through the document template's abc_IN_INGRESO_ENC). Codes
+// travel as bound values, never as dates.
 #include <QList>
 #include <QString>
 
@@ -25,13 +25,6 @@ QString Siguiente_ingreso(const QString& empresa, const QString& sucursal, const
 // error, if any, has been shown).
 QString Numero_ingreso(const QString& empresa, const QString& sucursal, const QString& tipo);
 
-struct Encabezado_ingreso {
-    QString proveedor;
-    QDate fecha, fechaContable;   // a null accounting date is sent as Null
-    QString observacion;
-};
-// The header through abc_IN_INGRESO_ENC in the current maintenance mode.
-bool Graba_encabezado_ingreso(const Llave_ingreso& llave, const Encabezado_ingreso& e);
 // One line through abc_in_ingreso_det; without conCosto its cost goes as Null.
 bool Graba_linea_ingreso(const Llave_ingreso& llave, const Linea_ingreso& l, bool conCosto);
 // Every line of the income (deleting it), or the one of a line key.

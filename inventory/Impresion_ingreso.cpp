@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "Imprime_movimiento.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
@@ -57,5 +58,7 @@ bool Formato_ING(const Llave_ingreso& llave, const QString& destino, bool muestr
     QList<Movimiento> movimientos;
     for (Lee_consulta(rs); !rs.eof(); rs.siguiente())
         movimientos << Movimiento{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed()};
+    for (const Movimiento& m : std::as_const(movimientos))
+        Imprime_movimiento(m.bodega, m.tipo, m.numero, destino);
     return true;
 }

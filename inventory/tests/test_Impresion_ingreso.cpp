@@ -1,6 +1,5 @@
 // Printing of a goods income: its lines with or without their costs, the print counter, the
 // refusal of an income without lines.
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
@@ -10,13 +9,6 @@
 #include "Sesion.h"
 
 namespace {
-
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
 
 class ImpresionIngreso : public PruebaBD {
 protected:
