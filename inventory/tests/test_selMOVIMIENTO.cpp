@@ -19,6 +19,7 @@
 #include "Lineas_documento.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
+#include "Pila_valores.h"
 #include "Prueba_IN.h"
 #include "Sesion.h"
 #include "selMOVIMIENTO.h"
@@ -243,6 +244,73 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
                                    " FROM IN_MOVIMIENTO_DET WHERE CODIGO_TIPO_MOVIMIENTO = 'SAL'")),
               QStringLiteral("P2=3"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+}
+
+// The inquiry and exchange tools open later forms: disabled with "Disponible próximamente" until the
+// program has them; the product inquiry then opens a new window with the product on the stack.
+TEST_F(FormaMovimiento, HerramientasDeFormasPosteriores)
+{
+    {
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        f.Opciones_click(QStringLiteral("Agregar"));
+        for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"}) {
+            QAction* a = f.boton(QString::fromLatin1(clave));
+            ASSERT_TRUE(a) << clave;
+            EXPECT_FALSE(a->isEnabled()) << clave;
+            EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente")) << clave;
+        }
+    }
+    QStringList abiertas;
+    for (const char* forma : {"conPRODUCTO", "conIN_MOVIMIENTO", "parMOV_INVE_EI"})
+        ventana.fabricas.insert(QString::fromLatin1(forma), [&abiertas, forma] {
+            abiertas << QString::fromLatin1(forma) + QLatin1Char('=') + Saca_valor().toString();
+            return new QWidget;
+        });
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
+        EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
+    f.producto()->setText(QStringLiteral("P2"));
+    f.CONPROD_click(QStringLiteral("Producto"));
+    EXPECT_EQ(abiertas, QStringList{"conPRODUCTO=P2"});
+    for (QWidget* w : ventana.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
+}
+
+// Shift+Del: adding, the line only leaves the grid; modifying, a stored line goes at once after the
+// question (No keeps it); Eliminar removes the movement with its lines.
+TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
+    Linea(f, QStringLiteral("U2"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("6"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    auto shiftDel = [&f](int fila) {
+        f.grid()->ponCeldaActiva(4, fila);
+        int tecla = Qt::Key_Delete;
+        f.Grid_tecla(&tecla, Qt::ShiftModifier);
+    };
+    shiftDel(1);   // No
+    EXPECT_EQ(f.grid()->filas(), 2);
+    guion().confirmaciones << 6;
+    shiftDel(1);
+    EXPECT_EQ(f.grid()->filas(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA), ',') FROM IN_MOVIMIENTO_DET")), QStringLiteral("U2"));
+    EXPECT_EQ(Textos(), QStringLiteral("Está seguro de eliminar el producto: P1?\nEstá seguro de eliminar el producto: P1?"));
+
+    guion().mostrados.clear();
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    guion().confirmaciones << 6;
+    f.Aceptar();
+    EXPECT_EQ(Textos(), QStringLiteral("¿¿¿ Está seguro de eliminar el documento : 1 ???  La eliminación NO TIENE REVERSION y "
+                                       "perderá toda la información de los productos !!!"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
 }
 
 } // namespace
