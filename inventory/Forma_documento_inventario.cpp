@@ -738,12 +738,7 @@ void Forma_documento_inventario::Muestra_menu(const QPoint& global)
 
 QAction* Forma_documento_inventario::boton(const QString& clave) const
 {
-    for (QToolBar* barra : {Opciones, CONPROD, Botones})
-        if (barra)
-            for (QAction* a : barra->actions())
-                if (a->objectName() == clave)
-                    return a;
-    return nullptr;
+    return Accion_de({Opciones, CONPROD, Botones}, clave);
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------

@@ -554,11 +554,7 @@ void Forma_catalogo::Muestra_menu(const QPoint& global)
 
 QAction* Forma_catalogo::boton(const QString& clave) const
 {
-    for (QToolBar* barra : {Opciones, Botones})
-        for (QAction* a : barra->actions())
-            if (a->objectName() == clave)
-                return a;
-    return nullptr;
+    return Accion_de({Opciones, Botones}, clave);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
