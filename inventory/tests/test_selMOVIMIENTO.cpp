@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "RespuestasGuionadas.h"
@@ -311,6 +312,29 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+}
+
+// The numeric keypad types into the quantity box from another control (the first key empties it);
+// Enter with the product box empty then replaces the quantity of the last line entered.
+TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
+    Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    f.cantidad()->setText(QStringLiteral("99"));
+    f.ubicacion()->setFocus();
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_Period, Qt::Key_5})
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::KeypadModifier);
+    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("1.5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_MOVIMIENTO_DET")),
+              QStringLiteral("P1=5,P2=1.5"));
 }
 
 } // namespace
