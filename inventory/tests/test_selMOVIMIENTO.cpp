@@ -18,6 +18,7 @@
 #include "Grid.h"
 #include "Imprime_movimiento.h"
 #include "Lineas_documento.h"
+#include "Manejo_Reportes.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Pila_valores.h"
@@ -170,9 +171,16 @@ TEST_F(FormaMovimiento, ImprimeMovimiento)
     EXPECT_EQ(guion().impresiones.size(), 1);
     const QString texto = Texto_pdf(guion().vistasPrevias.first());
     for (const char* esperado : {"Tornillo largo", "Tuerca fina", "CAJ", "2.5", "30", "40", "Llegada de marzo",
-                                 "B1: Central", "ENT: Compra local"})
+                                 "B1: Central", "ENT: Compra local", "Movimiento manual"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Bodega origen"))) << texto.toStdString();
+
+    // A transfer's movement: the other warehouse in ORI_DES.
+    Dimensiona_parametros(1);
+    sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='B2: Norte'");
+    Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("P"));
+    ASSERT_EQ(guion().vistasPrevias.size(), 2);
+    EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("Bodega origen: B2: Norte")));
 }
 
 // Adding: the preview shows the counter plus one; another user takes that number meanwhile, so the
