@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,6 +237,17 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
               QStringLiteral("P1=36,P2=4"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
 
+    // Authorised already (a list shown before another user authorised it): the database refuses.
+    f.autorizado()->setChecked(true);
+    f.ActualizaLista();
+    guion().confirmaciones << 6;
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Se detectó que el movimiento 1 ya no está pendiente, IMPOSIBLE AUTORIZARLO")))
+        << Textos().toStdString();
+    EXPECT_TRUE(Textos().endsWith(QStringLiteral("No se pudo autorizar el documento: 1"))) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC")), QStringLiteral("1"));
+    guion().mostrados.clear();
+
     f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("SAL")));
     EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
     f.Opciones_click(QStringLiteral("Agregar"));
@@ -343,6 +355,32 @@ TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"
                                    " ORDER BY CODIGO_PRODUCTO) FROM IN_MOVIMIENTO_DET")),
               QStringLiteral("P1=5,P2=1.5"));
+}
+
+// With accounting dates the list has its column and the date is required; without them the list
+// has eight columns and the header goes with a Null accounting date.
+TEST_F(FormaMovimiento, FechaDeContabilidad)
+{
+    for (const bool contable : {false, true}) {
+        Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = '%1';")
+                  .arg(contable ? "S" : "N"));
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        EXPECT_EQ(f.lista()->columnas(), contable ? 9 : 8);
+        f.Opciones_click(QStringLiteral("Agregar"));
+        f.fecha()->setDate(QDate(2026, 3, 5));
+        f.Aceptar();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), contable ? "0" : "1");
+        if (contable) {
+            f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->setChecked(true);
+            f.contabilidad()->setDate(QDate(2026, 3, 31));
+            f.Aceptar();
+        }
+        EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
+                                       " FROM IN_MOVIMIENTO_ENC")),
+                  contable ? QStringLiteral("2026-03-05/2026-03-31") : QStringLiteral("2026-03-05/-"));
+        EXPECT_EQ(Textos().toStdString(), "");
+    }
 }
 
 } // namespace
