@@ -176,18 +176,27 @@ void selPRECIO::Controles_propios(QGridLayout*)
     }
     auto* boton = new QPushButton(QStringLiteral("->"), nueva);
     boton->setObjectName(QStringLiteral("cmdNewCol"));
-    auto* capaNueva = new QHBoxLayout(nueva);
+    boton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    TASA->setMinimumWidth(TASA->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0000000")) + 12);
+    // Captions above their boxes; the button right of the last box shown.
+    auto* capaNueva = new QGridLayout(nueva);
     lblMONEDA = new QLabel(QStringLiteral("Moneda :"), nueva);
     lblMONEDA->setObjectName(QStringLiteral("lblCODIGO_MONEDA"));
-    capaNueva->addWidget(lblMONEDA);
-    capaNueva->addWidget(CODIGO_MONEDA);
     lblTASA = new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva);
     lblTASA->setObjectName(QStringLiteral("lblTASA"));
-    capaNueva->addWidget(lblTASA);
     Tip = Icono_ayuda(QStringLiteral("Utilice el botón (->) para agregar una nueva columna para la moneda indicada"), nueva);
-    capaNueva->addWidget(Tip);
-    capaNueva->addWidget(TASA);
-    capaNueva->addWidget(boton);
+    for (QLabel* etiqueta : {lblMONEDA, lblTASA}) {
+        auto* titulo = new QHBoxLayout;
+        titulo->setSpacing(4);
+        titulo->addWidget(etiqueta);
+        titulo->addStretch(1);
+        capaNueva->addLayout(titulo, 0, etiqueta == lblMONEDA ? 0 : 1);
+        titulos_ << titulo;
+    }
+    capaNueva->addWidget(CODIGO_MONEDA, 1, 0);
+    capaNueva->addWidget(TASA, 1, 1);
+    capaNueva->addWidget(boton, 1, 2);
+    capaNueva->setColumnStretch(0, 1);
     auto* etiquetaProducto = new QLabel(QStringLiteral("Producto :"), tab);
     etiquetaProducto->setObjectName(QStringLiteral("lblPRODUCTO"));
     CONLIS = Icono_lista(tab);
@@ -278,11 +287,9 @@ void selPRECIO::Llena_combos()
 
 void selPRECIO::Alinea_Controles()
 {
-    auto* capa = qobject_cast<QHBoxLayout*>(Tip->parentWidget()->layout());
-    if (!capa)
-        return;
-    capa->removeWidget(Tip);
-    capa->insertWidget(capa->indexOf(Margenes() ? lblMONEDA : lblTASA) + 1, Tip);
+    for (QHBoxLayout* titulo : std::as_const(titulos_))
+        titulo->removeWidget(Tip);
+    titulos_.value(Margenes() ? 0 : 1)->insertWidget(1, Tip);
 }
 
 bool selPRECIO::Margenes() const
@@ -539,19 +546,18 @@ void selPRECIO::Habilita_propios(int modo)
         // focuses that tab's first box.
         QMetaObject::invokeMethod(
             this,
-            [this, pestana = pestanas()->currentIndex()] {
+            [this, pestana = pestanas()->currentIndex(), trasGuardar = std::exchange(focoTrasGuardar_, false)] {
                 if (this->modo() != MODO_MODIFICAR)
                     return;
                 pestanas()->setCurrentIndex(pestana);
-                Foco_pestana();
+                Foco_pestana(trasGuardar);
             },
             Qt::QueuedConnection);
     }
 }
 
-void selPRECIO::Foco_pestana()
+void selPRECIO::Foco_pestana(bool trasGuardar)
 {
-    const bool trasGuardar = std::exchange(focoTrasGuardar_, false);
     if (modo() == MODO_CONSULTAR)
         return;
     QWidget* foco = nullptr;

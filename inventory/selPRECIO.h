@@ -9,6 +9,7 @@ class QTreeWidget;
 class QLineEdit;
 class QLabel;
 class QComboBox;
+class QHBoxLayout;
 class Grid;
 
 class selPRECIO : public Forma_catalogo {
@@ -61,8 +62,9 @@ private:
     void Llena_combos();
     bool Lee_moneda_base();
     void Bloquea_precios();
-    // After a save: the list on display in Modificar, the focus on the tab in front.
-    void Foco_pestana();
+    // Outside Consultar the focus goes to the first box of the tab in front; after a save, on
+    // tab "Precios" with a product, to the currency of a new column.
+    void Foco_pestana(bool trasGuardar = false);
     ListaPrecio Datos() const;
     GridPrecios Grid_precios() const;
     void Producto_cambia();
@@ -79,6 +81,7 @@ private:
     QLabel* lblMONEDA = nullptr;
     QLabel* Tip = nullptr;
     QLabel* CONLIS = nullptr;
+    QList<QHBoxLayout*> titulos_;   // the captions' rows of the currency and the rate
     Grid* VPRECIO = nullptr;
     int decimalesPrecio_ = 0;   // of the product in the grid; 0 while the box names none
     bool activada_ = false;     // the first activation passed
