@@ -532,6 +532,7 @@ void selPRECIO::Refresca_propios()
 
 void selPRECIO::Habilita_propios(int modo)
 {
+    ++habilitaciones_;
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
     SUCURSAL->parentWidget()->setEnabled(edita);
     if (auto* nueva = findChild<QGroupBox*>(QStringLiteral("frmNEWCOL")))
@@ -546,8 +547,10 @@ void selPRECIO::Habilita_propios(int modo)
         // focuses that tab's first box.
         QMetaObject::invokeMethod(
             this,
-            [this, pestana = pestanas()->currentIndex(), trasGuardar = std::exchange(focoTrasGuardar_, false)] {
-                if (this->modo() != MODO_MODIFICAR)
+            [this, pestana = pestanas()->currentIndex(), trasGuardar = std::exchange(focoTrasGuardar_, false),
+             vez = habilitaciones_] {
+                // Unless the user or another mode has moved on since.
+                if (this->modo() != MODO_MODIFICAR || vez != habilitaciones_ || pestanas()->currentIndex() != 0)
                     return;
                 pestanas()->setCurrentIndex(pestana);
                 Foco_pestana(trasGuardar);

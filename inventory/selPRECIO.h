@@ -86,4 +86,5 @@ private:
     int decimalesPrecio_ = 0;   // of the product in the grid; 0 while the box names none
     bool activada_ = false;     // the first activation passed
     bool focoTrasGuardar_ = false;   // the next tab focus follows a save
+    int habilitaciones_ = 0;         // changes of mode so far
 };
