@@ -245,6 +245,9 @@ void selPRECIO::Controles_propios(QGridLayout*)
             CODIGO_PRODUCTO->setText(Saca_valor().toString().trimmed());
     };
     Caja_lista(CODIGO_PRODUCTO, {desPRODUCTO, etiquetaProducto, CONLIS}, eligeProducto);
+    // Product and level choose the prices shown, so they work in Consultar too.
+    Libre_al_bloquear(CODIGO_PRODUCTO);
+    Libre_al_bloquear(CODIGO_NIVEL_PRECIO);
     connect(CODIGO_NIVEL_PRECIO, &QComboBox::activated, this, [this] { LeeGrid(false); });
     connect(CODIGO_MONEDA, &QComboBox::activated, this, [this] {
         if (Margenes())

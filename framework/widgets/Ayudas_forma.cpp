@@ -77,6 +77,7 @@ constexpr const char* BLOQUEO_SOLO_LECTURA = "qevBloqueoSoloLectura";
 constexpr const char* BLOQUEO_DISPARADORES = "qevBloqueoDisparadores";
 constexpr const char* BLOQUEO_TABULADOR = "qevBloqueoTabulador";
 constexpr const char* BLOQUEO_VISTA = "qevBloqueoVista";
+constexpr const char* LIBRE = "qevLibreAlBloquear";
 
 // Refuses the user's changes to locked combo boxes, check boxes and grids; Tab still moves on and
 // a grid still scrolls and selects.
@@ -267,13 +268,19 @@ void Bloquea_edicion(QWidget* marco, bool bloqueado)
         return;
     const QList<QWidget*> hijos = marco->findChildren<QWidget*>();
     for (QWidget* w : hijos) {
-        if (bloqueado == w->property(BLOQUEO).isValid() || Es_interno(w, marco))
+        if (bloqueado == w->property(BLOQUEO).isValid() || Es_interno(w, marco) || w->property(LIBRE).toBool())
             continue;
         if (bloqueado)
             Bloquea(w);
         else
             Libera(w);
     }
+}
+
+void Libre_al_bloquear(QWidget* control)
+{
+    if (control)
+        control->setProperty(LIBRE, true);
 }
 
 bool Solo_lectura(const QWidget* control)

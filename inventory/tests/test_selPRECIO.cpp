@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "Ayudas_forma.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -460,6 +461,9 @@ TEST_F(FormaPrecio, PestanaYGridPorModo)
         EXPECT_EQ(editable(2, 1, Qt::ItemIsEditable), modifica);
         EXPECT_EQ(editable(2, 3, Qt::ItemIsUserCheckable), modifica);
         EXPECT_FALSE(editable(1, 1, Qt::ItemIsEditable));
+        // Prices can be looked at in Consultar: product and level stay usable.
+        EXPECT_FALSE(Solo_lectura(forma.producto()));
+        EXPECT_FALSE(Solo_lectura(forma.nivel()));
     }
     EXPECT_EQ(forma.texto(QStringLiteral("FECHA_INI")),
               QDate::fromString(Valor(QStringLiteral("SELECT current_date::text")), Qt::ISODate).toString(Formato_fecha_usuario()));

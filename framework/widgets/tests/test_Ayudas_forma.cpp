@@ -304,6 +304,24 @@ TEST_F(AyudasForma, BloqueaEdicionSinGrisYLiberaComoEstaba)
     QApplication::activePopupWidget()->close();
 }
 
+// A control marked free stays usable while the rest of its frame is locked.
+TEST_F(AyudasForma, BloqueaEdicionDejaLosLibres)
+{
+    QWidget marco;
+    auto* libre = new QLineEdit(&marco);
+    auto* combo = new QComboBox(&marco);
+    auto* campo = new QLineEdit(&marco);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    Libre_al_bloquear(libre);
+    Libre_al_bloquear(combo);
+    Bloquea_edicion(&marco, true);
+    EXPECT_FALSE(Solo_lectura(libre));
+    EXPECT_FALSE(Solo_lectura(combo));
+    EXPECT_TRUE(Solo_lectura(campo));
+    Bloquea_edicion(&marco, false);
+    EXPECT_FALSE(Solo_lectura(campo));
+}
+
 // WCAG contrast computed here, independently, from the colours the label is drawn with.
 double Contraste_wcag(const QColor& a, const QColor& b)
 {
