@@ -32,6 +32,7 @@
 #include "Caja_codigo.h"
 #include "FUN_IN_PRODUCTO.h"
 #include "Manejo_Grid.h"
+#include "Medidas.h"
 #include "Resultado.h"
 #include "Sesion.h"
 
@@ -120,6 +121,8 @@ void selPRECIO::Controles_propios(QGridLayout*)
     SUCURSAL->setObjectName(QStringLiteral("SUCURSAL"));
     SUCURSAL->setRootIsDecorated(false);
     SUCURSAL->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre")});
+    SUCURSAL->setColumnWidth(0, 1500 / TWIPS_POR_PIXEL);
+    SUCURSAL->setColumnWidth(1, 4200 / TWIPS_POR_PIXEL);
     (new QVBoxLayout(marco))->addWidget(SUCURSAL);
     // The pattern the date is typed in, beside its picker.
     if (QWidget* fecha = control(QStringLiteral("FECHA_INI")); fecha && fecha->parentWidget()) {

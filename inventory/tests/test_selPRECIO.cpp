@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QFocusEvent>
@@ -592,4 +593,28 @@ TEST_F(FormaPrecio, SinMonedaBaseAlActivarSeCierra)
     QApplication::processEvents();
     EXPECT_TRUE(viva.isNull() || !viva->isVisible());
     delete viva.data();
+}
+
+// Down and Up on the tab strip go to the next enabled tab: "Precios" in Modificar, none in Agregar.
+TEST_F(FormaPrecio, FlechasEnLasPestanas)
+{
+    selPRECIO forma;
+    Abre(forma);
+    Nueva(forma, QStringLiteral("L1"), {});
+    forma.Aceptar();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(forma.modo(), MODO_MODIFICAR);
+    QTabBar* barra = forma.pestanas()->tabBar();
+    const auto tecla = [barra](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(barra, &e);
+    };
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 1);
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
 }
