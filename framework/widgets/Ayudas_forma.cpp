@@ -72,7 +72,7 @@ void Muestra_pestana(QTabWidget* pestanas, int indice)
 
 // What Bloquea_edicion found on a widget, kept on the widget until it is freed.
 constexpr const char* BLOQUEO = "qevBloqueo";
-constexpr const char* BLOQUEO_DESHABILITADO = "qevBloqueoDeshabilitado";
+constexpr const char* BLOQUEO_DESHABILITADO = "qevBloqueoDeshabilitado";   // disabled on its own, not by a parent
 constexpr const char* BLOQUEO_SOLO_LECTURA = "qevBloqueoSoloLectura";
 constexpr const char* BLOQUEO_DISPARADORES = "qevBloqueoDisparadores";
 constexpr const char* BLOQUEO_TABULADOR = "qevBloqueoTabulador";
@@ -175,7 +175,7 @@ void Bloquea(QWidget* w)
     auto* boton = qobject_cast<QAbstractButton*>(w);
     if (boton && !boton->isCheckable()) {
         // A button acts rather than shows a value: it is simply disabled.
-        w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_Disabled));
+        w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_ForceDisabled));
         w->setProperty(BLOQUEO, true);
         w->setEnabled(false);
         return;
@@ -185,7 +185,7 @@ void Bloquea(QWidget* w)
                        || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
     if (!campo)
         return;
-    w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_Disabled));
+    w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_ForceDisabled));
     w->setProperty(BLOQUEO_SOLO_LECTURA, Lee_solo_lectura(w));
     w->setEnabled(true);
     if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {

@@ -453,6 +453,7 @@ TEST_F(FormaPrecio, PestanaYGridPorModo)
         QApplication::processEvents();
         ASSERT_EQ(forma.modo(), c.modo);
         EXPECT_EQ(forma.pestanas()->isTabEnabled(1), c.precios);
+        EXPECT_EQ(forma.sucursales()->isEnabled(), c.modo == MODO_MODIFICAR || c.modo == MODO_AGREGAR);
         if (!c.precios) {
             EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
             continue;
