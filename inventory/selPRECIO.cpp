@@ -125,17 +125,10 @@ void selPRECIO::Controles_propios(QGridLayout*)
     SUCURSAL->setColumnWidth(1, 4200 / TWIPS_POR_PIXEL);
     (new QVBoxLayout(marco))->addWidget(SUCURSAL);
     // The pattern the date is typed in, beside its picker.
-    if (QWidget* fecha = control(QStringLiteral("FECHA_INI")); fecha && fecha->parentWidget()) {
-        auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'), fecha->parentWidget());
+    if (QHBoxLayout* linea = campos()->linea(QStringLiteral("FECHA_INI"))) {
+        auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'));
         mascara->setObjectName(QStringLiteral("MASK"));
-        if (auto* capa = qobject_cast<QGridLayout*>(fecha->parentWidget()->layout())) {
-            const int i = capa->indexOf(fecha);
-            int fila = 0, columna = 0, filas = 0, columnas = 0;
-            if (i >= 0) {
-                capa->getItemPosition(i, &fila, &columna, &filas, &columnas);
-                capa->addWidget(mascara, fila, columna + columnas);
-            }
-        }
+        linea->addWidget(mascara);
     }
     if (auto* capa = qobject_cast<QGridLayout*>(general ? general->layout() : nullptr))
         capa->addWidget(marco, capa->rowCount(), 0, 1, qMax(capa->columnCount(), 1));

@@ -467,6 +467,11 @@ TEST_F(FormaPrecio, PestanaYGridPorModo)
         EXPECT_FALSE(Solo_lectura(forma.producto()));
         EXPECT_FALSE(Solo_lectura(forma.nivel()));
     }
+    // The date's pattern stands right of its picker.
+    auto* mascara = forma.findChild<QLabel*>(QStringLiteral("MASK"));
+    ASSERT_NE(mascara, nullptr);
+    QWidget* fecha = forma.control(QStringLiteral("FECHA_INI"));
+    EXPECT_GE(mascara->mapTo(&forma, QPoint(0, 0)).x(), fecha->mapTo(&forma, QPoint(fecha->width(), 0)).x());
     EXPECT_EQ(forma.texto(QStringLiteral("FECHA_INI")),
               QDate::fromString(Valor(QStringLiteral("SELECT current_date::text")), Qt::ISODate).toString(Formato_fecha_usuario()));
 }
