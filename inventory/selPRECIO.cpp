@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
+#include "Catalogo_iconos.h"
 #include "Interaccion.h"
 #include "Numeros.h"
 #include "Manejo_Reportes.h"
@@ -124,6 +125,11 @@ void selPRECIO::Controles_propios(QGridLayout*)
     SUCURSAL->setColumnWidth(0, 1500 / TWIPS_POR_PIXEL);
     SUCURSAL->setColumnWidth(1, 4200 / TWIPS_POR_PIXEL);
     (new QVBoxLayout(marco))->addWidget(SUCURSAL);
+    // The frame's icon, in the room its caption's leading blanks leave.
+    auto* icono = new QLabel(marco);
+    icono->setObjectName(QStringLiteral("Icono"));
+    icono->setPixmap(Icono(QStringLiteral("B_SUCURSAL")).pixmap(16, 16));
+    icono->setGeometry(8, 0, 16, 16);
     // The pattern the date is typed in, beside its picker.
     if (QHBoxLayout* linea = campos()->linea(QStringLiteral("FECHA_INI"))) {
         auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'));
