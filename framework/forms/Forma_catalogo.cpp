@@ -714,6 +714,12 @@ Grid* Forma_catalogo::grid(int detalle) const
 
 bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Down and Up on the tab strip move to the next or previous enabled tab.
+    if (evento->type() == QEvent::KeyPress && campos_->pestanas() && objeto == campos_->pestanas()->tabBar()) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (Navega_pestanas(campos_->pestanas(), tecla->key(), tecla->modifiers()))
+            return true;
+    }
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
         auto* destino = static_cast<QWidget*>(objeto);
         auto* tecla = static_cast<QKeyEvent*>(evento);
