@@ -457,3 +457,13 @@ BarraAceptar Crea_botones_aceptar(QWidget* padre, const QString& ayudaAceptar, c
     b.cancelar->setToolTip(ayudaCancelar);
     return b;
 }
+
+QAction* Accion_de(std::initializer_list<QToolBar*> barras, const QString& clave)
+{
+    for (QToolBar* barra : barras)
+        if (barra)
+            for (QAction* a : barra->actions())
+                if (a->objectName() == clave)
+                    return a;
+    return nullptr;
+}

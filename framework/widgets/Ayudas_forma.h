@@ -2,6 +2,7 @@
 // What every form calls to lay itself out, to take its caption, to derive the maintenance mode from
 // its mode frame and to check its required fields.
 #include <QString>
+#include <initializer_list>
 
 class QColor;
 class QLabel;
@@ -73,3 +74,6 @@ struct BarraAceptar {
 };
 BarraAceptar Crea_botones_aceptar(QWidget* padre, const QString& ayudaAceptar = QString(),
                                   const QString& ayudaCancelar = QString());
+
+// The action of that key (object name) on the first of the bars that has one; null when none has.
+QAction* Accion_de(std::initializer_list<QToolBar*> barras, const QString& clave);

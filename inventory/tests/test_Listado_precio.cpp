@@ -15,15 +15,6 @@
 #include <QTreeWidget>
 
 namespace {
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class ListadoPrecio : public PruebaBD {
 protected:
     ServiciosPrueba ventana;
