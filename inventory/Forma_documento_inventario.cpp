@@ -696,8 +696,8 @@ void Forma_documento_inventario::Registros_ItemClick()
     }
     const int s = contable_ ? 1 : 0;
     if (modo_ != MODO_CONSULTAR && Estado_fila() != QLatin1String("P")) {
-        Mensaje_aviso(QStringLiteral("Se detectó que este ") + d_.documento
-                      + QStringLiteral(" ya está autorizado, solo puede consultar el registro"));
+        // Every document form words it so, whatever its document.
+        Mensaje_aviso(QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro"));
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
     }
@@ -738,12 +738,7 @@ void Forma_documento_inventario::Muestra_menu(const QPoint& global)
 
 QAction* Forma_documento_inventario::boton(const QString& clave) const
 {
-    for (QToolBar* barra : {Opciones, CONPROD, Botones})
-        if (barra)
-            for (QAction* a : barra->actions())
-                if (a->objectName() == clave)
-                    return a;
-    return nullptr;
+    return Accion_de({Opciones, CONPROD, Botones}, clave);
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------
@@ -937,6 +932,10 @@ void Forma_documento_inventario::Aceptar()
 {
     if (!Botones->isEnabled() || !Aceptar_->isEnabled())
         return;
+    // A cell being typed in keeps its value: the editor gives it up before the save reads the grid.
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && foco != DETALLE && Dentro_de(foco, DETALLE))
+        DETALLE->setFocus();
     const int modo = modo_;
     sesion().modoActual = modo;
     if (modo == MODO_ELIMINAR) {
@@ -1223,11 +1222,16 @@ bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
                 decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
             const int d = decimales_.toInt();
             CANTIDAD->setMaxLength(16 - (5 - d) - (d == 0 ? 1 : 0));
-            QChar c = tecla->text().at(0);
+            const QChar tecleada = tecla->text().at(0);
+            QChar c = tecleada;
             if (c.isPrint()) {
                 Valida_numero(CANTIDAD, c, d);
                 if (c.isNull())
                     return true;
+                if (c != tecleada) {   // a comma typed as the decimal point
+                    CANTIDAD->insert(QString(c));
+                    return true;
+                }
             }
         }
         // The numeric keypad types into the quantity box from any control but the grid and it.

@@ -53,7 +53,8 @@ public:
         QString etiquetaTipo;           // caption of the type selector, "Tipo movimiento "
         QString etiquetaProducto;       // "Producto a incluir en movimiento :"
         QString etiquetaUnidad = QStringLiteral("Unidad de medida :");
-        QString documento;              // the document's word in the exchange messages, "movimiento"
+        QString documento;              // the document's word in the messages of Eliminar, Modificar and
+                                        // the exchange ("El traslado que desea eliminar…"), "movimiento"
         QString clase;                  // the off-line exchange's document kind, "MI"
         QString imagenAutorizar = QStringLiteral("CUSTOM1");
         ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark

@@ -554,11 +554,7 @@ void Forma_catalogo::Muestra_menu(const QPoint& global)
 
 QAction* Forma_catalogo::boton(const QString& clave) const
 {
-    for (QToolBar* barra : {Opciones, Botones})
-        for (QAction* a : barra->actions())
-            if (a->objectName() == clave)
-                return a;
-    return nullptr;
+    return Accion_de({Opciones, Botones}, clave);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
@@ -718,6 +714,12 @@ Grid* Forma_catalogo::grid(int detalle) const
 
 bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Down and Up on the tab strip move to the next or previous enabled tab.
+    if (evento->type() == QEvent::KeyPress && campos_->pestanas() && objeto == campos_->pestanas()->tabBar()) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (Navega_pestanas(campos_->pestanas(), tecla->key(), tecla->modifiers()))
+            return true;
+    }
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
         auto* destino = static_cast<QWidget*>(objeto);
         auto* tecla = static_cast<QKeyEvent*>(evento);

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "RespuestasGuionadas.h"
@@ -17,8 +19,10 @@
 #include "Grid.h"
 #include "Imprime_movimiento.h"
 #include "Lineas_documento.h"
+#include "Manejo_Reportes.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
+#include "Pila_valores.h"
 #include "Prueba_IN.h"
 #include "Sesion.h"
 #include "selMOVIMIENTO.h"
@@ -168,9 +172,16 @@ TEST_F(FormaMovimiento, ImprimeMovimiento)
     EXPECT_EQ(guion().impresiones.size(), 1);
     const QString texto = Texto_pdf(guion().vistasPrevias.first());
     for (const char* esperado : {"Tornillo largo", "Tuerca fina", "CAJ", "2.5", "30", "40", "Llegada de marzo",
-                                 "B1: Central", "ENT: Compra local"})
+                                 "B1: Central", "ENT: Compra local", "Movimiento manual"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Bodega origen"))) << texto.toStdString();
+
+    // A transfer's movement: the other warehouse in ORI_DES.
+    Dimensiona_parametros(1);
+    sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='B2: Norte'");
+    Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("P"));
+    ASSERT_EQ(guion().vistasPrevias.size(), 2);
+    EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("Bodega origen: B2: Norte")));
 }
 
 // Adding: the preview shows the counter plus one; another user takes that number meanwhile, so the
@@ -226,6 +237,17 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
               QStringLiteral("P1=36,P2=4"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
 
+    // Authorised already (a list shown before another user authorised it): the database refuses.
+    f.autorizado()->setChecked(true);
+    f.ActualizaLista();
+    guion().confirmaciones << 6;
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Se detectó que el movimiento 1 ya no está pendiente, IMPOSIBLE AUTORIZARLO")))
+        << Textos().toStdString();
+    EXPECT_TRUE(Textos().endsWith(QStringLiteral("No se pudo autorizar el documento: 1"))) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC")), QStringLiteral("1"));
+    guion().mostrados.clear();
+
     f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("SAL")));
     EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
     f.Opciones_click(QStringLiteral("Agregar"));
@@ -243,6 +265,122 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
                                    " FROM IN_MOVIMIENTO_DET WHERE CODIGO_TIPO_MOVIMIENTO = 'SAL'")),
               QStringLiteral("P2=3"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+}
+
+// The inquiry and exchange tools open later forms: disabled with "Disponible próximamente" until the
+// program has them; the product inquiry then opens a new window with the product on the stack.
+TEST_F(FormaMovimiento, HerramientasDeFormasPosteriores)
+{
+    {
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        f.Opciones_click(QStringLiteral("Agregar"));
+        for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"}) {
+            QAction* a = f.boton(QString::fromLatin1(clave));
+            ASSERT_TRUE(a) << clave;
+            EXPECT_FALSE(a->isEnabled()) << clave;
+            EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente")) << clave;
+        }
+    }
+    QStringList abiertas;
+    for (const char* forma : {"conPRODUCTO", "conIN_MOVIMIENTO", "parMOV_INVE_EI"})
+        ventana.fabricas.insert(QString::fromLatin1(forma), [&abiertas, forma] {
+            abiertas << QString::fromLatin1(forma) + QLatin1Char('=') + Saca_valor().toString();
+            return new QWidget;
+        });
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
+        EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
+    f.producto()->setText(QStringLiteral("P2"));
+    f.CONPROD_click(QStringLiteral("Producto"));
+    EXPECT_EQ(abiertas, QStringList{"conPRODUCTO=P2"});
+    for (QWidget* w : ventana.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
+}
+
+// Shift+Del: adding, the line only leaves the grid; modifying, a stored line goes at once after the
+// question (No keeps it); Eliminar removes the movement with its lines.
+TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
+    Linea(f, QStringLiteral("U2"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("6"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    auto shiftDel = [&f](int fila) {
+        f.grid()->ponCeldaActiva(4, fila);
+        int tecla = Qt::Key_Delete;
+        f.Grid_tecla(&tecla, Qt::ShiftModifier);
+    };
+    shiftDel(1);   // No
+    EXPECT_EQ(f.grid()->filas(), 2);
+    guion().confirmaciones << 6;
+    shiftDel(1);
+    EXPECT_EQ(f.grid()->filas(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA), ',') FROM IN_MOVIMIENTO_DET")), QStringLiteral("U2"));
+    EXPECT_EQ(Textos(), QStringLiteral("Está seguro de eliminar el producto: P1?\nEstá seguro de eliminar el producto: P1?"));
+
+    guion().mostrados.clear();
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    guion().confirmaciones << 6;
+    f.Aceptar();
+    EXPECT_EQ(Textos(), QStringLiteral("¿¿¿ Está seguro de eliminar el documento : 1 ???  La eliminación NO TIENE REVERSION y "
+                                       "perderá toda la información de los productos !!!"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+}
+
+// The numeric keypad types into the quantity box from another control (the first key empties it);
+// Enter with the product box empty then replaces the quantity of the last line entered.
+TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
+    Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    f.cantidad()->setText(QStringLiteral("99"));
+    f.ubicacion()->setFocus();
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_Period, Qt::Key_5})
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::KeypadModifier);
+    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("1.5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_MOVIMIENTO_DET")),
+              QStringLiteral("P1=5,P2=1.5"));
+}
+
+// With accounting dates the list has its column and the date is required; without them the list
+// has eight columns and the header goes with a Null accounting date.
+TEST_F(FormaMovimiento, FechaDeContabilidad)
+{
+    for (const bool contable : {false, true}) {
+        Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = '%1';")
+                  .arg(contable ? "S" : "N"));
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        EXPECT_EQ(f.lista()->columnas(), contable ? 9 : 8);
+        f.Opciones_click(QStringLiteral("Agregar"));
+        f.fecha()->setDate(QDate(2026, 3, 5));
+        f.Aceptar();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), contable ? "0" : "1");
+        if (contable) {
+            f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->setChecked(true);
+            f.contabilidad()->setDate(QDate(2026, 3, 31));
+            f.Aceptar();
+        }
+        EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
+                                       " FROM IN_MOVIMIENTO_ENC")),
+                  contable ? QStringLiteral("2026-03-05/2026-03-31") : QStringLiteral("2026-03-05/-"));
+        EXPECT_EQ(Textos().toStdString(), "");
+    }
 }
 
 } // namespace

@@ -292,6 +292,21 @@ COMMENT ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) IS
     'Authorises a pending entry movement whose lines carry their cost: stock and averages at those costs';
 REVOKE ALL ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The lines of an income as its authorisation reads them, with their units' factors.
+CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                             numero_ingreso integer)
+    RETURNS TABLE (bodega char(5), ubica char(10), producto char(30), um char(5), comprada numeric, bono numeric,
+                   costo_um numeric, factor numeric, cantidad_st numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_PRODUCTO_UM, d.CANTIDAD_BONIFICADA_UM,
+           d.COSTO_UNITARIO_COMPRA, in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM), d.CANTIDAD_ST
+      FROM IN_INGRESO_DET d
+     WHERE d.CODIGO_EMPRESA = in_ingreso_lineas.codigo_empresa AND d.CODIGO_SUCURSAL = in_ingreso_lineas.codigo_sucursal
+       AND d.CODIGO_TIPO_INGRESO = in_ingreso_lineas.codigo_tipo_ingreso AND d.NUMERO_INGRESO = in_ingreso_lineas.numero_ingreso;
+END;
+COMMENT ON FUNCTION in_ingreso_lineas(char, char, char, integer) IS 'Lines of a goods income with their units'' factors';
+
 -- Authorises a pending income: per warehouse of its lines, a movement of the bought quantities at
 -- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each authorised at
 -- once; the transit of the lines is undone. Locks: the income, the movement counters, the stock
@@ -325,20 +340,9 @@ BEGIN
     PERFORM gn_exige_permiso('AUT');
     PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
 
-    CREATE TEMPORARY TABLE IF NOT EXISTS in_autoriza_ingreso_lineas (
-        bodega char(5), ubica char(10), producto char(30), um char(5), comprada numeric, bono numeric,
-        costo_um numeric, factor numeric, cantidad_st numeric) ON COMMIT DROP;
-    TRUNCATE in_autoriza_ingreso_lineas;
-    INSERT INTO in_autoriza_ingreso_lineas
-    SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_PRODUCTO_UM,
-           d.CANTIDAD_BONIFICADA_UM, d.COSTO_UNITARIO_COMPRA,
-           in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM), d.CANTIDAD_ST
-      FROM IN_INGRESO_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_TIPO_INGRESO = tipo_ing
-       AND d.NUMERO_INGRESO = numero;
 
     IF coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
-        SELECT l.producto, l.bodega INTO r FROM in_autoriza_ingreso_lineas l
+        SELECT l.producto, l.bodega INTO r FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE l.comprada > 0 AND l.costo_um = 0
          ORDER BY l.bodega, l.ubica, l.producto, l.um LIMIT 1;
         IF FOUND THEN
@@ -346,10 +350,10 @@ BEGIN
                   rtrim(r.producto), rtrim(r.bodega) USING ERRCODE = 'P0001';
         END IF;
     END IF;
-    IF EXISTS (SELECT FROM in_autoriza_ingreso_lineas l WHERE l.comprada > 0) THEN
+    IF EXISTS (SELECT FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0) THEN
         tipo_compra := in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO');
     END IF;
-    IF EXISTS (SELECT FROM in_autoriza_ingreso_lineas l WHERE l.bono > 0) THEN
+    IF EXISTS (SELECT FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.bono > 0) THEN
         tipo_bono := in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO_BONO');
     END IF;
 
@@ -357,49 +361,51 @@ BEGIN
     -- are taken before stock rows), the stock rows, then the products.
     PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
      WHERE c.CODIGO_EMPRESA = empresa
-       AND ((c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN (SELECT l.bodega, tipo_compra FROM in_autoriza_ingreso_lineas l
-                                                             WHERE l.comprada > 0)
-            OR (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN (SELECT l.bodega, tipo_bono FROM in_autoriza_ingreso_lineas l
-                                                                WHERE l.bono > 0))
+       AND (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN
+           (SELECT l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
+              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+             WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0)
      ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
     PERFORM FROM IN_UBICACION_PRODUCTO u
      WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT l.bodega, l.ubica, l.producto
-                                                                     FROM in_autoriza_ingreso_lineas l)
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+           (SELECT l.bodega, l.ubica, l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
      ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
     PERFORM FROM IN_BODEGA_PRODUCTO b
      WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT l.bodega, l.producto FROM in_autoriza_ingreso_lineas l)
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
+           (SELECT l.bodega, l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
      ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
     PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_autoriza_ingreso_lineas l)
+     WHERE p.CODIGO_EMPRESA = empresa
+       AND p.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
      ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
 
     -- The lines' transit is undone; the movements put the goods in again.
     SELECT array_agg(ROW(l.bodega, l.ubica, l.producto, -l.cantidad_st, 0, 1)::in_cambio_existencia) INTO cambios
-      FROM in_autoriza_ingreso_lineas l WHERE l.cantidad_st <> 0;
+      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.cantidad_st <> 0;
     IF cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(empresa, cambios, 0);
     END IF;
 
+    -- Per warehouse, the bought goods and then the bonus.
     FOR r IN
-        SELECT m.bodega, m.tipo, m.bono FROM (
-            SELECT DISTINCT l.bodega, tipo_compra AS tipo, false AS bono FROM in_autoriza_ingreso_lineas l WHERE l.comprada > 0
-            UNION
-            SELECT DISTINCT l.bodega, tipo_bono, true FROM in_autoriza_ingreso_lineas l WHERE l.bono > 0) m
-         ORDER BY m.bodega, m.bono
+        SELECT DISTINCT l.bodega, x.bono, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END AS tipo
+          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+         WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0
+         ORDER BY l.bodega, x.bono
     LOOP
         mov := in_movimiento_crea(empresa, r.bodega, r.tipo, enc.FECHA_INGRESO, enc.FECHA_CONTABILIDAD,
                                   format('Ingreso %s-%s', rtrim(tipo_ing), numero),
                                   ARRAY(SELECT ROW(l.ubica, l.producto, l.um,
                                                    CASE WHEN r.bono THEN l.bono ELSE l.comprada END)::in_linea_movimiento
-                                          FROM in_autoriza_ingreso_lineas l
+                                          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
                                          WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
                                          ORDER BY l.ubica, l.producto, l.um));
         -- Bought goods at their cost per stock unit, the bonus at 0.
         UPDATE IN_MOVIMIENTO_DET d
            SET COSTO_UNITARIO_ST = CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
-          FROM in_autoriza_ingreso_lineas l
+          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = r.bodega AND d.CODIGO_TIPO_MOVIMIENTO = r.tipo
            AND d.NUMERO_MOVIMIENTO = mov AND l.bodega = d.CODIGO_BODEGA AND l.ubica = d.CODIGO_UBICA
            AND l.producto = d.CODIGO_PRODUCTO AND l.um = d.CODIGO_UM;
@@ -413,11 +419,11 @@ BEGIN
     -- The last purchase cost per stock unit, weighted over the income's bought lines.
     UPDATE IN_PRODUCTO p SET COSTO_ACTIVO = x.costo
       FROM (SELECT l.producto, round(sum(l.comprada * l.costo_um) / sum(l.comprada * l.factor), 10) AS costo
-              FROM in_autoriza_ingreso_lineas l WHERE l.comprada > 0 GROUP BY l.producto) x
+              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0 GROUP BY l.producto) x
      WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.producto AND p.TIPO_COSTO <> 'S';
     UPDATE IN_PRODUCTO_PROVEEDOR pp SET FECHA_ULTIMA_COMPRA = enc.FECHA_INGRESO
      WHERE pp.CODIGO_EMPRESA = empresa AND pp.CODIGO_PROVEEDOR = enc.CODIGO_PROVEEDOR
-       AND pp.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_autoriza_ingreso_lineas l);
+       AND pp.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l);
 
     UPDATE IN_INGRESO_ENC e SET ESTADO_INGRESO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing

@@ -352,3 +352,30 @@ SELECT pg_temp.comprueba(has_column_privilege('qev_usuarios', c.tabla, c.columna
                ('in_ingreso_enc', 'estado_ingreso', 'INSERT', false), ('in_ingreso_enc', 'corr_impresion', 'UPDATE', true),
                ('in_ingreso_enc', 'codigo_proveedor', 'UPDATE', true), ('in_ingreso_referencia', 'numero_movimiento', 'INSERT', false),
                ('in_movimiento_referencia', 'referencia1', 'UPDATE', false)) c(tabla, columna, derecho, tiene);
+
+-- As a member of the users' group: the forms' saves, authorisation and printing work; writing the
+-- state directly or calling the ledger does not.
+UPDATE IN_PARAMETRO SET MES_TRABAJO = NULL WHERE CODIGO_EMPRESA = 'DOC';
+GRANT SELECT, TRUNCATE ON paso TO qev_usuarios;
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$CALL abc_in_movimiento_enc(1, 'DOC', 'B2', 'ENT', 1, localtimestamp(0), NULL, 'Usuario');
+          CALL abc_in_movimiento_det('DOC', 'B2', 'ENT', 1, 'U1', 'P1', 'UNI', 3);
+          CALL abc_in_movimiento_enc(3, 'DOC', 'B2', 'ENT', 1, localtimestamp(0), NULL, 'Usuario otra vez')$$, 'ok'),
+    (2, $$UPDATE IN_MOVIMIENTO_ENC SET ESTADO_MOVIMIENTO = 'A' WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_BODEGA = 'B2'$$,
+        '42501 permiso denegado a la tabla in_movimiento_enc'),
+    (3, $$SELECT in_existencia('DOC', 'B2', 'U1', 'P1', 1, 1, 1)$$, '42501 permiso denegado a la función in_existencia'),
+    (4, $$CALL in_autoriza_movimiento('DOC', 'B2', 'ENT', 1);
+          UPDATE IN_MOVIMIENTO_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_BODEGA = 'B2'$$, 'ok'),
+    (5, $$CALL abc_in_ingreso_enc(1, 'DOC', 'S1', 'LOC', 8, 100, localtimestamp(0), NULL, NULL);
+          CALL abc_in_ingreso_det('DOC', 'S1', 'LOC', 8, 'B2', 'U1', 'P1', 'UNI', 2, 1, 4);
+          CALL in_autoriza_ingreso('DOC', 'S1', 'LOC', 8)$$, 'ok'),
+    (6, $$INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR,
+                                      FECHA_INGRESO, ESTADO_INGRESO) VALUES ('DOC', 'S1', 'LOC', 9, 100, localtimestamp(0), 'A')$$,
+        '42501 permiso denegado a la tabla in_ingreso_enc');
+SET ROLE qev_usuarios;
+SELECT pg_temp.pasos('user');
+RESET ROLE;
+SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOVIMIENTO), NUMERO_MOVIMIENTO, ESTADO_MOVIMIENTO,
+                                                      CORR_IMPRESION), ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+                            FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_BODEGA = 'B2')
+                         = 'BON 1 A 0, ENT 1 A 1, ING 1 A 1, ING 2 A 0', 'the user''s movement and income authorised');
