@@ -77,12 +77,8 @@ BaseDatosPrueba::BaseDatosPrueba()
     puntoVenta_ = central_ + QStringLiteral("_pv");
     const QString plantilla = qEnvironmentVariable("QEV_TEST_PLANTILLA", QStringLiteral("qev_plantilla"));
     const QString plantillaPV = qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"));
-    // Owned by qev_owner as the set-up makes them, so the routines that run as that owner have its
-    // rights on the database (temporary tables) here too.
-    if (!superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(central_), Ident(plantilla)),
-                      QStringLiteral("postgres"))
-        || !superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)),
-                         QStringLiteral("postgres")))
+    if (!superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(central_), Ident(plantilla)), QStringLiteral("postgres"))
+        || !superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)), QStringLiteral("postgres")))
         return;
     // A database made from a template does not copy its CONNECT rights.
     superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_usuarios, qev_administradores")
