@@ -432,7 +432,8 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::KeyPress && (objeto == BONO || objeto == COSTO)) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (!tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            QChar c = tecla->text().at(0);
+            const QChar tecleada = tecla->text().at(0);
+            QChar c = tecleada;
             if (c.isPrint()) {
                 if (objeto == BONO) {
                     const int d = Decimales_actuales();
@@ -443,6 +444,10 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
                 }
                 if (c.isNull())
                     return true;
+                if (c != tecleada) {   // a comma typed as the decimal point
+                    static_cast<QLineEdit*>(objeto)->insert(QString(c));
+                    return true;
+                }
             }
         }
     }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Cantidad_etiquetas.h"
@@ -136,6 +137,36 @@ TEST_F(FormaIngreso, SinDerechoDeCostos)
     const QString texto = Texto_pdf(guion().vistasPrevias.first());
     EXPECT_TRUE(texto.contains(QStringLiteral("Frijol negro"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("123.4567"))) << texto.toStdString();
+}
+
+// The boxes: the supplier takes digits only; the cost takes ten decimals, a comma as the point, and
+// is brought to them on leaving; the bonus takes the product's decimals; an empty bonus goes as 0,
+// an empty cost (with the right) stops the line.
+TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
+{
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
+    selINGRESO f;
+    Abre(f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    QTest::keyClicks(f.proveedor(), QStringLiteral("1a0b0"));
+    EXPECT_EQ(f.proveedor()->text(), QStringLiteral("100"));
+    QTest::keyClicks(f.costo(), QStringLiteral("12,5x"));
+    EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
+    emit f.costo()->editingFinished();
+    EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5000000000"));
+    f.producto()->setText(QStringLiteral("FRIJOL"));
+    f.PRODUCTO_LostFocus();
+    QTest::keyClicks(f.bono(), QStringLiteral("2.5"));
+    EXPECT_EQ(f.bono()->text(), QStringLiteral("25"));   // no decimals for this product
+    f.bono()->clear();
+
+    f.costo()->clear();
+    Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QString());
+    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(Guardadas(), QString());
+    Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QStringLiteral("0"));
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Guardadas(), QStringLiteral("42:B1/FRIJOL=5+0@0"));
 }
 
 // The labels: the label button with the boxes (quantity plus bonus) and with the last line; a
