@@ -4,6 +4,7 @@
 #include "selBODEGA.h"
 #include "selCOMPONENTE.h"
 #include "selFAMILIA.h"
+#include "selINGRESO.h"
 #include "lisMARCA.h"
 #include "lisSUBFAMILIA.h"
 #include "lisTIPPRO.h"
@@ -28,6 +29,7 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selTIPOMOVPROD"), [] { return new selTIPOMOVPROD; });
     menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
     menu.Registra_fabrica(QStringLiteral("selMOVIMIENTO"), [] { return new selMOVIMIENTO; });
+    menu.Registra_fabrica(QStringLiteral("selINGRESO"), [] { return new selINGRESO; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });
     menu.Registra_fabrica(QStringLiteral("selPRODUCTO"), [] {
         return new selPRODUCTO(Listas_producto{.tipoProducto = [] { return Lista_seleccion::muestra<lisTIPPRO>(); },

@@ -77,11 +77,12 @@ inline constexpr const char* Sql_catalogos_producto =
     "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');";
 
 // Waits until the connection with that server process is blocked on a lock (another connection
-// holds what it needs), or has stopped running its statement (so a failure shows, never a hang).
-inline void Espera_bloqueo(Conexion& vigia, int pid)
+// holds what it needs) while running the statement sent, or has ended it (so a failure shows
+// rather than a hang).
+inline void Espera_bloqueo(Conexion& vigia, int pid, const std::string& enviada)
 {
     const std::string consulta = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid)
-                                 + " AND (wait_event_type = 'Lock' OR state <> 'active')";
+                                 + " AND (wait_event_type = 'Lock' OR (state <> 'active' AND query = $q$" + enviada + "$q$))";
     do
         ASSERT_TRUE(vigia.ejecuta(consulta)) << vigia.error;
     while (vigia.valor != "1");

@@ -83,12 +83,13 @@ TEST_F(Existencias, NumeroDevueltoAlDeshacer)
 {
     Conexion a, b, vigia;
     ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
+    const std::string siguiente = "SELECT numero FROM in_correlativo_es('E1', 'B1', 'SAL', 'S')";
     ASSERT_TRUE(a.ejecuta("BEGIN"));
-    ASSERT_TRUE(a.ejecuta("SELECT numero FROM in_correlativo_es('E1', 'B1', 'SAL', 'S')"));
+    ASSERT_TRUE(a.ejecuta(siguiente));
     EXPECT_EQ(a.valor, "1");
-    ASSERT_TRUE(b.envia("SELECT numero FROM in_correlativo_es('E1', 'B1', 'SAL', 'S')"));
+    ASSERT_TRUE(b.envia(siguiente));
     // B is waiting on A's row lock.
-    Espera_bloqueo(vigia, b.pid());
+    Espera_bloqueo(vigia, b.pid(), siguiente);
     ASSERT_TRUE(a.ejecuta("ROLLBACK"));
     ASSERT_TRUE(b.recibe()) << b.error;
     EXPECT_EQ(b.valor, "1");
