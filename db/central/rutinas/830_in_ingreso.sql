@@ -340,7 +340,6 @@ BEGIN
     PERFORM gn_exige_permiso('AUT');
     PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
 
-
     IF coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
         SELECT l.producto, l.bodega INTO r FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE l.comprada > 0 AND l.costo_um = 0
