@@ -34,9 +34,9 @@ protected:
             "%1"
             "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"
             " CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
-            " VALUES ('E1', 'P1', 'Uno', 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
+            " VALUES ('E1', 'P1', 'Uno', 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'), ('E1', 'P2', 'Dos', 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
             "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
-            " VALUES ('E1', 'P1', 'UNI', 'U', 1, 'A');"
+            " VALUES ('E1', 'P1', 'UNI', 'U', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A');"
             "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B1', 'Uno'), ('E1', 'B2', 'Dos');"
             "INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('E1', 'B1', 'S1'), ('E1', 'B2', 'S1');"
             "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
@@ -67,7 +67,10 @@ protected:
                              "CALL abc_in_ingreso_det('E1', 'S1', 'LOC', 1, 'B1', 'U1', 'P1', 'UNI', 4, 1, 10);"
                              "CALL abc_in_ingreso_det('E1', 'S1', 'LOC', 1, 'B2', 'U1', 'P1', 'UNI', 2, 0, 10);"));
     }
-    static std::string Disponible() { return Valor(QStringLiteral("SELECT DISPONIBLE_PRODUCTO FROM IN_PRODUCTO_EXISTENCIA")); }
+    static std::string Disponible()
+    {
+        return Valor(QStringLiteral("SELECT DISPONIBLE_PRODUCTO FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_PRODUCTO = 'P1'"));
+    }
     static std::string Diferencias() { return Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")); }
 
     // A runs the first statement in an open transaction; B sends the second, waits for A, and
@@ -189,6 +192,52 @@ TEST_F(DocumentosIN, IngresosSimultaneosConNumerosSeguidos)
         esperados += (k > 1 ? "," : "") + std::to_string(k);
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(NUMERO_INGRESO::text, ',' ORDER BY NUMERO_INGRESO) FROM IN_INGRESO_ENC")),
               esperados);
+    EXPECT_EQ(Diferencias(), "0");
+}
+
+// Incomes over two warehouses saved and authorised at once from two connections while a third
+// authorises movements of the same products with their lines in the opposite order: no deadlock,
+// every document authorised, the ledger as the documents give it. (Lines saved one statement at a
+// time in opposite orders by two open transactions wait for each other: the server refuses one.)
+TEST_F(DocumentosIN, IngresosYMovimientosSinBloqueoMutuo)
+{
+    constexpr int M = 6;
+    std::vector<std::string> errores(3);
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 2; ++i)
+        hilos.emplace_back([&, i] {
+            Conexion c;
+            const std::string uno = "'B1', 'U1', 'P1', 'UNI', 4, 1, 10", dos = "'B2', 'U1', 'P2', 'UNI', 3, 2, 20";
+            for (int j = 0; j < M && errores[i].empty(); ++j) {
+                if (!c.ejecuta("BEGIN") || !c.ejecuta("SELECT numero FROM in_correlativo_ing('E1', 'S1', 'LOC')")) {
+                    errores[i] = c.error;
+                    break;
+                }
+                const std::string numero = c.valor, ingreso = "'E1', 'S1', 'LOC', " + c.valor;
+                if (!c.ejecuta("CALL abc_in_ingreso_enc(1, " + ingreso + ", 1, localtimestamp(0), NULL, NULL)")
+                    || !c.ejecuta("CALL abc_in_ingreso_det(" + ingreso + ", " + uno + ")")
+                    || !c.ejecuta("CALL abc_in_ingreso_det(" + ingreso + ", " + dos + ")")
+                    || !c.ejecuta("COMMIT") || !c.ejecuta("CALL in_autoriza_ingreso(" + ingreso + ")"))
+                    errores[i] = c.error;
+            }
+        });
+    hilos.emplace_back([&] {
+        Conexion c;
+        for (int j = 0; j < M && errores[2].empty(); ++j)
+            if (!c.ejecuta("BEGIN")
+                || !c.ejecuta("SELECT in_movimiento_crea('E1', 'B1', 'ENT', localtimestamp(0), NULL, NULL,"
+                              " ARRAY[('U1', 'P2', 'UNI', 2), ('U1', 'P1', 'UNI', 2)]::in_linea_movimiento[])")
+                || !c.ejecuta("CALL in_autoriza_movimiento('E1', 'B1', 'ENT', " + c.valor + ")") || !c.ejecuta("COMMIT"))
+                errores[2] = c.error;
+    });
+    for (auto& h : hilos)
+        h.join();
+    for (const std::string& error : errores)
+        EXPECT_EQ(error, "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC WHERE ESTADO_INGRESO = 'A'")), std::to_string(2 * M));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(DISPONIBLE_PRODUCTO::text, ',' ORDER BY CODIGO_PRODUCTO)"
+                                   " FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'E1'")),
+                  std::to_string(2 * M * 5 + 2 * M) + ".00000," + std::to_string(2 * M * 5 + 2 * M) + ".00000");
     EXPECT_EQ(Diferencias(), "0");
 }
 

@@ -340,7 +340,6 @@ BEGIN
     PERFORM gn_exige_permiso('AUT');
     PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
 
-
     IF coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
         SELECT l.producto, l.bodega INTO r FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE l.comprada > 0 AND l.costo_um = 0
@@ -358,7 +357,13 @@ BEGIN
     END IF;
 
     -- Locks in the order every writer takes them: the counters of the movements to make (numbers
-    -- are taken before stock rows), the stock rows, then the products.
+    -- are taken before stock rows; a missing counter is made first), the stock rows, then the products.
+    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    SELECT DISTINCT empresa, l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
+      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+     WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0
+     ORDER BY 2, 3
+    ON CONFLICT DO NOTHING;
     PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
      WHERE c.CODIGO_EMPRESA = empresa
        AND (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN
