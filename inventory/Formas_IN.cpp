@@ -4,11 +4,13 @@
 #include "selBODEGA.h"
 #include "selCOMPONENTE.h"
 #include "selFAMILIA.h"
+#include "selINGRESO.h"
 #include "lisMARCA.h"
 #include "lisSUBFAMILIA.h"
 #include "lisTIPPRO.h"
 #include "lisTIPSUBCOD.h"
 #include "selMARCA.h"
+#include "selMOVIMIENTO.h"
 #include "selPRECIO.h"
 #include "selPRODUCTO.h"
 #include "selTIPOINGRESO.h"
@@ -26,6 +28,8 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selTIPOSUBCODIGO"), [] { return new selTIPOSUBCODIGO; });
     menu.Registra_fabrica(QStringLiteral("selTIPOMOVPROD"), [] { return new selTIPOMOVPROD; });
     menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
+    menu.Registra_fabrica(QStringLiteral("selMOVIMIENTO"), [] { return new selMOVIMIENTO; });
+    menu.Registra_fabrica(QStringLiteral("selINGRESO"), [] { return new selINGRESO; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });
     menu.Registra_fabrica(QStringLiteral("selPRODUCTO"), [] {
         return new selPRODUCTO(Listas_producto{.tipoProducto = [] { return Lista_seleccion::muestra<lisTIPPRO>(); },

@@ -12,9 +12,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <functional>
+#include <utility>
 #include <QVBoxLayout>
 
+#include "Ayudas_forma.h"
+#include "Catalogo_iconos.h"
 #include "Interaccion.h"
+#include "Numeros.h"
 #include "Manejo_Reportes.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
@@ -29,6 +33,7 @@
 #include "Caja_codigo.h"
 #include "FUN_IN_PRODUCTO.h"
 #include "Manejo_Grid.h"
+#include "Medidas.h"
 #include "Resultado.h"
 #include "Sesion.h"
 
@@ -36,24 +41,8 @@ namespace {
 using Campo = Forma_catalogo::Campo;
 
 const QString INF_GENERAL = QStringLiteral("Inf. General");
-
-// The product pick list on F4 (no Shift) or a double click, before the control sees the event.
-class Filtro_producto : public QObject {
-public:
-    Filtro_producto(QObject* padre, std::function<void()> accion) : QObject(padre), accion_(std::move(accion)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        const bool f4 = e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4
-                        && !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier);
-        if (!f4 && e->type() != QEvent::MouseButtonDblClick)
-            return false;
-        accion_();
-        return true;
-    }
-
-private:
-    std::function<void()> accion_;
-};
+const QString SECCION_GRID = QStringLiteral("selPRECIO");
+constexpr int PESTANA_PRECIOS = 1;
 
 // A right click on the grid, by the cell under the pointer.
 class Filtro_clic_derecho : public QObject {
@@ -74,6 +63,19 @@ private:
     QAbstractItemView* vista_;
     std::function<void(int, int)> accion_;
 };
+
+QString Codigo_titulo(const Grid* g, int col)
+{
+    return g->modelo()->headerData(col - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0).trimmed();
+}
+
+QStringList Titulos(const Grid* g)
+{
+    QStringList t;
+    for (int c = 1; c <= g->columnas(); ++c)
+        t << g->modelo()->headerData(c - 1, Qt::Horizontal).toString();
+    return t;
+}
 
 Forma_catalogo::Descripcion Descripcion_PRECIO()
 {
@@ -120,19 +122,19 @@ void selPRECIO::Controles_propios(QGridLayout*)
     SUCURSAL->setObjectName(QStringLiteral("SUCURSAL"));
     SUCURSAL->setRootIsDecorated(false);
     SUCURSAL->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre")});
+    SUCURSAL->setColumnWidth(0, 1500 / TWIPS_POR_PIXEL);
+    SUCURSAL->setColumnWidth(1, 4200 / TWIPS_POR_PIXEL);
     (new QVBoxLayout(marco))->addWidget(SUCURSAL);
+    // The frame's icon, in the room its caption's leading blanks leave.
+    auto* icono = new QLabel(marco);
+    icono->setObjectName(QStringLiteral("Icono"));
+    icono->setPixmap(Icono(QStringLiteral("B_SUCURSAL")).pixmap(16, 16));
+    icono->setGeometry(8, 0, 16, 16);
     // The pattern the date is typed in, beside its picker.
-    if (QWidget* fecha = control(QStringLiteral("FECHA_INI")); fecha && fecha->parentWidget()) {
-        auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'), fecha->parentWidget());
+    if (QHBoxLayout* linea = campos()->linea(QStringLiteral("FECHA_INI"))) {
+        auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'));
         mascara->setObjectName(QStringLiteral("MASK"));
-        if (auto* capa = qobject_cast<QGridLayout*>(fecha->parentWidget()->layout())) {
-            const int i = capa->indexOf(fecha);
-            int fila = 0, columna = 0, filas = 0, columnas = 0;
-            if (i >= 0) {
-                capa->getItemPosition(i, &fila, &columna, &filas, &columnas);
-                capa->addWidget(mascara, fila, columna + columnas);
-            }
-        }
+        linea->addWidget(mascara);
     }
     if (auto* capa = qobject_cast<QGridLayout*>(general ? general->layout() : nullptr))
         capa->addWidget(marco, capa->rowCount(), 0, 1, qMax(capa->columnCount(), 1));
@@ -141,7 +143,7 @@ void selPRECIO::Controles_propios(QGridLayout*)
     Llena_sucursales();
 
     // Tab "Precios".
-    QWidget* tab = pestanas->count() > 1 ? pestanas->widget(1) : nullptr;
+    QWidget* tab = pestanas->count() > 1 ? pestanas->widget(PESTANA_PRECIOS) : nullptr;
     if (!tab) {
         tab = new QWidget;
         pestanas->addTab(tab, QStringLiteral("Precios"));
@@ -154,6 +156,8 @@ void selPRECIO::Controles_propios(QGridLayout*)
     CODIGO_PRODUCTO = new QLineEdit(tab);
     CODIGO_PRODUCTO->setObjectName(QStringLiteral("CODIGO_PRODUCTO"));
     CODIGO_PRODUCTO->setMaxLength(30);
+    Caja_mayusculas(CODIGO_PRODUCTO);
+    Caja_selecciona(CODIGO_PRODUCTO);
     desPRODUCTO = new QLabel(tab);
     desPRODUCTO->setObjectName(QStringLiteral("desPRODUCTO"));
     CODIGO_NIVEL_PRECIO = new QComboBox(tab);
@@ -174,61 +178,66 @@ void selPRECIO::Controles_propios(QGridLayout*)
     }
     auto* boton = new QPushButton(QStringLiteral("->"), nueva);
     boton->setObjectName(QStringLiteral("cmdNewCol"));
-    auto* capaNueva = new QHBoxLayout(nueva);
-    capaNueva->addWidget(new QLabel(QStringLiteral("Moneda :"), nueva));
-    capaNueva->addWidget(CODIGO_MONEDA);
+    boton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    TASA->setMinimumWidth(TASA->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0000000")) + 12);
+    // Captions above their boxes; the button right of the last box shown.
+    auto* capaNueva = new QGridLayout(nueva);
+    lblMONEDA = new QLabel(QStringLiteral("Moneda :"), nueva);
+    lblMONEDA->setObjectName(QStringLiteral("lblCODIGO_MONEDA"));
     lblTASA = new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva);
     lblTASA->setObjectName(QStringLiteral("lblTASA"));
-    capaNueva->addWidget(lblTASA);
-    capaNueva->addWidget(TASA);
-    capaNueva->addWidget(boton);
+    Tip = Icono_ayuda(QStringLiteral("Utilice el botón (->) para agregar una nueva columna para la moneda indicada"), nueva);
+    for (QLabel* etiqueta : {lblMONEDA, lblTASA}) {
+        auto* titulo = new QHBoxLayout;
+        titulo->setSpacing(4);
+        titulo->addWidget(etiqueta);
+        titulo->addStretch(1);
+        capaNueva->addLayout(titulo, 0, etiqueta == lblMONEDA ? 0 : 1);
+        titulos_ << titulo;
+    }
+    capaNueva->addWidget(CODIGO_MONEDA, 1, 0);
+    capaNueva->addWidget(TASA, 1, 1);
+    capaNueva->addWidget(boton, 1, 2);
+    capaNueva->setColumnStretch(0, 1);
     auto* etiquetaProducto = new QLabel(QStringLiteral("Producto :"), tab);
     etiquetaProducto->setObjectName(QStringLiteral("lblPRODUCTO"));
+    CONLIS = Icono_lista(tab);
+    auto* tituloProducto = new QHBoxLayout;
+    tituloProducto->addWidget(etiquetaProducto);
+    tituloProducto->addWidget(CONLIS);
     VPRECIO = new Grid(tab);
     VPRECIO->setObjectName(QStringLiteral("VPRECIO"));
+    VPRECIO->setFrameShape(QFrame::NoFrame);
+    VPRECIO->verticalHeader()->setVisible(false);
+    VPRECIO->reemplazaAlEditar = true;
+    VPRECIO->flechasSalenDeEdicion = true;
+    VPRECIO->setTabKeyNavigation(true);
     VPRECIO->viewport()->installEventFilter(new Filtro_clic_derecho(VPRECIO, [this](int c, int f) { VPRECIO_ClicDerecho(c, f); }));
     const int base = capa->rowCount();
-    capa->addWidget(etiquetaProducto, base, 0);
+    capa->addLayout(tituloProducto, base, 0);
     capa->addWidget(CODIGO_PRODUCTO, base, 1);
     capa->addWidget(desPRODUCTO, base, 2);
-    capa->addWidget(new QLabel(QStringLiteral("Nivel de precio :"), tab), base + 1, 0);
+    auto* etiquetaNivel = new QLabel(QStringLiteral("Nivel de precio :"), tab);
+    etiquetaNivel->setObjectName(QStringLiteral("lblCODIGO_NIVEL_PRECIO"));
+    capa->addWidget(etiquetaNivel, base + 1, 0);
     capa->addWidget(CODIGO_NIVEL_PRECIO, base + 1, 1, 1, 2);
     capa->addWidget(nueva, base + 2, 0, 1, 3);
     capa->addWidget(VPRECIO, base + 3, 0, 1, 3);
-    // The grid and the new-column controls work only while their tab is in front.
+    // The grid and the new-column controls work only while their tab is in front; outside
+    // Consultar the focus goes to the tab's first box.
     const auto enFrente = [this, pestanas, tab, boton] {
         const bool precios = pestanas->currentWidget() == tab;
         for (QWidget* w : {static_cast<QWidget*>(VPRECIO), static_cast<QWidget*>(CODIGO_MONEDA),
                            static_cast<QWidget*>(TASA), static_cast<QWidget*>(boton)})
             w->setEnabled(precios);
     };
-    connect(pestanas, &QTabWidget::currentChanged, this, enFrente);
-    enFrente();
-    const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
-    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
-                              " Where CODIGO_EMPRESA = ") + empresa
-               + QStringLiteral(" And ESTADO_NIVEL_PRECIO = 'A' Order By JERARQUIA_NIVEL"));
-    Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
-        for (; !rs.eof(); rs.siguiente())
-            CODIGO_NIVEL_PRECIO->addItem(rs.texto(1));
-    CODIGO_NIVEL_PRECIO->setCurrentIndex(-1);
-    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_MONEDA) || ': ' || DESCRIPCION_MONEDA From GN_MONEDA"
-                              " Where CODIGO_EMPRESA = ") + empresa
-               + QStringLiteral(" And ESTADO_MONEDA = 'A' Order By CODIGO_MONEDA"));
-    Resultado rm;
-    if (Lee_consulta(rm) == Lectura::Filas)
-        for (; !rm.eof(); rm.siguiente())
-            CODIGO_MONEDA->addItem(rm.texto(1));
-    CODIGO_MONEDA->setCurrentIndex(-1);
-    connect(CODIGO_PRODUCTO, &QLineEdit::textChanged, this, [this] { Producto_cambia(); });
-    connect(CODIGO_PRODUCTO, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int cursor = CODIGO_PRODUCTO->cursorPosition();
-            CODIGO_PRODUCTO->setText(t.toUpper());
-            CODIGO_PRODUCTO->setCursorPosition(cursor);
-        }
+    connect(pestanas, &QTabWidget::currentChanged, this, [this, enFrente] {
+        enFrente();
+        Foco_pestana();
     });
+    enFrente();
+    Llena_combos();
+    connect(CODIGO_PRODUCTO, &QLineEdit::textChanged, this, [this] { Producto_cambia(); });
     const auto eligeProducto = [this] {
         if (modo() == MODO_ELIMINAR)
             return;
@@ -237,9 +246,11 @@ void selPRECIO::Controles_propios(QGridLayout*)
         if (Lista_seleccion::muestra<lisPRODUCTO>() && Saca_valor().toBool())
             CODIGO_PRODUCTO->setText(Saca_valor().toString().trimmed());
     };
-    for (QWidget* w : {static_cast<QWidget*>(CODIGO_PRODUCTO), static_cast<QWidget*>(desPRODUCTO), static_cast<QWidget*>(etiquetaProducto)})
-        w->installEventFilter(new Filtro_producto(w, eligeProducto));
-    connect(CODIGO_NIVEL_PRECIO, &QComboBox::activated, this, [this] { LeeGrid(); });
+    Caja_lista(CODIGO_PRODUCTO, {desPRODUCTO, etiquetaProducto, CONLIS}, eligeProducto);
+    // Product and level choose the prices shown, so they work in Consultar too.
+    Libre_al_bloquear(CODIGO_PRODUCTO);
+    Libre_al_bloquear(CODIGO_NIVEL_PRECIO);
+    connect(CODIGO_NIVEL_PRECIO, &QComboBox::activated, this, [this] { LeeGrid(false); });
     connect(CODIGO_MONEDA, &QComboBox::activated, this, [this] {
         if (Margenes())
             return;
@@ -251,7 +262,39 @@ void selPRECIO::Controles_propios(QGridLayout*)
         TASA->setEnabled(codigo != monedaBase_);
     });
     connect(boton, &QPushButton::clicked, this, [this] { cmdNewCol_Click(); });
-    Define_Grid();
+    Define_Grid(false);
+    Alinea_Controles();
+}
+
+// The company's active price levels in hierarchy order and its active currencies.
+void selPRECIO::Llena_combos()
+{
+    const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
+    CODIGO_NIVEL_PRECIO->clear();
+    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
+                              " Where CODIGO_EMPRESA = ") + empresa
+               + QStringLiteral(" And ESTADO_NIVEL_PRECIO = 'A' Order By JERARQUIA_NIVEL"));
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            CODIGO_NIVEL_PRECIO->addItem(rs.texto(1));
+    CODIGO_NIVEL_PRECIO->setCurrentIndex(-1);
+    CODIGO_MONEDA->clear();
+    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_MONEDA) || ': ' || DESCRIPCION_MONEDA From GN_MONEDA"
+                              " Where CODIGO_EMPRESA = ") + empresa
+               + QStringLiteral(" And ESTADO_MONEDA = 'A' Order By CODIGO_MONEDA"));
+    Resultado rm;
+    if (Lee_consulta(rm) == Lectura::Filas)
+        for (; !rm.eof(); rm.siguiente())
+            CODIGO_MONEDA->addItem(rm.texto(1));
+    CODIGO_MONEDA->setCurrentIndex(-1);
+}
+
+void selPRECIO::Alinea_Controles()
+{
+    for (QHBoxLayout* titulo : std::as_const(titulos_))
+        titulo->removeWidget(Tip);
+    titulos_.value(Margenes() ? 0 : 1)->insertWidget(1, Tip);
 }
 
 bool selPRECIO::Margenes() const
@@ -264,7 +307,8 @@ void selPRECIO::Producto_cambia()
     const QString codigo = CODIGO_PRODUCTO->text().trimmed();
     if (codigo.isEmpty()) {
         desPRODUCTO->clear();
-        Define_Grid();
+        decimalesPrecio_ = 0;
+        Define_Grid(false);
         return;
     }
     Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = ")
@@ -272,25 +316,31 @@ void selPRECIO::Producto_cambia()
     Resultado rs;
     if (Lee_consulta(rs) != Lectura::Filas) {
         desPRODUCTO->clear();   // no such product (yet): the grid keeps what it showed
+        decimalesPrecio_ = 0;
         return;
     }
     desPRODUCTO->setText(rs.texto(1));
-    Define_Grid();
+    // A price is money: at most four decimals, whatever the product's type asks for.
+    decimalesPrecio_ = qBound(0, Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt(), 4);
+    Define_Grid(true);
 }
 
-void selPRECIO::Define_Grid()
+void selPRECIO::Define_Grid(bool revisa)
 {
     ModeloGrid::Columna um;
     um.tipo = ModeloGrid::Estatico;
     um.bloqueada = true;
     VPRECIO->modelo()->defineColumnas({um});
     VPRECIO->modelo()->ponTitulo(1, QStringLiteral("UM"));
+    Lee_anchos(VPRECIO, SECCION_GRID);
+    if (VPRECIO->etiqueta == QLatin1String("-1"))
+        VPRECIO->ponAnchoColumna(1, 11);
     VPRECIO->ponFilas(0);
+    VPRECIO->setFocusPolicy(Qt::NoFocus);
     const QString codigo = CODIGO_PRODUCTO->text().trimmed();
-    decimalesPrecio_ = 4;
     if (!codigo.isEmpty()) {
-        decimalesPrecio_ = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt();
-        const int decimalesCantidad = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("C")).toInt();
+        const int decimales = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("C")).toInt();
+        const QString mascara = QStringLiteral("#########0") + (decimales > 0 ? QStringLiteral(".") + QString(decimales, QLatin1Char('0')) : QString());
         Agrega_SQL(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
                                   " Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
                    + QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(codigo)
@@ -300,8 +350,9 @@ void selPRECIO::Define_Grid()
         if (Lee_consulta(rs) == Lectura::Filas)
             for (; !rs.eof(); rs.siguiente())
                 filas << rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2) + QStringLiteral(" (")
-                         + QString::number(rs.texto(3).toDouble(), 'f', decimalesCantidad) + QLatin1Char(')');
+                             + Formato_numero(rs.texto(3), mascara) + QLatin1Char(')');
         if (!filas.isEmpty()) {
+            VPRECIO->setFocusPolicy(Qt::StrongFocus);
             filas << QStringLiteral("** Eliminar **");
             VPRECIO->ponFilas(int(filas.size()));
             for (int i = 0; i < filas.size(); ++i)
@@ -309,16 +360,25 @@ void selPRECIO::Define_Grid()
         }
     }
     VPRECIO->fijaPrimeraColumna(true);
-    LeeGrid();
+    LeeGrid(revisa);
 }
 
-void selPRECIO::LeeGrid()
+void selPRECIO::LeeGrid(bool revisa)
 {
+    Lee_sucursales();
     VPRECIO->cortaColumnas(1);
+    if (!pestanas()->isVisible() || modo() == MODO_ELIMINAR)
+        return;
+    if (revisa)
+        for (QWidget* requerido : {static_cast<QWidget*>(CODIGO_PRODUCTO), static_cast<QWidget*>(CODIGO_NIVEL_PRECIO)})
+            if (Valida_requerido(requerido, pestanas(), PESTANA_PRECIOS))
+                return;
     const QString codigo = CODIGO_PRODUCTO->text().trimmed();
     const QString nivelCodigo = CODIGO_NIVEL_PRECIO->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
-    if (modo() == MODO_ELIMINAR || codigo.isEmpty() || nivelCodigo.isEmpty())
+    if (codigo.isEmpty() || nivelCodigo.isEmpty()) {
+        Bloquea_precios();
         return;
+    }
     const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
     Agrega_SQL(QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.") + (Margenes() ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA"))
                + QStringLiteral(" From GN_LISTA_PRECIO_DET D Join GN_MONEDA M On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
@@ -328,21 +388,28 @@ void selPRECIO::LeeGrid()
                + QStringLiteral(" And D.CODIGO_NIVEL_PRECIO = ") + Texto_SQL(nivelCodigo)
                + QStringLiteral(" Order By D.CODIGO_MONEDA"));
     Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
-        return;
-    QString anterior;
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString moneda = rs.texto(1).trimmed();
-        if (moneda != anterior && !NuevaCol(moneda, true))
-            continue;
-        anterior = moneda;
-        const QString um = rs.texto(2).trimmed();
-        for (int f = 1; f < VPRECIO->filas(); ++f)
-            if (VPRECIO->texto(1, f).section(QLatin1Char(':'), 0, 0) == um) {
-                VPRECIO->ponTexto(VPRECIO->columnas(), f, rs.texto(3));
-                break;
-            }
+    if (Lee_consulta(rs) == Lectura::Filas) {
+        QString anterior;
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString moneda = rs.texto(1).trimmed();
+            if (moneda != anterior && !NuevaCol(moneda, true))
+                continue;
+            anterior = moneda;
+            const QString um = rs.texto(2).trimmed();
+            for (int f = 1; f < VPRECIO->filas(); ++f)
+                if (VPRECIO->texto(1, f).section(QLatin1Char(':'), 0, 0) == um) {
+                    VPRECIO->ponTexto(VPRECIO->columnas(), f, rs.texto(3));
+                    break;
+                }
+        }
     }
+    Bloquea_precios();
+}
+
+// Prices are typed in Agregar and Modificar only; the unit column never.
+void selPRECIO::Bloquea_precios()
+{
+    Bloquea_grid(VPRECIO, modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR, QStringLiteral("1,"), QString());
 }
 
 void selPRECIO::VPRECIO_ClicDerecho(int col, int fila)
@@ -354,14 +421,14 @@ void selPRECIO::VPRECIO_ClicDerecho(int col, int fila)
 
 bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
 {
-    for (int c = 1; c <= VPRECIO->columnas(); ++c) {
-        const QString titulo = VPRECIO->modelo()->headerData(c - 1, Qt::Horizontal).toString();
-        if (moneda.isEmpty() || (c > 1 && titulo.section(QLatin1Char(':'), 0, 0) == moneda)) {
-            Mensaje_error(QStringLiteral("La moneda que desea agregar ya existe, cambie los valores relacionados o eliminelo"));
-            if (VPRECIO->filas() > 0)
-                VPRECIO->ponCeldaActiva(c, 1);
-            return false;
+    const int existente = moneda.trimmed().isEmpty() ? 1 : Columna_moneda(Titulos(VPRECIO), moneda) + 1;
+    if (existente > 0) {
+        Mensaje_error(QStringLiteral("La moneda que desea agregar ya existe, cambie los valores relacionados o eliminelo"));
+        if (VPRECIO->filas() > 0) {
+            VPRECIO->ponCeldaActiva(existente, 1);
+            VPRECIO->setFocus();
         }
+        return false;
     }
     ModeloGrid::Columna col;
     col.tipo = ModeloGrid::Numero;
@@ -370,12 +437,12 @@ bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
     col.decimales = Margenes() ? 2 : decimalesPrecio_;
     VPRECIO->agregaColumna(col);
     const int c = VPRECIO->columnas();
-    QString titulo = moneda;
+    QString titulo = moneda.trimmed();
     if (conDescripcion)
         titulo += QStringLiteral(": ")
                   + Consulta_valor(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
                                        + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_MONEDA = ")
-                                       + Texto_SQL(moneda), true).trimmed();
+                                       + Texto_SQL(moneda.trimmed()), true).trimmed();
     VPRECIO->modelo()->ponTitulo(c, titulo);
     if (const int f = VPRECIO->filas(); f > 0) {
         ModeloGrid::Columna casilla;
@@ -384,6 +451,7 @@ bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
         VPRECIO->modelo()->ponFondo(c, f, QColor(192, 192, 192));
     }
     VPRECIO->ponAnchoColumna(c, 13);
+    Bloquea_precios();
     return true;
 }
 
@@ -392,16 +460,15 @@ void selPRECIO::cmdNewCol_Click()
     const QString codigo = CODIGO_MONEDA->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
     const int base = [&] {
         for (int c = 2; c <= VPRECIO->columnas(); ++c)
-            if (VPRECIO->modelo()->headerData(c - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0) == monedaBase_)
+            if (Codigo_titulo(VPRECIO, c) == monedaBase_)
                 return c;
         return 0;
     }();
-    if (base && codigo != monedaBase_ && !Margenes()) {
-        const double t = TASA->text().toDouble();
-        if (t <= 0) {
-            Mensaje_error(QStringLiteral("Ingrese un valor mayor a CERO (0)"));
-            return;
-        }
+    // A rate of 0 would divide by zero: refused before anything is added.
+    if (base && !codigo.isEmpty() && codigo != monedaBase_ && !Margenes() && !Copia_por_tasa({}, TASA->text(), 0)) {
+        Mensaje_error(QStringLiteral("Ingrese un valor mayor a CERO (0)"));
+        TASA->setFocus();
+        return;
     }
     if (!NuevaCol(codigo, true))
         return;
@@ -415,8 +482,10 @@ void selPRECIO::cmdNewCol_Click()
             for (int f = 1; f < VPRECIO->filas(); ++f)
                 VPRECIO->ponTexto(c, f, copia->at(f - 1));
     }
-    if (VPRECIO->filas() > 0)
+    if (VPRECIO->filas() > 0) {
         VPRECIO->ponCeldaActiva(c, 1);
+        VPRECIO->setFocus();
+    }
 }
 
 GridPrecios selPRECIO::Grid_precios() const
@@ -432,7 +501,7 @@ GridPrecios selPRECIO::Grid_precios() const
     const int eliminar = VPRECIO->filas();
     for (int c = 2; c <= VPRECIO->columnas(); ++c) {
         ColumnaPrecio col;
-        col.moneda = VPRECIO->modelo()->headerData(c - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0).trimmed();
+        col.moneda = Codigo_titulo(VPRECIO, c);
         col.elimina = eliminar > 0 && VPRECIO->valor(c, eliminar) == 1;
         for (int f = 1; f < eliminar; ++f)
             col.celdas << CeldaPrecio{VPRECIO->texto(1, f).section(QLatin1Char(':'), 0, 0), VPRECIO->texto(c, f)};
@@ -458,34 +527,83 @@ void selPRECIO::Llena_sucursales()
 
 void selPRECIO::Refresca_propios()
 {
+    // Another company: its branches, levels, currencies and base currency; the product shown
+    // was the other company's.
     Llena_sucursales();
+    Llena_combos();
+    Lee_moneda_base();
+    CODIGO_PRODUCTO->clear();
 }
 
 void selPRECIO::Habilita_propios(int modo)
 {
-    SUCURSAL->parentWidget()->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+    ++habilitaciones_;
+    const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    SUCURSAL->parentWidget()->setEnabled(edita);
     if (auto* nueva = findChild<QGroupBox*>(QStringLiteral("frmNEWCOL")))
-        nueva->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+        nueva->setEnabled(edita);
+    // Prices belong to a list that exists: none while adding, none to show while deleting.
+    pestanas()->setTabEnabled(PESTANA_PRECIOS, modo == MODO_MODIFICAR || modo == MODO_CONSULTAR);
+    if (modo == MODO_AGREGAR || modo == MODO_ELIMINAR)
+        pestanas()->setCurrentIndex(0);
+    Bloquea_precios();
+    if (modo == MODO_MODIFICAR) {
+        // Modificar keeps the tab in front (the template brings the first field's forward) and
+        // focuses that tab's first box.
+        QMetaObject::invokeMethod(
+            this,
+            [this, pestana = pestanas()->currentIndex(), trasGuardar = std::exchange(focoTrasGuardar_, false),
+             vez = habilitaciones_] {
+                // Unless the user or another mode has moved on since.
+                if (this->modo() != MODO_MODIFICAR || vez != habilitaciones_ || pestanas()->currentIndex() != 0)
+                    return;
+                pestanas()->setCurrentIndex(pestana);
+                Foco_pestana(trasGuardar);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void selPRECIO::Foco_pestana(bool trasGuardar)
+{
+    if (modo() == MODO_CONSULTAR)
+        return;
+    QWidget* foco = nullptr;
+    if (pestanas()->currentIndex() == PESTANA_PRECIOS) {
+        foco = trasGuardar && !CODIGO_PRODUCTO->text().trimmed().isEmpty() ? static_cast<QWidget*>(CODIGO_MONEDA)
+                                                                          : static_cast<QWidget*>(CODIGO_PRODUCTO);
+    } else {
+        foco = control(QStringLiteral("CODIGO_LISTA"));
+        if (!foco || !foco->isEnabled())
+            foco = control(QStringLiteral("DESCRIPCION_LISTA"));
+    }
+    // A focus that cannot be given is skipped.
+    if (foco && foco->isVisible() && foco->isEnabled())
+        foco->setFocus();
 }
 
 void selPRECIO::Limpia_propios()
 {
     for (int i = 0; i < SUCURSAL->topLevelItemCount(); ++i)
         SUCURSAL->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-    CODIGO_PRODUCTO->clear();
-    desPRODUCTO->clear();
-    CODIGO_NIVEL_PRECIO->setCurrentIndex(-1);
+    // A new list starts on the server's date.
+    campos()->ponValor(QStringLiteral("FECHA_INI"), Consulta_valor(QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')"), true));
+    if (modo() == MODO_AGREGAR || modo() == MODO_ELIMINAR) {
+        CODIGO_PRODUCTO->clear();
+        desPRODUCTO->clear();
+        CODIGO_NIVEL_PRECIO->setCurrentIndex(-1);
+    }
 }
 
 void selPRECIO::Muestra_propios()
 {
-    Lee_sucursales();
-    LeeGrid();
+    LeeGrid(false);
     // A list of margins copies the base margins unchanged: no rate to ask for.
     const bool margenes = Margenes();
     TASA->setVisible(!margenes);
     lblTASA->setVisible(!margenes);
     TASA->setText(margenes ? QStringLiteral("1") : QString());
+    Alinea_Controles();
 }
 
 void selPRECIO::Lee_sucursales()
@@ -538,33 +656,49 @@ bool selPRECIO::Guarda()
             VPRECIO->ponCeldaActiva(fallida + 2, 1);
         return false;
     }
-    if (modo() == MODO_AGREGAR)
-        // Once the template has refilled the list: the new list on display, in Modificar.
+    if (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR)
+        // Once the template has refilled the list: the saved list on display again, in Modificar.
         QMetaObject::invokeMethod(
             this,
             [this, codigo = datos.codigo] {
                 Selecciona_item(lista(), codigo, 0, true, QString());
-                Registros_ItemClick();
+                focoTrasGuardar_ = true;
                 Opciones_click(QStringLiteral("Modificar"));
             },
             Qt::QueuedConnection);
     return true;
 }
 
-bool selPRECIO::Permite_abrir()
+bool selPRECIO::Lee_moneda_base()
 {
-    if (!Forma_catalogo::Permite_abrir())
-        return false;
     monedaBase_ = Consulta_valor(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO Where CODIGO_EMPRESA = ")
                                      + Texto_SQL(servicios().ID_EMPRESA()),
                                  true)
                       .trimmed();
-    if (monedaBase_.isEmpty()) {
-        Mensaje_error(QStringLiteral("Para definir precios debe haber definido la moneda base del sistema y no lo ha "
-                                     "realizado, DEFINALA EN GENERALES --> PARAMETROS"));
-        return false;
-    }
-    return true;
+    if (!monedaBase_.isEmpty())
+        return true;
+    Mensaje_error(QStringLiteral("Para definir precios debe haber definido la moneda base del sistema y no lo ha "
+                                 "realizado, DEFINALA EN GENERALES --> PARAMETROS"));
+    return false;
+}
+
+bool selPRECIO::Permite_abrir()
+{
+    return Forma_catalogo::Permite_abrir() && Lee_moneda_base();
+}
+
+void selPRECIO::Al_activar(bool trasDialogo)
+{
+    Forma_catalogo::Al_activar(trasDialogo);
+    // The base currency may have been changed meanwhile; without one the form closes.
+    if (std::exchange(activada_, true) && !Lee_moneda_base())
+        Cierra(true);
+}
+
+void selPRECIO::Al_descargar()
+{
+    Forma_catalogo::Al_descargar();
+    Graba_anchos(VPRECIO, SECCION_GRID, false);
 }
 
 void selPRECIO::Listado()

@@ -9,6 +9,7 @@ class QTreeWidget;
 class QLineEdit;
 class QLabel;
 class QComboBox;
+class QHBoxLayout;
 class Grid;
 
 class selPRECIO : public Forma_catalogo {
@@ -20,6 +21,9 @@ public:
     QTreeWidget* sucursales() const { return SUCURSAL; }
     // Ticks the branches that use the shown list.
     void Lee_sucursales();
+    // The pick-list icon beside "Producto :", the tip icon beside the rate's caption in a list of
+    // values and beside the currency's in a list of margins (where the rate box is hidden).
+    void Alinea_Controles();
     // "Listado": the plain price list, or the pictured one through the level dialog.
     void Listado() override;
 
@@ -29,10 +33,12 @@ public:
     QComboBox* moneda() const { return CODIGO_MONEDA; }
     QLineEdit* tasa() const { return TASA; }
     Grid* precios() const { return VPRECIO; }
-    // The unit rows of the product in the box, then its prices.
-    void Define_Grid();
-    // The currency columns cut back and the prices of the list, product and level read.
-    void LeeGrid();
+    // The unit rows of the product in the box, then its prices (LeeGrid with the same flag).
+    void Define_Grid(bool revisa = false);
+    // The branch ticks read again; the currency columns cut back and the prices of the list,
+    // product and level read. With `revisa` a missing product or level beeps, brings tab
+    // "Precios" to the front and takes the focus instead.
+    void LeeGrid(bool revisa = false);
     // A currency column unless one has it already; False when none was added.
     bool NuevaCol(const QString& moneda, bool conDescripcion);
     // "->": the chosen currency's column, copied from the base column through the rate.
@@ -48,9 +54,17 @@ protected:
     void Refresca_propios() override;
     bool Guarda() override;
     bool Permite_abrir() override;
+    void Al_activar(bool trasDialogo) override;
+    void Al_descargar() override;
 
 private:
     void Llena_sucursales();
+    void Llena_combos();
+    bool Lee_moneda_base();
+    void Bloquea_precios();
+    // Outside Consultar the focus goes to the first box of the tab in front; after a save, on
+    // tab "Precios" with a product, to the currency of a new column.
+    void Foco_pestana(bool trasGuardar = false);
     ListaPrecio Datos() const;
     GridPrecios Grid_precios() const;
     void Producto_cambia();
@@ -64,6 +78,13 @@ private:
     QComboBox* CODIGO_MONEDA = nullptr;
     QLineEdit* TASA = nullptr;
     QLabel* lblTASA = nullptr;
+    QLabel* lblMONEDA = nullptr;
+    QLabel* Tip = nullptr;
+    QLabel* CONLIS = nullptr;
+    QList<QHBoxLayout*> titulos_;   // the captions' rows of the currency and the rate
     Grid* VPRECIO = nullptr;
-    int decimalesPrecio_ = 4;   // of the product in the grid
+    int decimalesPrecio_ = 0;   // of the product in the grid; 0 while the box names none
+    bool activada_ = false;     // the first activation passed
+    bool focoTrasGuardar_ = false;   // the next tab focus follows a save
+    int habilitaciones_ = 0;         // changes of mode so far
 };

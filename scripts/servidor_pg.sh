@@ -280,7 +280,7 @@ check_sql() {
     while IFS= read -r archivo; do
         sql_super postgres -v copia="$copia" -v plantilla="$plantilla" <<'SQL'
 DROP DATABASE IF EXISTS :"copia";
-CREATE DATABASE :"copia" TEMPLATE :"plantilla";
+CREATE DATABASE :"copia" OWNER qev_owner TEMPLATE :"plantilla";
 SQL
         if (cd "$REPO/db" && sql_super "$copia" -o /dev/null -c BEGIN -f tests/comprobaciones.sql -f "$archivo" -c ROLLBACK); then
             echo "SQL checks passed: db/$archivo"

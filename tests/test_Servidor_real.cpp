@@ -24,13 +24,6 @@ QString Entorno(const char* nombre)
     return qEnvironmentVariable(nombre);
 }
 
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
-
 class ServidorReal : public ::testing::Test {
 protected:
     void SetUp() override

@@ -61,6 +61,20 @@ public:
     // Registers the form and shows it as a child window of the work area with the focus; closing
     // the child window unloads (deletes) the form.
     virtual QMdiSubWindow* Muestra_forma(QWidget* forma) = 0;
+
+    // Forms that other forms open by name (an inquiry, a pick list, a dialog): whether the program
+    // has the form yet, and a new instance of it (null when it has none). A form keeps the button
+    // that opens another one disabled, with the tooltip "Disponible próximamente", until it has.
+    virtual bool Forma_disponible(const QString& nombre) const
+    {
+        Q_UNUSED(nombre);
+        return false;
+    }
+    virtual QWidget* Nueva_forma(const QString& nombre)
+    {
+        Q_UNUSED(nombre);
+        return nullptr;
+    }
 };
 
 Q_DECLARE_INTERFACE(Servicios, "qev.Servicios")

@@ -314,13 +314,7 @@ void Forma_catalogo::Datos_seleccion()
 
 bool Forma_catalogo::Columnas_propias() const
 {
-    const QList<ColumnaLista>& compartidas = sesion().columnasLista;
-    if (compartidas.size() != propias_.size())
-        return false;
-    for (int i = 0; i < compartidas.size(); ++i)
-        if (compartidas.at(i).expresion != propias_.at(i).expresion || compartidas.at(i).titulo != propias_.at(i).titulo)
-            return false;
-    return true;
+    return Columnas_compartidas_son(propias_);
 }
 
 void Forma_catalogo::Define_Llaves()
@@ -560,11 +554,7 @@ void Forma_catalogo::Muestra_menu(const QPoint& global)
 
 QAction* Forma_catalogo::boton(const QString& clave) const
 {
-    for (QToolBar* barra : {Opciones, Botones})
-        for (QAction* a : barra->actions())
-            if (a->objectName() == clave)
-                return a;
-    return nullptr;
+    return Accion_de({Opciones, Botones}, clave);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
@@ -574,12 +564,7 @@ void Forma_catalogo::Opciones_click(const QString& clave)
     QAction* accion = boton(clave);
     if (!accion || !accion->isEnabled())
         return;
-    if (clave == QLatin1String("Primero") || clave == QLatin1String("Anterior") || clave == QLatin1String("Siguiente")
-        || clave == QLatin1String("Ultimo")) {
-        const QString mover = clave == QLatin1String("Primero") ? QStringLiteral("1")
-            : clave == QLatin1String("Anterior")                ? QStringLiteral("-1")
-            : clave == QLatin1String("Siguiente")               ? QStringLiteral("+1")
-                                                                : QString::number(Registros->cuenta());
+    if (const QString mover = Mover_navegacion(clave, Registros->cuenta()); !mover.isEmpty()) {
         Selecciona_item(Registros, QString(), 0, false, mover);
         Registros_ItemClick();
     } else if (clave == QLatin1String("Agregar")) {
@@ -729,6 +714,12 @@ Grid* Forma_catalogo::grid(int detalle) const
 
 bool Forma_catalogo::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // Down and Up on the tab strip move to the next or previous enabled tab.
+    if (evento->type() == QEvent::KeyPress && campos_->pestanas() && objeto == campos_->pestanas()->tabBar()) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (Navega_pestanas(campos_->pestanas(), tecla->key(), tecla->modifiers()))
+            return true;
+    }
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType()) {
         auto* destino = static_cast<QWidget*>(objeto);
         auto* tecla = static_cast<QKeyEvent*>(evento);

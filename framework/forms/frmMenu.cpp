@@ -672,6 +672,12 @@ void frmMenu::Registra_fabrica(const QString& forma, Fabrica fabrica)
     Actualiza_disponibles();
 }
 
+QWidget* frmMenu::Nueva_forma(const QString& forma)
+{
+    const Fabrica fabrica = fabricas_.value(forma);
+    return fabrica ? fabrica() : nullptr;
+}
+
 // --- Tool click --------------------------------------------------------------------------------
 
 void frmMenu::Herramienta_click(const QString& clave)

@@ -54,7 +54,9 @@ public:
     // disabled with the tooltip "Disponible próximamente".
     void Registra_fabrica(const QString& forma, Fabrica fabrica);
     // True once the form has a factory.
-    bool Forma_disponible(const QString& forma) const { return fabricas_.contains(forma); }
+    bool Forma_disponible(const QString& forma) const override { return fabricas_.contains(forma); }
+    // A new instance from the form's factory; null without one.
+    QWidget* Nueva_forma(const QString& forma) override;
 
     QAction* herramienta(const QString& clave) const { return acciones_.value(clave); }
     ComboSelector* selectorEmpresa() const { return empresa_; }

@@ -77,10 +77,10 @@ BaseDatosPrueba::BaseDatosPrueba()
     puntoVenta_ = central_ + QStringLiteral("_pv");
     const QString plantilla = qEnvironmentVariable("QEV_TEST_PLANTILLA", QStringLiteral("qev_plantilla"));
     const QString plantillaPV = qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"));
-    if (!superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(central_), Ident(plantilla)), QStringLiteral("postgres"))
-        || !superusuario(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)), QStringLiteral("postgres")))
+    if (!superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(central_), Ident(plantilla)), QStringLiteral("postgres"))
+        || !superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)), QStringLiteral("postgres")))
         return;
-    // A database made from a template does not copy its CONNECT rights.
+    // Owned as the set-up owns the real ones; a copy does not take its template's owner or CONNECT rights.
     superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_usuarios, qev_administradores")
                      .arg(Ident(central_)), QStringLiteral("postgres"));
     superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_pv_usuarios, qev_administradores")

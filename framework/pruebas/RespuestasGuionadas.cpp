@@ -1,5 +1,6 @@
 #include "RespuestasGuionadas.h"
 
+#include <QProcess>
 #include <QDialog>
 #include <QTemporaryDir>
 
@@ -143,4 +144,13 @@ void RespuestasGuionadas::muestraVistaPrevia(std::shared_ptr<const DocumentoImpr
     const QString archivo = archivoPDF();
     if (Guarda_PDF(*documento, archivo))
         vistasPrevias << archivo;
+}
+
+QString Texto_pdf(const QString& archivo)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }

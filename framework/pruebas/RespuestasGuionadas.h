@@ -63,3 +63,6 @@ private:
 };
 
 RespuestasGuionadas& guion();
+
+// The text of a PDF the responder wrote (pdftotext, layout kept); empty when it could not be read.
+QString Texto_pdf(const QString& archivo);

@@ -1,7 +1,9 @@
 #pragma once
 // A main window as the forms see it, for tests of single forms: the selected company and branch,
 // and how often the forms asked for the slider. Set it as the session's main form.
+#include <QHash>
 #include <QWidget>
+#include <functional>
 
 #include "Servicios.h"
 
@@ -26,4 +28,12 @@ public:
     void Registra_forma(QWidget*) override {}
     QWidget* Forma_cargada(const QString&) const override { return nullptr; }
     QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
+    // Forms other forms open by name: a test registers the ones it needs.
+    QHash<QString, std::function<QWidget*()>> fabricas;
+    bool Forma_disponible(const QString& nombre) const override { return fabricas.contains(nombre); }
+    QWidget* Nueva_forma(const QString& nombre) override
+    {
+        const auto fabrica = fabricas.value(nombre);
+        return fabrica ? fabrica() : nullptr;
+    }
 };

@@ -72,11 +72,12 @@ void Muestra_pestana(QTabWidget* pestanas, int indice)
 
 // What Bloquea_edicion found on a widget, kept on the widget until it is freed.
 constexpr const char* BLOQUEO = "qevBloqueo";
-constexpr const char* BLOQUEO_DESHABILITADO = "qevBloqueoDeshabilitado";
+constexpr const char* BLOQUEO_DESHABILITADO = "qevBloqueoDeshabilitado";   // disabled on its own, not by a parent
 constexpr const char* BLOQUEO_SOLO_LECTURA = "qevBloqueoSoloLectura";
 constexpr const char* BLOQUEO_DISPARADORES = "qevBloqueoDisparadores";
 constexpr const char* BLOQUEO_TABULADOR = "qevBloqueoTabulador";
 constexpr const char* BLOQUEO_VISTA = "qevBloqueoVista";
+constexpr const char* LIBRE = "qevLibreAlBloquear";
 
 // Refuses the user's changes to locked combo boxes, check boxes and grids; Tab still moves on and
 // a grid still scrolls and selects.
@@ -174,7 +175,7 @@ void Bloquea(QWidget* w)
     auto* boton = qobject_cast<QAbstractButton*>(w);
     if (boton && !boton->isCheckable()) {
         // A button acts rather than shows a value: it is simply disabled.
-        w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_Disabled));
+        w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_ForceDisabled));
         w->setProperty(BLOQUEO, true);
         w->setEnabled(false);
         return;
@@ -184,7 +185,7 @@ void Bloquea(QWidget* w)
                        || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
     if (!campo)
         return;
-    w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_Disabled));
+    w->setProperty(BLOQUEO_DESHABILITADO, w->testAttribute(Qt::WA_ForceDisabled));
     w->setProperty(BLOQUEO_SOLO_LECTURA, Lee_solo_lectura(w));
     w->setEnabled(true);
     if (auto* vista = qobject_cast<QAbstractItemView*>(w)) {
@@ -267,13 +268,19 @@ void Bloquea_edicion(QWidget* marco, bool bloqueado)
         return;
     const QList<QWidget*> hijos = marco->findChildren<QWidget*>();
     for (QWidget* w : hijos) {
-        if (bloqueado == w->property(BLOQUEO).isValid() || Es_interno(w, marco))
+        if (bloqueado == w->property(BLOQUEO).isValid() || Es_interno(w, marco) || w->property(LIBRE).toBool())
             continue;
         if (bloqueado)
             Bloquea(w);
         else
             Libera(w);
     }
+}
+
+void Libre_al_bloquear(QWidget* control)
+{
+    if (control)
+        control->setProperty(LIBRE, true);
 }
 
 bool Solo_lectura(const QWidget* control)
@@ -449,4 +456,14 @@ BarraAceptar Crea_botones_aceptar(QWidget* padre, const QString& ayudaAceptar, c
     b.cancelar->setObjectName(QStringLiteral("Cancelar"));
     b.cancelar->setToolTip(ayudaCancelar);
     return b;
+}
+
+QAction* Accion_de(std::initializer_list<QToolBar*> barras, const QString& clave)
+{
+    for (QToolBar* barra : barras)
+        if (barra)
+            for (QAction* a : barra->actions())
+                if (a->objectName() == clave)
+                    return a;
+    return nullptr;
 }

@@ -2,6 +2,7 @@
 // What every form calls to lay itself out, to take its caption, to derive the maintenance mode from
 // its mode frame and to check its required fields.
 #include <QString>
+#include <initializer_list>
 
 class QColor;
 class QLabel;
@@ -48,6 +49,9 @@ bool Valida_requerido(QWidget* control, QTabWidget* pestanas = nullptr, int indi
 // refuse the user's changes (a grid still scrolls and selects), and push buttons are disabled. A
 // field disabled on its own is enabled while locked. Freeing restores exactly what locking found.
 void Bloquea_edicion(QWidget* marco, bool bloqueado);
+// A control that chooses what a view shows rather than holding the record's data (a code that
+// picks the rows a grid shows): Bloquea_edicion leaves it usable.
+void Libre_al_bloquear(QWidget* control);
 // True while the control is locked by Bloquea_edicion or read-only by itself (boxes of a view
 // must not open their pick list or take a typed key).
 bool Solo_lectura(const QWidget* control);
@@ -70,3 +74,6 @@ struct BarraAceptar {
 };
 BarraAceptar Crea_botones_aceptar(QWidget* padre, const QString& ayudaAceptar = QString(),
                                   const QString& ayudaCancelar = QString());
+
+// The action of that key (object name) on the first of the bars that has one; null when none has.
+QAction* Accion_de(std::initializer_list<QToolBar*> barras, const QString& clave);

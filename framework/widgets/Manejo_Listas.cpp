@@ -286,3 +286,27 @@ bool Toma_seleccion(ListaRegistros* lista, int& fila, const QString& llaves, boo
     }
     return apilado;
 }
+
+QString Mover_navegacion(const QString& clave, int cuenta)
+{
+    if (clave == QLatin1String("Primero"))
+        return QStringLiteral("1");
+    if (clave == QLatin1String("Anterior"))
+        return QStringLiteral("-1");
+    if (clave == QLatin1String("Siguiente"))
+        return QStringLiteral("+1");
+    if (clave == QLatin1String("Ultimo"))
+        return QString::number(cuenta);
+    return QString();
+}
+
+bool Columnas_compartidas_son(const QList<ColumnaLista>& propias)
+{
+    const QList<ColumnaLista>& compartidas = sesion().columnasLista;
+    if (compartidas.size() != propias.size())
+        return false;
+    for (int i = 0; i < compartidas.size(); ++i)
+        if (compartidas.at(i).expresion != propias.at(i).expresion || compartidas.at(i).titulo != propias.at(i).titulo)
+            return false;
+    return true;
+}

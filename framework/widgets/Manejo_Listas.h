@@ -64,3 +64,10 @@ QList<int> Columnas_llave(const QString& llaves);
 // The numbers of a list text, each read whole and followed by the separator ("1,2," gives 1 and 2;
 // a number without its separator is not taken).
 QList<int> Lista_numeros(const QString& texto, QChar separador = QLatin1Char(','));
+
+// The move text of a list's navigation button (Selecciona_item): "Primero" "1", "Anterior" "-1",
+// "Siguiente" "+1", "Ultimo" the row count; empty for any other key.
+QString Mover_navegacion(const QString& clave, int cuenta);
+// True when the program's shared list definitions are these, caption and expression, in order
+// (no other window declared its own since).
+bool Columnas_compartidas_son(const QList<ColumnaLista>& propias);

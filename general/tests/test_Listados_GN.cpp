@@ -12,15 +12,6 @@
 #include "Sesion.h"
 
 namespace {
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class ListadosGN : public PruebaBD {
 protected:
     void SetUp() override

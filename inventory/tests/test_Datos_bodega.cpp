@@ -7,6 +7,7 @@
 #include "Archivo_etiqueta.h"
 #include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
+#include "Datamax_archivo.h"
 #include "Datos_bodega.h"
 #include "Datos_catalogos.h"
 #include "Destino_etiqueta.h"
@@ -200,24 +201,12 @@ TEST_F(DatosBodegaPrueba, EliminarLlevaSucursalesUbicacionesYCorrelativos)
 
 namespace {
 
-class EtiquetasBodega : public DatosBodegaPrueba {
+class EtiquetasBodega : public DatosBodegaPrueba, public Datamax_archivo {
 protected:
-    QTemporaryDir carpeta, salidas;
-    QByteArray claves = "GEN_PUNTOS=11\r\nGEN_BOLD=1\r\nGEN_FEED=0\r\nGEN_COM1=False\r\nGEN_DOBLE=0\r\n"
-                        "CBAR_ROTACION=1\r\nCBAR_TPO=E\r\nCBAR_MW=0\r\nCBAR_MH=1\r\nCBAR_ALTO=000\r\nCBAR_Y=0\r\n"
-                        "CBAR_X=10\r\nDES_ROTACION=1\r\nDES_TPO=9\r\nDES_MW=1\r\nDES_MH=2\r\nDES_FONT=A08\r\n"
-                        "DES_Y=50\r\nDES_X=10\r\n";
-
     void SetUp() override
     {
         DatosBodegaPrueba::SetUp();
-        // A program folder of its own, with the DPL definition; LPT1 prints to a file.
-        qputenv("QEV_HOME", carpeta.path().toUtf8());
-        QFile f(Ruta_etiqueta(ARCHIVO_DATAMAX));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(claves);
-        f.close();
-        Graba_config(SECCION_ETIQUETAS, CLAVE_LPT1, QStringLiteral("archivo:") + Salida());
+        Prepara();
         Datos(QStringLiteral(R"SQL(
 INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, CODIGO_BARRAS, ESTADO_BODEGA)
 VALUES ('E1', 'B2', 'Segunda', '  BAR-B2  ', 'A'), ('E1', 'B1', 'Primera', NULL, 'A'), ('E1', 'B9', 'Cerrada', 'X', 'I');
@@ -230,27 +219,8 @@ VALUES ('E1', 'B1', 'Z-01', 'Zeta', 'UB-Z', 'A'), ('E1', 'B1', 'A-01', 'Alfa', '
 
     void TearDown() override
     {
-        qunsetenv("QEV_HOME");
+        Termina();
         DatosBodegaPrueba::TearDown();
-    }
-
-    QString Salida() const { return salidas.filePath(QStringLiteral("lpt1")); }
-    QByteArray Impreso() const
-    {
-        QFile f(Salida());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QByteArray Etiqueta(const QString& id, const QString& barras, const QString& descripcion) const
-    {
-        QHash<QString, QString> c;
-        for (const QByteArray& linea : claves.split('\n')) {
-            const QByteArray l = linea.trimmed();
-            const qsizetype igual = l.indexOf('=');
-            if (igual > 0)
-                c.insert(QString::fromLatin1(l.left(igual)), QString::fromLatin1(l.mid(igual + 1)));
-        }
-        return Trama_DPL(c, id, barras, descripcion, 1) + "\r\n";
     }
 };
 

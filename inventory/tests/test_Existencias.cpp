@@ -3,8 +3,6 @@
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <libpq-fe.h>
-
 #include <memory>
 #include <set>
 #include <string>
@@ -12,64 +10,9 @@
 #include <vector>
 
 #include "BaseDatosPrueba.h"
+#include "ConexionPrueba.h"
 
 namespace {
-
-// One connection of its own to the program's central database, as the server's superuser.
-class Conexion {
-public:
-    Conexion()
-    {
-        const QByteArray h = BaseDatosPrueba::instancia().host().toUtf8();
-        const QByteArray b = BaseDatosPrueba::instancia().central().toUtf8();
-        const QByteArray u = qgetenv("QEV_TEST_SUPERUSER");
-        const char* claves[] = {"host", "dbname", "user", nullptr};
-        const char* valores[] = {h.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), nullptr};
-        con_ = PQconnectdbParams(claves, valores, 0);
-        PQsetNoticeProcessor(con_, [](void*, const char*) {}, nullptr);
-    }
-    ~Conexion() { PQfinish(con_); }
-    Conexion(const Conexion&) = delete;
-    Conexion& operator=(const Conexion&) = delete;
-
-    bool lista() const { return PQstatus(con_) == CONNECTION_OK; }
-    // Runs the statement; true when it succeeded. valor holds the first cell, error the message.
-    bool ejecuta(const std::string& sql)
-    {
-        PGresult* r = PQexec(con_, sql.c_str());
-        const ExecStatusType s = PQresultStatus(r);
-        const bool ok = s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
-        valor = (s == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0) ? PQgetvalue(r, 0, 0) : "";
-        error = ok ? "" : PQresultErrorMessage(r);
-        PQclear(r);
-        return ok;
-    }
-    bool envia(const std::string& sql) { return PQsendQuery(con_, sql.c_str()) == 1; }
-    // The result of a query sent with envia (blocks until it ends).
-    bool recibe()
-    {
-        bool ok = true;
-        valor.clear();
-        error.clear();
-        while (PGresult* r = PQgetResult(con_)) {
-            const ExecStatusType s = PQresultStatus(r);
-            if (s == PGRES_TUPLES_OK && PQntuples(r) > 0)
-                valor = PQgetvalue(r, 0, 0);
-            if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-                ok = false;
-                error = PQresultErrorMessage(r);
-            }
-            PQclear(r);
-        }
-        return ok;
-    }
-    int pid() const { return PQbackendPID(con_); }
-
-    std::string valor, error;
-
-private:
-    PGconn* con_ = nullptr;
-};
 
 class Existencias : public ::testing::Test {
 protected:
@@ -80,13 +23,7 @@ protected:
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');"
             "INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO) VALUES ('E1', 'ING', 'Ingreso');"
-            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'Productos');"
-            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
-            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
-            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');"
-            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-            " VALUES ('E1', 'FAM', 'SUB', 'Sub');"
-            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');"
+            "%1"
             "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,"
             " SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
             " SELECT 'E1', p, p, 'S', c, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM (VALUES ('P1', 10), ('P2', 20)) v(p, c);"
@@ -96,7 +33,8 @@ protected:
             "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
             " VALUES ('E1', 'B1', 'U1', 'Uno'), ('E1', 'B1', 'U2', 'Dos');"
             "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
-            " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Entrada', 'E', 0), ('E1', 'SAL', 'Salida', 'S', 0);")));
+            " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Entrada', 'E', 0), ('E1', 'SAL', 'Salida', 'S', 0);")
+                                                                  .arg(QLatin1String(Sql_catalogos_producto))));
     }
     static std::string Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql).toStdString(); }
 };
@@ -154,11 +92,7 @@ TEST_F(Existencias, NumeroDevueltoAlDeshacer)
         EXPECT_EQ(a.valor, "1") << contador;
         ASSERT_TRUE(b.envia(contador));
         // B is waiting on A's row lock.
-        const std::string espera = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(b.pid())
-                                   + " AND wait_event_type = 'Lock'";
-        do
-            ASSERT_TRUE(vigia.ejecuta(espera));
-        while (vigia.valor != "1");
+        Espera_bloqueo(vigia, b.pid(), contador);
         ASSERT_TRUE(a.ejecuta("ROLLBACK"));
         ASSERT_TRUE(b.recibe()) << b.error;
         EXPECT_EQ(b.valor, "1") << contador;

@@ -15,15 +15,6 @@
 #include <QTreeWidget>
 
 namespace {
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class ListadoPrecio : public PruebaBD {
 protected:
     ServiciosPrueba ventana;
@@ -79,26 +70,39 @@ protected:
 };
 } // namespace
 
-// The company and the list of the selection formula choose the rows; the price shows as money.
+// The company and the list of the selection formula choose the rows of both reports; the price
+// shows as money.
 TEST_F(ListadoPrecio, PorEmpresaYLista)
 {
     struct Caso {
-        QString empresa, lista;
+        QString reporte, empresa, lista;
         QStringList esta, falta;
     };
+    const QString plano = QStringLiteral("IN_Lista_Precio"), imagen = QStringLiteral("IN_Lista_Precio_Imagen");
     const QList<Caso> casos{
-        {QStringLiteral("E1"), QStringLiteral("L1"),
+        {plano, QStringLiteral("E1"), QStringLiteral("L1"),
          {QStringLiteral("Lista uno"), QStringLiteral("Arroz blanco"), QStringLiteral("1,234.50"),
           QStringLiteral("Precio al público"), QStringLiteral("Listado de precios")},
-         {QStringLiteral("Lista dos"), QStringLiteral("otra empresa")}},
-        {QStringLiteral("E2"), QStringLiteral("L1"),
+         {QStringLiteral("Lista dos"), QStringLiteral("99.00"), QStringLiteral("otra empresa")}},
+        {plano, QStringLiteral("E2"), QStringLiteral("L1"),
+         {QStringLiteral("Lista de otra empresa"), QStringLiteral("77.00")},
+         {QStringLiteral("Lista uno"), QStringLiteral("Arroz")}},
+        {imagen, QStringLiteral("E1"), QStringLiteral("L1"),
+         {QStringLiteral("Lista uno"), QStringLiteral("Arroz blanco"), QStringLiteral("1,234.50")},
+         {QStringLiteral("Lista dos"), QStringLiteral("99.00"), QStringLiteral("otra empresa")}},
+        {imagen, QStringLiteral("E1"), QStringLiteral("L2"),
+         {QStringLiteral("Lista dos"), QStringLiteral("99.00")},
+         {QStringLiteral("Lista uno"), QStringLiteral("1,234.50")}},
+        {imagen, QStringLiteral("E2"), QStringLiteral("L1"),
          {QStringLiteral("Lista de otra empresa"), QStringLiteral("77.00")},
          {QStringLiteral("Lista uno"), QStringLiteral("Arroz")}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE((c.empresa + c.lista).toStdString());
+        SCOPED_TRACE((c.reporte + c.empresa + c.lista).toStdString());
         guion().limpia();
-        Imprime_reporte(QStringLiteral("IN_Lista_Precio"),
+        if (c.reporte == imagen)
+            sesion().parametrosReporte = {QStringLiteral("_Nivel1='PUB'"), QStringLiteral("_D1='Precio al público'")};
+        Imprime_reporte(c.reporte,
                         QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(c.empresa)
                             + QStringLiteral(" And {GN_LISTA_PRECIO_ENC.CODIGO_LISTA} = ") + Texto_SQL(c.lista),
                         QStringLiteral("Listado de precios"), QStringLiteral("P"), QString(), QStringLiteral("V"));

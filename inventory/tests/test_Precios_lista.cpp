@@ -2,6 +2,8 @@
 // one product's prices at one level.
 #include <gtest/gtest.h>
 
+#include <libpq-fe.h>
+
 #include "BaseDatosPrueba.h"
 #include "Manejo_SQL.h"
 #include "Precios_lista.h"
@@ -197,4 +199,53 @@ TEST_F(GrabaPrecios, EmpateEntreConexiones)
     EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(
                   QStringLiteral("SELECT count(*) FROM GN_LISTA_PRECIO_ENC WHERE CODIGO_LISTA = 'L2'")),
               QStringLiteral("0"));
+}
+
+// Two connections commit a tie at once: this one has checked its lists at S1 and holds the branch,
+// the other's commit waits for it, then sees this one's list and is refused; only one list is left.
+TEST_F(GrabaPrecios, EmpateAlConfirmarALaVez)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');")));
+    sesion().modoActual = MODO_AGREGAR;
+    guion().limpia();
+    const ListaPrecio l2{.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L2"), .descripcion = QStringLiteral("Dos"),
+                         .fechaIni = QStringLiteral("01/03/2026"), .ivaEnPrecio = QStringLiteral("S"),
+                         .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"),
+                         .sucursales = {QStringLiteral("S1")}};
+    ASSERT_TRUE(Inicia_transaccion());
+    ASSERT_TRUE(Guarda_lista_precio(l2, nullptr));
+    ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")));   // checked, S1 held
+
+    const QByteArray host = BaseDatosPrueba::instancia().host().toUtf8();
+    const QByteArray base = BaseDatosPrueba::instancia().central().toUtf8();
+    const QByteArray usuario = qEnvironmentVariableIsEmpty("QEV_TEST_SUPERUSER") ? QByteArray("postgres")
+                                                                                 : qgetenv("QEV_TEST_SUPERUSER");
+    const char* claves[] = {"host", "dbname", "user", nullptr};
+    const char* valores[] = {host.constData(), base.constData(), usuario.constData(), nullptr};
+    PGconn* otra = PQconnectdbParams(claves, valores, 0);
+    ASSERT_EQ(PQstatus(otra), CONNECTION_OK) << PQerrorMessage(otra);
+    PQclear(PQexec(otra, "BEGIN;"
+                         "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
+                         " VALUES ('E1', 'OTRA', 'Otra', DATE '2026-03-01');"
+                         "INSERT INTO GN_LISTA_PRECIO_SUCURSAL VALUES ('E1', 'OTRA', 'S1');"));
+    ASSERT_EQ(PQsendQuery(otra, "COMMIT"), 1);
+    const QString espera = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'")
+                               .arg(PQbackendPID(otra));
+    // It waits for the branch (were it to finish first, the checks below fail).
+    while (BaseDatosPrueba::instancia().valorSuperusuario(espera) != QLatin1String("1")
+           && PQconsumeInput(otra) == 1 && PQisBusy(otra) == 1)
+        ;
+    EXPECT_TRUE(Confirma_transaccion());
+    QString error;
+    while (PGresult* r = PQgetResult(otra)) {
+        if (PQresultStatus(r) == PGRES_FATAL_ERROR)
+            error = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
+        PQclear(r);
+    }
+    PQfinish(otra);
+    EXPECT_EQ(error, QStringLiteral("Ya existe la lista L2 vigente desde 01/03/2026 para la sucursal S1."));
+    EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(
+                  QStringLiteral("SELECT string_agg(rtrim(CODIGO_LISTA), ',' ORDER BY 1) FROM GN_LISTA_PRECIO_SUCURSAL")),
+              QStringLiteral("L2"));
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QFocusEvent>
@@ -11,6 +12,13 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+
+#include "Ayudas_forma.h"
+#include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
@@ -81,6 +89,18 @@ protected:
             "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
             " VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 16), ('E1', 'L1', 'GTQ', 'P1', 'CAJ', 'PUB', 160),"
             "        ('E1', 'L1', 'GTQ', 'P1', 'VIE', 'PUB', 90);"));
+    }
+        // The grid's currency codes and its price cells, column by column.
+    static QString Columnas(Grid* g)
+    {
+        QStringList s;
+        for (int c = 2; c <= g->columnas(); ++c) {
+            QString col = g->modelo()->headerData(c - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0);
+            for (int f = 1; f < g->filas(); ++f)
+                col += QLatin1Char(' ') + g->texto(c, f);
+            s << col;
+        }
+        return s.join(QStringLiteral(" | "));
     }
     // The first list shown in Modificar, with the level chosen and the product typed.
     static void MuestraPrecios(selPRECIO& f, const QString& producto)
@@ -372,4 +392,235 @@ TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
     forma.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No existe el producto: P9")});
     EXPECT_EQ(Precios(), QStringLiteral("GTQ/CAJ=160.00,GTQ/UNI=16.00,GTQ/VIE=90.00"));
+}
+
+// A product typed without a level: the level is asked for (tab "Precios", its focus) and no price
+// is read; choosing the level reads them. Both read the branch ticks again, dropping unsaved ones.
+TEST_F(FormaPrecio, ProductoSinNivelPideElNivel)
+{
+    Producto();
+    Datos(QStringLiteral("INSERT INTO GN_LISTA_PRECIO_SUCURSAL VALUES ('E1', 'L1', 'S1');"));
+    selPRECIO forma;
+    Abre(forma);
+    forma.lista()->selecciona(1);
+    forma.Registros_ItemClick();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    QApplication::processEvents();
+    ASSERT_EQ(forma.pestanas()->currentIndex(), 0);
+    Marca(forma, QStringLiteral("S2"), true);
+    forma.producto()->setText(QStringLiteral("P1"));
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 1);
+    EXPECT_EQ(forma.focusWidget(), forma.nivel());
+    EXPECT_EQ(forma.precios()->filas(), 3);
+    EXPECT_EQ(forma.precios()->columnas(), 1);
+    EXPECT_EQ(Marcadas(forma), QStringLiteral("S1"));
+
+    Marca(forma, QStringLiteral("S2"), true);
+    forma.nivel()->setCurrentIndex(0);
+    emit forma.nivel()->activated(0);
+    EXPECT_EQ(Columnas(forma.precios()), QStringLiteral("GTQ 160.00 16.00"));
+    EXPECT_EQ(Marcadas(forma), QStringLiteral("S1"));
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+}
+
+// By mode: tab "Precios" only for a list that exists, the grid's prices and deletion boxes open in
+// Modificar only; a new list starts on the server's date.
+TEST_F(FormaPrecio, PestanaYGridPorModo)
+{
+    Producto();
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    Grid* g = forma.precios();
+    const auto editable = [g](int col, int fila, Qt::ItemFlag bandera) {
+        return g->modelo()->flags(g->modelo()->index(fila - 1, col - 1)).testFlag(bandera);
+    };
+    struct Caso {
+        QString boton;
+        int modo;
+        bool precios;
+    };
+    const QList<Caso> casos{{QStringLiteral("Modificar"), MODO_MODIFICAR, true},
+                            {QStringLiteral("Cancelar"), MODO_CONSULTAR, true},
+                            {QStringLiteral("Eliminar"), MODO_ELIMINAR, false},
+                            {QStringLiteral("Agregar"), MODO_AGREGAR, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.boton.toStdString());
+        if (c.boton == QLatin1String("Cancelar"))
+            forma.Cancelar();
+        else if (c.boton != QLatin1String("Modificar"))
+            forma.Opciones_click(c.boton);
+        QApplication::processEvents();
+        ASSERT_EQ(forma.modo(), c.modo);
+        EXPECT_EQ(forma.pestanas()->isTabEnabled(1), c.precios);
+        EXPECT_EQ(forma.sucursales()->isEnabled(), c.modo == MODO_MODIFICAR || c.modo == MODO_AGREGAR);
+        if (!c.precios) {
+            EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
+            continue;
+        }
+        ASSERT_EQ(Columnas(g), QStringLiteral("GTQ 160.00 16.00"));
+        const bool modifica = c.modo == MODO_MODIFICAR;
+        EXPECT_EQ(editable(2, 1, Qt::ItemIsEditable), modifica);
+        EXPECT_EQ(editable(2, 3, Qt::ItemIsUserCheckable), modifica);
+        EXPECT_FALSE(editable(1, 1, Qt::ItemIsEditable));
+        // Prices can be looked at in Consultar: product and level stay usable.
+        EXPECT_FALSE(Solo_lectura(forma.producto()));
+        EXPECT_FALSE(Solo_lectura(forma.nivel()));
+    }
+    // The date's pattern stands right of its picker.
+    auto* mascara = forma.findChild<QLabel*>(QStringLiteral("MASK"));
+    ASSERT_NE(mascara, nullptr);
+    QWidget* fecha = forma.control(QStringLiteral("FECHA_INI"));
+    EXPECT_GE(mascara->mapTo(&forma, QPoint(0, 0)).x(), fecha->mapTo(&forma, QPoint(fecha->width(), 0)).x());
+    EXPECT_EQ(forma.texto(QStringLiteral("FECHA_INI")),
+              QDate::fromString(Valor(QStringLiteral("SELECT current_date::text")), Qt::ISODate).toString(Formato_fecha_usuario()));
+}
+
+// Without a base-currency column on the screen a new currency's column stays empty, the base
+// currency's own too.
+TEST_F(FormaPrecio, SinColumnaBaseColumnaVacia)
+{
+    Producto();
+    Datos(QStringLiteral("INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
+                         " VALUES ('E1', 'MAY', 'Mayoreo', 2);"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    forma.nivel()->setCurrentIndex(1);
+    emit forma.nivel()->activated(1);
+    ASSERT_EQ(forma.precios()->columnas(), 1);
+    for (const QString& moneda : {QStringLiteral("USD"), QStringLiteral("GTQ")}) {
+        forma.moneda()->setCurrentIndex(forma.moneda()->findText(moneda, Qt::MatchStartsWith));
+        forma.tasa()->setText(QStringLiteral("8"));
+        forma.cmdNewCol_Click();
+    }
+    EXPECT_EQ(Columnas(forma.precios()), QStringLiteral("USD   | GTQ  "));
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+}
+
+// The pick-list icon beside "Producto :" opens the product list; the tip icon stands beside the
+// rate's caption in a list of values and beside the currency's in a list of margins.
+TEST_F(FormaPrecio, IconosDeProductoYTasa)
+{
+    Producto();
+    Datos(QStringLiteral("INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, VALOR_O_MARGEN)"
+                         " VALUES ('E1', 'L2', 'Margenes', DATE '2025-01-15', 'M');"));
+    selPRECIO forma;
+    Abre(forma);
+    forma.resize(1200, 700);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    forma.pestanas()->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* conlis = forma.findChild<QLabel*>(QStringLiteral("CONLIS"));
+    auto* tip = forma.findChild<QLabel*>(QStringLiteral("Tip"));
+    ASSERT_TRUE(conlis && tip);
+    EXPECT_EQ(tip->toolTip(), QStringLiteral("Utilice el botón (->) para agregar una nueva columna para la moneda indicada"));
+    const auto derecha = [](QWidget* w) { return w->mapTo(w->window(), QPoint(w->width(), 0)).x(); };
+    const auto izquierda = [](QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).x(); };
+    const auto junto = [&](QWidget* etiqueta, QWidget* icono) {
+        return izquierda(icono) >= derecha(etiqueta) && izquierda(icono) - derecha(etiqueta) < 12;
+    };
+    EXPECT_TRUE(junto(forma.findChild<QLabel*>(QStringLiteral("lblPRODUCTO")), conlis));
+    EXPECT_TRUE(junto(forma.findChild<QLabel*>(QStringLiteral("lblTASA")), tip));
+
+    forma.Opciones_click(QStringLiteral("Ultimo"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(forma.texto(QStringLiteral("CODIGO_LISTA")), QStringLiteral("L2"));
+    ASSERT_EQ(forma.pestanas()->currentIndex(), 1);
+    EXPECT_TRUE(junto(forma.findChild<QLabel*>(QStringLiteral("lblCODIGO_MONEDA")), tip));
+    auto* boton = forma.findChild<QWidget*>(QStringLiteral("cmdNewCol"));
+    EXPECT_TRUE(izquierda(boton) >= derecha(forma.moneda()) && izquierda(boton) - derecha(forma.moneda()) < 12);
+
+    QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(4, 4), conlis->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(conlis, &doble);
+    EXPECT_EQ(guion().dialogosModales, 1);
+}
+
+// The grid's column widths are the user's: kept at closing, restored at the next opening.
+TEST_F(FormaPrecio, AnchosDelGridPorUsuario)
+{
+    Graba_config(QStringLiteral("selPRECIO"), QStringLiteral("Columna1"), QStringLiteral("-1"));
+    {
+        selPRECIO forma;
+        Abre(forma);
+        EXPECT_NEAR(forma.precios()->anchoColumna(1), 11, 0.5);
+        forma.precios()->ponAnchoColumna(1, 20);
+        forma.close();
+    }
+    selPRECIO forma;
+    Abre(forma);
+    EXPECT_NEAR(forma.precios()->anchoColumna(1), 20, 0.5);
+    Graba_config(QStringLiteral("selPRECIO"), QStringLiteral("Columna1"), QStringLiteral("-1"));
+}
+
+// Another company: its levels and currencies, the product box emptied.
+TEST_F(FormaPrecio, OtraEmpresa)
+{
+    Producto();
+    Datos(QStringLiteral("INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
+                         " VALUES ('E2', 'DOS', 'Nivel dos', 1);"
+                         "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+                         " VALUES ('E2', 'EUR', 'Euro', 'E', 9);"
+                         "INSERT INTO GN_PARAMETRO VALUES ('E2', 'EUR', 'EUR');"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    ventana.empresa = QStringLiteral("E2");
+    forma.Refresh_data();
+    ASSERT_EQ(forma.nivel()->count(), 1);
+    EXPECT_EQ(forma.nivel()->itemText(0), QStringLiteral("DOS: Nivel dos"));
+    ASSERT_EQ(forma.moneda()->count(), 1);
+    EXPECT_EQ(forma.moneda()->itemText(0), QStringLiteral("EUR: Euro"));
+    EXPECT_TRUE(forma.producto()->text().isEmpty());
+    EXPECT_EQ(forma.precios()->filas(), 0);
+    EXPECT_EQ(forma.sucursales()->topLevelItemCount(), 0);
+}
+
+// At a later activation the base currency is read again; without one the form says so and closes.
+TEST_F(FormaPrecio, SinMonedaBaseAlActivarSeCierra)
+{
+    auto* forma = new selPRECIO;
+    forma->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<selPRECIO> viva(forma);
+    Abre(*forma);
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
+    Datos(QStringLiteral("DELETE FROM GN_PARAMETRO;"));
+    for (int i = 0; i < 2 && guion().mostrados.isEmpty(); ++i) {
+        QEvent sale(QEvent::WindowDeactivate), entra(QEvent::WindowActivate);
+        QApplication::sendEvent(forma, &sale);
+        QApplication::sendEvent(forma, &entra);
+    }
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Para definir precios debe haber definido la moneda base del sistema y no lo ha "
+                                         "realizado, DEFINALA EN GENERALES --> PARAMETROS")});
+    QApplication::processEvents();
+    EXPECT_TRUE(viva.isNull() || !viva->isVisible());
+    delete viva.data();
+}
+
+// Down and Up on the tab strip go to the next enabled tab: "Precios" in Modificar, none in Agregar.
+TEST_F(FormaPrecio, FlechasEnLasPestanas)
+{
+    selPRECIO forma;
+    Abre(forma);
+    Nueva(forma, QStringLiteral("L1"), {});
+    forma.Aceptar();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(forma.modo(), MODO_MODIFICAR);
+    QTabBar* barra = forma.pestanas()->tabBar();
+    const auto tecla = [barra](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(barra, &e);
+    };
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 1);
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
 }

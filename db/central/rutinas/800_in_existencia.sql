@@ -220,20 +220,20 @@ BEGIN
                    OR (c.codigo_ubica IS NULL AND (c.entsal, c.pen_aut) <> (1, 0))) THEN
         RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
     END IF;
-    -- Key order is byte order (COLLATE "C"): the same for every caller, and cheap to sort.
+    -- Key order is the columns' own order, the one every writer that locks ledger rows uses.
     WITH d AS MATERIALIZED (
         SELECT * FROM in_existencia_delta(cambios)
     ), u AS (
         SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_ubica) AS ub, array_agg(o.codigo_producto) AS p,
                array_agg(o.disponible) AS di, array_agg(o.reserva) AS r, array_agg(o.transito) AS t
           FROM (SELECT * FROM d WHERE d.codigo_ubica IS NOT NULL
-                 ORDER BY d.codigo_bodega COLLATE "C", d.codigo_ubica COLLATE "C", d.codigo_producto COLLATE "C") o
+                 ORDER BY d.codigo_bodega, d.codigo_ubica, d.codigo_producto) o
     ), w AS (
         SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_producto) AS p,
                array_agg(o.di) AS di, array_agg(o.r) AS r, array_agg(o.t) AS t
           FROM (SELECT d.codigo_bodega, d.codigo_producto, sum(d.disponible) AS di, sum(d.reserva) AS r,
                        sum(d.transito) AS t
-                  FROM d GROUP BY 1, 2 ORDER BY d.codigo_bodega COLLATE "C", d.codigo_producto COLLATE "C") o
+                  FROM d GROUP BY 1, 2 ORDER BY d.codigo_bodega, d.codigo_producto) o
     )
     SELECT u.b, u.ub, u.p, u.di, u.r, u.t, w.b, w.p, w.di, w.r, w.t
       INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra

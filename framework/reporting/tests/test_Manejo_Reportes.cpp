@@ -34,15 +34,6 @@ QString Carpeta_fuente()
 }
 
 // The pages' text, in reading layout; pages are separated by form feeds.
-QString Texto_pdf(const QString& archivo)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QStringList Paginas_pdf(const QString& archivo)
 {
     QStringList paginas = Texto_pdf(archivo).split(QLatin1Char('\f'));

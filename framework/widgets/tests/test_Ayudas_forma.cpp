@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTreeWidget>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -302,6 +303,40 @@ TEST_F(AyudasForma, BloqueaEdicionSinGrisYLiberaComoEstaba)
     QTest::mouseClick(m.fecha, Qt::LeftButton, {}, QPoint(m.fecha->width() - 4, m.fecha->height() / 2));
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     QApplication::activePopupWidget()->close();
+}
+
+// A field disabled only through its group is not disabled on its own: once the frame is freed,
+// enabling the group enables it again.
+TEST_F(AyudasForma, BloqueaEdicionNoDeshabilitaLoDeUnGrupoApagado)
+{
+    QWidget marco;
+    auto* grupo = new QGroupBox(&marco);
+    auto* lista = new QTreeWidget(grupo);
+    auto* boton = new QPushButton(grupo);
+    grupo->setEnabled(false);
+    Bloquea_edicion(&marco, true);
+    Bloquea_edicion(&marco, false);
+    grupo->setEnabled(true);
+    EXPECT_TRUE(lista->isEnabled());
+    EXPECT_TRUE(boton->isEnabled());
+}
+
+// A control marked free stays usable while the rest of its frame is locked.
+TEST_F(AyudasForma, BloqueaEdicionDejaLosLibres)
+{
+    QWidget marco;
+    auto* libre = new QLineEdit(&marco);
+    auto* combo = new QComboBox(&marco);
+    auto* campo = new QLineEdit(&marco);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    Libre_al_bloquear(libre);
+    Libre_al_bloquear(combo);
+    Bloquea_edicion(&marco, true);
+    EXPECT_FALSE(Solo_lectura(libre));
+    EXPECT_FALSE(Solo_lectura(combo));
+    EXPECT_TRUE(Solo_lectura(campo));
+    Bloquea_edicion(&marco, false);
+    EXPECT_FALSE(Solo_lectura(campo));
 }
 
 // WCAG contrast computed here, independently, from the colours the label is drawn with.

@@ -1,0 +1,278 @@
+-- What the inventory documents share: the working period, the movement types of the parameters,
+-- the line save and the authorisation of a stock movement, and the origin of a movement.
+
+-- The working period of inventory: with MES_TRABAJO and ANIO_TRABAJO set, a document's date lies
+-- from that month's first day less HOLGURA_TRABAJO days to its last day plus them.
+CREATE OR REPLACE FUNCTION in_periodo_inventario(codigo_empresa char, fecha timestamp) RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    mes     smallint;
+    anio    smallint;
+    holgura integer;
+    desde   date;
+    hasta   date;
+BEGIN
+    SELECT p.MES_TRABAJO, p.ANIO_TRABAJO, coalesce(p.HOLGURA_TRABAJO, 0) INTO mes, anio, holgura
+      FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = in_periodo_inventario.codigo_empresa;
+    IF mes IS NULL OR anio IS NULL OR in_periodo_inventario.fecha IS NULL THEN
+        RETURN;
+    END IF;
+    desde := make_date(anio, mes, 1);
+    hasta := (desde + interval '1 month')::date - 1 + holgura;
+    desde := desde - holgura;
+    IF in_periodo_inventario.fecha::date NOT BETWEEN desde AND hasta THEN
+        RAISE EXCEPTION 'La fecha % está fuera del periodo de trabajo de inventario (% a %)',
+              to_char(in_periodo_inventario.fecha, 'YYYY-MM-DD'), to_char(desde, 'YYYY-MM-DD'), to_char(hasta, 'YYYY-MM-DD')
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION in_periodo_inventario(char, timestamp) IS
+    'Refuses a date outside the inventory working period (month and year of IN_PARAMETRO, plus or minus its slack days)';
+
+-- The movement type a parameter names, checked: set, active and of the direction its use needs.
+CREATE OR REPLACE FUNCTION in_tipo_movimiento_parametro(codigo_empresa char, parametro text) RETURNS char(5)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_tipo_movimiento_parametro.codigo_empresa;
+    columna constant text := upper(btrim(in_tipo_movimiento_parametro.parametro));
+    uso     text;
+    pestana text;
+    sentido char(1);
+    tipo    char(5);
+BEGIN
+    SELECT u.uso, u.pestana, u.sentido INTO uso, pestana, sentido
+      FROM (VALUES ('TMOV_SAL_TRASLADO', 'salida por traslado entre bodegas', 'Inventario', 'S'),
+                   ('TMOV_ENT_TRASLADO', 'entrada por traslado entre bodegas', 'Inventario', 'E'),
+                   ('TMOV_SAL_TOMA_FISICA', 'salida por toma física de inventario', 'Inventario', 'S'),
+                   ('TMOV_ENT_TOMA_FISICA', 'entrada por toma física de inventario', 'Inventario', 'E'),
+                   ('TMOV_INGRESO', 'ingreso con costo', 'Inventario', 'E'),
+                   ('TMOV_INGRESO_BONO', 'bonificación de ingreso con costo', 'Inventario', 'E'),
+                   ('SAL_VTA', 'salidas por resumen diario de ventas', 'Registro ventas', 'S'),
+                   ('TMOV_SAL_FACT', 'salida por factura', 'Facturación', 'S'),
+                   ('TMOV_ENT_ANUL_FACT', 'entrada por anulación de factura', 'Facturación', 'E'),
+                   ('TMOV_ENT_DEVOL', 'entrada por devolución', 'Facturación', 'E')) u(nombre, uso, pestana, sentido)
+     WHERE u.nombre = columna;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Parámetro de tipo de movimiento no válido: %', coalesce(in_tipo_movimiento_parametro.parametro, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+    -- The column comes from the fixed list above.
+    EXECUTE format('SELECT %I FROM %I WHERE CODIGO_EMPRESA = $1', lower(columna),
+                   CASE pestana WHEN 'Inventario' THEN 'in_parametro' WHEN 'Registro ventas' THEN 'tmp_parametro'
+                                ELSE 'fa_parametro' END)
+       INTO tipo USING empresa;
+    IF tipo IS NULL OR NOT EXISTS (SELECT FROM IN_TIPO_MOVIMIENTO t
+                                    WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
+                                      AND t.ESTADO_TIPO_MOVIMIENTO = 'A' AND t.TIPO_MOVIMIENTO = sentido) THEN
+        RAISE EXCEPTION 'No se ha definido el tipo de movimiento de % en GENERALES --> PARAMETROS --> %', uso, pestana
+              USING ERRCODE = 'P0001';
+    END IF;
+    RETURN tipo;
+END
+$funcion$;
+COMMENT ON FUNCTION in_tipo_movimiento_parametro(char, text) IS
+    'Movement type of a parameter (TMOV_*, SAL_VTA): refuses one not set, inactive or of the wrong direction';
+
+-- The header of a movement: its date within the working period. Authorising and printing leave
+-- the date alone and do not ask again.
+CREATE OR REPLACE FUNCTION in_movimiento_enc_periodo() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    PERFORM in_periodo_inventario(NEW.CODIGO_EMPRESA, NEW.FECHA_MOVIMIENTO);
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_enc_periodo() IS 'Before a movement header is written: its date within the working period';
+
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_PERIODO
+    BEFORE INSERT OR UPDATE OF FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION ON IN_MOVIMIENTO_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_movimiento_enc_periodo();
+
+-- Writes a line of a pending movement: the quantity goes to ENTRADA_UM or SALIDA_UM by the
+-- movement's type; a line of the same location, product and unit is replaced. Its stock-unit
+-- quantities and pending stock follow from the lines' triggers (an exit beyond the available
+-- stock is refused there).
+CREATE OR REPLACE PROCEDURE abc_in_movimiento_det(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                  numero_movimiento integer, codigo_ubica char, codigo_producto char,
+                                                  codigo_um char, cantidad numeric)
+    LANGUAGE plpgsql
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := abc_in_movimiento_det.codigo_empresa;
+    bodega  constant char(5) := abc_in_movimiento_det.codigo_bodega;
+    tipo    constant char(5) := abc_in_movimiento_det.codigo_tipo_movimiento;
+    numero  constant integer := abc_in_movimiento_det.numero_movimiento;
+    sentido char(1);
+BEGIN
+    IF abc_in_movimiento_det.cantidad IS NULL THEN
+        RAISE EXCEPTION 'Debe indicar la cantidad' USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_in_movimiento_det.cantidad < 0 THEN
+        RAISE EXCEPTION 'La cantidad no puede ser negativa' USING ERRCODE = 'P0001';
+    END IF;
+    -- The header first, as the lines' guard takes it (the guard refuses a movement no longer pending).
+    SELECT t.TIPO_MOVIMIENTO INTO sentido
+      FROM IN_MOVIMIENTO_ENC e
+      JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND t.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND e.NUMERO_MOVIMIENTO = numero
+       FOR NO KEY UPDATE OF e;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'El movimiento % no existe', numero USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
+                      AND u.CODIGO_UBICA = abc_in_movimiento_det.codigo_ubica) THEN
+        RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(abc_in_movimiento_det.codigo_ubica), ''),
+              rtrim(bodega) USING ERRCODE = 'P0001';
+    END IF;
+
+    INSERT INTO IN_MOVIMIENTO_DET AS d (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                        CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM)
+    VALUES (empresa, bodega, tipo, numero, abc_in_movimiento_det.codigo_ubica, abc_in_movimiento_det.codigo_producto,
+            abc_in_movimiento_det.codigo_um,
+            CASE sentido WHEN 'E' THEN abc_in_movimiento_det.cantidad ELSE 0 END,
+            CASE sentido WHEN 'S' THEN abc_in_movimiento_det.cantidad ELSE 0 END)
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
+    DO UPDATE SET ENTRADA_UM = excluded.ENTRADA_UM, SALIDA_UM = excluded.SALIDA_UM;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_in_movimiento_det(char, char, char, integer, char, char, char, numeric) IS
+    'Writes (adds or replaces) a line of a pending stock movement';
+
+-- Authorises a pending movement for a user with the right AUT, within the working period.
+CREATE OR REPLACE PROCEDURE in_autoriza_movimiento(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                   numero_movimiento integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    fecha  timestamp;
+    estado char(1);
+BEGIN
+    PERFORM gn_exige_permiso('AUT');
+    SELECT e.FECHA_MOVIMIENTO, e.ESTADO_MOVIMIENTO INTO fecha, estado FROM IN_MOVIMIENTO_ENC e
+     WHERE e.CODIGO_EMPRESA = in_autoriza_movimiento.codigo_empresa AND e.CODIGO_BODEGA = in_autoriza_movimiento.codigo_bodega
+       AND e.CODIGO_TIPO_MOVIMIENTO = in_autoriza_movimiento.codigo_tipo_movimiento
+       AND e.NUMERO_MOVIMIENTO = in_autoriza_movimiento.numero_movimiento
+       FOR UPDATE;
+    IF estado IS DISTINCT FROM 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO',
+              in_autoriza_movimiento.numero_movimiento USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM in_periodo_inventario(in_autoriza_movimiento.codigo_empresa, fecha);
+    PERFORM in_movimiento_aplica(in_autoriza_movimiento.codigo_empresa, in_autoriza_movimiento.codigo_bodega,
+                                 in_autoriza_movimiento.codigo_tipo_movimiento, in_autoriza_movimiento.numero_movimiento);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE in_autoriza_movimiento(char, char, char, integer) IS
+    'Authorises a pending stock movement (right AUT, working period)';
+
+-- The origin of a movement, written by the routine that made it; the references are kept trimmed.
+CREATE OR REPLACE FUNCTION in_referencia_agrega(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                numero_movimiento integer, tipo_referencia char,
+                                                referencia1 text DEFAULT NULL, referencia2 text DEFAULT NULL,
+                                                referencia3 text DEFAULT NULL, referencia4 text DEFAULT NULL,
+                                                referencia5 text DEFAULT NULL) RETURNS void
+    LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
+BEGIN ATOMIC
+    INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                          TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3, REFERENCIA4, REFERENCIA5)
+    VALUES (codigo_empresa, codigo_bodega, codigo_tipo_movimiento, numero_movimiento, tipo_referencia,
+            btrim(referencia1), btrim(referencia2), btrim(referencia3), btrim(referencia4), btrim(referencia5));
+END;
+COMMENT ON FUNCTION in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text) IS
+    'Records the document a stock movement came from';
+REVOKE ALL ON FUNCTION in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Describes the document a movement came from: its kind, then five titled references with their
+-- descriptions. No row for an unknown movement.
+CREATE OR REPLACE FUNCTION in_referencia_mov(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                  numero_movimiento integer, resultado char DEFAULT 'P')
+    RETURNS TABLE (tipo_origen varchar(80),
+                   tit1 varchar(80), ref1 varchar(30), des1 varchar(80),
+                   tit2 varchar(80), ref2 varchar(30), des2 varchar(80),
+                   tit3 varchar(80), ref3 varchar(30), des3 varchar(80),
+                   tit4 varchar(80), ref4 varchar(30), des4 varchar(80),
+                   tit5 varchar(80), ref5 varchar(30), des5 varchar(80))
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_referencia_mov.codigo_empresa;
+    r       record;
+BEGIN
+    IF in_referencia_mov.resultado IS DISTINCT FROM 'P' THEN
+        RAISE EXCEPTION 'Tipo de resultado no válido: %', coalesce(in_referencia_mov.resultado, 'NULL') USING ERRCODE = 'P0001';
+    END IF;
+    SELECT f.TIPO_REFERENCIA, f.REFERENCIA1, f.REFERENCIA2, f.REFERENCIA3, f.REFERENCIA4, f.REFERENCIA5,
+           (f.CODIGO_EMPRESA IS NOT NULL) AS con_origen
+      INTO r
+      FROM IN_MOVIMIENTO_ENC e
+      LEFT JOIN IN_MOVIMIENTO_REFERENCIA f
+        ON f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_BODEGA = e.CODIGO_BODEGA
+       AND f.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO AND f.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = in_referencia_mov.codigo_bodega
+       AND e.CODIGO_TIPO_MOVIMIENTO = in_referencia_mov.codigo_tipo_movimiento
+       AND e.NUMERO_MOVIMIENTO = in_referencia_mov.numero_movimiento;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    IF NOT r.con_origen THEN
+        tipo_origen := 'Movimiento manual';
+    ELSIF r.TIPO_REFERENCIA = 'IC' THEN
+        tipo_origen := 'Ingreso con costo';
+        tit1 := 'Sucursal';
+        ref1 := r.REFERENCIA1;
+        des1 := (SELECT s.NOMBRE_SUCURSAL FROM GN_SUCURSAL s WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = r.REFERENCIA1);
+        tit2 := 'Tipo de ingreso';
+        ref2 := r.REFERENCIA2;
+        des2 := (SELECT t.DESCRIPCION_TIPO_INGRESO FROM IN_TIPO_INGRESO t
+                  WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_INGRESO = r.REFERENCIA2);
+        tit3 := 'Número';
+        ref3 := r.REFERENCIA3;
+        SELECT 'Proveedor', i.CODIGO_PROVEEDOR::text, p.DESCRIPCION_PROVEEDOR INTO tit4, ref4, des4
+          FROM IN_INGRESO_ENC i
+          LEFT JOIN GN_PROVEEDOR p ON p.CODIGO_EMPRESA = i.CODIGO_EMPRESA AND p.CODIGO_PROVEEDOR = i.CODIGO_PROVEEDOR
+         WHERE i.CODIGO_EMPRESA = empresa AND i.CODIGO_SUCURSAL = r.REFERENCIA1 AND i.CODIGO_TIPO_INGRESO = r.REFERENCIA2
+           AND i.NUMERO_INGRESO::text = r.REFERENCIA3;
+    ELSE
+        tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura' WHEN 'DE' THEN 'Devolución'
+                                              WHEN 'RV' THEN 'Resumen diario de ventas' WHEN 'TR' THEN 'Traslado'
+                                              WHEN 'TO' THEN 'Toma física' END;
+        ref1 := r.REFERENCIA1;
+        ref2 := r.REFERENCIA2;
+        ref3 := r.REFERENCIA3;
+        ref4 := r.REFERENCIA4;
+        ref5 := r.REFERENCIA5;
+    END IF;
+    RETURN NEXT;
+END
+$funcion$;
+COMMENT ON FUNCTION in_referencia_mov(char, char, char, integer, char) IS
+    'The document a stock movement came from: kind, references with titles and descriptions';
+
+-- The ledger and the movement engine are internal: the documents' routines and triggers reach
+-- them as their owner. A user calling them directly would move stock without a document or
+-- authorise without the right AUT.
+DO $revoca$
+DECLARE
+    rutina regprocedure;
+BEGIN
+    FOR rutina IN
+        SELECT p.oid FROM pg_catalog.pg_proc p
+         WHERE p.pronamespace = 'public'::regnamespace
+           AND p.proname IN ('in_existencia_lote', 'in_existencia', 'in_movimiento_crea', 'in_movimiento_aplica',
+                             'in_movimiento_det_pendiente')
+    LOOP
+        EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC, qev_usuarios, qev_administradores', rutina);
+    END LOOP;
+END
+$revoca$;

@@ -1,0 +1,457 @@
+-- Goods income with cost: its save, guard, line quantities and pending transit, its number, and
+-- its authorisation into stock movements valued at the purchase cost.
+
+CALL qev_registra_abc('IN_INGRESO_ENC',
+    'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR, FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION');
+
+-- Only a pending income changes; printing raises CORR_IMPRESION of an authorised one.
+CALL qev_registra_guarda('IN_INGRESO_DET', 'IN_INGRESO_ENC',
+    'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO', 'ESTADO_INGRESO', 'P', 'CORR_IMPRESION');
+
+-- The header of an income: its date within the working period and a supplier that exists.
+CREATE OR REPLACE FUNCTION in_ingreso_enc_valida() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    PERFORM in_periodo_inventario(NEW.CODIGO_EMPRESA, NEW.FECHA_INGRESO);
+    IF NEW.CODIGO_PROVEEDOR IS NOT NULL
+       AND NOT EXISTS (SELECT FROM GN_PROVEEDOR p
+                        WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PROVEEDOR = NEW.CODIGO_PROVEEDOR) THEN
+        RAISE EXCEPTION 'El proveedor % no existe', NEW.CODIGO_PROVEEDOR USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_ingreso_enc_valida() IS 'Before an income header is written: working period and supplier';
+
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_VALIDA
+    BEFORE INSERT OR UPDATE OF CODIGO_PROVEEDOR, FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION ON IN_INGRESO_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_ingreso_enc_valida();
+
+-- Bought plus bonus in the stock unit; a service moves no stock.
+CREATE OR REPLACE FUNCTION in_ingreso_det_st() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF EXISTS (SELECT FROM IN_PRODUCTO p
+                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
+                  AND t.TIPO_PRODUCTO = 'S') THEN
+        RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(NEW.CODIGO_PRODUCTO)
+              USING ERRCODE = 'P0001';
+    END IF;
+    NEW.CANTIDAD_ST := round((NEW.CANTIDAD_PRODUCTO_UM + NEW.CANTIDAD_BONIFICADA_UM)
+                             * in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM), 5);
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_ingreso_det_st() IS 'Before an income line is written: its quantity in the stock unit';
+
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_ST
+    BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM, CANTIDAD_ST
+    ON IN_INGRESO_DET
+    FOR EACH ROW EXECUTE FUNCTION in_ingreso_det_st();
+
+-- The lines of a pending income are stock in transit at their location: the lines a statement
+-- wrote count, the old ones are undone (the guard keeps the lines of an authorised income as they
+-- are; authorising undoes their transit itself).
+CREATE OR REPLACE FUNCTION in_ingreso_det_transito(nuevas jsonb, viejas jsonb) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    empresa char(5);
+    cambios in_cambio_existencia[];
+BEGIN
+    FOR empresa, cambios IN
+        SELECT l.CODIGO_EMPRESA,
+               array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.signo * l.CANTIDAD_ST, 0, 1)::in_cambio_existencia)
+          FROM (SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CANTIDAD_ST, 1 AS signo
+                  FROM jsonb_populate_recordset(NULL::IN_INGRESO_DET, nuevas) r
+                UNION ALL
+                SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CANTIDAD_ST, -1
+                  FROM jsonb_populate_recordset(NULL::IN_INGRESO_DET, viejas) r) l
+         WHERE l.CANTIDAD_ST <> 0
+         GROUP BY l.CODIGO_EMPRESA ORDER BY 1
+    LOOP
+        PERFORM in_existencia_lote(empresa, cambios, 0);
+    END LOOP;
+END
+$funcion$;
+REVOKE ALL ON FUNCTION in_ingreso_det_transito(jsonb, jsonb) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION in_ingreso_det_existencia() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        PERFORM in_ingreso_det_transito((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n), '[]');
+    ELSIF TG_OP = 'DELETE' THEN
+        PERFORM in_ingreso_det_transito('[]', (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
+    -- A change of bonus or cost alone that leaves the stock quantity as it was moves nothing.
+    ELSIF EXISTS ((SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.CANTIDAD_ST FROM nuevas n
+                   EXCEPT ALL
+                   SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.CANTIDAD_ST FROM viejas v)
+                  UNION ALL
+                  (SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.CANTIDAD_ST FROM viejas v
+                   EXCEPT ALL
+                   SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.CANTIDAD_ST FROM nuevas n)) THEN
+        PERFORM in_ingreso_det_transito((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n),
+                                        (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION in_ingreso_det_existencia() IS 'After a statement on income lines: their transit in the ledger';
+
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_EXISTENCIA_I AFTER INSERT ON IN_INGRESO_DET
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_ingreso_det_existencia();
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_EXISTENCIA_U AFTER UPDATE ON IN_INGRESO_DET
+    REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_ingreso_det_existencia();
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_EXISTENCIA_D AFTER DELETE ON IN_INGRESO_DET
+    REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_ingreso_det_existencia();
+
+-- Writes a line of a pending income: a line of the same warehouse, location, product and unit is
+-- replaced. A Null bonus or cost keeps the stored one (0 on a new line).
+CREATE OR REPLACE PROCEDURE abc_in_ingreso_det(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                               numero_ingreso integer, codigo_bodega char, codigo_ubica char,
+                                               codigo_producto char, codigo_um char, cantidad_producto_um numeric,
+                                               cantidad_bonificada_um numeric, costo_unitario_compra numeric)
+    LANGUAGE plpgsql
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := abc_in_ingreso_det.codigo_empresa;
+    sucursal constant char(5) := abc_in_ingreso_det.codigo_sucursal;
+    tipo     constant char(5) := abc_in_ingreso_det.codigo_tipo_ingreso;
+    numero   constant integer := abc_in_ingreso_det.numero_ingreso;
+    bodega   constant char(5) := abc_in_ingreso_det.codigo_bodega;
+BEGIN
+    IF abc_in_ingreso_det.cantidad_producto_um IS NULL THEN
+        RAISE EXCEPTION 'Debe indicar la cantidad' USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_in_ingreso_det.cantidad_producto_um < 0 OR abc_in_ingreso_det.cantidad_bonificada_um < 0 THEN
+        RAISE EXCEPTION 'La cantidad no puede ser negativa' USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_in_ingreso_det.costo_unitario_compra < 0 THEN
+        RAISE EXCEPTION 'El costo no puede ser negativo' USING ERRCODE = 'P0001';
+    END IF;
+    -- The header first, as the lines' guard takes it (the guard refuses an income no longer pending).
+    PERFORM FROM IN_INGRESO_ENC e
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo
+       AND e.NUMERO_INGRESO = numero
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'El ingreso % no existe', numero USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM IN_BODEGA_SUCURSAL b WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+                      AND b.CODIGO_SUCURSAL = sucursal) THEN
+        RAISE EXCEPTION 'La bodega % no pertenece a la sucursal %', coalesce(rtrim(bodega), ''), rtrim(sucursal)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
+                      AND u.CODIGO_UBICA = abc_in_ingreso_det.codigo_ubica) THEN
+        RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(abc_in_ingreso_det.codigo_ubica), ''),
+              rtrim(bodega) USING ERRCODE = 'P0001';
+    END IF;
+
+    INSERT INTO IN_INGRESO_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA,
+                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM,
+                                     CANTIDAD_BONIFICADA_UM, COSTO_UNITARIO_COMPRA)
+    VALUES (empresa, sucursal, tipo, numero, bodega, abc_in_ingreso_det.codigo_ubica, abc_in_ingreso_det.codigo_producto,
+            abc_in_ingreso_det.codigo_um, abc_in_ingreso_det.cantidad_producto_um,
+            coalesce(abc_in_ingreso_det.cantidad_bonificada_um, 0), coalesce(abc_in_ingreso_det.costo_unitario_compra, 0))
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                 CODIGO_PRODUCTO, CODIGO_UM)
+    DO UPDATE SET CANTIDAD_PRODUCTO_UM = excluded.CANTIDAD_PRODUCTO_UM,
+                  CANTIDAD_BONIFICADA_UM = coalesce(abc_in_ingreso_det.cantidad_bonificada_um, d.CANTIDAD_BONIFICADA_UM),
+                  COSTO_UNITARIO_COMPRA = coalesce(abc_in_ingreso_det.costo_unitario_compra, d.COSTO_UNITARIO_COMPRA);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_in_ingreso_det(char, char, char, integer, char, char, char, char, numeric, numeric, numeric) IS
+    'Writes (adds or replaces) a line of a pending goods income';
+
+-- The next income number: numbers already used by an income (one saved without the counter, or a
+-- counter set back) are skipped.
+CREATE OR REPLACE FUNCTION in_correlativo_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    PERFORM qev_exige_resultado(in_correlativo_ing.resultado);
+    INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)
+    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, t.CODIGO_TIPO_INGRESO
+      FROM GN_SUCURSAL s JOIN IN_TIPO_INGRESO t ON t.CODIGO_EMPRESA = s.CODIGO_EMPRESA
+     WHERE s.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND s.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
+       AND t.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
+    ON CONFLICT DO NOTHING;
+    RETURN QUERY
+    UPDATE IN_CORRELATIVO_INGRESO c
+       SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
+               coalesce((SELECT max(i.NUMERO_INGRESO) FROM IN_INGRESO_ENC i
+                          WHERE i.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND i.CODIGO_SUCURSAL = c.CODIGO_SUCURSAL
+                            AND i.CODIGO_TIPO_INGRESO = c.CODIGO_TIPO_INGRESO), 0)) + 1
+     WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
+       AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
+    RETURNING c.ULTIMO_NUM_INGRESO;
+END
+$funcion$;
+COMMENT ON FUNCTION in_correlativo_ing(char, char, char, char) IS 'Next goods-income number of a branch and income type';
+
+-- Authorises a pending entry movement whose lines carry their cost per stock unit
+-- (COSTO_UNITARIO_ST written while pending): its stock becomes available and the company and
+-- warehouse averages take each product's entries at their cost. The caller holds the ledger and
+-- product rows already, in the ledger's order.
+CREATE OR REPLACE FUNCTION in_movimiento_aplica_costo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                      numero_movimiento integer) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_movimiento_aplica_costo.codigo_empresa;
+    bodega  constant char(5) := in_movimiento_aplica_costo.codigo_bodega;
+    tipo    constant char(5) := in_movimiento_aplica_costo.codigo_tipo_movimiento;
+    numero  constant integer := in_movimiento_aplica_costo.numero_movimiento;
+    estado  char(1);
+    cambios in_cambio_existencia[];
+BEGIN
+    SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND e.NUMERO_MOVIMIENTO = numero
+       FOR UPDATE;
+    IF estado IS DISTINCT FROM 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF EXISTS (SELECT FROM IN_MOVIMIENTO_DET d
+                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+                  AND d.NUMERO_MOVIMIENTO = numero AND (d.SALIDA_ST <> 0 OR d.COSTO_UNITARIO_ST IS NULL)) THEN
+        RAISE EXCEPTION 'El movimiento % no es una entrada con costo', numero USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT array_agg(ROW(d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.ENTRADA_ST, 1, 1)::in_cambio_existencia)
+      INTO cambios
+      FROM IN_MOVIMIENTO_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND d.NUMERO_MOVIMIENTO = numero AND d.ENTRADA_ST <> 0;
+    IF cambios IS NOT NULL THEN
+        PERFORM in_existencia_lote(empresa, cambios, 1);
+    END IF;
+    -- Products last, in key order (a no-key lock: the lines' keys hold share locks on them).
+    PERFORM FROM IN_PRODUCTO p
+     WHERE p.CODIGO_EMPRESA = empresa
+       AND p.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM IN_MOVIMIENTO_DET d
+                                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega
+                                    AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero)
+     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+
+    -- Per product, the entries of its lines at their costs, over the stock before them (the ledger
+    -- already holds this movement).
+    WITH lineas AS (
+        SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada, sum(d.ENTRADA_ST * d.COSTO_UNITARIO_ST) AS valor
+          FROM IN_MOVIMIENTO_DET d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+           AND d.NUMERO_MOVIMIENTO = numero
+         GROUP BY d.CODIGO_PRODUCTO
+        HAVING sum(d.ENTRADA_ST) <> 0
+    ), figuras AS (
+        SELECT l.CODIGO_PRODUCTO, l.entrada, l.valor / l.entrada AS costo, p.COSTO_PROMEDIO, bb.COSTO_BP,
+               coalesce(bb.DISPONIBLE_BP + bb.RESERVA_BP, 0) AS existencia_bod,
+               (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                 WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) AS existencia_emp
+          FROM lineas l
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          LEFT JOIN IN_BODEGA_PRODUCTO bb ON bb.CODIGO_EMPRESA = empresa AND bb.CODIGO_BODEGA = bodega
+                                         AND bb.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+    ), costos AS (
+        SELECT f.CODIGO_PRODUCTO,
+               in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo) AS promedio,
+               in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo) AS promedio_bod
+          FROM figuras f
+    ), valora AS (
+        UPDATE IN_MOVIMIENTO_DET d
+           SET COSTO_TOTAL_MOV = round(d.COSTO_UNITARIO_ST * d.ENTRADA_ST, 10), COSTO_PROMEDIO_ST = c.promedio
+          FROM costos c
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
+    ), bodegas AS (
+        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio_bod
+          FROM costos c
+         WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega AND b.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
+    )
+    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
+      FROM costos c
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO;
+
+    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
+       AND e.NUMERO_MOVIMIENTO = numero;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) IS
+    'Authorises a pending entry movement whose lines carry their cost: stock and averages at those costs';
+REVOKE ALL ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The lines of an income as its authorisation reads them, with their units' factors.
+CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                             numero_ingreso integer)
+    RETURNS TABLE (bodega char(5), ubica char(10), producto char(30), um char(5), comprada numeric, bono numeric,
+                   costo_um numeric, factor numeric, cantidad_st numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_PRODUCTO_UM, d.CANTIDAD_BONIFICADA_UM,
+           d.COSTO_UNITARIO_COMPRA, in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM), d.CANTIDAD_ST
+      FROM IN_INGRESO_DET d
+     WHERE d.CODIGO_EMPRESA = in_ingreso_lineas.codigo_empresa AND d.CODIGO_SUCURSAL = in_ingreso_lineas.codigo_sucursal
+       AND d.CODIGO_TIPO_INGRESO = in_ingreso_lineas.codigo_tipo_ingreso AND d.NUMERO_INGRESO = in_ingreso_lineas.numero_ingreso;
+END;
+COMMENT ON FUNCTION in_ingreso_lineas(char, char, char, integer) IS 'Lines of a goods income with their units'' factors';
+
+-- Authorises a pending income: per warehouse of its lines, a movement of the bought quantities at
+-- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each authorised at
+-- once; the transit of the lines is undone. Locks: the income, the movement counters, the stock
+-- rows of its lines, then its products, each in key order.
+CREATE OR REPLACE PROCEDURE in_autoriza_ingreso(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                                numero_ingreso integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa     constant char(5) := in_autoriza_ingreso.codigo_empresa;
+    sucursal    constant char(5) := in_autoriza_ingreso.codigo_sucursal;
+    tipo_ing    constant char(5) := in_autoriza_ingreso.codigo_tipo_ingreso;
+    numero      constant integer := in_autoriza_ingreso.numero_ingreso;
+    enc         record;
+    r           record;
+    tipo_compra char(5);
+    tipo_bono   char(5);
+    cambios     in_cambio_existencia[];
+    mov         integer;
+BEGIN
+    SELECT e.ESTADO_INGRESO, e.FECHA_INGRESO, e.FECHA_CONTABILIDAD, e.CODIGO_PROVEEDOR INTO enc
+      FROM IN_INGRESO_ENC e
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing
+       AND e.NUMERO_INGRESO = numero
+       FOR UPDATE;
+    IF NOT FOUND OR enc.ESTADO_INGRESO <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el ingreso % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM gn_exige_permiso('AUT');
+    PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
+
+    IF coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
+        SELECT l.producto, l.bodega INTO r FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
+         WHERE l.comprada > 0 AND l.costo_um = 0
+         ORDER BY l.bodega, l.ubica, l.producto, l.um LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION 'El producto % tiene costo cero en la bodega %, IMPOSIBLE AUTORIZAR EL INGRESO',
+                  rtrim(r.producto), rtrim(r.bodega) USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    IF EXISTS (SELECT FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0) THEN
+        tipo_compra := in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO');
+    END IF;
+    IF EXISTS (SELECT FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.bono > 0) THEN
+        tipo_bono := in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO_BONO');
+    END IF;
+
+    -- Locks in the order every writer takes them: the counters of the movements to make (numbers
+    -- are taken before stock rows; a missing counter is made first), the stock rows, then the products.
+    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    SELECT DISTINCT empresa, l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
+      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+     WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0
+     ORDER BY 2, 3
+    ON CONFLICT DO NOTHING;
+    PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
+     WHERE c.CODIGO_EMPRESA = empresa
+       AND (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN
+           (SELECT l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
+              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+             WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0)
+     ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
+    PERFORM FROM IN_UBICACION_PRODUCTO u
+     WHERE u.CODIGO_EMPRESA = empresa
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+           (SELECT l.bodega, l.ubica, l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
+     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
+    PERFORM FROM IN_BODEGA_PRODUCTO b
+     WHERE b.CODIGO_EMPRESA = empresa
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
+           (SELECT l.bodega, l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
+     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
+    PERFORM FROM IN_PRODUCTO p
+     WHERE p.CODIGO_EMPRESA = empresa
+       AND p.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
+     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+
+    -- The lines' transit is undone; the movements put the goods in again.
+    SELECT array_agg(ROW(l.bodega, l.ubica, l.producto, -l.cantidad_st, 0, 1)::in_cambio_existencia) INTO cambios
+      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.cantidad_st <> 0;
+    IF cambios IS NOT NULL THEN
+        PERFORM in_existencia_lote(empresa, cambios, 0);
+    END IF;
+
+    -- Per warehouse, the bought goods and then the bonus.
+    FOR r IN
+        SELECT DISTINCT l.bodega, x.bono, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END AS tipo
+          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+         WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0
+         ORDER BY l.bodega, x.bono
+    LOOP
+        mov := in_movimiento_crea(empresa, r.bodega, r.tipo, enc.FECHA_INGRESO, enc.FECHA_CONTABILIDAD,
+                                  format('Ingreso %s-%s', rtrim(tipo_ing), numero),
+                                  ARRAY(SELECT ROW(l.ubica, l.producto, l.um,
+                                                   CASE WHEN r.bono THEN l.bono ELSE l.comprada END)::in_linea_movimiento
+                                          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
+                                         WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
+                                         ORDER BY l.ubica, l.producto, l.um));
+        -- Bought goods at their cost per stock unit, the bonus at 0.
+        UPDATE IN_MOVIMIENTO_DET d
+           SET COSTO_UNITARIO_ST = CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
+          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = r.bodega AND d.CODIGO_TIPO_MOVIMIENTO = r.tipo
+           AND d.NUMERO_MOVIMIENTO = mov AND l.bodega = d.CODIGO_BODEGA AND l.ubica = d.CODIGO_UBICA
+           AND l.producto = d.CODIGO_PRODUCTO AND l.um = d.CODIGO_UM;
+        PERFORM in_movimiento_aplica_costo(empresa, r.bodega, r.tipo, mov);
+        INSERT INTO IN_INGRESO_REFERENCIA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,
+                                           CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+        VALUES (empresa, sucursal, tipo_ing, numero, r.bodega, r.tipo, mov);
+        PERFORM in_referencia_agrega(empresa, r.bodega, r.tipo, mov, 'IC', sucursal, tipo_ing, numero::text);
+    END LOOP;
+
+    -- The last purchase cost per stock unit, weighted over the income's bought lines.
+    UPDATE IN_PRODUCTO p SET COSTO_ACTIVO = x.costo
+      FROM (SELECT l.producto, round(sum(l.comprada * l.costo_um) / sum(l.comprada * l.factor), 10) AS costo
+              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0 GROUP BY l.producto) x
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.producto AND p.TIPO_COSTO <> 'S';
+    UPDATE IN_PRODUCTO_PROVEEDOR pp SET FECHA_ULTIMA_COMPRA = enc.FECHA_INGRESO
+     WHERE pp.CODIGO_EMPRESA = empresa AND pp.CODIGO_PROVEEDOR = enc.CODIGO_PROVEEDOR
+       AND pp.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l);
+
+    UPDATE IN_INGRESO_ENC e SET ESTADO_INGRESO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
+     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing
+       AND e.NUMERO_INGRESO = numero;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE in_autoriza_ingreso(char, char, char, integer) IS
+    'Authorises a pending goods income (right AUT, working period): its movements, averages and last cost';
+
+-- What the ledger should hold: the movements' lines, and the lines of pending incomes in transit.
+CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
+SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
+  FROM IN_MOVIMIENTO_DET d
+  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+UNION ALL
+SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, 0, 0, d.CANTIDAD_ST
+  FROM IN_INGRESO_DET d
+  JOIN IN_INGRESO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+   AND e.CODIGO_TIPO_INGRESO = d.CODIGO_TIPO_INGRESO AND e.NUMERO_INGRESO = d.NUMERO_INGRESO
+ WHERE e.ESTADO_INGRESO = 'P';
+COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
+    'Existencia que resulta de los documentos (movimientos e ingresos pendientes), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';

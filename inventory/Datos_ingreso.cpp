@@ -1,0 +1,132 @@
+#include "Datos_ingreso.h"
+
+#include "Literales_SQL.h"
+#include "Manejo_SQL.h"
+#include "Resultado.h"
+
+void Agrega_llave_ingreso(const Llave_ingreso& l, const QString& alias)
+{
+    Agrega_SQL(QStringLiteral(" Where ") + alias + QStringLiteral("CODIGO_EMPRESA      = ") + Valor_SQL(l.empresa));
+    Agrega_SQL(QStringLiteral("   And ") + alias + QStringLiteral("CODIGO_SUCURSAL     = ") + Valor_SQL(l.sucursal));
+    Agrega_SQL(QStringLiteral("   And ") + alias + QStringLiteral("CODIGO_TIPO_INGRESO = ") + Valor_SQL(l.tipo));
+    Agrega_SQL(QStringLiteral("   And ") + alias + QStringLiteral("NUMERO_INGRESO      = ") + Numero_SQL(l.numero));
+}
+
+namespace {
+
+QString Primer_valor()
+{
+    Resultado rs;
+    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1).trimmed() : QString();
+}
+
+} // namespace
+
+QString Siguiente_ingreso(const QString& empresa, const QString& sucursal, const QString& tipo)
+{
+    Agrega_SQL(QStringLiteral("Select ULTIMO_NUM_INGRESO + 1"));
+    Agrega_SQL(QStringLiteral("  From IN_CORRELATIVO_INGRESO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA      = ") + Valor_SQL(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL     = ") + Valor_SQL(sucursal));
+    Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Valor_SQL(tipo));
+    return Primer_valor();
+}
+
+QString Numero_ingreso(const QString& empresa, const QString& sucursal, const QString& tipo)
+{
+    Agrega_SQL(QStringLiteral("Select numero From in_correlativo_ing(") + Valor_SQL(empresa) + QStringLiteral(", ")
+               + Valor_SQL(sucursal) + QStringLiteral(", ") + Valor_SQL(tipo) + QStringLiteral(")"));
+    return Primer_valor();
+}
+
+bool Graba_linea_ingreso(const Llave_ingreso& llave, const Linea_ingreso& l, bool conCosto)
+{
+    const auto numero = [](const QString& texto) {
+        return texto.trimmed().isEmpty() ? QStringLiteral("Null") : Numero_SQL(texto);
+    };
+    Agrega_SQL(QStringLiteral("CALL abc_in_ingreso_det(") + Valor_SQL(llave.empresa) + QStringLiteral(", ")
+               + Valor_SQL(llave.sucursal) + QStringLiteral(", ") + Valor_SQL(llave.tipo) + QStringLiteral(", ")
+               + Numero_SQL(llave.numero) + QStringLiteral(", ") + Valor_SQL(l.bodega) + QStringLiteral(", ")
+               + Valor_SQL(l.ubica) + QStringLiteral(", ") + Valor_SQL(l.producto) + QStringLiteral(", ")
+               + Valor_SQL(l.um) + QStringLiteral(", ") + numero(l.cantidad) + QStringLiteral(", ") + numero(l.bono)
+               + QStringLiteral(", ") + (conCosto ? numero(l.costo) : QStringLiteral("Null")) + QStringLiteral(")"));
+    return Ejecuta_SQL();
+}
+
+bool Elimina_lineas_ingreso(const Llave_ingreso& llave)
+{
+    Agrega_SQL(QStringLiteral("Delete From IN_INGRESO_DET"));
+    Agrega_llave_ingreso(llave);
+    return Ejecuta_SQL();
+}
+
+bool Elimina_linea_ingreso(const Llave_ingreso& llave, const Linea_ingreso& l)
+{
+    Agrega_SQL(QStringLiteral("Delete From IN_INGRESO_DET"));
+    Agrega_llave_ingreso(llave);
+    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA       = ") + Valor_SQL(l.bodega));
+    Agrega_SQL(QStringLiteral("   And CODIGO_UBICA        = ") + Valor_SQL(l.ubica));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO     = ") + Valor_SQL(l.producto));
+    Agrega_SQL(QStringLiteral("   And CODIGO_UM           = ") + Valor_SQL(l.um));
+    return Ejecuta_SQL();
+}
+
+QList<Linea_ingreso> Lee_lineas_ingreso(const Llave_ingreso& llave, bool conCosto)
+{
+    Agrega_SQL(QStringLiteral("Select I.CODIGO_PRODUCTO"));
+    Agrega_SQL(QStringLiteral("     , I.CODIGO_UM"));
+    Agrega_SQL(QStringLiteral("     , I.CANTIDAD_PRODUCTO_UM"));
+    Agrega_SQL(QStringLiteral("     , I.CANTIDAD_BONIFICADA_UM"));
+    // Without the right the costs never leave the database.
+    Agrega_SQL(conCosto ? QStringLiteral("     , I.COSTO_UNITARIO_COMPRA") : QStringLiteral("     , Null"));
+    Agrega_SQL(conCosto ? QStringLiteral("     , I.TOTAL_LINEA_COMPRA") : QStringLiteral("     , Null"));
+    Agrega_SQL(QStringLiteral("     , I.CODIGO_BODEGA"));
+    Agrega_SQL(QStringLiteral("     , I.CODIGO_UBICA"));
+    Agrega_SQL(QStringLiteral("     , P.DESCRIPCION_PRODUCTO"));
+    Agrega_SQL(QStringLiteral("     , T.DECIMAL_EN_CANTIDAD"));
+    Agrega_SQL(QStringLiteral("  From IN_INGRESO_DET   I"));
+    Agrega_SQL(QStringLiteral("  Join IN_PRODUCTO      P On P.CODIGO_EMPRESA   = I.CODIGO_EMPRESA"));
+    Agrega_SQL(QStringLiteral("                         And P.CODIGO_PRODUCTO  = I.CODIGO_PRODUCTO"));
+    Agrega_SQL(QStringLiteral("  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA   = P.CODIGO_EMPRESA"));
+    Agrega_SQL(QStringLiteral("                         And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"));
+    Agrega_llave_ingreso(llave, QStringLiteral("I."));
+    QList<Linea_ingreso> lineas;
+    Resultado rs;
+    for (Lee_consulta(rs); !rs.eof(); rs.siguiente()) {
+        Linea_ingreso l;
+        l.producto = rs.texto(1).trimmed();
+        l.um = rs.texto(2).trimmed();
+        l.cantidad = rs.texto(3);
+        l.bono = rs.texto(4);
+        l.costo = rs.texto(5);
+        l.total = rs.texto(6);
+        l.bodega = rs.texto(7).trimmed();
+        l.ubica = rs.texto(8).trimmed();
+        l.descripcion = rs.texto(9);
+        l.decimales = rs.texto(10).trimmed();
+        lineas << l;
+    }
+    return lineas;
+}
+
+bool Autoriza_ingreso(const Llave_ingreso& llave)
+{
+    Agrega_SQL(QStringLiteral("CALL in_autoriza_ingreso(") + Valor_SQL(llave.empresa) + QStringLiteral(", ")
+               + Valor_SQL(llave.sucursal) + QStringLiteral(", ") + Valor_SQL(llave.tipo) + QStringLiteral(", ")
+               + Numero_SQL(llave.numero) + QStringLiteral(")"));
+    return Ejecuta_SQL();
+}
+
+QString Nombre_proveedor(const QString& empresa, const QString& codigo)
+{
+    bool ok = false;
+    const qlonglong numero = codigo.trimmed().toLongLong(&ok);
+    if (!ok)
+        return QString();
+    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PROVEEDOR"));
+    Agrega_SQL(QStringLiteral("  From GN_PROVEEDOR"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Valor_SQL(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PROVEEDOR = ") + Valor_SQL(numero));
+    Resultado rs;
+    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1) : QString();
+}

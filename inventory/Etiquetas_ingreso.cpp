@@ -1,0 +1,48 @@
+#include "Etiquetas_ingreso.h"
+
+#include "Imprime_etiqueta.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Resultado.h"
+
+namespace {
+
+// The product column printed as the barcode text, by the code the company types.
+QString Columna_barras(const QString& utiliza)
+{
+    if (utiliza == QLatin1String("S"))
+        return QStringLiteral("CODIGO_PRODUCTO");
+    if (utiliza == QLatin1String("B"))
+        return QStringLiteral("CODIGO_BARRAS");
+    if (utiliza == QLatin1String("P"))
+        return QStringLiteral("COD_PRODUCTO_PROVEEDOR");
+    return QString();
+}
+
+} // namespace
+
+bool Imprime_etiquetas_producto(const QString& empresa, const QString& producto, int copias)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA from IN_PARAMETRO where CODIGO_EMPRESA = ") + Valor_SQL(empresa));
+    Resultado parametro;
+    const Lectura lectura = Lee_consulta(parametro);
+    if (lectura == Lectura::Error)
+        return false;
+    const QString columna = lectura == Lectura::Filas ? Columna_barras(parametro.texto(1).trimmed()) : QString();
+    if (columna.isEmpty()) {
+        Mensaje_error(QStringLiteral("No se encontraron los parámetros de inventario de la empresa, IMPOSIBLE IMPRIMIR "
+                                     "LAS ETIQUETAS."));
+        return false;
+    }
+    // The column is one of the three names above, never a text of the database's.
+    Agrega_SQL(QStringLiteral("Select Ltrim(Rtrim(") + columna + QStringLiteral("))"));
+    Agrega_SQL(QStringLiteral("     , DESCRIPCION_PRODUCTO"));
+    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Valor_SQL(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto));
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
+        return false;
+    QString archivo = QStringLiteral("Datamax.txt");
+    return Imprime_etiqueta(producto, rs.texto(1), rs.texto(2), copias, archivo);
+}

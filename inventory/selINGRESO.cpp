@@ -1,0 +1,570 @@
+#include "selINGRESO.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Ayudas_forma.h"
+#include "Cantidad_etiquetas.h"
+#include "Caja_codigo.h"
+#include "Etiquetas_ingreso.h"
+#include "FUN_IN_PRODUCTO.h"
+#include "Grid.h"
+#include "Impresion_ingreso.h"
+#include "Interaccion.h"
+#include "ListaRegistros.h"
+#include "Lista_seleccion.h"
+#include "Literales_SQL.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "Permiso_usuario.h"
+#include "Pila_valores.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "lisPROVEEDOR.h"
+
+namespace {
+
+const QString TEXTO_BOTON = QStringLiteral("Etiq.");
+
+Forma_documento_inventario::Descripcion Descripcion_ingreso()
+{
+    return {.titulo = QStringLiteral("Ingresos de mercadería con costo"),
+            .tabla = QStringLiteral("IN_INGRESO_ENC"),
+            .columnaNumero = QStringLiteral("NUMERO_INGRESO"),
+            .columnaFecha = QStringLiteral("FECHA_INGRESO"),
+            .columnaEstado = QStringLiteral("ESTADO_INGRESO"),
+            .etiquetaTipo = QStringLiteral("Tipo ingreso "),
+            .etiquetaProducto = QStringLiteral("Producto a incluir en ingreso :"),
+            .etiquetaUnidad = QStringLiteral("UM :"),
+            .documento = QStringLiteral("ingreso"),
+            .clase = QStringLiteral("IC"),
+            .imagenAutorizar = QStringLiteral("CUSTOM2"),
+            .columnas = {.producto = selINGRESO::PRODUCTO_, .descripcion = selINGRESO::DESCRIPCION,
+                         .unidad = selINGRESO::UM_, .cantidad = selINGRESO::INGRESO,
+                         .ubicacion = selINGRESO::UBICACION_, .bodega = selINGRESO::BODEGA_, .graba = selINGRESO::GRABA},
+            .bloqueadas = QStringLiteral("1,2,3,7,8,9,"),
+            .botones = {{QStringLiteral("Distri&buir"), QStringLiteral("Distribuir"), QStringLiteral("CUSTOM15")}}};
+}
+
+QString Empresa()
+{
+    return servicios().ID_EMPRESA();
+}
+
+QString Sucursal()
+{
+    return servicios().ID_SUCURSAL();
+}
+
+QLabel* Etiqueta(const QString& texto, const QString& nombre)
+{
+    auto* l = new QLabel(texto);
+    l->setObjectName(nombre);
+    return l;
+}
+
+void Define_columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, const char* decimales,
+             bool oculta = false, bool bloqueada = false)
+{
+    Define_columna_grid(QString::fromUtf8(titulo), QString::fromLatin1(ancho), false, QString::fromLatin1(tipo), false,
+                        QString::fromLatin1(largo), QString::fromLatin1(decimales), oculta, bloqueada, QString(), QString(),
+                        false, false, QColor(), false);
+}
+
+} // namespace
+
+selINGRESO::selINGRESO(QWidget* padre)
+    : Forma_documento_inventario(QStringLiteral("selINGRESO"), Descripcion_ingreso(), padre)
+{
+}
+
+QString selINGRESO::codigoTipo() const
+{
+    return Codigo(tipo());
+}
+
+Llave_ingreso selINGRESO::llave(const QString& numero) const
+{
+    return {Empresa(), Sucursal(), codigoTipo(), numero};
+}
+
+void selINGRESO::Al_cargar()
+{
+    Forma_documento_inventario::Al_cargar();
+    Disponible(boton(QStringLiteral("Distribuir")), QStringLiteral("tmpDIVISION_IC"));
+    connect(grid(), &Grid::botonPresionado, this, [this](int, int fila) { Imprime_linea(fila); });
+    connect(grid(), &Grid::dejaCelda, this, [this](int, int, int nuevaCol, int nuevaFila, bool*) {
+        if (nuevaCol == CANT_IMPRESION)
+            Cuenta_linea(nuevaFila);
+    });
+}
+
+// --- Controls ---------------------------------------------------------------------------------------
+
+void selINGRESO::Controles_encabezado(QGridLayout* capa, int& fila)
+{
+    CODIGO_PROVEEDOR = new QLineEdit;
+    CODIGO_PROVEEDOR->setObjectName(QStringLiteral("CODIGO_PROVEEDOR"));
+    CODIGO_PROVEEDOR->setMaxLength(10);
+    CODIGO_PROVEEDOR->setAlignment(Qt::AlignRight);
+    desPROVEEDOR = Etiqueta(QString(), QStringLiteral("desPROVEEDOR"));
+    conlisProveedor_ = Icono_lista();
+    conlisProveedor_->setObjectName(QStringLiteral("CONLIS_2"));
+    auto* etiqueta = Etiqueta(QStringLiteral("Proveedor :"), QStringLiteral("lblCODIGO_PROVEEDOR"));
+    auto* caja = new QHBoxLayout;
+    caja->addWidget(CODIGO_PROVEEDOR);
+    caja->addWidget(conlisProveedor_);
+    capa->addWidget(etiqueta, fila, 0);
+    capa->addLayout(caja, fila, 1);
+    capa->addWidget(desPROVEEDOR, fila++, 2, 1, 3);
+    // Digits only, up to the long-integer limit.
+    Caja_numero(CODIGO_PROVEEDOR, {.esLong = true});
+    Caja_selecciona(CODIGO_PROVEEDOR);
+    Caja_lista(CODIGO_PROVEEDOR, {etiqueta, conlisProveedor_}, [this] { CONLIS(2); });
+    connect(CODIGO_PROVEEDOR, &QLineEdit::textChanged, this,
+            [this](const QString& codigo) { desPROVEEDOR->setText(Nombre_proveedor(Empresa(), codigo)); });
+}
+
+void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
+{
+    if (antes) {
+        BODEGA = new QComboBox;
+        BODEGA->setObjectName(QStringLiteral("BODEGA"));
+        capa->addWidget(Etiqueta(QStringLiteral("Bodega :"), QStringLiteral("lblBODEGA")), fila, 0);
+        capa->addWidget(BODEGA, fila++, 1, 1, 3);
+        // The line's warehouse gives the locations; the list of incomes does not depend on it.
+        connect(BODEGA, &QComboBox::currentIndexChanged, this, [this] { Llena_ubicaciones(Codigo(BODEGA)); });
+        return;
+    }
+    BONO = new QLineEdit;
+    BONO->setObjectName(QStringLiteral("BONO"));
+    BONO->setMaxLength(16);
+    BONO->setAlignment(Qt::AlignRight);
+    capa->addWidget(Etiqueta(QStringLiteral("Bonif :"), QStringLiteral("lblBONO")), fila, 0);
+    capa->addWidget(BONO, fila++, 2);
+    COSTO = new QLineEdit;
+    COSTO->setObjectName(QStringLiteral("COSTO"));
+    COSTO->setMaxLength(21);
+    COSTO->setAlignment(Qt::AlignRight);
+    lblCOSTO = Etiqueta(QStringLiteral("Costo en UM :"), QStringLiteral("lblCOSTO"));
+    cmdPrt = new QPushButton(TEXTO_BOTON);
+    cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
+    cmdPrt->setToolTip(QStringLiteral("Imprime las etiquetas del producto"));
+    capa->addWidget(lblCOSTO, fila, 0);
+    capa->addWidget(COSTO, fila, 2);
+    capa->addWidget(cmdPrt, fila++, 3, Qt::AlignLeft);
+    Caja_selecciona(BONO);
+    Caja_selecciona(COSTO);
+    connect(BONO, &QLineEdit::editingFinished, this, [this] { Redondea_texto(BONO, Decimales_actuales(), true); });
+    connect(COSTO, &QLineEdit::editingFinished, this, [this] { Redondea_texto(COSTO, 10, true); });
+    connect(cmdPrt, &QPushButton::clicked, this, &selINGRESO::cmdPrt_Click);
+}
+
+int selINGRESO::Columnas_lista()
+{
+    Agrega_columna(QStringLiteral("CODIGO_PROVEEDOR"), QStringLiteral("Proveedor"), 1050, 1, QStringLiteral("N"), 10, 0);
+    return 1;
+}
+
+void selINGRESO::Llena_selectores()
+{
+    Llena_combo(BODEGA,
+                QStringLiteral("Select BS.CODIGO_BODEGA\r     , BO.DESCRIPCION_BODEGA\r  From IN_BODEGA_SUCURSAL BS\r"
+                               "     , IN_BODEGA          BO\r Where BS.CODIGO_EMPRESA  = ")
+                    + Texto_SQL(Empresa()) + QStringLiteral("\r   And BS.CODIGO_SUCURSAL = ") + Texto_SQL(Sucursal())
+                    + QStringLiteral("\r   And BS.CODIGO_EMPRESA  = BO.CODIGO_EMPRESA\r   And BS.CODIGO_BODEGA   = BO.CODIGO_BODEGA"
+                                     "\r   And BO.ESTADO_BODEGA   = 'A'"),
+                Configuracion(QStringLiteral("Bodega"), QString()));
+    Llena_ubicaciones(Codigo(BODEGA));
+    Llena_combo(tipo(),
+                QStringLiteral("Select CODIGO_TIPO_INGRESO\r     , DESCRIPCION_TIPO_INGRESO\r  From IN_TIPO_INGRESO\r"
+                               " Where CODIGO_EMPRESA      = ")
+                    + Texto_SQL(Empresa()) + QStringLiteral("\r   And ESTADO_TIPO_INGRESO = 'A'"),
+                Configuracion(QStringLiteral("Tipo"), QString()));
+}
+
+void selINGRESO::Guarda_selectores()
+{
+    Guarda_configuracion(QStringLiteral("Bodega"), Codigo(BODEGA));
+    Guarda_configuracion(QStringLiteral("Tipo"), codigoTipo());
+}
+
+QList<QPair<QString, QString>> selINGRESO::Llaves_seleccion() const
+{
+    return {{QStringLiteral("CODIGO_EMPRESA"), Empresa()},
+            {QStringLiteral("CODIGO_SUCURSAL"), Sucursal()},
+            {QStringLiteral("CODIGO_TIPO_INGRESO"), codigoTipo()}};
+}
+
+// --- The grid ---------------------------------------------------------------------------------------
+
+void selINGRESO::Define_Grid()
+{
+    conCosto_ = Permiso_usuario(QStringLiteral("COS"));
+    lblCOSTO->setVisible(conCosto_);
+    COSTO->setVisible(conCosto_);
+    Limpia_columnas_grid();
+    Define_columna("Producto", "8.25", "T", "30", "0", false, true);
+    Define_columna("Descripción", "22.25", "T", "80", "0", false, true);
+    Define_columna("UM", "3", "T", "5", "0", false, true);
+    Define_columna("Ingreso", "6.5", "N", "10", "5");
+    Define_columna("Bonif.", "6.5", "N", "10", "5");
+    Define_columna("Costo en UM", "15", "N", "20", "10", !conCosto_);
+    Define_columna("Total línea", "15", "N", "20", "10", !conCosto_, true);
+    Define_columna("Bodega", "6.625", "T", "5", "0", false, true);
+    Define_columna("Ubicación", "7.5", "T", "10", "0", false, true);
+    Define_columna(" ", "2.75", "B", "0", "0");
+    Define_columna("Cant. Impresión", "10", "N", "10", "5");
+    Define_columna("GRABA", "1", "T", "1", "0", true, true);
+    Configura_grid(grid(), objectName(), false, false, true, false, false, false, true, 0);
+    // Widths saved while the costs were hidden.
+    if (conCosto_ && grid()->anchoColumna(COSTO_UM) <= 0) {
+        grid()->ponAnchoColumna(COSTO_UM, 15);
+        grid()->ponAnchoColumna(TOTAL, 15);
+    }
+    Vacia_lineas();
+    Bloquea_lineas();
+}
+
+void selINGRESO::LeerDatos()
+{
+    Grid* g = grid();
+    Vacia_lineas();
+    if (numeroMostrado().isEmpty())
+        return;
+    for (const Linea_ingreso& l : Lee_lineas_ingreso(llave(numeroMostrado()), conCosto_)) {
+        Nueva_fila(g, false);
+        const int fila = g->filas();
+        const int decimales = l.decimales.toInt();
+        for (int c : {INGRESO, BONIF, CANT_IMPRESION})
+            g->modelo()->ponDecimales(c, fila, decimales);
+        g->ponTexto(PRODUCTO_, fila, l.producto);
+        g->ponTexto(DESCRIPCION, fila, l.descripcion);
+        g->ponTexto(UM_, fila, l.um);
+        g->ponTexto(INGRESO, fila, l.cantidad);
+        g->ponTexto(BONIF, fila, l.bono);
+        g->ponTexto(COSTO_UM, fila, l.costo);
+        g->ponTexto(TOTAL, fila, l.total);
+        g->ponTexto(BODEGA_, fila, l.bodega);
+        g->ponTexto(UBICACION_, fila, l.ubica);
+        g->ponTexto(IMPRIME, fila, TEXTO_BOTON);
+    }
+    Bloquea_lineas();
+}
+
+void selINGRESO::Linea_nueva(int fila)
+{
+    Grid* g = grid();
+    const int decimales = Decimales_Producto(Empresa(), linea_.producto, QStringLiteral("C")).toInt();
+    for (int c : {BONIF, CANT_IMPRESION})
+        g->modelo()->ponDecimales(c, fila, decimales);
+    g->ponTexto(BONIF, fila, ::Linea_Grid::Numero(BONO->text()));
+    // Without the right the cost stays unknown here: the line goes with none and the database keeps its own.
+    g->ponTexto(COSTO_UM, fila, conCosto_ ? ::Linea_Grid::Numero(COSTO->text()) : QString());
+    g->ponTexto(TOTAL, fila, conCosto_ ? QStringLiteral("0") : QString());
+    g->ponTexto(IMPRIME, fila, TEXTO_BOTON);
+}
+
+void selINGRESO::Bloquea_propios(int)
+{
+    // The label buttons work in every mode.
+    ModeloGrid* m = grid()->modelo();
+    if (m->columnas() < IMPRIME)
+        return;
+    m->columna(IMPRIME).bloqueada = false;
+    for (int f = 1; f <= m->filas(); ++f)
+        m->ponBloqueo(IMPRIME, f, false);
+}
+
+Linea_ingreso selINGRESO::Linea(int fila) const
+{
+    const Grid* g = grid();
+    Linea_ingreso l;
+    l.producto = g->texto(PRODUCTO_, fila).trimmed();
+    l.um = g->texto(UM_, fila).trimmed();
+    l.cantidad = ::Linea_Grid::Numero(g->texto(INGRESO, fila));
+    l.bono = g->texto(BONIF, fila).trimmed().isEmpty() ? QString() : ::Linea_Grid::Numero(g->texto(BONIF, fila));
+    l.costo = g->texto(COSTO_UM, fila).trimmed().isEmpty() ? QString() : ::Linea_Grid::Numero(g->texto(COSTO_UM, fila));
+    l.bodega = g->texto(BODEGA_, fila).trimmed();
+    l.ubica = g->texto(UBICACION_, fila).trimmed();
+    return l;
+}
+
+// --- The save -----------------------------------------------------------------------------------------
+
+QString selINGRESO::Vista_numero()
+{
+    return Siguiente_ingreso(Empresa(), Sucursal(), codigoTipo());
+}
+
+bool selINGRESO::CORR_Doc()
+{
+    const QString numero = Numero_ingreso(Empresa(), Sucursal(), codigoTipo());
+    if (numero.isEmpty())
+        return false;
+    ponNumero(numero);
+    return true;
+}
+
+ParametrosABC selINGRESO::Parametros_encabezado()
+{
+    return {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(Empresa())},
+            {QStringLiteral("CODIGO_SUCURSAL"), Texto_SQL(Sucursal())},
+            {QStringLiteral("CODIGO_TIPO_INGRESO"), Texto_SQL(codigoTipo())},
+            {QStringLiteral("NUMERO_INGRESO"), Numero_SQL(numeroDocumento())},
+            {QStringLiteral("CODIGO_PROVEEDOR"), Numero_SQL(CODIGO_PROVEEDOR->text().trimmed())},
+            {QStringLiteral("FECHA_INGRESO"), Literal_fecha()},
+            {QStringLiteral("FECHA_CONTABILIDAD"), Literal_contabilidad()},
+            {QStringLiteral("OBSERVACION"), Literal_observacion()}};
+}
+
+bool selINGRESO::Elimina_DET()
+{
+    return modo() != MODO_ELIMINAR || Elimina_lineas_ingreso(llave(numeroDocumento()));
+}
+
+bool selINGRESO::Graba_linea(int fila)
+{
+    return Graba_linea_ingreso(llave(numeroDocumento()), Linea(fila), conCosto_);
+}
+
+bool selINGRESO::Borra_linea(int fila)
+{
+    return Elimina_linea_ingreso(llave(numeroDocumento()), Linea(fila));
+}
+
+bool selINGRESO::Autoriza_documento(const QString& numero)
+{
+    return Autoriza_ingreso(llave(numero));
+}
+
+void selINGRESO::Formato_ING(const QString& destino)
+{
+    ::Formato_ING(llave(numeroDocumento()), destino, conCosto_);
+}
+
+void selINGRESO::Imprime_documento(const QString& destino)
+{
+    Formato_ING(destino);
+}
+
+// --- Entry ----------------------------------------------------------------------------------------------
+
+QString selINGRESO::Uso_producto() const
+{
+    return QStringLiteral("INVC");
+}
+
+bool selINGRESO::Valida_encabezado()
+{
+    // Whether the supplier exists is the database's check at the save.
+    return !Valida_requerido(CODIGO_PROVEEDOR);
+}
+
+bool selINGRESO::Valida_linea()
+{
+    if (Valida_requerido(BODEGA))
+        return false;
+    if (BONO->text().trimmed().isEmpty()) {
+        BONO->setText(QStringLiteral("0"));
+        Redondea_texto(BONO, Decimales_actuales(), true);
+    }
+    return !conCosto_ || !Valida_requerido(COSTO);
+}
+
+QString selINGRESO::Bodega_linea() const
+{
+    return Codigo(BODEGA);
+}
+
+int selINGRESO::Decimales_actuales()
+{
+    if (productoDecimales_ != productoActual || productoActual.isEmpty()) {
+        productoDecimales_ = productoActual;
+        decimales_ = Decimales_Producto(Empresa(), productoActual, QStringLiteral("C")).toInt();
+    }
+    return decimales_;
+}
+
+void selINGRESO::Limpia_propios()
+{
+    CODIGO_PROVEEDOR->clear();
+}
+
+void selINGRESO::Limpia_det_propios()
+{
+    BONO->clear();
+    COSTO->clear();
+}
+
+void selINGRESO::Muestra_propios(int fila)
+{
+    QString proveedor = lista()->texto(fila, 2).trimmed();
+    proveedor.remove(QLatin1Char(','));
+    CODIGO_PROVEEDOR->setText(proveedor);
+}
+
+void selINGRESO::Habilita_propios(int modo)
+{
+    const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    for (QWidget* w : std::initializer_list<QWidget*>{CODIGO_PROVEEDOR, BONO, COSTO, BODEGA, cmdPrt})
+        w->setEnabled(edita);
+    conlisProveedor_->setVisible(edita);
+}
+
+bool selINGRESO::Teclado_propio(QWidget* foco) const
+{
+    return foco && (foco == BONO || foco == COSTO || foco == CODIGO_PROVEEDOR || ubicacion()->isAncestorOf(foco)
+                    || foco == ubicacion());
+}
+
+bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // The bonus takes the current product's quantity decimals, the cost ten; neither a sign.
+    if (evento->type() == QEvent::KeyPress && (objeto == BONO || objeto == COSTO)) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QChar tecleada = tecla->text().at(0);
+            QChar c = tecleada;
+            if (c.isPrint()) {
+                if (objeto == BONO) {
+                    const int d = Decimales_actuales();
+                    BONO->setMaxLength(d > 0 ? 11 + d : 10);
+                    Valida_numero(BONO, c, d);
+                } else {
+                    Valida_numero(COSTO, c, 10);
+                }
+                if (c.isNull())
+                    return true;
+                if (c != tecleada) {   // a comma typed as the decimal point
+                    static_cast<QLineEdit*>(objeto)->insert(QString(c));
+                    return true;
+                }
+            }
+        }
+    }
+    return Forma_documento_inventario::eventFilter(objeto, evento);
+}
+
+void selINGRESO::CONLIS_propio(int indice)
+{
+    if (indice != 2)
+        return;
+    Lista_seleccion::muestra<lisPROVEEDOR>();
+    if (Saca_valor().toBool())
+        CODIGO_PROVEEDOR->setText(Saca_valor().toString());
+    Form_Activate(true);
+}
+
+// --- Inquiries and tools --------------------------------------------------------------------------------
+
+QStringList selINGRESO::Formas_consulta() const
+{
+    return {QStringLiteral("lisMOVXREFERENCIA"), QStringLiteral("conIN_MOVIMIENTO")};
+}
+
+void selINGRESO::Estado_propio(const QString& estado)
+{
+    // The movements an income made exist once it is authorised.
+    if (QAction* a = boton(QStringLiteral("Movimiento")))
+        a->setEnabled(estado == QLatin1String("A"));
+}
+
+void selINGRESO::Consulta_documento()
+{
+    QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
+    auto* lista = qobject_cast<QDialog*>(forma);
+    if (!lista) {
+        delete forma;
+        return;
+    }
+    for (const QString& valor : {QStringLiteral("IC"), Sucursal(), codigoTipo(), numeroDocumento(), QString(), QString()})
+        Apila_valor(valor);
+    interaccion().ejecutaModal(*lista);
+    delete lista;
+    Form_Activate(true);
+    if (!Saca_valor().toBool())
+        return;
+    if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
+        servicios().Muestra_forma(consulta);
+}
+
+QStringList selINGRESO::Llaves_intercambio() const
+{
+    return {Sucursal(), codigoTipo(), numeroDocumento()};
+}
+
+void selINGRESO::botonPropio(const QString& clave)
+{
+    if (clave != QLatin1String("Distribuir"))
+        return;
+    QWidget* forma = servicios().Forma_cargada(QStringLiteral("tmpDIVISION_IC"));
+    if (!forma)
+        forma = servicios().Nueva_forma(QStringLiteral("tmpDIVISION_IC"));
+    if (forma) {
+        servicios().Muestra_forma(forma);
+        forma->setFocus();
+    }
+}
+
+// --- Labels ---------------------------------------------------------------------------------------------
+
+void selINGRESO::cmdPrt_Click()
+{
+    const QString texto = producto()->text().trimmed();
+    if (texto.isEmpty() && linea_.producto.isEmpty()) {
+        Mensaje_error(MENSAJE_ETIQUETA_SIN_PRODUCTO);
+        return;
+    }
+    QString codigo;
+    Cantidad_etiquetas cuenta;
+    if (!texto.isEmpty()) {
+        PRODUCTO_LostFocus();
+        codigo = productoActual;
+        if (codigo.isEmpty())
+            return;   // the lookup told why
+        cuenta = Cantidad_etiquetas::Suma(cantidad()->text(), BONO->text());
+    } else {
+        // The last line entered, if it is still in the grid.
+        codigo = linea_.producto;
+        const int fila = ::Linea_Grid(grid(), descripcion().columnas).busca(linea_);
+        if (fila > 0)
+            cuenta = Cantidad_etiquetas::Suma(grid()->texto(INGRESO, fila), grid()->texto(BONIF, fila));
+    }
+    const int copias = cuenta.Copias_boton();
+    if (copias == 0) {
+        cantidad()->setFocus();
+        return;
+    }
+    Imprime_etiquetas_producto(Empresa(), codigo, copias);
+}
+
+void selINGRESO::Imprime_linea(int fila)
+{
+    Grid* g = grid();
+    if (fila < 1 || fila > g->filas())
+        return;
+    const int copias = Cantidad_etiquetas(g->texto(CANT_IMPRESION, fila)).Copias_linea();
+    if (copias == 0) {
+        Ubica_celda(g, fila, CANT_IMPRESION);
+        g->setFocus();
+        return;
+    }
+    Imprime_etiquetas_producto(Empresa(), g->texto(PRODUCTO_, fila).trimmed(), copias);
+}
+
+void selINGRESO::Cuenta_linea(int fila)
+{
+    Grid* g = grid();
+    if (fila < 1 || fila > g->filas() || Cantidad_etiquetas(g->texto(CANT_IMPRESION, fila)).positiva())
+        return;
+    g->ponTexto(CANT_IMPRESION, fila, Cantidad_etiquetas::Suma(g->texto(INGRESO, fila), g->texto(BONIF, fila)).decimal());
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Goods income with cost ("Ingresos de mercadería con costo"): goods received into the warehouses
+// of the selected branch with their purchase cost, per income type and number; the inventory
+// document form with a supplier, a warehouse per line, bonus and cost boxes, and the labels of the
+// received goods (the label button and a button per grid line).
+#include "Datos_ingreso.h"
+#include "Forma_documento_inventario.h"
+
+class QPushButton;
+
+class selINGRESO : public Forma_documento_inventario {
+    Q_OBJECT
+public:
+    explicit selINGRESO(QWidget* padre = nullptr);
+
+    // Grid columns.
+    enum Columna {
+        PRODUCTO_ = 1, DESCRIPCION, UM_, INGRESO, BONIF, COSTO_UM, TOTAL, BODEGA_, UBICACION_, IMPRIME, CANT_IMPRESION,
+        GRABA
+    };
+
+    QComboBox* bodega() const { return BODEGA; }
+    QLineEdit* proveedor() const { return CODIGO_PROVEEDOR; }
+    QLabel* nombreProveedor() const { return desPROVEEDOR; }
+    QLineEdit* bono() const { return BONO; }
+    QLineEdit* costo() const { return COSTO; }
+    QPushButton* etiquetas() const { return cmdPrt; }
+    bool conCosto() const { return conCosto_; }
+    QString codigoTipo() const;
+    Llave_ingreso llave(const QString& numero) const;
+
+    void Define_Grid() override;
+    void LeerDatos() override;
+    bool CORR_Doc() override;
+    bool Elimina_DET() override;
+    void Formato_ING(const QString& destino);
+
+    // The labels: the label button, a line's button, the active cell moved into a count.
+    void cmdPrt_Click();
+    void Imprime_linea(int fila);
+    void Cuenta_linea(int fila);
+
+protected:
+    void Al_cargar() override;
+    void Llena_selectores() override;
+    void Guarda_selectores() override;
+    void Controles_encabezado(QGridLayout* capa, int& fila) override;
+    void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
+    int Columnas_lista() override;
+    QList<QPair<QString, QString>> Llaves_seleccion() const override;
+    QString Vista_numero() override;
+    ParametrosABC Parametros_encabezado() override;
+    bool Graba_linea(int fila) override;
+    bool Borra_linea(int fila) override;
+    bool Autoriza_documento(const QString& numero) override;
+    void Imprime_documento(const QString& destino) override;
+    QString Uso_producto() const override;
+    bool Valida_encabezado() override;
+    bool Valida_linea() override;
+    QString Bodega_linea() const override;
+    void Linea_nueva(int fila) override;
+    void Limpia_propios() override;
+    void Limpia_det_propios() override;
+    void Muestra_propios(int fila) override;
+    void Habilita_propios(int modo) override;
+    void Bloquea_propios(int modo) override;
+    void Estado_propio(const QString& estado) override;
+    void Consulta_documento() override;
+    QStringList Formas_consulta() const override;
+    QStringList Llaves_intercambio() const override;
+    bool Teclado_propio(QWidget* foco) const override;
+    void CONLIS_propio(int indice) override;
+    void botonPropio(const QString& clave) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    Linea_ingreso Linea(int fila) const;
+    int Decimales_actuales();
+
+    QLineEdit* CODIGO_PROVEEDOR = nullptr;
+    QLabel* desPROVEEDOR = nullptr;
+    QLabel* conlisProveedor_ = nullptr;
+    QComboBox* BODEGA = nullptr;
+    QLabel* lblCOSTO = nullptr;
+    QLineEdit* BONO = nullptr;
+    QLineEdit* COSTO = nullptr;
+    QPushButton* cmdPrt = nullptr;
+    bool conCosto_ = false;
+    QString productoDecimales_;   // the product whose quantity decimals are kept
+    int decimales_ = 5;
+};

@@ -1,0 +1,89 @@
+#pragma once
+// A libpq connection of its own to the test program's central database, as the server's
+// superuser, for the tests that run documents from several connections at once.
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <libpq-fe.h>
+
+#include <string>
+
+#include "BaseDatosPrueba.h"
+
+class Conexion {
+public:
+    Conexion()
+    {
+        const QByteArray h = BaseDatosPrueba::instancia().host().toUtf8();
+        const QByteArray b = BaseDatosPrueba::instancia().central().toUtf8();
+        const QByteArray u = qgetenv("QEV_TEST_SUPERUSER");
+        const char* claves[] = {"host", "dbname", "user", nullptr};
+        const char* valores[] = {h.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), nullptr};
+        con_ = PQconnectdbParams(claves, valores, 0);
+        PQsetNoticeProcessor(con_, [](void*, const char*) {}, nullptr);
+    }
+    ~Conexion() { PQfinish(con_); }
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    bool lista() const { return PQstatus(con_) == CONNECTION_OK; }
+    // Runs the statement; true when it succeeded. valor holds the first cell, error the message.
+    bool ejecuta(const std::string& sql)
+    {
+        PGresult* r = PQexec(con_, sql.c_str());
+        const ExecStatusType s = PQresultStatus(r);
+        const bool ok = s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+        valor = (s == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0) ? PQgetvalue(r, 0, 0) : "";
+        error = ok ? "" : PQresultErrorMessage(r);
+        PQclear(r);
+        return ok;
+    }
+    bool envia(const std::string& sql) { return PQsendQuery(con_, sql.c_str()) == 1; }
+    // The result of a query sent with envia (blocks until it ends).
+    bool recibe()
+    {
+        bool ok = true;
+        valor.clear();
+        error.clear();
+        while (PGresult* r = PQgetResult(con_)) {
+            const ExecStatusType s = PQresultStatus(r);
+            if (s == PGRES_TUPLES_OK && PQntuples(r) > 0)
+                valor = PQgetvalue(r, 0, 0);
+            if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
+                ok = false;
+                error = PQresultErrorMessage(r);
+            }
+            PQclear(r);
+        }
+        return ok;
+    }
+    int pid() const { return PQbackendPID(con_); }
+
+    std::string valor, error;
+
+private:
+    PGconn* con_ = nullptr;
+};
+
+// The product catalogues of company E1 that a test product needs (type PRO, subcode type SIN,
+// family FAM with subfamily SUB, brand MAR).
+inline constexpr const char* Sql_catalogos_producto =
+    "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'Productos');"
+    "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+    " VALUES ('E1', 'SIN', 'Sin', 'NO');"
+    "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');"
+    "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+    " VALUES ('E1', 'FAM', 'SUB', 'Sub');"
+    "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');";
+
+// Waits until the connection with that server process is blocked on a lock (another connection
+// holds what it needs) while running the statement sent, or has ended it (so a failure shows
+// rather than a hang).
+inline void Espera_bloqueo(Conexion& vigia, int pid, const std::string& enviada)
+{
+    const std::string consulta = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid)
+                                 + " AND (wait_event_type = 'Lock' OR (state <> 'active' AND query = $q$" + enviada + "$q$))";
+    do
+        ASSERT_TRUE(vigia.ejecuta(consulta)) << vigia.error;
+    while (vigia.valor != "1");
+}

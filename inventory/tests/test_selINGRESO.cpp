@@ -1,0 +1,266 @@
+// The goods-income form tried as a user would on a real server: numbering against another user,
+// a user without the cost right, the labels printed to a file, and an income over two warehouses
+// with a bonus authorised and printed with its movements.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Cantidad_etiquetas.h"
+#include "Datamax_archivo.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_combo.h"
+#include "Prueba_IN.h"
+#include "Prueba_ingreso.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "selINGRESO.h"
+
+namespace {
+
+class FormaIngreso : public PruebaFormaIN, public Datamax_archivo {
+protected:
+    void SetUp() override
+    {
+        PruebaFormaIN::SetUp();
+        Prepara();
+        ventana.sucursal = QStringLiteral("S1");
+        sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Datos(Datos_ingreso());
+    }
+    void TearDown() override
+    {
+        Termina();
+        PruebaFormaIN::TearDown();
+    }
+
+    static void Abre(selINGRESO& f)
+    {
+        f.show();
+        QApplication::processEvents();
+    }
+    // A line typed into the entry boxes and accepted (which saves the income).
+    static void Linea(selINGRESO& f, const QString& bodega, const QString& producto, const QString& um,
+                      const QString& cantidad, const QString& bono, const QString& costo)
+    {
+        f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), bodega));
+        f.ubicacion()->setEditText(QStringLiteral("U1"));
+        f.producto()->setText(producto);
+        f.unidad()->setText(um);
+        f.cantidad()->setText(cantidad);
+        f.bono()->setText(bono);
+        f.costo()->setText(costo);
+        f.Aceptar();
+    }
+    // Columns product, unit, quantity, bonus, cost, total, warehouse, location, mark.
+    static QStringList Lineas(const Grid* g)
+    {
+        QStringList l;
+        for (int fila = 1; fila <= g->filas(); ++fila) {
+            QStringList c;
+            for (int col : {1, 3, 4, 5, 6, 7, 8, 9, 12})
+                c << g->texto(col, fila);
+            l << c.join(QLatin1Char('|'));
+        }
+        return l;
+    }
+    static QString Guardadas()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(NUMERO_INGRESO || ':' || rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_PRODUCTO)"
+                                    " || '=' || trim_scale(CANTIDAD_PRODUCTO_UM) || '+' || trim_scale(CANTIDAD_BONIFICADA_UM)"
+                                    " || '@' || trim_scale(COSTO_UNITARIO_COMPRA), ',' ORDER BY 1)"
+                                    " FROM IN_INGRESO_DET"));
+    }
+};
+
+} // namespace
+
+// The preview shows the counter plus one; another user saves that income meanwhile, so the save
+// takes the next number, which the form then shows in Modificar.
+TEST_F(FormaIngreso, NumeroTomadoPorOtroUsuario)
+{
+    selINGRESO f;
+    Abre(f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    Datos(QStringLiteral("INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,"
+                         " CODIGO_PROVEEDOR, FECHA_INGRESO)"
+                         " SELECT 'E1', 'S1', 'ING', numero, 100, now() FROM in_correlativo_ing('E1', 'S1', 'ING')"));
+    f.proveedor()->setText(QStringLiteral("100"));
+    EXPECT_EQ(f.nombreProveedor()->text(), QStringLiteral("Granos del Sur"));
+    Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QString());
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
+    EXPECT_EQ(Guardadas(), QStringLiteral("43:B1/FRIJOL=5+0@0"));
+
+    // A supplier that does not exist is refused by the database; nothing of that save is kept.
+    f.proveedor()->setText(QStringLiteral("999"));
+    EXPECT_EQ(f.nombreProveedor()->text(), QString());
+    Linea(f, QStringLiteral("B2"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("1"), QString(), QString());
+    EXPECT_TRUE(Textos().contains(QStringLiteral("El proveedor 999 no existe"))) << Textos().toStdString();
+    EXPECT_EQ(Guardadas(), QStringLiteral("43:B1/FRIJOL=5+0@0"));
+}
+
+// Without the right COS no cost is shown or read; a changed line and a new one go without a cost,
+// so the stored cost stays and the new line costs 0; the print hides the costs.
+TEST_F(FormaIngreso, SinDerechoDeCostos)
+{
+    Datos(QStringLiteral("INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,"
+                         " CODIGO_PROVEEDOR, FECHA_INGRESO) VALUES ('E1', 'S1', 'ING', 7, 100, now());"
+                         "CALL abc_in_ingreso_det('E1', 'S1', 'ING', 7, 'B1', 'U1', 'ARROZ', 'UNI', 2, 0, 123.4567)"));
+    selINGRESO f;
+    Abre(f);
+    EXPECT_FALSE(f.conCosto());
+    EXPECT_TRUE(f.costo()->isHidden());
+    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
+    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::TOTAL - 1));
+    EXPECT_EQ(Lineas(f.grid()), QStringList{"ARROZ|UNI|2.00|0.00|||B1|U1|"});
+
+    f.Opciones_click(QStringLiteral("Modificar"));
+    f.grid()->ponTexto(selINGRESO::INGRESO, 1, QStringLiteral("6"));
+    f.grid()->ponTexto(selINGRESO::GRABA, 1, QStringLiteral("*"));
+    Linea(f, QStringLiteral("B2"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("4"), QString(), QString());
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Guardadas(), QStringLiteral("7:B1/ARROZ=6+0@123.4567,7:B2/FRIJOL=4+0@0"));
+
+    f.Opciones_click(QStringLiteral("Listado"));
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    const QString texto = Texto_pdf(guion().vistasPrevias.first());
+    EXPECT_TRUE(texto.contains(QStringLiteral("Frijol negro"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("123.4567"))) << texto.toStdString();
+}
+
+// The boxes: the supplier takes digits only; the cost takes ten decimals, a comma as the point, and
+// is brought to them on leaving; the bonus takes the product's decimals; an empty bonus goes as 0,
+// an empty cost (with the right) stops the line.
+TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
+{
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
+    selINGRESO f;
+    Abre(f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    QTest::keyClicks(f.proveedor(), QStringLiteral("1a0b0"));
+    EXPECT_EQ(f.proveedor()->text(), QStringLiteral("100"));
+    QTest::keyClicks(f.costo(), QStringLiteral("12,5x"));
+    EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
+    emit f.costo()->editingFinished();
+    EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5000000000"));
+    f.producto()->setText(QStringLiteral("FRIJOL"));
+    f.PRODUCTO_LostFocus();
+    QTest::keyClicks(f.bono(), QStringLiteral("2.5"));
+    EXPECT_EQ(f.bono()->text(), QStringLiteral("25"));   // no decimals for this product
+    f.bono()->clear();
+
+    f.costo()->clear();
+    Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QString());
+    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(Guardadas(), QString());
+    Linea(f, QStringLiteral("B1"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("5"), QString(), QStringLiteral("0"));
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Guardadas(), QStringLiteral("42:B1/FRIJOL=5+0@0"));
+}
+
+// The labels: the label button with the boxes (quantity plus bonus) and with the last line; a
+// line's button with its count, filled from the line when the cell is entered; the refusals.
+TEST_F(FormaIngreso, EtiquetasAArchivo)
+{
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
+    selINGRESO f;
+    Abre(f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.proveedor()->setText(QStringLiteral("100"));
+    f.cmdPrt_Click();
+    EXPECT_EQ(Textos(), MENSAJE_ETIQUETA_SIN_PRODUCTO);
+    guion().limpia();
+
+    const QByteArray cuatro = Etiqueta(QStringLiteral("ARROZ"), QStringLiteral("ARROZ"), QStringLiteral("Arroz blanco"), 4);
+    f.producto()->setText(QStringLiteral("ARROZ"));
+    f.unidad()->setText(QStringLiteral("CAJ"));
+    f.cantidad()->setText(QStringLiteral("3"));
+    f.bono()->setText(QStringLiteral("1"));
+    f.cmdPrt_Click();
+    EXPECT_EQ(Impreso(), cuatro);
+    Linea(f, QStringLiteral("B1"), QStringLiteral("ARROZ"), QStringLiteral("CAJ"), QStringLiteral("3"), QStringLiteral("1"),
+          QStringLiteral("120"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    f.cmdPrt_Click();   // empty boxes: the line just entered
+    EXPECT_EQ(Impreso(), cuatro + cuatro);
+
+    // The line's own count: refused while empty, filled on entering the cell, rounded to even.
+    Grid* g = f.grid();
+    f.Imprime_linea(1);
+    EXPECT_EQ(Textos(), MENSAJE_ETIQUETA_SIN_CANTIDAD_LINEA);
+    EXPECT_EQ(g->columnaActiva(), selINGRESO::CANT_IMPRESION);
+    guion().limpia();
+    f.Cuenta_linea(1);
+    EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1), QStringLiteral("4.00"));
+    for (const auto& [cuenta, copias] : {std::pair{"2.5", 2}, std::pair{"0.4", 0}}) {
+        g->ponTexto(selINGRESO::CANT_IMPRESION, 1, QString::fromLatin1(cuenta));
+        f.Cuenta_linea(1);   // a count other than 0 stays
+        const QByteArray antes = Impreso();
+        f.Imprime_linea(1);
+        EXPECT_EQ(Impreso(), copias ? antes + Etiqueta(QStringLiteral("ARROZ"), QStringLiteral("ARROZ"),
+                                                      QStringLiteral("Arroz blanco"), copias)
+                                    : antes)
+            << cuenta;
+        EXPECT_EQ(Textos(), copias ? QString() : MENSAJE_ETIQUETA_SIN_CANTIDAD_LINEA) << cuenta;
+        guion().limpia();
+    }
+
+    // The line deleted: the label button has no count.
+    guion().confirmaciones << 6;
+    g->ponCeldaActiva(1, 1);
+    int tecla = Qt::Key_Delete;
+    f.Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(g->filas(), 0);
+    guion().limpia();
+    const QByteArray antes = Impreso();
+    f.cmdPrt_Click();
+    EXPECT_EQ(Textos(), MENSAJE_ETIQUETA_SIN_CANTIDAD);
+    EXPECT_EQ(Impreso(), antes);
+}
+
+// An income over two warehouses with a bonus: authorised, it prints itself and the three movements
+// its authorisation made (bought and bonus in B1, bought in B2), and the goods are in stock.
+TEST_F(FormaIngreso, DosBodegasConBonificacionAutorizado)
+{
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
+    selINGRESO f;
+    Abre(f);
+    EXPECT_TRUE(f.conCosto());
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.proveedor()->setText(QStringLiteral("100"));
+    Linea(f, QStringLiteral("B1"), QStringLiteral("ARROZ"), QStringLiteral("CAJ"), QStringLiteral("3"), QStringLiteral("1"),
+          QStringLiteral("120"));
+    Linea(f, QStringLiteral("B2"), QStringLiteral("FRIJOL"), QString(), QStringLiteral("10"), QString(),
+          QStringLiteral("2.5"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Lineas(f.grid()), (QStringList{"ARROZ|CAJ|3.00|1.00|120.0000000000|360.0000000000|B1|U1|",
+                                             "FRIJOL|UNI|10|0|2.5000000000|25.0000000000|B2|U1|"}));
+
+    guion().confirmaciones << 6;
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_EQ(Textos().toStdString(), "Está seguro de autorizar el movimiento: 42?  Esta operación NO TIENE REVERSION.");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_INGRESO || CORR_IMPRESION FROM IN_INGRESO_ENC")), QStringLiteral("A1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_TIPO_MOVIMIENTO) || '#'"
+                                   " || CORR_IMPRESION, ',' ORDER BY 1) FROM IN_MOVIMIENTO_ENC")),
+              QStringLiteral("B1/EBO#1,B1/ECO#1,B2/ECO#1"));
+    ASSERT_EQ(guion().impresiones.size(), 4);
+    const QString ingreso = Texto_pdf(guion().impresiones.first());
+    EXPECT_TRUE(ingreso.contains(QStringLiteral("385.00"))) << ingreso.toStdString();
+    EXPECT_TRUE(Texto_pdf(guion().impresiones.at(1)).contains(QStringLiteral("Arroz blanco")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_PRODUCTO) || '='"
+                                   " || trim_scale(DISPONIBLE_UP), ',' ORDER BY 1) FROM IN_UBICACION_PRODUCTO")),
+              QStringLiteral("B1/ARROZ=48,B2/FRIJOL=10"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+}

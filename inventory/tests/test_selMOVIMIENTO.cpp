@@ -1,0 +1,386 @@
+// The stock-movement form and its template, tried as a user would on a real server: lines put into
+// the grid (added, replaced), a save that fails on a line, numbering against another user, the
+// movement's print and its counter, an exit beyond the stock, authorising.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "RespuestasGuionadas.h"
+
+#include "Grid.h"
+#include "Imprime_movimiento.h"
+#include "Lineas_documento.h"
+#include "Manejo_Reportes.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Pila_valores.h"
+#include "Prueba_IN.h"
+#include "Sesion.h"
+#include "selMOVIMIENTO.h"
+
+namespace {
+
+class FormaMovimiento : public PruebaFormaIN {
+protected:
+    void SetUp() override
+    {
+        PruebaFormaIN::SetUp();
+        ventana.sucursal = QStringLiteral("S1");
+        sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Datos(QStringLiteral(
+            "UPDATE GN_USUARIO SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_IMP = 1;"
+            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');"
+            "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST,"
+            " CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)"
+            " VALUES ('E1', 'S', 'N', 'UNI', 'N', 'N', 'N', 'I');"
+            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_CANTIDAD)"
+            " VALUES ('E1', 'PRO', 'Productos', 2);"
+            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
+            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');"
+            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+            " VALUES ('E1', 'FAM', 'SUB', 'Sub');"
+            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');"
+            "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,"
+            " SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+            " SELECT 'E1', p, d, 'S', 10, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'"
+            " FROM (VALUES ('P1', 'Tornillo largo'), ('P2', 'Tuerca fina')) v(p, d);"
+            "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+            " VALUES ('E1', 'P1', 'UNI', 'U', 1, 'A'), ('E1', 'P1', 'CAJ', 'Caja', 12, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A');"
+            "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B1', 'Central');"
+            "INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_BODEGA) VALUES ('E1', 'S1', 'B1');"
+            "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
+            " VALUES ('E1', 'B1', 'U1', 'Estante uno'), ('E1', 'B1', 'U2', 'Estante dos');"
+            "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
+            " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Compra local', 'E', 0), ('E1', 'SAL', 'Consumo', 'S', 0);"));
+    }
+
+    // The form open on warehouse B1 and the type given.
+    static void Abre(selMOVIMIENTO& f, const QString& tipo)
+    {
+        f.show();
+        QApplication::processEvents();
+        f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), tipo));
+    }
+    // A line typed into the entry boxes and accepted.
+    static void Linea(selMOVIMIENTO& f, const QString& ubicacion, const QString& producto, const QString& um,
+                      const QString& cantidad)
+    {
+        f.ubicacion()->setEditText(ubicacion);
+        f.producto()->setText(producto);
+        f.unidad()->setText(um);
+        f.cantidad()->setText(cantidad);
+        f.Aceptar();
+    }
+    static QStringList Lineas_grid(Grid* g)
+    {
+        QStringList l;
+        for (int fila = 1; fila <= g->filas(); ++fila)
+            l << QStringList{g->texto(1, fila), g->texto(3, fila), g->texto(4, fila), g->texto(5, fila), g->texto(6, fila)}
+                     .join(QLatin1Char('|'));
+        return l;
+    }
+};
+
+// Linea_Grid: a new key appends a marked row; the same key adds or, when replacing, replaces the
+// quantity; another location is another line.
+TEST_F(FormaMovimiento, LineaGridAgregaYReemplaza)
+{
+    Grid g;
+    Limpia_columnas_grid();
+    for (const char* t : {"Producto", "Descripción", "UM", "Cantidad", "Ubicación", "GRABA"})
+        Define_columna_grid(QString::fromUtf8(t), QStringLiteral("5"), false, t == std::string("Cantidad") ? "N" : "T",
+                            false, QStringLiteral("10"), QStringLiteral("5"), false, false, QString(), QString(), false,
+                            false, QColor(), false);
+    Configura_grid(&g, QStringLiteral("prueba"), false, false, true, false, false, false, true, 0);
+    g.ponFilas(0);
+    Linea_Grid linea(&g, ColumnasLinea{});
+    const LineaActual a{.producto = "P1", .unidad = "UNI", .ubicacion = "U1"};
+    bool nueva = false;
+    EXPECT_EQ(linea.pon(a, "Tornillo", "1,200.5", 2, false, &nueva), 1);
+    EXPECT_TRUE(nueva);
+    g.ponTexto(6, 1, QString());   // as read from the database
+    EXPECT_EQ(linea.pon(a, "Tornillo", "3", 2, false, &nueva), 1);
+    EXPECT_FALSE(nueva);
+    EXPECT_EQ(Lineas_grid(&g), QStringList{"P1|UNI|1203.50|U1|*"});
+    linea.pon(a, "Tornillo", "", 2, true, &nueva);
+    EXPECT_EQ(Lineas_grid(&g), QStringList{"P1|UNI|0.00|U1|*"});
+    linea.pon({.producto = "P1", .unidad = "UNI", .ubicacion = "U2"}, "Tornillo", "2", 2, true, &nueva);
+    EXPECT_TRUE(nueva);
+    EXPECT_EQ(linea.marcadas(), (QList<int>{1, 2}));
+}
+
+// The list condition: the selectors and the states ticked; none ticked keeps only the blank state.
+TEST_F(FormaMovimiento, CondicionDeLaLista)
+{
+    Datos(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO)"
+                         " VALUES ('E1', 'B1', 'ENT', 1, now(), 'P'), ('E1', 'B1', 'ENT', 2, now(), 'A'),"
+                         " ('E1', 'B1', 'SAL', 3, now(), 'P');"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    const struct {
+        bool pendientes, autorizados;
+        QStringList numeros;
+    } casos[] = {{true, false, {"1"}}, {false, true, {"2"}}, {true, true, {"1", "2"}}, {false, false, {}}};
+    for (const auto& c : casos) {
+        f.pendiente()->setChecked(c.pendientes);
+        f.autorizado()->setChecked(c.autorizados);
+        f.ActualizaLista();
+        QStringList numeros;
+        for (int i = 1; i <= f.lista()->cuenta(); ++i)
+            numeros << f.lista()->texto(i, 1).trimmed();
+        EXPECT_EQ(numeros, c.numeros) << c.pendientes << c.autorizados;
+    }
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+}
+
+// Printing a movement: without lines, the message and no count; twice, a count of 2; the PDF shows
+// its lines and no cost.
+TEST_F(FormaMovimiento, ImprimeMovimiento)
+{
+    Datos(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, OBSERVACION)"
+                         " VALUES ('E1', 'B1', 'ENT', 7, '2026-03-05', 'Llegada de marzo'),"
+                         " ('E1', 'B1', 'ENT', 8, '2026-03-05', NULL);"
+                         "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM)"
+                         " VALUES ('E1', 'B1', 'ENT', 7, 'U1', 'P1', 'CAJ', 2.5), ('E1', 'B1', 'ENT', 7, 'U2', 'P2', 'UNI', 40);"));
+    Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("8"), QStringLiteral("P"));
+    EXPECT_EQ(Textos(), QStringLiteral("Se detectó que el movimiento a imprimir no tiene detalles, IMPOSIBLE IMPRIMIR EL "
+                                       "MOVIMIENTO SIN DETALLE DE PRODUCTOS"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO = 8")), "0");
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+
+    guion().mostrados.clear();
+    Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("P"));
+    Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("I"));
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO = 7")), "2");
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Impresión de movimientos de mercadería"));
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    const QString texto = Texto_pdf(guion().vistasPrevias.first());
+    for (const char* esperado : {"Tornillo largo", "Tuerca fina", "CAJ", "2.5", "30", "40", "Llegada de marzo",
+                                 "B1: Central", "ENT: Compra local", "Movimiento manual"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Bodega origen"))) << texto.toStdString();
+
+    // A transfer's movement: the other warehouse in ORI_DES.
+    Dimensiona_parametros(1);
+    sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='B2: Norte'");
+    Imprime_movimiento(QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("7"), QStringLiteral("P"));
+    ASSERT_EQ(guion().vistasPrevias.size(), 2);
+    EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("Bodega origen: B2: Norte")));
+}
+
+// Adding: the preview shows the counter plus one; another user takes that number meanwhile, so the
+// save numbers the movement with the next one, which the form then shows in Modificar.
+TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
+{
+    Datos(QStringLiteral("INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " ULTIMO_NUM_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 41);"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.codigoBodega(), QStringLiteral("B1"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')")), QStringLiteral("42"));
+    f.observacion()->setPlainText(QStringLiteral("Primera carga"));
+    f.Aceptar();
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ESTADO_MOVIMIENTO FROM IN_MOVIMIENTO_ENC"
+                                   " WHERE NUMERO_MOVIMIENTO = 43")),
+              QStringLiteral("Primera cargaP"));
+    EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
+}
+
+// An entry typed line by line (each Aceptar saves), authorised and printed; then an exit whose
+// second line goes beyond the stock: the ledger's message, nothing of that save kept, the lines
+// still marked, the cell on the refused row.
+TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Entrada"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1: Estante uno"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("2"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("1"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));   // its only unit
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("CAJ"), QStringLiteral("1"));   // adds to line 1
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|CAJ|3.00|U1|", "P2|UNI|4.00|U1|"}));
+
+    guion().confirmaciones << 6;
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    ASSERT_EQ(Textos(), QStringLiteral("Está seguro de autorizar el movimiento: 1?  Esta operación NO TIENE REVERSION."));
+    guion().mostrados.clear();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_MOVIMIENTO || CORR_IMPRESION FROM IN_MOVIMIENTO_ENC")), QStringLiteral("A1"));
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(DISPONIBLE_UP), ','"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_UBICACION_PRODUCTO")),
+              QStringLiteral("P1=36,P2=4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+
+    // Authorised already (a list shown before another user authorised it): the database refuses.
+    f.autorizado()->setChecked(true);
+    f.ActualizaLista();
+    guion().confirmaciones << 6;
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("Se detectó que el movimiento 1 ya no está pendiente, IMPOSIBLE AUTORIZARLO")))
+        << Textos().toStdString();
+    EXPECT_TRUE(Textos().endsWith(QStringLiteral("No se pudo autorizar el documento: 1"))) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CORR_IMPRESION FROM IN_MOVIMIENTO_ENC")), QStringLiteral("1"));
+    guion().mostrados.clear();
+
+    f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("SAL")));
+    EXPECT_EQ(f.grid()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Salida"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("3"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    f.grid()->ponTexto(4, 1, QStringLiteral("1"));   // the stored line changed in the grid: marked
+    f.grid()->ponTexto(6, 1, QStringLiteral("*"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("40"));
+    EXPECT_TRUE(Textos().contains(QStringLiteral("No hay existencia disponible del producto P1"))) << Textos().toStdString();
+    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P2|UNI|1.00|U1|*", "P1|UNI|40.00|U1|*"}));
+    EXPECT_EQ(f.grid()->filaActiva(), 2);
+    EXPECT_EQ(f.grid()->columnaActiva(), 1);
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(SALIDA_UM), ',')"
+                                   " FROM IN_MOVIMIENTO_DET WHERE CODIGO_TIPO_MOVIMIENTO = 'SAL'")),
+              QStringLiteral("P2=3"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+}
+
+// The inquiry and exchange tools open later forms: disabled with "Disponible próximamente" until the
+// program has them; the product inquiry then opens a new window with the product on the stack.
+TEST_F(FormaMovimiento, HerramientasDeFormasPosteriores)
+{
+    {
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        f.Opciones_click(QStringLiteral("Agregar"));
+        for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"}) {
+            QAction* a = f.boton(QString::fromLatin1(clave));
+            ASSERT_TRUE(a) << clave;
+            EXPECT_FALSE(a->isEnabled()) << clave;
+            EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente")) << clave;
+        }
+    }
+    QStringList abiertas;
+    for (const char* forma : {"conPRODUCTO", "conIN_MOVIMIENTO", "parMOV_INVE_EI"})
+        ventana.fabricas.insert(QString::fromLatin1(forma), [&abiertas, forma] {
+            abiertas << QString::fromLatin1(forma) + QLatin1Char('=') + Saca_valor().toString();
+            return new QWidget;
+        });
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
+        EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
+    f.producto()->setText(QStringLiteral("P2"));
+    f.CONPROD_click(QStringLiteral("Producto"));
+    EXPECT_EQ(abiertas, QStringList{"conPRODUCTO=P2"});
+    for (QWidget* w : ventana.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        delete w;
+}
+
+// Shift+Del: adding, the line only leaves the grid; modifying, a stored line goes at once after the
+// question (No keeps it); Eliminar removes the movement with its lines.
+TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
+    Linea(f, QStringLiteral("U2"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("6"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    auto shiftDel = [&f](int fila) {
+        f.grid()->ponCeldaActiva(4, fila);
+        int tecla = Qt::Key_Delete;
+        f.Grid_tecla(&tecla, Qt::ShiftModifier);
+    };
+    shiftDel(1);   // No
+    EXPECT_EQ(f.grid()->filas(), 2);
+    guion().confirmaciones << 6;
+    shiftDel(1);
+    EXPECT_EQ(f.grid()->filas(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA), ',') FROM IN_MOVIMIENTO_DET")), QStringLiteral("U2"));
+    EXPECT_EQ(Textos(), QStringLiteral("Está seguro de eliminar el producto: P1?\nEstá seguro de eliminar el producto: P1?"));
+
+    guion().mostrados.clear();
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    guion().confirmaciones << 6;
+    f.Aceptar();
+    EXPECT_EQ(Textos(), QStringLiteral("¿¿¿ Está seguro de eliminar el documento : 1 ???  La eliminación NO TIENE REVERSION y "
+                                       "perderá toda la información de los productos !!!"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+}
+
+// The numeric keypad types into the quantity box from another control (the first key empties it);
+// Enter with the product box empty then replaces the quantity of the last line entered.
+TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
+    Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    f.cantidad()->setText(QStringLiteral("99"));
+    f.ubicacion()->setFocus();
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_Period, Qt::Key_5})
+        QTest::keyClick(QApplication::focusWidget(), k, Qt::KeypadModifier);
+    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("1.5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_MOVIMIENTO_DET")),
+              QStringLiteral("P1=5,P2=1.5"));
+}
+
+// With accounting dates the list has its column and the date is required; without them the list
+// has eight columns and the header goes with a Null accounting date.
+TEST_F(FormaMovimiento, FechaDeContabilidad)
+{
+    for (const bool contable : {false, true}) {
+        Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = '%1';")
+                  .arg(contable ? "S" : "N"));
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        EXPECT_EQ(f.lista()->columnas(), contable ? 9 : 8);
+        f.Opciones_click(QStringLiteral("Agregar"));
+        f.fecha()->setDate(QDate(2026, 3, 5));
+        f.Aceptar();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), contable ? "0" : "1");
+        if (contable) {
+            f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->setChecked(true);
+            f.contabilidad()->setDate(QDate(2026, 3, 31));
+            f.Aceptar();
+        }
+        EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
+                                       " FROM IN_MOVIMIENTO_ENC")),
+                  contable ? QStringLiteral("2026-03-05/2026-03-31") : QStringLiteral("2026-03-05/-"));
+        EXPECT_EQ(Textos().toStdString(), "");
+    }
+}
+
+} // namespace
