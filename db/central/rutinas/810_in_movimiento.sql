@@ -233,11 +233,12 @@ BEGIN
         PERFORM in_existencia_lote(empresa, cambios, 1);
     END IF;
 
-    -- Products last, in key order; each figure is read after its lock.
+    -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
+    -- are not keys, and rows that merely refer to a product need not wait).
     SELECT array_agg(x.id ORDER BY k.n) INTO id_productos
       FROM unnest(productos) WITH ORDINALITY k(p, n)
       CROSS JOIN LATERAL (SELECT p.ctid AS id FROM IN_PRODUCTO p
-                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR NO KEY UPDATE) x;
 
     -- Valued per line, with the figures of its product as they are after the locks (the ledger
     -- already holds this movement: the stock before an entry is that less q, the product's entries
