@@ -269,7 +269,10 @@ BEGIN
                       LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
                                            FROM IN_BODEGA_PRODUCTO b
                                           WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
-                                            AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true) f) c;
+                                            AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true
+                    -- OFFSET 0: each figure computed once per line, not once per use.
+                    OFFSET 0) f
+            OFFSET 0) c;
 
     UPDATE IN_MOVIMIENTO_DET d
        SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
