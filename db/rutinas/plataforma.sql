@@ -220,11 +220,12 @@ $funcion$;
 
 COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to the client';
 
--- Guard of a document that may change only while pending. Makes a row trigger on the lines
--- (tabla) that first locks their header and refuses when its state is not among estados, and a
--- row trigger on the header that refuses changes and deletes of a header not in those states,
--- except changes of the columns in libres only. A line whose header is gone (a cascade) passes.
--- llave, estados and libres are comma lists.
+-- Guard of a document that may change only while pending. Makes statement triggers on the lines
+-- (tabla) that lock the headers the statement touched, in key order, and refuse when a state is
+-- not among estados, and a row trigger on the header that refuses changes and deletes of a header
+-- not in those states, except changes of the columns in libres only. A line whose header is gone
+-- (a cascade) passes. A statement's lines are checked at once, one look-up per header, whatever
+-- their number. llave, estados and libres are comma lists.
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
                                                 estados text, libres text DEFAULT '')
     LANGUAGE plpgsql
@@ -239,54 +240,55 @@ DECLARE
     estado       text := lower(btrim(qev_registra_guarda.columna_estado));
     fn_lineas    text := left('qev_guarda_' || nombre_tabla, 63);
     fn_enc       text := left('qev_guarda_enc_' || nombre_enc, 63);
-    cond_new     text;
-    cond_old     text;
-    doc_new      text;
-    doc_old      text;
+    lista_cols   text;
+    cond_k       text;
+    doc_e        text;
     doc_enc      text;
-    claves_new   text;
-    claves_old   text;
+    evento       text;
+    fuentes      text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
     END IF;
-    SELECT string_agg(format('NEW.%I', c), ', '), string_agg(format('OLD.%I', c), ', ')
-      INTO claves_new, claves_old FROM unnest(claves) c;
-    SELECT string_agg(format('e.%I = NEW.%I', c, c), ' AND '), string_agg(format('e.%I = OLD.%I', c, c), ' AND '),
-           string_agg(format('rtrim(NEW.%I::text)', c), ' || ''-'' || '),
+    SELECT string_agg(format('%I', c), ', '), string_agg(format('e.%I = k.%I', c, c), ' AND '),
+           string_agg(format('rtrim(e.%I::text)', c), ' || ''-'' || '),
            string_agg(format('rtrim(OLD.%I::text)', c), ' || ''-'' || ')
-      INTO cond_new, cond_old, doc_new, doc_old
+      INTO lista_cols, cond_k, doc_e, doc_enc
       FROM unnest(claves) c;
-    doc_enc := doc_old;
 
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+    -- The row trigger of earlier versions.
+    EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_guarda_' || nombre_tabla, 63), nombre_tabla);
+    EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', fn_lineas);
+    -- The headers are taken one by one in key order (a nested loop over the sorted keys), each by
+    -- its key.
+    FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
+        fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
+                               WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
+                               ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
-    estado_doc text;
+    documento text;
 BEGIN
-    IF TG_OP <> 'INSERT' THEN
-        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR NO KEY UPDATE;
-        IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
-            RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
-                  USING ERRCODE = 'P0001';
-        END IF;
+    SELECT x.documento INTO documento
+      FROM (SELECT DISTINCT %s FROM (%s) f ORDER BY %s) k
+      CROSS JOIN LATERAL (SELECT e.%I AS estado, %s AS documento FROM public.%I e WHERE %s
+                          LIMIT 1 FOR NO KEY UPDATE) x
+     WHERE NOT (x.estado = ANY (%L::text[]))
+     LIMIT 1;
+    IF documento IS NOT NULL THEN
+        RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', documento
+              USING ERRCODE = 'P0001';
     END IF;
-    -- A line that stays in its document needs one check.
-    IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (%s) IS DISTINCT FROM (%s)) THEN
-        SELECT e.%I INTO estado_doc FROM public.%I e WHERE %s FOR NO KEY UPDATE;
-        IF FOUND AND NOT (estado_doc = ANY (%L::text[])) THEN
-            RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', %s
-                  USING ERRCODE = 'P0001';
-        END IF;
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
-    END IF;
-    RETURN NEW;
+    RETURN NULL;
 END
-$c$$f$, fn_lineas, estado, nombre_enc, cond_old, lista_estado, doc_old,
-                   claves_new, claves_old, estado, nombre_enc, cond_new, lista_estado, doc_new);
-    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
-                   left('tr_guarda_' || nombre_tabla, 63), nombre_tabla, fn_lineas);
+$c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, estado, doc_e, nombre_enc, cond_k,
+               lista_estado);
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                       left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), evento, nombre_tabla,
+                       CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'
+                                   ELSE 'NEW TABLE AS nuevas OLD TABLE AS viejas' END,
+                       fn_lineas || '_' || lower(evento));
+    END LOOP;
 
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 BEGIN

@@ -39,17 +39,20 @@ protected:
     static std::string Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql).toStdString(); }
 };
 
+// Every counter, each taking its first number on the fixture's rows.
+const std::vector<std::string> CONTADORES = {
+    "SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')",
+    "SELECT numero FROM in_correlativo_ing('E1', 'S1', 'ING', 'S')",
+    "SELECT numero FROM in_correlativo_tras('E1', 'B1', 'S')",
+    "SELECT numero FROM fa_correlativo('E1', 'S1', 'P', 'S')",
+};
+
 // Each counter: N connections x M transactions, every third rolled back: the committed numbers are
 // exactly 1..K.
 TEST_F(Existencias, ContadoresSinDuplicadosNiHuecos)
 {
-    const std::vector<std::string> contadores = {
-        "SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')",
-        "SELECT numero FROM in_correlativo_ing('E1', 'S1', 'ING', 'S')",
-        "SELECT numero FROM in_correlativo_tras('E1', 'B1', 'S')",
-    };
     constexpr int N = 4, M = 15;
-    for (const std::string& contador : contadores) {
+    for (const std::string& contador : CONTADORES) {
         std::vector<std::vector<int>> numeros(N);
         std::vector<std::thread> hilos;
         for (int i = 0; i < N; ++i)
@@ -78,21 +81,22 @@ TEST_F(Existencias, ContadoresSinDuplicadosNiHuecos)
     }
 }
 
-// A holds a number, B waits for it; A rolls back and B gets that same number.
+// Each counter: A holds a number, B waits for it; A rolls back and B gets that same number.
 TEST_F(Existencias, NumeroDevueltoAlDeshacer)
 {
-    Conexion a, b, vigia;
-    ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
-    const std::string siguiente = "SELECT numero FROM in_correlativo_es('E1', 'B1', 'SAL', 'S')";
-    ASSERT_TRUE(a.ejecuta("BEGIN"));
-    ASSERT_TRUE(a.ejecuta(siguiente));
-    EXPECT_EQ(a.valor, "1");
-    ASSERT_TRUE(b.envia(siguiente));
-    // B is waiting on A's row lock.
-    Espera_bloqueo(vigia, b.pid(), siguiente);
-    ASSERT_TRUE(a.ejecuta("ROLLBACK"));
-    ASSERT_TRUE(b.recibe()) << b.error;
-    EXPECT_EQ(b.valor, "1");
+    for (const std::string& contador : CONTADORES) {
+        Conexion a, b, vigia;
+        ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
+        ASSERT_TRUE(a.ejecuta("BEGIN"));
+        ASSERT_TRUE(a.ejecuta(contador)) << a.error;
+        EXPECT_EQ(a.valor, "1") << contador;
+        ASSERT_TRUE(b.envia(contador));
+        // B is waiting on A's row lock.
+        Espera_bloqueo(vigia, b.pid(), contador);
+        ASSERT_TRUE(a.ejecuta("ROLLBACK"));
+        ASSERT_TRUE(b.recibe()) << b.error;
+        EXPECT_EQ(b.valor, "1") << contador;
+    }
 }
 
 // Two connections enter and take out both products with their lines in opposite orders, each

@@ -133,10 +133,39 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-transfer number of a warehouse';
 
--- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed per
--- row, location rows are locked in key order, then warehouse rows in key order, and each figure
--- is computed by the UPDATE that locks its row, so two documents touching the same products in
--- any order neither deadlock nor lose a change.
+-- tipo_corr: P order, C quotation, D return.
+CREATE OR REPLACE FUNCTION fa_correlativo(codigo_empresa char, codigo_sucursal char, tipo_corr char,
+                                          resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    IF fa_correlativo.tipo_corr IS NULL OR fa_correlativo.tipo_corr NOT IN ('P', 'C', 'D') THEN
+        RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo.tipo_corr, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM qev_exige_resultado(fa_correlativo.resultado);
+    INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
+    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, fa_correlativo.tipo_corr
+      FROM GN_SUCURSAL s
+     WHERE s.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
+    ON CONFLICT DO NOTHING;
+    RETURN QUERY
+    UPDATE FA_CORRELATIVO c SET ULTIMO_NUMERO = c.ULTIMO_NUMERO + 1
+     WHERE c.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
+       AND c.TIPO_CORR = fa_correlativo.tipo_corr
+    RETURNING c.ULTIMO_NUMERO;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_correlativo(char, char, char, char) IS 'Next order (P), quotation (C) or return (D) number of a branch';
+
+-- The ledger. Every change of stock goes through in_existencia_lote: the changes are summed once
+-- per row, location rows are locked in key order, then warehouse rows in key order, and each
+-- figure is computed by the UPDATE run after its row is locked, so two documents touching the
+-- same products in any order neither deadlock nor lose a change. Each row is looked up by its
+-- key and written by its address, so the work follows the changes, not the size of the ledger.
+-- The statements are planned once per connection (force_generic_plan) and never scan a table
+-- whole (enable_seqscan off: a plan made while the ledger was empty must still use its keys).
 --   (entsal, pen_aut) (1,0) pending entry: transit +q      (1,1) authorised entry: available +q, transit -q
 --                     (2,0) pending exit: available -q, reserved +q      (2,1) authorised exit: reserved -q
 -- A negative q undoes. A change without location is transit of a pending entry not yet placed,
@@ -163,12 +192,27 @@ COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock change
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
     empresa constant char(5) := in_existencia_lote.codigo_empresa;
+    -- The changes summed once, per location row and per warehouse row, each in key order.
+    u_bod   char(5)[];
+    u_ubi   char(10)[];
+    u_pro   char(30)[];
+    u_disp  numeric[];
+    u_res   numeric[];
+    u_tra   numeric[];
+    b_bod   char(5)[];
+    b_pro   char(30)[];
+    b_disp  numeric[];
+    b_res   numeric[];
+    b_tra   numeric[];
+    u_ids   tid[];
+    b_ids   tid[];
+    filas   bigint;
     r       record;
-    queda   numeric;
 BEGIN
     IF EXISTS (SELECT FROM unnest(cambios) c
                 WHERE c.cantidad_st IS NULL OR c.codigo_bodega IS NULL OR c.codigo_producto IS NULL
@@ -176,60 +220,87 @@ BEGIN
                    OR (c.codigo_ubica IS NULL AND (c.entsal, c.pen_aut) <> (1, 0))) THEN
         RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
     END IF;
+    -- Key order is the columns' own order, the one every writer that locks ledger rows uses.
+    WITH d AS MATERIALIZED (
+        SELECT * FROM in_existencia_delta(cambios)
+    ), u AS (
+        SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_ubica) AS ub, array_agg(o.codigo_producto) AS p,
+               array_agg(o.disponible) AS di, array_agg(o.reserva) AS r, array_agg(o.transito) AS t
+          FROM (SELECT * FROM d WHERE d.codigo_ubica IS NOT NULL
+                 ORDER BY d.codigo_bodega, d.codigo_ubica, d.codigo_producto) o
+    ), w AS (
+        SELECT array_agg(o.codigo_bodega) AS b, array_agg(o.codigo_producto) AS p,
+               array_agg(o.di) AS di, array_agg(o.r) AS r, array_agg(o.t) AS t
+          FROM (SELECT d.codigo_bodega, d.codigo_producto, sum(d.disponible) AS di, sum(d.reserva) AS r,
+                       sum(d.transito) AS t
+                  FROM d GROUP BY 1, 2 ORDER BY d.codigo_bodega, d.codigo_producto) o
+    )
+    SELECT u.b, u.ub, u.p, u.di, u.r, u.t, w.b, w.p, w.di, w.r, w.t
+      INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra
+      FROM u, w;
 
-    -- Rows are made on first use, in key order.
-    INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
-    SELECT empresa, d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d
-     WHERE d.codigo_ubica IS NOT NULL ORDER BY 2, 3, 4
-    ON CONFLICT DO NOTHING;
-    -- Locked in key order by one statement, then changed by another: each figure is computed
-    -- after its lock.
-    PERFORM FROM IN_UBICACION_PRODUCTO u
-     WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
-           (SELECT d.codigo_bodega, d.codigo_ubica, d.codigo_producto FROM in_existencia_delta(cambios) d)
-     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
-       FOR UPDATE;
+    -- Locations: each row locked by its key, one after another in key order (a lateral look-up
+    -- over the sorted arrays); when some are missing they are made, in key order, and the lock
+    -- taken again. Then changed by another statement, each figure computed after its lock. The locked
+    -- rows are found again by their row address (ctid), which no one else can change while the
+    -- lock lasts, so neither statement depends on what the planner believes of the table.
+    FOR vuelta IN 1 .. 2 LOOP
+        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO u_ids, filas
+          FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
+          LEFT JOIN LATERAL (SELECT u.ctid AS id FROM IN_UBICACION_PRODUCTO u
+                              WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                                AND u.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) x ON true;
+        EXIT WHEN filas >= coalesce(cardinality(u_bod), 0);
+        INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+        SELECT empresa, k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
+        ON CONFLICT DO NOTHING;
+    END LOOP;
+    IF filas < coalesce(cardinality(u_bod), 0) THEN
+        RAISE EXCEPTION 'No se pudo crear la fila de existencia por ubicación' USING ERRCODE = 'P0001';
+    END IF;
     FOR r IN
         WITH cambio AS (
             UPDATE IN_UBICACION_PRODUCTO u
-               SET DISPONIBLE_UP = u.DISPONIBLE_UP + d.disponible, RESERVA_UP = u.RESERVA_UP + d.reserva,
-                   TRANSITO_UP = u.TRANSITO_UP + d.transito
-              FROM in_existencia_delta(cambios) d
-             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = d.codigo_bodega AND u.CODIGO_UBICA = d.codigo_ubica
-               AND u.CODIGO_PRODUCTO = d.codigo_producto
-            RETURNING d.codigo_bodega, d.codigo_ubica, d.codigo_producto, d.disponible, u.DISPONIBLE_UP AS queda)
+               SET DISPONIBLE_UP = u.DISPONIBLE_UP + k.d, RESERVA_UP = u.RESERVA_UP + k.r, TRANSITO_UP = u.TRANSITO_UP + k.t
+              FROM unnest(u_ids, u_disp, u_res, u_tra) k(id, d, r, t)
+             WHERE u.ctid = k.id
+            RETURNING u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, k.d AS disponible, u.DISPONIBLE_UP AS queda)
         SELECT * FROM cambio c WHERE c.disponible < 0 AND c.queda < 0
-         ORDER BY c.codigo_bodega, c.codigo_ubica, c.codigo_producto
+         ORDER BY c.CODIGO_BODEGA, c.CODIGO_UBICA, c.CODIGO_PRODUCTO
     LOOP
         IF coalesce(permite_negativo, 0) = 0 THEN
             RAISE EXCEPTION 'No hay existencia disponible del producto % en la ubicación % de la bodega % (disponible %)',
-                  rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda - r.disponible
+                  rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), r.queda - r.disponible
                   USING ERRCODE = 'P0001';
         END IF;
         PERFORM qev_aviso(format('La existencia disponible del producto %s en la ubicación %s de la bodega %s queda en %s',
-                          rtrim(r.codigo_producto), rtrim(r.codigo_ubica), rtrim(r.codigo_bodega), r.queda));
+                          rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), r.queda));
     END LOOP;
 
-    INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-    SELECT DISTINCT empresa, d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d ORDER BY 2, 3
-    ON CONFLICT DO NOTHING;
-    PERFORM FROM IN_BODEGA_PRODUCTO b
-     WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT d.codigo_bodega, d.codigo_producto FROM in_existencia_delta(cambios) d)
-     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO
-       FOR UPDATE;
+    -- Then warehouses, the same way.
+    FOR vuelta IN 1 .. 2 LOOP
+        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO b_ids, filas
+          FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n)
+          LEFT JOIN LATERAL (SELECT b.ctid AS id FROM IN_BODEGA_PRODUCTO b
+                              WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = k.b AND b.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) x ON true;
+        EXIT WHEN filas >= coalesce(cardinality(b_bod), 0);
+        INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+        SELECT empresa, k.b, k.p FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n) ORDER BY k.n
+        ON CONFLICT DO NOTHING;
+    END LOOP;
+    IF filas < coalesce(cardinality(b_bod), 0) THEN
+        RAISE EXCEPTION 'No se pudo crear la fila de existencia por bodega' USING ERRCODE = 'P0001';
+    END IF;
     UPDATE IN_BODEGA_PRODUCTO b
-       SET DISPONIBLE_BP = b.DISPONIBLE_BP + d.disponible, RESERVA_BP = b.RESERVA_BP + d.reserva,
-           TRANSITO_BP = b.TRANSITO_BP + d.transito
-      FROM (SELECT x.codigo_bodega, x.codigo_producto, sum(x.disponible) AS disponible, sum(x.reserva) AS reserva,
-                   sum(x.transito) AS transito
-              FROM in_existencia_delta(cambios) x GROUP BY 1, 2) d
-     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = d.codigo_bodega AND b.CODIGO_PRODUCTO = d.codigo_producto;
+       SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
+      FROM unnest(b_ids, b_disp, b_res, b_tra) k(id, d, r, t)
+     WHERE b.ctid = k.id;
 END
 $funcion$;
 COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS
-    'Applies stock changes to the location and warehouse rows, locked in key order; refuses negative available stock unless allowed';
+    'Applies stock changes to the location and warehouse rows, taken in key order; refuses negative available stock unless allowed';
 
 CREATE OR REPLACE FUNCTION in_existencia(codigo_empresa char, codigo_bodega char, codigo_ubica char, codigo_producto char,
                                          cantidad_st numeric, pen_aut integer, entsal integer,

@@ -13,16 +13,25 @@ CREATE OR REPLACE FUNCTION in_movimiento_det_st() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 DECLARE
+    tipo   char(1);
+    hay_um boolean;
     factor numeric(15,5);
 BEGIN
-    IF EXISTS (SELECT FROM IN_PRODUCTO p
-                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
-                  AND t.TIPO_PRODUCTO = 'S') THEN
+    -- One look-up per line: the product's kind and the unit's factor.
+    SELECT t.TIPO_PRODUCTO, u.CODIGO_UM IS NOT NULL, u.FACTOR_CONVERSION INTO tipo, hay_um, factor
+      FROM IN_PRODUCTO p
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = NEW.CODIGO_UM
+     WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO;
+    IF tipo = 'S' THEN
         RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(NEW.CODIGO_PRODUCTO)
               USING ERRCODE = 'P0001';
     END IF;
-    factor := in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM);
+    IF hay_um IS NOT TRUE OR factor = 0 THEN
+        -- Refuses with the unit's own message.
+        factor := in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM);
+    END IF;
     NEW.ENTRADA_ST := round(NEW.ENTRADA_UM * factor, 5);
     NEW.SALIDA_ST := round(NEW.SALIDA_UM * factor, 5);
     RETURN NEW;
@@ -35,41 +44,23 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST
     BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
     FOR EACH ROW EXECUTE FUNCTION in_movimiento_det_st();
 
+DROP FUNCTION IF EXISTS in_movimiento_det_pendiente(jsonb, jsonb);
+
 -- The pending stock of the lines a statement wrote (new lines count, old lines are undone), one
 -- call of the ledger per company.
-CREATE OR REPLACE FUNCTION in_movimiento_det_pendiente(nuevas jsonb, viejas jsonb) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-DECLARE
-    empresa char(5);
-    cambios in_cambio_existencia[];
-BEGIN
-    FOR empresa, cambios IN
-        SELECT l.CODIGO_EMPRESA,
-               array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
-                             l.signo * CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END,
-                             0, CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
-          FROM (SELECT r.*, 1 AS signo FROM jsonb_populate_recordset(NULL::IN_MOVIMIENTO_DET, nuevas) r
-                UNION ALL
-                SELECT r.*, -1 FROM jsonb_populate_recordset(NULL::IN_MOVIMIENTO_DET, viejas) r) l
-         WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0
-         GROUP BY l.CODIGO_EMPRESA ORDER BY 1
-    LOOP
-        PERFORM in_existencia_lote(empresa, cambios,
-                                   CASE WHEN current_setting('qev.permite_negativo', true) = '1' THEN 1 ELSE 0 END);
-    END LOOP;
-END
-$funcion$;
-REVOKE ALL ON FUNCTION in_movimiento_det_pendiente(jsonb, jsonb) FROM PUBLIC;
-
 CREATE OR REPLACE FUNCTION in_movimiento_det_existencia() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
+DECLARE
+    nuevas_l IN_MOVIMIENTO_DET[];
+    viejas_l IN_MOVIMIENTO_DET[];
+    empresa  char(5);
+    cambios  in_cambio_existencia[];
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        PERFORM in_movimiento_det_pendiente((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n), '[]');
+        SELECT array_agg(n) INTO nuevas_l FROM nuevas n WHERE n.ENTRADA_ST <> 0 OR n.SALIDA_ST <> 0;
     ELSIF TG_OP = 'DELETE' THEN
-        PERFORM in_movimiento_det_pendiente('[]', (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
+        SELECT array_agg(v) INTO viejas_l FROM viejas v WHERE v.ENTRADA_ST <> 0 OR v.SALIDA_ST <> 0;
     -- Valuing lines (costs only) leaves their stock as it was: nothing to undo and redo.
     ELSIF EXISTS ((SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST
                      FROM nuevas n
@@ -82,9 +73,24 @@ BEGIN
                    EXCEPT ALL
                    SELECT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_UBICA, n.CODIGO_PRODUCTO, n.ENTRADA_ST, n.SALIDA_ST
                      FROM nuevas n)) THEN
-        PERFORM in_movimiento_det_pendiente((SELECT coalesce(jsonb_agg(n), '[]') FROM nuevas n),
-                                            (SELECT coalesce(jsonb_agg(v), '[]') FROM viejas v));
+        SELECT array_agg(n) INTO nuevas_l FROM nuevas n WHERE n.ENTRADA_ST <> 0 OR n.SALIDA_ST <> 0;
+        SELECT array_agg(v) INTO viejas_l FROM viejas v WHERE v.ENTRADA_ST <> 0 OR v.SALIDA_ST <> 0;
     END IF;
+    FOR empresa, cambios IN
+        SELECT l.CODIGO_EMPRESA,
+               array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
+                             l.signo * CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END,
+                             0, CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+          FROM (SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.ENTRADA_ST, r.SALIDA_ST,
+                       1 AS signo FROM unnest(nuevas_l) r
+                UNION ALL
+                SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.ENTRADA_ST, r.SALIDA_ST,
+                       -1 FROM unnest(viejas_l) r) l
+         GROUP BY l.CODIGO_EMPRESA ORDER BY 1
+    LOOP
+        PERFORM in_existencia_lote(empresa, cambios,
+                                   CASE WHEN current_setting('qev.permite_negativo', true) = '1' THEN 1 ELSE 0 END);
+    END LOOP;
     RETURN NULL;
 END
 $funcion$;
@@ -174,19 +180,35 @@ COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
 
 -- Authorises a pending movement: its stock becomes available (entries) or leaves (exits), its
 -- lines are valued and the company and warehouse averages follow the entries. The header is
--- locked first, then the ledger rows (in key order) and then the products.
+-- locked first, then the ledger rows (in key order) and then the products. The lines are read once
+-- into an array; every row is then looked up by its key from the arrays, or written by its row
+-- address (ctid) taken while it is locked, so the work grows with the lines whatever the planner
+-- believes of the tables.
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                 numero_movimiento integer) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa constant char(5) := in_movimiento_aplica.codigo_empresa;
-    bodega  constant char(5) := in_movimiento_aplica.codigo_bodega;
-    tipo    constant char(5) := in_movimiento_aplica.codigo_tipo_movimiento;
-    numero  constant integer := in_movimiento_aplica.numero_movimiento;
-    estado  char(1);
-    cambios in_cambio_existencia[];
+    empresa      constant char(5) := in_movimiento_aplica.codigo_empresa;
+    bodega       constant char(5) := in_movimiento_aplica.codigo_bodega;
+    tipo         constant char(5) := in_movimiento_aplica.codigo_tipo_movimiento;
+    numero       constant integer := in_movimiento_aplica.numero_movimiento;
+    estado       char(1);
+    lineas       IN_MOVIMIENTO_DET[];
+    -- Row addresses of the lines (the header's lock keeps them), of the products and of the
+    -- warehouse rows (locked).
+    id_lineas    tid[];
+    cambios      in_cambio_existencia[];
+    productos    char(30)[];
+    id_productos tid[];
+    costos       numeric[];
+    promedios    numeric[];
+    id_bodegas   tid[];
+    promedios_b  numeric[];
+    id_promedio  tid[];
+    promedios_p  numeric[];
 BEGIN
     SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -197,66 +219,72 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT array_agg(ROW(d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
-                         CASE WHEN d.ENTRADA_ST <> 0 THEN d.ENTRADA_ST ELSE d.SALIDA_ST END, 1,
-                         CASE WHEN d.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
-      INTO cambios
-      FROM IN_MOVIMIENTO_DET d
+    SELECT array_agg(d), array_agg(d.ctid) INTO lineas, id_lineas FROM IN_MOVIMIENTO_DET d
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND d.NUMERO_MOVIMIENTO = numero AND (d.ENTRADA_ST <> 0 OR d.SALIDA_ST <> 0);
+       AND d.NUMERO_MOVIMIENTO = numero;
+    SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
+                         CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
+                         CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
+             FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0),
+           array_agg(DISTINCT l.CODIGO_PRODUCTO)
+      INTO cambios, productos
+      FROM unnest(lineas) l;
     IF cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(empresa, cambios, 1);
     END IF;
 
-    -- Products last, in key order; each figure is read after its lock.
-    PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa
-       AND p.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM IN_MOVIMIENTO_DET d
-                                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega
-                                    AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero)
-     ORDER BY p.CODIGO_PRODUCTO FOR UPDATE;
+    -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
+    -- are not keys, and rows that merely refer to a product need not wait).
+    SELECT array_agg(x.id ORDER BY k.n) INTO id_productos
+      FROM unnest(productos) WITH ORDINALITY k(p, n)
+      CROSS JOIN LATERAL (SELECT p.ctid AS id FROM IN_PRODUCTO p
+                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR NO KEY UPDATE) x;
 
-    -- Valued per product in one statement: every part reads the figures as they were after the
-    -- locks (the ledger already holds this movement: the stock before an entry is that less q).
-    WITH lineas AS (
-        SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada
-          FROM IN_MOVIMIENTO_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero
-         GROUP BY d.CODIGO_PRODUCTO
-    ), figuras AS (
-        SELECT l.CODIGO_PRODUCTO, l.entrada, p.COSTO_PROMEDIO,
-               in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
-               bb.COSTO_BP, coalesce(bb.DISPONIBLE_BP + bb.RESERVA_BP, 0) AS existencia_bod,
-               (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                 WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) AS existencia_emp
-          FROM lineas l
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          LEFT JOIN IN_BODEGA_PRODUCTO bb ON bb.CODIGO_EMPRESA = empresa AND bb.CODIGO_BODEGA = bodega
-                                         AND bb.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-    ), costos AS (
-        SELECT f.*,
-               CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo)
-                    ELSE f.COSTO_PROMEDIO END AS promedio,
-               CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo)
-                    ELSE f.COSTO_BP END AS promedio_bod
-          FROM figuras f
-    ), valora AS (
-        UPDATE IN_MOVIMIENTO_DET d
-           SET COSTO_UNITARIO_ST = c.costo, COSTO_TOTAL_MOV = round(c.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
-               COSTO_PROMEDIO_ST = c.promedio
-          FROM costos c
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
-    ), bodegas AS (
-        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio_bod
-          FROM costos c
-         WHERE c.entrada <> 0 AND b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
-           AND b.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
-    )
-    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
-      FROM costos c
-     WHERE c.entrada <> 0 AND p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO;
+    -- Valued per line, with the figures of its product as they are after the locks (the ledger
+    -- already holds this movement: the stock before an entry is that less q, the product's entries
+    -- in this movement). The first line of each product carries the new averages.
+    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio),
+           array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
+           array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
+           array_agg(c.id_producto) FILTER (WHERE c.primera AND c.entrada <> 0),
+           array_agg(c.promedio) FILTER (WHERE c.primera AND c.entrada <> 0)
+      INTO id_lineas, costos, promedios, id_bodegas, promedios_b, id_promedio, promedios_p
+      FROM (SELECT f.id_linea, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo)
+                        ELSE f.COSTO_PROMEDIO END AS promedio,
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo)
+                        ELSE f.COSTO_BP END AS promedio_bod
+              FROM (SELECT l.id_linea, l.primera, l.entrada, p.COSTO_PROMEDIO, p.id_producto, bb.COSTO_BP, bb.id_bodega,
+                           in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
+                           coalesce(bb.existencia, 0) AS existencia_bod,
+                           (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                             WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) AS existencia_emp
+                      FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.CODIGO_PRODUCTO AS producto,
+                                   sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
+                              FROM unnest(lineas) WITH ORDINALITY m
+                            WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l
+                      CROSS JOIN LATERAL (SELECT p.ctid AS id_producto, p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO
+                                            FROM IN_PRODUCTO p
+                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
+                      LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
+                                           FROM IN_BODEGA_PRODUCTO b
+                                          WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+                                            AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true
+                    -- OFFSET 0: each figure computed once per line, not once per use.
+                    OFFSET 0) f
+            OFFSET 0) c;
+
+    UPDATE IN_MOVIMIENTO_DET d
+       SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
+           COSTO_PROMEDIO_ST = k.promedio
+      FROM unnest(id_lineas, costos, promedios) k(id, costo, promedio)
+     WHERE d.ctid = k.id;
+    UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
+      FROM unnest(id_bodegas, promedios_b) k(id, promedio)
+     WHERE b.ctid = k.id;
+    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = k.promedio
+      FROM unnest(id_promedio, promedios_p) k(id, promedio)
+     WHERE p.ctid = k.id;
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo

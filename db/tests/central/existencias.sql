@@ -39,7 +39,9 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
     ($$SELECT gn_exige_permiso('COS')$$, 'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso COS para esta operación'),
     ($$SELECT in_factor('EXI', 'P1', 'XX')$$, 'P0001 La unidad de medida XX no existe para el producto P1'),
     ($$SELECT in_factor('EXI', 'P1', 'CER')$$, 'P0001 La unidad de medida CER del producto P1 tiene factor de conversión cero'),
-    ($$SELECT in_correlativo_es('EXI', 'B1', 'ENT', 'N')$$, 'P0001 Tipo de resultado no válido: N')
+    ($$SELECT in_correlativo_es('EXI', 'B1', 'ENT', 'N')$$, 'P0001 Tipo de resultado no válido: N'),
+    ($$SELECT fa_correlativo('EXI', 'S1', 'P', 'N')$$, 'P0001 Tipo de resultado no válido: N'),
+    ($$SELECT fa_correlativo('EXI', 'S1', 'X')$$, 'P0001 Tipo de correlativo no válido: X')
   ) c(sentencia, error);
 SELECT pg_temp.comprueba(in_factor('EXI', 'P1', 'CAJ') = 12, 'factor of a box');
 
@@ -49,12 +51,34 @@ INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMI
 VALUES ('EXI', 'B1', 'ENT', 5, getdate());
 SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_es('EXI', 'B1', 'ENT')) = 6, 'a used number is skipped');
 DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI';
-SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_correlativo_es('EXI', 'B9', 'ENT')), 'no number for a missing warehouse');
 INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
 SELECT 'EXI', 'ING', 'Ingreso' WHERE NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'EXI');
-SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_ing('EXI', 'S1', 'ING')) = 1
-                         AND (SELECT numero FROM in_correlativo_ing('EXI', 'S1', 'ING')) = 2, 'income numbers');
-SELECT pg_temp.comprueba((SELECT numero FROM in_correlativo_tras('EXI', 'B2')) = 1, 'transfer number');
+-- Each counter: two calls give the next two numbers (each counter of its own); a missing owner
+-- or type gives no row.
+CREATE FUNCTION pg_temp.numero(sentencia text) RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+    n integer;
+BEGIN
+    EXECUTE sentencia INTO n;
+    RETURN n;
+END
+$$;
+SELECT pg_temp.comprueba((pg_temp.numero(c.sentencia), pg_temp.numero(c.sentencia)) = (c.primero, c.primero + 1)
+                         AND pg_temp.numero(c.sin_dueno) IS NULL, c.sentencia)
+  FROM (VALUES
+    ('SELECT numero FROM in_correlativo_es(''EXI'', ''B2'', ''ENT'')', 1,
+     'SELECT numero FROM in_correlativo_es(''EXI'', ''B9'', ''ENT'')'),
+    ('SELECT numero FROM in_correlativo_ing(''EXI'', ''S1'', ''ING'')', 1,
+     'SELECT numero FROM in_correlativo_ing(''EXI'', ''S9'', ''ING'')'),
+    ('SELECT numero FROM in_correlativo_tras(''EXI'', ''B2'')', 1,
+     'SELECT numero FROM in_correlativo_tras(''EXI'', ''B9'')'),
+    ('SELECT numero FROM fa_correlativo(''EXI'', ''S1'', ''P'')', 1,
+     'SELECT numero FROM fa_correlativo(''EXI'', ''S9'', ''P'')'),
+    ('SELECT numero FROM fa_correlativo(''EXI'', ''S1'', ''C'')', 1,
+     'SELECT numero FROM fa_correlativo(''EXI'', ''S9'', ''C'')'),
+    ('SELECT numero FROM fa_correlativo(''EXI'', ''S1'', ''D'')', 1,
+     'SELECT numero FROM fa_correlativo(''EXI'', ''S9'', ''D'')')
+  ) c(sentencia, primero, sin_dueno);
 
 -- Ledger events and the figures they leave (location U1 of B1, warehouse B1), applied in order.
 CREATE TEMP TABLE eventos (paso int, q numeric, pen_aut int, entsal int, ubica char(10),
@@ -168,6 +192,35 @@ SELECT in_movimiento_aplica('EXI', 'B1', 'SAL', 1);
 SELECT pg_temp.cuadra('exit authorised');
 SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
+
+-- A large document (its statements planned for its own arrays): 70 products entered at their
+-- active cost and taken out again, the ledger agreeing after each step.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'EXI', 'G' || i, 'Grande ' || i, 'S', 0, i, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM generate_series(1, 70) i;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'EXI', 'G' || i, 'CAJ', 'Caja', 6, 'A' FROM generate_series(1, 70) i;
+SELECT in_movimiento_aplica('EXI', 'B2', 'ENT',
+           in_movimiento_crea('EXI', 'B2', 'ENT', getdate(), NULL, NULL,
+                              ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', 2)::in_linea_movimiento FROM generate_series(1, 70) i)));
+SELECT pg_temp.cuadra('a large entry');
+SELECT pg_temp.comprueba(count(*) = 70 AND bool_and(d.ENTRADA_ST = 12 AND d.COSTO_UNITARIO_ST = p.COSTO_ACTIVO
+                                                    AND d.COSTO_PROMEDIO_ST = p.COSTO_ACTIVO AND p.COSTO_PROMEDIO = p.COSTO_ACTIVO),
+                         'a large entry valued')
+  FROM IN_MOVIMIENTO_DET d JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+ WHERE d.CODIGO_EMPRESA = 'EXI' AND d.CODIGO_BODEGA = 'B2' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT';
+SELECT in_movimiento_aplica('EXI', 'B2', 'SAL',
+           in_movimiento_crea('EXI', 'B2', 'SAL', getdate(), NULL, NULL,
+                              ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', 1)::in_linea_movimiento FROM generate_series(1, 70) i)));
+SELECT pg_temp.cuadra('a large exit');
+SELECT pg_temp.comprueba(count(*) = 70 AND bool_and(DISPONIBLE_BP = 6), 'half of each product left')
+  FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B2' AND CODIGO_PRODUCTO LIKE 'G%';
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_movimiento_crea('EXI', 'B2', 'SAL', getdate(), NULL, NULL,
+                              ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', CASE i WHEN 70 THEN 2 ELSE 1 END)::in_linea_movimiento
+                                      FROM generate_series(1, 70) i))$$)
+                         = 'P0001 No hay existencia disponible del producto G70 en la ubicación U1 de la bodega B2 (disponible 6.00000)',
+                         'a large exit beyond the stock of one product');
 
 -- Control rows: stamped by the database; an earlier connection's row with this pid is purged.
 INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (0, 'UNO', now()), (99, 'DOS', now());
