@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -123,6 +124,13 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->numero()->text(), siguiente);
     EXPECT_EQ(QApplication::focusWidget(), forma->observacion());
     Teclea(QStringLiteral("Compra de la semana"));
+    // The date's pattern beside its picker (there is no accounting date); the product box as wide
+    // as a barcode, whatever the description beside it.
+    auto* patron = forma->findChild<QLabel*>(QStringLiteral("MASK"));
+    ASSERT_NE(patron, nullptr);
+    EXPECT_LT(patron->x() - (forma->fecha()->x() + forma->fecha()->width()), 40);
+    const int anchoProducto = forma->producto()->width();
+    EXPECT_GE(anchoProducto, forma->producto()->fontMetrics().horizontalAdvance(QStringLiteral("7401234567890")) + 8);
     Captura(&menu, QStringLiteral("03_agregando"));
 
     // First line: a location from its list, a typed code, the quantity on the keypad, and the
@@ -141,6 +149,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     Teclado_numerico(QStringLiteral("12"));
     EXPECT_EQ(forma->cantidad()->text(), QStringLiteral("12"));
     Captura(&menu, QStringLiteral("04_primera_linea"));
+    EXPECT_EQ(forma->producto()->width(), anchoProducto);
     QStringList unidades;
     guion().modales << Elige_de_lista(&unidades, QStringLiteral("UNI"), QStringLiteral("05_lista_unidades"));
     Tecla(Qt::Key_F4);
