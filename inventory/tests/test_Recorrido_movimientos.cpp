@@ -105,6 +105,9 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     forma->parentWidget()->showMaximized();
     Captura(&menu, QStringLiteral("01_movimientos"));
     Sin_mensajes();
+    // Every tool shows its picture.
+    for (const char* clave : {"Autorizar", "Producto", "Movimiento", "exportar", "importar"})
+        EXPECT_FALSE(forma->boton(QString::fromLatin1(clave))->icon().isNull()) << clave;
 
     // The central warehouse's entries by purchase (none pending).
     Elige(forma->bodega(), QStringLiteral("B01"));
