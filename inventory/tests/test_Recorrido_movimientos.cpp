@@ -102,6 +102,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     menu.Herramienta_click(QStringLiteral("B_MOVIMIENTO"));
     auto* forma = qobject_cast<selMOVIMIENTO*>(menu.Forma_cargada(QStringLiteral("selMOVIMIENTO")));
     ASSERT_NE(forma, nullptr);
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral(" Movimientos de mercadería (selMOVIMIENTO)"));
     forma->parentWidget()->showMaximized();
     Captura(&menu, QStringLiteral("01_movimientos"));
     Sin_mensajes();
@@ -271,6 +272,10 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     EXPECT_EQ(Detalle(QStringLiteral("SAJ")), QStringLiteral("A-01/ARR001/UNI=5"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('TLE')")), QStringLiteral("0"));
     Captura(&menu, QStringLiteral("13_salida_grabada"));
+    // A smaller screen: the list gives up its width, the frame keeps its own.
+    menu.resize(1024, 768);
+    Captura(&menu, QStringLiteral("14_pantalla_1024"));
+    EXPECT_GE(forma->marco()->width(), forma->marco()->minimumSizeHint().width());   // nothing of the frame cut
     menu.close();
     sesion().formaPrincipal = nullptr;
 }
