@@ -264,9 +264,11 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
                                    " AND CODIGO_UBICA = 'A-01' AND CODIGO_PRODUCTO = 'ARR001'")),
               existencia);
 
-    // The quantity mended in the grid, the exit is saved.
-    forma->grid()->ponTexto(4, 1, QStringLiteral("5"));
-    forma->Aceptar();
+    // The quantity typed anew in its cell and Enter: the exit is saved.
+    forma->grid()->setFocus();
+    forma->grid()->ponCeldaActiva(4, 1);
+    Teclea(QStringLiteral("5"));
+    Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(Detalle(QStringLiteral("SAJ")), QStringLiteral("A-01/ARR001/UNI=5"));
