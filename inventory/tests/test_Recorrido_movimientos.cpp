@@ -240,7 +240,9 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     forma->Opciones_click(QStringLiteral("Agregar"));
     Sin_mensajes();
     Teclea(QStringLiteral("Arroz derramado"));
-    Elige(ubicacion, QStringLiteral("A-01"));
+    ubicacion->setFocus();   // the location typed this time
+    ubicacion->lineEdit()->selectAll();
+    Teclea(QStringLiteral("a-01"));
     forma->producto()->setFocus();
     Teclea(QStringLiteral("ARR001"));
     Tecla(Qt::Key_Tab);
