@@ -209,7 +209,7 @@ void Forma_documento_inventario::Diseno()
         }
     });
     encabezado->addWidget(Etiqueta(QStringLiteral("Observaciones :"), QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
-    encabezado->addWidget(OBSERVACION, fila++, 1, 1, 4);
+    encabezado->addWidget(OBSERVACION, fila++, 1, 1, 5);
     ESTADO = new QComboBox(Mantenimiento);
     ESTADO->setObjectName(d_.columnaEstado);
     ESTADO->addItems({QStringLiteral("P: Pendiente"), QStringLiteral("A: Autorizado")});
@@ -217,6 +217,9 @@ void Forma_documento_inventario::Diseno()
     connect(ESTADO, &QComboBox::currentIndexChanged, this, [this] { Estado_click(); });
     encabezado->addWidget(Etiqueta(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
     encabezado->addWidget(ESTADO, fila++, 1);
+    // The free width goes after the date pattern, which so stays beside the pickers (beside the
+    // document date when the accounting date is hidden).
+    encabezado->setColumnStretch(5, 1);
     capaMarco->addLayout(encabezado);
 
     auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
@@ -276,6 +279,12 @@ void Forma_documento_inventario::Diseno()
                        filaDet, 1);
     entrada->addWidget(CANTIDAD, filaDet++, 2);
     Controles_linea(entrada, filaDet, false);
+    // The boxes keep the width of their longest usual text (a 13-digit barcode, a quantity with its
+    // decimals) whatever the length of the description beside the product.
+    const int ancho = PRODUCTO->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0')));
+    for (QLineEdit* caja : {PRODUCTO, UM, CANTIDAD})
+        caja->setMinimumWidth(ancho);
+    desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     entrada->setColumnStretch(3, 1);
     capaDet->addLayout(entrada);
     Caja_mayusculas(PRODUCTO);

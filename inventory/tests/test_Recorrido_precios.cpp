@@ -19,6 +19,7 @@
 #include "Inicio_sistema.h"
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
+#include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_IN.h"
@@ -26,56 +27,8 @@
 #include "selPRECIO.h"
 
 namespace {
-class RecorridoPrecios : public PruebaBD {
+class RecorridoPrecios : public PruebaRecorridoIN {
 protected:
-    void SetUp() override
-    {
-        Define_programa(QStringLiteral("QEV_IN"), QStringLiteral("Inventario"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
-        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
-        for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile archivo(carpeta + nombre);
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
-            ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
-        }
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
-                                                   " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
-                                                   " FROM GN_USUARIO WHERE USUARIO = 'demo'")
-                                        .arg(bd.administrador())));
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
-    }
-
-    static void Captura(QWidget* ventana, const QString& nombre)
-    {
-        QApplication::processEvents();
-        QApplication::processEvents();
-        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
-        if (!carpeta.isEmpty())
-            ventana->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
-    }
-    static void Guarda_vista(const QString& nombre)
-    {
-        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
-        if (!carpeta.isEmpty() && !guion().vistasPrevias.isEmpty())
-            QFile::copy(guion().vistasPrevias.first(), carpeta + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
-    }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-    static void Sin_mensajes()
-    {
-        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        guion().limpia();
-    }
-    // The item of the combo whose code is `codigo`, chosen as a click chooses it.
-    static void Elige(QComboBox* combo, const QString& codigo)
-    {
-        const int i = combo->findText(codigo + QLatin1Char(':'), Qt::MatchStartsWith);
-        ASSERT_GE(i, 0) << codigo.toStdString();
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    }
     static void Nueva(selPRECIO* f, const QString& codigo, const QString& fecha, const QString& tipo, const QStringList& sucursales)
     {
         f->Opciones_click(QStringLiteral("Agregar"));
