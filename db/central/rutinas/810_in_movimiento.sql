@@ -1,5 +1,5 @@
--- Stock movements: their save, guard, stock-unit quantities, the pending stock of their lines,
--- the engine that makes and authorises them with their costs, and the check of the ledger.
+-- Stock movements: their save, guard, stock-unit quantities, the pending stock of their lines, and
+-- the engine that makes and authorises them with their costs (internal: see 800_in_existencia.sql).
 
 CALL qev_registra_abc('IN_MOVIMIENTO_ENC',
     'CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION');
@@ -44,6 +44,7 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST
     BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
     FOR EACH ROW EXECUTE FUNCTION in_movimiento_det_st();
 
+-- An earlier version's helper of the trigger below.
 DROP FUNCTION IF EXISTS in_movimiento_det_pendiente(jsonb, jsonb);
 
 -- The pending stock of the lines a statement wrote (new lines count, old lines are undone), one
@@ -158,6 +159,8 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer) IS
     'Makes a pending stock movement with its lines and returns its number';
+REVOKE ALL ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Cost per stock unit a product takes when no cost comes with it, by its cost type.
 CREATE OR REPLACE FUNCTION in_costo_tipo(tipo_costo char, costo_promedio numeric, costo_bodega numeric,
@@ -294,49 +297,4 @@ $funcion$;
 COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
 
-REVOKE ALL ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer),
-                       in_movimiento_aplica(char, char, char, integer) FROM PUBLIC;
-
--- What the ledger should hold, from the documents that move stock. Each kind of document adds
--- its lines here.
-CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
-SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
-  FROM IN_MOVIMIENTO_DET d
-  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
-   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO;
-COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
-    'Existencia que resulta de los documentos (movimientos), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
-
--- Ledger rows (location level, and warehouse level with an empty location) that differ from
--- the documents.
-CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
-    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
-                   disponible numeric, reserva numeric, transito numeric,
-                   disponible_doc numeric, reserva_doc numeric, transito_doc numeric)
-    LANGUAGE sql STABLE
-BEGIN ATOMIC
-    WITH fuente AS (
-        SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
-               sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t
-          FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-         GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))
-    ), libro AS (
-        SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP AS d, u.RESERVA_UP AS r, u.TRANSITO_UP AS t
-          FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-        UNION ALL
-        SELECT b.CODIGO_BODEGA, NULL, b.CODIGO_PRODUCTO, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP
-          FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-    )
-    SELECT coalesce(l.CODIGO_BODEGA, f.CODIGO_BODEGA), coalesce(l.CODIGO_UBICA, f.CODIGO_UBICA),
-           coalesce(l.CODIGO_PRODUCTO, f.CODIGO_PRODUCTO), l.d, l.r, l.t, f.d, f.r, f.t
-      FROM libro l
-      FULL JOIN fuente f ON f.CODIGO_BODEGA = l.CODIGO_BODEGA AND f.CODIGO_UBICA IS NOT DISTINCT FROM l.CODIGO_UBICA
-                        AND f.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-     WHERE coalesce(l.d, 0) <> coalesce(f.d, 0) OR coalesce(l.r, 0) <> coalesce(f.r, 0)
-        OR coalesce(l.t, 0) <> coalesce(f.t, 0)
-     ORDER BY 1, 2, 3;
-END;
-COMMENT ON FUNCTION in_verifica_existencias(char) IS 'Ledger rows that differ from the stock the documents give';
+REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;

@@ -1,5 +1,6 @@
--- Goods income with cost: its save, guard, line quantities and pending transit, its number, and
--- its authorisation into stock movements valued at the purchase cost.
+-- Goods income with cost: its save, guard, line quantities and pending transit, and its
+-- authorisation into stock movements valued at the purchase cost. Its counter, in_correlativo_ing,
+-- is with the other counters (800_in_existencia.sql), its stock source in IN_EXISTENCIA_FUENTE there.
 
 CALL qev_registra_abc('IN_INGRESO_ENC',
     'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR, FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION');
@@ -170,34 +171,6 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_in_ingreso_det(char, char, char, integer, char, char, char, char, numeric, numeric, numeric) IS
     'Writes (adds or replaces) a line of a pending goods income';
 
--- The next income number: numbers already used by an income (one saved without the counter, or a
--- counter set back) are skipped.
-CREATE OR REPLACE FUNCTION in_correlativo_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
-                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql
-AS $funcion$
-#variable_conflict use_column
-BEGIN
-    PERFORM qev_exige_resultado(in_correlativo_ing.resultado);
-    INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)
-    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, t.CODIGO_TIPO_INGRESO
-      FROM GN_SUCURSAL s JOIN IN_TIPO_INGRESO t ON t.CODIGO_EMPRESA = s.CODIGO_EMPRESA
-     WHERE s.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND s.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
-       AND t.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
-    ON CONFLICT DO NOTHING;
-    RETURN QUERY
-    UPDATE IN_CORRELATIVO_INGRESO c
-       SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
-               coalesce((SELECT max(i.NUMERO_INGRESO) FROM IN_INGRESO_ENC i
-                          WHERE i.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND i.CODIGO_SUCURSAL = c.CODIGO_SUCURSAL
-                            AND i.CODIGO_TIPO_INGRESO = c.CODIGO_TIPO_INGRESO), 0)) + 1
-     WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
-       AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
-    RETURNING c.ULTIMO_NUM_INGRESO;
-END
-$funcion$;
-COMMENT ON FUNCTION in_correlativo_ing(char, char, char, char) IS 'Next goods-income number of a branch and income type';
-
 -- Authorises a pending entry movement whose lines carry their cost per stock unit
 -- (COSTO_UNITARIO_ST written while pending): its stock becomes available and the company and
 -- warehouse averages take each product's entries at their cost. The caller holds the ledger and
@@ -306,6 +279,7 @@ BEGIN ATOMIC
        AND d.CODIGO_TIPO_INGRESO = in_ingreso_lineas.codigo_tipo_ingreso AND d.NUMERO_INGRESO = in_ingreso_lineas.numero_ingreso;
 END;
 COMMENT ON FUNCTION in_ingreso_lineas(char, char, char, integer) IS 'Lines of a goods income with their units'' factors';
+REVOKE ALL ON FUNCTION in_ingreso_lineas(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Authorises a pending income: per warehouse of its lines, a movement of the bought quantities at
 -- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each authorised at
@@ -437,21 +411,3 @@ END
 $procedimiento$;
 COMMENT ON PROCEDURE in_autoriza_ingreso(char, char, char, integer) IS
     'Authorises a pending goods income (right AUT, working period): its movements, averages and last cost';
-
--- What the ledger should hold: the movements' lines, and the lines of pending incomes in transit.
-CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
-SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
-  FROM IN_MOVIMIENTO_DET d
-  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
-   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
-UNION ALL
-SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, 0, 0, d.CANTIDAD_ST
-  FROM IN_INGRESO_DET d
-  JOIN IN_INGRESO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-   AND e.CODIGO_TIPO_INGRESO = d.CODIGO_TIPO_INGRESO AND e.NUMERO_INGRESO = d.NUMERO_INGRESO
- WHERE e.ESTADO_INGRESO = 'P';
-COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
-    'Existencia que resulta de los documentos (movimientos e ingresos pendientes), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';

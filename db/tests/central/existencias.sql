@@ -111,7 +111,7 @@ SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUC
 SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (0, 0, 0), 'a product never moved')
   FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2)$$)
-                         = 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 7.00000)',
+                         = 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 7)',
                          'an exit beyond the available stock');
 SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2, 1);
 SELECT pg_temp.comprueba(DISPONIBLE_UP = -1, 'an allowed negative') FROM IN_UBICACION_PRODUCTO
@@ -168,7 +168,7 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U9', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
      'P0001 La ubicación U9 no existe en la bodega B1'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P1', 'UNI', 4)]::in_linea_movimiento[])$$,
-     'P0001 No hay existencia disponible del producto P1 en la ubicación U2 de la bodega B1 (disponible 3.00000)')
+     'P0001 No hay existencia disponible del producto P1 en la ubicación U2 de la bodega B1 (disponible 3)')
   ) c(sentencia, error);
 UPDATE IN_MOVIMIENTO_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
 
@@ -219,7 +219,7 @@ SELECT pg_temp.comprueba(count(*) = 70 AND bool_and(DISPONIBLE_BP = 6), 'half of
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_movimiento_crea('EXI', 'B2', 'SAL', getdate(), NULL, NULL,
                               ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', CASE i WHEN 70 THEN 2 ELSE 1 END)::in_linea_movimiento
                                       FROM generate_series(1, 70) i))$$)
-                         = 'P0001 No hay existencia disponible del producto G70 en la ubicación U1 de la bodega B2 (disponible 6.00000)',
+                         = 'P0001 No hay existencia disponible del producto G70 en la ubicación U1 de la bodega B2 (disponible 6)',
                          'a large exit beyond the stock of one product');
 
 -- Control rows: stamped by the database; an earlier connection's row with this pid is purged.
