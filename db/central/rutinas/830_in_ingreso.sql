@@ -171,99 +171,9 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_in_ingreso_det(char, char, char, integer, char, char, char, char, numeric, numeric, numeric) IS
     'Writes (adds or replaces) a line of a pending goods income';
 
--- Authorises a pending entry movement whose lines carry their cost per stock unit
--- (COSTO_UNITARIO_ST written while pending): its stock becomes available and the company and
--- warehouse averages take each product's entries at their cost. The caller holds the ledger and
--- product rows already, in the ledger's order.
-CREATE OR REPLACE FUNCTION in_movimiento_aplica_costo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                      numero_movimiento integer) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    empresa constant char(5) := in_movimiento_aplica_costo.codigo_empresa;
-    bodega  constant char(5) := in_movimiento_aplica_costo.codigo_bodega;
-    tipo    constant char(5) := in_movimiento_aplica_costo.codigo_tipo_movimiento;
-    numero  constant integer := in_movimiento_aplica_costo.numero_movimiento;
-    estado  char(1);
-    cambios in_cambio_existencia[];
-BEGIN
-    SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
-     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND e.NUMERO_MOVIMIENTO = numero
-       FOR UPDATE;
-    IF estado IS DISTINCT FROM 'P' THEN
-        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF EXISTS (SELECT FROM IN_MOVIMIENTO_DET d
-                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-                  AND d.NUMERO_MOVIMIENTO = numero AND (d.SALIDA_ST <> 0 OR d.COSTO_UNITARIO_ST IS NULL)) THEN
-        RAISE EXCEPTION 'El movimiento % no es una entrada con costo', numero USING ERRCODE = 'P0001';
-    END IF;
-
-    SELECT array_agg(ROW(d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.ENTRADA_ST, 1, 1)::in_cambio_existencia)
-      INTO cambios
-      FROM IN_MOVIMIENTO_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND d.NUMERO_MOVIMIENTO = numero AND d.ENTRADA_ST <> 0;
-    IF cambios IS NOT NULL THEN
-        PERFORM in_existencia_lote(empresa, cambios, 1);
-    END IF;
-    -- Products last, in key order (a no-key lock: the lines' keys hold share locks on them).
-    PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa
-       AND p.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM IN_MOVIMIENTO_DET d
-                                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega
-                                    AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero)
-     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
-
-    -- Per product, the entries of its lines at their costs, over the stock before them (the ledger
-    -- already holds this movement).
-    WITH lineas AS (
-        SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada, sum(d.ENTRADA_ST * d.COSTO_UNITARIO_ST) AS valor
-          FROM IN_MOVIMIENTO_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero
-         GROUP BY d.CODIGO_PRODUCTO
-        HAVING sum(d.ENTRADA_ST) <> 0
-    ), figuras AS (
-        SELECT l.CODIGO_PRODUCTO, l.entrada, l.valor / l.entrada AS costo, p.COSTO_PROMEDIO, bb.COSTO_BP,
-               coalesce(bb.DISPONIBLE_BP + bb.RESERVA_BP, 0) AS existencia_bod,
-               (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                 WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) AS existencia_emp
-          FROM lineas l
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          LEFT JOIN IN_BODEGA_PRODUCTO bb ON bb.CODIGO_EMPRESA = empresa AND bb.CODIGO_BODEGA = bodega
-                                         AND bb.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-    ), costos AS (
-        SELECT f.CODIGO_PRODUCTO,
-               in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo) AS promedio,
-               in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo) AS promedio_bod
-          FROM figuras f
-    ), valora AS (
-        UPDATE IN_MOVIMIENTO_DET d
-           SET COSTO_TOTAL_MOV = round(d.COSTO_UNITARIO_ST * d.ENTRADA_ST, 10), COSTO_PROMEDIO_ST = c.promedio
-          FROM costos c
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
-    ), bodegas AS (
-        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio_bod
-          FROM costos c
-         WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega AND b.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
-    )
-    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
-      FROM costos c
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO;
-
-    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
-     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND e.NUMERO_MOVIMIENTO = numero;
-END
-$funcion$;
-COMMENT ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) IS
-    'Authorises a pending entry movement whose lines carry their cost: stock and averages at those costs';
-REVOKE ALL ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+-- An earlier version's authorisation of an entry at its lines' costs: the engine takes a line's
+-- cost itself now.
+DROP FUNCTION IF EXISTS in_movimiento_aplica_costo(char, char, char, integer);
 
 -- The lines of an income as its authorisation reads them, with their units' factors.
 CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
@@ -381,14 +291,15 @@ BEGIN
                                           FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
                                          WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
                                          ORDER BY l.ubica, l.producto, l.um));
-        -- Bought goods at their cost per stock unit, the bonus at 0.
+        -- Bought goods at their cost per stock unit, the bonus at 0: the engine values an entry line
+        -- at the cost it carries.
         UPDATE IN_MOVIMIENTO_DET d
            SET COSTO_UNITARIO_ST = CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
           FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = r.bodega AND d.CODIGO_TIPO_MOVIMIENTO = r.tipo
            AND d.NUMERO_MOVIMIENTO = mov AND l.bodega = d.CODIGO_BODEGA AND l.ubica = d.CODIGO_UBICA
            AND l.producto = d.CODIGO_PRODUCTO AND l.um = d.CODIGO_UM;
-        PERFORM in_movimiento_aplica_costo(empresa, r.bodega, r.tipo, mov);
+        PERFORM in_movimiento_aplica(empresa, r.bodega, r.tipo, mov);
         INSERT INTO IN_INGRESO_REFERENCIA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,
                                            CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
         VALUES (empresa, sucursal, tipo_ing, numero, r.bodega, r.tipo, mov);

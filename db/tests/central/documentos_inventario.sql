@@ -333,6 +333,8 @@ SELECT pg_temp.comprueba((SELECT count(*) FROM in_referencia_mov('DOC', 'B1', 'E
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT * FROM in_referencia_mov('DOC', 'B1', 'ENT', 1, 'X')$$)
                          = 'P0001 Tipo de resultado no válido: X', 'only the result P');
 
+SELECT pg_temp.comprueba(to_regprocedure('in_movimiento_aplica_costo(char, char, char, integer)') IS NULL,
+                         'the engine values entries at their lines'' costs itself');
 -- Users and administrators reach the ledger, the engine and the documents' state only through the
 -- routines (the default privileges grant EXECUTE on every routine: each internal one revokes it).
 SELECT pg_temp.comprueba(NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'), g.rol || ' ' || c.rutina)

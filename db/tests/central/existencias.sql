@@ -193,6 +193,38 @@ SELECT pg_temp.cuadra('exit authorised');
 SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
 
+-- Entry lines carrying their cost (written while pending, as the income's authorisation does) enter
+-- at it: the averages take the entries' value over their quantity, (Q*C + 4*13 + 6*18) / (Q + 10).
+DO $$
+DECLARE
+    q0     numeric;
+    c0     numeric;
+    b0     numeric;
+    qb     numeric;
+    numero integer;
+BEGIN
+    SELECT sum(DISPONIBLE_BP + RESERVA_BP) INTO q0 FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    SELECT DISPONIBLE_BP + RESERVA_BP, COSTO_BP INTO qb, b0 FROM IN_BODEGA_PRODUCTO
+     WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+    SELECT COSTO_PROMEDIO INTO c0 FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    numero := in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL,
+                                 ARRAY[('U1', 'P2', 'UNI', 4), ('U2', 'P2', 'UNI', 6)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = CASE CODIGO_UBICA WHEN 'U1' THEN 13 ELSE 18 END
+     WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica('EXI', 'B1', 'ENT', numero);
+    PERFORM pg_temp.comprueba(COSTO_PROMEDIO = round((q0 * c0 + 160) / (q0 + 10), 10), 'company average of entries at their costs')
+       FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba(COSTO_BP = round((qb * b0 + 160) / (qb + 10), 10), 'warehouse average of entries at their costs')
+       FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba(string_agg(concat_ws(' ', rtrim(d.CODIGO_UBICA), d.COSTO_UNITARIO_ST::float8, d.COSTO_TOTAL_MOV::float8),
+                                         ', ' ORDER BY d.CODIGO_UBICA) = 'U1 13 52, U2 18 108'
+                              AND bool_and(d.COSTO_PROMEDIO_ST = p.COSTO_PROMEDIO), 'lines keep their costs')
+       FROM IN_MOVIMIENTO_DET d JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+      WHERE d.CODIGO_EMPRESA = 'EXI' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT' AND d.NUMERO_MOVIMIENTO = numero;
+END
+$$;
+SELECT pg_temp.cuadra('entry at given costs');
+
 -- A large document (its statements planned for its own arrays): 70 products entered at their
 -- active cost and taken out again, the ledger agreeing after each step.
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
