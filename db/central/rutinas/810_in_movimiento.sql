@@ -94,16 +94,24 @@ BEGIN
                        -1 FROM unnest(viejas_l) r) l
          GROUP BY l.CODIGO_EMPRESA ORDER BY 1
     LOOP
-        PERFORM in_existencia_lote(empresa, cambios,
-                                   CASE WHEN current_setting('qev.permite_negativo', true) = '1' THEN 1 ELSE 0 END);
+        PERFORM in_existencia_lote(empresa, cambios, CASE WHEN TG_NARGS > 0 AND TG_ARGV[0] = '1' THEN 1 ELSE 0 END);
     END LOOP;
     RETURN NULL;
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_det_existencia() IS 'After a statement on movement lines: their pending stock in the ledger';
 
+-- Negative available stock is allowed only to the lines the engine inserts when its caller allows
+-- it: the engine says so in a setting, honoured only for a statement the engine runs itself (as the
+-- owner), so a user who sets it too gains nothing.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_I AFTER INSERT ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
+    WHEN (current_user <> 'qev_owner' OR current_setting('qev.permite_negativo', true) IS DISTINCT FROM '1')
+    EXECUTE FUNCTION in_movimiento_det_existencia('0');
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_N AFTER INSERT ON IN_MOVIMIENTO_DET
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
+    WHEN (current_user = 'qev_owner' AND current_setting('qev.permite_negativo', true) = '1')
+    EXECUTE FUNCTION in_movimiento_det_existencia('1');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET

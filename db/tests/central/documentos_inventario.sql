@@ -385,6 +385,13 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (9, $$SELECT in_movimiento_aplica('DOC', 'B2', 'ENT', 1)$$, '42501 permiso denegado a la función in_movimiento_aplica');
 SET ROLE qev_usuarios;
 SELECT pg_temp.pasos('user');
+-- The engine's setting that allows negative stock, set by a user, allows nothing.
+SELECT set_config('qev.permite_negativo', '1', false);
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_movimiento_enc(1, 'DOC', 'B2', 'SAL', 5, localtimestamp(0), NULL, NULL);
+                                            CALL abc_in_movimiento_det('DOC', 'B2', 'SAL', 5, 'U1', 'P1', 'UNI', 100000)$$)
+                         LIKE 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B2 (disponible %)',
+                         'a user''s setting allows no negative stock');
+SELECT set_config('qev.permite_negativo', '0', false);
 RESET ROLE;
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOVIMIENTO), NUMERO_MOVIMIENTO, ESTADO_MOVIMIENTO,
                                                       CORR_IMPRESION), ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)

@@ -225,6 +225,17 @@ END
 $$;
 SELECT pg_temp.cuadra('entry at given costs');
 
+-- An exit the engine's caller allows beyond the stock leaves it negative (with the notice); deleted,
+-- it gives the stock back.
+SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P3', 'UNI', 5)]::in_linea_movimiento[], 1);
+SELECT pg_temp.comprueba(DISPONIBLE_UP = -5 AND RESERVA_UP = 5, 'an allowed negative through the engine') FROM IN_UBICACION_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = 'P3';
+SELECT pg_temp.cuadra('an allowed negative');
+DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL'
+   AND NUMERO_MOVIMIENTO = (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL');
+SELECT pg_temp.comprueba(DISPONIBLE_UP = 0 AND RESERVA_UP = 0, 'the allowed exit deleted') FROM IN_UBICACION_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = 'P3';
+
 -- A large document (its statements planned for its own arrays): 70 products entered at their
 -- active cost and taken out again, the ledger agreeing after each step.
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
