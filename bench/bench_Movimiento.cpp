@@ -1,6 +1,7 @@
-// A stock movement of 20 and of 1 000 lines made and authorised by the movement engine (counter,
-// guard, stock-unit quantities, pending and authorised ledger changes, costs and averages) against
-// bare statements that leave the same rows in like tables without triggers. The goal: the engine
+// A stock movement of 20 and of 1 000 lines made and then authorised (two transactions, as the
+// forms do) by the movement engine (counter, guard, stock-unit quantities, pending and authorised
+// ledger changes, costs and averages) against bare statements that leave the same rows, in the same
+// two steps, in like tables without triggers. The goal: the engine
 // takes at most 3 times as long.
 //
 // Run by ./qev bench, which starts a throwaway server with the central schema and names it in
@@ -28,6 +29,19 @@ bool Ejecuta(PGconn* c, const QString& sql)
         std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
     PQclear(r);
     return ok;
+}
+
+// The first value of a statement's result, empty on an error.
+QString Valor(PGconn* c, const QString& sql)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    QString valor;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0)
+        valor = QString::fromUtf8(PQgetvalue(r, 0, 0));
+    else
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    PQclear(r);
+    return valor;
 }
 
 double Mediana(std::vector<double> tiempos)
@@ -64,34 +78,56 @@ const char* DATOS =
     "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0);"
     "ANALYZE;";
 
-QString Motor(int lineas)
+// Made in one transaction and authorised in another, as the forms do.
+QString Crea(int lineas)
 {
-    return QStringLiteral("SELECT in_movimiento_aplica('BEN', 'B1', 'ENT', in_movimiento_crea('BEN', 'B1', 'ENT',"
-                          " localtimestamp(0), NULL, NULL, ARRAY(SELECT ROW('U1', 'P' || i, 'CAJ', 2)::in_linea_movimiento"
-                          " FROM generate_series(1, %1) i)))")
+    return QStringLiteral("SELECT in_movimiento_crea('BEN', 'B1', 'ENT', localtimestamp(0), NULL, NULL,"
+                          " ARRAY(SELECT ROW('U1', 'P' || i, 'CAJ', 2)::in_linea_movimiento FROM generate_series(1, %1) i))")
         .arg(lineas);
 }
 
-// What the engine leaves, written directly: header, valued lines, ledger rows, averages.
-QString Directo(int lineas)
+QString Autoriza(const QString& numero)
+{
+    return QStringLiteral("SELECT in_movimiento_aplica('BEN', 'B1', 'ENT', %1)").arg(numero);
+}
+
+// What the engine leaves, written directly in the same two steps: the pending header, lines and
+// ledger transit; then the header authorised, the lines valued, the ledger and the averages.
+QString Directo_crea(int lineas)
 {
     return QStringLiteral(
                "WITH n AS (UPDATE bench_correlativo SET numero = numero + 1 RETURNING numero),"
                " e AS (INSERT INTO bench_enc (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
-               "  FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO, FECHA_AUTORIZO, USUARIO_AUTORIZO)"
-               "  SELECT 'BEN', 'B1', 'ENT', numero, localtimestamp(0), 'A', localtimestamp(0), 'bench' FROM n RETURNING NUMERO_MOVIMIENTO)"
+               "  FECHA_MOVIMIENTO) SELECT 'BEN', 'B1', 'ENT', numero, localtimestamp(0) FROM n RETURNING NUMERO_MOVIMIENTO)"
                " INSERT INTO bench_det (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,"
-               "  CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST, COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST)"
-               " SELECT 'BEN', 'B1', 'ENT', e.NUMERO_MOVIMIENTO, 'U1', 'P' || i, 'CAJ', 2, 24, 10, 240, 10"
-               " FROM e, generate_series(1, %1) i;"
-               "INSERT INTO bench_up (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP)"
+               "  CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, ENTRADA_ST)"
+               " SELECT 'BEN', 'B1', 'ENT', e.NUMERO_MOVIMIENTO, 'U1', 'P' || i, 'CAJ', 2, 24 FROM e, generate_series(1, %1) i;"
+               "INSERT INTO bench_up (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, TRANSITO_UP)"
                " SELECT 'BEN', 'B1', 'U1', 'P' || i, 24 FROM generate_series(1, %1) i"
                " ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)"
-               " DO UPDATE SET DISPONIBLE_UP = bench_up.DISPONIBLE_UP + 24;"
-               "INSERT INTO bench_bp (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, COSTO_BP)"
-               " SELECT 'BEN', 'B1', 'P' || i, 24, 10 FROM generate_series(1, %1) i"
+               " DO UPDATE SET TRANSITO_UP = bench_up.TRANSITO_UP + 24;"
+               "INSERT INTO bench_bp (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, TRANSITO_BP)"
+               " SELECT 'BEN', 'B1', 'P' || i, 24 FROM generate_series(1, %1) i"
                " ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)"
-               " DO UPDATE SET DISPONIBLE_BP = bench_bp.DISPONIBLE_BP + 24, COSTO_BP = 10;"
+               " DO UPDATE SET TRANSITO_BP = bench_bp.TRANSITO_BP + 24;")
+        .arg(lineas);
+}
+
+QString Directo_autoriza(int lineas)
+{
+    return QStringLiteral(
+               "UPDATE bench_enc SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = localtimestamp(0), USUARIO_AUTORIZO = 'bench'"
+               " WHERE CODIGO_EMPRESA = 'BEN' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT'"
+               " AND NUMERO_MOVIMIENTO = (SELECT numero FROM bench_correlativo);"
+               "UPDATE bench_det SET COSTO_UNITARIO_ST = 10, COSTO_TOTAL_MOV = 240, COSTO_PROMEDIO_ST = 10"
+               " WHERE CODIGO_EMPRESA = 'BEN' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT'"
+               " AND NUMERO_MOVIMIENTO = (SELECT numero FROM bench_correlativo);"
+               "UPDATE bench_up SET DISPONIBLE_UP = DISPONIBLE_UP + 24, TRANSITO_UP = TRANSITO_UP - 24"
+               " WHERE CODIGO_EMPRESA = 'BEN' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U1'"
+               " AND CODIGO_PRODUCTO IN (SELECT 'P' || i FROM generate_series(1, %1) i);"
+               "UPDATE bench_bp SET DISPONIBLE_BP = DISPONIBLE_BP + 24, TRANSITO_BP = TRANSITO_BP - 24, COSTO_BP = 10"
+               " WHERE CODIGO_EMPRESA = 'BEN' AND CODIGO_BODEGA = 'B1'"
+               " AND CODIGO_PRODUCTO IN (SELECT 'P' || i FROM generate_series(1, %1) i);"
                "UPDATE IN_PRODUCTO SET COSTO_PROMEDIO = COSTO_ACTIVO WHERE CODIGO_EMPRESA = 'BEN'"
                " AND CODIGO_PRODUCTO IN (SELECT 'P' || i FROM generate_series(1, %1) i);")
         .arg(lineas);
@@ -127,11 +163,13 @@ int main()
         // Round 0 warms the caches and makes the ledger rows; it is not counted.
         for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
             reloj.start();
-            if (!Ejecuta(c, QStringLiteral("BEGIN;") + Motor(lineas) + QStringLiteral(";COMMIT")))
+            const QString numero = Valor(c, Crea(lineas));
+            if (numero.isEmpty() || !Ejecuta(c, Autoriza(numero)))
                 return 1;
             const double tMotor = reloj.nsecsElapsed() / 1e6;
             reloj.start();
-            if (!Ejecuta(c, QStringLiteral("BEGIN;") + Directo(lineas) + QStringLiteral("COMMIT")))
+            if (!Ejecuta(c, QStringLiteral("BEGIN;") + Directo_crea(lineas) + QStringLiteral("COMMIT;"))
+                || !Ejecuta(c, QStringLiteral("BEGIN;") + Directo_autoriza(lineas) + QStringLiteral("COMMIT")))
                 return 1;
             const double tDirecto = reloj.nsecsElapsed() / 1e6;
             if (vuelta > 0) {

@@ -1,4 +1,9 @@
--- Rights, units and counters of the documents, and the stock ledger.
+-- Rights, units and counters of the documents, the stock ledger and its check against the documents.
+--
+-- The ledger and engine routines are internal: the documents' routines and triggers reach them as
+-- their owner. The default privileges of the platform grant EXECUTE on every routine to the users'
+-- group and the administrators, so each internal routine revokes it from them beside its
+-- definition: a user calling one directly would move stock without a document.
 
 -- Rights of the session's user (GN_USUARIO.PERMITE_<permiso>).
 CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean
@@ -96,6 +101,8 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_es(char, char, char, char) IS 'Next stock-movement number of a warehouse and movement type';
 
+-- Numbers already used by an income (one saved without the counter, or a
+-- counter set back) are skipped.
 CREATE OR REPLACE FUNCTION in_correlativo_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
                                               resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
     LANGUAGE plpgsql
@@ -110,7 +117,11 @@ BEGIN
        AND t.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
     ON CONFLICT DO NOTHING;
     RETURN QUERY
-    UPDATE IN_CORRELATIVO_INGRESO c SET ULTIMO_NUM_INGRESO = c.ULTIMO_NUM_INGRESO + 1
+    UPDATE IN_CORRELATIVO_INGRESO c
+       SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
+               coalesce((SELECT max(i.NUMERO_INGRESO) FROM IN_INGRESO_ENC i
+                          WHERE i.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND i.CODIGO_SUCURSAL = c.CODIGO_SUCURSAL
+                            AND i.CODIGO_TIPO_INGRESO = c.CODIGO_TIPO_INGRESO), 0)) + 1
      WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
        AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
     RETURNING c.ULTIMO_NUM_INGRESO;
@@ -188,6 +199,7 @@ BEGIN ATOMIC
      WHERE g.d <> 0 OR g.r <> 0 OR g.t <> 0;
 END;
 COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock changes summed per warehouse, location and product';
+REVOKE ALL ON FUNCTION in_existencia_delta(in_cambio_existencia[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
@@ -269,13 +281,14 @@ BEGIN
         SELECT * FROM cambio c WHERE c.disponible < 0 AND c.queda < 0
          ORDER BY c.CODIGO_BODEGA, c.CODIGO_UBICA, c.CODIGO_PRODUCTO
     LOOP
+        -- Figures without the scale's trailing zeros: 251, not 251.00000; 2.5, not 2.50000.
         IF coalesce(permite_negativo, 0) = 0 THEN
             RAISE EXCEPTION 'No hay existencia disponible del producto % en la ubicación % de la bodega % (disponible %)',
-                  rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), r.queda - r.disponible
+                  rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), trim_scale(r.queda - r.disponible)
                   USING ERRCODE = 'P0001';
         END IF;
         PERFORM qev_aviso(format('La existencia disponible del producto %s en la ubicación %s de la bodega %s queda en %s',
-                          rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), r.queda));
+                          rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), trim_scale(r.queda)));
     END LOOP;
 
     -- Then warehouses, the same way.
@@ -301,6 +314,7 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) IS
     'Applies stock changes to the location and warehouse rows, taken in key order; refuses negative available stock unless allowed';
+REVOKE ALL ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 CREATE OR REPLACE FUNCTION in_existencia(codigo_empresa char, codigo_bodega char, codigo_ubica char, codigo_producto char,
                                          cantidad_st numeric, pen_aut integer, entsal integer,
@@ -312,9 +326,9 @@ BEGIN ATOMIC
                permite_negativo);
 END;
 COMMENT ON FUNCTION in_existencia(char, char, char, char, numeric, integer, integer, integer) IS 'One change of the stock ledger';
+REVOKE ALL ON FUNCTION in_existencia(char, char, char, char, numeric, integer, integer, integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
-REVOKE ALL ON FUNCTION in_existencia_lote(char, in_cambio_existencia[], integer),
-                       in_existencia(char, char, char, char, numeric, integer, integer, integer) FROM PUBLIC;
 
 -- Global stock of every product (zeros for one never moved). The figures keep the type the
 -- product form reads (numeric(15,5)).
@@ -328,3 +342,54 @@ SELECT p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO,
  GROUP BY p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO;
 COMMENT ON VIEW IN_PRODUCTO_EXISTENCIA IS
     'Existencia global de cada producto: disponible, reservada y en tránsito (ceros si nunca se movió).';
+
+-- What the ledger should hold, from the documents that move stock: the movements' lines, and the
+-- lines of pending incomes in transit. Each kind of document that moves stock adds its lines here
+-- (a branch of the UNION ALL); its tables exist by then, made by the numbered files.
+CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
+SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
+       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
+  FROM IN_MOVIMIENTO_DET d
+  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+UNION ALL
+SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, 0, 0, d.CANTIDAD_ST
+  FROM IN_INGRESO_DET d
+  JOIN IN_INGRESO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+   AND e.CODIGO_TIPO_INGRESO = d.CODIGO_TIPO_INGRESO AND e.NUMERO_INGRESO = d.NUMERO_INGRESO
+ WHERE e.ESTADO_INGRESO = 'P';
+COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
+    'Existencia que resulta de los documentos (movimientos e ingresos pendientes), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
+
+-- Ledger rows (location level, and warehouse level with an empty location) that differ from
+-- the documents.
+CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
+                   disponible numeric, reserva numeric, transito numeric,
+                   disponible_doc numeric, reserva_doc numeric, transito_doc numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    WITH fuente AS (
+        SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
+               sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t
+          FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+         GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))
+    ), libro AS (
+        SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP AS d, u.RESERVA_UP AS r, u.TRANSITO_UP AS t
+          FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+        UNION ALL
+        SELECT b.CODIGO_BODEGA, NULL, b.CODIGO_PRODUCTO, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP
+          FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+    )
+    SELECT coalesce(l.CODIGO_BODEGA, f.CODIGO_BODEGA), coalesce(l.CODIGO_UBICA, f.CODIGO_UBICA),
+           coalesce(l.CODIGO_PRODUCTO, f.CODIGO_PRODUCTO), l.d, l.r, l.t, f.d, f.r, f.t
+      FROM libro l
+      FULL JOIN fuente f ON f.CODIGO_BODEGA = l.CODIGO_BODEGA AND f.CODIGO_UBICA IS NOT DISTINCT FROM l.CODIGO_UBICA
+                        AND f.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+     WHERE coalesce(l.d, 0) <> coalesce(f.d, 0) OR coalesce(l.r, 0) <> coalesce(f.r, 0)
+        OR coalesce(l.t, 0) <> coalesce(f.t, 0)
+     ORDER BY 1, 2, 3;
+END;
+COMMENT ON FUNCTION in_verifica_existencias(char) IS 'Ledger rows that differ from the stock the documents give';

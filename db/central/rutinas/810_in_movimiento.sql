@@ -1,5 +1,5 @@
--- Stock movements: their save, guard, stock-unit quantities, the pending stock of their lines,
--- the engine that makes and authorises them with their costs, and the check of the ledger.
+-- Stock movements: their save, guard, stock-unit quantities, the pending stock of their lines, and
+-- the engine that makes and authorises them with their costs (internal: see 800_in_existencia.sql).
 
 CALL qev_registra_abc('IN_MOVIMIENTO_ENC',
     'CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION');
@@ -39,11 +39,17 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_det_st() IS 'Before a movement line is written: its quantities in the stock unit';
 
--- Valuing a line leaves its quantities alone: only a change of them recomputes.
+-- A new line: unless it comes with its stock-unit quantities, which only the engine writes (it
+-- computes and checks them for all its lines in one statement; users hold no right on those
+-- columns). Valuing a line leaves its quantities alone: only a change of them recomputes.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST
-    BEFORE INSERT OR UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
+    BEFORE INSERT ON IN_MOVIMIENTO_DET
+    FOR EACH ROW WHEN (NEW.ENTRADA_ST = 0 AND NEW.SALIDA_ST = 0) EXECUTE FUNCTION in_movimiento_det_st();
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_ST_U
+    BEFORE UPDATE OF CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST ON IN_MOVIMIENTO_DET
     FOR EACH ROW EXECUTE FUNCTION in_movimiento_det_st();
 
+-- An earlier version's helper of the trigger below.
 DROP FUNCTION IF EXISTS in_movimiento_det_pendiente(jsonb, jsonb);
 
 -- The pending stock of the lines a statement wrote (new lines count, old lines are undone), one
@@ -88,16 +94,24 @@ BEGIN
                        -1 FROM unnest(viejas_l) r) l
          GROUP BY l.CODIGO_EMPRESA ORDER BY 1
     LOOP
-        PERFORM in_existencia_lote(empresa, cambios,
-                                   CASE WHEN current_setting('qev.permite_negativo', true) = '1' THEN 1 ELSE 0 END);
+        PERFORM in_existencia_lote(empresa, cambios, CASE WHEN TG_NARGS > 0 AND TG_ARGV[0] = '1' THEN 1 ELSE 0 END);
     END LOOP;
     RETURN NULL;
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_det_existencia() IS 'After a statement on movement lines: their pending stock in the ledger';
 
+-- Negative available stock is allowed only to the lines the engine inserts when its caller allows
+-- it: the engine says so in a setting, honoured only for a statement the engine runs itself (as the
+-- owner), so a user who sets it too gains nothing.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_I AFTER INSERT ON IN_MOVIMIENTO_DET
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
+    WHEN (current_user <> 'qev_owner' OR current_setting('qev.permite_negativo', true) IS DISTINCT FROM '1')
+    EXECUTE FUNCTION in_movimiento_det_existencia('0');
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_N AFTER INSERT ON IN_MOVIMIENTO_DET
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
+    WHEN (current_user = 'qev_owner' AND current_setting('qev.permite_negativo', true) = '1')
+    EXECUTE FUNCTION in_movimiento_det_existencia('1');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_U AFTER UPDATE ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_det_existencia();
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_MOVIMIENTO_DET
@@ -119,6 +133,12 @@ DECLARE
     sentido  char(1);
     numero   integer;
     ubica    text;
+    l_ubi    char(10)[];
+    l_pro    char(30)[];
+    l_um     char(5)[];
+    l_cant   numeric[];
+    l_factor numeric[];
+    mala     bigint;
 BEGIN
     SELECT t.TIPO_MOVIMIENTO INTO sentido FROM IN_TIPO_MOVIMIENTO t
      WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo;
@@ -142,22 +162,50 @@ BEGIN
     VALUES (empresa, bodega, tipo, numero, in_movimiento_crea.fecha, in_movimiento_crea.fecha_contabilidad,
             in_movimiento_crea.observacion);
 
+    -- The lines summed, with their units' factors, in one statement; the first line (in key order)
+    -- of a service or of a missing unit is refused as the lines' trigger would.
+    SELECT array_agg(x.codigo_ubica ORDER BY x.n), array_agg(x.codigo_producto ORDER BY x.n),
+           array_agg(x.codigo_um ORDER BY x.n), array_agg(x.cantidad ORDER BY x.n), array_agg(x.factor ORDER BY x.n),
+           min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0)
+      INTO l_ubi, l_pro, l_um, l_cant, l_factor, mala
+      FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
+                   t.TIPO_PRODUCTO AS tipo, u.FACTOR_CONVERSION AS factor
+              FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad
+                      FROM unnest(lineas) l
+                     GROUP BY l.codigo_ubica, l.codigo_producto, l.codigo_um
+                    HAVING sum(l.cantidad_um) <> 0) s
+              LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto
+              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+              LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = s.codigo_producto
+                                        AND u.CODIGO_UM = s.codigo_um) x;
+    IF mala IS NOT NULL THEN
+        IF EXISTS (SELECT FROM IN_PRODUCTO p JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                    AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                    WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l_pro[mala] AND t.TIPO_PRODUCTO = 'S') THEN
+            RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(l_pro[mala]) USING ERRCODE = 'P0001';
+        END IF;
+        -- Refuses with the unit's own message.
+        PERFORM in_factor(empresa, l_pro[mala], l_um[mala]);
+    END IF;
+
     PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_crea.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                   CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM)
-    SELECT empresa, bodega, tipo, numero, l.codigo_ubica, l.codigo_producto, l.codigo_um,
-           CASE sentido WHEN 'E' THEN sum(l.cantidad_um) ELSE 0 END,
-           CASE sentido WHEN 'S' THEN sum(l.cantidad_um) ELSE 0 END
-      FROM unnest(lineas) l
-     GROUP BY l.codigo_ubica, l.codigo_producto, l.codigo_um
-    HAVING sum(l.cantidad_um) <> 0
-     ORDER BY l.codigo_ubica, l.codigo_producto, l.codigo_um;
+                                   CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST)
+    SELECT empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
+           CASE sentido WHEN 'E' THEN k.cantidad ELSE 0 END,
+           CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
+           CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
+           CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END
+      FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, n)
+     ORDER BY k.n;
     PERFORM set_config('qev.permite_negativo', '0', true);
     RETURN numero;
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer) IS
     'Makes a pending stock movement with its lines and returns its number';
+REVOKE ALL ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Cost per stock unit a product takes when no cost comes with it, by its cost type.
 CREATE OR REPLACE FUNCTION in_costo_tipo(tipo_costo char, costo_promedio numeric, costo_bodega numeric,
@@ -242,7 +290,10 @@ BEGIN
 
     -- Valued per line, with the figures of its product as they are after the locks (the ledger
     -- already holds this movement: the stock before an entry is that less q, the product's entries
-    -- in this movement). The first line of each product carries the new averages.
+    -- in this movement). An entry line that carries a cost (COSTO_UNITARIO_ST written while pending,
+    -- by the routine that made it) enters at that cost, the others at their product's cost by its
+    -- type; a product's entries move its averages at their value over their quantity. The first
+    -- line of each product carries the new averages.
     SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio),
            array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
@@ -250,27 +301,35 @@ BEGIN
            array_agg(c.promedio) FILTER (WHERE c.primera AND c.entrada <> 0)
       INTO id_lineas, costos, promedios, id_bodegas, promedios_b, id_promedio, promedios_p
       FROM (SELECT f.id_linea, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
-                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo)
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
                         ELSE f.COSTO_PROMEDIO END AS promedio,
-                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo)
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo_entrada)
                         ELSE f.COSTO_BP END AS promedio_bod
-              FROM (SELECT l.id_linea, l.primera, l.entrada, p.COSTO_PROMEDIO, p.id_producto, bb.COSTO_BP, bb.id_bodega,
-                           in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO) AS costo,
-                           coalesce(bb.existencia, 0) AS existencia_bod,
-                           (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                             WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) AS existencia_emp
-                      FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.CODIGO_PRODUCTO AS producto,
-                                   sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
-                              FROM unnest(lineas) WITH ORDINALITY m
-                            WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l
-                      CROSS JOIN LATERAL (SELECT p.ctid AS id_producto, p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO
-                                            FROM IN_PRODUCTO p
-                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
-                      LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
-                                           FROM IN_BODEGA_PRODUCTO b
-                                          WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
-                                            AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true
-                    -- OFFSET 0: each figure computed once per line, not once per use.
+              FROM (SELECT g.*,
+                           CASE WHEN g.entrada <> 0 AND bool_or(g.dado IS NOT NULL) OVER w
+                                THEN sum(g.cantidad * g.costo) OVER w / g.entrada ELSE g.costo END AS costo_entrada
+                      FROM (SELECT l.id_linea, l.producto, l.primera, l.entrada, l.cantidad, l.dado, p.COSTO_PROMEDIO,
+                                   p.id_producto, bb.COSTO_BP, bb.id_bodega,
+                                   coalesce(l.dado, in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO)) AS costo,
+                                   coalesce(bb.existencia, 0) AS existencia_bod,
+                                   (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                                     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) AS existencia_emp
+                              FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.CODIGO_PRODUCTO AS producto,
+                                           m.ENTRADA_ST AS cantidad,
+                                           CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
+                                           sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
+                                      FROM unnest(lineas) WITH ORDINALITY m
+                                    WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l
+                              CROSS JOIN LATERAL (SELECT p.ctid AS id_producto, p.COSTO_PROMEDIO, p.TIPO_COSTO, p.COSTO_ACTIVO
+                                                    FROM IN_PRODUCTO p
+                                                   WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto LIMIT 1) p
+                              LEFT JOIN LATERAL (SELECT b.ctid AS id_bodega, b.COSTO_BP, b.DISPONIBLE_BP + b.RESERVA_BP AS existencia
+                                                   FROM IN_BODEGA_PRODUCTO b
+                                                  WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega
+                                                    AND b.CODIGO_PRODUCTO = l.producto LIMIT 1) bb ON true
+                            -- OFFSET 0: each figure computed once per line, not once per use.
+                            OFFSET 0) g
+                    WINDOW w AS (PARTITION BY g.producto COLLATE "C")
                     OFFSET 0) f
             OFFSET 0) c;
 
@@ -294,49 +353,4 @@ $funcion$;
 COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
 
-REVOKE ALL ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer),
-                       in_movimiento_aplica(char, char, char, integer) FROM PUBLIC;
-
--- What the ledger should hold, from the documents that move stock. Each kind of document adds
--- its lines here.
-CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
-SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
-  FROM IN_MOVIMIENTO_DET d
-  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
-   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO;
-COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
-    'Existencia que resulta de los documentos (movimientos), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
-
--- Ledger rows (location level, and warehouse level with an empty location) that differ from
--- the documents.
-CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
-    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30),
-                   disponible numeric, reserva numeric, transito numeric,
-                   disponible_doc numeric, reserva_doc numeric, transito_doc numeric)
-    LANGUAGE sql STABLE
-BEGIN ATOMIC
-    WITH fuente AS (
-        SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
-               sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t
-          FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-         GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))
-    ), libro AS (
-        SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP AS d, u.RESERVA_UP AS r, u.TRANSITO_UP AS t
-          FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-        UNION ALL
-        SELECT b.CODIGO_BODEGA, NULL, b.CODIGO_PRODUCTO, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP
-          FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-    )
-    SELECT coalesce(l.CODIGO_BODEGA, f.CODIGO_BODEGA), coalesce(l.CODIGO_UBICA, f.CODIGO_UBICA),
-           coalesce(l.CODIGO_PRODUCTO, f.CODIGO_PRODUCTO), l.d, l.r, l.t, f.d, f.r, f.t
-      FROM libro l
-      FULL JOIN fuente f ON f.CODIGO_BODEGA = l.CODIGO_BODEGA AND f.CODIGO_UBICA IS NOT DISTINCT FROM l.CODIGO_UBICA
-                        AND f.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-     WHERE coalesce(l.d, 0) <> coalesce(f.d, 0) OR coalesce(l.r, 0) <> coalesce(f.r, 0)
-        OR coalesce(l.t, 0) <> coalesce(f.t, 0)
-     ORDER BY 1, 2, 3;
-END;
-COMMENT ON FUNCTION in_verifica_existencias(char) IS 'Ledger rows that differ from the stock the documents give';
+REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;

@@ -258,21 +258,3 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_referencia_mov(char, char, char, integer, char) IS
     'The document a stock movement came from: kind, references with titles and descriptions';
-
--- The ledger and the movement engine are internal: the documents' routines and triggers reach
--- them as their owner. A user calling them directly would move stock without a document or
--- authorise without the right AUT.
-DO $revoca$
-DECLARE
-    rutina regprocedure;
-BEGIN
-    FOR rutina IN
-        SELECT p.oid FROM pg_catalog.pg_proc p
-         WHERE p.pronamespace = 'public'::regnamespace
-           AND p.proname IN ('in_existencia_lote', 'in_existencia', 'in_movimiento_crea', 'in_movimiento_aplica',
-                             'in_movimiento_det_pendiente')
-    LOOP
-        EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC, qev_usuarios, qev_administradores', rutina);
-    END LOOP;
-END
-$revoca$;

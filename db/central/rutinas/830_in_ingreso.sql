@@ -1,5 +1,6 @@
--- Goods income with cost: its save, guard, line quantities and pending transit, its number, and
--- its authorisation into stock movements valued at the purchase cost.
+-- Goods income with cost: its save, guard, line quantities and pending transit, and its
+-- authorisation into stock movements valued at the purchase cost. Its counter, in_correlativo_ing,
+-- is with the other counters (800_in_existencia.sql), its stock source in IN_EXISTENCIA_FUENTE there.
 
 CALL qev_registra_abc('IN_INGRESO_ENC',
     'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR, FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION');
@@ -170,127 +171,9 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_in_ingreso_det(char, char, char, integer, char, char, char, char, numeric, numeric, numeric) IS
     'Writes (adds or replaces) a line of a pending goods income';
 
--- The next income number: numbers already used by an income (one saved without the counter, or a
--- counter set back) are skipped.
-CREATE OR REPLACE FUNCTION in_correlativo_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
-                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql
-AS $funcion$
-#variable_conflict use_column
-BEGIN
-    PERFORM qev_exige_resultado(in_correlativo_ing.resultado);
-    INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)
-    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, t.CODIGO_TIPO_INGRESO
-      FROM GN_SUCURSAL s JOIN IN_TIPO_INGRESO t ON t.CODIGO_EMPRESA = s.CODIGO_EMPRESA
-     WHERE s.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND s.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
-       AND t.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
-    ON CONFLICT DO NOTHING;
-    RETURN QUERY
-    UPDATE IN_CORRELATIVO_INGRESO c
-       SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
-               coalesce((SELECT max(i.NUMERO_INGRESO) FROM IN_INGRESO_ENC i
-                          WHERE i.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND i.CODIGO_SUCURSAL = c.CODIGO_SUCURSAL
-                            AND i.CODIGO_TIPO_INGRESO = c.CODIGO_TIPO_INGRESO), 0)) + 1
-     WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
-       AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
-    RETURNING c.ULTIMO_NUM_INGRESO;
-END
-$funcion$;
-COMMENT ON FUNCTION in_correlativo_ing(char, char, char, char) IS 'Next goods-income number of a branch and income type';
-
--- Authorises a pending entry movement whose lines carry their cost per stock unit
--- (COSTO_UNITARIO_ST written while pending): its stock becomes available and the company and
--- warehouse averages take each product's entries at their cost. The caller holds the ledger and
--- product rows already, in the ledger's order.
-CREATE OR REPLACE FUNCTION in_movimiento_aplica_costo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                      numero_movimiento integer) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    empresa constant char(5) := in_movimiento_aplica_costo.codigo_empresa;
-    bodega  constant char(5) := in_movimiento_aplica_costo.codigo_bodega;
-    tipo    constant char(5) := in_movimiento_aplica_costo.codigo_tipo_movimiento;
-    numero  constant integer := in_movimiento_aplica_costo.numero_movimiento;
-    estado  char(1);
-    cambios in_cambio_existencia[];
-BEGIN
-    SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
-     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND e.NUMERO_MOVIMIENTO = numero
-       FOR UPDATE;
-    IF estado IS DISTINCT FROM 'P' THEN
-        RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF EXISTS (SELECT FROM IN_MOVIMIENTO_DET d
-                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-                  AND d.NUMERO_MOVIMIENTO = numero AND (d.SALIDA_ST <> 0 OR d.COSTO_UNITARIO_ST IS NULL)) THEN
-        RAISE EXCEPTION 'El movimiento % no es una entrada con costo', numero USING ERRCODE = 'P0001';
-    END IF;
-
-    SELECT array_agg(ROW(d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.ENTRADA_ST, 1, 1)::in_cambio_existencia)
-      INTO cambios
-      FROM IN_MOVIMIENTO_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND d.NUMERO_MOVIMIENTO = numero AND d.ENTRADA_ST <> 0;
-    IF cambios IS NOT NULL THEN
-        PERFORM in_existencia_lote(empresa, cambios, 1);
-    END IF;
-    -- Products last, in key order (a no-key lock: the lines' keys hold share locks on them).
-    PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa
-       AND p.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM IN_MOVIMIENTO_DET d
-                                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega
-                                    AND d.CODIGO_TIPO_MOVIMIENTO = tipo AND d.NUMERO_MOVIMIENTO = numero)
-     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
-
-    -- Per product, the entries of its lines at their costs, over the stock before them (the ledger
-    -- already holds this movement).
-    WITH lineas AS (
-        SELECT d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST) AS entrada, sum(d.ENTRADA_ST * d.COSTO_UNITARIO_ST) AS valor
-          FROM IN_MOVIMIENTO_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero
-         GROUP BY d.CODIGO_PRODUCTO
-        HAVING sum(d.ENTRADA_ST) <> 0
-    ), figuras AS (
-        SELECT l.CODIGO_PRODUCTO, l.entrada, l.valor / l.entrada AS costo, p.COSTO_PROMEDIO, bb.COSTO_BP,
-               coalesce(bb.DISPONIBLE_BP + bb.RESERVA_BP, 0) AS existencia_bod,
-               (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                 WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) AS existencia_emp
-          FROM lineas l
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          LEFT JOIN IN_BODEGA_PRODUCTO bb ON bb.CODIGO_EMPRESA = empresa AND bb.CODIGO_BODEGA = bodega
-                                         AND bb.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-    ), costos AS (
-        SELECT f.CODIGO_PRODUCTO,
-               in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo) AS promedio,
-               in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo) AS promedio_bod
-          FROM figuras f
-    ), valora AS (
-        UPDATE IN_MOVIMIENTO_DET d
-           SET COSTO_TOTAL_MOV = round(d.COSTO_UNITARIO_ST * d.ENTRADA_ST, 10), COSTO_PROMEDIO_ST = c.promedio
-          FROM costos c
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero AND d.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
-    ), bodegas AS (
-        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = c.promedio_bod
-          FROM costos c
-         WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega AND b.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO
-    )
-    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = c.promedio
-      FROM costos c
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = c.CODIGO_PRODUCTO;
-
-    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
-     WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND e.NUMERO_MOVIMIENTO = numero;
-END
-$funcion$;
-COMMENT ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) IS
-    'Authorises a pending entry movement whose lines carry their cost: stock and averages at those costs';
-REVOKE ALL ON FUNCTION in_movimiento_aplica_costo(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+-- An earlier version's authorisation of an entry at its lines' costs: the engine takes a line's
+-- cost itself now.
+DROP FUNCTION IF EXISTS in_movimiento_aplica_costo(char, char, char, integer);
 
 -- The lines of an income as its authorisation reads them, with their units' factors.
 CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
@@ -306,6 +189,7 @@ BEGIN ATOMIC
        AND d.CODIGO_TIPO_INGRESO = in_ingreso_lineas.codigo_tipo_ingreso AND d.NUMERO_INGRESO = in_ingreso_lineas.numero_ingreso;
 END;
 COMMENT ON FUNCTION in_ingreso_lineas(char, char, char, integer) IS 'Lines of a goods income with their units'' factors';
+REVOKE ALL ON FUNCTION in_ingreso_lineas(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Authorises a pending income: per warehouse of its lines, a movement of the bought quantities at
 -- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each authorised at
@@ -407,14 +291,15 @@ BEGIN
                                           FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
                                          WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
                                          ORDER BY l.ubica, l.producto, l.um));
-        -- Bought goods at their cost per stock unit, the bonus at 0.
+        -- Bought goods at their cost per stock unit, the bonus at 0: the engine values an entry line
+        -- at the cost it carries.
         UPDATE IN_MOVIMIENTO_DET d
            SET COSTO_UNITARIO_ST = CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
           FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = r.bodega AND d.CODIGO_TIPO_MOVIMIENTO = r.tipo
            AND d.NUMERO_MOVIMIENTO = mov AND l.bodega = d.CODIGO_BODEGA AND l.ubica = d.CODIGO_UBICA
            AND l.producto = d.CODIGO_PRODUCTO AND l.um = d.CODIGO_UM;
-        PERFORM in_movimiento_aplica_costo(empresa, r.bodega, r.tipo, mov);
+        PERFORM in_movimiento_aplica(empresa, r.bodega, r.tipo, mov);
         INSERT INTO IN_INGRESO_REFERENCIA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,
                                            CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
         VALUES (empresa, sucursal, tipo_ing, numero, r.bodega, r.tipo, mov);
@@ -437,21 +322,3 @@ END
 $procedimiento$;
 COMMENT ON PROCEDURE in_autoriza_ingreso(char, char, char, integer) IS
     'Authorises a pending goods income (right AUT, working period): its movements, averages and last cost';
-
--- What the ledger should hold: the movements' lines, and the lines of pending incomes in transit.
-CREATE OR REPLACE VIEW IN_EXISTENCIA_FUENTE AS
-SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'A' THEN d.ENTRADA_ST ELSE 0 END - d.SALIDA_ST AS DISPONIBLE,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.SALIDA_ST ELSE 0 END AS RESERVA,
-       CASE WHEN e.ESTADO_MOVIMIENTO = 'P' THEN d.ENTRADA_ST ELSE 0 END AS TRANSITO
-  FROM IN_MOVIMIENTO_DET d
-  JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
-   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
-UNION ALL
-SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, 0, 0, d.CANTIDAD_ST
-  FROM IN_INGRESO_DET d
-  JOIN IN_INGRESO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-   AND e.CODIGO_TIPO_INGRESO = d.CODIGO_TIPO_INGRESO AND e.NUMERO_INGRESO = d.NUMERO_INGRESO
- WHERE e.ESTADO_INGRESO = 'P';
-COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
-    'Existencia que resulta de los documentos (movimientos e ingresos pendientes), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';

@@ -128,12 +128,12 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (12, $$CALL abc_in_movimiento_det('DOC', 'B1', 'ENT', 9, 'U1', 'P1', 'UNI', 1)$$, 'P0001 El movimiento 9 no existe'),
     (13, $$CALL abc_in_movimiento_enc(1, 'DOC', 'B1', 'SAL', 1, '2025-06-10', NULL, 'Salida')$$, 'ok'),
     (14, $$CALL abc_in_movimiento_det('DOC', 'B1', 'SAL', 1, 'U1', 'P1', 'UNI', 5)$$,
-         'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 0.00000)'),
+         'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 0)'),
     (15, $$CALL in_autoriza_movimiento('DOC', 'B1', 'ENT', 1)$$, 'ok'),
     (16, $$CALL in_autoriza_movimiento('DOC', 'B1', 'ENT', 1)$$,
          'P0001 Se detectó que el movimiento 1 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
     (17, $$CALL abc_in_movimiento_det('DOC', 'B1', 'SAL', 1, 'U1', 'P1', 'UNI', 40)$$,
-         'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 36.00000)'),
+         'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 36)'),
     (18, $$CALL abc_in_movimiento_det('DOC', 'B1', 'SAL', 1, 'U1', 'P1', 'UNI', 30)$$, 'ok'),
     (19, $$CALL abc_in_movimiento_det('DOC', 'B1', 'SAL', 1, 'U1', 'P1', 'UNI', 6)$$, 'ok'),
     (20, $$CALL abc_in_movimiento_det('DOC', 'B1', 'ENT', 1, 'U1', 'P1', 'CAJ', 9)$$,
@@ -333,12 +333,18 @@ SELECT pg_temp.comprueba((SELECT count(*) FROM in_referencia_mov('DOC', 'B1', 'E
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT * FROM in_referencia_mov('DOC', 'B1', 'ENT', 1, 'X')$$)
                          = 'P0001 Tipo de resultado no válido: X', 'only the result P');
 
--- Users reach the ledger, the engine and the documents' state only through the routines.
-SELECT pg_temp.comprueba(NOT has_function_privilege('qev_usuarios', c.rutina, 'EXECUTE'), c.rutina)
+SELECT pg_temp.comprueba(to_regprocedure('in_movimiento_aplica_costo(char, char, char, integer)') IS NULL,
+                         'the engine values entries at their lines'' costs itself');
+-- Users and administrators reach the ledger, the engine and the documents' state only through the
+-- routines (the default privileges grant EXECUTE on every routine: each internal one revokes it).
+SELECT pg_temp.comprueba(NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'), g.rol || ' ' || c.rutina)
   FROM (VALUES ('in_existencia_lote(char, in_cambio_existencia[], integer)'), ('in_movimiento_aplica(char, char, char, integer)'),
+               ('in_existencia(char, char, char, char, numeric, integer, integer, integer)'),
+               ('in_existencia_delta(in_cambio_existencia[])'),
                ('in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer)'),
-               ('in_movimiento_aplica_costo(char, char, char, integer)'),
-               ('in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text)')) c(rutina);
+               ('in_ingreso_det_transito(jsonb, jsonb)'),
+               ('in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text)')) c(rutina)
+ CROSS JOIN (VALUES ('qev_usuarios'), ('qev_administradores'), ('public')) g(rol);
 SELECT pg_temp.comprueba(has_function_privilege('qev_usuarios', c.rutina, 'EXECUTE'), c.rutina)
   FROM (VALUES ('abc_in_movimiento_det(char, char, char, integer, char, char, char, numeric)'),
                ('abc_in_ingreso_det(char, char, char, integer, char, char, char, char, numeric, numeric, numeric)'),
@@ -371,9 +377,21 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
           CALL in_autoriza_ingreso('DOC', 'S1', 'LOC', 8)$$, 'ok'),
     (6, $$INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR,
                                       FECHA_INGRESO, ESTADO_INGRESO) VALUES ('DOC', 'S1', 'LOC', 9, 100, localtimestamp(0), 'A')$$,
-        '42501 permiso denegado a la tabla in_ingreso_enc');
+        '42501 permiso denegado a la tabla in_ingreso_enc'),
+    (7, $$SELECT in_existencia_lote('DOC', ARRAY[('B2', 'U1', 'P1', 1, 1, 1)]::in_cambio_existencia[], 0)$$,
+        '42501 permiso denegado a la función in_existencia_lote'),
+    (8, $$SELECT in_movimiento_crea('DOC', 'B2', 'ENT', localtimestamp(0), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
+        '42501 permiso denegado a la función in_movimiento_crea'),
+    (9, $$SELECT in_movimiento_aplica('DOC', 'B2', 'ENT', 1)$$, '42501 permiso denegado a la función in_movimiento_aplica');
 SET ROLE qev_usuarios;
 SELECT pg_temp.pasos('user');
+-- The engine's setting that allows negative stock, set by a user, allows nothing.
+SELECT set_config('qev.permite_negativo', '1', false);
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_movimiento_enc(1, 'DOC', 'B2', 'SAL', 5, localtimestamp(0), NULL, NULL);
+                                            CALL abc_in_movimiento_det('DOC', 'B2', 'SAL', 5, 'U1', 'P1', 'UNI', 100000)$$)
+                         LIKE 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B2 (disponible %)',
+                         'a user''s setting allows no negative stock');
+SELECT set_config('qev.permite_negativo', '0', false);
 RESET ROLE;
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOVIMIENTO), NUMERO_MOVIMIENTO, ESTADO_MOVIMIENTO,
                                                       CORR_IMPRESION), ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)

@@ -111,7 +111,7 @@ SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUC
 SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (0, 0, 0), 'a product never moved')
   FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2)$$)
-                         = 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 7.00000)',
+                         = 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 7)',
                          'an exit beyond the available stock');
 SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2, 1);
 SELECT pg_temp.comprueba(DISPONIBLE_UP = -1, 'an allowed negative') FROM IN_UBICACION_PRODUCTO
@@ -168,7 +168,7 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U9', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
      'P0001 La ubicación U9 no existe en la bodega B1'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P1', 'UNI', 4)]::in_linea_movimiento[])$$,
-     'P0001 No hay existencia disponible del producto P1 en la ubicación U2 de la bodega B1 (disponible 3.00000)')
+     'P0001 No hay existencia disponible del producto P1 en la ubicación U2 de la bodega B1 (disponible 3)')
   ) c(sentencia, error);
 UPDATE IN_MOVIMIENTO_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
 
@@ -192,6 +192,49 @@ SELECT in_movimiento_aplica('EXI', 'B1', 'SAL', 1);
 SELECT pg_temp.cuadra('exit authorised');
 SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
+
+-- Entry lines carrying their cost (written while pending, as the income's authorisation does) enter
+-- at it: the averages take the entries' value over their quantity, (Q*C + 4*13 + 6*18) / (Q + 10).
+DO $$
+DECLARE
+    q0     numeric;
+    c0     numeric;
+    b0     numeric;
+    qb     numeric;
+    numero integer;
+BEGIN
+    SELECT sum(DISPONIBLE_BP + RESERVA_BP) INTO q0 FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    SELECT DISPONIBLE_BP + RESERVA_BP, COSTO_BP INTO qb, b0 FROM IN_BODEGA_PRODUCTO
+     WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+    SELECT COSTO_PROMEDIO INTO c0 FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    numero := in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL,
+                                 ARRAY[('U1', 'P2', 'UNI', 4), ('U2', 'P2', 'UNI', 6)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = CASE CODIGO_UBICA WHEN 'U1' THEN 13 ELSE 18 END
+     WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica('EXI', 'B1', 'ENT', numero);
+    PERFORM pg_temp.comprueba(COSTO_PROMEDIO = round((q0 * c0 + 160) / (q0 + 10), 10), 'company average of entries at their costs')
+       FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba(COSTO_BP = round((qb * b0 + 160) / (qb + 10), 10), 'warehouse average of entries at their costs')
+       FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
+    PERFORM pg_temp.comprueba(string_agg(concat_ws(' ', rtrim(d.CODIGO_UBICA), d.COSTO_UNITARIO_ST::float8, d.COSTO_TOTAL_MOV::float8),
+                                         ', ' ORDER BY d.CODIGO_UBICA) = 'U1 13 52, U2 18 108'
+                              AND bool_and(d.COSTO_PROMEDIO_ST = p.COSTO_PROMEDIO), 'lines keep their costs')
+       FROM IN_MOVIMIENTO_DET d JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+      WHERE d.CODIGO_EMPRESA = 'EXI' AND d.CODIGO_TIPO_MOVIMIENTO = 'ENT' AND d.NUMERO_MOVIMIENTO = numero;
+END
+$$;
+SELECT pg_temp.cuadra('entry at given costs');
+
+-- An exit the engine's caller allows beyond the stock leaves it negative (with the notice); deleted,
+-- it gives the stock back.
+SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P3', 'UNI', 5)]::in_linea_movimiento[], 1);
+SELECT pg_temp.comprueba(DISPONIBLE_UP = -5 AND RESERVA_UP = 5, 'an allowed negative through the engine') FROM IN_UBICACION_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = 'P3';
+SELECT pg_temp.cuadra('an allowed negative');
+DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL'
+   AND NUMERO_MOVIMIENTO = (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL');
+SELECT pg_temp.comprueba(DISPONIBLE_UP = 0 AND RESERVA_UP = 0, 'the allowed exit deleted') FROM IN_UBICACION_PRODUCTO
+ WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = 'P3';
 
 -- A large document (its statements planned for its own arrays): 70 products entered at their
 -- active cost and taken out again, the ledger agreeing after each step.
@@ -219,7 +262,7 @@ SELECT pg_temp.comprueba(count(*) = 70 AND bool_and(DISPONIBLE_BP = 6), 'half of
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_movimiento_crea('EXI', 'B2', 'SAL', getdate(), NULL, NULL,
                               ARRAY(SELECT ROW('U1', 'G' || i, 'CAJ', CASE i WHEN 70 THEN 2 ELSE 1 END)::in_linea_movimiento
                                       FROM generate_series(1, 70) i))$$)
-                         = 'P0001 No hay existencia disponible del producto G70 en la ubicación U1 de la bodega B2 (disponible 6.00000)',
+                         = 'P0001 No hay existencia disponible del producto G70 en la ubicación U1 de la bodega B2 (disponible 6)',
                          'a large exit beyond the stock of one product');
 
 -- Control rows: stamped by the database; an earlier connection's row with this pid is purged.
