@@ -1222,17 +1222,8 @@ bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
                 decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
             const int d = decimales_.toInt();
             CANTIDAD->setMaxLength(16 - (5 - d) - (d == 0 ? 1 : 0));
-            const QChar tecleada = tecla->text().at(0);
-            QChar c = tecleada;
-            if (c.isPrint()) {
-                Valida_numero(CANTIDAD, c, d);
-                if (c.isNull())
-                    return true;
-                if (c != tecleada) {   // a comma typed as the decimal point
-                    CANTIDAD->insert(QString(c));
-                    return true;
-                }
-            }
+            if (Tecla_numero(CANTIDAD, *tecla, {.decimales = d}))
+                return true;
         }
         // The numeric keypad types into the quantity box from any control but the grid and it.
         const bool teclado = (tecla->modifiers() & Qt::KeypadModifier)

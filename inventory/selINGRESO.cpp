@@ -430,26 +430,14 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The bonus takes the current product's quantity decimals, the cost ten; neither a sign.
     if (evento->type() == QEvent::KeyPress && (objeto == BONO || objeto == COSTO)) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const QChar tecleada = tecla->text().at(0);
-            QChar c = tecleada;
-            if (c.isPrint()) {
-                if (objeto == BONO) {
-                    const int d = Decimales_actuales();
-                    BONO->setMaxLength(d > 0 ? 11 + d : 10);
-                    Valida_numero(BONO, c, d);
-                } else {
-                    Valida_numero(COSTO, c, 10);
-                }
-                if (c.isNull())
-                    return true;
-                if (c != tecleada) {   // a comma typed as the decimal point
-                    static_cast<QLineEdit*>(objeto)->insert(QString(c));
-                    return true;
-                }
-            }
+        const auto& tecla = *static_cast<QKeyEvent*>(evento);
+        int d = 10;
+        if (objeto == BONO && !tecla.text().isEmpty()) {
+            d = Decimales_actuales();
+            BONO->setMaxLength(d > 0 ? 11 + d : 10);
         }
+        if (Tecla_numero(static_cast<QLineEdit*>(objeto), tecla, {.decimales = d}))
+            return true;
     }
     return Forma_documento_inventario::eventFilter(objeto, evento);
 }

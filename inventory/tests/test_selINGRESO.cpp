@@ -139,8 +139,8 @@ TEST_F(FormaIngreso, SinDerechoDeCostos)
     EXPECT_FALSE(texto.contains(QStringLiteral("123.4567"))) << texto.toStdString();
 }
 
-// The boxes: the supplier takes digits only; the cost takes ten decimals, a comma as the point, and
-// is brought to them on leaving; the bonus takes the product's decimals; an empty bonus goes as 0,
+// The boxes: the supplier takes digits only; the cost takes ten decimals, a comma as the point (as
+// the quantity does), and is brought to them on leaving; the bonus takes the product's decimals; an empty bonus goes as 0,
 // an empty cost (with the right) stops the line.
 TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
 {
@@ -154,6 +154,9 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
     emit f.costo()->editingFinished();
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5000000000"));
+    QTest::keyClicks(f.cantidad(), QStringLiteral("3,5"));   // the template's box, the same rule
+    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("3.5"));
+    f.cantidad()->clear();
     f.producto()->setText(QStringLiteral("FRIJOL"));
     f.PRODUCTO_LostFocus();
     QTest::keyClicks(f.bono(), QStringLiteral("2.5"));
