@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,9 +102,10 @@ void selINGRESO::Al_cargar()
     Forma_documento_inventario::Al_cargar();
     Disponible(boton(QStringLiteral("Distribuir")), QStringLiteral("tmpDIVISION_IC"));
     connect(grid(), &Grid::botonPresionado, this, [this](int, int fila) { Imprime_linea(fila); });
-    connect(grid(), &Grid::dejaCelda, this, [this](int, int, int nuevaCol, int nuevaFila, bool*) {
-        if (nuevaCol == CANT_IMPRESION)
-            Cuenta_linea(nuevaFila);
+    // Every move into a count cell, also the first click into a grid that has no active cell yet.
+    connect(grid()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& actual) {
+        if (actual.isValid() && actual.column() + 1 == CANT_IMPRESION)
+            Cuenta_linea(actual.row() + 1);
     });
 }
 

@@ -198,8 +198,14 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
     f.cmdPrt_Click();   // empty boxes: the line just entered
     EXPECT_EQ(Impreso(), cuatro + cuatro);
 
-    // The line's own count: refused while empty, filled on entering the cell, rounded to even.
+    // The line's own count: filled on entering the cell, also as the first cell of the grid;
+    // refused while empty; rounded to even.
     Grid* g = f.grid();
+    ASSERT_EQ(g->columnaActiva(), 0);
+    g->ponCeldaActiva(selINGRESO::CANT_IMPRESION, 1);
+    EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1), QStringLiteral("4.00"));
+    g->ponTexto(selINGRESO::CANT_IMPRESION, 1, QString());
+    g->ponCeldaActiva(1, 1);
     f.Imprime_linea(1);
     EXPECT_EQ(Textos(), MENSAJE_ETIQUETA_SIN_CANTIDAD_LINEA);
     EXPECT_EQ(g->columnaActiva(), selINGRESO::CANT_IMPRESION);
