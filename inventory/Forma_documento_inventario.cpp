@@ -217,7 +217,10 @@ void Forma_documento_inventario::Diseno()
     connect(ESTADO, &QComboBox::currentIndexChanged, this, [this] { Estado_click(); });
     encabezado->addWidget(Etiqueta(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
     encabezado->addWidget(ESTADO, fila++, 1);
-    capaMarco->addLayout(encabezado);
+    // The audit frame beside the header, not below it: the grid keeps the window's height.
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addLayout(encabezado, 1);
+    capaMarco->addLayout(cabecera);
 
     auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
     frmAUDIT->setObjectName(QStringLiteral("frmAUDIT"));
@@ -231,7 +234,7 @@ void Forma_documento_inventario::Diseno()
         audit_[i] = Etiqueta(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
         capaAudit->addWidget(audit_[i], 1 + i % 2, 1 + i / 2);
     }
-    capaMarco->addWidget(frmAUDIT);
+    cabecera->addWidget(frmAUDIT, 0, Qt::AlignBottom);
 
     auto* frmDET = new QGroupBox(QStringLiteral("Detalle del movimiento"), Mantenimiento);
     frmDET->setObjectName(QStringLiteral("frmDET"));

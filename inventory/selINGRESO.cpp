@@ -151,7 +151,7 @@ void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     BONO->setMaxLength(16);
     BONO->setAlignment(Qt::AlignRight);
     capa->addWidget(Etiqueta(QStringLiteral("Bonif :"), QStringLiteral("lblBONO")), fila, 0);
-    capa->addWidget(BONO, fila++, 2);
+    capa->addWidget(BONO, fila, 2);
     COSTO = new QLineEdit;
     COSTO->setObjectName(QStringLiteral("COSTO"));
     COSTO->setMaxLength(21);
@@ -160,9 +160,13 @@ void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     cmdPrt = new QPushButton(TEXTO_BOTON);
     cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
     cmdPrt->setToolTip(QStringLiteral("Imprime las etiquetas del producto"));
-    capa->addWidget(lblCOSTO, fila, 0);
-    capa->addWidget(COSTO, fila, 2);
-    capa->addWidget(cmdPrt, fila++, 3, Qt::AlignLeft);
+    // The cost and the label button share the bonus's row: the grid below keeps the room.
+    auto* costo = new QHBoxLayout;
+    costo->addWidget(lblCOSTO);
+    costo->addWidget(COSTO);
+    costo->addWidget(cmdPrt);
+    costo->addStretch(1);
+    capa->addLayout(costo, fila++, 3);
     Caja_selecciona(BONO);
     Caja_selecciona(COSTO);
     connect(BONO, &QLineEdit::editingFinished, this, [this] { Redondea_texto(BONO, Decimales_actuales(), true); });
