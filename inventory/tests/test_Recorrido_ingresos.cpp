@@ -88,10 +88,11 @@ protected:
         guion().mostrados.clear();
     }
     // A pick list's step: the row whose first cell is `codigo` chosen and accepted.
-    static void Elige_en_lista(const QString& codigo, QStringList* filas = nullptr)
+    static void Elige_en_lista(const QString& codigo, const QString& captura, QStringList* filas = nullptr)
     {
-        guion().modales << [codigo, filas](QDialog& d) {
+        guion().modales << [codigo, captura, filas](QDialog& d) {
             auto& l = static_cast<Lista_seleccion&>(d);
+            Captura(&l, captura);
             int elegida = 0;
             for (int f = 1; f <= l.lista()->cuenta(); ++f) {
                 const QString fila = l.lista()->texto(f, 1).trimmed();
@@ -170,7 +171,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Agregando"));
     EXPECT_EQ(forma->numero()->text(), QStringLiteral("131"));
     QStringList proveedores;
-    Elige_en_lista(QStringLiteral("3"), &proveedores);
+    Elige_en_lista(QStringLiteral("3"), QStringLiteral("02_lista_proveedores"), &proveedores);
     forma->CONLIS(2);
     EXPECT_EQ(proveedores, (QStringList{"1", "2", "3"}));
     EXPECT_EQ(forma->proveedor()->text(), QStringLiteral("3"));
@@ -195,10 +196,12 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
 
     // Milk from the product pick list into the Mixco warehouse; the pick takes the line at once.
     Entrada(forma, QStringLiteral("B02"), QStringLiteral("P-01"), QStringLiteral("4"), QString(), QStringLiteral("110"));
-    Elige_en_lista(QStringLiteral("LEC001"));
+    QStringList productos;
+    Elige_en_lista(QStringLiteral("LEC001"), QStringLiteral("04_lista_productos"), &productos);
     forma->CONLIS(0);
     Sin_mensajes();
     Procesa();
+    EXPECT_TRUE(productos.contains(QStringLiteral("ARR001"))) << productos.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Lineas(forma), "ARR001|FAR|10|1|87.5000000000|875.0000000000|B01|A-01"
                              " / LEC001|CJ12|4|0|110.0000000000|440.0000000000|B02|P-01");
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_PRODUCTO) || '='"
