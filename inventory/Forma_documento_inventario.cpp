@@ -71,6 +71,28 @@ QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
     return l;
 }
 
+// The widgets that Tab reaches in a layout, row by row and left to right, nested layouts included.
+void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* rejilla = qobject_cast<QGridLayout*>(capa);
+    for (int i = 0; i < capa->count(); ++i) {
+        int fila = 0, col = i, filas = 0, cols = 0;
+        if (rejilla)
+            rejilla->getItemPosition(i, &fila, &col, &filas, &cols);
+        items.append({{fila, col}, capa->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [posicion, item] : std::as_const(items)) {
+        if (QWidget* w = item->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                campos << w;
+        } else if (QLayout* anidada = item->layout()) {
+            Campos_tabulacion(anidada, campos);
+        }
+    }
+}
+
 } // namespace
 
 Forma_documento_inventario::Forma_documento_inventario(const QString& nombre, Descripcion descripcion, QWidget* padre)
@@ -281,6 +303,12 @@ void Forma_documento_inventario::Diseno()
     Controles_linea(entrada, filaDet, false);
     entrada->setColumnStretch(3, 1);
     capaDet->addLayout(entrada);
+    // The member's fields join Tab's order where they stand, not after the template's own.
+    QList<QWidget*> campos;
+    Campos_tabulacion(encabezado, campos);
+    Campos_tabulacion(entrada, campos);
+    for (int i = 1; i < campos.size(); ++i)
+        setTabOrder(campos.at(i - 1), campos.at(i));
     Caja_mayusculas(PRODUCTO);
     Caja_mayusculas(UM);
     Caja_selecciona(PRODUCTO);
@@ -1224,7 +1252,7 @@ bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
             if (decimales_.isEmpty())
                 decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
             const int d = decimales_.toInt();
-            CANTIDAD->setMaxLength(16 - (5 - d) - (d == 0 ? 1 : 0));
+            Largo_maximo(CANTIDAD, 16 - (5 - d) - (d == 0 ? 1 : 0));
             if (Tecla_numero(CANTIDAD, *tecla, {.decimales = d}))
                 return true;
         }

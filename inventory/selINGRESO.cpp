@@ -440,7 +440,7 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
         int d = 10;
         if (objeto == BONO && !tecla.text().isEmpty()) {
             d = Decimales_actuales();
-            BONO->setMaxLength(d > 0 ? 11 + d : 10);
+            Largo_maximo(BONO, d > 0 ? 11 + d : 10);
         }
         if (Tecla_numero(static_cast<QLineEdit*>(objeto), tecla, {.decimales = d}))
             return true;

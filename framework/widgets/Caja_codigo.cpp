@@ -119,6 +119,21 @@ bool Tecla_numero(QLineEdit* caja, const QKeyEvent& tecla, const ReglaNumero& re
     return true;
 }
 
+void Largo_maximo(QLineEdit* caja, int largo)
+{
+    if (caja->maxLength() == largo)
+        return;
+    const int inicio = caja->selectionStart();
+    const int seleccion = caja->selectedText().size();
+    const int cursor = caja->cursorPosition();
+    caja->setMaxLength(largo);
+    if (inicio >= 0 && seleccion > 0)
+        caja->setSelection(inicio == cursor ? qMin(inicio + seleccion, caja->text().size()) : inicio,
+                           inicio == cursor ? -seleccion : seleccion);
+    else
+        caja->setCursorPosition(qMin(cursor, caja->text().size()));
+}
+
 void Caja_mayusculas(QLineEdit* caja)
 {
     new Filtro_caja(caja, Filtro_caja::Clase::Mayusculas);

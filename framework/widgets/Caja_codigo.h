@@ -23,6 +23,9 @@ void Caja_numero(QLineEdit* caja, const ReglaNumero& regla);
 // False lets the box type it. For boxes whose rule changes from key to key (the decimals of the
 // current product).
 bool Tecla_numero(QLineEdit* caja, const QKeyEvent& tecla, const ReglaNumero& regla);
+// Sets a box's maximum length keeping its selection and cursor, which QLineEdit would drop (a key
+// typed over the selected text must replace it); nothing when the length is already that.
+void Largo_maximo(QLineEdit* caja, int largo);
 // Entering the box selects its whole text.
 void Caja_selecciona(QLineEdit* caja);
 

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include "BaseDatosPrueba.h"
 #include "Datamax_archivo.h"
@@ -181,14 +182,25 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     Captura(menu.get(), QStringLiteral("02_nuevo_proveedor"));
 
     // Rice typed by its code into the central warehouse with a bonus; Enter takes the line and saves.
-    Entrada(forma, QStringLiteral("B01"), QStringLiteral("A-01"), QStringLiteral("10"), QStringLiteral("1"),
-            QStringLiteral("87.5"));
-    forma->producto()->setText(QStringLiteral("ARR001"));
-    forma->PRODUCTO_LostFocus();
+    Entrada(forma, QStringLiteral("B01"), QStringLiteral("A-01"), QString(), QString(), QString());
+    forma->producto()->setFocus();
+    QTest::keyClicks(forma->producto(), QStringLiteral("arr001"));
+    QTest::keyClick(forma->producto(), Qt::Key_Tab);
+    EXPECT_EQ(forma->producto()->text(), QStringLiteral("ARR001"));
     EXPECT_EQ(forma->unidad()->text(), QStringLiteral("FAR"));
+    EXPECT_EQ(forma->cantidad()->text(), QStringLiteral("1"));
     EXPECT_EQ(forma->descripcionProducto()->text().toStdString(), "Arroz blanco precocido, bolsa de 1 libra");
+    // Tab from box to box, each typed over (the whole text is selected on entering).
+    EXPECT_EQ(QApplication::focusWidget(), forma->unidad());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (auto [caja, texto] : {std::pair{forma->cantidad(), "10"}, std::pair{forma->bono(), "1"}, std::pair{forma->costo(), "87,5"}}) {
+        EXPECT_EQ(QApplication::focusWidget(), caja) << texto;
+        QTest::keyClicks(caja, QString::fromLatin1(texto));
+        QTest::keyClick(caja, Qt::Key_Tab);
+    }
+    EXPECT_EQ(forma->costo()->text(), QStringLiteral("87.5000000000"));
     Captura(menu.get(), QStringLiteral("03_linea_escrita"));
-    forma->Aceptar();
+    QTest::keyClick(forma->costo(), Qt::Key_Return);
     Sin_mensajes();
     Procesa();
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));

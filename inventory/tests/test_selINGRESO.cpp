@@ -159,6 +159,14 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     f.cantidad()->clear();
     f.producto()->setText(QStringLiteral("FRIJOL"));
     f.PRODUCTO_LostFocus();
+    // A number typed over the selected text replaces it, though each key sets the box's length.
+    for (QLineEdit* caja : {f.cantidad(), f.bono()}) {
+        caja->setText(QStringLiteral("1"));
+        caja->selectAll();
+        QTest::keyClicks(caja, QStringLiteral("10"));
+        EXPECT_EQ(caja->text(), QStringLiteral("10")) << caja->objectName().toStdString();
+        caja->clear();
+    }
     QTest::keyClicks(f.bono(), QStringLiteral("2.5"));
     EXPECT_EQ(f.bono()->text(), QStringLiteral("25"));   // no decimals for this product
     f.bono()->clear();
