@@ -162,6 +162,8 @@ void Forma_documento_inventario::Diseno()
     capaSeleccion_ = new QFormLayout;
     Controles_seleccion(capaSeleccion_);
     TIPO = new QComboBox(izquierda);
+    TIPO->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    TIPO->setMinimumContentsLength(12);
     TIPO->setObjectName(QStringLiteral("TIPO"));
     capaSeleccion_->addRow(Etiqueta(d_.etiquetaTipo, QStringLiteral("lblTIPO"), izquierda), TIPO);
     capaIzquierda->addLayout(capaSeleccion_);
@@ -275,6 +277,8 @@ void Forma_documento_inventario::Diseno()
     PRODUCTO->setObjectName(QStringLiteral("PRODUCTO"));
     PRODUCTO->setMaxLength(30);
     desPRODUCTO = Etiqueta(QString(), QStringLiteral("desPRODUCTO"), frmDET);
+    // A long description is cut at the frame's edge instead of widening the window.
+    desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     conlis_ << Icono_lista(frmDET) << Icono_lista(frmDET);
     conlis_[0]->setObjectName(QStringLiteral("CONLIS_0"));
     conlis_[1]->setObjectName(QStringLiteral("CONLIS_1"));

@@ -118,6 +118,7 @@ void selINGRESO::Controles_encabezado(QGridLayout* capa, int& fila)
     CODIGO_PROVEEDOR->setMaxLength(10);
     CODIGO_PROVEEDOR->setAlignment(Qt::AlignRight);
     desPROVEEDOR = Etiqueta(QString(), QStringLiteral("desPROVEEDOR"));
+    desPROVEEDOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     conlisProveedor_ = Icono_lista();
     conlisProveedor_->setObjectName(QStringLiteral("CONLIS_2"));
     auto* etiqueta = Etiqueta(QStringLiteral("Proveedor :"), QStringLiteral("lblCODIGO_PROVEEDOR"));
