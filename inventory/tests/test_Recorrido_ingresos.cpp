@@ -254,6 +254,7 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_INGRESO FROM IN_INGRESO_ENC WHERE NUMERO_INGRESO = 131"
                                    " AND CODIGO_TIPO_INGRESO = 'LOC'")),
               QStringLiteral("A"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('TLE')")), QStringLiteral("0"));
     ASSERT_EQ(guion().impresiones.size(), 4);
     Guarda_pdfs(guion().impresiones, QStringLiteral("06_autorizado"));
     const QString ingreso = Texto_pdf(guion().impresiones.first());
