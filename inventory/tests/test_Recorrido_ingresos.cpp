@@ -206,6 +206,21 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->marco()->title(), QStringLiteral("Modificando"));
     EXPECT_EQ(forma->numero()->text(), QStringLiteral("131"));
 
+    // The unit list of a typed product offers its units; cancelled, nothing is taken.
+    forma->producto()->setText(QStringLiteral("LEC001"));
+    QStringList unidades;
+    guion().modales << [&unidades](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        for (int f = 1; f <= l.lista()->cuenta(); ++f)
+            unidades << l.lista()->texto(f, 1).trimmed();
+        l.botonCancelar()->trigger();
+    };
+    forma->CONLIS(1);
+    EXPECT_EQ(unidades, (QStringList{"CJ12", "UNI"}));
+    EXPECT_EQ(forma->grid()->filas(), 1);
+    forma->producto()->clear();
+    Sin_mensajes();
+
     // Milk from the product pick list into the Mixco warehouse; the pick takes the line at once.
     Entrada(forma, QStringLiteral("B02"), QStringLiteral("P-01"), QStringLiteral("4"), QString(), QStringLiteral("110"));
     QStringList productos;
