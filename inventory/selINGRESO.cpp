@@ -122,12 +122,14 @@ void selINGRESO::Controles_encabezado(QGridLayout* capa, int& fila)
     conlisProveedor_ = Icono_lista();
     conlisProveedor_->setObjectName(QStringLiteral("CONLIS_2"));
     auto* etiqueta = Etiqueta(QStringLiteral("Proveedor :"), QStringLiteral("lblCODIGO_PROVEEDOR"));
+    // Ten digits wide; the name takes the rest of the row.
+    CODIGO_PROVEEDOR->setMaximumWidth(CODIGO_PROVEEDOR->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 + 12);
     auto* caja = new QHBoxLayout;
     caja->addWidget(CODIGO_PROVEEDOR);
     caja->addWidget(conlisProveedor_);
+    caja->addWidget(desPROVEEDOR, 1);
     capa->addWidget(etiqueta, fila, 0);
-    capa->addLayout(caja, fila, 1);
-    capa->addWidget(desPROVEEDOR, fila++, 2, 1, 3);
+    capa->addLayout(caja, fila++, 1, 1, 4);
     // Digits only, up to the long-integer limit.
     Caja_numero(CODIGO_PROVEEDOR, {.esLong = true});
     Caja_selecciona(CODIGO_PROVEEDOR);
