@@ -71,6 +71,28 @@ QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
     return l;
 }
 
+// The widgets that Tab reaches in a layout, row by row and left to right, nested layouts included.
+void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* rejilla = qobject_cast<QGridLayout*>(capa);
+    for (int i = 0; i < capa->count(); ++i) {
+        int fila = 0, col = i, filas = 0, cols = 0;
+        if (rejilla)
+            rejilla->getItemPosition(i, &fila, &col, &filas, &cols);
+        items.append({{fila, col}, capa->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [posicion, item] : std::as_const(items)) {
+        if (QWidget* w = item->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                campos << w;
+        } else if (QLayout* anidada = item->layout()) {
+            Campos_tabulacion(anidada, campos);
+        }
+    }
+}
+
 } // namespace
 
 Forma_documento_inventario::Forma_documento_inventario(const QString& nombre, Descripcion descripcion, QWidget* padre)
@@ -140,6 +162,8 @@ void Forma_documento_inventario::Diseno()
     capaSeleccion_ = new QFormLayout;
     Controles_seleccion(capaSeleccion_);
     TIPO = new QComboBox(izquierda);
+    TIPO->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    TIPO->setMinimumContentsLength(12);
     TIPO->setObjectName(QStringLiteral("TIPO"));
     capaSeleccion_->addRow(Etiqueta(d_.etiquetaTipo, QStringLiteral("lblTIPO"), izquierda), TIPO);
     capaIzquierda->addLayout(capaSeleccion_);
@@ -220,7 +244,10 @@ void Forma_documento_inventario::Diseno()
     // The free width goes after the date pattern, which so stays beside the pickers (beside the
     // document date when the accounting date is hidden).
     encabezado->setColumnStretch(5, 1);
-    capaMarco->addLayout(encabezado);
+    // The audit frame beside the header, not below it: the grid keeps the window's height.
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addLayout(encabezado, 1);
+    capaMarco->addLayout(cabecera);
 
     auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
     frmAUDIT->setObjectName(QStringLiteral("frmAUDIT"));
@@ -234,7 +261,7 @@ void Forma_documento_inventario::Diseno()
         audit_[i] = Etiqueta(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
         capaAudit->addWidget(audit_[i], 1 + i % 2, 1 + i / 2);
     }
-    capaMarco->addWidget(frmAUDIT);
+    cabecera->addWidget(frmAUDIT, 0, Qt::AlignBottom);
 
     auto* frmDET = new QGroupBox(QStringLiteral("Detalle del movimiento"), Mantenimiento);
     frmDET->setObjectName(QStringLiteral("frmDET"));
@@ -253,6 +280,8 @@ void Forma_documento_inventario::Diseno()
     PRODUCTO->setObjectName(QStringLiteral("PRODUCTO"));
     PRODUCTO->setMaxLength(30);
     desPRODUCTO = Etiqueta(QString(), QStringLiteral("desPRODUCTO"), frmDET);
+    // A long description is cut at the frame's edge instead of widening the window.
+    desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     conlis_ << Icono_lista(frmDET) << Icono_lista(frmDET);
     conlis_[0]->setObjectName(QStringLiteral("CONLIS_0"));
     conlis_[1]->setObjectName(QStringLiteral("CONLIS_1"));
@@ -287,6 +316,12 @@ void Forma_documento_inventario::Diseno()
     desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     entrada->setColumnStretch(3, 1);
     capaDet->addLayout(entrada);
+    // The member's fields join Tab's order where they stand, not after the template's own.
+    QList<QWidget*> campos;
+    Campos_tabulacion(encabezado, campos);
+    Campos_tabulacion(entrada, campos);
+    for (int i = 1; i < campos.size(); ++i)
+        setTabOrder(campos.at(i - 1), campos.at(i));
     Caja_mayusculas(PRODUCTO);
     Caja_mayusculas(UM);
     Caja_selecciona(PRODUCTO);
@@ -1230,18 +1265,9 @@ bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
             if (decimales_.isEmpty())
                 decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
             const int d = decimales_.toInt();
-            CANTIDAD->setMaxLength(16 - (5 - d) - (d == 0 ? 1 : 0));
-            const QChar tecleada = tecla->text().at(0);
-            QChar c = tecleada;
-            if (c.isPrint()) {
-                Valida_numero(CANTIDAD, c, d);
-                if (c.isNull())
-                    return true;
-                if (c != tecleada) {   // a comma typed as the decimal point
-                    CANTIDAD->insert(QString(c));
-                    return true;
-                }
-            }
+            Largo_maximo(CANTIDAD, 16 - (5 - d) - (d == 0 ? 1 : 0));
+            if (Tecla_numero(CANTIDAD, *tecla, {.decimales = d}))
+                return true;
         }
         // The numeric keypad types into the quantity box from any control but the grid and it.
         const bool teclado = (tecla->modifiers() & Qt::KeypadModifier)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,9 +102,10 @@ void selINGRESO::Al_cargar()
     Forma_documento_inventario::Al_cargar();
     Disponible(boton(QStringLiteral("Distribuir")), QStringLiteral("tmpDIVISION_IC"));
     connect(grid(), &Grid::botonPresionado, this, [this](int, int fila) { Imprime_linea(fila); });
-    connect(grid(), &Grid::dejaCelda, this, [this](int, int, int nuevaCol, int nuevaFila, bool*) {
-        if (nuevaCol == CANT_IMPRESION)
-            Cuenta_linea(nuevaFila);
+    // Every move into a count cell, also the first click into a grid that has no active cell yet.
+    connect(grid()->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& actual) {
+        if (actual.isValid() && actual.column() + 1 == CANT_IMPRESION)
+            Cuenta_linea(actual.row() + 1);
     });
 }
 
@@ -116,15 +118,18 @@ void selINGRESO::Controles_encabezado(QGridLayout* capa, int& fila)
     CODIGO_PROVEEDOR->setMaxLength(10);
     CODIGO_PROVEEDOR->setAlignment(Qt::AlignRight);
     desPROVEEDOR = Etiqueta(QString(), QStringLiteral("desPROVEEDOR"));
+    desPROVEEDOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     conlisProveedor_ = Icono_lista();
     conlisProveedor_->setObjectName(QStringLiteral("CONLIS_2"));
     auto* etiqueta = Etiqueta(QStringLiteral("Proveedor :"), QStringLiteral("lblCODIGO_PROVEEDOR"));
+    // Ten digits wide; the name takes the rest of the row.
+    CODIGO_PROVEEDOR->setMaximumWidth(CODIGO_PROVEEDOR->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 + 12);
     auto* caja = new QHBoxLayout;
     caja->addWidget(CODIGO_PROVEEDOR);
     caja->addWidget(conlisProveedor_);
+    caja->addWidget(desPROVEEDOR, 1);
     capa->addWidget(etiqueta, fila, 0);
-    capa->addLayout(caja, fila, 1);
-    capa->addWidget(desPROVEEDOR, fila++, 2, 1, 3);
+    capa->addLayout(caja, fila++, 1, 1, 4);
     // Digits only, up to the long-integer limit.
     Caja_numero(CODIGO_PROVEEDOR, {.esLong = true});
     Caja_selecciona(CODIGO_PROVEEDOR);
@@ -149,7 +154,7 @@ void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     BONO->setMaxLength(16);
     BONO->setAlignment(Qt::AlignRight);
     capa->addWidget(Etiqueta(QStringLiteral("Bonif :"), QStringLiteral("lblBONO")), fila, 0);
-    capa->addWidget(BONO, fila++, 2);
+    capa->addWidget(BONO, fila, 2);
     COSTO = new QLineEdit;
     COSTO->setObjectName(QStringLiteral("COSTO"));
     COSTO->setMaxLength(21);
@@ -158,9 +163,13 @@ void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     cmdPrt = new QPushButton(TEXTO_BOTON);
     cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
     cmdPrt->setToolTip(QStringLiteral("Imprime las etiquetas del producto"));
-    capa->addWidget(lblCOSTO, fila, 0);
-    capa->addWidget(COSTO, fila, 2);
-    capa->addWidget(cmdPrt, fila++, 3, Qt::AlignLeft);
+    // The cost and the label button share the bonus's row: the grid below keeps the room.
+    auto* costo = new QHBoxLayout;
+    costo->addWidget(lblCOSTO);
+    costo->addWidget(COSTO);
+    costo->addWidget(cmdPrt);
+    costo->addStretch(1);
+    capa->addLayout(costo, fila++, 3);
     Caja_selecciona(BONO);
     Caja_selecciona(COSTO);
     connect(BONO, &QLineEdit::editingFinished, this, [this] { Redondea_texto(BONO, Decimales_actuales(), true); });
@@ -430,26 +439,14 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The bonus takes the current product's quantity decimals, the cost ten; neither a sign.
     if (evento->type() == QEvent::KeyPress && (objeto == BONO || objeto == COSTO)) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            const QChar tecleada = tecla->text().at(0);
-            QChar c = tecleada;
-            if (c.isPrint()) {
-                if (objeto == BONO) {
-                    const int d = Decimales_actuales();
-                    BONO->setMaxLength(d > 0 ? 11 + d : 10);
-                    Valida_numero(BONO, c, d);
-                } else {
-                    Valida_numero(COSTO, c, 10);
-                }
-                if (c.isNull())
-                    return true;
-                if (c != tecleada) {   // a comma typed as the decimal point
-                    static_cast<QLineEdit*>(objeto)->insert(QString(c));
-                    return true;
-                }
-            }
+        const auto& tecla = *static_cast<QKeyEvent*>(evento);
+        int d = 10;
+        if (objeto == BONO && !tecla.text().isEmpty()) {
+            d = Decimales_actuales();
+            Largo_maximo(BONO, d > 0 ? 11 + d : 10);
         }
+        if (Tecla_numero(static_cast<QLineEdit*>(objeto), tecla, {.decimales = d}))
+            return true;
     }
     return Forma_documento_inventario::eventFilter(objeto, evento);
 }

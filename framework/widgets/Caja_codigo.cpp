@@ -75,12 +75,10 @@ private:
             return false;
         if (!editable())
             return false;
+        if (clase_ == Clase::Numero)
+            return Tecla_numero(caja_, *k, regla);
         QChar c = texto.at(0);
-        if (clase_ == Clase::Mayusculas)
-            Mayuscula_tecla(c);
-        else
-            Valida_numero(caja_, c, regla.decimales, regla.esLong, regla.esInteger, regla.esByte, regla.permiteMenos,
-                          regla.esPorcentaje);
+        Mayuscula_tecla(c);
         if (c.isNull())
             return true;
         if (c == texto.at(0))
@@ -104,6 +102,37 @@ QLabel* Icono(const QString& clave, const QString& ayuda, QWidget* padre)
 }
 
 } // namespace
+
+bool Tecla_numero(QLineEdit* caja, const QKeyEvent& tecla, const ReglaNumero& regla)
+{
+    const QString texto = tecla.text();
+    if (texto.size() != 1 || !texto.at(0).isPrint() || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    QChar c = texto.at(0);
+    Valida_numero(caja, c, regla.decimales, regla.esLong, regla.esInteger, regla.esByte, regla.permiteMenos,
+                  regla.esPorcentaje);
+    if (c.isNull())
+        return true;
+    if (c == texto.at(0))
+        return false;
+    caja->insert(QString(c));
+    return true;
+}
+
+void Largo_maximo(QLineEdit* caja, int largo)
+{
+    if (caja->maxLength() == largo)
+        return;
+    const int inicio = caja->selectionStart();
+    const int seleccion = caja->selectedText().size();
+    const int cursor = caja->cursorPosition();
+    caja->setMaxLength(largo);
+    if (inicio >= 0 && seleccion > 0)
+        caja->setSelection(inicio == cursor ? qMin(inicio + seleccion, caja->text().size()) : inicio,
+                           inicio == cursor ? -seleccion : seleccion);
+    else
+        caja->setCursorPosition(qMin(cursor, caja->text().size()));
+}
 
 void Caja_mayusculas(QLineEdit* caja)
 {

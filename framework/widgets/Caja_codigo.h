@@ -8,6 +8,7 @@
 
 #include "Manejo_Texto.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -17,6 +18,14 @@ void Caja_mayusculas(QLineEdit* caja);
 // Typed characters go through the numeric key filter (Valida_numero) with the rule; with
 // decimals, leaving the box brings its text to them (an empty box becomes zero).
 void Caja_numero(QLineEdit* caja, const ReglaNumero& regla);
+// One key typed in a numeric box, through the numeric key filter with the rule: True when the key
+// was taken here (refused after a beep, or typed changed, as a comma typed as the decimal point);
+// False lets the box type it. For boxes whose rule changes from key to key (the decimals of the
+// current product).
+bool Tecla_numero(QLineEdit* caja, const QKeyEvent& tecla, const ReglaNumero& regla);
+// Sets a box's maximum length keeping its selection and cursor, which QLineEdit would drop (a key
+// typed over the selected text must replace it); nothing when the length is already that.
+void Largo_maximo(QLineEdit* caja, int largo);
 // Entering the box selects its whole text.
 void Caja_selecciona(QLineEdit* caja);
 

@@ -139,8 +139,8 @@ TEST_F(FormaIngreso, SinDerechoDeCostos)
     EXPECT_FALSE(texto.contains(QStringLiteral("123.4567"))) << texto.toStdString();
 }
 
-// The boxes: the supplier takes digits only; the cost takes ten decimals, a comma as the point, and
-// is brought to them on leaving; the bonus takes the product's decimals; an empty bonus goes as 0,
+// The boxes: the supplier takes digits only; the cost takes ten decimals, a comma as the point (as
+// the quantity does), and is brought to them on leaving; the bonus takes the product's decimals; an empty bonus goes as 0,
 // an empty cost (with the right) stops the line.
 TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
 {
@@ -154,8 +154,19 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
     emit f.costo()->editingFinished();
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5000000000"));
+    QTest::keyClicks(f.cantidad(), QStringLiteral("3,5"));   // the template's box, the same rule
+    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("3.5"));
+    f.cantidad()->clear();
     f.producto()->setText(QStringLiteral("FRIJOL"));
     f.PRODUCTO_LostFocus();
+    // A number typed over the selected text replaces it, though each key sets the box's length.
+    for (QLineEdit* caja : {f.cantidad(), f.bono()}) {
+        caja->setText(QStringLiteral("1"));
+        caja->selectAll();
+        QTest::keyClicks(caja, QStringLiteral("10"));
+        EXPECT_EQ(caja->text(), QStringLiteral("10")) << caja->objectName().toStdString();
+        caja->clear();
+    }
     QTest::keyClicks(f.bono(), QStringLiteral("2.5"));
     EXPECT_EQ(f.bono()->text(), QStringLiteral("25"));   // no decimals for this product
     f.bono()->clear();
@@ -195,8 +206,14 @@ TEST_F(FormaIngreso, EtiquetasAArchivo)
     f.cmdPrt_Click();   // empty boxes: the line just entered
     EXPECT_EQ(Impreso(), cuatro + cuatro);
 
-    // The line's own count: refused while empty, filled on entering the cell, rounded to even.
+    // The line's own count: filled on entering the cell, also as the first cell of the grid;
+    // refused while empty; rounded to even.
     Grid* g = f.grid();
+    ASSERT_EQ(g->columnaActiva(), 0);
+    g->ponCeldaActiva(selINGRESO::CANT_IMPRESION, 1);
+    EXPECT_EQ(g->texto(selINGRESO::CANT_IMPRESION, 1), QStringLiteral("4.00"));
+    g->ponTexto(selINGRESO::CANT_IMPRESION, 1, QString());
+    g->ponCeldaActiva(1, 1);
     f.Imprime_linea(1);
     EXPECT_EQ(Textos(), MENSAJE_ETIQUETA_SIN_CANTIDAD_LINEA);
     EXPECT_EQ(g->columnaActiva(), selINGRESO::CANT_IMPRESION);

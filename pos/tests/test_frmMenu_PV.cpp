@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "Barra_opciones.h"
+#include "Catalogo_iconos.h"
 #include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
@@ -354,4 +355,10 @@ TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     EXPECT_TRUE(guion().mostrados.isEmpty());
     ASSERT_TRUE(Revierte_transaccion());
+}
+
+TEST(IconosPV, UnIconoPorHerramienta)
+{
+    for (const Herramienta& h : Tabla_QEV_PV().herramientas)
+        EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QToolBar>
 
 #include "BaseDatosPrueba.h"
@@ -60,4 +63,36 @@ TEST_F(CatalogoIconos, ImagenBotonPasaLaClaveAMayusculas)
     Imagen_boton(dos, desconocida);
     EXPECT_EQ(desconocida, QStringLiteral("ZZ"));
     EXPECT_EQ(Imagen(dos->icon()), Imagen(Icono(QStringLiteral("B_SERIE"))));
+}
+
+// Every image key that the programs' sources name (the numbered "CUSTOM" images of the forms'
+// buttons, the keys given straight to Icono) has its picture. The main windows' tools are checked
+// by each program's own test against its tool table.
+TEST_F(CatalogoIconos, CadaClaveDeLosProgramasTieneImagen)
+{
+    const QString raiz = qEnvironmentVariable("QEV_SOURCE_DIR");
+    ASSERT_FALSE(raiz.isEmpty());
+    const QRegularExpression claves(QStringLiteral(R"re("(CUSTOM\d+)"|Icono\(QStringLiteral\("([A-Z0-9_]+)"\)\))re"));
+    QStringList usadas;
+    QDirIterator archivos(raiz, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    int leidos = 0;
+    while (archivos.hasNext()) {
+        const QString ruta = archivos.next();
+        const QString relativa = ruta.mid(raiz.size());
+        if (relativa.contains(QLatin1String("/tests/")) || relativa.startsWith(QLatin1String("/build"))
+            || relativa.startsWith(QLatin1String("/.")))
+            continue;
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
+        ++leidos;
+        const QString texto = QString::fromUtf8(archivo.readAll());
+        for (auto it = claves.globalMatch(texto); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString clave = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+            if (Icono(clave).isNull())
+                usadas << relativa + QStringLiteral(": ") + clave;
+        }
+    }
+    EXPECT_GT(leidos, 100);
+    EXPECT_TRUE(usadas.isEmpty()) << usadas.join(QLatin1Char('\n')).toStdString();
 }
