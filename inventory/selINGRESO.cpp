@@ -47,6 +47,7 @@ Forma_documento_inventario::Descripcion Descripcion_ingreso()
             .etiquetaUnidad = QStringLiteral("UM :"),
             .documento = QStringLiteral("ingreso"),
             .clase = QStringLiteral("IC"),
+            .documentoAutorizado = QStringLiteral("movimiento"),
             .imagenAutorizar = QStringLiteral("CUSTOM2"),
             .columnas = {.producto = selINGRESO::PRODUCTO_, .descripcion = selINGRESO::DESCRIPCION,
                          .unidad = selINGRESO::UM_, .cantidad = selINGRESO::INGRESO,

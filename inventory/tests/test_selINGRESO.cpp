@@ -2,6 +2,7 @@
 // a user without the cost right, the labels printed to a file, and an income over two warehouses
 // with a bonus authorised and printed with its movements.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -280,4 +281,38 @@ TEST_F(FormaIngreso, DosBodegasConBonificacionAutorizado)
               QStringLiteral("B1/ARROZ=48,B2/FRIJOL=10"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+}
+
+// An authorised income is refused for Eliminar and Modificar with the movements' wording.
+TEST_F(FormaIngreso, IngresoAutorizadoNoSeCambia)
+{
+    Datos(QStringLiteral("INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,"
+                         " CODIGO_PROVEEDOR, FECHA_INGRESO, ESTADO_INGRESO) VALUES ('E1', 'S1', 'ING', 7, 100, now(), 'A')"));
+    selINGRESO f;
+    Abre(f);
+    f.autorizado()->click();
+    ASSERT_EQ(f.lista()->cuenta(), 1);
+    for (const char* accion : {"Eliminar", "Modificar"}) {
+        guion().limpia();
+        f.Opciones_click(QString::fromLatin1(accion));
+        EXPECT_EQ(Textos(), QStringLiteral("El movimiento que desea %1 ya está autorizado, IMPOSIBLE EFECTUAR LA OPERACION")
+                                .arg(QString::fromLatin1(accion).toLower()));
+        EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+    }
+}
+
+// The header's checks stop the save in their order: the date, the supplier, the accounting date.
+TEST_F(FormaIngreso, EncabezadoRequeridoEnOrden)
+{
+    Datos(QStringLiteral("UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S'"));
+    selINGRESO f;
+    Abre(f);
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.Aceptar();
+    EXPECT_EQ(QApplication::focusWidget(), f.proveedor());
+    f.proveedor()->setText(QStringLiteral("100"));
+    f.Aceptar();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chkFECHA_CONTABILIDAD"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
 }
