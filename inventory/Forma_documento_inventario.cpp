@@ -561,7 +561,8 @@ void Forma_documento_inventario::ActualizaLista()
 {
     if (!cargada() || llenando_)
         return;
-    Define_Grid();
+    if (Grid_por_seleccion())
+        Define_Grid();
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();

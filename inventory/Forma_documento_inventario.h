@@ -143,6 +143,9 @@ protected:
     // --- Hooks: what is a member's own ---
     // Selectors above the type selector (the movements' warehouse).
     virtual void Controles_seleccion(QFormLayout* capa) { Q_UNUSED(capa); }
+    // Whether the grid's columns follow the selectors (the movements' quantity caption follows the
+    // type), so that refreshing the list defines them again first.
+    virtual bool Grid_por_seleccion() const { return true; }
     // Fills its selectors, the type selector included, each preselected from its setting; the
     // type selector's change refreshes the list (ActualizaLista).
     virtual void Llena_selectores() = 0;

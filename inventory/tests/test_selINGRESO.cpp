@@ -316,3 +316,17 @@ TEST_F(FormaIngreso, EncabezadoRequeridoEnOrden)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chkFECHA_CONTABILIDAD"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
 }
+
+// The grid is defined once: a state filter clicked keeps the widths the user gave the columns and
+// the cost right read at load.
+TEST_F(FormaIngreso, FiltroConservaLaGrid)
+{
+    selINGRESO f;
+    Abre(f);
+    f.grid()->ponAnchoColumna(selINGRESO::DESCRIPCION, 40);
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
+    f.autorizado()->click();
+    EXPECT_EQ(f.grid()->anchoColumna(selINGRESO::DESCRIPCION), 40);
+    EXPECT_FALSE(f.conCosto());
+    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
+}
