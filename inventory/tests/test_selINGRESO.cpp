@@ -151,6 +151,13 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     f.Opciones_click(QStringLiteral("Agregar"));
     QTest::keyClicks(f.proveedor(), QStringLiteral("1a0b0"));
     EXPECT_EQ(f.proveedor()->text(), QStringLiteral("100"));
+    // The supplier list opens from the box, not from its caption.
+    QTest::mouseDClick(f.findChild<QLabel*>(QStringLiteral("lblCODIGO_PROVEEDOR")), Qt::LeftButton);
+    EXPECT_EQ(guion().dialogosModales, 0);
+    guion().modales << [](QDialog& d) { d.reject(); };
+    QTest::mouseDClick(f.proveedor(), Qt::LeftButton);
+    EXPECT_EQ(guion().dialogosModales, 1);
+    EXPECT_EQ(f.proveedor()->text(), QStringLiteral("100"));
     QTest::keyClicks(f.costo(), QStringLiteral("12,5x"));
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
     emit f.costo()->editingFinished();
