@@ -561,7 +561,8 @@ void Forma_documento_inventario::ActualizaLista()
 {
     if (!cargada() || llenando_)
         return;
-    Define_Grid();
+    if (Grid_por_seleccion())
+        Define_Grid();
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();
@@ -807,7 +808,8 @@ void Forma_documento_inventario::Opciones_click(const QString& clave)
             return;
         }
         if (Estado_fila() == QLatin1String("A")) {
-            Mensaje_error(QStringLiteral("El ") + d_.documento + QStringLiteral(" que desea ") + accionTexto
+            const QString& documento = d_.documentoAutorizado.isEmpty() ? d_.documento : d_.documentoAutorizado;
+            Mensaje_error(QStringLiteral("El ") + documento + QStringLiteral(" que desea ") + accionTexto
                           + QStringLiteral(" ya está autorizado, IMPOSIBLE EFECTUAR LA OPERACION"));
             return;
         }
@@ -997,13 +999,13 @@ void Forma_documento_inventario::Aceptar()
     } else {
         if (Valida_requerido(FECHA))
             return;
+        if (!Valida_encabezado())
+            return;
         if (contable_ && !conFECHA_CONTABILIDAD->isChecked()) {
             QApplication::beep();
             conFECHA_CONTABILIDAD->setFocus();
             return;
         }
-        if (!Valida_encabezado())
-            return;
         if (!Linea_pendiente())
             return;
     }

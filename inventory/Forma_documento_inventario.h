@@ -56,6 +56,8 @@ public:
         QString documento;              // the document's word in the messages of Eliminar, Modificar and
                                         // the exchange ("El traslado que desea eliminar…"), "movimiento"
         QString clase;                  // the off-line exchange's document kind, "MI"
+        QString documentoAutorizado;    // the word of "El … que desea eliminar ya está autorizado…" when
+                                        // it is not `documento` (incomes keep the movements' "movimiento")
         QString imagenAutorizar = QStringLiteral("CUSTOM1");
         ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
         QString bloqueadas;             // grid columns locked in Agregar and Modificar ("1,2,3,5,")
@@ -141,6 +143,9 @@ protected:
     // --- Hooks: what is a member's own ---
     // Selectors above the type selector (the movements' warehouse).
     virtual void Controles_seleccion(QFormLayout* capa) { Q_UNUSED(capa); }
+    // Whether the grid's columns follow the selectors (the movements' quantity caption follows the
+    // type), so that refreshing the list defines them again first.
+    virtual bool Grid_por_seleccion() const { return true; }
     // Fills its selectors, the type selector included, each preselected from its setting; the
     // type selector's change refreshes the list (ActualizaLista).
     virtual void Llena_selectores() = 0;
@@ -172,7 +177,8 @@ protected:
     // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
     // "E", else "INVS".
     virtual QString Uso_producto() const;
-    // Header checks after the dates (the incomes' supplier): False stops the save.
+    // Header checks after the document date, before the accounting date (the incomes' supplier):
+    // False stops the save.
     virtual bool Valida_encabezado() { return true; }
     // Line checks after the product, unit and location (the incomes' warehouse, bonus and cost).
     virtual bool Valida_linea() { return true; }

@@ -47,6 +47,7 @@ Forma_documento_inventario::Descripcion Descripcion_ingreso()
             .etiquetaUnidad = QStringLiteral("UM :"),
             .documento = QStringLiteral("ingreso"),
             .clase = QStringLiteral("IC"),
+            .documentoAutorizado = QStringLiteral("movimiento"),
             .imagenAutorizar = QStringLiteral("CUSTOM2"),
             .columnas = {.producto = selINGRESO::PRODUCTO_, .descripcion = selINGRESO::DESCRIPCION,
                          .unidad = selINGRESO::UM_, .cantidad = selINGRESO::INGRESO,
@@ -124,16 +125,21 @@ void selINGRESO::Controles_encabezado(QGridLayout* capa, int& fila)
     auto* etiqueta = Etiqueta(QStringLiteral("Proveedor :"), QStringLiteral("lblCODIGO_PROVEEDOR"));
     // Ten digits wide; the name takes the rest of the row.
     CODIGO_PROVEEDOR->setMaximumWidth(CODIGO_PROVEEDOR->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 + 12);
+    // The list icon at the caption's right end, as the product's and the unit's.
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(etiqueta);
+    titulo->addStretch(1);
+    titulo->addWidget(conlisProveedor_);
     auto* caja = new QHBoxLayout;
     caja->addWidget(CODIGO_PROVEEDOR);
-    caja->addWidget(conlisProveedor_);
     caja->addWidget(desPROVEEDOR, 1);
-    capa->addWidget(etiqueta, fila, 0);
+    capa->addLayout(titulo, fila, 0);
     capa->addLayout(caja, fila++, 1, 1, 4);
     // Digits only, up to the long-integer limit.
     Caja_numero(CODIGO_PROVEEDOR, {.esLong = true});
     Caja_selecciona(CODIGO_PROVEEDOR);
-    Caja_lista(CODIGO_PROVEEDOR, {etiqueta, conlisProveedor_}, [this] { CONLIS(2); });
+    // The list opens from the box and the icon (not from the caption).
+    Caja_lista(CODIGO_PROVEEDOR, {conlisProveedor_}, [this] { CONLIS(2); });
     connect(CODIGO_PROVEEDOR, &QLineEdit::textChanged, this,
             [this](const QString& codigo) { desPROVEEDOR->setText(Nombre_proveedor(Empresa(), codigo)); });
 }

@@ -42,6 +42,8 @@ public:
 
 protected:
     void Al_cargar() override;
+    // The columns do not depend on the income type: refreshing the list keeps them (and their widths).
+    bool Grid_por_seleccion() const override { return false; }
     void Llena_selectores() override;
     void Guarda_selectores() override;
     void Controles_encabezado(QGridLayout* capa, int& fila) override;

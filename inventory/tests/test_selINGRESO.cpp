@@ -2,6 +2,7 @@
 // a user without the cost right, the labels printed to a file, and an income over two warehouses
 // with a bonus authorised and printed with its movements.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -150,6 +151,13 @@ TEST_F(FormaIngreso, CajasDeProveedorBonoYCosto)
     f.Opciones_click(QStringLiteral("Agregar"));
     QTest::keyClicks(f.proveedor(), QStringLiteral("1a0b0"));
     EXPECT_EQ(f.proveedor()->text(), QStringLiteral("100"));
+    // The supplier list opens from the box, not from its caption.
+    QTest::mouseDClick(f.findChild<QLabel*>(QStringLiteral("lblCODIGO_PROVEEDOR")), Qt::LeftButton);
+    EXPECT_EQ(guion().dialogosModales, 0);
+    guion().modales << [](QDialog& d) { d.reject(); };
+    QTest::mouseDClick(f.proveedor(), Qt::LeftButton);
+    EXPECT_EQ(guion().dialogosModales, 1);
+    EXPECT_EQ(f.proveedor()->text(), QStringLiteral("100"));
     QTest::keyClicks(f.costo(), QStringLiteral("12,5x"));
     EXPECT_EQ(f.costo()->text(), QStringLiteral("12.5"));
     emit f.costo()->editingFinished();
@@ -280,4 +288,52 @@ TEST_F(FormaIngreso, DosBodegasConBonificacionAutorizado)
               QStringLiteral("B1/ARROZ=48,B2/FRIJOL=10"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+}
+
+// An authorised income is refused for Eliminar and Modificar with the movements' wording.
+TEST_F(FormaIngreso, IngresoAutorizadoNoSeCambia)
+{
+    Datos(QStringLiteral("INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,"
+                         " CODIGO_PROVEEDOR, FECHA_INGRESO, ESTADO_INGRESO) VALUES ('E1', 'S1', 'ING', 7, 100, now(), 'A')"));
+    selINGRESO f;
+    Abre(f);
+    f.autorizado()->click();
+    ASSERT_EQ(f.lista()->cuenta(), 1);
+    for (const char* accion : {"Eliminar", "Modificar"}) {
+        guion().limpia();
+        f.Opciones_click(QString::fromLatin1(accion));
+        EXPECT_EQ(Textos(), QStringLiteral("El movimiento que desea %1 ya está autorizado, IMPOSIBLE EFECTUAR LA OPERACION")
+                                .arg(QString::fromLatin1(accion).toLower()));
+        EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+    }
+}
+
+// The header's checks stop the save in their order: the date, the supplier, the accounting date.
+TEST_F(FormaIngreso, EncabezadoRequeridoEnOrden)
+{
+    Datos(QStringLiteral("UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S'"));
+    selINGRESO f;
+    Abre(f);
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.Aceptar();
+    EXPECT_EQ(QApplication::focusWidget(), f.proveedor());
+    f.proveedor()->setText(QStringLiteral("100"));
+    f.Aceptar();
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chkFECHA_CONTABILIDAD"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
+}
+
+// The grid is defined once: a state filter clicked keeps the widths the user gave the columns and
+// the cost right read at load.
+TEST_F(FormaIngreso, FiltroConservaLaGrid)
+{
+    selINGRESO f;
+    Abre(f);
+    f.grid()->ponAnchoColumna(selINGRESO::DESCRIPCION, 40);
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 1"));
+    f.autorizado()->click();
+    EXPECT_EQ(f.grid()->anchoColumna(selINGRESO::DESCRIPCION), 40);
+    EXPECT_FALSE(f.conCosto());
+    EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
 }
