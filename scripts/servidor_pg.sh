@@ -199,7 +199,7 @@ apply_sql() {
         grep -qxF -- "$archivo" <<<"$aplicados" && continue
         [[ $archivo =~ ^[A-Za-z0-9_./-]+$ ]] || die "unexpected schema file name: db/$archivo"
         echo "  $base: $archivo"
-        (cd "$REPO/db" && sql_super "$base" --single-transaction -v archivo="$archivo" -f - <<'SQL'
+        (cd "$REPO/db" && sql_super "$base" --single-transaction -o /dev/null -v archivo="$archivo" -f - <<'SQL'
 SET ROLE qev_owner;
 \i :archivo
 INSERT INTO qev_version (archivo) VALUES (:'archivo');
