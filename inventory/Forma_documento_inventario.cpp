@@ -334,7 +334,10 @@ void Forma_documento_inventario::Diseno()
             PRODUCTO_LostFocus();
     });
     connect(CANTIDAD, &QLineEdit::editingFinished, this, [this] {
-        const int d = decimales_.isEmpty() ? 5 : decimales_.toInt();
+        // The current product's decimals also when nothing was typed (the lookup's "1" passed through).
+        if (decimales_.isEmpty())
+            decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
+        const int d = decimales_.toInt();
         Redondea_texto(CANTIDAD, d, true, d == 2);
     });
 

@@ -334,14 +334,22 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
 }
 
-// The numeric keypad types into the quantity box from another control (the first key empties it);
-// Enter with the product box empty then replaces the quantity of the last line entered.
+// The quantity box keeps the product's decimals, also when left without typing; the numeric keypad
+// types into it from another control (the first key empties it); Enter with the product box empty
+// then replaces the quantity of the last line entered.
 TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
 {
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
+    f.producto()->setFocus();
+    QTest::keyClicks(f.producto(), QStringLiteral("P1"));
+    f.cantidad()->setFocus();   // the lookup gave 1
+    f.ubicacion()->setFocus();
+    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("1.00"));
+    f.producto()->clear();
+    f.cantidad()->clear();
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
     Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
     ASSERT_EQ(Textos().toStdString(), "");
