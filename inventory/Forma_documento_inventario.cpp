@@ -211,7 +211,11 @@ void Forma_documento_inventario::Diseno()
     FECHA_CONTABILIDAD->setObjectName(QStringLiteral("FECHA_CONTABILIDAD"));
     FECHA_CONTABILIDAD->setCalendarPopup(true);
     FECHA_CONTABILIDAD->setDisplayFormat(formato);
-    connect(conFECHA_CONTABILIDAD, &QCheckBox::toggled, FECHA_CONTABILIDAD, &QWidget::setEnabled);
+    // The check box stands for an accounting date not given yet (an empty picker): ticking it gives
+    // one. The picker is typed in only while the mode edits.
+    connect(conFECHA_CONTABILIDAD, &QCheckBox::toggled, this, [this](bool marcada) {
+        FECHA_CONTABILIDAD->setEnabled(marcada && (modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR));
+    });
     auto* contab = new QHBoxLayout;
     contab->addWidget(conFECHA_CONTABILIDAD);
     contab->addWidget(FECHA_CONTABILIDAD, 1);
@@ -494,7 +498,6 @@ void Forma_documento_inventario::Define_Sel()
         == QLatin1String("S");
     Datos_seleccion();
     lblFECHA_CONTABILIDAD->setVisible(contable_);
-    conFECHA_CONTABILIDAD->setVisible(contable_);
     FECHA_CONTABILIDAD->setVisible(contable_);
     Registros->modelo()->limpiaTodo();
     Define_columnas(Registros, 3);
@@ -675,7 +678,9 @@ void Forma_documento_inventario::Limpiar()
     const QString hoy = Consulta_valor(QStringLiteral("Select getdate()"), true);
     const QDate fecha = QDate::fromString(hoy, Formato_fecha(Patron_fecha()));
     FECHA->setDate(fecha.isValid() ? fecha : QDate::currentDate());
-    conFECHA_CONTABILIDAD->setChecked(false);
+    // A new document's accounting date is its date: given, so without the check box.
+    conFECHA_CONTABILIDAD->setChecked(true);
+    conFECHA_CONTABILIDAD->setVisible(false);
     FECHA_CONTABILIDAD->setDate(FECHA->date());
     OBSERVACION->clear();
     ESTADO->setCurrentIndex(0);
@@ -756,6 +761,8 @@ void Forma_documento_inventario::Registros_ItemClick()
     FECHA->setDate(QDate::fromString(Texto_fila(fila, Columna_lista(1)), formato));
     if (contable_) {
         const QString contab = Texto_fila(fila, Columna_lista(2));
+        // Only a document without one shows the check box, unticked.
+        conFECHA_CONTABILIDAD->setVisible(contab.isEmpty());
         conFECHA_CONTABILIDAD->setChecked(!contab.isEmpty());
         if (!contab.isEmpty())
             FECHA_CONTABILIDAD->setDate(QDate::fromString(contab, formato));

@@ -21,6 +21,7 @@
 #include "Lineas_documento.h"
 #include "Manejo_Reportes.h"
 #include "ListaRegistros.h"
+#include "Manejo_Listas.h"
 #include "Manejo_Grid.h"
 #include "Pila_valores.h"
 #include "Prueba_IN.h"
@@ -365,30 +366,55 @@ TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
               QStringLiteral("P1=5,P2=1.5"));
 }
 
-// With accounting dates the list has its column and the date is required; without them the list
-// has eight columns and the header goes with a Null accounting date.
+// Without accounting dates the list has eight columns and the header goes with a Null accounting
+// date. With them the list has its column and a new movement's accounting date is its date, with no
+// check box; a stored movement without one shows the check box, which must be ticked to save.
 TEST_F(FormaMovimiento, FechaDeContabilidad)
 {
-    for (const bool contable : {false, true}) {
-        Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = '%1';")
-                  .arg(contable ? "S" : "N"));
+    {
         selMOVIMIENTO f;
         Abre(f, QStringLiteral("ENT"));
-        EXPECT_EQ(f.lista()->columnas(), contable ? 9 : 8);
+        EXPECT_EQ(f.lista()->columnas(), 8);
         f.Opciones_click(QStringLiteral("Agregar"));
         f.fecha()->setDate(QDate(2026, 3, 5));
         f.Aceptar();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), contable ? "0" : "1");
-        if (contable) {
-            f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->setChecked(true);
-            f.contabilidad()->setDate(QDate(2026, 3, 31));
-            f.Aceptar();
-        }
         EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
                                        " FROM IN_MOVIMIENTO_ENC")),
-                  contable ? QStringLiteral("2026-03-05/2026-03-31") : QStringLiteral("2026-03-05/-"));
-        EXPECT_EQ(Textos().toStdString(), "");
+                  QStringLiteral("2026-03-05/-"));
     }
+    Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S';"
+                         "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 9, '2026-03-02', 'P');"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.lista()->columnas(), 9);
+    auto* marca = f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_FALSE(marca->isVisible());
+    EXPECT_EQ(f.contabilidad()->date(), f.fecha()->date());
+    f.fecha()->setDate(QDate(2026, 3, 5));
+    f.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || (FECHA_CONTABILIDAD::date = getdate()::date)"
+                                   " FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9")),
+              QStringLiteral("2026-03-05/true"));
+
+    Selecciona_item(f.lista(), QStringLiteral("9"), 0, true, QString());
+    f.Registros_ItemClick();
+    f.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_TRUE(marca->isVisible());
+    EXPECT_FALSE(f.contabilidad()->isEnabled());
+    f.observacion()->setPlainText(QStringLiteral("Cierre"));
+    f.Aceptar();   // a beep: nothing saved
+    EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(OBSERVACION, '-') FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO = 9")),
+              QStringLiteral("-"));
+    marca->setChecked(true);
+    f.contabilidad()->setDate(QDate(2026, 3, 31));
+    f.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || '/' || FECHA_CONTABILIDAD::date FROM IN_MOVIMIENTO_ENC"
+                                   " WHERE NUMERO_MOVIMIENTO = 9")),
+              QStringLiteral("Cierre/2026-03-31"));
+    EXPECT_FALSE(marca->isVisible());
+    EXPECT_EQ(Textos().toStdString(), "");
 }
 
 } // namespace
