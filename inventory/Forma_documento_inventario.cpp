@@ -1266,9 +1266,16 @@ QString Forma_documento_inventario::Literal_observacion() const
 
 bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
+        OBSERVACION->selectAll();
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && cargada()
         && Dentro_de(objeto, this)) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.
+        if (objeto == OBSERVACION && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            int t = tecla->key();
+            return !Tecla_Enter(t, tecla->modifiers());
+        }
         QWidget* foco = QApplication::focusWidget();
         // The quantity box: its length and decimals follow the current product.
         if (objeto == CANTIDAD && !tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

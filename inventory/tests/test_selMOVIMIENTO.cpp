@@ -198,8 +198,15 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
     EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')")), QStringLiteral("42"));
-    f.observacion()->setPlainText(QStringLiteral("Primera carga"));
-    f.Aceptar();
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(QApplication::focusWidget(), f.observacion());
+    QTest::keyClicks(f.observacion(), QStringLiteral("Primera"));
+    QTest::keyClick(f.observacion(), Qt::Key_Return, Qt::ShiftModifier);   // no new line
+    QTest::keyClicks(f.observacion(), QStringLiteral(" carga"));
+    f.producto()->setFocus();
+    f.observacion()->setFocus();
+    EXPECT_EQ(f.observacion()->textCursor().selectedText(), QStringLiteral("Primera carga"));
+    QTest::keyClick(f.observacion(), Qt::Key_Return);
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
