@@ -878,9 +878,9 @@ void Forma_documento_inventario::PRODUCTO_LostFocus()
     QString descripcion, unidad, cantidad;
     productoActual = Busca_Producto(servicios().ID_EMPRESA(), codigo, Uso_producto(), descripcion, unidad, cantidad);
     decimales_.clear();
+    desPRODUCTO->setText(descripcion);   // none after a code that matched nothing
     if (productoActual.isEmpty())
         return;
-    desPRODUCTO->setText(descripcion);
     if (UM->text().trimmed().isEmpty())
         UM->setText(unidad);
     if (CANTIDAD->text().trimmed().isEmpty())

@@ -342,22 +342,35 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
 }
 
-// The quantity box keeps the product's decimals, also when left without typing; the numeric keypad
-// types into it from another control (the first key empties it); Enter with the product box empty
-// then replaces the quantity of the last line entered.
-TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
+// The product typed: its description and a quantity of 1, which keeps the product's decimals
+// also when left without typing; a code that matches nothing leaves no description behind.
+TEST_F(FormaMovimiento, CajasDeLaLinea)
 {
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
     f.producto()->setFocus();
-    QTest::keyClicks(f.producto(), QStringLiteral("P1"));
-    f.cantidad()->setFocus();   // the lookup gave 1
+    QTest::keyClicks(f.producto(), QStringLiteral("p1"));
+    f.cantidad()->setFocus();
     f.ubicacion()->setFocus();
-    EXPECT_EQ(f.cantidad()->text(), QStringLiteral("1.00"));
-    f.producto()->clear();
-    f.cantidad()->clear();
+    EXPECT_EQ(f.descripcionProducto()->text() + QLatin1Char('|') + f.unidad()->text() + QLatin1Char('|') + f.cantidad()->text(),
+              QStringLiteral("Tornillo largo||1.00"));   // two units, none for entries
+    f.producto()->setFocus();
+    QTest::keyClicks(f.producto(), QStringLiteral("X9"));
+    f.ubicacion()->setFocus();
+    EXPECT_EQ(Textos(), QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO."));
+    EXPECT_EQ(f.descripcionProducto()->text(), QString());
+}
+
+// The numeric keypad types into the quantity box from another control (the first key empties it);
+// Enter with the product box empty then replaces the quantity of the last line entered.
+TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
     Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("5"));
     Linea(f, QStringLiteral("U2"), QStringLiteral("P2"), QStringLiteral("UNI"), QStringLiteral("6"));
     ASSERT_EQ(Textos().toStdString(), "");
