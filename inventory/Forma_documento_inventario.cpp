@@ -333,10 +333,6 @@ void Forma_documento_inventario::Diseno()
     Caja_selecciona(CANTIDAD);
     Caja_lista(PRODUCTO, {lblPRODUCTO, desPRODUCTO, conlis_[0]}, [this] { CONLIS(0); });
     Caja_lista(UM, {lblUM, conlis_[1]}, [this] { CONLIS(1); });
-    connect(PRODUCTO, &QLineEdit::editingFinished, this, [this] {
-        if (!PRODUCTO->text().trimmed().isEmpty() && modo_ != MODO_CONSULTAR && modo_ != MODO_ELIMINAR)
-            PRODUCTO_LostFocus();
-    });
     connect(CANTIDAD, &QLineEdit::editingFinished, this, [this] {
         // The current product's decimals also when nothing was typed (the lookup's "1" passed through).
         if (decimales_.isEmpty())
@@ -1268,6 +1264,14 @@ bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
         OBSERVACION->selectAll();
+    // The product is looked up whenever the focus leaves its box for another control of the window;
+    // a pick list or a message opening above it leaves the code as typed (part of one, say).
+    if (evento->type() == QEvent::FocusOut && objeto == PRODUCTO) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !PRODUCTO->text().trimmed().isEmpty()
+            && (modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR))
+            PRODUCTO_LostFocus();
+    }
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && cargada()
         && Dentro_de(objeto, this)) {
         auto* tecla = static_cast<QKeyEvent*>(evento);

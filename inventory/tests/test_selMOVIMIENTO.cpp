@@ -343,7 +343,8 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
 }
 
 // The product typed: its description and a quantity of 1, which keeps the product's decimals
-// also when left without typing; a code that matches nothing leaves no description behind.
+// also when left without typing; the product list opened on part of a code looks nothing up; a
+// code that matches nothing leaves no description behind.
 TEST_F(FormaMovimiento, CajasDeLaLinea)
 {
     selMOVIMIENTO f;
@@ -356,6 +357,17 @@ TEST_F(FormaMovimiento, CajasDeLaLinea)
     f.ubicacion()->setFocus();
     EXPECT_EQ(f.descripcionProducto()->text() + QLatin1Char('|') + f.unidad()->text() + QLatin1Char('|') + f.cantidad()->text(),
               QStringLiteral("Tornillo largo||1.00"));   // two units, none for entries
+    // The product list opened on part of a code: that part is not looked up.
+    f.producto()->setFocus();
+    QTest::keyClicks(f.producto(), QStringLiteral("P"));
+    guion().modales << [](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        d.reject();
+    };
+    QTest::keyClick(f.producto(), Qt::Key_F4);
+    EXPECT_EQ(Textos(), QString());
+    QApplication::setActiveWindow(&f);
     f.producto()->setFocus();
     QTest::keyClicks(f.producto(), QStringLiteral("X9"));
     f.ubicacion()->setFocus();
