@@ -495,6 +495,7 @@ void Forma_documento_inventario::Define_Sel()
     Datos_seleccion();
     lblFECHA_CONTABILIDAD->setVisible(contable_);
     FECHA_CONTABILIDAD->setVisible(contable_);
+    conFECHA_CONTABILIDAD->setVisible(false);   // shown with a document that lacks the date
     Registros->modelo()->limpiaTodo();
     Define_columnas(Registros, 3);
     Titulo_forma(this, d_.titulo);

@@ -403,24 +403,27 @@ TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
 // check box; a stored movement without one shows the check box, which must be ticked to save.
 TEST_F(FormaMovimiento, FechaDeContabilidad)
 {
+    Datos(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 9, '2026-03-02', 'P');"));
     {
         selMOVIMIENTO f;
         Abre(f, QStringLiteral("ENT"));
         EXPECT_EQ(f.lista()->columnas(), 8);
+        EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->isVisible());
         f.Opciones_click(QStringLiteral("Agregar"));
         f.fecha()->setDate(QDate(2026, 3, 5));
         f.Aceptar();
         EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
-                                       " FROM IN_MOVIMIENTO_ENC")),
+                                       " FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9")),
                   QStringLiteral("2026-03-05/-"));
     }
-    Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S';"
-                         "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
-                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 9, '2026-03-02', 'P');"));
+    Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9;"
+                         "UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S';"));
     selMOVIMIENTO f;
     Abre(f, QStringLiteral("ENT"));
     EXPECT_EQ(f.lista()->columnas(), 9);
     auto* marca = f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"));
+    EXPECT_TRUE(marca->isVisible());   // movement 9 shown, without its accounting date
     f.Opciones_click(QStringLiteral("Agregar"));
     EXPECT_FALSE(marca->isVisible());
     EXPECT_EQ(f.contabilidad()->date(), f.fecha()->date());
