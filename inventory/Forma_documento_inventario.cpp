@@ -749,6 +749,10 @@ void Forma_documento_inventario::Registros_ItemClick()
         Mensaje_aviso(QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro"));
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
+    } else if (modo_ == MODO_AGREGAR) {
+        // A row clicked while adding is the new document's model: the frame starts clean (the entry
+        // boxes too, the number previewed again), then takes the model's date, remarks and lines.
+        Limpiar();
     }
     numeroLeido_ = Texto_fila(fila, 1).trimmed();
     numeroLeido_.remove(QLatin1Char(','));

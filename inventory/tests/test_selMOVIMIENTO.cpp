@@ -216,6 +216,40 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
 }
 
+// Adding, a list row clicked is the model: the entry boxes emptied, the preview number and the
+// pending state kept, the model's remarks and lines brought in unmarked; only a line then changed
+// is written with the new movement.
+TEST_F(FormaMovimiento, AgregarSobreUnModelo)
+{
+    Datos(QStringLiteral("INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " ULTIMO_NUM_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 5);"
+                         "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, OBSERVACION) VALUES ('E1', 'B1', 'ENT', 5, '2026-03-05', 'Pedido fijo');"
+                         "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM)"
+                         " VALUES ('E1', 'B1', 'ENT', 5, 'U1', 'P1', 'UNI', 2), ('E1', 'B1', 'ENT', 5, 'U1', 'P2', 'UNI', 3);"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.producto()->setText(QStringLiteral("P2"));
+    f.cantidad()->setText(QStringLiteral("9"));
+    Selecciona_item(f.lista(), QStringLiteral("5"), 0, true, QString());
+    f.Registros_ItemClick();
+    EXPECT_EQ(f.producto()->text() + f.cantidad()->text(), QString());
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.observacion()->toPlainText(), QStringLiteral("Pedido fijo"));
+    EXPECT_EQ(f.estado()->currentText(), QStringLiteral("P: Pendiente"));
+    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|UNI|2.00|U1|", "P2|UNI|3.00|U1|"}));
+    f.grid()->ponTexto(4, 2, QStringLiteral("4"));   // typed in its cell: marked
+    f.grid()->ponTexto(6, 2, QStringLiteral("*"));
+    f.Aceptar();
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ':' || string_agg(rtrim(D.CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ',')"
+                                   " FROM IN_MOVIMIENTO_ENC E JOIN IN_MOVIMIENTO_DET D USING (CODIGO_EMPRESA, CODIGO_BODEGA,"
+                                   " CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO) WHERE NUMERO_MOVIMIENTO = 6 GROUP BY OBSERVACION")),
+              QStringLiteral("Pedido fijo:P2=4"));
+}
+
 // An entry typed line by line (each Aceptar saves), authorised and printed; then an exit whose
 // second line goes beyond the stock: the ledger's message, nothing of that save kept, the lines
 // still marked, the cell on the refused row.
