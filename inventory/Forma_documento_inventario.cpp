@@ -211,7 +211,11 @@ void Forma_documento_inventario::Diseno()
     FECHA_CONTABILIDAD->setObjectName(QStringLiteral("FECHA_CONTABILIDAD"));
     FECHA_CONTABILIDAD->setCalendarPopup(true);
     FECHA_CONTABILIDAD->setDisplayFormat(formato);
-    connect(conFECHA_CONTABILIDAD, &QCheckBox::toggled, FECHA_CONTABILIDAD, &QWidget::setEnabled);
+    // The check box stands for an accounting date not given yet (an empty picker): ticking it gives
+    // one. The picker is typed in only while the mode edits.
+    connect(conFECHA_CONTABILIDAD, &QCheckBox::toggled, this, [this](bool marcada) {
+        FECHA_CONTABILIDAD->setEnabled(marcada && (modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR));
+    });
     auto* contab = new QHBoxLayout;
     contab->addWidget(conFECHA_CONTABILIDAD);
     contab->addWidget(FECHA_CONTABILIDAD, 1);
@@ -329,12 +333,11 @@ void Forma_documento_inventario::Diseno()
     Caja_selecciona(CANTIDAD);
     Caja_lista(PRODUCTO, {lblPRODUCTO, desPRODUCTO, conlis_[0]}, [this] { CONLIS(0); });
     Caja_lista(UM, {lblUM, conlis_[1]}, [this] { CONLIS(1); });
-    connect(PRODUCTO, &QLineEdit::editingFinished, this, [this] {
-        if (!PRODUCTO->text().trimmed().isEmpty() && modo_ != MODO_CONSULTAR && modo_ != MODO_ELIMINAR)
-            PRODUCTO_LostFocus();
-    });
     connect(CANTIDAD, &QLineEdit::editingFinished, this, [this] {
-        const int d = decimales_.isEmpty() ? 5 : decimales_.toInt();
+        // The current product's decimals also when nothing was typed (the lookup's "1" passed through).
+        if (decimales_.isEmpty())
+            decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
+        const int d = decimales_.toInt();
         Redondea_texto(CANTIDAD, d, true, d == 2);
     });
 
@@ -491,8 +494,8 @@ void Forma_documento_inventario::Define_Sel()
         == QLatin1String("S");
     Datos_seleccion();
     lblFECHA_CONTABILIDAD->setVisible(contable_);
-    conFECHA_CONTABILIDAD->setVisible(contable_);
     FECHA_CONTABILIDAD->setVisible(contable_);
+    conFECHA_CONTABILIDAD->setVisible(false);   // shown with a document that lacks the date
     Registros->modelo()->limpiaTodo();
     Define_columnas(Registros, 3);
     Titulo_forma(this, d_.titulo);
@@ -673,7 +676,9 @@ void Forma_documento_inventario::Limpiar()
     const QString hoy = Consulta_valor(QStringLiteral("Select getdate()"), true);
     const QDate fecha = QDate::fromString(hoy, Formato_fecha(Patron_fecha()));
     FECHA->setDate(fecha.isValid() ? fecha : QDate::currentDate());
-    conFECHA_CONTABILIDAD->setChecked(false);
+    // A new document's accounting date is its date: given, so without the check box.
+    conFECHA_CONTABILIDAD->setChecked(true);
+    conFECHA_CONTABILIDAD->setVisible(false);
     FECHA_CONTABILIDAD->setDate(FECHA->date());
     OBSERVACION->clear();
     ESTADO->setCurrentIndex(0);
@@ -745,6 +750,10 @@ void Forma_documento_inventario::Registros_ItemClick()
         Mensaje_aviso(QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro"));
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
+    } else if (modo_ == MODO_AGREGAR) {
+        // A row clicked while adding is the new document's model: the frame starts clean (the entry
+        // boxes too, the number previewed again), then takes the model's date, remarks and lines.
+        Limpiar();
     }
     numeroLeido_ = Texto_fila(fila, 1).trimmed();
     numeroLeido_.remove(QLatin1Char(','));
@@ -754,6 +763,8 @@ void Forma_documento_inventario::Registros_ItemClick()
     FECHA->setDate(QDate::fromString(Texto_fila(fila, Columna_lista(1)), formato));
     if (contable_) {
         const QString contab = Texto_fila(fila, Columna_lista(2));
+        // Only a document without one shows the check box, unticked.
+        conFECHA_CONTABILIDAD->setVisible(contab.isEmpty());
         conFECHA_CONTABILIDAD->setChecked(!contab.isEmpty());
         if (!contab.isEmpty())
             FECHA_CONTABILIDAD->setDate(QDate::fromString(contab, formato));
@@ -870,9 +881,9 @@ void Forma_documento_inventario::PRODUCTO_LostFocus()
     QString descripcion, unidad, cantidad;
     productoActual = Busca_Producto(servicios().ID_EMPRESA(), codigo, Uso_producto(), descripcion, unidad, cantidad);
     decimales_.clear();
+    desPRODUCTO->setText(descripcion);   // none after a code that matched nothing
     if (productoActual.isEmpty())
         return;
-    desPRODUCTO->setText(descripcion);
     if (UM->text().trimmed().isEmpty())
         UM->setText(unidad);
     if (CANTIDAD->text().trimmed().isEmpty())
@@ -1258,9 +1269,24 @@ QString Forma_documento_inventario::Literal_observacion() const
 
 bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
+        OBSERVACION->selectAll();
+    // The product is looked up whenever the focus leaves its box for another control of the window;
+    // a pick list or a message opening above it leaves the code as typed (part of one, say).
+    if (evento->type() == QEvent::FocusOut && objeto == PRODUCTO) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !PRODUCTO->text().trimmed().isEmpty()
+            && (modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR))
+            PRODUCTO_LostFocus();
+    }
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && cargada()
         && Dentro_de(objeto, this)) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.
+        if (objeto == OBSERVACION && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            int t = tecla->key();
+            return !Tecla_Enter(t, tecla->modifiers());
+        }
         QWidget* foco = QApplication::focusWidget();
         // The quantity box: its length and decimals follow the current product.
         if (objeto == CANTIDAD && !tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

@@ -21,6 +21,7 @@
 #include "Lineas_documento.h"
 #include "Manejo_Reportes.h"
 #include "ListaRegistros.h"
+#include "Manejo_Listas.h"
 #include "Manejo_Grid.h"
 #include "Pila_valores.h"
 #include "Prueba_IN.h"
@@ -197,8 +198,15 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
     EXPECT_EQ(f.numero()->text(), QStringLiteral("42"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT numero FROM in_correlativo_es('E1', 'B1', 'ENT', 'S')")), QStringLiteral("42"));
-    f.observacion()->setPlainText(QStringLiteral("Primera carga"));
-    f.Aceptar();
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(QApplication::focusWidget(), f.observacion());
+    QTest::keyClicks(f.observacion(), QStringLiteral("Primera"));
+    QTest::keyClick(f.observacion(), Qt::Key_Return, Qt::ShiftModifier);   // no new line
+    QTest::keyClicks(f.observacion(), QStringLiteral(" carga"));
+    f.producto()->setFocus();
+    f.observacion()->setFocus();
+    EXPECT_EQ(f.observacion()->textCursor().selectedText(), QStringLiteral("Primera carga"));
+    QTest::keyClick(f.observacion(), Qt::Key_Return);
     EXPECT_EQ(Textos().toStdString(), "");
     EXPECT_EQ(f.numero()->text(), QStringLiteral("43"));
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
@@ -206,6 +214,40 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
                                    " WHERE NUMERO_MOVIMIENTO = 43")),
               QStringLiteral("Primera cargaP"));
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
+}
+
+// Adding, a list row clicked is the model: the entry boxes emptied, the preview number and the
+// pending state kept, the model's remarks and lines brought in unmarked; only a line then changed
+// is written with the new movement.
+TEST_F(FormaMovimiento, AgregarSobreUnModelo)
+{
+    Datos(QStringLiteral("INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " ULTIMO_NUM_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 5);"
+                         "INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, OBSERVACION) VALUES ('E1', 'B1', 'ENT', 5, '2026-03-05', 'Pedido fijo');"
+                         "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM)"
+                         " VALUES ('E1', 'B1', 'ENT', 5, 'U1', 'P1', 'UNI', 2), ('E1', 'B1', 'ENT', 5, 'U1', 'P2', 'UNI', 3);"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.producto()->setText(QStringLiteral("P2"));
+    f.cantidad()->setText(QStringLiteral("9"));
+    Selecciona_item(f.lista(), QStringLiteral("5"), 0, true, QString());
+    f.Registros_ItemClick();
+    EXPECT_EQ(f.producto()->text() + f.cantidad()->text(), QString());
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.observacion()->toPlainText(), QStringLiteral("Pedido fijo"));
+    EXPECT_EQ(f.estado()->currentText(), QStringLiteral("P: Pendiente"));
+    EXPECT_EQ(Lineas_grid(f.grid()), (QStringList{"P1|UNI|2.00|U1|", "P2|UNI|3.00|U1|"}));
+    f.grid()->ponTexto(4, 2, QStringLiteral("4"));   // typed in its cell: marked
+    f.grid()->ponTexto(6, 2, QStringLiteral("*"));
+    f.Aceptar();
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || ':' || string_agg(rtrim(D.CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ',')"
+                                   " FROM IN_MOVIMIENTO_ENC E JOIN IN_MOVIMIENTO_DET D USING (CODIGO_EMPRESA, CODIGO_BODEGA,"
+                                   " CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO) WHERE NUMERO_MOVIMIENTO = 6 GROUP BY OBSERVACION")),
+              QStringLiteral("Pedido fijo:P2=4"));
 }
 
 // An entry typed line by line (each Aceptar saves), authorised and printed; then an exit whose
@@ -334,6 +376,39 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
 }
 
+// The product typed: its description and a quantity of 1, which keeps the product's decimals
+// also when left without typing; the product list opened on part of a code looks nothing up; a
+// code that matches nothing leaves no description behind.
+TEST_F(FormaMovimiento, CajasDeLaLinea)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.producto()->setFocus();
+    QTest::keyClicks(f.producto(), QStringLiteral("p1"));
+    f.cantidad()->setFocus();
+    f.ubicacion()->setFocus();
+    EXPECT_EQ(f.descripcionProducto()->text() + QLatin1Char('|') + f.unidad()->text() + QLatin1Char('|') + f.cantidad()->text(),
+              QStringLiteral("Tornillo largo||1.00"));   // two units, none for entries
+    // The product list opened on part of a code: that part is not looked up.
+    f.producto()->setFocus();
+    QTest::keyClicks(f.producto(), QStringLiteral("P"));
+    guion().modales << [](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        d.reject();
+    };
+    QTest::keyClick(f.producto(), Qt::Key_F4);
+    EXPECT_EQ(Textos(), QString());
+    QApplication::setActiveWindow(&f);
+    f.producto()->setFocus();
+    QTest::keyClicks(f.producto(), QStringLiteral("X9"));
+    f.ubicacion()->setFocus();
+    EXPECT_EQ(Textos(), QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO."));
+    EXPECT_EQ(f.descripcionProducto()->text(), QString());
+}
+
 // The numeric keypad types into the quantity box from another control (the first key empties it);
 // Enter with the product box empty then replaces the quantity of the last line entered.
 TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
@@ -357,30 +432,58 @@ TEST_F(FormaMovimiento, TecladoNumericoReemplazaLaUltimaLinea)
               QStringLiteral("P1=5,P2=1.5"));
 }
 
-// With accounting dates the list has its column and the date is required; without them the list
-// has eight columns and the header goes with a Null accounting date.
+// Without accounting dates the list has eight columns and the header goes with a Null accounting
+// date. With them the list has its column and a new movement's accounting date is its date, with no
+// check box; a stored movement without one shows the check box, which must be ticked to save.
 TEST_F(FormaMovimiento, FechaDeContabilidad)
 {
-    for (const bool contable : {false, true}) {
-        Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC; UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = '%1';")
-                  .arg(contable ? "S" : "N"));
+    Datos(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 9, '2026-03-02', 'P');"));
+    {
         selMOVIMIENTO f;
         Abre(f, QStringLiteral("ENT"));
-        EXPECT_EQ(f.lista()->columnas(), contable ? 9 : 8);
+        EXPECT_EQ(f.lista()->columnas(), 8);
+        EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->isVisible());
         f.Opciones_click(QStringLiteral("Agregar"));
         f.fecha()->setDate(QDate(2026, 3, 5));
         f.Aceptar();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), contable ? "0" : "1");
-        if (contable) {
-            f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"))->setChecked(true);
-            f.contabilidad()->setDate(QDate(2026, 3, 31));
-            f.Aceptar();
-        }
         EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || coalesce(FECHA_CONTABILIDAD::date::text, '-')"
-                                       " FROM IN_MOVIMIENTO_ENC")),
-                  contable ? QStringLiteral("2026-03-05/2026-03-31") : QStringLiteral("2026-03-05/-"));
-        EXPECT_EQ(Textos().toStdString(), "");
+                                       " FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9")),
+                  QStringLiteral("2026-03-05/-"));
     }
+    Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9;"
+                         "UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S';"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    EXPECT_EQ(f.lista()->columnas(), 9);
+    auto* marca = f.findChild<QCheckBox*>(QStringLiteral("chkFECHA_CONTABILIDAD"));
+    EXPECT_TRUE(marca->isVisible());   // movement 9 shown, without its accounting date
+    f.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_FALSE(marca->isVisible());
+    EXPECT_EQ(f.contabilidad()->date(), f.fecha()->date());
+    f.fecha()->setDate(QDate(2026, 3, 5));
+    f.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FECHA_MOVIMIENTO::date || '/' || (FECHA_CONTABILIDAD::date = getdate()::date)"
+                                   " FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO <> 9")),
+              QStringLiteral("2026-03-05/true"));
+
+    Selecciona_item(f.lista(), QStringLiteral("9"), 0, true, QString());
+    f.Registros_ItemClick();
+    f.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_TRUE(marca->isVisible());
+    EXPECT_FALSE(f.contabilidad()->isEnabled());
+    f.observacion()->setPlainText(QStringLiteral("Cierre"));
+    f.Aceptar();   // a beep: nothing saved
+    EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(OBSERVACION, '-') FROM IN_MOVIMIENTO_ENC WHERE NUMERO_MOVIMIENTO = 9")),
+              QStringLiteral("-"));
+    marca->setChecked(true);
+    f.contabilidad()->setDate(QDate(2026, 3, 31));
+    f.Aceptar();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACION || '/' || FECHA_CONTABILIDAD::date FROM IN_MOVIMIENTO_ENC"
+                                   " WHERE NUMERO_MOVIMIENTO = 9")),
+              QStringLiteral("Cierre/2026-03-31"));
+    EXPECT_FALSE(marca->isVisible());
+    EXPECT_EQ(Textos().toStdString(), "");
 }
 
 } // namespace
