@@ -308,7 +308,8 @@ TEST_F(FormaIngreso, IngresoAutorizadoNoSeCambia)
     }
 }
 
-// The header's checks stop the save in their order: the date, the supplier, the accounting date.
+// The header's checks stop the save in their order: the date, the supplier, the accounting date
+// (which a new document takes from its date, so only the supplier stops this one).
 TEST_F(FormaIngreso, EncabezadoRequeridoEnOrden)
 {
     Datos(QStringLiteral("UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S'"));
@@ -318,10 +319,10 @@ TEST_F(FormaIngreso, EncabezadoRequeridoEnOrden)
     f.Opciones_click(QStringLiteral("Agregar"));
     f.Aceptar();
     EXPECT_EQ(QApplication::focusWidget(), f.proveedor());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
     f.proveedor()->setText(QStringLiteral("100"));
     f.Aceptar();
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chkFECHA_CONTABILIDAD"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("1"));
 }
 
 // The grid is defined once: a state filter clicked keeps the widths the user gave the columns and
