@@ -354,3 +354,23 @@ COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
 
 REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The company average is the engine's: written only by the routines (which run as their owner),
+-- never by a user's statement on the product.
+CREATE OR REPLACE FUNCTION in_producto_costo_promedio() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF current_user <> 'qev_owner' AND NOT (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user) THEN
+        RAISE EXCEPTION 'El costo promedio del producto % solo lo cambia la autorización de movimientos de inventario',
+              rtrim(NEW.CODIGO_PRODUCTO) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_producto_costo_promedio() IS 'Refuses a user''s write of a product''s average cost';
+
+CREATE OR REPLACE TRIGGER TR_IN_PRODUCTO_COSTO_PROMEDIO_I BEFORE INSERT ON IN_PRODUCTO
+    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO <> 0) EXECUTE FUNCTION in_producto_costo_promedio();
+CREATE OR REPLACE TRIGGER TR_IN_PRODUCTO_COSTO_PROMEDIO_U BEFORE UPDATE OF COSTO_PROMEDIO ON IN_PRODUCTO
+    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO IS DISTINCT FROM OLD.COSTO_PROMEDIO) EXECUTE FUNCTION in_producto_costo_promedio();

@@ -184,6 +184,10 @@ SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1'
 -- Shift+Del of a pending exit's line, then the deleted header takes its other lines with it.
 SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 1), ('U1', 'P2', 'UNI', 1)]::in_linea_movimiento[]);
 SELECT pg_temp.cuadra('exits pending');
+-- The ledger applies one quantity of a line: a line that enters and takes out at once is refused.
+SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE IN_MOVIMIENTO_DET SET ENTRADA_UM = 1 WHERE CODIGO_EMPRESA = 'EXI'
+                                               AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1$$) = '23514',
+                         'a line enters or takes out, never both');
 DELETE FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 2 AND CODIGO_PRODUCTO = 'P2';
 SELECT pg_temp.cuadra('Shift+Del');
 DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 2;
