@@ -32,7 +32,8 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT
 
 -- Helpers
 SELECT pg_temp.comprueba(qev_usuario() = lower(session_user), 'the login in lower case');
-SELECT pg_temp.comprueba(gn_tiene_permiso('AUT') AND NOT gn_tiene_permiso('COS') AND NOT gn_tiene_permiso('X; DROP'),
+SELECT pg_temp.comprueba(gn_tiene_permiso('AUT') AND NOT gn_tiene_permiso('COS') AND NOT gn_tiene_permiso('X; DROP')
+                         AND NOT gn_tiene_permiso(NULL),
                          'rights of the user');
 SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
