@@ -131,6 +131,45 @@ TEST_F(Existencias, OrdenesOpuestosSinBloqueoMutuo)
               "10.0000000000,20.0000000000");
 }
 
+// Two connections enter one product into two warehouses at once, each at its own cost: the
+// company average weighs every entry (each read the stock of the other warehouse after its
+// locks), and each warehouse keeps its own cost.
+TEST_F(Existencias, PromedioDeEntradasEnDosBodegas)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B2', 'Dos');"
+        "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('E1', 'B2', 'U1', 'Uno');")));
+    constexpr int M = 15;
+    std::vector<std::string> errores(2);
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < 2; ++i)
+        hilos.emplace_back([&, i] {
+            Conexion c;
+            const std::string bodega = i == 0 ? "B1" : "B2", costo = i == 0 ? "10" : "40";
+            const std::string entrada =
+                "DO $$ DECLARE n integer; BEGIN"
+                " n := in_movimiento_crea('E1', '" + bodega + "', 'ENT', localtimestamp(0), NULL, NULL,"
+                " ARRAY[('U1', 'P1', 'UNI', 1)]::in_linea_movimiento[]);"
+                " UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = " + costo + " WHERE CODIGO_EMPRESA = 'E1'"
+                " AND CODIGO_BODEGA = '" + bodega + "' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = n;"
+                " PERFORM in_movimiento_aplica('E1', '" + bodega + "', 'ENT', n); END $$";
+            for (int j = 0; j < M && errores[i].empty(); ++j)
+                if (!c.ejecuta(entrada))
+                    errores[i] = c.error;
+        });
+    for (auto& h : hilos)
+        h.join();
+    EXPECT_EQ(errores[0], "");
+    EXPECT_EQ(errores[1], "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT abs(COSTO_PROMEDIO - 25) < 0.000001 FROM IN_PRODUCTO"
+                                   " WHERE CODIGO_EMPRESA = 'E1' AND CODIGO_PRODUCTO = 'P1'")),
+              "t");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(COSTO_BP::text, ',' ORDER BY CODIGO_BODEGA) FROM IN_BODEGA_PRODUCTO"
+                                   " WHERE CODIGO_EMPRESA = 'E1' AND CODIGO_PRODUCTO = 'P1'")),
+              "10.0000000000,40.0000000000");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), "0");
+}
+
 // One movement authorised twice at once, and two exits for the last units: one refusal each.
 TEST_F(Existencias, UnaSolaAutorizacionYUnaSolaSalida)
 {

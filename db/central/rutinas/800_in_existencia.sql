@@ -12,7 +12,7 @@ AS $funcion$
 DECLARE
     valor smallint;
 BEGIN
-    IF upper(gn_tiene_permiso.permiso) NOT IN ('ADM', 'OPE', 'AUT', 'IMP', 'COS') THEN
+    IF gn_tiene_permiso.permiso IS NULL OR upper(gn_tiene_permiso.permiso) NOT IN ('ADM', 'OPE', 'AUT', 'IMP', 'COS') THEN
         RETURN false;
     END IF;
     -- The column name comes from the fixed list above.

@@ -13,17 +13,30 @@ CREATE OR REPLACE FUNCTION in_movimiento_det_st() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 DECLARE
-    tipo   char(1);
-    hay_um boolean;
-    factor numeric(15,5);
+    tipo    char(1);
+    hay_um  boolean;
+    factor  numeric(15,5);
+    sentido char(1);
 BEGIN
-    -- One look-up per line: the product's kind and the unit's factor.
-    SELECT t.TIPO_PRODUCTO, u.CODIGO_UM IS NOT NULL, u.FACTOR_CONVERSION INTO tipo, hay_um, factor
+    -- One look-up per line: the product's kind, the unit's factor and the direction of the
+    -- movement's type.
+    SELECT t.TIPO_PRODUCTO, u.CODIGO_UM IS NOT NULL, u.FACTOR_CONVERSION,
+           (SELECT m.TIPO_MOVIMIENTO FROM IN_TIPO_MOVIMIENTO m
+             WHERE m.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND m.CODIGO_TIPO_MOVIMIENTO = NEW.CODIGO_TIPO_MOVIMIENTO)
+      INTO tipo, hay_um, factor, sentido
       FROM IN_PRODUCTO p
       LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
       LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
                                 AND u.CODIGO_UM = NEW.CODIGO_UM
      WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO;
+    -- A line moves stock the way its type says: an entry type takes nothing out, an exit type
+    -- enters nothing.
+    IF (sentido = 'E' AND NEW.SALIDA_UM <> 0) OR (sentido = 'S' AND NEW.ENTRADA_UM <> 0) THEN
+        RAISE EXCEPTION 'El tipo de movimiento % es de %, la línea del producto % no puede tener %',
+              rtrim(NEW.CODIGO_TIPO_MOVIMIENTO), CASE sentido WHEN 'E' THEN 'entrada' ELSE 'salida' END,
+              rtrim(NEW.CODIGO_PRODUCTO), CASE sentido WHEN 'E' THEN 'salida' ELSE 'entrada' END
+              USING ERRCODE = 'P0001';
+    END IF;
     IF tipo = 'S' THEN
         RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(NEW.CODIGO_PRODUCTO)
               USING ERRCODE = 'P0001';
@@ -354,3 +367,23 @@ COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
 
 REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The company average is the engine's: written only by the routines (which run as their owner),
+-- never by a user's statement on the product.
+CREATE OR REPLACE FUNCTION in_producto_costo_promedio() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF current_user <> 'qev_owner' AND NOT (SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user) THEN
+        RAISE EXCEPTION 'El costo promedio del producto % solo lo cambia la autorización de movimientos de inventario',
+              rtrim(NEW.CODIGO_PRODUCTO) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION in_producto_costo_promedio() IS 'Refuses a user''s write of a product''s average cost';
+
+CREATE OR REPLACE TRIGGER TR_IN_PRODUCTO_COSTO_PROMEDIO_I BEFORE INSERT ON IN_PRODUCTO
+    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO <> 0) EXECUTE FUNCTION in_producto_costo_promedio();
+CREATE OR REPLACE TRIGGER TR_IN_PRODUCTO_COSTO_PROMEDIO_U BEFORE UPDATE OF COSTO_PROMEDIO ON IN_PRODUCTO
+    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO IS DISTINCT FROM OLD.COSTO_PROMEDIO) EXECUTE FUNCTION in_producto_costo_promedio();

@@ -358,6 +358,10 @@ SELECT pg_temp.comprueba(has_column_privilege('qev_usuarios', c.tabla, c.columna
                ('in_ingreso_enc', 'estado_ingreso', 'INSERT', false), ('in_ingreso_enc', 'corr_impresion', 'UPDATE', true),
                ('in_ingreso_enc', 'codigo_proveedor', 'UPDATE', true), ('in_ingreso_referencia', 'numero_movimiento', 'INSERT', false),
                ('in_movimiento_referencia', 'referencia1', 'UPDATE', false)) c(tabla, columna, derecho, tiene);
+-- Nor do the administrators write the ledger or the references.
+SELECT pg_temp.comprueba(NOT has_table_privilege(g.rol, c.tabla, 'INSERT, UPDATE, DELETE, TRUNCATE'), g.rol || ' ' || c.tabla)
+  FROM (VALUES ('in_ubicacion_producto'), ('in_bodega_producto'), ('in_ingreso_referencia'), ('in_movimiento_referencia')) c(tabla)
+ CROSS JOIN (VALUES ('qev_usuarios'), ('qev_administradores')) g(rol);
 
 -- As a member of the users' group: the forms' saves, authorisation and printing work; writing the
 -- state directly or calling the ledger does not.
@@ -382,7 +386,11 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
         '42501 permiso denegado a la función in_existencia_lote'),
     (8, $$SELECT in_movimiento_crea('DOC', 'B2', 'ENT', localtimestamp(0), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
         '42501 permiso denegado a la función in_movimiento_crea'),
-    (9, $$SELECT in_movimiento_aplica('DOC', 'B2', 'ENT', 1)$$, '42501 permiso denegado a la función in_movimiento_aplica');
+    (9, $$SELECT in_movimiento_aplica('DOC', 'B2', 'ENT', 1)$$, '42501 permiso denegado a la función in_movimiento_aplica'),
+    (10, $$UPDATE IN_PRODUCTO SET COSTO_PROMEDIO = COSTO_PROMEDIO + 1 WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_PRODUCTO = 'P1'$$,
+         'P0001 El costo promedio del producto P1 solo lo cambia la autorización de movimientos de inventario'),
+    (11, $$UPDATE IN_PRODUCTO SET COSTO_ACTIVO = COSTO_ACTIVO, COSTO_PROMEDIO = COSTO_PROMEDIO
+            WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_PRODUCTO = 'P1'$$, 'ok');
 SET ROLE qev_usuarios;
 SELECT pg_temp.pasos('user');
 -- The engine's setting that allows negative stock, set by a user, allows nothing.

@@ -32,7 +32,8 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT
 
 -- Helpers
 SELECT pg_temp.comprueba(qev_usuario() = lower(session_user), 'the login in lower case');
-SELECT pg_temp.comprueba(gn_tiene_permiso('AUT') AND NOT gn_tiene_permiso('COS') AND NOT gn_tiene_permiso('X; DROP'),
+SELECT pg_temp.comprueba(gn_tiene_permiso('AUT') AND NOT gn_tiene_permiso('COS') AND NOT gn_tiene_permiso('X; DROP')
+                         AND NOT gn_tiene_permiso(NULL),
                          'rights of the user');
 SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
@@ -184,6 +185,24 @@ SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1'
 -- Shift+Del of a pending exit's line, then the deleted header takes its other lines with it.
 SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 1), ('U1', 'P2', 'UNI', 1)]::in_linea_movimiento[]);
 SELECT pg_temp.cuadra('exits pending');
+-- The ledger applies one quantity of a line: a line that enters and takes out at once is refused,
+-- even written with its stock-unit quantities (as only the engine writes them).
+SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,
+                                               NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM,
+                                               ENTRADA_ST, SALIDA_ST) VALUES ('EXI', 'B1', 'SAL', 1, 'U2', 'P2', 'UNI', 1, 1, 1, 1)$$)
+                         = '23514', 'a line enters or takes out, never both');
+-- ... and the way its type says.
+SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+  FROM (VALUES
+    ($$UPDATE IN_MOVIMIENTO_DET SET ENTRADA_UM = 1, SALIDA_UM = 0 WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL'
+         AND NUMERO_MOVIMIENTO = 1$$,
+     'P0001 El tipo de movimiento SAL es de salida, la línea del producto P1 no puede tener entrada'),
+    ($$INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO)
+       VALUES ('EXI', 'B1', 'ENT', 99, getdate());
+       INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                      CODIGO_PRODUCTO, CODIGO_UM, SALIDA_UM) VALUES ('EXI', 'B1', 'ENT', 99, 'U1', 'P1', 'UNI', 1)$$,
+     'P0001 El tipo de movimiento ENT es de entrada, la línea del producto P1 no puede tener salida')
+  ) c(sentencia, error);
 DELETE FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 2 AND CODIGO_PRODUCTO = 'P2';
 SELECT pg_temp.cuadra('Shift+Del');
 DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 2;
