@@ -90,6 +90,8 @@ QList<Linea_ingreso> Lee_lineas_ingreso(const Llave_ingreso& llave, bool conCost
     Agrega_SQL(QStringLiteral("  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA   = P.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("                         And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"));
     Agrega_llave_ingreso(llave, QStringLiteral("I."));
+    // In the line key's order: without it PostgreSQL may give a line changed by the save last.
+    Agrega_SQL(QStringLiteral(" Order By I.CODIGO_BODEGA, I.CODIGO_UBICA, I.CODIGO_PRODUCTO, I.CODIGO_UM"));
     QList<Linea_ingreso> lineas;
     Resultado rs;
     for (Lee_consulta(rs); !rs.eof(); rs.siguiente()) {

@@ -207,7 +207,9 @@ void selMOVIMIENTO::LeerDatos()
     Agrega_SQL(QStringLiteral("   And P.CODIGO_EMPRESA         = M.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("   And P.CODIGO_PRODUCTO        = M.CODIGO_PRODUCTO"));
     Agrega_SQL(QStringLiteral("   And P.CODIGO_EMPRESA         = T.CODIGO_EMPRESA"));
-    if (Lee_consulta(rs, QStringLiteral("   And P.CODIGO_TIPO_PROD       = T.CODIGO_TIPO_PROD")) != Lectura::Filas)
+    Agrega_SQL(QStringLiteral("   And P.CODIGO_TIPO_PROD       = T.CODIGO_TIPO_PROD"));
+    // In the line key's order: without it PostgreSQL may give a line changed by the save last.
+    if (Lee_consulta(rs, QStringLiteral(" Order By M.CODIGO_UBICA, M.CODIGO_PRODUCTO, M.CODIGO_UM")) != Lectura::Filas)
         return;
     for (; !rs.eof(); rs.siguiente()) {
         Nueva_fila(g, false);
