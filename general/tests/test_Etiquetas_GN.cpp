@@ -20,6 +20,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
+#include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_GN.h"
@@ -29,20 +30,12 @@
 
 namespace {
 
-class EtiquetasGN : public PruebaBD {
+class EtiquetasGN : public PruebaBD, public AyudaRecorrido {
 protected:
     void SetUp() override
     {
         Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         PruebaBD::SetUp();
-    }
-
-    static void Captura(QWidget* ventana, const QString& nombre)
-    {
-        QApplication::processEvents();
-        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
-        if (!carpeta.isEmpty())
-            ventana->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
     }
 
     static QByteArray Lee(const QString& ruta)
@@ -135,11 +128,7 @@ TEST_F(EtiquetasGN, DisenosComoUnUsuarioNuevo)
                        "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'D', 1);")
             .arg(BaseDatosPrueba::instancia().administrador())));
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.resize(1280, 800);
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Muestra_menu(&menu);
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
 
     // A DPL label on LPT1, saved, reopened unchanged and test-printed.

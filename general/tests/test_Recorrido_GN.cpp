@@ -5,14 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -22,6 +18,7 @@
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
+#include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_GN.h"
@@ -29,63 +26,16 @@
 #include "selSUCURSAL.h"
 
 namespace {
-class RecorridoGN : public PruebaBD {
+class RecorridoGN : public PruebaRecorrido {
 protected:
-    void SetUp() override
-    {
-        Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
-        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
-        const QStringList archivos = QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-        for (const QString& nombre : archivos) {
-            QFile archivo(carpeta + nombre);
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
-            ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
-        }
-        // The login plays the demo administrator, with its rights.
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
-                                                       " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
-                                                       " FROM GN_USUARIO WHERE USUARIO = 'demo'")
-                                        .arg(bd.administrador())));
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
-    }
-
-    void Captura(QWidget* ventana, const QString& nombre)
-    {
-        QApplication::processEvents();
-        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
-        if (!carpeta.isEmpty())
-            ventana->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
-    }
+    RecorridoGN() : PruebaRecorrido(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales")) {}
 
     void Listado(Forma_catalogo* forma, const QString& nombre)
     {
         guion().limpia();
         forma->Opciones_click(QStringLiteral("Listado"));
         ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
-        if (!carpeta.isEmpty())
-            QFile::copy(guion().vistasPrevias.first(), carpeta + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
-    }
-
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-    static void Sin_mensajes()
-    {
-        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        guion().limpia();
-    }
-
-    static void Elige(Grid* grid, int col, int fila, const QString& codigo)
-    {
-        for (const QString& e : grid->modelo()->elementos(col, fila))
-            if (e.section(QLatin1Char(':'), 0, 0).trimmed() == codigo) {
-                grid->ponTexto(col, fila, e);
-                return;
-            }
-        ADD_FAILURE() << "sin elemento " << codigo.toStdString();
+        Guarda_vista(nombre);
     }
 };
 } // namespace
@@ -93,11 +43,7 @@ protected:
 TEST_F(RecorridoGN, ComoUnUsuarioNuevo)
 {
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.resize(1280, 800);
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Muestra_menu(&menu);
     Sin_mensajes();
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("TLE"));
     EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));

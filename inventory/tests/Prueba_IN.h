@@ -56,3 +56,16 @@ protected:
     }
     static QString Textos() { return guion().textos().join(QLatin1Char('\n')); }
 };
+
+// A price grid's currency codes and its price cells, column by column ("GTQ 1.00 2.00 | USD ...").
+inline QString Columnas_precios(Grid* g)
+{
+    QStringList s;
+    for (int c = 2; c <= g->columnas(); ++c) {
+        QString col = g->modelo()->headerData(c - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0);
+        for (int f = 1; f < g->filas(); ++f)
+            col += QLatin1Char(' ') + g->texto(c, f);
+        s << col;
+    }
+    return s.join(QStringLiteral(" | "));
+}

@@ -65,6 +65,21 @@ protected:
             " VALUES ('E1', 'L1', 'GTQ', 'P1', 'CJ', 'PUB', 3), ('E1', 'L1', 'GTQ', 'P1', 'DOC', 'PUB', 5),"
             "        ('E1', 'L1', 'USD', 'P1', 'UNI', 'PUB', 1), ('E1', 'L1', 'USD', 'P1', 'DOC', 'PUB', 1);")));
     }
+    // Branch S1, and the session about to add a list.
+    static void Agrega_en_S1()
+    {
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');")));
+        sesion().modoActual = MODO_AGREGAR;
+        guion().limpia();
+    }
+    // A new active list of values for S1 from 01/03/2026.
+    static ListaPrecio Lista_L2()
+    {
+        return {.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L2"), .descripcion = QStringLiteral("Dos"),
+                .fechaIni = QStringLiteral("01/03/2026"), .ivaEnPrecio = QStringLiteral("S"),
+                .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"), .sucursales = {QStringLiteral("S1")}};
+    }
     static QString Precios()
     {
         return BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral(
@@ -177,14 +192,8 @@ TEST_F(GrabaPrecios, GuardaListaEntera)
 // one's save is open; this one's commit is refused with the guard's message and writes nothing.
 TEST_F(GrabaPrecios, EmpateEntreConexiones)
 {
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
-        "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');")));
-    sesion().modoActual = MODO_AGREGAR;
-    guion().limpia();
-    const ListaPrecio l2{.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L2"), .descripcion = QStringLiteral("Dos"),
-                         .fechaIni = QStringLiteral("01/03/2026"), .ivaEnPrecio = QStringLiteral("S"),
-                         .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"),
-                         .sucursales = {QStringLiteral("S1")}};
+    ASSERT_NO_FATAL_FAILURE(Agrega_en_S1());
+    const ListaPrecio l2 = Lista_L2();
     EXPECT_FALSE(En_transaccion([&] {
         if (!Guarda_lista_precio(l2, nullptr))
             return false;
@@ -205,14 +214,8 @@ TEST_F(GrabaPrecios, EmpateEntreConexiones)
 // the other's commit waits for it, then sees this one's list and is refused; only one list is left.
 TEST_F(GrabaPrecios, EmpateAlConfirmarALaVez)
 {
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
-        "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');")));
-    sesion().modoActual = MODO_AGREGAR;
-    guion().limpia();
-    const ListaPrecio l2{.empresa = QStringLiteral("E1"), .codigo = QStringLiteral("L2"), .descripcion = QStringLiteral("Dos"),
-                         .fechaIni = QStringLiteral("01/03/2026"), .ivaEnPrecio = QStringLiteral("S"),
-                         .valorOMargen = QStringLiteral("V"), .estado = QStringLiteral("A"),
-                         .sucursales = {QStringLiteral("S1")}};
+    ASSERT_NO_FATAL_FAILURE(Agrega_en_S1());
+    const ListaPrecio l2 = Lista_L2();
     ASSERT_TRUE(Inicia_transaccion());
     ASSERT_TRUE(Guarda_lista_precio(l2, nullptr));
     ASSERT_TRUE(Ejecuta_SQL(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE")));   // checked, S1 held

@@ -9,14 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
@@ -28,48 +26,26 @@
 #include "Manejo_Listas.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
+#include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_IN.h"
 #include "selINGRESO.h"
 
 namespace {
-class RecorridoIngresos : public PruebaBD, public Datamax_archivo {
+class RecorridoIngresos : public PruebaRecorridoIN, public Datamax_archivo {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_IN"), QStringLiteral("Inventario"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        PruebaRecorridoIN::SetUp();
         Prepara();
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
-        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
-        for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile archivo(carpeta + nombre);
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
-            ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
-        }
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
-                                                   " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
-                                                   " FROM GN_USUARIO WHERE USUARIO = 'demo'")
-                                        .arg(bd.administrador())));
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     }
     void TearDown() override
     {
         Termina();
-        PruebaBD::TearDown();
+        PruebaRecorridoIN::TearDown();
     }
 
-    static void Captura(QWidget* ventana, const QString& nombre)
-    {
-        QApplication::processEvents();
-        QApplication::processEvents();
-        const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
-        if (!carpeta.isEmpty())
-            ventana->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
-    }
     // The PDFs of the prints so far, first to last, as nombre_1.pdf, nombre_2.pdf...
     static void Guarda_pdfs(const QStringList& pdfs, const QString& nombre)
     {
@@ -82,12 +58,8 @@ protected:
             QFile::copy(pdfs.at(i), destino);
         }
     }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-    static void Sin_mensajes()
-    {
-        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        guion().mostrados.clear();
-    }
+    // The prints and previews so far stay for the checks that follow.
+    static void Sin_mensajes() { PruebaRecorridoIN::Sin_mensajes(true); }
     // A pick list's step: the row whose first cell is `codigo` chosen and accepted.
     static void Elige_en_lista(const QString& codigo, const QString& captura, QStringList* filas = nullptr)
     {
@@ -148,11 +120,8 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     auto menu = std::make_unique<frmMenu_IN>();
-    sesion().formaPrincipal = menu.get();
-    menu->resize(1280, 800);
-    menu->show();
-    QApplication::setActiveWindow(menu.get());
-    Procesa();
+    Muestra_menu(menu.get());
+    QApplication::processEvents();
     Sin_mensajes();
     ASSERT_EQ(menu->ID_EMPRESA(), QStringLiteral("TLE"));
     ASSERT_EQ(menu->ID_SUCURSAL(), QStringLiteral("CEN"));
@@ -309,11 +278,8 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     ASSERT_TRUE(conecta(clerk, QStringLiteral("clave")));
     Sin_mensajes();
     menu = std::make_unique<frmMenu_IN>();
-    sesion().formaPrincipal = menu.get();
-    menu->resize(1280, 800);
-    menu->show();
-    QApplication::setActiveWindow(menu.get());
-    Procesa();
+    Muestra_menu(menu.get());
+    QApplication::processEvents();
     Sin_mensajes();
     ASSERT_EQ(menu->ID_SUCURSAL(), QStringLiteral("CEN"));
     menu->Herramienta_click(QStringLiteral("B_INGRESO"));

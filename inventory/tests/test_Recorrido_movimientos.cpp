@@ -10,13 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
@@ -91,11 +88,7 @@ protected:
 TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
 {
     frmMenu_IN menu;
-    sesion().formaPrincipal = &menu;
-    menu.show();
-    menu.resize(1366, 768);   // a laptop's screen (the test screen is smaller)
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Muestra_menu(&menu, QSize(1366, 768));   // a laptop's screen (the test screen is smaller)
     Sin_mensajes();
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("TLE"));
 

@@ -7,10 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -19,6 +16,7 @@
 #include "Inicio_sistema.h"
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
+#include "Prueba_IN.h"
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -47,29 +45,13 @@ protected:
                                     " ORDER BY CODIGO_NIVEL_PRECIO, CODIGO_MONEDA, CODIGO_UM) FROM GN_LISTA_PRECIO_DET"
                                     " WHERE CODIGO_LISTA = '%1'").arg(lista));
     }
-    // The grid's currency codes and its price cells, column by column.
-    static QString Columnas(Grid* g)
-    {
-        QStringList s;
-        for (int c = 2; c <= g->columnas(); ++c) {
-            QString col = g->modelo()->headerData(c - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0);
-            for (int f = 1; f < g->filas(); ++f)
-                col += QLatin1Char(' ') + g->texto(c, f);
-            s << col;
-        }
-        return s.join(QStringLiteral(" | "));
-    }
 };
 } // namespace
 
 TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
 {
     frmMenu_IN menu;
-    sesion().formaPrincipal = &menu;
-    menu.resize(1280, 800);
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Muestra_menu(&menu);
     Sin_mensajes();
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("TLE"));
 
@@ -109,7 +91,7 @@ TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->tasa()->text(), QStringLiteral("7.7500000"));
     forma->cmdNewCol_Click();
     Sin_mensajes();
-    EXPECT_EQ(Columnas(g), QStringLiteral("GTQ 200.00 8.50 | USD 25.81 1.10"));
+    EXPECT_EQ(Columnas_precios(g), QStringLiteral("GTQ 200.00 8.50 | USD 25.81 1.10"));
     Captura(&menu, QStringLiteral("03_precios_publico"));
     forma->Aceptar();
     Sin_mensajes();
@@ -119,7 +101,7 @@ TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
     EXPECT_EQ(forma->modo(), MODO_MODIFICAR);
     EXPECT_EQ(forma->pestanas()->currentIndex(), 1);
     EXPECT_EQ(forma->focusWidget(), forma->moneda());
-    EXPECT_EQ(Columnas(g), QStringLiteral("GTQ 200.00 8.50 | USD 25.81 1.10"));
+    EXPECT_EQ(Columnas_precios(g), QStringLiteral("GTQ 200.00 8.50 | USD 25.81 1.10"));
 
     // The wholesale level, quetzales only.
     Elige(forma->nivel(), QStringLiteral("MAY"));
@@ -145,7 +127,7 @@ TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
     Sin_mensajes();
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_EQ(Columnas(g), QStringLiteral("GTQ 200.00 8.50"));
+    EXPECT_EQ(Columnas_precios(g), QStringLiteral("GTQ 200.00 8.50"));
     EXPECT_EQ(Precios(QStringLiteral("NUE")),
               QStringLiteral("MAY/GTQ/FAR=190.0000|0.00 MAY/GTQ/UNI=8.0000|0.00 PUB/GTQ/FAR=200.0000|0.00 PUB/GTQ/UNI=8.5000|0.00"));
 
@@ -167,7 +149,7 @@ TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
     g->ponTexto(2, 2, QStringLiteral("25.5"));
     Elige(forma->moneda(), QStringLiteral("USD"));
     forma->cmdNewCol_Click();
-    EXPECT_EQ(Columnas(g), QStringLiteral("GTQ 30.00 25.50 | USD 30.00 25.50"));
+    EXPECT_EQ(Columnas_precios(g), QStringLiteral("GTQ 30.00 25.50 | USD 30.00 25.50"));
     Captura(&menu, QStringLiteral("05_margenes"));
     forma->Aceptar();
     Sin_mensajes();

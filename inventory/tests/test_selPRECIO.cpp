@@ -90,18 +90,6 @@ protected:
             " VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 16), ('E1', 'L1', 'GTQ', 'P1', 'CAJ', 'PUB', 160),"
             "        ('E1', 'L1', 'GTQ', 'P1', 'VIE', 'PUB', 90);"));
     }
-        // The grid's currency codes and its price cells, column by column.
-    static QString Columnas(Grid* g)
-    {
-        QStringList s;
-        for (int c = 2; c <= g->columnas(); ++c) {
-            QString col = g->modelo()->headerData(c - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0);
-            for (int f = 1; f < g->filas(); ++f)
-                col += QLatin1Char(' ') + g->texto(c, f);
-            s << col;
-        }
-        return s.join(QStringLiteral(" | "));
-    }
     // The first list shown in Modificar, with the level chosen and the product typed.
     static void MuestraPrecios(selPRECIO& f, const QString& producto)
     {
@@ -418,7 +406,7 @@ TEST_F(FormaPrecio, ProductoSinNivelPideElNivel)
     Marca(forma, QStringLiteral("S2"), true);
     forma.nivel()->setCurrentIndex(0);
     emit forma.nivel()->activated(0);
-    EXPECT_EQ(Columnas(forma.precios()), QStringLiteral("GTQ 160.00 16.00"));
+    EXPECT_EQ(Columnas_precios(forma.precios()), QStringLiteral("GTQ 160.00 16.00"));
     EXPECT_EQ(Marcadas(forma), QStringLiteral("S1"));
     EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
 }
@@ -458,7 +446,7 @@ TEST_F(FormaPrecio, PestanaYGridPorModo)
             EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
             continue;
         }
-        ASSERT_EQ(Columnas(g), QStringLiteral("GTQ 160.00 16.00"));
+        ASSERT_EQ(Columnas_precios(g), QStringLiteral("GTQ 160.00 16.00"));
         const bool modifica = c.modo == MODO_MODIFICAR;
         EXPECT_EQ(editable(2, 1, Qt::ItemIsEditable), modifica);
         EXPECT_EQ(editable(2, 3, Qt::ItemIsUserCheckable), modifica);
@@ -494,7 +482,7 @@ TEST_F(FormaPrecio, SinColumnaBaseColumnaVacia)
         forma.tasa()->setText(QStringLiteral("8"));
         forma.cmdNewCol_Click();
     }
-    EXPECT_EQ(Columnas(forma.precios()), QStringLiteral("USD   | GTQ  "));
+    EXPECT_EQ(Columnas_precios(forma.precios()), QStringLiteral("USD   | GTQ  "));
     EXPECT_TRUE(guion().mostrados.isEmpty()) << Textos().toStdString();
 }
 

@@ -6,12 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QSettings>
 
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
@@ -19,6 +15,7 @@
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Mensajes.h"
+#include "PruebaRecorrido.h"
 #include "ModeloGrid.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -27,50 +24,19 @@
 #include "selVENDEDOR.h"
 
 namespace {
-class RecorridoFA : public PruebaBD {
+class RecorridoFA : public PruebaRecorrido {
 protected:
-    void SetUp() override
+    RecorridoFA()
+        : PruebaRecorrido(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"),
+                          QStringLiteral("/invoicing/tests/informes/"))
     {
-        Define_programa(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
-        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
-        for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile archivo(carpeta + nombre);
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
-            ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
-        }
-        ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
-                                                   " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
-                                                   " FROM GN_USUARIO WHERE USUARIO = 'demo'")
-                                        .arg(bd.administrador())));
-        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
     }
 
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-    static void Sin_mensajes()
-    {
-        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        guion().limpia();
-    }
     static void Escribe(Grid* grid, int col, int fila, const QString& texto)
     {
         if (grid->filas() < fila)
             grid->ponFilas(fila);
         ASSERT_TRUE(grid->model()->setData(grid->model()->index(fila - 1, col - 1), texto, Qt::EditRole));
-    }
-    static void Elige(Grid* grid, int fila, const QString& codigo)
-    {
-        if (grid->filas() < fila)
-            grid->ponFilas(fila);
-        for (const QString& e : grid->modelo()->elementos(1, fila))
-            if (e.section(QLatin1Char(':'), 0, 0).trimmed() == codigo) {
-                grid->ponTexto(1, fila, e);
-                return;
-            }
-        ADD_FAILURE() << "sin elemento " << codigo.toStdString();
     }
 };
 } // namespace
@@ -78,11 +44,7 @@ protected:
 TEST_F(RecorridoFA, VendedoresYSeriesComoUnUsuarioNuevo)
 {
     frmMenu_FA menu;
-    sesion().formaPrincipal = &menu;
-    menu.resize(1280, 800);
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Muestra_menu(&menu);
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("TLE"));
     ASSERT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));
     guion().limpia();
@@ -106,9 +68,9 @@ TEST_F(RecorridoFA, VendedoresYSeriesComoUnUsuarioNuevo)
     };
     vendedores->Elige_usuario();
     EXPECT_EQ(vendedores->texto(QStringLiteral("NOMBRE_VENDEDOR")), QStringLiteral("Administrador de Demostración"));
-    Elige(vendedores->marcas(), 1, QStringLiteral("SOL"));
-    Elige(vendedores->marcas(), 2, QStringLiteral("PAL"));
-    Elige(vendedores->familias(), 1, QStringLiteral("LAC"));
+    Elige(vendedores->marcas(), 1, 1, QStringLiteral("SOL"));
+    Elige(vendedores->marcas(), 1, 2, QStringLiteral("PAL"));
+    Elige(vendedores->familias(), 1, 1, QStringLiteral("LAC"));
     vendedores->Aceptar();
     Sin_mensajes();
     EXPECT_EQ(Valor(QStringLiteral("SELECT V.USUARIO || '|' || string_agg(F.TIPO_LIMITANTE || rtrim(F.CODIGO_LIMITANTE), ','"

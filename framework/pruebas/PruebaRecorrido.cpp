@@ -1,0 +1,99 @@
+#include "PruebaRecorrido.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <utility>
+
+#include "Grid.h"
+#include "Inicio_sistema.h"
+#include "ModeloGrid.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+void AyudaRecorrido::Muestra_menu(QWidget* menu, QSize tamano)
+{
+    sesion().formaPrincipal = menu;
+    menu->resize(tamano);
+    menu->show();
+    QApplication::setActiveWindow(menu);
+    QApplication::processEvents();
+}
+
+void AyudaRecorrido::Captura(QWidget* ventana, const QString& nombre)
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
+    if (!carpeta.isEmpty())
+        ventana->grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png"));
+}
+
+void AyudaRecorrido::Guarda_vista(const QString& nombre)
+{
+    const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
+    if (!carpeta.isEmpty() && !guion().vistasPrevias.isEmpty())
+        QFile::copy(guion().vistasPrevias.last(), carpeta + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
+}
+
+QString AyudaRecorrido::Valor(const QString& sql)
+{
+    return BaseDatosPrueba::instancia().valorSuperusuario(sql);
+}
+
+void AyudaRecorrido::Sin_mensajes(bool soloMensajes)
+{
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    if (soloMensajes)
+        guion().mostrados.clear();
+    else
+        guion().limpia();
+}
+
+void AyudaRecorrido::Elige(QComboBox* combo, const QString& codigo)
+{
+    const int i = combo->findText(codigo + QLatin1Char(':'), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << codigo.toStdString();
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+void AyudaRecorrido::Elige(Grid* grid, int col, int fila, const QString& codigo)
+{
+    if (grid->filas() < fila)
+        grid->ponFilas(fila);
+    for (const QString& e : grid->modelo()->elementos(col, fila))
+        if (e.section(QLatin1Char(':'), 0, 0).trimmed() == codigo) {
+            grid->ponTexto(col, fila, e);
+            return;
+        }
+    ADD_FAILURE() << "sin elemento " << codigo.toStdString();
+}
+
+PruebaRecorrido::PruebaRecorrido(QString programa, QString titulo, QString informes)
+    : programa_(std::move(programa)), titulo_(std::move(titulo)), informes_(std::move(informes))
+{
+}
+
+void PruebaRecorrido::SetUp()
+{
+    Define_programa(programa_, titulo_);
+    PruebaBD::SetUp();
+    QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
+    const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
+    for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile archivo(carpeta + nombre);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
+        ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
+    }
+    // The login plays the demo administrator, with its rights.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
+                                               " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"
+                                               " FROM GN_USUARIO WHERE USUARIO = 'demo'")
+                                    .arg(bd.administrador())));
+    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + informes_;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the walkthroughs share: tests that drive a program's main window as a user would. The
+// helpers leave pictures and PDFs of each step in the folder QEV_CAPTURAS names (nothing when unset);
+// the fixture loads the demo rows and gives the test login the demo user's rights.
+#include <QSize>
+#include <QString>
+
+#include "BaseDatosPrueba.h"
+
+class Grid;
+class QComboBox;
+class QWidget;
+
+class AyudaRecorrido {
+public:
+    // The program's main window shown at `tamano` as the forms' main form, active, events run.
+    static void Muestra_menu(QWidget* menu, QSize tamano = QSize(1280, 800));
+    // A picture of the window, once pending events have run.
+    static void Captura(QWidget* ventana, const QString& nombre);
+    // The last preview's PDF.
+    static void Guarda_vista(const QString& nombre);
+    // The first value of a query run as superuser.
+    static QString Valor(const QString& sql);
+    // No message shown since the last check; the scripted responder emptied (only its messages
+    // when `soloMensajes`, so earlier prints and previews stay).
+    static void Sin_mensajes(bool soloMensajes = false);
+    // The item of the combo whose code is `codigo`, chosen as a click chooses it.
+    static void Elige(QComboBox* combo, const QString& codigo);
+    // The item of a grid's list cell whose code is `codigo`; rows are added up to `fila`.
+    static void Elige(Grid* grid, int col, int fila, const QString& codigo);
+};
+
+class PruebaRecorrido : public PruebaBD, public AyudaRecorrido {
+protected:
+    // `informes`: the reports' folder below the source folder ("/reports/").
+    PruebaRecorrido(QString programa, QString titulo, QString informes = QStringLiteral("/reports/"));
+    // The program defined, its settings cleared, the demo rows in place of the companies and users.
+    void SetUp() override;
+
+private:
+    const QString programa_, titulo_, informes_;
+};
