@@ -30,6 +30,7 @@ Forma_catalogo::Descripcion Descripcion_BANCO()
     d.titulo = QStringLiteral("Bancos");
     d.tabla = QStringLiteral("GN_BANCO");
     d.entidad = QStringLiteral("BANCO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_BANCO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

@@ -16,6 +16,7 @@ Forma_catalogo::Descripcion Descripcion_CONDICION()
     d.titulo = QStringLiteral("Condiciones de pago");
     d.tabla = QStringLiteral("GN_CONDICION_PAGO");
     d.entidad = QStringLiteral("CONDICION");
+    d.anchoEstado = 1000;
     d.campos = {
         {.columna = "CODIGO_CONDICION", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705},

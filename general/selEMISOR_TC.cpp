@@ -9,6 +9,7 @@ Forma_catalogo::Descripcion Descripcion_EMISOR_TC()
     d.titulo = QStringLiteral("Emisores de tarjetas de crédito");
     d.tabla = QStringLiteral("GN_EMISOR_TC");
     d.entidad = QStringLiteral("EMISOR");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_EMISOR", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

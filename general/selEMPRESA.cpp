@@ -33,6 +33,7 @@ Forma_catalogo::Descripcion Descripcion_EMPRESA()
     d.titulo = QStringLiteral("Empresas del sistema");
     d.tabla = QStringLiteral("GN_EMPRESA");
     d.entidad = QStringLiteral("EMPRESA");
+    d.anchoEstado = 930;
     d.deEmpresa = false;   // every company, active or not
     d.reporte = QStringLiteral("GN_Empresa");
     d.tituloReporte = QStringLiteral("Catálogo de empresas");

@@ -9,6 +9,7 @@ Forma_catalogo::Descripcion Descripcion_IMPUESTO()
     d.titulo = QStringLiteral("Impuestos");
     d.tabla = QStringLiteral("GN_IMPUESTO");
     d.entidad = QStringLiteral("IMPUESTO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_IMPUESTO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

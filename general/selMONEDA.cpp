@@ -11,6 +11,7 @@ Forma_catalogo::Descripcion Descripcion_MONEDA()
     d.titulo = QStringLiteral("Monedas");
     d.tabla = QStringLiteral("GN_MONEDA");
     d.entidad = QStringLiteral("MONEDA");
+    d.anchoEstado = 1000;
     d.reporte = QStringLiteral("GN_Moneda");
     d.tituloReporte = QStringLiteral("Catálogo de monedas por empresa");
     d.campos = {

@@ -22,6 +22,7 @@ Forma_catalogo::Descripcion Descripcion_MOTIVO()
     d.titulo = QStringLiteral("Clasificación de sucesos");
     d.tabla = QStringLiteral("GN_MOTIVO");
     d.entidad = QStringLiteral("MOTIVO");
+    d.anchoEstado = 885;
     d.masculino = true;
     d.campos = {
         {.columna = "VALOR_MOTIVO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

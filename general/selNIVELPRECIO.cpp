@@ -41,6 +41,7 @@ Forma_catalogo::Descripcion Descripcion_NIVELPRECIO()
     d.titulo = QStringLiteral("Niveles de precio");
     d.tabla = QStringLiteral("GN_NIVEL_PRECIO");
     d.entidad = QStringLiteral("NIVEL_PRECIO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.orden = QStringLiteral("4");
     // Hierarchy and quantities are typed by their own rules and sent as numbers (Parametros_propios);

@@ -27,6 +27,7 @@ Forma_catalogo::Descripcion Descripcion_OTRO_TIPO_PAGO()
     d.titulo = QStringLiteral("Otros tipos de pago");
     d.tabla = QStringLiteral("GN_OTRO_TIPO_PAGO");
     d.entidad = QStringLiteral("TIPO_PAGO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_PAGO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

@@ -24,6 +24,7 @@ Forma_catalogo::Descripcion Descripcion_PROVEEDOR()
     d.titulo = QStringLiteral("Proveedores");
     d.tabla = QStringLiteral("GN_PROVEEDOR");
     d.entidad = QStringLiteral("PROVEEDOR");
+    d.anchoEstado = 1000;
     d.masculino = true;
     // The code is typed as digits and sent quoted, as typed; the balance is shown only.
     d.campos = {

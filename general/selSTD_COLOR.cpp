@@ -9,6 +9,7 @@ Forma_catalogo::Descripcion Descripcion_STD_COLOR()
     d.titulo = QStringLiteral("Colores standard");
     d.tabla = QStringLiteral("GN_COLOR");
     d.entidad = QStringLiteral("COLOR_STD");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_COLOR_STD", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

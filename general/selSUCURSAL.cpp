@@ -34,6 +34,7 @@ Forma_catalogo::Descripcion Descripcion_SUCURSAL()
     d.titulo = QStringLiteral("Sucursales");
     d.tabla = QStringLiteral("GN_SUCURSAL");
     d.entidad = QStringLiteral("SUCURSAL");
+    d.anchoEstado = 1000;
     d.reporte = QStringLiteral("GN_Sucursal");
     d.tituloReporte = QStringLiteral("Catálogo de sucursales");
     d.anchoMarco = 9000;

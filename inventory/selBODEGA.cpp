@@ -30,6 +30,7 @@ Forma_catalogo::Descripcion Descripcion_BODEGA()
     d.titulo = QStringLiteral("Bodegas");
     d.tabla = QStringLiteral("IN_BODEGA");
     d.entidad = QStringLiteral("BODEGA");
+    d.anchoEstado = 1000;
     d.anchoMarco = 9000;
     d.pestanas = QStringLiteral("Bodega");
     d.botones = {{QStringLiteral("Bodegas"), QStringLiteral("Bodegas"), QStringLiteral("CUSTOM7")},

@@ -12,6 +12,7 @@ Forma_catalogo::Descripcion Descripcion_FAMILIA()
     d.titulo = QStringLiteral("Familias de producto");
     d.tabla = QStringLiteral("IN_FAMILIA");
     d.entidad = QStringLiteral("FAMILIA");
+    d.anchoEstado = 1000;
     d.campos = {
         {.columna = "CODIGO_FAMILIA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705,

@@ -15,6 +15,7 @@ Forma_catalogo::Descripcion Descripcion_MARCA()
     d.titulo = QStringLiteral("Marcas");
     d.tabla = QStringLiteral("IN_MARCA");
     d.entidad = QStringLiteral("MARCA");
+    d.anchoEstado = 1000;
     d.campos = {
         {.columna = "CODIGO_MARCA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705,

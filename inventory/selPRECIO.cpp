@@ -1,5 +1,6 @@
 #include "selPRECIO.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ using Campo = Forma_catalogo::Campo;
 const QString INF_GENERAL = QStringLiteral("Inf. General");
 const QString SECCION_GRID = QStringLiteral("selPRECIO");
 constexpr int PESTANA_PRECIOS = 1;
+constexpr double ALTO_FILA_UNIDAD = 12;   // points
 
 // A right click on the grid, by the cell under the pointer.
 class Filtro_clic_derecho : public QObject {
@@ -83,6 +85,7 @@ Forma_catalogo::Descripcion Descripcion_PRECIO()
     d.titulo = QStringLiteral("Listas de precio");
     d.tabla = QStringLiteral("GN_LISTA_PRECIO_ENC");
     d.entidad = QStringLiteral("LISTA");
+    d.anchoEstado = 1000;
     d.anchoMarco = 9000;
     d.pestanas = QStringLiteral("PRECIO");
     d.reporte = QStringLiteral("IN_Lista_Precio");   // its own listing below
@@ -166,6 +169,10 @@ void selPRECIO::Controles_propios(QGridLayout*)
     nueva->setObjectName(QStringLiteral("frmNEWCOL"));
     CODIGO_MONEDA = new QComboBox(nueva);
     CODIGO_MONEDA->setObjectName(QStringLiteral("CODIGO_MONEDA"));
+    // A long currency name must not push the rate's caption out of a narrow window: the box may
+    // narrow to its code and a few letters (its drop-down still shows the whole names, below).
+    CODIGO_MONEDA->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CODIGO_MONEDA->setMinimumContentsLength(10);
     TASA = new QLineEdit(nueva);
     TASA->setObjectName(QStringLiteral("TASA"));
     TASA->setMaxLength(14);
@@ -288,6 +295,8 @@ void selPRECIO::Llena_combos()
         for (; !rm.eof(); rm.siguiente())
             CODIGO_MONEDA->addItem(rm.texto(1));
     CODIGO_MONEDA->setCurrentIndex(-1);
+    // The box may be narrower than its names; its drop-down never is.
+    CODIGO_MONEDA->view()->setMinimumWidth(CODIGO_MONEDA->view()->sizeHintForColumn(0));
 }
 
 void selPRECIO::Alinea_Controles()
@@ -357,6 +366,8 @@ void selPRECIO::Define_Grid(bool revisa)
             VPRECIO->ponFilas(int(filas.size()));
             for (int i = 0; i < filas.size(); ++i)
                 VPRECIO->ponTexto(1, i + 1, filas.at(i));
+            for (int f = 1; f < VPRECIO->filas(); ++f)
+                VPRECIO->ponAltoFila(f, ALTO_FILA_UNIDAD);
         }
     }
     VPRECIO->fijaPrimeraColumna(true);

@@ -9,6 +9,7 @@ Forma_catalogo::Descripcion Descripcion_TIPOINGRESO()
     d.titulo = QStringLiteral("Tipos de ingreso con costo");
     d.tabla = QStringLiteral("IN_TIPO_INGRESO");
     d.entidad = QStringLiteral("TIPO_INGRESO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_INGRESO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

@@ -9,6 +9,7 @@ Forma_catalogo::Descripcion Descripcion_TIPOMOVPROD()
     d.titulo = QStringLiteral("Tipos de movimiento de mercadería");
     d.tabla = QStringLiteral("IN_TIPO_MOVIMIENTO");
     d.entidad = QStringLiteral("TIPO_MOVIMIENTO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_MOVIMIENTO", .etiqueta = "Código :", .largo = 5, .requerido = true,

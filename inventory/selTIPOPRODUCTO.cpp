@@ -17,6 +17,7 @@ Forma_catalogo::Descripcion Descripcion_TIPOPRODUCTO()
     d.titulo = QStringLiteral("Tipos de producto");
     d.tabla = QStringLiteral("IN_TIPO_PRODUCTO");
     d.entidad = QStringLiteral("TIPO_PROD");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_PROD", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

@@ -18,6 +18,7 @@ Forma_catalogo::Descripcion Descripcion_TIPOSUBCODIGO()
     d.titulo = QStringLiteral("Tipos de subcódigo de producto");
     d.tabla = QStringLiteral("IN_TIPO_SUBCODIGO");
     d.entidad = QStringLiteral("TIPO_SUBCODIGO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
         {.columna = "CODIGO_TIPO_SUBCODIGO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,

@@ -33,6 +33,7 @@ Forma_catalogo::Descripcion Descripcion_SERIE()
     d.titulo = QStringLiteral("Series");
     d.tabla = QStringLiteral("GN_SERIE");
     d.entidad = QStringLiteral("SERIE");
+    d.anchoEstado = 1000;
     d.proporcion = true;
     d.campos = {
         {.columna = "CODIGO_SERIE", .etiqueta = "Serie :", .largo = 3, .requerido = true, .mayusculas = true,

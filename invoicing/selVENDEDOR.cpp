@@ -26,6 +26,7 @@ Forma_catalogo::Descripcion Descripcion_VENDEDOR()
     d.titulo = QStringLiteral("Vendedores");
     d.tabla = QStringLiteral("GN_VENDEDOR");
     d.entidad = QStringLiteral("VENDEDOR");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.proporcion = true;
     d.campos = {

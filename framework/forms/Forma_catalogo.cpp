@@ -307,7 +307,7 @@ void Forma_catalogo::Datos_seleccion()
     if (Con_estado())
         Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
                            .arg(descripcion_.entidad, Estado_activo(), Estado_inactivo()),
-                       QStringLiteral("Estado"), 1200, 0, QStringLiteral("C"), 12, 0);
+                       QStringLiteral("Estado"), descripcion_.anchoEstado, 0, QStringLiteral("C"), 12, 0);
     Orden_lista() = descripcion_.orden;
     propias_ = sesion().columnasLista;
 }

@@ -67,6 +67,7 @@ public:
         QString tabla;                  // the table; its save is abc_<table>
         QString entidad;                // suffix of the state column: ESTADO_<entidad>; empty: the table has none
         bool masculino = false;         // "A: Activo" / "I: Inactivo"
+        int anchoEstado = 1200;         // twips of the state's list column
         bool deEmpresa = true;          // rows of the selected company
         QList<Campo> campos;            // the key first
         QString reporte;                // report of "Lista&do"; empty: no such button

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include "Medidas.h"
+
 
 Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 {
@@ -15,6 +17,8 @@ Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Declared row heights hold their own floor (one line of text, Pixeles_alto), not the style's.
+    verticalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(0);
     connect(modelo_, &ModeloGrid::celdaEditada, this, [this](int col, int fila) { emit cambio(col, fila); });
@@ -71,6 +75,12 @@ double Grid::anchoColumna(int col) const
 void Grid::ponAnchoColumna(int col, double caracteres)
 {
     setColumnWidth(col - 1, caracteres <= 0 ? 0 : qRound(caracteres * Unidad(fontMetrics())) + MARGEN_CELDA);
+}
+
+void Grid::ponAltoFila(int fila, double puntos)
+{
+    if (fila >= 1 && fila <= filas())
+        setRowHeight(fila - 1, Pixeles_alto(qRound(puntos * TWIPS_POR_PUNTO), fontMetrics()));
 }
 
 void Grid::insertaFila(int fila)
@@ -248,6 +258,7 @@ void Grid::fijaPrimeraColumna(bool fija)
     fija_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fija_->horizontalHeader()->setHighlightSections(false);
     fija_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    fija_->verticalHeader()->setMinimumSectionSize(0);
     fija_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     fija_->setItemDelegateForColumn(0, itemDelegateForColumn(0));
     // It stands over the grid's own column 1 and moves down and up with it.

@@ -37,6 +37,8 @@ public:
     // Widths in average characters of the grid's font.
     double anchoColumna(int col) const;
     void ponAnchoColumna(int col, double caracteres);
+    // A row's height in points (the grid's height unit), for the grid's font (Pixeles_alto).
+    void ponAltoFila(int fila, double puntos);
 
     // Column 1 stays in place while the grid scrolls sideways (a label column); it shows the
     // cells of column 1 as they are, and takes no focus or editing of its own.

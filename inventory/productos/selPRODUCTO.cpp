@@ -100,6 +100,7 @@ Forma_catalogo::Descripcion Descripcion_PRODUCTO(const Listas_producto& listas)
     d.titulo = QStringLiteral("Productos y servicios");
     d.tabla = QStringLiteral("IN_PRODUCTO");
     d.entidad = QStringLiteral("PRODUCTO");
+    d.anchoEstado = 1000;
     d.masculino = true;
     d.anchoMarco = 7000;
     d.pestanas = QStringLiteral("Producto");

@@ -1,6 +1,7 @@
 // The price-list form: the active branches to tick, a list added with its branches, the ticks read
 // back, a branch unticked by a change, a tie of two lists of one branch refused whole, the base
 // currency it needs, and "Listado" with and without pictures.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,9 +22,12 @@
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Medidas.h"
 #include "Mensajes.h"
 #include "Prueba_IN.h"
 #include "selPRECIO.h"
+#include "Sesion.h"
+#include <QHeaderView>
 
 namespace {
 
@@ -235,6 +239,10 @@ TEST_F(FormaPrecio, GridLeeCopiaPorTasaYGuarda)
     EXPECT_TRUE(g->texto(1, 1).startsWith(QStringLiteral("CAJ:")));
     EXPECT_TRUE(g->texto(1, 2).startsWith(QStringLiteral("UNI:")));
     EXPECT_EQ(g->texto(1, 3), QStringLiteral("** Eliminar **"));
+    // Unit rows 12 points high; the deletion row keeps the grid's own height.
+    for (int f = 1; f <= 2; ++f)
+        EXPECT_EQ(g->rowHeight(f - 1), Pixeles_alto(12 * TWIPS_POR_PUNTO, g->fontMetrics())) << f;
+    EXPECT_EQ(g->rowHeight(2), g->verticalHeader()->defaultSectionSize());
     ASSERT_EQ(g->columnas(), 2);
     EXPECT_EQ(g->texto(2, 1).toDouble(), 160);
     EXPECT_EQ(g->texto(2, 2).toDouble(), 16);
@@ -525,6 +533,46 @@ TEST_F(FormaPrecio, IconosDeProductoYTasa)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(conlis, &doble);
     EXPECT_EQ(guion().dialogosModales, 1);
+}
+
+// The list's state column is 1000 twips wide, narrower than the template's own.
+TEST_F(FormaPrecio, ColumnaEstadoDeLaLista)
+{
+    selPRECIO forma;
+    Abre(forma);
+    ASSERT_FALSE(sesion().columnasLista.isEmpty());
+    EXPECT_EQ(sesion().columnasLista.last().titulo, QStringLiteral("Estado"));
+    EXPECT_EQ(sesion().columnasLista.last().ancho, 1000);
+}
+
+// A long currency name leaves the form narrow enough for the window of an 800-pixel screen, and
+// at the form's minimum size the rate's caption shows whole, its tip icon beside it.
+TEST_F(FormaPrecio, TituloDeLaTasaEnteroAlMinimo)
+{
+    Producto();
+    Datos(QStringLiteral("UPDATE GN_MONEDA SET DESCRIPCION_MONEDA = 'Dólar de los Estados Unidos de América'"
+                         " WHERE CODIGO_MONEDA = 'USD'"));
+    selPRECIO forma;
+    Abre(forma);
+    MuestraPrecios(forma, QStringLiteral("P1"));
+    forma.pestanas()->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_LE(forma.minimumSizeHint().width(), 600);
+    forma.resize(forma.minimumSizeHint());
+    QApplication::processEvents();
+    auto* titulo = forma.findChild<QLabel*>(QStringLiteral("lblTASA"));
+    auto* tip = forma.findChild<QLabel*>(QStringLiteral("Tip"));
+    ASSERT_TRUE(titulo && tip && titulo->isVisible());
+    EXPECT_GE(titulo->width(), titulo->sizeHint().width());
+    const QRect marco = forma.findChild<QWidget*>(QStringLiteral("frmNEWCOL"))->contentsRect();
+    const QPoint derecha = tip->mapTo(forma.findChild<QWidget*>(QStringLiteral("frmNEWCOL")), QPoint(tip->width(), 0));
+    EXPECT_LE(derecha.x(), marco.right() + 1);
+    // The narrowed box still drops down its names whole.
+    forma.moneda()->showPopup();
+    const int usd = forma.moneda()->findText(QStringLiteral("USD"), Qt::MatchStartsWith);
+    EXPECT_GE(forma.moneda()->view()->width(),
+              forma.moneda()->view()->fontMetrics().horizontalAdvance(forma.moneda()->itemText(usd)));
+    forma.moneda()->hidePopup();
 }
 
 // The grid's column widths are the user's: kept at closing, restored at the next opening.

@@ -77,6 +77,7 @@ public:
               .tabla = QStringLiteral("PRUEBA_BANCO"),
               .entidad = QStringLiteral("BANCO"),
               .masculino = true,
+              .anchoEstado = 1000,
               .campos = {
                   {.columna = "CODIGO_BANCO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
                    .titulo = "Código", .ancho = 800, .expresion = "RTrim(CODIGO_BANCO)"},
@@ -428,6 +429,22 @@ TEST_F(FormaCatalogo, OrdenPorEncabezadoYBusqueda)
     };
     forma.busqueda()->nueva(4);
     EXPECT_EQ(forma.texto("CODIGO_MONEDA"), QStringLiteral("EUR"));  // the row found is shown
+}
+
+// The state's list column comes last, 1200 twips wide unless the member declares its own width.
+TEST_F(FormaCatalogo, AnchoDeLaColumnaEstado)
+{
+    selPRUEBA_MONEDA moneda;
+    moneda.Carga();
+    selPRUEBA_BANCO banco;
+    banco.Carga();
+    for (Forma_catalogo* forma : {static_cast<Forma_catalogo*>(&moneda), static_cast<Forma_catalogo*>(&banco)}) {
+        forma->Datos_seleccion();
+        const int esperado = forma == &moneda ? 1200 : 1000;
+        ASSERT_FALSE(sesion().columnasLista.isEmpty());
+        EXPECT_EQ(sesion().columnasLista.last().titulo, QStringLiteral("Estado"));
+        EXPECT_EQ(sesion().columnasLista.last().ancho, esperado);
+    }
 }
 
 TEST_F(FormaCatalogo, ActivacionRedefineLasColumnas)

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
 #include "Delegados_grid.h"
@@ -517,6 +519,33 @@ TEST_F(GridPrueba, CadaColumnaCabeSuTitulo)
     Graba_config(QStringLiteral("titulos-anchos"), QStringLiteral("Columna1"), QStringLiteral("1"));
     Lee_anchos(&grid, QStringLiteral("titulos-anchos"));
     EXPECT_GE(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(QStringLiteral("Último documento")));
+}
+
+// Row heights in points, as the design font drew them: 12 points (240 twips, 16 pixels of the
+// design font's 13-pixel lines) grow with a taller font; a height below one line of text is held
+// to the line; the fixed first column follows; rows out of range are ignored.
+TEST_F(GridPrueba, AltoDeFilaEnPuntosSegunLaFuente)
+{
+    grid.ponFilas(3);
+    grid.fijaPrimeraColumna(true);
+    const int normal = grid.rowHeight(2);
+    QFont grande = grid.font();
+    grande.setPointSizeF(grande.pointSizeF() * 2);
+    const struct {
+        QFont fuente;
+        double puntos;
+    } casos[] = {{grid.font(), 12}, {grande, 12}, {grid.font(), 3}};
+    for (const auto& caso : casos) {
+        grid.setFont(caso.fuente);
+        grid.ponAltoFila(1, caso.puntos);
+        const QFontMetrics medidas(caso.fuente);
+        const int esperado = std::max(int(std::lround(caso.puntos * 20 / 15.0 * medidas.height() / 13.0)), medidas.height() + 2);
+        EXPECT_EQ(grid.rowHeight(0), esperado) << caso.puntos;
+        EXPECT_EQ(grid.columnaFija()->rowHeight(0), esperado);
+    }
+    grid.ponAltoFila(0, 40);
+    grid.ponAltoFila(4, 40);
+    EXPECT_EQ(grid.rowHeight(2), normal);
 }
 
 // A cell may take its own kind and limits in a column of another kind; it is edited by that
