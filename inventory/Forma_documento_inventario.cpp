@@ -952,17 +952,25 @@ bool Forma_documento_inventario::Ubicacion_de_lista()
     return false;
 }
 
+bool Forma_documento_inventario::Valida_lugar()
+{
+    return Valida_bodega() && !Valida_requerido(UBICACION) && Ubicacion_de_lista();
+}
+
 bool Forma_documento_inventario::Linea_pendiente()
 {
     if (!PRODUCTO->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
+        const bool lugarPrimero = Lugar_antes_del_producto();
+        if (lugarPrimero && !Valida_lugar())
+            return false;
         if (productoActual.isEmpty()) {
             PRODUCTO->setFocus();
             return false;
         }
         if (Valida_requerido(UM))
             return false;
-        if (Valida_requerido(UBICACION) || !Ubicacion_de_lista())
+        if (!lugarPrimero && !Valida_lugar())
             return false;
         if (!Valida_linea())
             return false;

@@ -384,10 +384,13 @@ bool selINGRESO::Valida_encabezado()
     return !Valida_requerido(CODIGO_PROVEEDOR);
 }
 
+bool selINGRESO::Valida_bodega()
+{
+    return !Valida_requerido(BODEGA);
+}
+
 bool selINGRESO::Valida_linea()
 {
-    if (Valida_requerido(BODEGA))
-        return false;
     if (BONO->text().trimmed().isEmpty()) {
         BONO->setText(QStringLiteral("0"));
         Redondea_texto(BONO, Decimales_actuales(), true);
