@@ -254,6 +254,7 @@ private:
     bool Linea_pendiente();
     bool Ubicacion_de_lista();
     bool Valida_lugar();
+    void Ajusta_seleccion();
     bool Guarda();
     void Tras_guardar(const QString& guardado);
     void Muestra_menu(const QPoint& global);
@@ -266,6 +267,8 @@ private:
     Descripcion d_;
     QToolBar* Opciones = nullptr;
     QSplitter* divisor_ = nullptr;
+    QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list
+    int anchoSeleccion_ = 0;         // the selectors' width beside their captions
     QFormLayout* capaSeleccion_ = nullptr;
     QComboBox* TIPO = nullptr;
     QCheckBox* Pendiente = nullptr;
