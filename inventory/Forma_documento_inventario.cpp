@@ -121,6 +121,8 @@ void Forma_documento_inventario::Diseno()
     Opciones = new QToolBar(this);
     Opciones->setObjectName(QStringLiteral("Opciones"));
     Opciones->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Tools close together: a member's extra tool still leaves "Salir" in sight on a small screen.
+    Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
     auto agrega = [this](QToolBar* barra, const QString& texto, const QString& clave, bool habilitado, auto accion) {
         QAction* a = barra->addAction(texto);
         a->setObjectName(clave);
@@ -162,13 +164,20 @@ void Forma_documento_inventario::Diseno()
     capaSeleccion_ = new QFormLayout;
     Controles_seleccion(capaSeleccion_);
     TIPO = new QComboBox(izquierda);
-    TIPO->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    TIPO->setMinimumContentsLength(12);
     TIPO->setObjectName(QStringLiteral("TIPO"));
     capaSeleccion_->addRow(Etiqueta(d_.etiquetaTipo, QStringLiteral("lblTIPO"), izquierda), TIPO);
-    capaIzquierda->addLayout(capaSeleccion_);
+    // The selectors keep a dozen characters; a long description is cut, not the window widened.
+    for (int i = 0; i < capaSeleccion_->rowCount(); ++i)
+        if (QLayoutItem* campo = capaSeleccion_->itemAt(i, QFormLayout::FieldRole))
+            if (auto* combo = qobject_cast<QComboBox*>(campo->widget())) {
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                combo->setMinimumContentsLength(12);
+            }
+    // The state band: its caption's leading blanks give way to the selectors' column.
+    auto* lblFILTRO = Etiqueta(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda);
+    lblFILTRO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblFILTRO->setMaximumWidth(lblFILTRO->fontMetrics().horizontalAdvance(lblFILTRO->text().trimmed()));
     auto* filtro = new QHBoxLayout;
-    filtro->addWidget(Etiqueta(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda));
     Pendiente = new QCheckBox(QStringLiteral("Pendientes"), izquierda);
     Pendiente->setObjectName(QStringLiteral("Pendiente"));
     Autorizado = new QCheckBox(QStringLiteral("Autorizados"), izquierda);
@@ -176,7 +185,15 @@ void Forma_documento_inventario::Diseno()
     filtro->addWidget(Pendiente);
     filtro->addWidget(Autorizado);
     filtro->addStretch(1);
-    capaIzquierda->addLayout(filtro);
+    capaSeleccion_->addRow(lblFILTRO, filtro);
+    capaIzquierda->addLayout(capaSeleccion_);
+    // A narrow list puts the selectors below their captions instead of widening the window
+    // (Ajusta_seleccion); the list may narrow down to the selectors' own width.
+    izquierda_ = izquierda;
+    anchoSeleccion_ = capaSeleccion_->minimumSize().width();
+    capaSeleccion_->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    izquierda->setMinimumWidth(capaSeleccion_->minimumSize().width());
+    capaSeleccion_->setRowWrapPolicy(QFormLayout::DontWrapRows);
     Registros = new ListaRegistros(izquierda);
     capaIzquierda->addWidget(Registros, 1);
 
@@ -261,8 +278,11 @@ void Forma_documento_inventario::Diseno()
     capaAudit->addWidget(new QLabel(QStringLiteral("Fecha "), frmAUDIT), 1, 0);
     capaAudit->addWidget(new QLabel(QStringLiteral("Usuario "), frmAUDIT), 2, 0);
     const char* nombres[] = {"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZO", "USUARIO_AUTORIZO"};
+    // A long login gives way before the window widens: the labels keep at least a date's width.
+    const int anchoAuditoria = frmAUDIT->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
     for (int i = 0; i < 4; ++i) {
         audit_[i] = Etiqueta(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
+        audit_[i]->setMinimumWidth(anchoAuditoria);
         capaAudit->addWidget(audit_[i], 1 + i % 2, 1 + i / 2);
     }
     cabecera->addWidget(frmAUDIT, 0, Qt::AlignBottom);
@@ -314,7 +334,7 @@ void Forma_documento_inventario::Diseno()
     Controles_linea(entrada, filaDet, false);
     // The boxes keep the width of their longest usual text (a 13-digit barcode, a quantity with its
     // decimals) whatever the length of the description beside the product.
-    const int ancho = PRODUCTO->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0')));
+    const int ancho = PRODUCTO->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('0')));
     for (QLineEdit* caja : {PRODUCTO, UM, CANTIDAD})
         caja->setMinimumWidth(ancho);
     desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -952,17 +972,25 @@ bool Forma_documento_inventario::Ubicacion_de_lista()
     return false;
 }
 
+bool Forma_documento_inventario::Valida_lugar()
+{
+    return Valida_bodega() && !Valida_requerido(UBICACION) && Ubicacion_de_lista();
+}
+
 bool Forma_documento_inventario::Linea_pendiente()
 {
     if (!PRODUCTO->text().trimmed().isEmpty()) {
         PRODUCTO_LostFocus();
+        const bool lugarPrimero = Lugar_antes_del_producto();
+        if (lugarPrimero && !Valida_lugar())
+            return false;
         if (productoActual.isEmpty()) {
             PRODUCTO->setFocus();
             return false;
         }
         if (Valida_requerido(UM))
             return false;
-        if (Valida_requerido(UBICACION) || !Ubicacion_de_lista())
+        if (!lugarPrimero && !Valida_lugar())
             return false;
         if (!Valida_linea())
             return false;
@@ -1267,8 +1295,19 @@ QString Forma_documento_inventario::Literal_observacion() const
 
 // --- Keys ------------------------------------------------------------------------------------------
 
+void Forma_documento_inventario::Ajusta_seleccion()
+{
+    // Switched by hand, not WrapLongRows: a height-for-width layout would let the window shrink
+    // below its controls instead of scrolling.
+    const auto politica = izquierda_->width() < anchoSeleccion_ ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows;
+    if (capaSeleccion_->rowWrapPolicy() != politica)
+        capaSeleccion_->setRowWrapPolicy(politica);
+}
+
 bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::Resize && objeto == izquierda_)
+        Ajusta_seleccion();
     if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
         OBSERVACION->selectAll();
     // The product is looked up whenever the focus leaves its box for another control of the window;

@@ -180,8 +180,14 @@ protected:
     // Header checks after the document date, before the accounting date (the incomes' supplier):
     // False stops the save.
     virtual bool Valida_encabezado() { return true; }
-    // Line checks after the product, unit and location (the incomes' warehouse, bonus and cost).
+    // Line checks after the product, unit and location (the incomes' bonus and cost).
     virtual bool Valida_linea() { return true; }
+    // Whether the line's place (its warehouse, Valida_bodega, then its location) is checked before
+    // the product and its unit (the incomes) or after them (the movements); the focus goes to the
+    // first box that fails.
+    virtual bool Lugar_antes_del_producto() const { return false; }
+    // The line's warehouse, checked just before the location, when the lines carry one.
+    virtual bool Valida_bodega() { return true; }
     // The line's warehouse code when the lines carry one; empty otherwise.
     virtual QString Bodega_linea() const { return QString(); }
     // A row just appended by Linea_Grid: the member's own cells (bonus, cost, total).
@@ -247,6 +253,8 @@ private:
     void Pon_modo(int modo);
     bool Linea_pendiente();
     bool Ubicacion_de_lista();
+    bool Valida_lugar();
+    void Ajusta_seleccion();
     bool Guarda();
     void Tras_guardar(const QString& guardado);
     void Muestra_menu(const QPoint& global);
@@ -259,6 +267,8 @@ private:
     Descripcion d_;
     QToolBar* Opciones = nullptr;
     QSplitter* divisor_ = nullptr;
+    QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list
+    int anchoSeleccion_ = 0;         // the selectors' width beside their captions
     QFormLayout* capaSeleccion_ = nullptr;
     QComboBox* TIPO = nullptr;
     QCheckBox* Pendiente = nullptr;

@@ -165,10 +165,14 @@ void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     COSTO->setObjectName(QStringLiteral("COSTO"));
     COSTO->setMaxLength(21);
     COSTO->setAlignment(Qt::AlignRight);
+    // Room for a usual cost with its ten decimals ("87.5000000000") when the window is narrow.
+    COSTO->setMinimumWidth(COSTO->fontMetrics().horizontalAdvance(QString(13, QLatin1Char('0'))) + 8);
     lblCOSTO = Etiqueta(QStringLiteral("Costo en UM :"), QStringLiteral("lblCOSTO"));
     cmdPrt = new QPushButton(TEXTO_BOTON);
     cmdPrt->setObjectName(QStringLiteral("cmdPrt"));
     cmdPrt->setToolTip(QStringLiteral("Imprime las etiquetas del producto"));
+    // Its caption's width, not the style's wider minimum: the line's boxes fit a small screen.
+    cmdPrt->setMinimumWidth(cmdPrt->fontMetrics().horizontalAdvance(TEXTO_BOTON) + 16);
     // The cost and the label button share the bonus's row: the grid below keeps the room.
     auto* costo = new QHBoxLayout;
     costo->addWidget(lblCOSTO);
@@ -384,10 +388,13 @@ bool selINGRESO::Valida_encabezado()
     return !Valida_requerido(CODIGO_PROVEEDOR);
 }
 
+bool selINGRESO::Valida_bodega()
+{
+    return !Valida_requerido(BODEGA);
+}
+
 bool selINGRESO::Valida_linea()
 {
-    if (Valida_requerido(BODEGA))
-        return false;
     if (BONO->text().trimmed().isEmpty()) {
         BONO->setText(QStringLiteral("0"));
         Redondea_texto(BONO, Decimales_actuales(), true);

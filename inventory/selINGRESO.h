@@ -59,6 +59,8 @@ protected:
     QString Uso_producto() const override;
     bool Valida_encabezado() override;
     bool Valida_linea() override;
+    bool Lugar_antes_del_producto() const override { return true; }
+    bool Valida_bodega() override;
     QString Bodega_linea() const override;
     void Linea_nueva(int fila) override;
     void Limpia_propios() override;

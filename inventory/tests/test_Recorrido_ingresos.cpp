@@ -13,8 +13,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
@@ -222,6 +224,21 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     esperado += Etiqueta(QStringLiteral("LEC001"), QStringLiteral("LEC001"), QStringLiteral("Leche entera pasteurizada, 1 litro"), 4);
     EXPECT_EQ(Impreso().toStdString(), esperado.toStdString());
     Captura(menu.get(), QStringLiteral("05_etiquetas"));
+    {
+        // A 1024 x 768 screen: the list gives up its width and its selectors go below their
+        // captions; the frame keeps its own and the window needs no scrolling sideways; the grid
+        // loses only the height the window lost.
+        const QSize tamano = menu->size();
+        const int alto = forma->grid()->height();
+        menu->resize(1024, 768);
+        Procesa();
+        Captura(menu.get(), QStringLiteral("05_pantalla_1024"));
+        EXPECT_FALSE(menu->areaTrabajo()->horizontalScrollBar()->isVisible());
+        EXPECT_GE(forma->marco()->width(), forma->marco()->minimumSizeHint().width());   // nothing of the frame cut
+        EXPECT_GE(forma->grid()->height(), alto - (tamano.height() - 768));
+        menu->resize(tamano);
+        Procesa();
+    }
 
     // Aceptar with nothing new: the income is saved as it is and stays in Modificar.
     forma->Aceptar();

@@ -13,7 +13,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "BaseDatosPrueba.h"
@@ -273,6 +275,7 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     menu.resize(1024, 768);
     Captura(&menu, QStringLiteral("14_pantalla_1024"));
     EXPECT_GE(forma->marco()->width(), forma->marco()->minimumSizeHint().width());   // nothing of the frame cut
+    EXPECT_FALSE(menu.areaTrabajo()->horizontalScrollBar()->isVisible());
     menu.close();
     sesion().formaPrincipal = nullptr;
 }

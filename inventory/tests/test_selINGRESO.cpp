@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -323,6 +324,43 @@ TEST_F(FormaIngreso, EncabezadoRequeridoEnOrden)
     f.proveedor()->setText(QStringLiteral("100"));
     f.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("1"));
+}
+
+// A line's checks in their order: the warehouse, the location, the product found, its unit (ARROZ
+// has two, so the lookup gives none); the focus goes to the first box that fails, nothing is taken.
+TEST_F(FormaIngreso, ChequeosDeLaLineaEnOrden)
+{
+    selINGRESO f;
+    Abre(f);
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.proveedor()->setText(QStringLiteral("100"));
+    const struct {
+        const char* bodega;
+        const char* ubicacion;
+        const char* producto;
+        const char* um;
+        const char* foco;
+    } casos[] = {
+        {"", "", "NADA", "", "BODEGA"},           {"B1", "", "NADA", "", "UBICACION"},
+        {"B1", "", "ARROZ", "", "UBICACION"},     {"B1", "U9", "ARROZ", "UNI", "UBICACION"},
+        {"B1", "U1", "NADA", "", "PRODUCTO"},     {"B1", "U1", "ARROZ", "", "UM"},
+    };
+    for (const auto& c : casos) {
+        f.observacion()->setFocus();
+        f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QString::fromLatin1(c.bodega)));
+        f.ubicacion()->setEditText(QString::fromLatin1(c.ubicacion));
+        f.producto()->setText(QString::fromLatin1(c.producto));
+        f.unidad()->setText(QString::fromLatin1(c.um));
+        f.cantidad()->setText(QStringLiteral("1"));
+        f.Aceptar();
+        const QWidget* foco = QApplication::focusWidget();
+        EXPECT_EQ(foco ? foco->objectName().toStdString() : "", c.foco)
+            << c.bodega << '/' << c.ubicacion << '/' << c.producto << '/' << c.um;
+        guion().limpia();
+    }
+    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
 }
 
 // The grid is defined once: a state filter clicked keeps the widths the user gave the columns and

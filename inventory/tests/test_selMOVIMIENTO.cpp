@@ -185,6 +185,35 @@ TEST_F(FormaMovimiento, ImprimeMovimiento)
     EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("Bodega origen: B2: Norte")));
 }
 
+// A line's checks in their order: the product found, its unit (P1 has two, so the lookup gives
+// none), then the location; the focus goes to the first box that fails and nothing is taken.
+TEST_F(FormaMovimiento, ChequeosDeLaLineaEnOrden)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    const struct {
+        const char* ubicacion;
+        const char* producto;
+        const char* um;
+        const char* foco;
+    } casos[] = {
+        {"", "NADA", "", "PRODUCTO"},    {"", "P1", "", "UM"},          {"U1", "NADA", "UNI", "PRODUCTO"},
+        {"U1", "P1", "", "UM"},          {"", "P1", "UNI", "UBICACION"}, {"U9", "P2", "", "UBICACION"},
+    };
+    for (const auto& c : casos) {
+        f.observacion()->setFocus();
+        Linea(f, QString::fromLatin1(c.ubicacion), QString::fromLatin1(c.producto), QString::fromLatin1(c.um),
+              QStringLiteral("1"));
+        const QWidget* foco = QApplication::focusWidget();
+        EXPECT_EQ(foco ? foco->objectName().toStdString() : "", c.foco) << c.ubicacion << '/' << c.producto << '/' << c.um;
+        guion().limpia();
+    }
+    EXPECT_EQ(f.grid()->filas(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
+}
+
 // Adding: the preview shows the counter plus one; another user takes that number meanwhile, so the
 // save numbers the movement with the next one, which the form then shows in Modificar.
 TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
