@@ -1087,7 +1087,7 @@ void Forma_documento_inventario::Tras_guardar(const QString& guardado)
     const int modo = modo_;
     tagNumero_ = guardado;
     Limpiar();
-    if (!Columnas_iguales(Registros) || !Columnas_propias())
+    if (!Columnas_propias())
         Datos_seleccion();
     if (Pendiente->isChecked()) {
         Llena();
@@ -1148,7 +1148,7 @@ void Forma_documento_inventario::Autoriza_mov()
         return;
     }
     Imprime_documento(QStringLiteral("I"));
-    if (!Columnas_iguales(Registros) || !Columnas_propias())
+    if (!Columnas_propias())
         Datos_seleccion();
     Llena();
     if (Autorizado->isChecked())
