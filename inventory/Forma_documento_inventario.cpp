@@ -59,11 +59,6 @@ bool Dentro_de(QObject* objeto, const QWidget* contenedor)
     return false;
 }
 
-QString Patron_fecha()
-{
-    return sesion().patronFecha.isEmpty() ? QStringLiteral("DD/MM/YYYY") : sesion().patronFecha;
-}
-
 QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
 {
     auto* l = new QLabel(texto, padre);
@@ -213,7 +208,7 @@ void Forma_documento_inventario::Diseno()
     NUMERO->setFont(grande);
     encabezado->addWidget(lblNUMERO, fila, 0);
     encabezado->addWidget(NUMERO, fila++, 1);
-    const QString formato = Formato_fecha(Patron_fecha());
+    const QString formato = Formato_fecha(sesion().patronFecha);
     FECHA = new QDateEdit(Mantenimiento);
     FECHA->setObjectName(d_.columnaFecha);
     FECHA->setCalendarPopup(true);
@@ -238,7 +233,7 @@ void Forma_documento_inventario::Diseno()
     contab->addWidget(FECHA_CONTABILIDAD, 1);
     encabezado->addWidget(lblFECHA_CONTABILIDAD, fila, 2);
     encabezado->addLayout(contab, fila, 3);
-    MASK = Etiqueta(QLatin1Char('(') + Patron_fecha().toUpper() + QLatin1Char(')'), QStringLiteral("MASK"), Mantenimiento);
+    MASK = Etiqueta(QLatin1Char('(') + sesion().patronFecha.toUpper() + QLatin1Char(')'), QStringLiteral("MASK"), Mantenimiento);
     encabezado->addWidget(MASK, fila++, 4);
     OBSERVACION = new QPlainTextEdit(Mantenimiento);
     OBSERVACION->setObjectName(QStringLiteral("OBSERVACION"));
@@ -694,7 +689,7 @@ void Forma_documento_inventario::Limpiar()
 {
     ponNumero(modo_ == MODO_AGREGAR ? Vista_numero() : QString());
     const QString hoy = Consulta_valor(QStringLiteral("Select getdate()"), true);
-    const QDate fecha = QDate::fromString(hoy, Formato_fecha(Patron_fecha()));
+    const QDate fecha = QDate::fromString(hoy, Formato_fecha(sesion().patronFecha));
     FECHA->setDate(fecha.isValid() ? fecha : QDate::currentDate());
     // A new document's accounting date is its date: given, so without the check box.
     conFECHA_CONTABILIDAD->setChecked(true);
@@ -702,7 +697,7 @@ void Forma_documento_inventario::Limpiar()
     FECHA_CONTABILIDAD->setDate(FECHA->date());
     OBSERVACION->clear();
     ESTADO->setCurrentIndex(0);
-    audit_[0]->setText(FECHA->date().toString(Formato_fecha(Patron_fecha())));
+    audit_[0]->setText(FECHA->date().toString(Formato_fecha(sesion().patronFecha)));
     audit_[1]->setText(Consulta_valor(QStringLiteral("Select suser_sname()"), true));
     audit_[2]->clear();
     audit_[3]->clear();
@@ -779,7 +774,7 @@ void Forma_documento_inventario::Registros_ItemClick()
     numeroLeido_.remove(QLatin1Char(','));
     if (modo_ != MODO_AGREGAR)
         ponNumero(numeroLeido_);
-    const QString formato = Formato_fecha(Patron_fecha());
+    const QString formato = Formato_fecha(sesion().patronFecha);
     FECHA->setDate(QDate::fromString(Texto_fila(fila, Columna_lista(1)), formato));
     if (contable_) {
         const QString contab = Texto_fila(fila, Columna_lista(2));
@@ -1087,7 +1082,7 @@ void Forma_documento_inventario::Tras_guardar(const QString& guardado)
     const int modo = modo_;
     tagNumero_ = guardado;
     Limpiar();
-    if (!Columnas_iguales(Registros) || !Columnas_propias())
+    if (!Columnas_propias())
         Datos_seleccion();
     if (Pendiente->isChecked()) {
         Llena();
@@ -1148,7 +1143,7 @@ void Forma_documento_inventario::Autoriza_mov()
         return;
     }
     Imprime_documento(QStringLiteral("I"));
-    if (!Columnas_iguales(Registros) || !Columnas_propias())
+    if (!Columnas_propias())
         Datos_seleccion();
     Llena();
     if (Autorizado->isChecked())
@@ -1278,14 +1273,14 @@ void Forma_documento_inventario::Llena_ubicaciones(const QString& bodega)
 
 QString Forma_documento_inventario::Literal_fecha() const
 {
-    return Texto_SQL(FECHA->date().toString(Formato_fecha(Patron_fecha())), false, true);
+    return Texto_SQL(FECHA->date().toString(Formato_fecha(sesion().patronFecha)), false, true);
 }
 
 QString Forma_documento_inventario::Literal_contabilidad() const
 {
     if (!contable_ || !conFECHA_CONTABILIDAD->isChecked())
         return QStringLiteral("Null");
-    return Texto_SQL(FECHA_CONTABILIDAD->date().toString(Formato_fecha(Patron_fecha())), false, true);
+    return Texto_SQL(FECHA_CONTABILIDAD->date().toString(Formato_fecha(sesion().patronFecha)), false, true);
 }
 
 QString Forma_documento_inventario::Literal_observacion() const
