@@ -236,6 +236,15 @@ QList<CorrelativoBodega> Lee_correlativos_bodega(const QString& empresa, const Q
     return lista;
 }
 
+QString Sql_bodegas_sucursal(const QString& empresa, const QString& sucursal)
+{
+    return QStringLiteral("Select BS.CODIGO_BODEGA\r     , BO.DESCRIPCION_BODEGA\r  From IN_BODEGA_SUCURSAL BS\r"
+                          "     , IN_BODEGA          BO\r Where BS.CODIGO_EMPRESA  = ")
+        + Texto_SQL(empresa) + QStringLiteral("\r   And BS.CODIGO_SUCURSAL = ") + Texto_SQL(sucursal)
+        + QStringLiteral("\r   And BS.CODIGO_EMPRESA  = BO.CODIGO_EMPRESA\r   And BS.CODIGO_BODEGA   = BO.CODIGO_BODEGA"
+                         "\r   And BO.ESTADO_BODEGA   = 'A'");
+}
+
 QString Lee_traslado(const QString& empresa, const QString& bodega)
 {
     Agrega_SQL(QStringLiteral("Select ULTIMO_TRASLADO From IN_BODEGA"));

@@ -56,6 +56,9 @@ QList<Ubicacion> Lee_ubicaciones(const QString& empresa, const QString& bodega);
 QList<CorrelativoBodega> Lee_correlativos_bodega(const QString& empresa, const QString& bodega);
 // The warehouse's ULTIMO_TRASLADO; empty when there is no such warehouse.
 QString Lee_traslado(const QString& empresa, const QString& bodega);
+// The query of the branch's active warehouses (code, description) that a document's warehouse
+// box lists.
+QString Sql_bodegas_sucursal(const QString& empresa, const QString& sucursal);
 
 // "El correlativo de <tipo> cambió mientras se editaba la bodega, vuelva a leerla." (tipo: the
 // movement type's code, or "traslados").

@@ -13,6 +13,7 @@
 
 #include "Ayudas_forma.h"
 #include "Cantidad_etiquetas.h"
+#include "Datos_bodega.h"
 #include "Caja_codigo.h"
 #include "Etiquetas_ingreso.h"
 #include "FUN_IN_PRODUCTO.h"
@@ -195,13 +196,7 @@ int selINGRESO::Columnas_lista()
 
 void selINGRESO::Llena_selectores()
 {
-    Llena_combo(BODEGA,
-                QStringLiteral("Select BS.CODIGO_BODEGA\r     , BO.DESCRIPCION_BODEGA\r  From IN_BODEGA_SUCURSAL BS\r"
-                               "     , IN_BODEGA          BO\r Where BS.CODIGO_EMPRESA  = ")
-                    + Texto_SQL(Empresa()) + QStringLiteral("\r   And BS.CODIGO_SUCURSAL = ") + Texto_SQL(Sucursal())
-                    + QStringLiteral("\r   And BS.CODIGO_EMPRESA  = BO.CODIGO_EMPRESA\r   And BS.CODIGO_BODEGA   = BO.CODIGO_BODEGA"
-                                     "\r   And BO.ESTADO_BODEGA   = 'A'"),
-                Configuracion(QStringLiteral("Bodega"), QString()));
+    Llena_combo(BODEGA, Sql_bodegas_sucursal(Empresa(), Sucursal()), Configuracion(QStringLiteral("Bodega"), QString()));
     Llena_ubicaciones(Codigo(BODEGA));
     Llena_combo(tipo(),
                 QStringLiteral("Select CODIGO_TIPO_INGRESO\r     , DESCRIPCION_TIPO_INGRESO\r  From IN_TIPO_INGRESO\r"

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "Datos_bodega.h"
 #include "Grid.h"
 #include "Imprime_movimiento.h"
 #include "Literales_SQL.h"
@@ -63,12 +64,7 @@ void selMOVIMIENTO::Controles_seleccion(QFormLayout* capa)
 
 void selMOVIMIENTO::Llena_selectores()
 {
-    Llena_combo(BODEGA,
-                QStringLiteral("Select BS.CODIGO_BODEGA\r     , BO.DESCRIPCION_BODEGA\r  From IN_BODEGA_SUCURSAL BS\r"
-                               "     , IN_BODEGA          BO\r Where BS.CODIGO_EMPRESA  = ")
-                    + Empresa() + QStringLiteral("\r   And BS.CODIGO_SUCURSAL = ") + Texto_SQL(servicios().ID_SUCURSAL())
-                    + QStringLiteral("\r   And BS.CODIGO_EMPRESA  = BO.CODIGO_EMPRESA\r   And BS.CODIGO_BODEGA   = BO.CODIGO_BODEGA"
-                                     "\r   And BO.ESTADO_BODEGA   = 'A'"),
+    Llena_combo(BODEGA, Sql_bodegas_sucursal(servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()),
                 Configuracion(QStringLiteral("Bodega"), QString()));
     Llena_ubicaciones(codigoBodega());
     Llena_combo(tipo(),

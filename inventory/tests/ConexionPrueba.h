@@ -65,17 +65,6 @@ private:
     PGconn* con_ = nullptr;
 };
 
-// The product catalogues of company E1 that a test product needs (type PRO, subcode type SIN,
-// family FAM with subfamily SUB, brand MAR).
-inline constexpr const char* Sql_catalogos_producto =
-    "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'Productos');"
-    "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
-    " VALUES ('E1', 'SIN', 'Sin', 'NO');"
-    "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');"
-    "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-    " VALUES ('E1', 'FAM', 'SUB', 'Sub');"
-    "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');";
-
 // Waits until the connection with that server process is blocked on a lock (another connection
 // holds what it needs) while running the statement sent, or has ended it (so a failure shows
 // rather than a hang).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseDatosPrueba.h"
+#include "Catalogos_producto.h"
 #include "ConexionPrueba.h"
 
 namespace {

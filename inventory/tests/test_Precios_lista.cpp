@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include "BaseDatosPrueba.h"
+#include "Catalogos_producto.h"
 #include "Manejo_SQL.h"
 #include "Precios_lista.h"
 #include "RespuestasGuionadas.h"
@@ -45,13 +46,7 @@ protected:
             " VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1), ('E1', 'USD', 'Dólar', '$', 8);"
             "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
             " VALUES ('E1', 'PUB', 'Público', 1);"
-            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'P');"
-            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
-            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
-            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'F');"
-            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-            " VALUES ('E1', 'FAM', 'SUB', 'S');"
-            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'M');"
+            "%1"
             "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA,"
             "                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
             " VALUES ('E1', 'P1', 'Uno', 'P', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
@@ -63,7 +58,8 @@ protected:
             "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
             "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
             " VALUES ('E1', 'L1', 'GTQ', 'P1', 'CJ', 'PUB', 3), ('E1', 'L1', 'GTQ', 'P1', 'DOC', 'PUB', 5),"
-            "        ('E1', 'L1', 'USD', 'P1', 'UNI', 'PUB', 1), ('E1', 'L1', 'USD', 'P1', 'DOC', 'PUB', 1);")));
+            "        ('E1', 'L1', 'USD', 'P1', 'UNI', 'PUB', 1), ('E1', 'L1', 'USD', 'P1', 'DOC', 'PUB', 1);")
+                                                                  .arg(QLatin1String(Sql_catalogos_producto))));
     }
     // Branch S1, and the session about to add a list.
     static void Agrega_en_S1()

@@ -19,6 +19,7 @@
 #include <QPointer>
 
 #include "Ayudas_forma.h"
+#include "Catalogos_producto.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -74,13 +75,7 @@ protected:
             " VALUES ('E1', 'PUB', 'Público', 1);"
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
             " VALUES ('E1', 'USD', 'Dólar', '$', 8);"
-            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'P');"
-            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
-            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
-            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'F');"
-            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-            " VALUES ('E1', 'FAM', 'SUB', 'S');"
-            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'M');"
+            "%1"
             "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA,"
             "                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
             " VALUES ('E1', 'P1', 'Uno', 'P', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
@@ -92,7 +87,8 @@ protected:
             "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
             "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
             " VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 16), ('E1', 'L1', 'GTQ', 'P1', 'CAJ', 'PUB', 160),"
-            "        ('E1', 'L1', 'GTQ', 'P1', 'VIE', 'PUB', 90);"));
+            "        ('E1', 'L1', 'GTQ', 'P1', 'VIE', 'PUB', 90);")
+                  .arg(QLatin1String(Sql_catalogos_producto)));
     }
     // The first list shown in Modificar, with the level chosen and the product typed.
     static void MuestraPrecios(selPRECIO& f, const QString& producto)
@@ -181,26 +177,9 @@ TEST_F(FormaPrecio, SinMonedaBaseNoAbre)
 
 TEST_F(FormaPrecio, ListadoConYSinImagenes)
 {
-    Datos(QStringLiteral(
-        "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
-        " VALUES ('E1', 'PUB', 'Público', 1);"
-        "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'P');"
-        "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
-        " VALUES ('E1', 'SIN', 'Sin', 'NO');"
-        "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'F');"
-        "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-        " VALUES ('E1', 'FAM', 'SUB', 'S');"
-        "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'M');"
-        "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA,"
-        "                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
-        " VALUES ('E1', 'P1', 'Uno', 'P', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
-        "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
-        " VALUES ('E1', 'P1', 'UNI', 'Unidad', 1, 'A');"
-        "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
-        " VALUES ('E1', 'L1', 'Con precios', DATE '2025-01-15'), ('E1', 'L2', 'Sin precios', DATE '2025-01-15');"
-        "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
-        "                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
-        " VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 3);"));
+    Producto();
+    Datos(QStringLiteral("INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI)"
+                         " VALUES ('E1', 'L2', 'Sin precios', DATE '2025-01-15');"));
     sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
     selPRECIO forma;
     Abre(forma);

@@ -67,6 +67,18 @@ protected:
             }
         ADD_FAILURE() << "sin elemento " << codigo.toStdString();
     }
+    // A new product "ZAP*" of type PRO, family ROP/CAL and brand MOD, with that description and subcode type.
+    static void Encabezado(selPRODUCTO& forma, const QString& descripcion, const QString& tipoSubcodigo)
+    {
+        forma.ponTexto(QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("ZAP*"));
+        forma.ponTexto(QStringLiteral("DESCRIPCION_PRODUCTO"), descripcion);
+        forma.ponTexto(QStringLiteral("SUGERENCIA_COMPRA"), QStringLiteral("P"));
+        forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
+        forma.ponTexto(QStringLiteral("CODIGO_TIPO_SUBCODIGO"), tipoSubcodigo);
+        forma.ponTexto(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("ROP"));
+        forma.ponTexto(QStringLiteral("CODIGO_SUBFAMILIA"), QStringLiteral("CAL"));
+        forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
+    }
     static QString Filas(const QString& tabla)
     {
         return Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE CODIGO_PRODUCTO = 'ZAP00001'").arg(tabla));
@@ -81,14 +93,7 @@ TEST_F(FormaProducto, AgregaModificaYElimina)
     forma.Carga();
     forma.Opciones_click(QStringLiteral("Agregar"));
     EXPECT_EQ(forma.gridUM()->texto(1, 1), QStringLiteral("UNI"));   // a new product starts with the stock unit
-    forma.ponTexto(QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("ZAP*"));
-    forma.ponTexto(QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Zapato: cuero"));
-    forma.ponTexto(QStringLiteral("SUGERENCIA_COMPRA"), QStringLiteral("P"));
-    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
-    forma.ponTexto(QStringLiteral("CODIGO_TIPO_SUBCODIGO"), QStringLiteral("TYC"));
-    forma.ponTexto(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("ROP"));
-    forma.ponTexto(QStringLiteral("CODIGO_SUBFAMILIA"), QStringLiteral("CAL"));
-    forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
+    Encabezado(forma, QStringLiteral("Zapato: cuero"), QStringLiteral("TYC"));
     EXPECT_EQ(forma.campos()->descripcion(QStringLiteral("CODIGO_SUBFAMILIA"))->text(), QStringLiteral("Calzado"));
     Grid* um = forma.gridUM();
     um->ponTexto(1, 2, QStringLiteral("CAJ"));
@@ -174,14 +179,7 @@ TEST_F(FormaProducto, LibreAsociadoYProveedor)
     selPRODUCTO forma;
     forma.Carga();
     forma.Opciones_click(QStringLiteral("Agregar"));
-    forma.ponTexto(QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("ZAP*"));
-    forma.ponTexto(QStringLiteral("DESCRIPCION_PRODUCTO"), QStringLiteral("Zapato"));
-    forma.ponTexto(QStringLiteral("SUGERENCIA_COMPRA"), QStringLiteral("P"));
-    forma.ponTexto(QStringLiteral("CODIGO_TIPO_PROD"), QStringLiteral("PRO"));
-    forma.ponTexto(QStringLiteral("CODIGO_TIPO_SUBCODIGO"), QStringLiteral("LIB"));
-    forma.ponTexto(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("ROP"));
-    forma.ponTexto(QStringLiteral("CODIGO_SUBFAMILIA"), QStringLiteral("CAL"));
-    forma.ponTexto(QStringLiteral("CODIGO_MARCA"), QStringLiteral("MOD"));
+    Encabezado(forma, QStringLiteral("Zapato"), QStringLiteral("LIB"));
     forma.pestanas()->setCurrentIndex(selPRODUCTO::SUBCODIGOS);
     ASSERT_TRUE(forma.subcodigosLibres());
     Grid* scod = forma.gridSCOD();
