@@ -350,9 +350,7 @@ void Forma_documento_inventario::Diseno()
     Caja_lista(UM, {lblUM, conlis_[1]}, [this] { CONLIS(1); });
     connect(CANTIDAD, &QLineEdit::editingFinished, this, [this] {
         // The current product's decimals also when nothing was typed (the lookup's "1" passed through).
-        if (decimales_.isEmpty())
-            decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
-        const int d = decimales_.toInt();
+        const int d = Decimales_actuales();
         Redondea_texto(CANTIDAD, d, true, d == 2);
     });
 
@@ -436,6 +434,7 @@ void Forma_documento_inventario::Al_cargar()
     cargaOrden_ = QStringLiteral("Cargada");
     busqueda_->criterios.clear();
     productoActual.clear();
+    decimales_.clear();
     linea_ = LineaActual();
     if (Registros->cuenta() > 0)
         Registros->selecciona(1);
@@ -905,6 +904,13 @@ void Forma_documento_inventario::PRODUCTO_LostFocus()
         CANTIDAD->setText(cantidad);
 }
 
+int Forma_documento_inventario::Decimales_actuales()
+{
+    if (decimales_.isEmpty())
+        decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
+    return decimales_.toInt();
+}
+
 void Forma_documento_inventario::Linea_Grid(bool reemplaza)
 {
     ::Linea_Grid linea(DETALLE, d_.columnas);
@@ -912,7 +918,7 @@ void Forma_documento_inventario::Linea_Grid(bool reemplaza)
     const int decimales = Decimales_Producto(servicios().ID_EMPRESA(), linea_.producto, QStringLiteral("C")).toInt();
     const int fila = linea.pon(linea_, desPRODUCTO->text(), CANTIDAD->text(), decimales, reemplaza, &nueva);
     if (nueva) {
-        Linea_nueva(fila);
+        Linea_nueva(fila, decimales);
         Limpiar_Det();
         Bloquea_lineas();
     }
@@ -1324,9 +1330,7 @@ bool Forma_documento_inventario::eventFilter(QObject* objeto, QEvent* evento)
         QWidget* foco = QApplication::focusWidget();
         // The quantity box: its length and decimals follow the current product.
         if (objeto == CANTIDAD && !tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (decimales_.isEmpty())
-                decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
-            const int d = decimales_.toInt();
+            const int d = Decimales_actuales();
             Largo_maximo(CANTIDAD, 16 - (5 - d) - (d == 0 ? 1 : 0));
             if (Tecla_numero(CANTIDAD, *tecla, {.decimales = d}))
                 return true;

@@ -190,8 +190,11 @@ protected:
     virtual bool Valida_bodega() { return true; }
     // The line's warehouse code when the lines carry one; empty otherwise.
     virtual QString Bodega_linea() const { return QString(); }
-    // A row just appended by Linea_Grid: the member's own cells (bonus, cost, total).
-    virtual void Linea_nueva(int fila) { Q_UNUSED(fila); }
+    // A row just appended by Linea_Grid with its product's quantity decimals: the member's own
+    // cells (bonus, cost, total).
+    virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
+    // The current product's quantity decimals, read once per product looked up.
+    int Decimales_actuales();
     // Clearing: the member's header fields (Limpia_propios) and line boxes (Limpia_det_propios).
     virtual void Limpia_propios() {}
     virtual void Limpia_det_propios() {}

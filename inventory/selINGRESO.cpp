@@ -274,10 +274,9 @@ void selINGRESO::LeerDatos()
     Bloquea_lineas();
 }
 
-void selINGRESO::Linea_nueva(int fila)
+void selINGRESO::Linea_nueva(int fila, int decimales)
 {
     Grid* g = grid();
-    const int decimales = Decimales_Producto(Empresa(), linea_.producto, QStringLiteral("C")).toInt();
     for (int c : {BONIF, CANT_IMPRESION})
         g->modelo()->ponDecimales(c, fila, decimales);
     g->ponTexto(BONIF, fila, ::Linea_Grid::Numero(BONO->text()));
@@ -400,15 +399,6 @@ bool selINGRESO::Valida_linea()
 QString selINGRESO::Bodega_linea() const
 {
     return Codigo(BODEGA);
-}
-
-int selINGRESO::Decimales_actuales()
-{
-    if (productoDecimales_ != productoActual || productoActual.isEmpty()) {
-        productoDecimales_ = productoActual;
-        decimales_ = Decimales_Producto(Empresa(), productoActual, QStringLiteral("C")).toInt();
-    }
-    return decimales_;
 }
 
 void selINGRESO::Limpia_propios()

@@ -62,7 +62,7 @@ protected:
     bool Lugar_antes_del_producto() const override { return true; }
     bool Valida_bodega() override;
     QString Bodega_linea() const override;
-    void Linea_nueva(int fila) override;
+    void Linea_nueva(int fila, int decimales) override;
     void Limpia_propios() override;
     void Limpia_det_propios() override;
     void Muestra_propios(int fila) override;
@@ -79,7 +79,6 @@ protected:
 
 private:
     Linea_ingreso Linea(int fila) const;
-    int Decimales_actuales();
 
     QLineEdit* CODIGO_PROVEEDOR = nullptr;
     QLabel* desPROVEEDOR = nullptr;
@@ -90,6 +89,4 @@ private:
     QLineEdit* COSTO = nullptr;
     QPushButton* cmdPrt = nullptr;
     bool conCosto_ = false;
-    QString productoDecimales_;   // the product whose quantity decimals are kept
-    int decimales_ = 5;
 };
