@@ -2,13 +2,11 @@
 // one process on 100 000 rows of a real table. The goal: the fill takes at most 1.25 times as long
 // (the list keeps the raw rows and formats a cell only when it is shown).
 //
-// Run by ./qev bench, which starts a throwaway server and names it in QEV_BENCH_PGHOST and
-// QEV_BENCH_DB; the superuser's password comes from the PGPASSFILE it exports.
+// Run by ./qev bench, on the throwaway server it starts (bench_comun.h).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -17,41 +15,12 @@
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
 #include "Sesion.h"
+#include "bench_comun.h"
 
 namespace {
 
 constexpr int FILAS = 100000;
 constexpr int VUELTAS = 5;
-
-PGconn* Conecta(const QByteArray& host, const QByteArray& base, const QByteArray& usuario)
-{
-    const char* claves[] = {"host", "dbname", "user", "options", nullptr};
-    const char* valores[] = {host.constData(), base.constData(), usuario.constData(),
-                             "-c DateStyle=ISO,MDY -c client_encoding=UTF8", nullptr};
-    PGconn* c = PQconnectdbParams(claves, valores, 0);
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
-        PQfinish(c);
-        return nullptr;
-    }
-    return c;
-}
-
-bool Ejecuta(PGconn* c, const char* sql)
-{
-    PGresult* r = PQexec(c, sql);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok)
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
-    PQclear(r);
-    return ok;
-}
-
-double Mediana(std::vector<double> tiempos)
-{
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos.at(tiempos.size() / 2);
-}
 
 // The columns of a typical catalogue list: code, name, an amount, a date and the state.
 void Declara()
@@ -76,15 +45,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
-    const QByteArray host = qgetenv("QEV_BENCH_PGHOST");
-    const QByteArray base = qgetenv("QEV_BENCH_DB");
-    const QByteArray usuario = qEnvironmentVariableIsEmpty("QEV_BENCH_USER") ? QByteArray("postgres")
-                                                                             : qgetenv("QEV_BENCH_USER");
-    if (host.isEmpty() || base.isEmpty()) {
-        std::fprintf(stderr, "bench: run it with ./qev bench\n");
+    if (!Servidor_bench())
         return 2;
-    }
-    PGconn* directa = Conecta(host, base, usuario);
+    PGconn* directa = Conecta_bench();
     if (!directa)
         return 1;
     const QByteArray datos = QStringLiteral(
@@ -100,7 +63,7 @@ int main(int argc, char** argv)
         return 1;
 
     Sesion& s = sesion();
-    s.conexion = Conecta(host, base, usuario);
+    s.conexion = Conecta_bench();
     if (!s.conexion)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");

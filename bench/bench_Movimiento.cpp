@@ -4,32 +4,21 @@
 // two steps, in like tables without triggers. The goal: the engine
 // takes at most 3 times as long.
 //
-// Run by ./qev bench, which starts a throwaway server with the central schema and names it in
-// QEV_BENCH_PGHOST and QEV_BENCH_DB.
-#include <QByteArray>
+// Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
 #include <QString>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include <libpq-fe.h>
 
+#include "bench_comun.h"
+
 namespace {
 
 constexpr int VUELTAS = 7;
 constexpr double META = 3.0;
-
-bool Ejecuta(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok)
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
-    PQclear(r);
-    return ok;
-}
 
 // The first value of a statement's result, empty on an error.
 QString Valor(PGconn* c, const QString& sql)
@@ -42,12 +31,6 @@ QString Valor(PGconn* c, const QString& sql)
         std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
     PQclear(r);
     return valor;
-}
-
-double Mediana(std::vector<double> tiempos)
-{
-    std::sort(tiempos.begin(), tiempos.end());
-    return tiempos.at(tiempos.size() / 2);
 }
 
 const char* DATOS =
@@ -137,21 +120,11 @@ QString Directo_autoriza(int lineas)
 
 int main()
 {
-    const QByteArray host = qgetenv("QEV_BENCH_PGHOST");
-    const QByteArray base = qgetenv("QEV_BENCH_DB");
-    const QByteArray usuario = qEnvironmentVariableIsEmpty("QEV_BENCH_USER") ? QByteArray("postgres")
-                                                                             : qgetenv("QEV_BENCH_USER");
-    if (host.isEmpty() || base.isEmpty()) {
-        std::fprintf(stderr, "bench: run it with ./qev bench\n");
+    if (!Servidor_bench())
         return 2;
-    }
-    const char* claves[] = {"host", "dbname", "user", nullptr};
-    const char* valores[] = {host.constData(), base.constData(), usuario.constData(), nullptr};
-    PGconn* c = PQconnectdbParams(claves, valores, 0);
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    PGconn* c = Conecta_bench();
+    if (!c)
         return 1;
-    }
     PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
     if (!Ejecuta(c, QString::fromLatin1(DATOS)))
         return 1;

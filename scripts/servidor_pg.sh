@@ -177,14 +177,16 @@ CREATE TABLE IF NOT EXISTS qev_version (
     aplicado timestamp(0) NOT NULL DEFAULT localtimestamp(0)
 );
 COMMENT ON TABLE qev_version IS 'Schema files applied to this database, by path under db/';
-GRANT SELECT ON qev_version TO :"grupo", qev_administradores;
 CREATE TABLE IF NOT EXISTS qev_rutina (
     archivo text PRIMARY KEY,
     suma char(64) NOT NULL,
     aplicado timestamp(0) NOT NULL DEFAULT localtimestamp(0)
 );
 COMMENT ON TABLE qev_rutina IS 'Routine files applied to this database, by path under db/, with the checksum they were applied with';
-GRANT SELECT ON qev_rutina TO :"grupo", qev_administradores;
+-- Read-only for the users: on a database whose platform file ran before this table was made, the
+-- owners' default privileges gave them writing rights too.
+REVOKE ALL ON qev_version, qev_rutina FROM :"grupo", qev_administradores;
+GRANT SELECT ON qev_version, qev_rutina TO :"grupo", qev_administradores;
 SQL
 }
 

@@ -113,3 +113,9 @@ SELECT pg_temp.comprueba(count(*) = 2 AND bool_and(NOT has_database_privilege('p
                          'PUBLIC neither connects to the suite''s templates nor makes temporary tables there')
   FROM pg_database d
  WHERE d.datistemplate AND d.datname IN ('qev_plantilla', 'qev_pv_plantilla');
+
+-- The records of the applied schema and routine files are read-only for everyone but their owner.
+SELECT pg_temp.comprueba(bool_and(has_table_privilege(g, t, 'SELECT')
+                                  AND NOT has_table_privilege(g, t, 'INSERT, UPDATE, DELETE, TRUNCATE')),
+                         'users read the applied files'' records and write nothing there')
+  FROM unnest(ARRAY['qev_usuarios', 'qev_administradores']) g, unnest(ARRAY['qev_version', 'qev_rutina']) t;
