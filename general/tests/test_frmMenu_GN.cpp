@@ -12,10 +12,10 @@
 #include <QToolButton>
 
 #include "Barra_opciones.h"
-#include "BaseDatosPrueba.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_GN.h"
@@ -35,14 +35,11 @@ const QString INACTIVAS_ERROR = INACTIVAS + QStringLiteral(". SOLICITE LA ACTIVA
 enum class Login { Administrador, ConADM, Sencillo };
 enum class Situacion { SinEmpresas, SinAsignar, Inactivas, Utilizable };
 
-class MenuGN : public PruebaBD {
+class MenuGN : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Inicia(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
                              "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"));
     }
@@ -71,23 +68,6 @@ protected:
                 w->setWindowTitle(nombre);
                 return w;
             });
-    }
-
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
-
-    static QStringList Claves(const QList<QAction*>& acciones)
-    {
-        QStringList claves;
-        for (QAction* a : acciones)
-            if (!a->isSeparator())
-                claves << a->objectName();
-        return claves;
     }
 };
 

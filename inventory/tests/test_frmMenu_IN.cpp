@@ -15,11 +15,11 @@
 #include <QToolButton>
 
 #include "Barra_opciones.h"
-#include "BaseDatosPrueba.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "Mensajes.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_IN.h"
@@ -57,40 +57,15 @@ protected:
     }
 };
 
-class PruebaMenuIN : public PruebaBD {
+class PruebaMenuIN : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_IN"), QStringLiteral("Inventario"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Inicia(QStringLiteral("QEV_IN"), QStringLiteral("Inventario"));
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte');")));
-    }
-
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
-
-    static void Sin_seleccion(ComboSelector* combo)
-    {
-        const QSignalBlocker bloqueo(combo);
-        combo->setCurrentIndex(-1);
-    }
-
-    static QStringList Claves(const QList<QAction*>& acciones)
-    {
-        QStringList claves;
-        for (QAction* a : acciones)
-            if (!a->isSeparator())
-                claves << a->objectName();
-        return claves;
     }
 };
 

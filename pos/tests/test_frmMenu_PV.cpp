@@ -11,11 +11,11 @@
 
 #include "Barra_opciones.h"
 #include "Catalogo_iconos.h"
-#include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -36,14 +36,11 @@ public:
     void Refresh_data() override { ++refrescos; }
 };
 
-class MenuPV : public PruebaBD {
+class MenuPV : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Inicia(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PUNTO_VENTA, PV_USUARIO;"
                              "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
                              " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
@@ -52,12 +49,6 @@ protected:
         ASSERT_TRUE(conecta(BaseDatosPrueba::instancia().administrador(),
                             BaseDatosPrueba::instancia().contrasenaAdministrador(), QStringLiteral("QEV_PV")));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
     static void Datos(const QString& sql)
     {
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
@@ -78,14 +69,6 @@ protected:
                 w->setWindowTitle(nombre);
                 return w;
             });
-    }
-
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
     }
 
     static void Activa(frmMenu& menu)

@@ -1,0 +1,60 @@
+#pragma once
+// Fixture for the tests of a program's main window: the program named and connected, its saved
+// window places and band changes forgotten, and the steps those tests share.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QList>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "BaseDatosPrueba.h"
+#include "ComboSelector.h"
+#include "Programa.h"
+#include "Sesion.h"
+#include "frmMenu.h"
+
+class PruebaVentanaPrincipal : public PruebaBD {
+protected:
+    // Call from SetUp before anything else.
+    void Inicia(const QString& programa, const QString& descripcion)
+    {
+        Define_programa(programa, descripcion);
+        PruebaBD::SetUp();
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+    }
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+
+    // Shows the window and lets its first activation fill the selectors.
+    static void Abre(frmMenu& menu)
+    {
+        sesion().formaPrincipal = &menu;
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        QApplication::processEvents();
+    }
+
+    // Leaves the selector without a choice, as a user with nothing to choose sees it.
+    static void Sin_seleccion(ComboSelector* combo)
+    {
+        const QSignalBlocker bloqueo(combo);
+        combo->setCurrentIndex(-1);
+    }
+
+    // The keys of a menu's entries, separators left out.
+    static QStringList Claves(const QList<QAction*>& acciones)
+    {
+        QStringList claves;
+        for (QAction* a : acciones)
+            if (!a->isSeparator())
+                claves << a->objectName();
+        return claves;
+    }
+};
