@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QSettings>
 
-#include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
+#include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
@@ -18,16 +18,7 @@
 #include "selUSUARIO_PV.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
-class FormasPV : public PruebaBD {
+class FormasPV : public PruebaPV {
 protected:
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     void SetUp() override
@@ -36,7 +27,7 @@ protected:
         PruebaBD::SetUp();
         QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_USUARIO, PV_MONEDA, PV_PUNTO_VENTA"));
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+        Conecta_PV();
     }
     void TearDown() override
     {
@@ -168,7 +159,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
         EXPECT_FALSE(menu.herramienta(QStringLiteral("B_USUARIO"))->isEnabled());
         sesion().formaPrincipal = nullptr;
     }
-    ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    Conecta_PV();
     const QString hash = Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login));
     {
         frmMenu_PV menu;
