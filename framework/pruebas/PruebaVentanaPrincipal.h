@@ -9,13 +9,13 @@
 #include <QSignalBlocker>
 #include <QStringList>
 
-#include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Programa.h"
+#include "PruebaForma.h"
 #include "Sesion.h"
 #include "frmMenu.h"
 
-class PruebaVentanaPrincipal : public PruebaBD {
+class PruebaVentanaPrincipal : public PruebaForma {
 protected:
     // Call from SetUp before anything else.
     void Inicia(const QString& programa, const QString& descripcion)
@@ -24,12 +24,6 @@ protected:
         PruebaBD::SetUp();
         QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
         QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
-    }
-
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
     }
 
     // Shows the window and lets its first activation fill the selectors.

@@ -13,9 +13,9 @@
 #include <memory>
 #include <ostream>
 
-#include "BaseDatosPrueba.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -43,7 +43,7 @@ void PrintTo(const QString& texto, std::ostream* salida)
 namespace {
 const QString MAYOR_A_CERO = QStringLiteral("Ingrese un valor mayor a CERO (0)");
 
-class CatalogosComerciales : public PruebaBD {
+class CatalogosComerciales : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -62,14 +62,6 @@ protected:
             " VALUES ('E01', 'CON', 'Contado', 0, 'A'), ('E01', 'VIE', 'Vieja', 15, 'I'), ('E02', 'C2', 'Otra', 5, 'A');")
                   .arg(BaseDatosPrueba::instancia().administrador()));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Selects the list row of the code.
     static void Elige(Forma_catalogo& forma, const QString& codigo)

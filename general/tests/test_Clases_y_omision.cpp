@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "BaseDatosPrueba.h"
 #include "Campos_forma.h"
 #include "Datos_cliente.h"
 #include "ListaRegistros.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -19,7 +19,7 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-class ClasesYOmision : public PruebaBD {
+class ClasesYOmision : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -38,13 +38,6 @@ protected:
             "INSERT INTO GN_CLIENTE_OMISION (CODIGO_EMPRESA, LIMITE_CREDITO_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA)"
             " VALUES ('E02', 500, 'E', 'MAY', 'USD');").arg(BaseDatosPrueba::instancia().administrador()));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     ServiciosPrueba ventana;
 };

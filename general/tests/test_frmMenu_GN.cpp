@@ -44,8 +44,6 @@ protected:
                              "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"));
     }
 
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-
     // A login of the users' group with its user row; with the right ADM or without.
     QString Usuario(const QString& base, bool adm)
     {

@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "BaseDatosPrueba.h"
 #include "Campos_forma.h"
 #include "Datos_cliente.h"
 #include "Grid.h"
@@ -13,6 +12,7 @@
 #include "Mensajes.h"
 #include "ModeloGrid.h"
 #include "ModeloLista.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Servicios.h"
@@ -25,7 +25,7 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-class FormaCliente : public PruebaBD {
+class FormaCliente : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -59,13 +59,6 @@ protected:
                   .arg(BaseDatosPrueba::instancia().administrador()));
         Carga_Omision_Cliente();
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Types into a cell as the user would.
     static void Escribe(Grid* g, int col, int fila, const QString& texto)

@@ -11,13 +11,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "BaseDatosPrueba.h"
 #include "Carga_imagen.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -25,7 +25,7 @@
 #include "selEMPRESA.h"
 
 namespace {
-class FormaEmpresa : public PruebaBD {
+class FormaEmpresa : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -38,14 +38,6 @@ protected:
         Datos(QStringLiteral("INSERT INTO GN_EMPRESA_IMAGEN VALUES ('E01', 'PNG', decode('%1', 'base64'))")
                   .arg(QString::fromLatin1(Png().toBase64())));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // A small picture in the given format.
     static QByteArray Imagen(const char* formato, Qt::GlobalColor color)

@@ -8,17 +8,17 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "selSUCURSAL.h"
 
 namespace {
-class FormaSucursal : public PruebaBD {
+class FormaSucursal : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -43,14 +43,6 @@ protected:
             "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);")
                   .arg(BaseDatosPrueba::instancia().administrador()));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Chooses the item whose code is the one given, as the user picks it from the list.
     static void Elige(Grid* grid, int col, int fila, const QString& codigo)

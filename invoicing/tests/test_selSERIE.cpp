@@ -4,17 +4,17 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "ModeloGrid.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "selSERIE.h"
 
 namespace {
-class FormaSerie : public PruebaBD {
+class FormaSerie : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -39,14 +39,6 @@ protected:
             "        ('E01', 'S1', 'A', 4, 301, 400, NULL, 5, 'A-4 del: 04/02/2026', 'P');")
                   .arg(BaseDatosPrueba::instancia().administrador()));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Types a value into a cell as the user does.
     static void Escribe(Grid* grid, int col, int fila, const QString& texto)

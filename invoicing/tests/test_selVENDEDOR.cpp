@@ -5,18 +5,18 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "ModeloGrid.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "selVENDEDOR.h"
 
 namespace {
-class FormaVendedor : public PruebaBD {
+class FormaVendedor : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -34,14 +34,6 @@ protected:
             " VALUES ('E01', 'V01', 'Vera Nombre Guardado', 'A', 'ana');")
                   .arg(admin));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     ServiciosPrueba ventana;
 };
