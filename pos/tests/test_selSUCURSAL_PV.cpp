@@ -62,9 +62,12 @@ TEST_F(SucursalPV, PuntosYGavetas)
     ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
     EXPECT_EQ(f.lista()->cuenta(), 1);
     f.Opciones_click(QStringLiteral("Primero"));
-    f.Opciones_click(QStringLiteral("Modificar"));
     Grid* p = f.puntos();
+    const auto editable = [p] { return p->model()->flags(p->model()->index(0, 0)).testFlag(Qt::ItemIsEditable); };
+    EXPECT_FALSE(editable());
+    f.Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(p->filas(), 1);
+    EXPECT_TRUE(editable());
     // Only the branch's series, "A" apart from "AB".
     EXPECT_EQ(p->modelo()->elementos(3, 1).size(), 2);
     p->ponTexto(1, 1, QStringLiteral("CAJ01"));
