@@ -4,11 +4,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QList>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QToolButton>
 
+#include "Barra_opciones.h"
 #include "ComboSelector.h"
 #include "Programa.h"
 #include "PruebaForma.h"
@@ -50,5 +53,23 @@ protected:
             if (!a->isSeparator())
                 claves << a->objectName();
         return claves;
+    }
+
+    // The keys of the buttons of a band of the options bar, in their order.
+    static QStringList Botones(Barra_opciones* barra, int banda)
+    {
+        QStringList claves;
+        for (QToolButton* b : barra->widget(banda)->findChildren<QToolButton*>())
+            claves << b->defaultAction()->objectName();
+        return claves;
+    }
+
+    // The captions of the menu bar.
+    static QStringList Menus(frmMenu& menu)
+    {
+        QStringList textos;
+        for (QAction* a : menu.menuBar()->actions())
+            textos << a->text();
+        return textos;
     }
 };

@@ -84,19 +84,14 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_GENPAR")), QStringLiteral("Configuración"));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_PERSONALIZAR")), QStringLiteral("Perzonalizar"));
-    QStringList administracion;
-    for (QToolButton* b : barra->widget(0)->findChildren<QToolButton*>())
-        administracion << b->defaultAction()->objectName();
+    const QStringList administracion = Botones(barra, 0);
     ASSERT_EQ(administracion.size(), 15);
     EXPECT_EQ(administracion.first(), QStringLiteral("B_USUARIO"));
     EXPECT_EQ(administracion.last(), QStringLiteral("B_CLIENTE"));
     EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
 
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("Pers&onalizar"),
-                                      QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("&Generales"), QStringLiteral("Pers&onalizar"),
+                                        QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
     EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_GENERAL"))->actions()),
               (QStringList{QStringLiteral("B_GENADM"), QStringLiteral("B_GENPAR")}));
     const QList<QAction*> adm = menu.findChild<QMenu*>(QStringLiteral("PM_GENADM"))->actions();

@@ -78,20 +78,15 @@ TEST_F(PruebaMenuIN, BandasMenusYHerramientas)
     EXPECT_EQ(barra->grupos(), (QStringList{QStringLiteral("TB_INVADM"), QStringLiteral("TB_INVOPE"), QStringLiteral("TB_INVC_R"),
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_INVADM")), QStringLiteral("Administración"));
-    QStringList administracion;
-    for (QToolButton* b : barra->widget(0)->findChildren<QToolButton*>())
-        administracion << b->defaultAction()->objectName();
+    const QStringList administracion = Botones(barra, 0);
     EXPECT_EQ(administracion.size(), 10);
     EXPECT_EQ(administracion.first(), QStringLiteral("B_COMPONENTE"));
     EXPECT_EQ(administracion.last(), QStringLiteral("B_PRECIO"));
     EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
 
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Inventario"),
-                                      QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
-                                      QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Inventario"),
+                                        QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
+                                        QStringLiteral("&Ventanas")}));
     EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_INVENTARIO"))->actions()),
               (QStringList{QStringLiteral("B_INVADM"), QStringLiteral("B_INVOPE"), QStringLiteral("B_INVC_R")}));
     EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_INVC_R"))->actions()),

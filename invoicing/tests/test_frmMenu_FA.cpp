@@ -41,19 +41,14 @@ TEST_F(MenuFA, BandasYGrupos)
     EXPECT_EQ(barra->grupos(), (QStringList{QStringLiteral("TB_FACADM"), QStringLiteral("TB_FACOPE"), QStringLiteral("TB_FACC_R"),
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_FACC_R")), QStringLiteral("Consultas y reportes"));
-    QStringList operacion;
-    for (QToolButton* b : barra->widget(1)->findChildren<QToolButton*>())
-        operacion << b->defaultAction()->objectName();
+    const QStringList operacion = Botones(barra, 1);
     EXPECT_EQ(operacion, (QStringList{QStringLiteral("B_REG_VTA"), QStringLiteral("B_COTIZA"), QStringLiteral("B_PEDIDO"),
                                       QStringLiteral("B_FACTURA"), QStringLiteral("B_DEVOLUCION")}));
     EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
 
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Facturación"),
-                                      QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
-                                      QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Facturación"),
+                                        QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
+                                        QStringLiteral("&Ventanas")}));
     auto* consultas = menu.findChild<QMenu*>(QStringLiteral("PM_FACC_R"));
     ASSERT_NE(consultas, nullptr);
     EXPECT_EQ(Claves(consultas->actions()).size(), 11);

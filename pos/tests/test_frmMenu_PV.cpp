@@ -87,11 +87,8 @@ TEST_F(MenuPV, BandasSelectoresYHerramientas)
     EXPECT_EQ(menu.barraOpciones()->grupos(),
               (QStringList{QStringLiteral("TB_PDVADM"), QStringLiteral("TM_PDVOPE"), QStringLiteral("TB_PDVC_R"),
                            QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("(&F) Punto de venta"), QStringLiteral("Pers&onalizar"),
-                                      QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("(&F) Punto de venta"), QStringLiteral("Pers&onalizar"),
+                                        QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
     EXPECT_EQ(menu.findChild<QMenu*>(QStringLiteral("PM_PDVADM"))->actions().size(), 16);
     EXPECT_EQ(menu.selectorSucursal()->objectName(), QStringLiteral("PUNTO_VENTA"));
     EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("lblPUNTO_VENTA"))->text(), QStringLiteral("Punto de venta:"));
