@@ -18,6 +18,15 @@
 #include "Sesion.h"
 #include "frmMenu.h"
 
+// Makes the window the session's main one, shows it and lets its first activation fill the selectors.
+inline void Abre_menu(frmMenu& menu)
+{
+    sesion().formaPrincipal = &menu;
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QApplication::processEvents();
+}
+
 class PruebaVentanaPrincipal : public PruebaForma {
 protected:
     // Call from SetUp before anything else.
@@ -27,15 +36,6 @@ protected:
         PruebaBD::SetUp();
         QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
         QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
-    }
-
-    // Shows the window and lets its first activation fill the selectors.
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
     }
 
     // Leaves the selector without a choice, as a user with nothing to choose sees it.

@@ -211,7 +211,7 @@ TEST_F(MenuGN, ArranqueDeEmpresas)
 
         frmMenu_GN menu;
         Formas(menu, {QStringLiteral("selEMPRESA")});
-        Abre(menu);
+        Abre_menu(menu);
         QStringList mostrados;
         for (const MensajeMostrado& m : std::as_const(guion().mostrados))
             mostrados << Texto(m);
@@ -259,7 +259,7 @@ TEST_F(MenuGN, ComprobacionDelUsuario)
         ASSERT_TRUE(conecta(c.login, c.clave));
         frmMenu_GN menu;
         Formas(menu, {QStringLiteral("selUSUARIO")});
-        Abre(menu);
+        Abre_menu(menu);
         QStringList mostrados;
         for (const MensajeMostrado& m : std::as_const(guion().mostrados))
             mostrados << Texto(m);
@@ -279,7 +279,7 @@ TEST_F(MenuGN, HerramientasDeConfiguracionPidenADMEnCadaClic)
     ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
     frmMenu_GN menu;
     Formas(menu, {QStringLiteral("manETIQUETA_TSC"), QStringLiteral("manPARAMETRO")});
-    Abre(menu);
+    Abre_menu(menu);
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 
     QAction* menuTSC = nullptr;
@@ -312,7 +312,7 @@ TEST_F(MenuGN, SinEmpresaSoloEmpresasYSalir)
     Datos(QStringLiteral("UPDATE GN_EMPRESA SET ESTADO_EMPRESA = 'I'"));
     frmMenu_GN menu;
     Formas(menu, {QStringLiteral("selEMPRESA"), QStringLiteral("selSUCURSAL")});
-    Abre(menu);
+    Abre_menu(menu);
     ASSERT_EQ(menu.ID_EMPRESA(), QString());
     menu.Forma_cargada(QStringLiteral("selEMPRESA"))->parentWidget()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

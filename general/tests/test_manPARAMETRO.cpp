@@ -22,6 +22,7 @@
 #include "Pila_valores.h"
 #include "Parametros_sistema.h"
 #include "PruebaForma.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -518,10 +519,7 @@ TEST_F(Parametros, LaHerramientaPideADM)
                         .arg(login));
     ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Abre_menu(menu);
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
     QAction* parametros = menu.herramienta(QStringLiteral("B_PARAMETRO"));
     EXPECT_TRUE(parametros->isEnabled());

@@ -18,6 +18,7 @@
 #include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "PruebaForma.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -187,10 +188,7 @@ TEST_F(FormaEmpresa, CadaGrabacionRellenaElSelectorDeEmpresas)
     Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
     QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Abre_menu(menu);
     ASSERT_EQ(menu.selectorEmpresa()->count(), 2);
     menu.Herramienta_click(QStringLiteral("B_EMPRESA"));
     auto* forma = qobject_cast<selEMPRESA*>(menu.Forma_cargada(QStringLiteral("selEMPRESA")));

@@ -23,6 +23,7 @@
 #include "Manejo_SQL.h"
 #include "Permiso_usuario.h"
 #include "PruebaForma.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -172,10 +173,7 @@ TEST_F(Usuarios, UnUsuarioDeSuAltaASuBaja)
     ASSERT_TRUE(conecta(login, clave)) << guion().textos().join(u'\n').toStdString();
     {
         frmMenu_GN menu;
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
+        Abre_menu(menu);
         ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
         QStringList empresas;
         for (int i = 0; i < menu.selectorEmpresa()->count(); ++i)

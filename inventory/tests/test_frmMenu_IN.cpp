@@ -152,7 +152,7 @@ TEST_F(PruebaMenuIN, EmpresaYSucursalPorHerramienta)
     for (const Caso& c : casos) {
         MenuIN menu;
         menu.programa = QCoreApplication::applicationFilePath();   // any existing file
-        Abre(menu);
+        Abre_menu(menu);
         if (!c.conEmpresa)
             Sin_seleccion(menu.selectorEmpresa());
         if (!c.conSucursal)
@@ -168,7 +168,7 @@ TEST_F(PruebaMenuIN, EmpresaYSucursalPorHerramienta)
 
     // MB_SALIR closes without a company, after its question.
     MenuIN menu;
-    Abre(menu);
+    Abre_menu(menu);
     Sin_seleccion(menu.selectorEmpresa());
     guion().limpia();
     guion().confirmaciones = {RESPUESTA_NO};
@@ -180,7 +180,7 @@ TEST_F(PruebaMenuIN, EmpresaYSucursalPorHerramienta)
 TEST_F(PruebaMenuIN, DocumentosBloqueanLosSelectores)
 {
     MenuIN menu;
-    Abre(menu);
+    Abre_menu(menu);
     auto cierra = [&menu](const char* forma) {
         menu.Forma_cargada(QLatin1String(forma))->parentWidget()->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -241,7 +241,7 @@ TEST_F(PruebaMenuIN, LosCatalogosAbrenDesdeSusHerramientas)
         " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1);"
         "INSERT INTO GN_PARAMETRO VALUES ('E01', 'GTQ', 'GTQ');")));
     frmMenu_IN menu;
-    Abre(menu);
+    Abre_menu(menu);
     const QStringList claves{QStringLiteral("B_COMPONENTE"), QStringLiteral("B_TPOSUBCODIGO"), QStringLiteral("B_TPOINGRESO"),
                              QStringLiteral("B_TIPOMOVPROD"), QStringLiteral("B_TPOPROD"), QStringLiteral("B_BODEGA"),
                              QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA"), QStringLiteral("B_PRODUCTO"),

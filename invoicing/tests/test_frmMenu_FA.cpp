@@ -105,7 +105,7 @@ TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
             return w;
         });
     }
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     EXPECT_EQ(menu.ID_SUCURSAL(), QString());
     menu.Herramienta_click(QStringLiteral("B_SERIE"));
@@ -128,7 +128,7 @@ TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
 TEST_F(MenuFA, TituloAcercaDeYSalida)
 {
     frmMenu_FA menu;
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_TRUE(menu.windowTitle().endsWith(QStringLiteral("] - Facturación y estadísticas de ventas")));
     EXPECT_TRUE(menu.windowTitle().startsWith(QStringLiteral("QEV [")));
 

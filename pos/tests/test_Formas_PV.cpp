@@ -11,6 +11,7 @@
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "Prueba_PV.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
@@ -34,13 +35,6 @@ protected:
         sesion().formaPrincipal = nullptr;
         PruebaBD::TearDown();
     }
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
     static void Escribe(QWidget* w, const QString& texto)
     {
         auto* caja = qobject_cast<QLineEdit*>(w);
@@ -57,7 +51,7 @@ protected:
 TEST_F(FormasPV, NuevaCajaPorParametros)
 {
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     guion().limpia();
     menu.Herramienta_click(QStringLiteral("B_USUARIO"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
@@ -107,7 +101,7 @@ TEST_F(FormasPV, ParametrosSincronizados)
 {
     QSettings(QStringLiteral("QEV"), QStringLiteral("QEV_PV")).clear();
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
     auto* f = qobject_cast<manPARAM_PV*>(menu.Forma_cargada(QStringLiteral("manPARAM_PV")));
     ASSERT_NE(f, nullptr);
@@ -132,7 +126,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
     const QString clave = QStringLiteral("a'b 1/2/2024");
     {
         frmMenu_PV menu;
-        Abre(menu);
+        Abre_menu(menu);
         menu.Herramienta_click(QStringLiteral("B_USUARIO"));
         auto* f = qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
         ASSERT_NE(f, nullptr) << Errores().toStdString();
@@ -154,7 +148,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
     ASSERT_TRUE(conecta(login, clave, QStringLiteral("QEV_PV"))) << Errores().toStdString();
     {
         frmMenu_PV menu;
-        Abre(menu);
+        Abre_menu(menu);
         EXPECT_EQ(guion().terminaciones, 0);
         EXPECT_FALSE(menu.herramienta(QStringLiteral("B_USUARIO"))->isEnabled());
         sesion().formaPrincipal = nullptr;
@@ -163,7 +157,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
     const QString hash = Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login));
     {
         frmMenu_PV menu;
-        Abre(menu);
+        Abre_menu(menu);
         menu.Herramienta_click(QStringLiteral("B_USUARIO"));
         auto* f = qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
         ASSERT_NE(f, nullptr);

@@ -151,7 +151,7 @@ TEST_F(MenuPV, DerechosPorUsuarioYPunto)
         frmMenu_PV menu;
         Formas(menu, {QStringLiteral("selUSUARIO_PV"), QStringLiteral("selPV_FACTURA"), QStringLiteral("selVALE_DEV_PV"),
                       QStringLiteral("selRECIBO_PV"), QStringLiteral("parCUADRE_PV")});
-        Abre(menu);
+        Abre_menu(menu);
         EXPECT_EQ(guion().terminaciones, c.terminaciones);
         if (c.terminaciones) {
             EXPECT_EQ(guion().textos(TipoMensaje::Error),
@@ -181,7 +181,7 @@ TEST_F(MenuPV, UsuarioBorradoTerminaEnLaSiguienteActivacion)
     Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('%1', 'N', 'A')").arg(cajero));
     ASSERT_TRUE(conecta(cajero, QStringLiteral("clave"), QStringLiteral("QEV_PV")));
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(guion().terminaciones, 0);
     Datos(QStringLiteral("DELETE FROM PV_USUARIO"));
     Activa(menu);
@@ -215,7 +215,7 @@ TEST_F(MenuPV, BanderasYSincronizacion)
         for (const char* clave : {"HFF", "RIF", "ULT"})
             EXPECT_EQ(Lee_config(seccion, QLatin1String(clave)).toString(), c.escrito);
     }
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SERIE")));
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SUCURSAL")));
     Graba_config(seccion, QStringLiteral("SNC"), QStringLiteral("True"));
@@ -235,7 +235,7 @@ TEST_F(MenuPV, SinEmpresaSoloParametrosYSalir)
     Datos(QStringLiteral("TRUNCATE PV_PARAMETRO"));
     frmMenu_PV menu;
     Formas(menu, {QStringLiteral("manPARAM_PV"), QStringLiteral("selSERIE_PV"), QStringLiteral("selUSUARIO_PV")});
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QString());
     EXPECT_EQ(menu.ID_SUCURSAL(), QString());
     for (const char* clave : {"B_SERIE", "B_USUARIO", "PM_CASCADA", "B_ABOUT", "B_FWRK"}) {
@@ -267,7 +267,7 @@ TEST_F(MenuPV, SoloLaFacturaBloqueaLosSelectores)
     Punto(QStringLiteral("E01"), QStringLiteral("CAJ01"), Nombre_PC());
     frmMenu_PV menu;
     Formas(menu, {QStringLiteral("selPV_FACTURA"), QStringLiteral("selVALE_DEV_PV")});
-    Abre(menu);
+    Abre_menu(menu);
     menu.Herramienta_click(QStringLiteral("B_VALE"));
     EXPECT_TRUE(menu.selectorEmpresa()->isEnabled());
     menu.Herramienta_click(QStringLiteral("B_FACTURA"));
@@ -293,7 +293,7 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
     Punto(QStringLiteral("E02"), QStringLiteral("OTRA1"), QStringLiteral("OTRO-EQUIPO"));
     frmMenu_PV menu;
     Formas(menu, {QStringLiteral("selSERIE_PV")});
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     EXPECT_EQ(menu.selectorSucursal()->count(), 2);
     menu.selectorSucursal()->seleccionaCodigo(QStringLiteral("CAJ02"));
@@ -326,7 +326,7 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
 TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
 {
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     ASSERT_TRUE(Inicia_transaccion());
     ASSERT_FALSE(Ejecuta_SQL(QStringLiteral("Select 1/0")));
