@@ -1,9 +1,9 @@
 #pragma once
 // Fixture for the till's tests: SQL run as superuser on the till's database, and the login to it as
 // the program's administrator.
-#include "BaseDatosPrueba.h"
+#include "PruebaForma.h"
 
-class PruebaPV : public PruebaBD {
+class PruebaPV : public PruebaForma {
 protected:
     // Runs SQL on the till's database; fails the test on error.
     static void Datos(const QString& sql)

@@ -30,11 +30,6 @@ protected:
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_USUARIO, PV_MONEDA, PV_PUNTO_VENTA"));
         Conecta_PV();
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
     static void Escribe(QWidget* w, const QString& texto)
     {
         auto* caja = qobject_cast<QLineEdit*>(w);

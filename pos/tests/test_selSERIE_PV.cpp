@@ -42,11 +42,6 @@ protected:
         Conecta_PV();
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
     static void Fila(Grid* g, int fila, const QStringList& celdas)
     {
         if (g->filas() < fila)

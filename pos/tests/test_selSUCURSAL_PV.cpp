@@ -32,11 +32,6 @@ protected:
                              " ('E01', 'S09', 'Z', 'Otra sucursal', 'A', 'F');"));
         Conecta_PV();
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
     static QString Puntos()
     {
         return Valor(QStringLiteral("SELECT coalesce(string_agg(rtrim(CODIGO_PUNTO_VENTA) || '/' || TIPO_PUNTO_VENTA || '/' || rtrim(CODIGO_SERIE)"
