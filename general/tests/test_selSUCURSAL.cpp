@@ -18,17 +18,13 @@
 #include "selSUCURSAL.h"
 
 namespace {
-class FormaSucursal : public PruebaForma {
+class FormaSucursal : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        PruebaCatalogo::SetUp();
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
             " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75);"
             "INSERT INTO GN_PARAMETRO VALUES ('E01', 'GTQ', 'USD');"
@@ -40,8 +36,7 @@ protected:
             "INSERT INTO IN_CORRELATIVO_INGRESO VALUES ('E01', 'S1', 'LOC', 5);"
             "INSERT INTO GN_PUNTO_VENTA VALUES ('E01', 'S1', 'C1', 'F', 'A', 'CAJA-1', 'Ana', 'A'),"
             " ('E01', 'S1', 'C2', 'P', 'AB', 'CAJA-2', 'Luis', 'A');"
-            "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+            "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);"));
     }
 
     // Chooses the item whose code is the one given, as the user picks it from the list.
@@ -61,8 +56,6 @@ protected:
                                     " || MONTO_INICIAL || ' ' || DESCRIPCION_CAJA, ',' ORDER BY CODIGO_PUNTO_VENTA, CODIGO_MONEDA), '')"
                                     " FROM GN_PUNTO_VENTA_GAVETA"));
     }
-
-    ServiciosPrueba ventana;
 };
 } // namespace
 

@@ -14,19 +14,15 @@
 #include "selSERIE.h"
 
 namespace {
-class FormaSerie : public PruebaForma {
+class FormaSerie : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("E01");
+        PruebaCatalogo::SetUp();
         ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte');"
             "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,"
             "  FORMATO_FA, CANTIDAD_DET_FACTURA)"
@@ -36,8 +32,7 @@ protected:
             " VALUES ('E01', 'S1', 'A', 1,   1, 100,  100, 5, 'A-1 del: 01/02/2026', 'C'),"
             "        ('E01', 'S1', 'A', 2, 101, 200,  150, 5, 'A-2 del: 02/02/2026', 'A'),"
             "        ('E01', 'S1', 'A', 3, 201, 300, NULL, 5, 'A-3 del: 03/02/2026', 'P'),"
-            "        ('E01', 'S1', 'A', 4, 301, 400, NULL, 5, 'A-4 del: 04/02/2026', 'P');")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+            "        ('E01', 'S1', 'A', 4, 301, 400, NULL, 5, 'A-4 del: 04/02/2026', 'P');"));
     }
 
     // Types a value into a cell as the user does.
@@ -51,8 +46,6 @@ protected:
         return Valor(QStringLiteral("SELECT string_agg(SECUENCIA || ':' || NUMERO_INI || '/' || coalesce(NUMERO_ACT::text, ''),"
                                     " ' ' ORDER BY SECUENCIA) FROM GN_SERIE_CORRELATIVO"));
     }
-
-    ServiciosPrueba ventana;
 };
 } // namespace
 
