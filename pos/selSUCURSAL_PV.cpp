@@ -140,10 +140,10 @@ void selSUCURSAL_PV::Controles_propios(QGridLayout* capa)
 
 void selSUCURSAL_PV::Habilita_propios(int modo)
 {
-    // Both grids can be browsed in every mode; they are edited only in Modificar.
+    // Both grids can be browsed in every mode; they are edited only in Modificar. Showing the
+    // record before this has read the points in the new mode already.
+    Q_UNUSED(modo);
     marco()->setEnabled(true);
-    if (modo == MODO_MODIFICAR)
-        Lee_Puntos();
 }
 
 void selSUCURSAL_PV::Limpia_propios()

@@ -13,9 +13,9 @@
 #include <memory>
 #include <ostream>
 
-#include "BaseDatosPrueba.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -43,33 +43,20 @@ void PrintTo(const QString& texto, std::ostream* salida)
 namespace {
 const QString MAYOR_A_CERO = QStringLiteral("Ingrese un valor mayor a CERO (0)");
 
-class CatalogosComerciales : public PruebaBD {
+class CatalogosComerciales : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        PruebaCatalogo::SetUp();
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1'), ('E02', 'Dos', '2');"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, DESCRIPCION_CORTA_MONEDA, SIMBOLO,"
             "                       TASA_EQUIVALENTE_A_BASE, ESTADO_MONEDA)"
             " VALUES ('E01', 'U', 'Unidad', 'Unidades', 'U', 1, 'A'), ('E01', 'US', 'Dólar', 'Dólares', '$', 7.1234567, 'A'),"
             "        ('E01', 'EUR', 'Euro', 'Euros', 'E', 8.5, 'I'), ('E02', 'MXN', 'Peso', 'Pesos', '$', 0.4, 'A');"
             "INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO, ESTADO_CONDICION)"
-            " VALUES ('E01', 'CON', 'Contado', 0, 'A'), ('E01', 'VIE', 'Vieja', 15, 'I'), ('E02', 'C2', 'Otra', 5, 'A');")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+            " VALUES ('E01', 'CON', 'Contado', 0, 'A'), ('E01', 'VIE', 'Vieja', 15, 'I'), ('E02', 'C2', 'Otra', 5, 'A');"));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Selects the list row of the code.
     static void Elige(Forma_catalogo& forma, const QString& codigo)
@@ -82,8 +69,6 @@ protected:
             }
         ADD_FAILURE() << "sin fila " << codigo.toStdString();
     }
-
-    ServiciosPrueba ventana;
 };
 
 // One plain catalogue: its table, key column and the values typed for a new record.

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 
-#include "BaseDatosPrueba.h"
 #include "Campos_forma.h"
 #include "Datos_cliente.h"
 #include "ListaRegistros.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -19,16 +19,12 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-class ClasesYOmision : public PruebaBD {
+class ClasesYOmision : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
-        ventana.empresa = QStringLiteral("E01");
+        PruebaCatalogo::SetUp();
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1'), ('E02', 'Otra', '2');"
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
             " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E02', 'USD', 'Dólar', '$', 1);"
@@ -36,17 +32,8 @@ protected:
             "INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE, ESTADO_CLASE)"
             " VALUES ('E01', 'GEN', 'General', 'A'), ('E02', 'MAY', 'Mayoreo', 'I');"
             "INSERT INTO GN_CLIENTE_OMISION (CODIGO_EMPRESA, LIMITE_CREDITO_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA)"
-            " VALUES ('E02', 500, 'E', 'MAY', 'USD');").arg(BaseDatosPrueba::instancia().administrador()));
+            " VALUES ('E02', 500, 'E', 'MAY', 'USD');"));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-
-    ServiciosPrueba ventana;
 };
 } // namespace
 

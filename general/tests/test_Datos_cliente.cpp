@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
 #include "Datos_cliente.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
@@ -12,7 +12,7 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-class DatosClientePrueba : public PruebaBD {
+class DatosClientePrueba : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -34,9 +34,6 @@ protected:
             "INSERT INTO GN_CLIENTE_DESCUENTO VALUES ('E01', 7, 'AJENA', 'B', NULL, NULL, 1, 'A');"));
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     static DatosCliente Nuevo(const QString& tipo = QStringLiteral("I"))
     {

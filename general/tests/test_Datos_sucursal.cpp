@@ -2,14 +2,14 @@
 
 #include <libpq-fe.h>
 
-#include "BaseDatosPrueba.h"
 #include "Datos_sucursal.h"
 #include "Inicio_sistema.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
 namespace {
-class DatosSucursalPrueba : public PruebaBD {
+class DatosSucursalPrueba : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -30,9 +30,6 @@ protected:
             "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);"));
         sesion().modoActual = MODO_MODIFICAR;
     }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // The branch S1 as the form holds it after reading it.
     static DatosSucursal Leida()

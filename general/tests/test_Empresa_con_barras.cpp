@@ -9,11 +9,11 @@
 #include <QSettings>
 #include <ostream>
 
-#include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Pila_valores.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -32,7 +32,7 @@ namespace {
 
 const QString EMPRESA = QStringLiteral("1/2/3");
 
-class EmpresaConBarras : public PruebaBD {
+class EmpresaConBarras : public PruebaForma {
 protected:
     ServiciosPrueba ventana;
 
@@ -72,11 +72,6 @@ VALUES ('1/2/3', 'B', 'N', 'UNI', 'N', 'N', 'N', 'I');
         ventana.empresa = EMPRESA;
         sesion().formaPrincipal = &ventana;
         sesion().modoActual = MODO_CONSULTAR;
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
     }
 
     // The codes (column 1) a pick list shows, and the key it hands back for its first row.

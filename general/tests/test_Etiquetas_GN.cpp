@@ -21,6 +21,7 @@
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "PruebaRecorrido.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_GN.h"
@@ -72,10 +73,7 @@ TEST_F(EtiquetasGN, LasHerramientasPidenADM)
                                     .arg(login)));
     ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Abre_menu(menu);
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
 
     const QStringList herramientas = {QStringLiteral("B_ETIQUETA"), QStringLiteral("B_ETIQUETA_OTRAS"),

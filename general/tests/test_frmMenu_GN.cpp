@@ -12,10 +12,10 @@
 #include <QToolButton>
 
 #include "Barra_opciones.h"
-#include "BaseDatosPrueba.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_GN.h"
@@ -35,19 +35,14 @@ const QString INACTIVAS_ERROR = INACTIVAS + QStringLiteral(". SOLICITE LA ACTIVA
 enum class Login { Administrador, ConADM, Sencillo };
 enum class Situacion { SinEmpresas, SinAsignar, Inactivas, Utilizable };
 
-class MenuGN : public PruebaBD {
+class MenuGN : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Inicia(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         Datos(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
                              "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"));
     }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
 
     // A login of the users' group with its user row; with the right ADM or without.
     QString Usuario(const QString& base, bool adm)
@@ -72,23 +67,6 @@ protected:
                 return w;
             });
     }
-
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
-
-    static QStringList Claves(const QList<QAction*>& acciones)
-    {
-        QStringList claves;
-        for (QAction* a : acciones)
-            if (!a->isSeparator())
-                claves << a->objectName();
-        return claves;
-    }
 };
 
 QString Texto(const MensajeMostrado& m)
@@ -106,19 +84,14 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_GENPAR")), QStringLiteral("Configuración"));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_PERSONALIZAR")), QStringLiteral("Perzonalizar"));
-    QStringList administracion;
-    for (QToolButton* b : barra->widget(0)->findChildren<QToolButton*>())
-        administracion << b->defaultAction()->objectName();
+    const QStringList administracion = Botones(barra, 0);
     ASSERT_EQ(administracion.size(), 15);
     EXPECT_EQ(administracion.first(), QStringLiteral("B_USUARIO"));
     EXPECT_EQ(administracion.last(), QStringLiteral("B_CLIENTE"));
     EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
 
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("Pers&onalizar"),
-                                      QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("&Generales"), QStringLiteral("Pers&onalizar"),
+                                        QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
     EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_GENERAL"))->actions()),
               (QStringList{QStringLiteral("B_GENADM"), QStringLiteral("B_GENPAR")}));
     const QList<QAction*> adm = menu.findChild<QMenu*>(QStringLiteral("PM_GENADM"))->actions();
@@ -238,7 +211,7 @@ TEST_F(MenuGN, ArranqueDeEmpresas)
 
         frmMenu_GN menu;
         Formas(menu, {QStringLiteral("selEMPRESA")});
-        Abre(menu);
+        Abre_menu(menu);
         QStringList mostrados;
         for (const MensajeMostrado& m : std::as_const(guion().mostrados))
             mostrados << Texto(m);
@@ -286,7 +259,7 @@ TEST_F(MenuGN, ComprobacionDelUsuario)
         ASSERT_TRUE(conecta(c.login, c.clave));
         frmMenu_GN menu;
         Formas(menu, {QStringLiteral("selUSUARIO")});
-        Abre(menu);
+        Abre_menu(menu);
         QStringList mostrados;
         for (const MensajeMostrado& m : std::as_const(guion().mostrados))
             mostrados << Texto(m);
@@ -306,7 +279,7 @@ TEST_F(MenuGN, HerramientasDeConfiguracionPidenADMEnCadaClic)
     ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
     frmMenu_GN menu;
     Formas(menu, {QStringLiteral("manETIQUETA_TSC"), QStringLiteral("manPARAMETRO")});
-    Abre(menu);
+    Abre_menu(menu);
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 
     QAction* menuTSC = nullptr;
@@ -339,7 +312,7 @@ TEST_F(MenuGN, SinEmpresaSoloEmpresasYSalir)
     Datos(QStringLiteral("UPDATE GN_EMPRESA SET ESTADO_EMPRESA = 'I'"));
     frmMenu_GN menu;
     Formas(menu, {QStringLiteral("selEMPRESA"), QStringLiteral("selSUCURSAL")});
-    Abre(menu);
+    Abre_menu(menu);
     ASSERT_EQ(menu.ID_EMPRESA(), QString());
     menu.Forma_cargada(QStringLiteral("selEMPRESA"))->parentWidget()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

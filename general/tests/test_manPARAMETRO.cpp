@@ -16,12 +16,13 @@
 #include <QTabWidget>
 #include <ostream>
 
-#include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Pila_valores.h"
 #include "Parametros_sistema.h"
+#include "PruebaForma.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -36,7 +37,7 @@ void PrintTo(const QString& texto, std::ostream* salida)
 
 namespace {
 
-class Parametros : public PruebaBD {
+class Parametros : public PruebaForma {
 protected:
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ServiciosPrueba ventana;
@@ -100,12 +101,6 @@ INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, MES
                           PORCENTAJE_DEVOLUCION, PORCENTAJE_OPCIONAL, TIPO_INGRESO_DEVOL, PROV_INGRESO_DEVOL, DATOS_TC_OPCIONAL)
 VALUES ('E1', 'IVA', 'M', 4, 2025, 5, 'S', 'ENT', 'O', 'O', 50, 'N', 'DEV', 7, 'N');
 )SQL")));
-    }
-
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
     }
 
     QString valor(const QString& sql) { return bd.valorSuperusuario(sql); }
@@ -524,10 +519,7 @@ TEST_F(Parametros, LaHerramientaPideADM)
                         .arg(login));
     ASSERT_TRUE(conecta(login, QStringLiteral("clave")));
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Abre_menu(menu);
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
     QAction* parametros = menu.herramienta(QStringLiteral("B_PARAMETRO"));
     EXPECT_TRUE(parametros->isEnabled());

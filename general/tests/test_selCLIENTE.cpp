@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "BaseDatosPrueba.h"
 #include "Campos_forma.h"
 #include "Datos_cliente.h"
 #include "Grid.h"
@@ -13,6 +12,7 @@
 #include "Mensajes.h"
 #include "ModeloGrid.h"
 #include "ModeloLista.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Servicios.h"
@@ -25,17 +25,13 @@ void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-class FormaCliente : public PruebaBD {
+class FormaCliente : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        sesion().formaPrincipal = &ventana;
+        PruebaCatalogo::SetUp();
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
-        ventana.empresa = QStringLiteral("E01");
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
             " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1);"
@@ -55,17 +51,9 @@ protected:
             "INSERT INTO GN_CLIENTE_FECHA VALUES ('E01', 5, '2015-03-02', 'H', 'Hijo');"
             "INSERT INTO GN_CLIENTE_EMPRESA (CODIGO_EMPRESA, CODIGO_CLIENTE, SEC_CONTACTO, NOMBRE_CONTACTO)"
             " VALUES ('E01', 6, 1, 'Ana'), ('E01', 6, 2, 'Beto');"
-            "INSERT INTO GN_CLIENTE_DESCUENTO VALUES ('E01', 5, 'T5', 'B', NULL, NULL, 5, 'A'), ('E01', 7, 'AJENA', 'B', NULL, NULL, 1, 'A');")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+            "INSERT INTO GN_CLIENTE_DESCUENTO VALUES ('E01', 5, 'T5', 'B', NULL, NULL, 5, 'A'), ('E01', 7, 'AJENA', 'B', NULL, NULL, 1, 'A');"));
         Carga_Omision_Cliente();
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Types into a cell as the user would.
     static void Escribe(Grid* g, int col, int fila, const QString& texto)
@@ -104,8 +92,6 @@ protected:
         f.show();
         QApplication::processEvents();
     }
-
-    ServiciosPrueba ventana;
 };
 } // namespace
 

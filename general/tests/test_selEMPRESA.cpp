@@ -11,13 +11,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "BaseDatosPrueba.h"
 #include "Carga_imagen.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
+#include "PruebaForma.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -25,7 +26,7 @@
 #include "selEMPRESA.h"
 
 namespace {
-class FormaEmpresa : public PruebaBD {
+class FormaEmpresa : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -38,14 +39,6 @@ protected:
         Datos(QStringLiteral("INSERT INTO GN_EMPRESA_IMAGEN VALUES ('E01', 'PNG', decode('%1', 'base64'))")
                   .arg(QString::fromLatin1(Png().toBase64())));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // A small picture in the given format.
     static QByteArray Imagen(const char* formato, Qt::GlobalColor color)
@@ -195,10 +188,7 @@ TEST_F(FormaEmpresa, CadaGrabacionRellenaElSelectorDeEmpresas)
     Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
     QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
     frmMenu_GN menu;
-    sesion().formaPrincipal = &menu;
-    menu.show();
-    QApplication::setActiveWindow(&menu);
-    QApplication::processEvents();
+    Abre_menu(menu);
     ASSERT_EQ(menu.selectorEmpresa()->count(), 2);
     menu.Herramienta_click(QStringLiteral("B_EMPRESA"));
     auto* forma = qobject_cast<selEMPRESA*>(menu.Forma_cargada(QStringLiteral("selEMPRESA")));

@@ -8,27 +8,23 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Mensajes.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "selSUCURSAL.h"
 
 namespace {
-class FormaSucursal : public PruebaBD {
+class FormaSucursal : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        PruebaCatalogo::SetUp();
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
             " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75);"
             "INSERT INTO GN_PARAMETRO VALUES ('E01', 'GTQ', 'USD');"
@@ -40,17 +36,8 @@ protected:
             "INSERT INTO IN_CORRELATIVO_INGRESO VALUES ('E01', 'S1', 'LOC', 5);"
             "INSERT INTO GN_PUNTO_VENTA VALUES ('E01', 'S1', 'C1', 'F', 'A', 'CAJA-1', 'Ana', 'A'),"
             " ('E01', 'S1', 'C2', 'P', 'AB', 'CAJA-2', 'Luis', 'A');"
-            "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+            "INSERT INTO GN_PUNTO_VENTA_GAVETA VALUES ('E01', 'S1', 'C1', 'USD', 'Dólares', 100);"));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Chooses the item whose code is the one given, as the user picks it from the list.
     static void Elige(Grid* grid, int col, int fila, const QString& codigo)
@@ -69,8 +56,6 @@ protected:
                                     " || MONTO_INICIAL || ' ' || DESCRIPCION_CAJA, ',' ORDER BY CODIGO_PUNTO_VENTA, CODIGO_MONEDA), '')"
                                     " FROM GN_PUNTO_VENTA_GAVETA"));
     }
-
-    ServiciosPrueba ventana;
 };
 } // namespace
 

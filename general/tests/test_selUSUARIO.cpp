@@ -16,13 +16,14 @@
 #include <cstdio>
 #include <ostream>
 
-#include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_Logins.h"
 #include "Manejo_SQL.h"
 #include "Permiso_usuario.h"
+#include "PruebaForma.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -41,7 +42,7 @@ namespace {
 const QString SIN_ACCESO = QStringLiteral("Se detectó que usted no posee acceso para administrar el sistema, NO PODRA "
                                           "ACCEDER A USUARIOS, SOLICITE ACCESO AL ADMINISTRADOR DEL SISTEMA.");
 
-class Usuarios : public PruebaBD {
+class Usuarios : public PruebaForma {
 protected:
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ServiciosPrueba ventana;
@@ -62,12 +63,6 @@ VALUES ('E01', 'Empresa uno', '1', 'A'), ('E02', 'Empresa dos', '2', 'A'), ('E03
         QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
         ventana.empresa = QStringLiteral("E01");
         sesion().formaPrincipal = &ventana;
-    }
-
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
     }
 
     QString nombre(const QString& base) const { return bd.prefijo() + base; }
@@ -178,10 +173,7 @@ TEST_F(Usuarios, UnUsuarioDeSuAltaASuBaja)
     ASSERT_TRUE(conecta(login, clave)) << guion().textos().join(u'\n').toStdString();
     {
         frmMenu_GN menu;
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
+        Abre_menu(menu);
         ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
         QStringList empresas;
         for (int i = 0; i < menu.selectorEmpresa()->count(); ++i)

@@ -15,11 +15,11 @@
 #include <QToolButton>
 
 #include "Barra_opciones.h"
-#include "BaseDatosPrueba.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "Mensajes.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_IN.h"
@@ -57,40 +57,15 @@ protected:
     }
 };
 
-class PruebaMenuIN : public PruebaBD {
+class PruebaMenuIN : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_IN"), QStringLiteral("Inventario"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Inicia(QStringLiteral("QEV_IN"), QStringLiteral("Inventario"));
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte');")));
-    }
-
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
-
-    static void Sin_seleccion(ComboSelector* combo)
-    {
-        const QSignalBlocker bloqueo(combo);
-        combo->setCurrentIndex(-1);
-    }
-
-    static QStringList Claves(const QList<QAction*>& acciones)
-    {
-        QStringList claves;
-        for (QAction* a : acciones)
-            if (!a->isSeparator())
-                claves << a->objectName();
-        return claves;
     }
 };
 
@@ -103,20 +78,15 @@ TEST_F(PruebaMenuIN, BandasMenusYHerramientas)
     EXPECT_EQ(barra->grupos(), (QStringList{QStringLiteral("TB_INVADM"), QStringLiteral("TB_INVOPE"), QStringLiteral("TB_INVC_R"),
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_INVADM")), QStringLiteral("Administración"));
-    QStringList administracion;
-    for (QToolButton* b : barra->widget(0)->findChildren<QToolButton*>())
-        administracion << b->defaultAction()->objectName();
+    const QStringList administracion = Botones(barra, 0);
     EXPECT_EQ(administracion.size(), 10);
     EXPECT_EQ(administracion.first(), QStringLiteral("B_COMPONENTE"));
     EXPECT_EQ(administracion.last(), QStringLiteral("B_PRECIO"));
     EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
 
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Inventario"),
-                                      QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
-                                      QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Inventario"),
+                                        QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
+                                        QStringLiteral("&Ventanas")}));
     EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_INVENTARIO"))->actions()),
               (QStringList{QStringLiteral("B_INVADM"), QStringLiteral("B_INVOPE"), QStringLiteral("B_INVC_R")}));
     EXPECT_EQ(Claves(menu.findChild<QMenu*>(QStringLiteral("PM_INVC_R"))->actions()),
@@ -182,7 +152,7 @@ TEST_F(PruebaMenuIN, EmpresaYSucursalPorHerramienta)
     for (const Caso& c : casos) {
         MenuIN menu;
         menu.programa = QCoreApplication::applicationFilePath();   // any existing file
-        Abre(menu);
+        Abre_menu(menu);
         if (!c.conEmpresa)
             Sin_seleccion(menu.selectorEmpresa());
         if (!c.conSucursal)
@@ -198,7 +168,7 @@ TEST_F(PruebaMenuIN, EmpresaYSucursalPorHerramienta)
 
     // MB_SALIR closes without a company, after its question.
     MenuIN menu;
-    Abre(menu);
+    Abre_menu(menu);
     Sin_seleccion(menu.selectorEmpresa());
     guion().limpia();
     guion().confirmaciones = {RESPUESTA_NO};
@@ -210,7 +180,7 @@ TEST_F(PruebaMenuIN, EmpresaYSucursalPorHerramienta)
 TEST_F(PruebaMenuIN, DocumentosBloqueanLosSelectores)
 {
     MenuIN menu;
-    Abre(menu);
+    Abre_menu(menu);
     auto cierra = [&menu](const char* forma) {
         menu.Forma_cargada(QLatin1String(forma))->parentWidget()->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -271,7 +241,7 @@ TEST_F(PruebaMenuIN, LosCatalogosAbrenDesdeSusHerramientas)
         " VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1);"
         "INSERT INTO GN_PARAMETRO VALUES ('E01', 'GTQ', 'GTQ');")));
     frmMenu_IN menu;
-    Abre(menu);
+    Abre_menu(menu);
     const QStringList claves{QStringLiteral("B_COMPONENTE"), QStringLiteral("B_TPOSUBCODIGO"), QStringLiteral("B_TPOINGRESO"),
                              QStringLiteral("B_TIPOMOVPROD"), QStringLiteral("B_TPOPROD"), QStringLiteral("B_BODEGA"),
                              QStringLiteral("B_MARCA"), QStringLiteral("B_FAMILIA"), QStringLiteral("B_PRODUCTO"),

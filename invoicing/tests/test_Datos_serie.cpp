@@ -3,16 +3,16 @@
 #include <functional>
 #include <libpq-fe.h>
 
-#include "BaseDatosPrueba.h"
 #include "Datos_serie.h"
 #include "Manejo_SQL.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
 namespace {
 const QString AUT_A1 = QStringLiteral("'A-1 del: 01/02/2026'");
 
-class DatosSeriePrueba : public PruebaBD {
+class DatosSeriePrueba : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -35,9 +35,6 @@ protected:
         sesion().modoActual = MODO_MODIFICAR;
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     static DatosSerie Leida()
     {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
 #include "Datos_vendedor.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
 namespace {
-class DatosVendedorPrueba : public PruebaBD {
+class DatosVendedorPrueba : public PruebaForma {
 protected:
     void SetUp() override
     {
@@ -22,9 +22,6 @@ protected:
             " VALUES ('E01', 'V01', 'Vera', 'A'), ('E01', 'V02', 'Walter', 'A');"));
         sesion().modoActual = MODO_MODIFICAR;
     }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     static void Catalogos()
     {

@@ -11,44 +11,25 @@
 #include <QToolButton>
 
 #include "Barra_opciones.h"
-#include "BaseDatosPrueba.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Inicio_sistema.h"
 #include "Mensajes.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmAcerca_de.h"
 #include "frmMenu_FA.h"
 
 namespace {
-class MenuFA : public PruebaBD {
+class MenuFA : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Inicia(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"));
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');")));
-    }
-
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
-
-    static QStringList Claves(const QList<QAction*>& acciones)
-    {
-        QStringList claves;
-        for (QAction* a : acciones)
-            if (!a->isSeparator())
-                claves << a->objectName();
-        return claves;
     }
 };
 } // namespace
@@ -60,19 +41,14 @@ TEST_F(MenuFA, BandasYGrupos)
     EXPECT_EQ(barra->grupos(), (QStringList{QStringLiteral("TB_FACADM"), QStringLiteral("TB_FACOPE"), QStringLiteral("TB_FACC_R"),
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_FACC_R")), QStringLiteral("Consultas y reportes"));
-    QStringList operacion;
-    for (QToolButton* b : barra->widget(1)->findChildren<QToolButton*>())
-        operacion << b->defaultAction()->objectName();
+    const QStringList operacion = Botones(barra, 1);
     EXPECT_EQ(operacion, (QStringList{QStringLiteral("B_REG_VTA"), QStringLiteral("B_COTIZA"), QStringLiteral("B_PEDIDO"),
                                       QStringLiteral("B_FACTURA"), QStringLiteral("B_DEVOLUCION")}));
     EXPECT_EQ(menu.findChild<QDockWidget*>(QStringLiteral("TB_MODULOS"))->windowTitle(), QStringLiteral("Módulos"));
 
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Facturación"),
-                                      QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
-                                      QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("&Generales"), QStringLiteral("&Facturación"),
+                                        QStringLiteral("Pers&onalizar"), QStringLiteral("&Herramientas"),
+                                        QStringLiteral("&Ventanas")}));
     auto* consultas = menu.findChild<QMenu*>(QStringLiteral("PM_FACC_R"));
     ASSERT_NE(consultas, nullptr);
     EXPECT_EQ(Claves(consultas->actions()).size(), 11);
@@ -129,7 +105,7 @@ TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
             return w;
         });
     }
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     EXPECT_EQ(menu.ID_SUCURSAL(), QString());
     menu.Herramienta_click(QStringLiteral("B_SERIE"));
@@ -152,7 +128,7 @@ TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
 TEST_F(MenuFA, TituloAcercaDeYSalida)
 {
     frmMenu_FA menu;
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_TRUE(menu.windowTitle().endsWith(QStringLiteral("] - Facturación y estadísticas de ventas")));
     EXPECT_TRUE(menu.windowTitle().startsWith(QStringLiteral("QEV [")));
 

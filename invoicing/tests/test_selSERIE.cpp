@@ -4,29 +4,25 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "ModeloGrid.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "selSERIE.h"
 
 namespace {
-class FormaSerie : public PruebaBD {
+class FormaSerie : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("E01");
+        PruebaCatalogo::SetUp();
         ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1);"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte');"
             "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,"
             "  FORMATO_FA, CANTIDAD_DET_FACTURA)"
@@ -36,17 +32,8 @@ protected:
             " VALUES ('E01', 'S1', 'A', 1,   1, 100,  100, 5, 'A-1 del: 01/02/2026', 'C'),"
             "        ('E01', 'S1', 'A', 2, 101, 200,  150, 5, 'A-2 del: 02/02/2026', 'A'),"
             "        ('E01', 'S1', 'A', 3, 201, 300, NULL, 5, 'A-3 del: 03/02/2026', 'P'),"
-            "        ('E01', 'S1', 'A', 4, 301, 400, NULL, 5, 'A-4 del: 04/02/2026', 'P');")
-                  .arg(BaseDatosPrueba::instancia().administrador()));
+            "        ('E01', 'S1', 'A', 4, 301, 400, NULL, 5, 'A-4 del: 04/02/2026', 'P');"));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
 
     // Types a value into a cell as the user does.
     static void Escribe(Grid* grid, int col, int fila, const QString& texto)
@@ -59,8 +46,6 @@ protected:
         return Valor(QStringLiteral("SELECT string_agg(SECUENCIA || ':' || NUMERO_INI || '/' || coalesce(NUMERO_ACT::text, ''),"
                                     " ' ' ORDER BY SECUENCIA) FROM GN_SERIE_CORRELATIVO"));
     }
-
-    ServiciosPrueba ventana;
 };
 } // namespace
 

@@ -5,45 +5,32 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "ModeloGrid.h"
+#include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "selVENDEDOR.h"
 
 namespace {
-class FormaVendedor : public PruebaBD {
+class FormaVendedor : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("E01");
-        sesion().formaPrincipal = &ventana;
+        PruebaCatalogo::SetUp();
         const QString admin = BaseDatosPrueba::instancia().administrador();
         Datos(QStringLiteral(
-            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1'), ('E02', 'Dos', '2');"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'B', 1),"
-            " ('ana', 'Ana Lucía', 'Morales', 0);"
+            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
+            " VALUES ('ana', 'Ana Lucía', 'Morales', 0);"
             "INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('%1', 'E01'), ('ana', 'E01');"
             "INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR, ESTADO_VENDEDOR, USUARIO)"
             " VALUES ('E01', 'V01', 'Vera Nombre Guardado', 'A', 'ana');")
                   .arg(admin));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
-    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
-
-    ServiciosPrueba ventana;
 };
 
 // Picks the row of that login in the user list and accepts it.

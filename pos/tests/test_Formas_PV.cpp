@@ -7,10 +7,11 @@
 #include <QLineEdit>
 #include <QSettings>
 
-#include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
+#include "Prueba_PV.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
@@ -18,16 +19,7 @@
 #include "selUSUARIO_PV.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
-class FormasPV : public PruebaBD {
+class FormasPV : public PruebaPV {
 protected:
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     void SetUp() override
@@ -36,19 +28,7 @@ protected:
         PruebaBD::SetUp();
         QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_USUARIO, PV_MONEDA, PV_PUNTO_VENTA"));
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
+        Conecta_PV();
     }
     static void Escribe(QWidget* w, const QString& texto)
     {
@@ -66,7 +46,7 @@ protected:
 TEST_F(FormasPV, NuevaCajaPorParametros)
 {
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     guion().limpia();
     menu.Herramienta_click(QStringLiteral("B_USUARIO"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
@@ -116,7 +96,7 @@ TEST_F(FormasPV, ParametrosSincronizados)
 {
     QSettings(QStringLiteral("QEV"), QStringLiteral("QEV_PV")).clear();
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
     auto* f = qobject_cast<manPARAM_PV*>(menu.Forma_cargada(QStringLiteral("manPARAM_PV")));
     ASSERT_NE(f, nullptr);
@@ -141,7 +121,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
     const QString clave = QStringLiteral("a'b 1/2/2024");
     {
         frmMenu_PV menu;
-        Abre(menu);
+        Abre_menu(menu);
         menu.Herramienta_click(QStringLiteral("B_USUARIO"));
         auto* f = qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
         ASSERT_NE(f, nullptr) << Errores().toStdString();
@@ -163,16 +143,16 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
     ASSERT_TRUE(conecta(login, clave, QStringLiteral("QEV_PV"))) << Errores().toStdString();
     {
         frmMenu_PV menu;
-        Abre(menu);
+        Abre_menu(menu);
         EXPECT_EQ(guion().terminaciones, 0);
         EXPECT_FALSE(menu.herramienta(QStringLiteral("B_USUARIO"))->isEnabled());
         sesion().formaPrincipal = nullptr;
     }
-    ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    Conecta_PV();
     const QString hash = Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login));
     {
         frmMenu_PV menu;
-        Abre(menu);
+        Abre_menu(menu);
         menu.Herramienta_click(QStringLiteral("B_USUARIO"));
         auto* f = qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
         ASSERT_NE(f, nullptr);

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
 #include "Parametros_PV.h"
+#include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
 ColumnasParametro Columnas(const QString& empresa, const QString& nombre)
 {
     return {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(empresa)},
@@ -34,15 +25,14 @@ ColumnasParametro Columnas(const QString& empresa, const QString& nombre)
             {QStringLiteral("DATOS_TC_OPCIONAL"), Texto_SQL(QStringLiteral("N"))}};
 }
 
-class ParametrosPV : public PruebaBD {
+class ParametrosPV : public PruebaPV {
 protected:
     void SetUp() override
     {
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL"));
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+        Conecta_PV();
     }
     static QString Filas()
     {

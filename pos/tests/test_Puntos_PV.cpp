@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
+#include "Prueba_PV.h"
 #include "Puntos_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
 const QString E = QStringLiteral("E01");
 const QString S = QStringLiteral("S01");
 
-class PuntosPV : public PruebaBD {
+class PuntosPV : public PruebaPV {
 protected:
     void SetUp() override
     {
@@ -30,8 +21,7 @@ protected:
                              " ('E02', 'EUR', 'Euro', 'E', 8);"
                              "INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'AB', 'Otra', 'A', 'F'), ('E01', 'S01', 'A', 'Facturas', 'A', 'F'),"
                              " ('E01', 'S02', 'Z', 'De otra sucursal', 'A', 'F');"));
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+        Conecta_PV();
     }
     static QString Puntos()
     {

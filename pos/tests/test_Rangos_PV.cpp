@@ -2,32 +2,22 @@
 
 #include <QProcess>
 
-#include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
+#include "Prueba_PV.h"
 #include "Rangos_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
-class RangosPV : public PruebaBD {
+class RangosPV : public PruebaPV {
 protected:
     void SetUp() override
     {
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
         Datos(QStringLiteral("TRUNCATE PV_SERIE, PV_SERIE_CORRELATIVO"));
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+        Conecta_PV();
     }
 
     static EscrituraRangoPV Rango(int secuencia, int ini, int fin, const QString& autorizacion)

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
+#include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "Usuarios_PV.h"
 
 namespace {
-class UsuariosPV : public PruebaBD {
+class UsuariosPV : public PruebaPV {
 protected:
     void SetUp() override
     {
@@ -31,15 +31,6 @@ protected:
         sesion().reinicia();
         sesion().dsn = dsn;
         return Abre_conexion(login, clave);
-    }
-
-    static void Datos(const QString& sql)
-    {
-        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-    }
-    static QString Valor(const QString& sql)
-    {
-        return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
     }
 
     static UsuarioPV Usuario(const QString& nombre)

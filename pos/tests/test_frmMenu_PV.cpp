@@ -11,11 +11,11 @@
 
 #include "Barra_opciones.h"
 #include "Catalogo_iconos.h"
-#include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
+#include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -36,14 +36,11 @@ public:
     void Refresh_data() override { ++refrescos; }
 };
 
-class MenuPV : public PruebaBD {
+class MenuPV : public PruebaVentanaPrincipal {
 protected:
     void SetUp() override
     {
-        Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
-        PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Inicia(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PUNTO_VENTA, PV_USUARIO;"
                              "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
                              " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
@@ -52,12 +49,6 @@ protected:
         ASSERT_TRUE(conecta(BaseDatosPrueba::instancia().administrador(),
                             BaseDatosPrueba::instancia().contrasenaAdministrador(), QStringLiteral("QEV_PV")));
     }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-
     static void Datos(const QString& sql)
     {
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
@@ -80,14 +71,6 @@ protected:
             });
     }
 
-    static void Abre(frmMenu& menu)
-    {
-        sesion().formaPrincipal = &menu;
-        menu.show();
-        QApplication::setActiveWindow(&menu);
-        QApplication::processEvents();
-    }
-
     static void Activa(frmMenu& menu)
     {
         QEvent evento(QEvent::WindowActivate);
@@ -104,11 +87,8 @@ TEST_F(MenuPV, BandasSelectoresYHerramientas)
     EXPECT_EQ(menu.barraOpciones()->grupos(),
               (QStringList{QStringLiteral("TB_PDVADM"), QStringLiteral("TM_PDVOPE"), QStringLiteral("TB_PDVC_R"),
                            QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
-    QStringList barraMenu;
-    for (QAction* a : menu.menuBar()->actions())
-        barraMenu << a->text();
-    EXPECT_EQ(barraMenu, (QStringList{QStringLiteral("(&F) Punto de venta"), QStringLiteral("Pers&onalizar"),
-                                      QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
+    EXPECT_EQ(Menus(menu), (QStringList{QStringLiteral("(&F) Punto de venta"), QStringLiteral("Pers&onalizar"),
+                                        QStringLiteral("&Herramientas"), QStringLiteral("&Ventanas")}));
     EXPECT_EQ(menu.findChild<QMenu*>(QStringLiteral("PM_PDVADM"))->actions().size(), 16);
     EXPECT_EQ(menu.selectorSucursal()->objectName(), QStringLiteral("PUNTO_VENTA"));
     EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("lblPUNTO_VENTA"))->text(), QStringLiteral("Punto de venta:"));
@@ -171,7 +151,7 @@ TEST_F(MenuPV, DerechosPorUsuarioYPunto)
         frmMenu_PV menu;
         Formas(menu, {QStringLiteral("selUSUARIO_PV"), QStringLiteral("selPV_FACTURA"), QStringLiteral("selVALE_DEV_PV"),
                       QStringLiteral("selRECIBO_PV"), QStringLiteral("parCUADRE_PV")});
-        Abre(menu);
+        Abre_menu(menu);
         EXPECT_EQ(guion().terminaciones, c.terminaciones);
         if (c.terminaciones) {
             EXPECT_EQ(guion().textos(TipoMensaje::Error),
@@ -201,7 +181,7 @@ TEST_F(MenuPV, UsuarioBorradoTerminaEnLaSiguienteActivacion)
     Datos(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('%1', 'N', 'A')").arg(cajero));
     ASSERT_TRUE(conecta(cajero, QStringLiteral("clave"), QStringLiteral("QEV_PV")));
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(guion().terminaciones, 0);
     Datos(QStringLiteral("DELETE FROM PV_USUARIO"));
     Activa(menu);
@@ -235,7 +215,7 @@ TEST_F(MenuPV, BanderasYSincronizacion)
         for (const char* clave : {"HFF", "RIF", "ULT"})
             EXPECT_EQ(Lee_config(seccion, QLatin1String(clave)).toString(), c.escrito);
     }
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SERIE")));
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_SUCURSAL")));
     Graba_config(seccion, QStringLiteral("SNC"), QStringLiteral("True"));
@@ -255,7 +235,7 @@ TEST_F(MenuPV, SinEmpresaSoloParametrosYSalir)
     Datos(QStringLiteral("TRUNCATE PV_PARAMETRO"));
     frmMenu_PV menu;
     Formas(menu, {QStringLiteral("manPARAM_PV"), QStringLiteral("selSERIE_PV"), QStringLiteral("selUSUARIO_PV")});
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QString());
     EXPECT_EQ(menu.ID_SUCURSAL(), QString());
     for (const char* clave : {"B_SERIE", "B_USUARIO", "PM_CASCADA", "B_ABOUT", "B_FWRK"}) {
@@ -287,7 +267,7 @@ TEST_F(MenuPV, SoloLaFacturaBloqueaLosSelectores)
     Punto(QStringLiteral("E01"), QStringLiteral("CAJ01"), Nombre_PC());
     frmMenu_PV menu;
     Formas(menu, {QStringLiteral("selPV_FACTURA"), QStringLiteral("selVALE_DEV_PV")});
-    Abre(menu);
+    Abre_menu(menu);
     menu.Herramienta_click(QStringLiteral("B_VALE"));
     EXPECT_TRUE(menu.selectorEmpresa()->isEnabled());
     menu.Herramienta_click(QStringLiteral("B_FACTURA"));
@@ -313,7 +293,7 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
     Punto(QStringLiteral("E02"), QStringLiteral("OTRA1"), QStringLiteral("OTRO-EQUIPO"));
     frmMenu_PV menu;
     Formas(menu, {QStringLiteral("selSERIE_PV")});
-    Abre(menu);
+    Abre_menu(menu);
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     EXPECT_EQ(menu.selectorSucursal()->count(), 2);
     menu.selectorSucursal()->seleccionaCodigo(QStringLiteral("CAJ02"));
@@ -346,7 +326,7 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
 TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
 {
     frmMenu_PV menu;
-    Abre(menu);
+    Abre_menu(menu);
     ASSERT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     ASSERT_TRUE(Inicia_transaccion());
     ASSERT_FALSE(Ejecuta_SQL(QStringLiteral("Select 1/0")));

@@ -8,28 +8,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Inicio_sistema.h"
 #include "Manejo_Grid.h"
+#include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
 #include "selSERIE_PV.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
-class SeriePV : public PruebaBD {
+class SeriePV : public PruebaPV {
 protected:
     QTemporaryDir reportes;
     void SetUp() override
@@ -48,14 +39,8 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         sesion().rutaReportes = reportes.path() + QLatin1Char('/');
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+        Conecta_PV();
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
     }
     static void Fila(Grid* g, int fila, const QStringList& celdas)
     {

@@ -4,27 +4,18 @@
 #include <QGroupBox>
 #include <QSettings>
 
-#include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
+#include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
 #include "selSUCURSAL_PV.h"
 
 namespace {
-void Datos(const QString& sql)
-{
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
-}
-QString Valor(const QString& sql)
-{
-    return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
-}
-
-class SucursalPV : public PruebaBD {
+class SucursalPV : public PruebaPV {
 protected:
     void SetUp() override
     {
@@ -39,13 +30,7 @@ protected:
                              "INSERT INTO PV_MONEDA VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75);"
                              "INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'AB', 'Otra', 'A', 'F'), ('E01', 'S01', 'A', 'Facturas', 'A', 'F'),"
                              " ('E01', 'S09', 'Z', 'Otra sucursal', 'A', 'F');"));
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
+        Conecta_PV();
     }
     static QString Puntos()
     {
@@ -72,9 +57,12 @@ TEST_F(SucursalPV, PuntosYGavetas)
     ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
     EXPECT_EQ(f.lista()->cuenta(), 1);
     f.Opciones_click(QStringLiteral("Primero"));
-    f.Opciones_click(QStringLiteral("Modificar"));
     Grid* p = f.puntos();
+    const auto editable = [p] { return p->model()->flags(p->model()->index(0, 0)).testFlag(Qt::ItemIsEditable); };
+    EXPECT_FALSE(editable());
+    f.Opciones_click(QStringLiteral("Modificar"));
     ASSERT_EQ(p->filas(), 1);
+    EXPECT_TRUE(editable());
     // Only the branch's series, "A" apart from "AB".
     EXPECT_EQ(p->modelo()->elementos(3, 1).size(), 2);
     p->ponTexto(1, 1, QStringLiteral("CAJ01"));

@@ -1,0 +1,75 @@
+#pragma once
+// Fixture for the tests of a program's main window: the program named and connected, its saved
+// window places and band changes forgotten, and the steps those tests share.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QList>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QToolButton>
+
+#include "Barra_opciones.h"
+#include "ComboSelector.h"
+#include "Programa.h"
+#include "PruebaForma.h"
+#include "Sesion.h"
+#include "frmMenu.h"
+
+// Makes the window the session's main one, shows it and lets its first activation fill the selectors.
+inline void Abre_menu(frmMenu& menu)
+{
+    sesion().formaPrincipal = &menu;
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QApplication::processEvents();
+}
+
+class PruebaVentanaPrincipal : public PruebaForma {
+protected:
+    // Call from SetUp before anything else.
+    void Inicia(const QString& programa, const QString& descripcion)
+    {
+        Define_programa(programa, descripcion);
+        PruebaBD::SetUp();
+        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+    }
+
+    // Leaves the selector without a choice, as a user with nothing to choose sees it.
+    static void Sin_seleccion(ComboSelector* combo)
+    {
+        const QSignalBlocker bloqueo(combo);
+        combo->setCurrentIndex(-1);
+    }
+
+    // The keys of a menu's entries, separators left out.
+    static QStringList Claves(const QList<QAction*>& acciones)
+    {
+        QStringList claves;
+        for (QAction* a : acciones)
+            if (!a->isSeparator())
+                claves << a->objectName();
+        return claves;
+    }
+
+    // The keys of the buttons of a band of the options bar, in their order.
+    static QStringList Botones(Barra_opciones* barra, int banda)
+    {
+        QStringList claves;
+        for (QToolButton* b : barra->widget(banda)->findChildren<QToolButton*>())
+            claves << b->defaultAction()->objectName();
+        return claves;
+    }
+
+    // The captions of the menu bar.
+    static QStringList Menus(frmMenu& menu)
+    {
+        QStringList textos;
+        for (QAction* a : menu.menuBar()->actions())
+            textos << a->text();
+        return textos;
+    }
+};
