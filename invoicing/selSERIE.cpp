@@ -195,11 +195,6 @@ void selSERIE::Pon_formatos()
     Regla_modulos();
 }
 
-void selSERIE::Refresca_propios()
-{
-    condicionSeleccion = Cond_seleccion();
-}
-
 // --- Rules ---------------------------------------------------------------------------------------
 
 void selSERIE::Regla_modulos()

@@ -41,7 +41,6 @@ protected:
     bool Valida_propios() override;
     bool Guarda_registro() override;
     bool Guarda() override;
-    void Refresca_propios() override;
     Condicion Cond_seleccion() override;
 
 private:
