@@ -47,20 +47,25 @@ QString Literal(const QString& texto)
 } // namespace
 
 namespace {
-BaseDatosPrueba* creada = nullptr;
+std::unique_ptr<BaseDatosPrueba> creada;
 }
 
 BaseDatosPrueba& BaseDatosPrueba::instancia()
 {
-    static BaseDatosPrueba base;
-    creada = &base;
-    return base;
+    if (!creada)
+        creada.reset(new BaseDatosPrueba);
+    return *creada;
 }
 
 void BaseDatosPrueba::limpiaSiExiste()
 {
     if (creada)
         creada->limpia();
+}
+
+void BaseDatosPrueba::descarta()
+{
+    creada.reset();
 }
 
 BaseDatosPrueba::BaseDatosPrueba()

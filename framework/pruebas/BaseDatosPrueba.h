@@ -1,9 +1,10 @@
 #pragma once
-// A fresh database per test program, made from the template that `./qev test` prepared on its
+// A fresh database per test program (per source file of tests), made from the template that `./qev test` prepared on its
 // throwaway server, with its own logins (names unique to this program, dropped at the end).
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
 
 class BaseDatosPrueba {
 public:
@@ -29,6 +30,8 @@ public:
     void limpia();
     // Drops what a test program made, when it made anything.
     static void limpiaSiExiste();
+    // Drops it and forgets it: the next instancia() makes fresh databases (the next file's tests).
+    static void descarta();
 
 private:
     BaseDatosPrueba();
