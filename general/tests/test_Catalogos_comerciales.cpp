@@ -35,7 +35,7 @@
 #include "selMONEDA.h"
 #include "selSTD_COLOR.h"
 
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

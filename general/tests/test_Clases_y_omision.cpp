@@ -13,9 +13,9 @@
 #include "manCLIENTE_OMISION.h"
 #include "selCLASE_CLIENTE.h"
 
-void PrintTo(const QString& s, std::ostream* os)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
-    *os << s.toStdString();
+    *salida << '"' << texto.toStdString() << '"';
 }
 
 namespace {

@@ -6,9 +6,9 @@
 #include "Sesion.h"
 
 // Failures show the texts.
-void PrintTo(const QString& s, std::ostream* os)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
-    *os << s.toStdString();
+    *salida << '"' << texto.toStdString() << '"';
 }
 
 namespace {

@@ -23,7 +23,7 @@
 #include "selSUCURSAL.h"
 
 // Readable failures.
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

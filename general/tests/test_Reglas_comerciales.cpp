@@ -6,7 +6,7 @@
 #include "Manejo_Texto.h"
 #include "Reglas_comerciales.h"
 
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

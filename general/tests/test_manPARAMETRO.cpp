@@ -30,7 +30,7 @@
 #include "manPARAMETRO.h"
 
 // Readable failures.
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

@@ -19,9 +19,9 @@
 #include "Sesion.h"
 #include "selCLIENTE.h"
 
-void PrintTo(const QString& s, std::ostream* os)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
-    *os << s.toStdString();
+    *salida << '"' << texto.toStdString() << '"';
 }
 
 namespace {

@@ -32,7 +32,7 @@
 #include "selUSUARIO.h"
 
 // Readable failures.
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

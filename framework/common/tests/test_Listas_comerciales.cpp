@@ -17,7 +17,7 @@
 #include "lisNIVEL_PRECIO.h"
 #include "parMOTIVO.h"
 
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

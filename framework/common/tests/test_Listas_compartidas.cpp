@@ -21,7 +21,7 @@
 #include "lisVENDEDOR.h"
 
 // Readable failures.
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

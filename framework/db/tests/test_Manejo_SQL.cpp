@@ -19,7 +19,7 @@
 #include "Sesion.h"
 
 // Readable failures.
-void PrintTo(const QString& texto, std::ostream* salida)
+inline void PrintTo(const QString& texto, std::ostream* salida)
 {
     *salida << '"' << texto.toStdString() << '"';
 }

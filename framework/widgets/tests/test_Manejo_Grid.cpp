@@ -188,7 +188,7 @@ TEST_F(GridPrueba, MesPrimeroSegunElPatronDelUsuario)
     EXPECT_FALSE(Teclea(grid, FECHA, QStringLiteral("29/02/2024")));
 }
 
-TEST(Mascaras, TraduccionAQt)
+TEST(MascarasGrid, TraduccionAQt)
 {
     EXPECT_EQ(Mascara_qt(QStringLiteral("99//99")), QStringLiteral("99/99"));
     EXPECT_EQ(Mascara_qt(QStringLiteral("UU-999")), QStringLiteral(">A!>A!-999"));

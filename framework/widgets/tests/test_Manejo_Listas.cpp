@@ -32,7 +32,7 @@ protected:
 
 } // namespace
 
-TEST(Mascaras, SegunLargoYDecimales)
+TEST(MascarasListas, SegunLargoYDecimales)
 {
     struct Caso { QString valor; int largo; int decimales; QString esperado; };
     const QList<Caso> casos = {
