@@ -117,6 +117,28 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
     return true;
 }
 
+// A deadlock (40P01) or serialization failure (40001): another transaction's work crossed this
+// one's, and the same statements may succeed when run again.
+bool Es_conflicto(const ErrorBD& e)
+{
+    return e.sqlstate == QLatin1String("40P01") || e.sqlstate == QLatin1String("40001");
+}
+
+// Inside a save En_transaccion may redo, a conflict is the save's to tell (it runs the save again,
+// or shows its own message): taken out of the list and noted. True when there was one.
+bool Aparta_conflicto()
+{
+    Sesion& s = sesion();
+    if (s.intentoGuardado == 0)
+        return false;
+    const qsizetype antes = s.errores.size();
+    s.errores.removeIf(Es_conflicto);
+    if (s.errores.size() == antes)
+        return false;
+    s.conflicto = true;
+    return true;
+}
+
 // The one path of every statement: sends the text (its values bound when there are any), keeps the
 // rows in `destino` or drops them, and reports the errors or, without `reporta`, only classifies
 // them. Returns True when no item of the error list was an error; a failure leaves `destino`
@@ -134,7 +156,8 @@ bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Result
             PQclear(r);
     if (etiqueta)
         *etiqueta = envio.ultimaEtiqueta;
-    bool hayError = !enviado;
+    const bool conflicto = Aparta_conflicto();
+    bool hayError = !enviado || conflicto;
     if (!s.errores.isEmpty()) {
         if (reporta) {
             if (Reporta_errores())
@@ -377,10 +400,39 @@ bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores
     return ok;
 }
 
+QString Mensaje_conflicto()
+{
+    return QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
+}
+
 bool En_transaccion(const std::function<bool()>& pasos)
 {
-    Transaccion transaccion;
-    return transaccion.abierta() && pasos() && transaccion.confirma();
+    const auto una_vez = [&pasos] {
+        Transaccion transaccion;
+        return transaccion.abierta() && pasos() && transaccion.confirma();
+    };
+    // An inner level never redoes its part: its conflict fails its steps and so the outer save,
+    // which redoes the whole.
+    Sesion& s = sesion();
+    if (s.intentoGuardado != 0 || Nivel_transaccion() > 0)
+        return una_vez();
+    struct Fin {
+        ~Fin()
+        {
+            sesion().intentoGuardado = 0;
+            sesion().conflicto = false;
+        }
+    } fin;
+    for (int intento = 1; intento <= 2; ++intento) {
+        s.intentoGuardado = intento;
+        s.conflicto = false;
+        const bool ok = una_vez();
+        // The steps may have gone on past a conflict they tolerate: what they confirmed stands.
+        if (ok || !s.conflicto)
+            return ok;
+    }
+    Mensaje_error(Mensaje_conflicto());
+    return false;
 }
 
 Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)
