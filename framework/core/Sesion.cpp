@@ -22,8 +22,6 @@ void Sesion::reinicia()
     valoresSQL.clear();
     nivelTransaccion = 0;
     bufferInvalido = false;
-    intentoGuardado = 0;
-    conflicto = false;
     errores.clear();
     usuario.clear();
     contrasena.fill(QLatin1Char(' '));

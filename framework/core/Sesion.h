@@ -44,10 +44,6 @@ public:
     QList<QVariant> valoresSQL;      // the values bound to the buffer's $1, $2, ... (Valor_SQL)
     int nivelTransaccion = 0;        // open Transaccion levels: 1 the BEGIN, each further one a savepoint
     bool bufferInvalido = false;     // a non-numeric value reached the buffer: the next executor sends nothing
-    // A save En_transaccion may redo whole: 0 none, 1 its first attempt (a statement ended by another
-    // transaction's conflict, 40P01 or 40001, is not reported: the save runs again), 2 its last.
-    int intentoGuardado = 0;
-    bool conflicto = false;          // such a conflict ended a statement of the current attempt
     QList<ErrorBD> errores;          // the connection's error list, filled by the executors and notices
     QString usuario;                 // login user (lower case)
     QString contrasena;              // kept in memory only

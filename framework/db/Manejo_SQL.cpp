@@ -117,6 +117,14 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
     return true;
 }
 
+// The save En_transaccion may redo whole: 0 none, 1 its first attempt (a statement that another
+// transaction's conflict ends is not reported: the save runs again), 2 its last. `conflicto`: such a
+// conflict ended a statement of the current attempt.
+struct Reintento {
+    int intento = 0;
+    bool conflicto = false;
+} reintento;
+
 // A deadlock (40P01) or serialization failure (40001): another transaction's work crossed this
 // one's, and the same statements may succeed when run again.
 bool Es_conflicto(const ErrorBD& e)
@@ -128,14 +136,14 @@ bool Es_conflicto(const ErrorBD& e)
 // or shows its own message): taken out of the list and noted. True when there was one.
 bool Aparta_conflicto()
 {
-    Sesion& s = sesion();
-    if (s.intentoGuardado == 0)
+    QList<ErrorBD>& errores = sesion().errores;
+    if (reintento.intento == 0)
         return false;
-    const qsizetype antes = s.errores.size();
-    s.errores.removeIf(Es_conflicto);
-    if (s.errores.size() == antes)
+    const qsizetype antes = errores.size();
+    errores.removeIf(Es_conflicto);
+    if (errores.size() == antes)
         return false;
-    s.conflicto = true;
+    reintento.conflicto = true;
     return true;
 }
 
@@ -400,38 +408,30 @@ bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores
     return ok;
 }
 
-QString Mensaje_conflicto()
-{
-    return QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
-}
-
+// At the outermost level, a deadlock or serialization failure (40P01, 40001) of any statement of
+// the steps is not shown: the whole transaction is rolled back and the steps run once more (they
+// read what they write from the form, never from the failed attempt); when that fails the same way
+// too, the user is told to try again. Inside another transaction a conflict only fails the steps:
+// the outer level decides, so no savepoint is ever redone alone.
 bool En_transaccion(const std::function<bool()>& pasos)
 {
     const auto una_vez = [&pasos] {
         Transaccion transaccion;
         return transaccion.abierta() && pasos() && transaccion.confirma();
     };
-    // An inner level never redoes its part: its conflict fails its steps and so the outer save,
-    // which redoes the whole.
-    Sesion& s = sesion();
-    if (s.intentoGuardado != 0 || Nivel_transaccion() > 0)
+    if (reintento.intento != 0 || Nivel_transaccion() > 0)
         return una_vez();
     struct Fin {
-        ~Fin()
-        {
-            sesion().intentoGuardado = 0;
-            sesion().conflicto = false;
-        }
+        ~Fin() { reintento = {}; }
     } fin;
     for (int intento = 1; intento <= 2; ++intento) {
-        s.intentoGuardado = intento;
-        s.conflicto = false;
+        reintento = {intento, false};
         const bool ok = una_vez();
-        // The steps may have gone on past a conflict they tolerate: what they confirmed stands.
-        if (ok || !s.conflicto)
+        // Steps that went on past a conflict they tolerate confirmed what they meant to.
+        if (ok || !reintento.conflicto)
             return ok;
     }
-    Mensaje_error(Mensaje_conflicto());
+    Mensaje_error(QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo."));
     return false;
 }
 

@@ -60,13 +60,8 @@ private:
 
 // Runs a save's steps in one Transaccion: confirmed when every step succeeds, else rolled back (to
 // its savepoint when it runs inside another), so a failure leaves nothing of them written. The
-// steps report their own errors. At the outermost level, a deadlock or serialization failure
-// (40P01, 40001) of any of its statements is not shown: the whole transaction is rolled back and
-// the steps run once more (they must read what they write from the form, not from an earlier
-// attempt); when that fails the same way too, Mensaje_conflicto() is shown. Inside another
-// transaction a conflict just fails the steps, and the outer level decides.
+// steps report their own errors.
 bool En_transaccion(const std::function<bool()>& pasos);
-QString Mensaje_conflicto();
 
 // Reads rows, rows absent and failure apart.
 enum class Lectura { Filas, SinFilas, Error };
