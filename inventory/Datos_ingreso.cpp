@@ -24,11 +24,9 @@ QString Primer_valor()
 
 QString Siguiente_ingreso(const QString& empresa, const QString& sucursal, const QString& tipo)
 {
-    Agrega_SQL(QStringLiteral("Select ULTIMO_NUM_INGRESO + 1"));
-    Agrega_SQL(QStringLiteral("  From IN_CORRELATIVO_INGRESO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA      = ") + Valor_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL     = ") + Valor_SQL(sucursal));
-    Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Valor_SQL(tipo));
+    // The counter's rule: past the highest number already used, whatever the counter says.
+    Agrega_SQL(QStringLiteral("SELECT in_siguiente_ing(") + Valor_SQL(empresa) + QStringLiteral(", ") + Valor_SQL(sucursal)
+               + QStringLiteral(", ") + Valor_SQL(tipo) + QLatin1Char(')'));
     return Primer_valor();
 }
 

@@ -19,7 +19,8 @@ struct Linea_ingreso {
     QString decimales;   // the product type's quantity decimals
 };
 
-// The number the next income of the type would take (the counter plus one), "" without a counter.
+// The number the next income of the type would take (past the counter and every number used), ""
+// without a counter.
 QString Siguiente_ingreso(const QString& empresa, const QString& sucursal, const QString& tipo);
 // The number of a new income, taken inside the caller's transaction; "" when none came (the
 // error, if any, has been shown).

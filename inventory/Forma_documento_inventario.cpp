@@ -1056,19 +1056,46 @@ void Forma_documento_inventario::Aceptar()
 
 bool Forma_documento_inventario::Guarda()
 {
-    Transaccion t;
-    if (!t.abierta())
-        return false;
-    if (modo_ == MODO_AGREGAR && !CORR_Doc())
-        return false;
-    if (!Elimina_DET())
-        return false;
-    sesion().modoActual = modo_;
-    if (!Ejecuta_ABC(d_.tabla, Parametros_encabezado()))
-        return false;
-    if (!Graba_DET())
-        return false;
-    return t.confirma();
+    // The steps read everything from the form, so the executor may run them again whole.
+    const QString vista = NUMERO->text();
+    const bool guardado = En_transaccion([this] {
+        if (modo_ == MODO_AGREGAR && !CORR_Doc())
+            return false;
+        if (!Elimina_DET())
+            return false;
+        sesion().modoActual = modo_;
+        return Ejecuta_ABC(d_.tabla, Parametros_encabezado()) && Bloquea_existencias() && Graba_DET();
+    });
+    // A save undone took no number: the preview stays.
+    if (!guardado && modo_ == MODO_AGREGAR)
+        ponNumero(vista);
+    return guardado;
+}
+
+// The ledger rows of the lines about to be written, locked in the engine's key order before the
+// first of them: each line's statement locks its own rows, in the grid's order, and two saves (or a
+// save and an authorisation) with products in common would otherwise wait on each other in a cycle.
+bool Forma_documento_inventario::Bloquea_existencias()
+{
+    if (modo_ == MODO_ELIMINAR)
+        return true;
+    const QList<int> filas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    if (filas.isEmpty())
+        return true;
+    const auto codigo = [this](int columna, int fila) { return Codigo_celda(DETALLE, columna, fila).trimmed(); };
+    QStringList bodegas, ubicaciones, productos;
+    const QString empresa = Valor_SQL(servicios().ID_EMPRESA());
+    for (int fila : filas) {
+        bodegas << Valor_SQL(d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : Bodega_documento());
+        ubicaciones << Valor_SQL(codigo(d_.columnas.ubicacion, fila));
+        productos << Valor_SQL(codigo(d_.columnas.producto, fila));
+    }
+    const auto arreglo = [](const QStringList& valores) {
+        return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::text[]");
+    };
+    Agrega_SQL(QStringLiteral("SELECT in_bloquea_existencias(") + empresa + QStringLiteral(", ") + arreglo(bodegas)
+               + QStringLiteral(", ") + arreglo(ubicaciones) + QStringLiteral(", ") + arreglo(productos) + QLatin1Char(')'));
+    return Ejecuta_SQL();
 }
 
 bool Forma_documento_inventario::Graba_DET()
@@ -1144,7 +1171,7 @@ void Forma_documento_inventario::Autoriza_mov()
                              + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
         != 6)
         return;
-    if (!Autoriza_documento(numero)) {
+    if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
         Mensaje_error(QStringLiteral("No se pudo autorizar el documento: ") + numero);
         return;
     }

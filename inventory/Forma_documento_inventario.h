@@ -162,7 +162,8 @@ protected:
     virtual int Columnas_lista() { return 0; }
     // The selectors' columns and codes for the list condition, the company first.
     virtual QList<QPair<QString, QString>> Llaves_seleccion() const = 0;
-    // The next number as the counter shows it; empty without a counter row.
+    // The next number as the counter would give it (past every number used); empty without a
+    // counter row.
     virtual QString Vista_numero() = 0;
     // The header's parameters for abc_<tabla> (mode: the form's).
     virtual ParametrosABC Parametros_encabezado() = 0;
@@ -190,6 +191,8 @@ protected:
     virtual bool Valida_bodega() { return true; }
     // The line's warehouse code when the lines carry one; empty otherwise.
     virtual QString Bodega_linea() const { return QString(); }
+    // The document's warehouse, the one of every line, when its lines carry none (the movements').
+    virtual QString Bodega_documento() const { return QString(); }
     // A row just appended by Linea_Grid with its product's quantity decimals: the member's own
     // cells (bonus, cost, total).
     virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
@@ -259,6 +262,7 @@ private:
     bool Valida_lugar();
     void Ajusta_seleccion();
     bool Guarda();
+    bool Bloquea_existencias();
     void Tras_guardar(const QString& guardado);
     void Muestra_menu(const QPoint& global);
     void Estado_click();

@@ -101,11 +101,12 @@ QString selMOVIMIENTO::Llave_documento() const
         + QStringLiteral("\r   And CODIGO_TIPO_MOVIMIENTO = ") + Texto_SQL(codigoTipo());
 }
 
+// The counter's rule: past the highest number already used, whatever the counter says.
 QString selMOVIMIENTO::Vista_numero()
 {
-    Agrega_SQL(QStringLiteral("Select ULTIMO_NUM_MOVIMIENTO + 1"));
-    Agrega_SQL(QStringLiteral("  From IN_CORRELATIVO_MOVIMIENTO"));
-    return Consulta_valor(Llave_documento(), true);
+    return Consulta_valor(QStringLiteral("SELECT in_siguiente_es(") + Empresa() + QStringLiteral(", ")
+                              + Texto_SQL(codigoBodega()) + QStringLiteral(", ") + Texto_SQL(codigoTipo()) + QLatin1Char(')'),
+                          true);
 }
 
 bool selMOVIMIENTO::CORR_Doc()

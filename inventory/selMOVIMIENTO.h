@@ -24,6 +24,7 @@ protected:
     void Guarda_selectores() override;
     QList<QPair<QString, QString>> Llaves_seleccion() const override;
     QString Vista_numero() override;
+    QString Bodega_documento() const override { return codigoBodega(); }
     ParametrosABC Parametros_encabezado() override;
     bool Graba_linea(int fila) override;
     bool Borra_linea(int fila) override;

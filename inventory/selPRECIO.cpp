@@ -649,6 +649,18 @@ ListaPrecio selPRECIO::Datos() const
     return l;
 }
 
+// Prices go under a level: a product's prices without one are refused before anything is written.
+bool selPRECIO::Valida_propios()
+{
+    if (modo() == MODO_ELIMINAR || CODIGO_PRODUCTO->text().trimmed().isEmpty() || VPRECIO->filas() == 0
+        || !CODIGO_NIVEL_PRECIO->currentText().section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
+        return true;
+    pestanas()->setCurrentIndex(PESTANA_PRECIOS);
+    Mensaje_error(QStringLiteral("Seleccione el nivel de precio"));
+    CODIGO_NIVEL_PRECIO->setFocus();
+    return false;
+}
+
 // The header with its branch rows in one transaction; the prices stay as they are (all go in Eliminar).
 bool selPRECIO::Guarda()
 {

@@ -52,6 +52,7 @@ protected:
     void Limpia_propios() override;
     void Muestra_propios() override;
     void Refresca_propios() override;
+    bool Valida_propios() override;
     bool Guarda() override;
     bool Permite_abrir() override;
     void Al_activar(bool trasDialogo) override;

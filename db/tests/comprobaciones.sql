@@ -34,3 +34,14 @@ EXCEPTION WHEN OTHERS THEN
     RETURN SQLSTATE || ' ' || SQLERRM;
 END
 $$;
+
+-- The first column of a statement's first row, as a number (Null for no row).
+CREATE FUNCTION pg_temp.numero(sentencia text) RETURNS integer
+    LANGUAGE plpgsql AS $$
+DECLARE
+    n integer;
+BEGIN
+    EXECUTE sentencia INTO n;
+    RETURN n;
+END
+$$;

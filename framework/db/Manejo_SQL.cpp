@@ -117,6 +117,36 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
     return true;
 }
 
+// The save En_transaccion may redo whole: 0 none, 1 its first attempt (a statement that another
+// transaction's conflict ends is not reported: the save runs again), 2 its last. `conflicto`: such a
+// conflict ended a statement of the current attempt.
+struct Reintento {
+    int intento = 0;
+    bool conflicto = false;
+} reintento;
+
+// A deadlock (40P01) or serialization failure (40001): another transaction's work crossed this
+// one's, and the same statements may succeed when run again.
+bool Es_conflicto(const ErrorBD& e)
+{
+    return e.sqlstate == QLatin1String("40P01") || e.sqlstate == QLatin1String("40001");
+}
+
+// Inside a save En_transaccion may redo, a conflict is the save's to tell (it runs the save again,
+// or shows its own message): taken out of the list and noted. True when there was one.
+bool Aparta_conflicto()
+{
+    QList<ErrorBD>& errores = sesion().errores;
+    if (reintento.intento == 0)
+        return false;
+    const qsizetype antes = errores.size();
+    errores.removeIf(Es_conflicto);
+    if (errores.size() == antes)
+        return false;
+    reintento.conflicto = true;
+    return true;
+}
+
 // The one path of every statement: sends the text (its values bound when there are any), keeps the
 // rows in `destino` or drops them, and reports the errors or, without `reporta`, only classifies
 // them. Returns True when no item of the error list was an error; a failure leaves `destino`
@@ -134,7 +164,8 @@ bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Result
             PQclear(r);
     if (etiqueta)
         *etiqueta = envio.ultimaEtiqueta;
-    bool hayError = !enviado;
+    const bool conflicto = Aparta_conflicto();
+    bool hayError = !enviado || conflicto;
     if (!s.errores.isEmpty()) {
         if (reporta) {
             if (Reporta_errores())
@@ -377,10 +408,31 @@ bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores
     return ok;
 }
 
+// At the outermost level, a deadlock or serialization failure (40P01, 40001) of any statement of
+// the steps is not shown: the whole transaction is rolled back and the steps run once more (they
+// read what they write from the form, never from the failed attempt); when that fails the same way
+// too, the user is told to try again. Inside another transaction a conflict only fails the steps:
+// the outer level decides, so no savepoint is ever redone alone.
 bool En_transaccion(const std::function<bool()>& pasos)
 {
-    Transaccion transaccion;
-    return transaccion.abierta() && pasos() && transaccion.confirma();
+    const auto una_vez = [&pasos] {
+        Transaccion transaccion;
+        return transaccion.abierta() && pasos() && transaccion.confirma();
+    };
+    if (reintento.intento != 0 || Nivel_transaccion() > 0)
+        return una_vez();
+    struct Fin {
+        ~Fin() { reintento = {}; }
+    } fin;
+    for (int intento = 1; intento <= 2; ++intento) {
+        reintento = {intento, false};
+        const bool ok = una_vez();
+        // Steps that went on past a conflict they tolerate confirmed what they meant to.
+        if (ok || !reintento.conflicto)
+            return ok;
+    }
+    Mensaje_error(QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo."));
+    return false;
 }
 
 Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)

@@ -21,18 +21,7 @@ protected:
     {
         // The connections log in as the server's superuser: its login gets the right AUT.
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
-            "TRUNCATE GN_EMPRESA CASCADE;"
-            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT) VALUES (qev_usuario(), 'S', 'U', 1)"
-            " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_AUT = 1;"
-            "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
-            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');"
-            "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
-            " VALUES ('E1', 'Q', 'Quetzal', 'Q', 1);"
-            "INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)"
-            " VALUES ('E1', 'CON', 'Contado', 0);"
-            "INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, CODIGO_CONDICION, CODIGO_MONEDA)"
-            " VALUES ('E1', 1, 'Proveedor', 'CON', 'Q');"
-            "%1"
+            "%1%2"
             "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"
             " CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
             " VALUES ('E1', 'P1', 'Uno', 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'), ('E1', 'P2', 'Dos', 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');"
@@ -49,7 +38,7 @@ protected:
             "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, TMOV_INGRESO,"
             " TMOV_INGRESO_BONO, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)"
             " VALUES ('E1', 'P', 'N', 'UNI', 'ENT', 'BON', 'N', 'N', 'N', 'I');")
-                                                                  .arg(QLatin1String(Sql_catalogos_producto))));
+                                                                  .arg(QLatin1String(Sql_empresa_con_proveedor), QLatin1String(Sql_catalogos_producto))));
     }
     static std::string Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql).toStdString(); }
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }

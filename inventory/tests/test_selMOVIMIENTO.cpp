@@ -14,6 +14,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "RespuestasGuionadas.h"
 
 #include "Grid.h"
@@ -24,6 +27,7 @@
 #include "Manejo_Listas.h"
 #include "Manejo_Grid.h"
 #include "Pila_valores.h"
+#include "ConexionPrueba.h"
 #include "Prueba_IN.h"
 #include "Sesion.h"
 #include "selMOVIMIENTO.h"
@@ -243,6 +247,112 @@ TEST_F(FormaMovimiento, NumeroTomadoPorOtroUsuario)
                                    " WHERE NUMERO_MOVIMIENTO = 43")),
               QStringLiteral("Primera cargaP"));
     EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("43"));
+}
+
+// A counter set back (the warehouse form lets the user type it) previews, and the save takes, the
+// next number no movement uses.
+TEST_F(FormaMovimiento, ContadorAtrasadoMuestraElSiguienteLibre)
+{
+    Datos(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO) SELECT 'E1', 'B1', 'ENT', n, now() FROM generate_series(1, 5) n;"
+                         "INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " ULTIMO_NUM_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 0);"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("6"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_DET")), QStringLiteral("6"));
+}
+
+// The save takes its lines' ledger rows in key order before writing the first line (P2 comes first
+// in the grid): while another user holds P1 and has yet to write P2, the save waits for P1 holding
+// nothing of P2, so the other user writes P2 and commits, and then the save goes through. Taken in
+// the grid's order the two would wait on each other and the other user, who loses any lock cycle
+// at once here, would get the deadlock.
+TEST_F(FormaMovimiento, GuardadoEsperaSinCicloAOtroUsuario)
+{
+    Conexion otro, vigia;
+    ASSERT_TRUE(otro.lista() && vigia.lista());
+    ASSERT_TRUE(otro.ejecuta("SET deadlock_timeout = '20ms'"));
+    ASSERT_TRUE(otro.ejecuta("BEGIN"));
+    ASSERT_TRUE(otro.ejecuta("CALL abc_in_movimiento_enc(1, 'E1', 'B1', 'ENT', 90, localtimestamp(0), NULL, NULL);"
+                             "CALL abc_in_movimiento_det('E1', 'B1', 'ENT', 90, 'U1', 'P1', 'UNI', 1)"))
+        << otro.error;
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Lineas(f.grid(), {QStringLiteral("P2|Tuerca fina|UNI|4|U1|*"), QStringLiteral("P1|Tornillo largo|UNI|3|U1|*")});
+    const int pid = PQbackendPID(sesion().conexion);
+    std::string error;
+    std::thread usuario([&] {
+        // Once the save waits on a lock, the other user writes P2 and commits.
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        do
+            vigia.ejecuta("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND pid = " + std::to_string(pid));
+        while (vigia.valor != "1" && std::chrono::steady_clock::now() < limite);
+        if (!otro.ejecuta("CALL abc_in_movimiento_det('E1', 'B1', 'ENT', 90, 'U1', 'P2', 'UNI', 1)") || !otro.ejecuta("COMMIT"))
+            error = otro.error;
+    });
+    f.Aceptar();
+    usuario.join();
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(NUMERO_MOVIMIENTO || rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(ENTRADA_UM), ','"
+                                   " ORDER BY NUMERO_MOVIMIENTO, CODIGO_PRODUCTO) FROM IN_MOVIMIENTO_DET")),
+              QStringLiteral("1P1=3,1P2=4,90P1=1,90P2=1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+}
+
+// A save that another user's work ends in a deadlock is run again at once, unseen; when the second
+// run ends so too, the user is told to try again and the form keeps the lines, their marks and the
+// preview number; trying again saves.
+TEST_F(FormaMovimiento, GuardadoRepetidoTrasUnBloqueoMutuo)
+{
+    // Each line written ends in a deadlock while the sequence's next value is at most 2.
+    Datos(QStringLiteral("CREATE SEQUENCE IF NOT EXISTS pru_conflicto;"
+                         "CREATE OR REPLACE FUNCTION pru_conflicto() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$BEGIN"
+                         " IF nextval('pru_conflicto') <= 2 THEN RAISE EXCEPTION 'deadlock detected' USING ERRCODE = '40P01'; END IF;"
+                         " RETURN NEW; END$$;"
+                         "CREATE OR REPLACE TRIGGER pru_conflicto BEFORE INSERT ON IN_MOVIMIENTO_DET"
+                         " FOR EACH ROW EXECUTE FUNCTION pru_conflicto();"));
+    struct Quita {
+        ~Quita() { Datos(QStringLiteral("DROP TRIGGER pru_conflicto ON IN_MOVIMIENTO_DET")); }
+    } quita;
+    const QString conflicto = QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
+    const struct {
+        int primero;          // the sequence's next value
+        QString mensajes;
+        int guardados;
+    } casos[] = {{2, QString(), 1}, {1, conflicto, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.primero);
+        Datos(QStringLiteral("DELETE FROM IN_MOVIMIENTO_DET; DELETE FROM IN_MOVIMIENTO_ENC; DELETE FROM IN_CORRELATIVO_MOVIMIENTO;"
+                             "INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                             " ULTIMO_NUM_MOVIMIENTO) VALUES ('E1', 'B1', 'ENT', 0);"
+                             "SELECT setval('pru_conflicto', %1, false);")
+                  .arg(c.primero));
+        guion().limpia();
+        selMOVIMIENTO f;
+        Abre(f, QStringLiteral("ENT"));
+        f.Opciones_click(QStringLiteral("Agregar"));
+        Linea(f, QStringLiteral("U1"), QStringLiteral("P2"), QString(), QStringLiteral("4"));
+        EXPECT_EQ(Textos(), c.mensajes);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")).toInt(), c.guardados);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+        if (c.guardados)
+            continue;
+        EXPECT_EQ(Lineas_grid(f.grid()), QStringList{"P2|UNI|4.00|U1|*"});
+        EXPECT_EQ(f.numero()->text(), QStringLiteral("1"));
+        EXPECT_EQ(f.marco()->title(), QStringLiteral("Agregando"));
+        guion().limpia();
+        f.Aceptar();
+        EXPECT_EQ(Textos().toStdString(), "");
+        EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(NUMERO_MOVIMIENTO || rtrim(CODIGO_PRODUCTO), ',') FROM IN_MOVIMIENTO_DET")),
+                  QStringLiteral("1P2"));
+    }
 }
 
 // Adding, a list row clicked is the model: the entry boxes emptied, the preview number and the

@@ -370,7 +370,7 @@ TEST_F(FormaPrecio, TasaCeroYProductoInexistenteSeRechazan)
 }
 
 // A product typed without a level: the level is asked for (tab "Precios", its focus) and no price
-// is read; choosing the level reads them. Both read the branch ticks again, dropping unsaved ones.
+// is read, nor saved; choosing the level reads them. Both read the branch ticks again, dropping unsaved ones.
 TEST_F(FormaPrecio, ProductoSinNivelPideElNivel)
 {
     Producto();
@@ -389,6 +389,16 @@ TEST_F(FormaPrecio, ProductoSinNivelPideElNivel)
     EXPECT_EQ(forma.precios()->filas(), 3);
     EXPECT_EQ(forma.precios()->columnas(), 1);
     EXPECT_EQ(Marcadas(forma), QStringLiteral("S1"));
+
+    // Saved so: the level is asked for by name, on its tab, and nothing is written.
+    forma.pestanas()->setCurrentIndex(0);
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Seleccione el nivel de precio")});
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 1);
+    EXPECT_EQ(forma.focusWidget(), forma.nivel());
+    EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT count(*) FROM GN_LISTA_PRECIO_SUCURSAL")),
+              QStringLiteral("1"));
+    guion().limpia();
 
     Marca(forma, QStringLiteral("S2"), true);
     forma.nivel()->setCurrentIndex(0);

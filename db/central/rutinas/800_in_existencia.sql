@@ -74,6 +74,76 @@ END
 $funcion$;
 COMMENT ON FUNCTION qev_exige_resultado(text) IS 'The counters answer only as a row (''S'')';
 
+-- The highest number a document of a counter's kind already uses (0 when none): a counter takes
+-- greatest(its last number, this) + 1, so a counter set back, or a document saved without it,
+-- never makes it give a used number again; the forms' previews show the same figure
+-- (in_siguiente_es, in_siguiente_ing) before the save takes it.
+CREATE OR REPLACE FUNCTION in_usado_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char) RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT coalesce(max(m.NUMERO_MOVIMIENTO), 0) FROM IN_MOVIMIENTO_ENC m
+     WHERE m.CODIGO_EMPRESA = in_usado_es.codigo_empresa AND m.CODIGO_BODEGA = in_usado_es.codigo_bodega
+       AND m.CODIGO_TIPO_MOVIMIENTO = in_usado_es.codigo_tipo_movimiento;
+END;
+COMMENT ON FUNCTION in_usado_es(char, char, char) IS 'Highest movement number used in a warehouse and movement type (0 none)';
+
+CREATE OR REPLACE FUNCTION in_usado_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char) RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT coalesce(max(i.NUMERO_INGRESO), 0) FROM IN_INGRESO_ENC i
+     WHERE i.CODIGO_EMPRESA = in_usado_ing.codigo_empresa AND i.CODIGO_SUCURSAL = in_usado_ing.codigo_sucursal
+       AND i.CODIGO_TIPO_INGRESO = in_usado_ing.codigo_tipo_ingreso;
+END;
+COMMENT ON FUNCTION in_usado_ing(char, char, char) IS 'Highest income number used in a branch and income type (0 none)';
+
+-- The invoicing documents' tables come with their programs: a kind whose table is not there yet
+-- has used no number.
+CREATE OR REPLACE FUNCTION fa_usado(codigo_empresa char, codigo_sucursal char, tipo_corr char) RETURNS integer
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    tabla   text;
+    columna text;
+    usado   integer;
+BEGIN
+    SELECT d.tabla, d.columna INTO tabla, columna
+      FROM (VALUES ('P', 'fa_pedido_enc', 'numero_pedido'), ('C', 'fa_cotizacion_enc', 'numero_cotizacion'),
+                   ('D', 'fa_devolucion_enc', 'numero_devolucion')) d(tipo, tabla, columna)
+     WHERE d.tipo = fa_usado.tipo_corr;
+    IF tabla IS NULL OR to_regclass('public.' || tabla) IS NULL THEN
+        RETURN 0;
+    END IF;
+    -- The names come from the fixed list above.
+    EXECUTE format('SELECT max(%I) FROM public.%I WHERE codigo_empresa = $1 AND codigo_sucursal = $2', columna, tabla)
+       INTO usado USING fa_usado.codigo_empresa, fa_usado.codigo_sucursal;
+    RETURN coalesce(usado, 0);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_usado(char, char, char) IS 'Highest order (P), quotation (C) or return (D) number used in a branch (0 none)';
+
+-- The number the next document would take, as the forms preview it; Null without a counter row.
+CREATE OR REPLACE FUNCTION in_siguiente_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char)
+    RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT greatest(c.ULTIMO_NUM_MOVIMIENTO, in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
+      FROM IN_CORRELATIVO_MOVIMIENTO c
+     WHERE c.CODIGO_EMPRESA = in_siguiente_es.codigo_empresa AND c.CODIGO_BODEGA = in_siguiente_es.codigo_bodega
+       AND c.CODIGO_TIPO_MOVIMIENTO = in_siguiente_es.codigo_tipo_movimiento;
+END;
+COMMENT ON FUNCTION in_siguiente_es(char, char, char) IS 'Number the next movement of a warehouse and type would take (preview)';
+
+CREATE OR REPLACE FUNCTION in_siguiente_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char)
+    RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT greatest(c.ULTIMO_NUM_INGRESO, in_usado_ing(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_TIPO_INGRESO)) + 1
+      FROM IN_CORRELATIVO_INGRESO c
+     WHERE c.CODIGO_EMPRESA = in_siguiente_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_siguiente_ing.codigo_sucursal
+       AND c.CODIGO_TIPO_INGRESO = in_siguiente_ing.codigo_tipo_ingreso;
+END;
+COMMENT ON FUNCTION in_siguiente_ing(char, char, char) IS 'Number the next income of a branch and type would take (preview)';
+
 CREATE OR REPLACE FUNCTION in_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
     LANGUAGE plpgsql
@@ -87,13 +157,11 @@ BEGIN
      WHERE b.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
        AND t.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
     ON CONFLICT DO NOTHING;
-    -- Numbers already used (a movement saved without the counter) are skipped.
+    -- Numbers already used (a movement saved without the counter, or a counter set back) are skipped.
     RETURN QUERY
     UPDATE IN_CORRELATIVO_MOVIMIENTO c
        SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
-               coalesce((SELECT max(m.NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC m
-                          WHERE m.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND m.CODIGO_BODEGA = c.CODIGO_BODEGA
-                            AND m.CODIGO_TIPO_MOVIMIENTO = c.CODIGO_TIPO_MOVIMIENTO), 0)) + 1
+                                            in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
      WHERE c.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
        AND c.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
     RETURNING c.ULTIMO_NUM_MOVIMIENTO;
@@ -119,9 +187,7 @@ BEGIN
     RETURN QUERY
     UPDATE IN_CORRELATIVO_INGRESO c
        SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
-               coalesce((SELECT max(i.NUMERO_INGRESO) FROM IN_INGRESO_ENC i
-                          WHERE i.CODIGO_EMPRESA = c.CODIGO_EMPRESA AND i.CODIGO_SUCURSAL = c.CODIGO_SUCURSAL
-                            AND i.CODIGO_TIPO_INGRESO = c.CODIGO_TIPO_INGRESO), 0)) + 1
+                                         in_usado_ing(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_TIPO_INGRESO)) + 1
      WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
        AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
     RETURNING c.ULTIMO_NUM_INGRESO;
@@ -161,8 +227,10 @@ BEGIN
       FROM GN_SUCURSAL s
      WHERE s.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
     ON CONFLICT DO NOTHING;
+    -- Numbers already used (a counter set back) are skipped.
     RETURN QUERY
-    UPDATE FA_CORRELATIVO c SET ULTIMO_NUMERO = c.ULTIMO_NUMERO + 1
+    UPDATE FA_CORRELATIVO c
+       SET ULTIMO_NUMERO = greatest(c.ULTIMO_NUMERO, fa_usado(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.TIPO_CORR)) + 1
      WHERE c.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
        AND c.TIPO_CORR = fa_correlativo.tipo_corr
     RETURNING c.ULTIMO_NUMERO;
@@ -201,6 +269,76 @@ END;
 COMMENT ON FUNCTION in_existencia_delta(in_cambio_existencia[]) IS 'Stock changes summed per warehouse, location and product';
 REVOKE ALL ON FUNCTION in_existencia_delta(in_cambio_existencia[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The ledger's locks. Each row is locked by its key, one after another in the order of the
+-- arrays, which the callers sort in key order (a lateral look-up over them, so neither the order
+-- nor the index use depends on the planner); when some are missing they are made, in that order,
+-- and the lock is taken again. The locked rows' addresses (ctid) come back: no one else can change
+-- them while the lock lasts, so the caller writes the rows by address.
+CREATE OR REPLACE FUNCTION in_existencia_toma_ubicaciones(codigo_empresa char, bodegas char(5)[], ubicas char(10)[],
+                                                          productos char(30)[]) RETURNS tid[]
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_existencia_toma_ubicaciones.codigo_empresa;
+    ids     tid[];
+    filas   bigint;
+BEGIN
+    FOR vuelta IN 1 .. 2 LOOP
+        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO ids, filas
+          FROM unnest(bodegas, ubicas, productos) WITH ORDINALITY k(b, u, p, n)
+          LEFT JOIN LATERAL (SELECT u.ctid AS id FROM IN_UBICACION_PRODUCTO u
+                              WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                                AND u.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) x ON true;
+        EXIT WHEN filas >= coalesce(cardinality(bodegas), 0);
+        INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+        SELECT empresa, k.b, k.u, k.p FROM unnest(bodegas, ubicas, productos) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
+        ON CONFLICT DO NOTHING;
+    END LOOP;
+    IF filas < coalesce(cardinality(bodegas), 0) THEN
+        RAISE EXCEPTION 'No se pudo crear la fila de existencia por ubicación' USING ERRCODE = 'P0001';
+    END IF;
+    RETURN ids;
+END
+$funcion$;
+COMMENT ON FUNCTION in_existencia_toma_ubicaciones(char, char[], char[], char[]) IS
+    'Locks (making the missing ones) the location rows of the keys in the arrays'' order; their addresses';
+REVOKE ALL ON FUNCTION in_existencia_toma_ubicaciones(char, char[], char[], char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION in_existencia_toma_bodegas(codigo_empresa char, bodegas char(5)[], productos char(30)[])
+    RETURNS tid[]
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_existencia_toma_bodegas.codigo_empresa;
+    ids     tid[];
+    filas   bigint;
+BEGIN
+    FOR vuelta IN 1 .. 2 LOOP
+        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO ids, filas
+          FROM unnest(bodegas, productos) WITH ORDINALITY k(b, p, n)
+          LEFT JOIN LATERAL (SELECT b.ctid AS id FROM IN_BODEGA_PRODUCTO b
+                              WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = k.b AND b.CODIGO_PRODUCTO = k.p
+                                FOR UPDATE) x ON true;
+        EXIT WHEN filas >= coalesce(cardinality(bodegas), 0);
+        INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+        SELECT empresa, k.b, k.p FROM unnest(bodegas, productos) WITH ORDINALITY k(b, p, n) ORDER BY k.n
+        ON CONFLICT DO NOTHING;
+    END LOOP;
+    IF filas < coalesce(cardinality(bodegas), 0) THEN
+        RAISE EXCEPTION 'No se pudo crear la fila de existencia por bodega' USING ERRCODE = 'P0001';
+    END IF;
+    RETURN ids;
+END
+$funcion$;
+COMMENT ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) IS
+    'Locks (making the missing ones) the warehouse rows of the keys in the arrays'' order; their addresses';
+REVOKE ALL ON FUNCTION in_existencia_toma_bodegas(char, char[], char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 CREATE OR REPLACE FUNCTION in_existencia_lote(codigo_empresa char, cambios in_cambio_existencia[],
                                               permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -223,7 +361,6 @@ DECLARE
     b_tra   numeric[];
     u_ids   tid[];
     b_ids   tid[];
-    filas   bigint;
     r       record;
 BEGIN
     IF EXISTS (SELECT FROM unnest(cambios) c
@@ -251,26 +388,9 @@ BEGIN
       INTO u_bod, u_ubi, u_pro, u_disp, u_res, u_tra, b_bod, b_pro, b_disp, b_res, b_tra
       FROM u, w;
 
-    -- Locations: each row locked by its key, one after another in key order (a lateral look-up
-    -- over the sorted arrays); when some are missing they are made, in key order, and the lock
-    -- taken again. Then changed by another statement, each figure computed after its lock. The locked
-    -- rows are found again by their row address (ctid), which no one else can change while the
-    -- lock lasts, so neither statement depends on what the planner believes of the table.
-    FOR vuelta IN 1 .. 2 LOOP
-        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO u_ids, filas
-          FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
-          LEFT JOIN LATERAL (SELECT u.ctid AS id FROM IN_UBICACION_PRODUCTO u
-                              WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
-                                AND u.CODIGO_PRODUCTO = k.p
-                                FOR UPDATE) x ON true;
-        EXIT WHEN filas >= coalesce(cardinality(u_bod), 0);
-        INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
-        SELECT empresa, k.b, k.u, k.p FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n) ORDER BY k.n
-        ON CONFLICT DO NOTHING;
-    END LOOP;
-    IF filas < coalesce(cardinality(u_bod), 0) THEN
-        RAISE EXCEPTION 'No se pudo crear la fila de existencia por ubicación' USING ERRCODE = 'P0001';
-    END IF;
+    -- Locations, then warehouses (in_existencia_toma_*), each figure computed by a statement run
+    -- after its row's lock.
+    u_ids := in_existencia_toma_ubicaciones(empresa, u_bod, u_ubi, u_pro);
     FOR r IN
         WITH cambio AS (
             UPDATE IN_UBICACION_PRODUCTO u
@@ -291,21 +411,7 @@ BEGIN
                           rtrim(r.CODIGO_PRODUCTO), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_BODEGA), trim_scale(r.queda)));
     END LOOP;
 
-    -- Then warehouses, the same way.
-    FOR vuelta IN 1 .. 2 LOOP
-        SELECT array_agg(x.id ORDER BY k.n), count(x.id) INTO b_ids, filas
-          FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n)
-          LEFT JOIN LATERAL (SELECT b.ctid AS id FROM IN_BODEGA_PRODUCTO b
-                              WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = k.b AND b.CODIGO_PRODUCTO = k.p
-                                FOR UPDATE) x ON true;
-        EXIT WHEN filas >= coalesce(cardinality(b_bod), 0);
-        INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-        SELECT empresa, k.b, k.p FROM unnest(b_bod, b_pro) WITH ORDINALITY k(b, p, n) ORDER BY k.n
-        ON CONFLICT DO NOTHING;
-    END LOOP;
-    IF filas < coalesce(cardinality(b_bod), 0) THEN
-        RAISE EXCEPTION 'No se pudo crear la fila de existencia por bodega' USING ERRCODE = 'P0001';
-    END IF;
+    b_ids := in_existencia_toma_bodegas(empresa, b_bod, b_pro);
     UPDATE IN_BODEGA_PRODUCTO b
        SET DISPONIBLE_BP = b.DISPONIBLE_BP + k.d, RESERVA_BP = b.RESERVA_BP + k.r, TRANSITO_BP = b.TRANSITO_BP + k.t
       FROM unnest(b_ids, b_disp, b_res, b_tra) k(id, d, r, t)
@@ -329,6 +435,56 @@ COMMENT ON FUNCTION in_existencia(char, char, char, char, numeric, integer, inte
 REVOKE ALL ON FUNCTION in_existencia(char, char, char, char, numeric, integer, integer, integer)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
+
+-- The ledger rows a document's lines will move, locked before its first line is written: location
+-- rows in key order, then warehouse rows in key order, as the ledger and the engine take them. Lines
+-- written one statement each (the forms' saves, in the grid's order) then find their rows already
+-- held, so two saves, or a save and an authorisation, never wait on each other in a cycle. Rows
+-- still missing are made (with zero stock, which the documents agree with). Keys of a location
+-- or product that does not exist are left out: the line's own save refuses them with its message.
+-- A Null location takes the warehouse row only.
+CREATE OR REPLACE FUNCTION in_bloquea_existencias(codigo_empresa char, bodegas text[], ubicaciones text[], productos text[])
+    RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_bloquea_existencias.codigo_empresa;
+    u_bod   char(5)[];
+    u_ubi   char(10)[];
+    u_pro   char(30)[];
+    b_bod   char(5)[];
+    b_pro   char(30)[];
+BEGIN
+    IF cardinality(bodegas) IS DISTINCT FROM cardinality(ubicaciones)
+       OR cardinality(bodegas) IS DISTINCT FROM cardinality(productos) THEN
+        RAISE EXCEPTION 'Las listas de bodegas, ubicaciones y productos no tienen el mismo largo' USING ERRCODE = 'P0001';
+    END IF;
+    -- Codes longer than their columns name nothing (a cast would cut them to another key).
+    WITH k AS MATERIALIZED (
+        SELECT DISTINCT rtrim(t.b)::char(5) AS b, rtrim(t.u)::char(10) AS u, rtrim(t.p)::char(30) AS p
+          FROM unnest(bodegas, ubicaciones, productos) t(b, u, p)
+         WHERE length(rtrim(t.b)) <= 5 AND length(rtrim(t.p)) <= 30 AND coalesce(length(rtrim(t.u)), 0) <= 10
+           AND EXISTS (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = rtrim(t.p)::char(30))
+    ), v AS (
+        SELECT k.b, k.u, k.p FROM k
+         WHERE CASE WHEN k.u IS NULL
+                    THEN EXISTS (SELECT FROM IN_BODEGA x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b)
+                    ELSE EXISTS (SELECT FROM IN_UBICACION x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b
+                                    AND x.CODIGO_UBICA = k.u) END
+    )
+    SELECT (SELECT array_agg(v.b ORDER BY v.b, v.u, v.p) FROM v WHERE v.u IS NOT NULL),
+           (SELECT array_agg(v.u ORDER BY v.b, v.u, v.p) FROM v WHERE v.u IS NOT NULL),
+           (SELECT array_agg(v.p ORDER BY v.b, v.u, v.p) FROM v WHERE v.u IS NOT NULL),
+           (SELECT array_agg(w.b ORDER BY w.b, w.p) FROM (SELECT DISTINCT v.b, v.p FROM v) w),
+           (SELECT array_agg(w.p ORDER BY w.b, w.p) FROM (SELECT DISTINCT v.b, v.p FROM v) w)
+      INTO u_bod, u_ubi, u_pro, b_bod, b_pro;
+    PERFORM in_existencia_toma_ubicaciones(empresa, u_bod, u_ubi, u_pro);
+    PERFORM in_existencia_toma_bodegas(empresa, b_bod, b_pro);
+END
+$funcion$;
+COMMENT ON FUNCTION in_bloquea_existencias(char, text[], text[], text[]) IS
+    'Locks the ledger rows of a document''s lines (warehouse, location, product) in key order before they are written';
 
 -- Global stock of every product (zeros for one never moved). The figures keep the type the
 -- product form reads (numeric(15,5)).

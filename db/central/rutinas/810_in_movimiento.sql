@@ -162,8 +162,10 @@ BEGIN
      WHERE NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
                           AND u.CODIGO_UBICA = l.codigo_ubica)
      LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(ubica, ''), rtrim(bodega) USING ERRCODE = 'P0001';
+    IF FOUND AND coalesce(ubica, '') = '' THEN
+        RAISE EXCEPTION 'Debe indicar la ubicación' USING ERRCODE = 'P0001';
+    ELSIF FOUND THEN
+        RAISE EXCEPTION 'La ubicación % no existe en la bodega %', ubica, rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;
 
     SELECT c.numero INTO numero FROM in_correlativo_es(empresa, bodega, tipo, 'S') c;

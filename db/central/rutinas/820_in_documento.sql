@@ -127,6 +127,9 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'El movimiento % no existe', numero USING ERRCODE = 'P0001';
     END IF;
+    IF coalesce(rtrim(abc_in_movimiento_det.codigo_ubica), '') = '' THEN
+        RAISE EXCEPTION 'Debe indicar la ubicación' USING ERRCODE = 'P0001';
+    END IF;
     IF NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
                       AND u.CODIGO_UBICA = abc_in_movimiento_det.codigo_ubica) THEN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(abc_in_movimiento_det.codigo_ubica), ''),
@@ -162,6 +165,11 @@ BEGIN
        AND e.CODIGO_TIPO_MOVIMIENTO = in_autoriza_movimiento.codigo_tipo_movimiento
        AND e.NUMERO_MOVIMIENTO = in_autoriza_movimiento.numero_movimiento
        FOR UPDATE;
+    -- A Null key names no movement either.
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el movimiento % en la bodega %', coalesce(in_autoriza_movimiento.numero_movimiento::text, ''),
+              coalesce(rtrim(in_autoriza_movimiento.codigo_bodega), '') USING ERRCODE = 'P0001';
+    END IF;
     IF estado IS DISTINCT FROM 'P' THEN
         RAISE EXCEPTION 'Se detectó que el movimiento % ya no está pendiente, IMPOSIBLE AUTORIZARLO',
               in_autoriza_movimiento.numero_movimiento USING ERRCODE = 'P0001';

@@ -149,6 +149,9 @@ BEGIN
         RAISE EXCEPTION 'La bodega % no pertenece a la sucursal %', coalesce(rtrim(bodega), ''), rtrim(sucursal)
               USING ERRCODE = 'P0001';
     END IF;
+    IF coalesce(rtrim(abc_in_ingreso_det.codigo_ubica), '') = '' THEN
+        RAISE EXCEPTION 'Debe indicar la ubicación' USING ERRCODE = 'P0001';
+    END IF;
     IF NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
                       AND u.CODIGO_UBICA = abc_in_ingreso_det.codigo_ubica) THEN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(abc_in_ingreso_det.codigo_ubica), ''),

@@ -152,7 +152,15 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
          'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso AUT para esta operación'),
     (28, $$UPDATE IN_PARAMETRO SET MES_TRABAJO = 7 WHERE CODIGO_EMPRESA = 'DOC'; CALL in_autoriza_movimiento('DOC', 'B1', 'SAL', 1)$$,
          'P0001 La fecha 2025-06-10 está fuera del periodo de trabajo de inventario (2025-07-01 a 2025-07-31)'),
-    (29, $$CALL in_autoriza_movimiento('DOC', 'B1', 'SAL', 1)$$, 'ok');
+    (29, $$CALL in_autoriza_movimiento('DOC', 'B1', 'SAL', 1)$$, 'ok'),
+    -- A missing location, movement or warehouse is named; a Null key is a missing one.
+    (30, $$CALL abc_in_movimiento_det('DOC', 'B1', 'ENT', 1, '', 'P1', 'UNI', 1)$$, 'P0001 Debe indicar la ubicación'),
+    (31, $$CALL abc_in_movimiento_det('DOC', 'B1', 'ENT', 1, NULL, 'P1', 'UNI', 1)$$, 'P0001 Debe indicar la ubicación'),
+    (32, $$CALL in_autoriza_movimiento('DOC', 'B1', 'ENT', 9)$$, 'P0001 No existe el movimiento 9 en la bodega B1'),
+    (33, $$CALL in_autoriza_movimiento('DOC', 'B9', 'ENT', 1)$$, 'P0001 No existe el movimiento 1 en la bodega B9'),
+    (34, $$CALL in_autoriza_movimiento('DOC', 'B1', 'XXX', 1)$$, 'P0001 No existe el movimiento 1 en la bodega B1'),
+    (35, $$CALL in_autoriza_movimiento('DOC', 'B1', 'ENT', NULL)$$, 'P0001 No existe el movimiento  en la bodega B1'),
+    (36, $$CALL in_autoriza_movimiento('DOC', NULL, 'ENT', 1)$$, 'P0001 No existe el movimiento 1 en la bodega ');
 SELECT pg_temp.pasos('movement');
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(d.CODIGO_TIPO_MOVIMIENTO), rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_PRODUCTO),
                                                       rtrim(d.CODIGO_UM), d.ENTRADA_UM, d.SALIDA_UM, d.ENTRADA_ST, d.SALIDA_ST), ', '
@@ -203,7 +211,8 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (21, $$CALL abc_in_ingreso_enc(1, 'DOC', 'S1', 'LOC', 2, 100, '2025-06-15', NULL, NULL);
            CALL abc_in_ingreso_det('DOC', 'S1', 'LOC', 2, 'B1', 'U1', 'P1', 'UNI', 7, 1, 2)$$, 'ok'),
     (22, $$DELETE FROM IN_INGRESO_DET WHERE CODIGO_EMPRESA = 'DOC' AND NUMERO_INGRESO = 2;
-           CALL abc_in_ingreso_enc(2, 'DOC', 'S1', 'LOC', 2)$$, 'ok');
+           CALL abc_in_ingreso_enc(2, 'DOC', 'S1', 'LOC', 2)$$, 'ok'),
+    (23, $$CALL abc_in_ingreso_det('DOC', 'S1', 'LOC', 1, 'B1', ' ', 'P1', 'UNI', 1, 0, 1)$$, 'P0001 Debe indicar la ubicación');
 SELECT pg_temp.pasos('income line');
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(d.CODIGO_BODEGA), rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM),
                                                       d.CANTIDAD_PRODUCTO_UM, d.CANTIDAD_BONIFICADA_UM, d.COSTO_UNITARIO_COMPRA,
@@ -405,3 +414,49 @@ SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOV
                                                       CORR_IMPRESION), ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
                             FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_BODEGA = 'B2')
                          = 'BON 1 A 0, ENT 1 A 1, ING 1 A 1, ING 2 A 0', 'the user''s movement and income authorised');
+
+-- A counter set back gives, and the forms' preview shows, the next number no document uses.
+-- The orders' table comes with their program; until then a stand-in holds a used number.
+CREATE TABLE IF NOT EXISTS FA_PEDIDO_ENC (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5), NUMERO_PEDIDO integer);
+INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO) VALUES ('DOC', 'S1', 50);
+INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO)
+VALUES ('DOC', 'B2', 'ENT', 50, localtimestamp(0));
+INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR, FECHA_INGRESO)
+VALUES ('DOC', 'S1', 'LOC', 50, 100, localtimestamp(0));
+-- Each counter's row made, then set back.
+SELECT (SELECT numero FROM in_correlativo_es('DOC', 'B2', 'ENT')), (SELECT numero FROM in_correlativo_ing('DOC', 'S1', 'LOC')),
+       (SELECT numero FROM fa_correlativo('DOC', 'S1', 'P'));
+UPDATE IN_CORRELATIVO_MOVIMIENTO SET ULTIMO_NUM_MOVIMIENTO = 0 WHERE CODIGO_EMPRESA = 'DOC';
+UPDATE IN_CORRELATIVO_INGRESO SET ULTIMO_NUM_INGRESO = 0 WHERE CODIGO_EMPRESA = 'DOC';
+UPDATE FA_CORRELATIVO SET ULTIMO_NUMERO = 0 WHERE CODIGO_EMPRESA = 'DOC';
+SELECT pg_temp.comprueba((c.vista IS NULL OR pg_temp.numero(c.vista) = 51)
+                         AND (pg_temp.numero(c.contador), pg_temp.numero(c.contador)) = (51, 52), c.contador)
+  FROM (VALUES
+    ($$SELECT in_siguiente_es('DOC', 'B2', 'ENT')$$, $$SELECT numero FROM in_correlativo_es('DOC', 'B2', 'ENT')$$),
+    ($$SELECT in_siguiente_ing('DOC', 'S1', 'LOC')$$, $$SELECT numero FROM in_correlativo_ing('DOC', 'S1', 'LOC')$$),
+    (NULL, $$SELECT numero FROM fa_correlativo('DOC', 'S1', 'P')$$)
+  ) c(vista, contador);
+SELECT pg_temp.comprueba(in_siguiente_es('DOC', 'B2', 'SAL') IS NULL AND fa_usado('DOC', 'S1', 'C') = 0,
+                         'no preview without a counter row; no number used of a kind without its table');
+
+-- The ledger rows of a document's lines locked before its first line: made when missing, in key
+-- order, for the keys that exist only; users may call it, not the ledger's own lock routines.
+SET ROLE qev_usuarios;
+SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+  FROM (VALUES
+    ($$SELECT in_bloquea_existencias('DOC', ARRAY['B1', 'B1', 'B1', 'B1', 'B1', 'B2'], ARRAY['U2', 'U1', 'U9', 'U2', '', NULL],
+                                     ARRAY['SRV', 'SRV', 'SRV', 'P9', 'SRV', 'P2'])$$, 'ok'),
+    ($$SELECT in_bloquea_existencias('DOC', ARRAY['B1'], ARRAY['U1', 'U2'], ARRAY['P1'])$$,
+     'P0001 Las listas de bodegas, ubicaciones y productos no tienen el mismo largo'),
+    ($$SELECT in_existencia_toma_bodegas('DOC', ARRAY['B1'], ARRAY['P1'])$$,
+     '42501 permiso denegado a la función in_existencia_toma_bodegas')
+  ) c(sentencia, error);
+RESET ROLE;
+SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(u.CODIGO_BODEGA), rtrim(u.CODIGO_UBICA), DISPONIBLE_UP, TRANSITO_UP), ', '
+                                            ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA)
+                            FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = 'DOC' AND u.CODIGO_PRODUCTO = 'SRV')
+                         = 'B1 U1 0.00000 0.00000, B1 U2 0.00000 0.00000'
+                         AND EXISTS (SELECT FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = 'DOC' AND b.CODIGO_BODEGA = 'B2'
+                                        AND b.CODIGO_PRODUCTO = 'P2')
+                         AND NOT EXISTS (SELECT FROM in_verifica_existencias('DOC')),
+                         'ledger rows made for the existing keys only, with nothing moved');

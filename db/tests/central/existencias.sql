@@ -56,14 +56,6 @@ INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TI
 SELECT 'EXI', 'ING', 'Ingreso' WHERE NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'EXI');
 -- Each counter: two calls give the next two numbers (each counter of its own); a missing owner
 -- or type gives no row.
-CREATE FUNCTION pg_temp.numero(sentencia text) RETURNS integer LANGUAGE plpgsql AS $$
-DECLARE
-    n integer;
-BEGIN
-    EXECUTE sentencia INTO n;
-    RETURN n;
-END
-$$;
 SELECT pg_temp.comprueba((pg_temp.numero(c.sentencia), pg_temp.numero(c.sentencia)) = (c.primero, c.primero + 1)
                          AND pg_temp.numero(c.sin_dueno) IS NULL, c.sentencia)
   FROM (VALUES
@@ -168,6 +160,8 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
      'P0001 El producto SRV es un servicio y no mueve inventario'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U9', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
      'P0001 La ubicación U9 no existe en la bodega B1'),
+    ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('', 'P1', 'UNI', 1)]::in_linea_movimiento[])$$,
+     'P0001 Debe indicar la ubicación'),
     ($$SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P1', 'UNI', 4)]::in_linea_movimiento[])$$,
      'P0001 No hay existencia disponible del producto P1 en la ubicación U2 de la bodega B1 (disponible 3)')
   ) c(sentencia, error);

@@ -313,6 +313,63 @@ TEST_F(ManejoSQL, TransaccionesAnidadasConPuntosDeGuardado)
     EXPECT_EQ(PQtransactionStatus(sesion().conexion), PQTRANS_IDLE);
 }
 
+// A save whose statement another transaction's work ends (deadlock, serialization failure) runs
+// again whole, once, at the outermost level: nothing of the failed attempt is shown or kept; a
+// second such failure shows the fixed message; any other failure is not redone.
+TEST_F(ManejoSQL, EnTransaccionRehaceUnaVezTrasUnConflicto)
+{
+    struct Caso {
+        const char* que;
+        QString sqlstate;   // of the failing statement
+        int fallas;         // attempts that fail (from the first)
+        bool anidado;       // the failing statement runs in an inner En_transaccion
+        bool guardado;
+        int intentos;
+        QStringList mostrados;
+    };
+    const QString conflicto = QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
+    const QList<Caso> casos = {
+        {"deadlock once", QStringLiteral("40P01"), 1, false, true, 2, {}},
+        {"serialization failure once", QStringLiteral("40001"), 1, false, true, 2, {}},
+        {"deadlock in an inner level", QStringLiteral("40P01"), 1, true, true, 2, {}},
+        {"deadlock twice", QStringLiteral("40P01"), 2, false, false, 2, {conflicto}},
+        {"serialization failure twice, inner", QStringLiteral("40001"), 2, true, false, 2, {conflicto}},
+        {"another error", QStringLiteral("P0001"), 1, false, false, 1, {QStringLiteral("Otro error")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral("DELETE FROM prueba_abc"));
+        guion().limpia();
+        int intentos = 0;
+        const auto falla = [&] {
+            if (intentos > c.fallas)
+                return true;
+            const QString mensaje = c.sqlstate == QLatin1String("P0001") ? QStringLiteral("Otro error") : QStringLiteral("x");
+            return Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION '") + mensaje + QStringLiteral("' USING ERRCODE = '")
+                               + c.sqlstate + QStringLiteral("'; END$$"));
+        };
+        const bool guardado = En_transaccion([&] {
+            ++intentos;
+            Agrega_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES (") + Valor_SQL(QString::number(intentos))
+                       + QStringLiteral(", 'x')"));
+            if (!Ejecuta_SQL())
+                return false;
+            return c.anidado ? En_transaccion(falla) : falla();
+        });
+        EXPECT_EQ(guardado, c.guardado);
+        EXPECT_EQ(intentos, c.intentos);
+        EXPECT_EQ(guion().textos(), c.mostrados);
+        // Only the last attempt's row, when it was confirmed.
+        EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT string_agg(rtrim(codigo), ',') FROM prueba_abc")),
+                  c.guardado ? QString::number(c.intentos) : QString());
+        EXPECT_EQ(PQtransactionStatus(sesion().conexion), PQTRANS_IDLE);
+    }
+    // Outside a save a conflict is the reporter's, as any other error.
+    guion().limpia();
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'sin guardar' USING ERRCODE = '40P01'; END$$")));
+    EXPECT_EQ(guion().mostrados.size(), 1);
+}
+
 TEST_F(ManejoSQL, ElBufferLlevaSusValoresEnlazados)
 {
     const QString raro = QStringLiteral("O'Brien'); DELETE FROM prueba_abc; --");
