@@ -196,6 +196,8 @@ QList<RangoSerie> Lee_rangos(const QString& empresa, const QString& sucursal, co
         r.estado = estado.isEmpty() ? QLatin1Char('P') : estado.at(0);
         r.hayFila = true;
         r.actualLeido = r.actual;
+        r.inicialLeido = Limpio(r.inicial);
+        r.autorizacionLeida = r.autorizacion;
         rangos << r;
     }
     return rangos;
@@ -290,6 +292,10 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
                 {QStringLiteral("ESTADO_CORRELATIVO"), r.estado == QLatin1Char('A') ? QStringLiteral("'A'") : QStringLiteral("'P'")},
                 {QStringLiteral("NUMERO_ACT_LEIDO"), Numero_SQL(r.hayFila ? leido : QString())},
                 {QStringLiteral("NUMERO_ACT_CAMBIADO"), cambiado ? QStringLiteral("1") : QStringLiteral("0")},
+                {QStringLiteral("FILA_LEIDA"), r.hayFila ? QStringLiteral("1") : QStringLiteral("0")},
+                {QStringLiteral("NUMERO_INI_LEIDO"), Numero_SQL(r.hayFila ? Limpio(r.inicialLeido) : QString())},
+                // As read, apostrophes and all: it is compared, never stored.
+                {QStringLiteral("AUTORIZACION_LEIDA"), Texto_SQL_rich(r.hayFila ? r.autorizacionLeida : QString())},
             };
             if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), rango))
                 return {FalloSerie::Rango, i, 1};

@@ -18,6 +18,7 @@ struct RangoSerie {
     QChar estado = QLatin1Char('P');          // 'P' pending (and new), 'A' active, 'C' closed
     bool hayFila = false;                     // read from the database
     QString actualLeido;                      // NUMERO_ACT as read (empty: Null)
+    QString inicialLeido, autorizacionLeida;  // what tells the range read from another one at its sequence
     bool marcada = false;                     // the change mark "*"
 
     bool vacia() const;                       // every cell blank
@@ -69,7 +70,8 @@ bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString
 
 // The series save in the current maintenance mode, in one transaction: in Eliminar the ranges and
 // the series; otherwise the series and every changed range, each through the range save with its
-// guards. The ranges are checked first (Valida_rangos); any failure rolls everything back, its
+// guards (a range read is written only while its sequence still holds it; a new one only while
+// its sequence holds none). The ranges are checked first (Valida_rangos); any failure rolls everything back, its
 // message has been shown.
 FalloSerie Graba_serie(const DatosSerie& datos);
 // The same steps without the checks, inside a transaction the caller opened (the form's save).

@@ -150,9 +150,10 @@ void selSERIE::Controles_propios(QGridLayout* capa)
                      Columna("Autorización", "20", "T", "20"), Columna("F.Autoriza", "10", "F", "10"),
                      Columna("F.Ingreso", "10", "F", "10"), Columna("U.Ingreso", "15", "T", "15"),
                      Columna("GRABA", "1", "T", "1", true), Columna("ESTADO", "1", "T", "1", true),
-                     Columna("LEIDO", "1", "T", "10", true)},
+                     Columna("LEIDO", "1", "T", "10", true), Columna("INI_LEIDO", "1", "T", "20", true),
+                     Columna("AUT_LEIDA", "1", "T", "50", true)},
         .mayusculas = QString(),
-        .bloqueadas = QStringLiteral("7,8,9,10,11,"),
+        .bloqueadas = QStringLiteral("7,8,9,10,11,12,13,"),
         .columnaNueva = 1,
     };
     rangos_ = new Detalle_grid(d, CORRELATIVO, objectName(), this);
@@ -269,7 +270,7 @@ void selSERIE::Bloquea_Filas(int fila)
             for (int c = 1; c <= CORRELATIVO->columnas(); ++c)
                 m->ponBloqueo(c, f, true);
         } else if (estado == QLatin1Char('A')) {
-            for (int c : {1, 2, 5, 6, 7, 8, 9, 10, 11})
+            for (int c : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13})
                 m->ponBloqueo(c, f, true);
         }
     }
@@ -313,6 +314,8 @@ void selSERIE::Lee_CORRELATIVO()
         }
         CORRELATIVO->ponTexto(COL_ESTADO, fila, QString(r.estado));
         CORRELATIVO->ponTexto(COL_LEIDO, fila, r.actualLeido);
+        CORRELATIVO->ponTexto(COL_INI_LEIDO, fila, r.inicialLeido);
+        CORRELATIVO->ponTexto(COL_AUT_LEIDA, fila, r.autorizacionLeida);
         Bloquea_Filas(fila);
         Nueva_fila(CORRELATIVO, false);
     }
@@ -366,6 +369,8 @@ DatosSerie selSERIE::Datos() const
             r.hayFila = !CORRELATIVO->texto(COL_ESTADO, fila).trimmed().isEmpty();
             r.estado = Estado_fila(fila);
             r.actualLeido = CORRELATIVO->texto(COL_LEIDO, fila);
+            r.inicialLeido = CORRELATIVO->texto(COL_INI_LEIDO, fila);
+            r.autorizacionLeida = CORRELATIVO->texto(COL_AUT_LEIDA, fila);
             d.rangos << r;
         }
     return d;

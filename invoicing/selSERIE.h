@@ -1,8 +1,9 @@
 #pragma once
 // The document series of the selected company and branch, each with its authorised number ranges.
 // A member of the catalogue form whose save writes the series and its changed ranges in one
-// transaction (Graba_pasos_serie). The ranges grid keeps each row's state and the last number read
-// in hidden columns, so that its rows carry them wherever they move.
+// transaction (Graba_pasos_serie). The ranges grid keeps each row's state, last number, first
+// number and authorisation as read in hidden columns, so that its rows carry them wherever they
+// move and the save names the range each row was read from.
 #include "Datos_serie.h"
 #include "Forma_catalogo.h"
 
@@ -16,8 +17,9 @@ class selSERIE : public Forma_catalogo {
 public:
     explicit selSERIE(QWidget* padre = nullptr);
 
-    // Grid columns: the nine of the ranges, then the hidden state and the last number as read.
-    enum { COL_MARCA = 9, COL_ESTADO = 10, COL_LEIDO = 11 };
+    // Grid columns: the nine of the ranges, then the hidden state, the last number, the first
+    // number and the authorisation as read.
+    enum { COL_MARCA = 9, COL_ESTADO = 10, COL_LEIDO = 11, COL_INI_LEIDO = 12, COL_AUT_LEIDA = 13 };
 
     // Members of the form, named as the system names them.
     void Lee_CORRELATIVO();

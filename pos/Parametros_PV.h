@@ -18,8 +18,9 @@ struct ContadoresPV {
 // ULTIMO_VALE and ULTIMO_RECIBO take digits only, up to 2147483647; the message when not, else empty.
 QString Revisa_contador_PV(const QString& etiqueta, const QString& valor);
 
-// PORCENTAJE_DEVOLUCION: above zero and at most 100 (an empty box counts as zero); the message
-// when not, else empty.
+// PORCENTAJE_DEVOLUCION as a till return reads it: above zero and at most 100 (empty counts as
+// zero); the message when not, else empty. For the returns form, which is not built yet: the
+// parameters form keeps these limits through its field's own checks.
 QString Revisa_devolucion_PV(const QString& valor);
 
 // Saves the parameter row and the counters of the company `empresa` in one transaction. A counter

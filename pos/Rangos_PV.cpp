@@ -84,9 +84,16 @@ bool Graba_rango_PV(const EscrituraRangoPV& r)
     Agrega_SQL(QStringLiteral("     , aviso_cant_falta => ")
                + (r.aviso.trimmed().isEmpty() ? QStringLiteral("0") : Numero_SQL(r.aviso.trimmed())));
     Agrega_SQL(QStringLiteral("     , numero_autorizacion => ") + Texto_SQL(r.autorizacion));
-    Agrega_SQL(QStringLiteral("     , estado_correlativo => ") + Texto_SQL(r.estado == QLatin1String("C") ? r.estado : QStringLiteral("P")));
+    Agrega_SQL(QStringLiteral("     , estado_correlativo => ") + Texto_SQL(r.estado.isEmpty() ? QStringLiteral("P") : r.estado));
     Agrega_SQL(QStringLiteral("     , cambia_numero_act => ") + (r.cambiaActual ? QStringLiteral("1") : QStringLiteral("0")));
-    return Ejecuta_SQL(QStringLiteral("     , numero_act_leido => ") + Numero_o_nulo(r.actualLeido) + QLatin1Char(')'));
+    Agrega_SQL(QStringLiteral("     , numero_act_leido => ") + Numero_o_nulo(r.actualLeido));
+    if (r.leida) {
+        Agrega_SQL(QStringLiteral("     , fila_leida => ") + (*r.leida ? QStringLiteral("1") : QStringLiteral("0")));
+        Agrega_SQL(QStringLiteral("     , numero_ini_leido => ") + Numero_o_nulo(*r.leida ? r.inicialLeido : QString()));
+        // As read, apostrophes and all: it is compared, never stored.
+        Agrega_SQL(QStringLiteral("     , autorizacion_leida => ") + Texto_SQL_rich(*r.leida ? r.autorizacionLeida : QString()));
+    }
+    return Ejecuta_SQL(QStringLiteral(")"));
 }
 
 bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia)

@@ -30,11 +30,17 @@ struct EscrituraRangoPV {
     int modo = 1;                    // 1 Agregar, 3 Modificar
     QString empresa, sucursal, serie;
     int secuencia = 0;
-    QString inicial, final_, actual, aviso, autorizacion, estado;
+    QString inicial, final_, actual, aviso, autorizacion;
+    QString estado = QStringLiteral("P");   // as read: P (and new), A or C
     bool cambiaActual = true;        // the user changed "Ult. Corr" (always so for a new range)
     QString actualLeido;             // "Ult. Corr" as it was read
+    // What the form read at this sequence: nothing (a new range) or the range that began at
+    // inicialLeido with autorizacionLeida, in the state estado. Unset: the key alone counts.
+    std::optional<bool> leida;
+    QString inicialLeido, autorizacionLeida;
 };
-// Records the range (new or stored); the database refuses a stale last used number.
+// Records the range (new or stored); the database refuses a stale last used number and a range
+// that is no longer the one read.
 bool Graba_rango_PV(const EscrituraRangoPV& r);
 // Deletes a range and renumbers the later ones of its series, in one transaction.
 bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia);

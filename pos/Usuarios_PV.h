@@ -31,7 +31,8 @@ QString Mensaje_sin_acceso_PV();
 bool Administrador_PV();
 
 // Each checks the administrator and the login name (lower-cased) before any statement; False
-// after the message that says why.
+// after the message that says why. A login that an office user already has keeps its password
+// (the programs of the office go on using it): it gets the till's rights and the user is told.
 bool Agrega_usuario_PV(const UsuarioPV& u, const QString& clave);
 // An empty password keeps the password; a login that went missing is made again with the typed
 // one (and asks for one when none was typed).

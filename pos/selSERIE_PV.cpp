@@ -361,6 +361,10 @@ bool selSERIE_PV::Guarda_propios()
         r.estado = guardada ? leidas_.at(f - 1).estado : QStringLiteral("P");
         r.cambiaActual = !guardada || celdas.at(2) != leidas_.at(f - 1).celdas.at(2);
         r.actualLeido = guardada ? leidas_.at(f - 1).celdas.at(2) : QString();
+        // The range read at this row, so that a sequence renumbered meanwhile is not written over.
+        r.leida = guardada;
+        r.inicialLeido = guardada ? leidas_.at(f - 1).celdas.at(0) : QString();
+        r.autorizacionLeida = guardada ? leidas_.at(f - 1).celdas.at(4) : QString();
         if (!Graba_rango_PV(r)) {
             Ubica_celda(CORRELATIVO, f, 1);
             return false;

@@ -157,8 +157,8 @@ CREATE OR REPLACE FUNCTION qev_login_en_grupo(usuario text, grupo text) RETURNS 
 COMMENT ON FUNCTION qev_login_en_grupo(text, text) IS 'True when the login is a direct member of the group';
 
 -- A new login of this database's users, with the verifier of its password. A login that is
--- already a user of the other database (one person, one login) joins this database's users too,
--- and takes the new password.
+-- already a user of the other database (one person, one login) joins this database's users too
+-- and keeps its password, which the other programs go on using; the caller is told so.
 CREATE OR REPLACE FUNCTION qev_crea_login(usuario text, verificador text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
@@ -179,8 +179,8 @@ BEGIN
         RAISE EXCEPTION 'El usuario "%" ya existe.', nombre
             USING ERRCODE = '42710';
     END IF;
-    EXECUTE format('ALTER ROLE %I PASSWORD %L', nombre, clave);
     EXECUTE format('GRANT %I TO %I', grupo, nombre);
+    RAISE INFO 'El usuario % ya existe; conserva su contraseña actual.', nombre USING ERRCODE = 'QI000';
 END
 $funcion$;
 

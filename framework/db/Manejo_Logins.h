@@ -17,7 +17,8 @@ QString Valida_login(const QString& usuario);
 std::optional<bool> Existe_login(const QString& usuario);
 
 // A login for a new user of the connected database, with the password as typed. A login that is
-// already a user of the other database joins this one and takes this password.
+// already a user of the other database joins this one and keeps its password (the server's
+// notice "El usuario <u> ya existe; conserva su contraseña actual." is shown).
 bool Crea_login(const QString& usuario, const QString& clave);
 // A new password for a user's login. On failure says that the previous password stays.
 bool Cambia_clave_login(const QString& usuario, const QString& clave);

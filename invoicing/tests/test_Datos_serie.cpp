@@ -3,6 +3,7 @@
 #include <functional>
 #include <libpq-fe.h>
 
+#include "ConexionPrueba.h"
 #include "Datos_serie.h"
 #include "Manejo_SQL.h"
 #include "PruebaForma.h"
@@ -392,4 +393,62 @@ TEST_F(DatosSeriePrueba, AgregarSerieConRangosYCodigoEnBlanco)
     d.rangos.clear();
     EXPECT_EQ(Graba_serie(d).paso, FalloSerie::Serie);
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE WHERE CODIGO_EMPRESA = 'E01'")), QStringLiteral("2"));
+}
+
+// Two connections widen two pending ranges of one series into each other at once: the series'
+// lock makes the later one see the first, so one is refused with its message, round after round.
+TEST_F(DatosSeriePrueba, RangosEnsanchadosEnDosConexiones)
+{
+    Datos(QStringLiteral("INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO,"
+                         " MODULO_FA) VALUES ('E01', 'S1', 'R', 'Carrera', 'A', 'N')"));
+    const auto ensancha = [](int secuencia, int ini, int fin, int leido) {
+        return QStringLiteral("CALL abc_gn_serie_correlativo(modo_abc => 3, codigo_empresa => 'E01', codigo_sucursal => 'S1',"
+                              " codigo_serie => 'R', secuencia => %1, numero_ini => %2, numero_fin => %3,"
+                              " numero_autorizacion => 'R-%1 del: 01/01/2026', numero_act_cambiado => 0, fila_leida => 1,"
+                              " numero_ini_leido => %4, autorizacion_leida => 'R-%1')")
+            .arg(secuencia)
+            .arg(ini)
+            .arg(fin)
+            .arg(leido)
+            .toStdString();
+    };
+    Conexion a, b, vigia;
+    ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
+    const std::string traslape = "El rango de la secuencia 1 se traslapa con el de la secuencia 2.";
+    for (int ronda = 0; ronda < 100; ++ronda) {
+        SCOPED_TRACE(ronda);
+        ASSERT_TRUE(vigia.ejecuta("DELETE FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'R';"
+                                  "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA,"
+                                  " NUMERO_INI, NUMERO_FIN, NUMERO_AUTORIZACION) VALUES"
+                                  " ('E01', 'S1', 'R', 1, 1, 100, 'R-1 del: 01/01/2026'),"
+                                  " ('E01', 'S1', 'R', 2, 201, 300, 'R-2 del: 01/01/2026')"))
+            << vigia.error;
+        const auto errores = Dos_a_la_vez(a, b, ensancha(1, 1, 250, 1), ensancha(2, 150, 300, 201));
+        const int refusados = !errores[0].empty() + !errores[1].empty();
+        ASSERT_EQ(refusados, 1) << errores[0] << errores[1];
+        EXPECT_NE((errores[0] + errores[1]).find(traslape), std::string::npos) << errores[0] << errores[1];
+        ASSERT_TRUE(vigia.ejecuta("SELECT string_agg(NUMERO_INI || '-' || NUMERO_FIN, ',' ORDER BY SECUENCIA)"
+                                  " FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'R'"));
+        EXPECT_EQ(vigia.valor, errores[0].empty() ? "1-250,201-300" : "1-100,150-300");
+    }
+}
+
+// One user deletes a range (the later ones move down) while another edits the series: the
+// second save is refused and every range stays as the first left it.
+TEST_F(DatosSeriePrueba, RangoBorradoMientrasOtroEdita)
+{
+    DatosSerie d = Leida();
+    d.rangos[2].alerta = QStringLiteral("9");   // range 3, 201-300, the one about to go
+    d.rangos[2].marcada = true;
+    ASSERT_TRUE(Elimina_rango(QStringLiteral("E01"), QStringLiteral("S1"), QStringLiteral("A"), 3));
+    const QString despues = Rangos();
+    guion().limpia();
+    const FalloSerie f = Graba_serie(d);
+    EXPECT_EQ(f.paso, FalloSerie::Rango);
+    EXPECT_EQ(f.indice, 2);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("La secuencia 3 de la serie A cambió mientras se editaba, vuelva a leerla.")});
+    EXPECT_EQ(Rangos(), despues);
+    EXPECT_EQ(despues, QStringLiteral("1:1-100/100/C/A-1 del: 01/02/2026 2:101-200/150/A/A-2 del: 02/02/2026 "
+                                      "3:301-400//P/SIN FECHA"));
 }

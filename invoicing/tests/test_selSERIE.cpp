@@ -174,3 +174,21 @@ TEST_F(FormaSerie, ManualConPreguntaYAgregarConRangos)
                                    " FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'N') FROM GN_SERIE WHERE CODIGO_SERIE = 'N'")),
               QStringLiteral("Factura_B|N-1 del: 01/03/2026,N-2 del: 01/03/2026"));
 }
+
+// Another user deletes range 3 (range 4 moves down to 3) while this form edits the old range 3:
+// the save is refused with its message and the ranges stay as the other user left them.
+TEST_F(FormaSerie, RangoBorradoPorOtroMientrasSeEdita)
+{
+    selSERIE forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Grid* g = forma.correlativos();
+    Escribe(g, 4, 3, QStringLiteral("9"));
+    Datos(QStringLiteral("CALL gn_elimina_serie_correlativo('E01', 'S1', 'A', 3)"));
+    guion().limpia();
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("La secuencia 3 de la serie A cambió mientras se editaba, vuelva a leerla.")});
+    EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/150 3:301/"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT AVISO_CANT_FALTA FROM GN_SERIE_CORRELATIVO WHERE SECUENCIA = 3")), QStringLiteral("5"));
+}

@@ -37,6 +37,21 @@ protected:
         caja->setText(texto);
         caja->setModified(true);   // as typing does
     }
+    // The main window opened as the user would, and its users' form.
+    static selUSUARIO_PV* Usuarios(frmMenu_PV& menu)
+    {
+        Abre_menu(menu);
+        menu.Herramienta_click(QStringLiteral("B_USUARIO"));
+        return qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
+    }
+    // The one company of the till, so that its users can be kept.
+    static void Una_empresa()
+    {
+        Datos(QStringLiteral("INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
+                             " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
+                             " DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+                             " VALUES ('E01', 'Una', '1', 'S01', 'Central', 12, 'S', 'S', 'N', 'S', 'UNI', 100, 'N')"));
+    }
     QString Errores() const { return guion().textos().join(QLatin1Char('\n')); }
 };
 } // namespace
@@ -113,17 +128,12 @@ TEST_F(FormasPV, ParametrosSincronizados)
 // deleted, no longer logs in.
 TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
 {
-    Datos(QStringLiteral("INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
-                         " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"
-                         " DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
-                         " VALUES ('E01', 'Una', '1', 'S01', 'Central', 12, 'S', 'S', 'N', 'S', 'UNI', 100, 'N')"));
+    Una_empresa();
     const QString login = (bd.prefijo() + QStringLiteral("Cajero")).toLower();
     const QString clave = QStringLiteral("a'b 1/2/2024");
     {
         frmMenu_PV menu;
-        Abre_menu(menu);
-        menu.Herramienta_click(QStringLiteral("B_USUARIO"));
-        auto* f = qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
+        selUSUARIO_PV* f = Usuarios(menu);
         ASSERT_NE(f, nullptr) << Errores().toStdString();
         f->Opciones_click(QStringLiteral("Agregar"));
         Escribe(f->control(QStringLiteral("USUARIO")), bd.prefijo() + QStringLiteral("Cajero"));
@@ -152,9 +162,7 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
     const QString hash = Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login));
     {
         frmMenu_PV menu;
-        Abre_menu(menu);
-        menu.Herramienta_click(QStringLiteral("B_USUARIO"));
-        auto* f = qobject_cast<selUSUARIO_PV*>(menu.Forma_cargada(QStringLiteral("selUSUARIO_PV")));
+        selUSUARIO_PV* f = Usuarios(menu);
         ASSERT_NE(f, nullptr);
         f->Opciones_click(QStringLiteral("Primero"));
         EXPECT_EQ(f->texto(QStringLiteral("USUARIO")), login);
@@ -172,4 +180,32 @@ TEST_F(FormasPV, UsuarioDeSuAltaASuBaja)
         sesion().formaPrincipal = nullptr;
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = '%1'").arg(login)), QStringLiteral("0"));
+}
+
+// A till user added with the login of an office user: the login gets the till's rights and keeps
+// its password, so the person still logs in to the office programs as before, and to the till too.
+TEST_F(FormasPV, UsuarioConElLoginDeUnaOficina)
+{
+    Una_empresa();
+    const QString login = bd.creaLogin(QStringLiteral("oficina"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave de oficina"));
+    {
+        frmMenu_PV menu;
+        selUSUARIO_PV* f = Usuarios(menu);
+        ASSERT_NE(f, nullptr) << Errores().toStdString();
+        f->Opciones_click(QStringLiteral("Agregar"));
+        Escribe(f->control(QStringLiteral("USUARIO")), login);
+        Escribe(f->control(QStringLiteral("CLAVE_ACCESO")), QStringLiteral("otra clave"));
+        Escribe(f->control(QStringLiteral("NOMBRES_USUARIO")), QStringLiteral("Eva"));
+        Escribe(f->control(QStringLiteral("APELLIDOS_USUARIO")), QStringLiteral("Ruiz"));
+        f->Aceptar();
+        EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << Errores().toStdString();
+        EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+                  QStringList{QStringLiteral("El usuario %1 ya existe; conserva su contraseña actual.").arg(login)});
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), QStringLiteral("1"));
+        sesion().formaPrincipal = nullptr;
+    }
+    guion().limpia();
+    EXPECT_FALSE(conecta(login, QStringLiteral("otra clave"), QStringLiteral("QEV")));
+    EXPECT_TRUE(conecta(login, QStringLiteral("clave de oficina"), QStringLiteral("QEV"))) << Errores().toStdString();
+    EXPECT_TRUE(conecta(login, QStringLiteral("clave de oficina"), QStringLiteral("QEV_PV"))) << Errores().toStdString();
 }

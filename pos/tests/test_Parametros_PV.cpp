@@ -43,7 +43,10 @@ protected:
 };
 } // namespace
 
-TEST(ParametrosPVLogica, DevolucionYContadores)
+// The share of a returned item's value that a till return credits: above zero and at most 100.
+// No form calls this check yet; the till's returns will, when they are built. The parameters
+// form, where the percentage is typed, keeps the same limits through its field.
+TEST(ParametrosPVLogica, PorcentajeQueReconoceUnaDevolucion)
 {
     for (const auto& [valor, mensaje] :
          QList<QPair<QString, QString>>{{QStringLiteral("0"), QStringLiteral("Ingrese un valor mayor a CERO (0)")},
@@ -53,6 +56,10 @@ TEST(ParametrosPVLogica, DevolucionYContadores)
                                         {QStringLiteral("100.000"), QString()},
                                         {QStringLiteral("0.5"), QString()}})
         EXPECT_EQ(Revisa_devolucion_PV(valor), mensaje) << valor.toStdString();
+}
+
+TEST(ParametrosPVLogica, ContadoresDeValesYRecibos)
+{
     for (const QString& malo : {QStringLiteral("1a"), QStringLiteral("-1"), QStringLiteral("2147483648"), QString(), QStringLiteral("1.5")})
         EXPECT_FALSE(Revisa_contador_PV(QStringLiteral("x"), malo).isEmpty()) << malo.toStdString();
     for (const QString& bueno : {QStringLiteral("0"), QStringLiteral("2147483647"), QStringLiteral(" 12 ")})

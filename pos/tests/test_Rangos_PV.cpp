@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include "ConexionPrueba.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
 #include "Prueba_PV.h"
@@ -183,4 +184,52 @@ TEST_F(RangosPV, ReporteDeResoluciones)
     const QString texto = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(texto.contains(QStringLiteral("AUT-CENTRAL"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("AUT-OTRA")));
+}
+
+// Two stations add ranges of one series at once, round after round: overlapping numbers, or one
+// authorisation number in two series. The later one waits for the first and is refused with its
+// message, never a bare duplicate key.
+TEST_F(RangosPV, DosEstacionesAgreganALaVez)
+{
+    const auto agrega = [](const char* serie, int secuencia, int ini, int fin, const QString& autorizacion) {
+        return QStringLiteral("CALL abc_pv_serie_correlativo(modo_abc => 3, codigo_empresa => 'E01', codigo_sucursal => 'S01',"
+                              " codigo_serie => '%1', secuencia => %2, numero_ini => %3, numero_fin => %4,"
+                              " numero_autorizacion => '%5 del: 01/02/2024', fila_leida => 0)")
+            .arg(QLatin1String(serie))
+            .arg(secuencia)
+            .arg(ini)
+            .arg(fin)
+            .arg(autorizacion)
+            .toStdString();
+    };
+    const std::string regitrada = " está regitrada en otra secuencia de correlativos. NO ES POSIBLE REGISTRAR LA INFORMACION.";
+    struct Caso {
+        const char* nombre;
+        std::string a, b;
+        std::string mensajeA, mensajeB;   // what the later one is told
+    };
+    const Caso casos[] = {
+        {"rangos que se traslapan", agrega("A", 1, 1, 100, QStringLiteral("TA")), agrega("A", 2, 50, 150, QStringLiteral("TB")),
+         "La secuencia 1 se traslapa con la secuencia 2 de la serie.",
+         "La secuencia 2 se traslapa con la secuencia 1 de la serie."},
+        {"una autorización en dos series", agrega("A", 1, 1, 100, QStringLiteral("DOBLE")),
+         agrega("B", 1, 1, 100, QStringLiteral("DOBLE")), "Se detectó que la autorización: DOBLE," + regitrada,
+         "Se detectó que la autorización: DOBLE," + regitrada},
+    };
+    const QString base = BaseDatosPrueba::instancia().punto_venta();
+    Conexion a(base), b(base), vigia(base);
+    ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int ronda = 0; ronda < 100; ++ronda) {
+            SCOPED_TRACE(ronda);
+            ASSERT_TRUE(vigia.ejecuta("DELETE FROM PV_SERIE_CORRELATIVO")) << vigia.error;
+            const auto errores = Dos_a_la_vez(a, b, c.a, c.b);
+            ASSERT_EQ(!errores[0].empty() + !errores[1].empty(), 1) << errores[0] << errores[1];
+            const std::string& esperado = errores[0].empty() ? c.mensajeB : c.mensajeA;
+            EXPECT_NE((errores[0] + errores[1]).find(esperado), std::string::npos) << errores[0] << errores[1];
+            ASSERT_TRUE(vigia.ejecuta("SELECT count(*) FROM PV_SERIE_CORRELATIVO"));
+            EXPECT_EQ(vigia.valor, "1");
+        }
+    }
 }

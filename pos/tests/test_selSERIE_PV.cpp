@@ -143,3 +143,47 @@ TEST_F(SeriePV, TicketYManual)
     EXPECT_TRUE(f.marcoCorrelativos()->isHidden());
     EXPECT_EQ(g->filas(), 1);
 }
+
+// One user deletes a range (the later ones move down) or the till closes one while another edits
+// the series: the second save is refused with its message and every range stays as it was left;
+// a closed range stays closed.
+TEST_F(SeriePV, RangoBorradoOCerradoMientrasSeEdita)
+{
+    Datos(QStringLiteral("INSERT INTO PV_SERIE VALUES ('E01', 'S01', 'N', 'Nueva', 'A', 'Factura_Ticket');"
+                         "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
+                         " NUMERO_FIN, AVISO_CANT_FALTA, NUMERO_AUTORIZACION) VALUES"
+                         " ('E01', 'S01', 'N', 1, 1, 100, 5, 'AUT-1 del: 01/02/2024'),"
+                         " ('E01', 'S01', 'N', 2, 101, 200, 5, 'AUT-2 del: 01/02/2024'),"
+                         " ('E01', 'S01', 'N', 3, 201, 300, 5, 'AUT-3 del: 01/02/2024')"));
+    frmMenu_PV menu;
+    sesion().formaPrincipal = &menu;
+    menu.Llena_empresas();
+    selSERIE_PV f;
+    f.show();
+    Grid* g = f.correlativos();
+    struct Caso {
+        const char* nombre;
+        int fila;             // the row the user changes
+        QString otro;         // what another user or the till does meanwhile
+        QString quedan;       // the ranges afterwards
+    };
+    const QList<Caso> casos{
+        {"borrado y renumerado", 2, QStringLiteral("CALL pv_elimina_correlativo('E01', 'S01', 'N', 2)"),
+         QStringLiteral("1:1-100--5-AUT-1 del: 01/02/2024-P,2:201-300--5-AUT-3 del: 01/02/2024-P")},
+        {"cerrado", 1, QStringLiteral("UPDATE PV_SERIE_CORRELATIVO SET ESTADO_CORRELATIVO = 'C' WHERE SECUENCIA = 1"),
+         QStringLiteral("1:1-100--5-AUT-1 del: 01/02/2024-C,2:201-300--5-AUT-3 del: 01/02/2024-P")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f.Opciones_click(QStringLiteral("Consultar"));
+        f.Opciones_click(QStringLiteral("Modificar"));
+        ASSERT_EQ(f.texto(QStringLiteral("CODIGO_SERIE")), QStringLiteral("N"));
+        g->ponTexto(4, c.fila, QStringLiteral("9"));
+        Datos(c.otro);
+        guion().limpia();
+        f.Aceptar();
+        EXPECT_EQ(guion().textos(TipoMensaje::Error),
+                  QStringList{QStringLiteral("La secuencia %1 de la serie N cambió mientras se editaba, vuelva a leerla.").arg(c.fila)});
+        EXPECT_EQ(Rangos(), c.quedan);
+    }
+}

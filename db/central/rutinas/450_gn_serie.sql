@@ -48,13 +48,28 @@ CREATE OR REPLACE TRIGGER TR_GN_SERIE_CORRELATIVO_AUTORIZACION
     BEFORE INSERT OR UPDATE OF NUMERO_AUTORIZACION ON GN_SERIE_CORRELATIVO
     FOR EACH ROW EXECUTE FUNCTION gn_serie_correlativo_autorizacion();
 
+-- The ranges of one series are written one transaction at a time: every writer takes this lock
+-- (held to the end of its transaction) before it reads what it checks, so two saves of one series
+-- never both pass their checks on what the other has not committed yet.
+CREATE OR REPLACE FUNCTION gn_bloquea_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
+    RETURNS void
+    LANGUAGE sql VOLATILE
+    RETURN pg_advisory_xact_lock(hashtext('GN_SERIE_CORRELATIVO'),
+                                 hashtext(concat_ws('/', rtrim(gn_bloquea_serie.codigo_empresa),
+                                                    rtrim(gn_bloquea_serie.codigo_sucursal),
+                                                    rtrim(gn_bloquea_serie.codigo_serie))));
+COMMENT ON FUNCTION gn_bloquea_serie(bpchar, bpchar, bpchar) IS
+    'Takes the lock of a series'' ranges until the end of the transaction';
+
 -- At commit: a range may not share a number with another range of its series. Checked at the end,
--- so ranges exchanged within one save are no overlap.
+-- so ranges exchanged within one save are no overlap, and under the series' lock, so that a
+-- save committing meanwhile is seen.
 CREATE OR REPLACE FUNCTION gn_serie_correlativo_traslape() RETURNS trigger
     LANGUAGE plpgsql AS $$
 DECLARE
     otra integer;
 BEGIN
+    PERFORM gn_bloquea_serie(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_SERIE);
     SELECT C.SECUENCIA INTO otra
       FROM GN_SERIE_CORRELATIVO C
      WHERE C.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND C.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
@@ -78,11 +93,17 @@ CREATE CONSTRAINT TRIGGER TR_GN_SERIE_CORRELATIVO_TRASLAPE
     DEFERRABLE INITIALLY DEFERRED
     FOR EACH ROW EXECUTE FUNCTION gn_serie_correlativo_traslape();
 
--- The range save: stores the range under its key whether or not it exists. A range that exists is
--- written only in the state the caller read it in ('P' pending, 'A' active); an active range takes
--- only the last number used, the alert and the authorisation. The last number used is written only
--- when the caller changed it (numero_act_cambiado = 1), and only while the range still holds the
--- number the caller read (numero_act_leido): numbers handed out meanwhile are never set back.
+-- The range save: stores the range under its key whether or not it exists, under the series'
+-- lock. A caller that says what it read (fila_leida 0: no range at this sequence; 1: the range
+-- that began at numero_ini_leido with the authorisation autorizacion_leida) is refused when the
+-- range there is another one now, as after a deletion that renumbered the later ones; callers
+-- that say nothing are taken by the key alone. A range that exists is written only in the state
+-- the caller read it in ('P' pending, 'A' active); an active range takes only the last number
+-- used, the alert and the authorisation. The last number used is written only when the caller
+-- changed it (numero_act_cambiado = 1), and only while the range still holds the number the
+-- caller read (numero_act_leido): numbers handed out meanwhile are never set back.
+DROP PROCEDURE IF EXISTS abc_gn_serie_correlativo(integer, bpchar, bpchar, bpchar, integer, bigint, bigint, bigint, bigint,
+                                                  varchar, bpchar, bigint, integer);
 CREATE OR REPLACE PROCEDURE abc_gn_serie_correlativo(
         modo_abc            integer,
         codigo_empresa      bpchar,
@@ -96,28 +117,45 @@ CREATE OR REPLACE PROCEDURE abc_gn_serie_correlativo(
         numero_autorizacion varchar DEFAULT NULL,
         estado_correlativo  bpchar  DEFAULT 'P',
         numero_act_leido    bigint  DEFAULT NULL,
-        numero_act_cambiado integer DEFAULT 1)
+        numero_act_cambiado integer DEFAULT 1,
+        fila_leida          integer DEFAULT NULL,
+        numero_ini_leido    bigint  DEFAULT NULL,
+        autorizacion_leida  varchar DEFAULT NULL)
     LANGUAGE plpgsql AS $$
 DECLARE
-    estado       char(1);
-    actual       bigint;
+    guardado     GN_SERIE_CORRELATIVO%ROWTYPE;
+    existe       boolean;
     escribe_act  boolean := abc_gn_serie_correlativo.numero_act_cambiado = 1;
     movido       text := format('El correlativo de la secuencia %s cambió mientras se editaba la serie, vuelva a leerla.',
                                 abc_gn_serie_correlativo.secuencia);
+    cambiada     text := format('La secuencia %s de la serie %s cambió mientras se editaba, vuelva a leerla.',
+                                abc_gn_serie_correlativo.secuencia, rtrim(abc_gn_serie_correlativo.codigo_serie));
 BEGIN
     IF abc_gn_serie_correlativo.modo_abc NOT IN (1, 3) THEN
         RAISE EXCEPTION 'Modo de mantenimiento no válido: %', abc_gn_serie_correlativo.modo_abc USING ERRCODE = 'P0001';
     END IF;
-    SELECT C.ESTADO_CORRELATIVO, C.NUMERO_ACT INTO estado, actual
+    PERFORM gn_bloquea_serie(abc_gn_serie_correlativo.codigo_empresa, abc_gn_serie_correlativo.codigo_sucursal,
+                             abc_gn_serie_correlativo.codigo_serie);
+    SELECT * INTO guardado
       FROM GN_SERIE_CORRELATIVO C
      WHERE C.CODIGO_EMPRESA = abc_gn_serie_correlativo.codigo_empresa
        AND C.CODIGO_SUCURSAL = abc_gn_serie_correlativo.codigo_sucursal
        AND C.CODIGO_SERIE = abc_gn_serie_correlativo.codigo_serie
        AND C.SECUENCIA = abc_gn_serie_correlativo.secuencia
        FOR UPDATE;
-    IF NOT FOUND THEN
+    existe := FOUND;
+    IF (abc_gn_serie_correlativo.fila_leida = 0 AND existe)
+       OR (abc_gn_serie_correlativo.fila_leida = 1
+           AND (NOT existe
+                OR guardado.NUMERO_INI IS DISTINCT FROM abc_gn_serie_correlativo.numero_ini_leido
+                OR btrim(gn_numero_autorizacion(guardado.NUMERO_AUTORIZACION))
+                   IS DISTINCT FROM btrim(abc_gn_serie_correlativo.autorizacion_leida)
+                OR guardado.ESTADO_CORRELATIVO <> abc_gn_serie_correlativo.estado_correlativo)) THEN
+        RAISE EXCEPTION '%', cambiada USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT existe THEN
         IF abc_gn_serie_correlativo.estado_correlativo <> 'P' THEN
-            RAISE EXCEPTION '%', movido USING ERRCODE = 'P0001';
+            RAISE EXCEPTION '%', cambiada USING ERRCODE = 'P0001';
         END IF;
         INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,
                                           NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,
@@ -129,13 +167,15 @@ BEGIN
                 abc_gn_serie_correlativo.numero_autorizacion, 'P');
         RETURN;
     END IF;
-    IF estado <> abc_gn_serie_correlativo.estado_correlativo
-       OR (escribe_act AND actual IS DISTINCT FROM abc_gn_serie_correlativo.numero_act_leido) THEN
+    IF guardado.ESTADO_CORRELATIVO <> abc_gn_serie_correlativo.estado_correlativo THEN
+        RAISE EXCEPTION '%', cambiada USING ERRCODE = 'P0001';
+    END IF;
+    IF escribe_act AND guardado.NUMERO_ACT IS DISTINCT FROM abc_gn_serie_correlativo.numero_act_leido THEN
         RAISE EXCEPTION '%', movido USING ERRCODE = 'P0001';
     END IF;
     UPDATE GN_SERIE_CORRELATIVO C
-       SET NUMERO_INI = CASE WHEN estado = 'P' THEN abc_gn_serie_correlativo.numero_ini ELSE C.NUMERO_INI END,
-           NUMERO_FIN = CASE WHEN estado = 'P' THEN abc_gn_serie_correlativo.numero_fin ELSE C.NUMERO_FIN END,
+       SET NUMERO_INI = CASE WHEN guardado.ESTADO_CORRELATIVO = 'P' THEN abc_gn_serie_correlativo.numero_ini ELSE C.NUMERO_INI END,
+           NUMERO_FIN = CASE WHEN guardado.ESTADO_CORRELATIVO = 'P' THEN abc_gn_serie_correlativo.numero_fin ELSE C.NUMERO_FIN END,
            NUMERO_ACT = CASE WHEN escribe_act THEN abc_gn_serie_correlativo.numero_act ELSE C.NUMERO_ACT END,
            AVISO_CANT_FALTA = coalesce(abc_gn_serie_correlativo.aviso_cant_falta, 0),
            NUMERO_AUTORIZACION = abc_gn_serie_correlativo.numero_autorizacion
@@ -146,14 +186,16 @@ BEGIN
 END
 $$;
 COMMENT ON PROCEDURE abc_gn_serie_correlativo IS
-    'Stores an authorised range under its key; a changed last number only while the range still holds the number read';
+    'Stores an authorised range under its key and the series'' lock; refuses a range that is no longer the one read';
 
 -- Deletes one range and moves every later range of its series down by one, in one statement's
--- transaction: either both happen or neither.
+-- transaction and under the series' lock: either both happen or neither.
 CREATE OR REPLACE PROCEDURE gn_elimina_serie_correlativo(
         codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar, secuencia integer)
     LANGUAGE plpgsql AS $$
 BEGIN
+    PERFORM gn_bloquea_serie(gn_elimina_serie_correlativo.codigo_empresa, gn_elimina_serie_correlativo.codigo_sucursal,
+                             gn_elimina_serie_correlativo.codigo_serie);
     DELETE FROM GN_SERIE_CORRELATIVO C
      WHERE C.CODIGO_EMPRESA = gn_elimina_serie_correlativo.codigo_empresa
        AND C.CODIGO_SUCURSAL = gn_elimina_serie_correlativo.codigo_sucursal

@@ -127,8 +127,8 @@ SELECT pg_temp.comprueba(pg_temp.grupos('qev_lg_nuevo') = 'qev_pv_usuarios', 'a 
 SELECT qev_crea_login('qev_lg_nuevo', pg_temp.verificador('F'));
 RESET SESSION AUTHORIZATION;
 SELECT pg_temp.comprueba(pg_temp.grupos('qev_lg_nuevo') = 'qev_pv_usuarios,qev_usuarios'
-                         AND a.rolpassword = pg_temp.verificador('F'),
-                         'a till user joins this database''s users with the new password')
+                         AND a.rolpassword = pg_temp.verificador('D'),
+                         'a till user joins this database''s users and keeps its password')
   FROM pg_authid a WHERE a.rolname = 'qev_lg_nuevo';
 REVOKE qev_pv_usuarios FROM qev_lg_nuevo;
 SET SESSION AUTHORIZATION qev_lg_adm;

@@ -118,6 +118,40 @@ CALL gn_elimina_serie_correlativo(codigo_empresa => 'PRU', codigo_sucursal => 'S
 SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || NUMERO_INI, ',' ORDER BY SECUENCIA) = '1:1,2:201',
                          'the later range moves down')
   FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'PRU';
+
+-- A save that says what it read at its sequence is refused when another range is there now (the
+-- deleted range 2 read before the renumbering, range 3 that moved away, a new range where one
+-- appeared); the range read itself, and a caller that says nothing, are written.
+DO $$
+DECLARE
+    c record;
+    error text;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES (1, 'the deleted range read before', 2, '1, 101, ''AUT-2''', 101,
+                                    'P0001 La secuencia 2 de la serie A cambió mientras se editaba, vuelva a leerla.'),
+                                   (2, 'a range that moved away', 3, '1, 201, ''AUT-3''', 301,
+                                    'P0001 La secuencia 3 de la serie A cambió mientras se editaba, vuelva a leerla.'),
+                                   (3, 'a new range where one appeared', 2, '0, NULL, NULL', 301,
+                                    'P0001 La secuencia 2 de la serie A cambió mientras se editaba, vuelva a leerla.'),
+                                   (4, 'the range read', 2, '1, 201, '' AUT-3 ''', 201, 'ok'),
+                                   (5, 'a caller that says nothing', 2, 'NULL, NULL, NULL', 201, 'ok'))
+                          AS t(n, caso, secuencia, leida, ini, error) ORDER BY n
+    LOOP
+        error := pg_temp.error_de(format(
+            $f$CALL abc_gn_serie_correlativo(modo_abc => 3, codigo_empresa => 'PRU', codigo_sucursal => 'S1',
+                  codigo_serie => 'A', secuencia => %s, numero_ini => %s, numero_fin => %s,
+                  numero_autorizacion => 'AUT-%s del: 01/02/2026', estado_correlativo => 'P', numero_act_cambiado => 0,
+                  fila_leida => %s, numero_ini_leido => %s, autorizacion_leida => %s)$f$,
+            c.secuencia, c.ini, c.ini + 99, CASE WHEN c.error = 'ok' THEN '3' ELSE '9' || c.n END,
+            split_part(c.leida, ', ', 1), split_part(c.leida, ', ', 2), split_part(c.leida, ', ', 3)));
+        PERFORM pg_temp.comprueba(error = c.error, format('stale range: %s (%s)', c.caso, error));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || NUMERO_INI || '-' || NUMERO_FIN || '/' || NUMERO_AUTORIZACION, ','
+                                    ORDER BY SECUENCIA) = '1:1-90/AUT-1 del: 02/02/2026,2:201-300/AUT-3 del: 01/02/2026',
+                         'stale saves leave every range as it was')
+  FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'PRU';
 RESET SESSION AUTHORIZATION;
 
 -- The ranges go with their series, and a branch delete still takes its series.

@@ -72,3 +72,45 @@ BEGIN
     END;
 END
 $$;
+
+-- A closed range stays closed with its numbers, whoever writes it; a save that says what it read
+-- at its sequence is refused when the range there is not that one any more (another state, a
+-- deletion that renumbered the later ranges, a range where none was read).
+UPDATE PV_SERIE_CORRELATIVO SET ESTADO_CORRELATIVO = 'C', NUMERO_ACT = 500 WHERE CODIGO_SERIE = 'B' AND SECUENCIA = 1;
+CALL abc_pv_serie_correlativo(modo_abc => 3, codigo_empresa => 'E01', codigo_sucursal => 'S01', codigo_serie => 'B',
+                              secuencia => 1, numero_ini => 1, numero_fin => 400,
+                              numero_autorizacion => 'T-1 del: 01/02/2024', cambia_numero_act => 0);
+DO $$
+DECLARE
+    c record;
+    error text;
+BEGIN
+    IF (SELECT ESTADO_CORRELATIVO || NUMERO_INI || '-' || NUMERO_FIN FROM PV_SERIE_CORRELATIVO
+         WHERE CODIGO_SERIE = 'B' AND SECUENCIA = 1) IS DISTINCT FROM 'C1-500' THEN
+        RAISE EXCEPTION 'Falló la comprobación: a closed range written by the key alone stays closed';
+    END IF;
+    FOR c IN SELECT * FROM (VALUES (1, 'a closed range read as pending', 'P', 1, 1, 'T-1'),
+                                   (2, 'a new range where one is', 'P', 2, 0, NULL),
+                                   (3, 'the range read before the deletion', 'P', 1, 1, 'T-1'))
+                          AS t(n, caso, estado, secuencia, leida, autorizacion) ORDER BY n
+    LOOP
+        IF c.n = 3 THEN
+            CALL pv_elimina_correlativo('E01', 'S01', 'B', 1);
+        END IF;
+        error := pg_temp.error_de(format(
+            $f$CALL abc_pv_serie_correlativo(modo_abc => 3, codigo_empresa => 'E01', codigo_sucursal => 'S01',
+                  codigo_serie => 'B', secuencia => %s, numero_ini => 1, numero_fin => 400,
+                  numero_autorizacion => 'T-9 del: 01/02/2024', estado_correlativo => %L, cambia_numero_act => 0,
+                  fila_leida => %s, numero_ini_leido => %s, autorizacion_leida => %L)$f$,
+            c.secuencia, c.estado, c.leida, CASE WHEN c.leida = 1 THEN '1' ELSE 'NULL' END, c.autorizacion));
+        IF error IS DISTINCT FROM format('P0001 La secuencia %s de la serie B cambió mientras se editaba, vuelva a leerla.',
+                                         c.secuencia) THEN
+            RAISE EXCEPTION 'Falló la comprobación: stale range: % (%)', c.caso, error;
+        END IF;
+    END LOOP;
+    IF (SELECT string_agg(SECUENCIA || ':' || NUMERO_INI || '-' || NUMERO_FIN || ESTADO_CORRELATIVO, ',' ORDER BY SECUENCIA)
+          FROM PV_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'B') IS DISTINCT FROM '1:501-900P' THEN
+        RAISE EXCEPTION 'Falló la comprobación: stale saves leave the ranges as they were';
+    END IF;
+END
+$$;

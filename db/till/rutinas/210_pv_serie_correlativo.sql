@@ -10,11 +10,32 @@ CREATE OR REPLACE FUNCTION pv_autorizacion(numero_autorizacion text) RETURNS tex
 
 COMMENT ON FUNCTION pv_autorizacion(text) IS 'The authorisation of a range: the text before its first " del", or the whole text';
 
--- Records one range, new or stored, in modes 1 and 3 alike. A stored active range keeps its
--- numbers and state: only its last used number, alert count and authorisation change. The last
--- used number of a stored range is written only when cambia_numero_act is 1, and only while the
--- range still holds numero_act_leido, the number the form read. Every range is checked against
--- its own numbers, the other ranges of its series and every authorisation of the table.
+-- The ranges of one series are written one transaction at a time: every writer takes this lock
+-- (held to the end of its transaction) before it reads what it checks, so two saves of one series
+-- never both pass their checks on what the other has not committed yet.
+CREATE OR REPLACE FUNCTION pv_bloquea_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
+    RETURNS void
+    LANGUAGE sql VOLATILE
+    RETURN pg_advisory_xact_lock(hashtext('PV_SERIE_CORRELATIVO'),
+                                 hashtext(concat_ws('/', rtrim(pv_bloquea_serie.codigo_empresa),
+                                                    rtrim(pv_bloquea_serie.codigo_sucursal),
+                                                    rtrim(pv_bloquea_serie.codigo_serie))));
+
+COMMENT ON FUNCTION pv_bloquea_serie(bpchar, bpchar, bpchar) IS
+    'Takes the lock of a till series'' ranges until the end of the transaction';
+
+-- Records one range, new or stored, in modes 1 and 3 alike, under the series' lock. A caller that
+-- says what it read (fila_leida 0: no range at this sequence; 1: the range in the state
+-- estado_correlativo that began at numero_ini_leido with the authorisation autorizacion_leida) is
+-- refused when the range there is another one now, as after a deletion that renumbered the later
+-- ones; callers that say nothing are taken by the key alone. A stored active or closed range
+-- keeps its numbers and state: only its last used number, alert count and authorisation change.
+-- The last used number of a stored range is written only when cambia_numero_act is 1, and only
+-- while the range still holds numero_act_leido, the number the form read. Every range is checked
+-- against its own numbers, the other ranges of its series and, under one lock for the whole
+-- table, every authorisation.
+DROP PROCEDURE IF EXISTS abc_pv_serie_correlativo(integer, bpchar, bpchar, bpchar, integer, integer, integer, integer,
+                                                  integer, text, bpchar, integer, integer);
 CREATE OR REPLACE PROCEDURE abc_pv_serie_correlativo(
     modo_abc            integer,
     codigo_empresa      bpchar,
@@ -28,11 +49,15 @@ CREATE OR REPLACE PROCEDURE abc_pv_serie_correlativo(
     numero_autorizacion text DEFAULT NULL,
     estado_correlativo  bpchar DEFAULT 'P',
     cambia_numero_act   integer DEFAULT 1,
-    numero_act_leido    integer DEFAULT NULL)
+    numero_act_leido    integer DEFAULT NULL,
+    fila_leida          integer DEFAULT NULL,
+    numero_ini_leido    integer DEFAULT NULL,
+    autorizacion_leida  text DEFAULT NULL)
     LANGUAGE plpgsql
 AS $procedimiento$
 DECLARE
     guardado  PV_SERIE_CORRELATIVO%ROWTYPE;
+    existe    boolean;
     ini       integer;
     fin       integer;
     actual    integer;
@@ -43,6 +68,8 @@ BEGIN
     IF abc_pv_serie_correlativo.modo_abc NOT IN (1, 3) THEN
         RAISE EXCEPTION 'Modo de mantenimiento no válido: %', abc_pv_serie_correlativo.modo_abc;
     END IF;
+    PERFORM pv_bloquea_serie(abc_pv_serie_correlativo.codigo_empresa, abc_pv_serie_correlativo.codigo_sucursal,
+                             abc_pv_serie_correlativo.codigo_serie);
     SELECT * INTO guardado
       FROM PV_SERIE_CORRELATIVO c
      WHERE c.CODIGO_EMPRESA = abc_pv_serie_correlativo.codigo_empresa
@@ -50,17 +77,28 @@ BEGIN
        AND c.CODIGO_SERIE = abc_pv_serie_correlativo.codigo_serie
        AND c.SECUENCIA = abc_pv_serie_correlativo.secuencia
        FOR UPDATE;
-    IF FOUND AND guardado.ESTADO_CORRELATIVO = 'A' THEN
+    existe := FOUND;
+    IF (abc_pv_serie_correlativo.fila_leida = 0 AND existe)
+       OR (abc_pv_serie_correlativo.fila_leida = 1
+           AND (NOT existe
+                OR guardado.NUMERO_INI IS DISTINCT FROM abc_pv_serie_correlativo.numero_ini_leido
+                OR btrim(pv_autorizacion(guardado.NUMERO_AUTORIZACION))
+                   IS DISTINCT FROM btrim(abc_pv_serie_correlativo.autorizacion_leida)
+                OR guardado.ESTADO_CORRELATIVO <> coalesce(abc_pv_serie_correlativo.estado_correlativo, 'P'))) THEN
+        RAISE EXCEPTION 'La secuencia % de la serie % cambió mientras se editaba, vuelva a leerla.',
+            abc_pv_serie_correlativo.secuencia, rtrim(abc_pv_serie_correlativo.codigo_serie);
+    END IF;
+    IF existe AND guardado.ESTADO_CORRELATIVO IN ('A', 'C') THEN
         ini := guardado.NUMERO_INI;
         fin := guardado.NUMERO_FIN;
-        estado := 'A';
+        estado := guardado.ESTADO_CORRELATIVO;
     ELSE
         ini := abc_pv_serie_correlativo.numero_ini;
         fin := abc_pv_serie_correlativo.numero_fin;
         estado := coalesce(abc_pv_serie_correlativo.estado_correlativo, 'P');
     END IF;
     actual := abc_pv_serie_correlativo.numero_act;
-    IF guardado.SECUENCIA IS NOT NULL THEN
+    IF existe THEN
         IF abc_pv_serie_correlativo.cambia_numero_act = 1 THEN
             IF guardado.NUMERO_ACT IS DISTINCT FROM abc_pv_serie_correlativo.numero_act_leido THEN
                 RAISE EXCEPTION 'El correlativo de la secuencia % cambió mientras se editaba la serie, vuelva a leerla.',
@@ -94,6 +132,9 @@ BEGIN
     IF autoriza IS NULL OR autoriza = '' THEN
         RAISE EXCEPTION 'La secuencia %: ingrese la autorización.', abc_pv_serie_correlativo.secuencia;
     END IF;
+    -- Writers of authorisations take one lock in turn (after their series'), so two sessions
+    -- saving the same number at once get this message rather than a bare duplicate key.
+    PERFORM pg_advisory_xact_lock(hashtext('PV_SERIE_CORRELATIVO.NUMERO_AUTORIZACION'));
     IF EXISTS (SELECT
                  FROM PV_SERIE_CORRELATIVO c
                 WHERE pv_autorizacion(c.NUMERO_AUTORIZACION) = autoriza
@@ -105,7 +146,7 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que la autorización: %, está regitrada en otra secuencia de correlativos. NO ES POSIBLE REGISTRAR LA INFORMACION.',
             autoriza;
     END IF;
-    IF guardado.SECUENCIA IS NOT NULL THEN
+    IF existe THEN
         UPDATE PV_SERIE_CORRELATIVO c
            SET NUMERO_INI = ini,
                NUMERO_FIN = fin,
@@ -130,16 +171,18 @@ END
 $procedimiento$;
 
 COMMENT ON PROCEDURE abc_pv_serie_correlativo(integer, bpchar, bpchar, bpchar, integer, integer, integer, integer,
-                                              integer, text, bpchar, integer, integer) IS
-    'Records a range of a till series, new or stored, with its checks and the guard of its last used number';
+                                              integer, text, bpchar, integer, integer, integer, integer, text) IS
+    'Records a range of a till series under the series'' lock; refuses a range that is no longer the one read';
 
 -- Deletes one range and renumbers the later ones of its series, so that no gap remains; one
--- statement each, in the caller's transaction (or the call's own).
+-- statement each, under the series' lock, in the caller's transaction (or the call's own).
 CREATE OR REPLACE PROCEDURE pv_elimina_correlativo(codigo_empresa bpchar, codigo_sucursal bpchar,
                                                    codigo_serie bpchar, secuencia integer)
     LANGUAGE plpgsql
 AS $procedimiento$
 BEGIN
+    PERFORM pv_bloquea_serie(pv_elimina_correlativo.codigo_empresa, pv_elimina_correlativo.codigo_sucursal,
+                             pv_elimina_correlativo.codigo_serie);
     DELETE FROM PV_SERIE_CORRELATIVO c
      WHERE c.CODIGO_EMPRESA = pv_elimina_correlativo.codigo_empresa
        AND c.CODIGO_SUCURSAL = pv_elimina_correlativo.codigo_sucursal

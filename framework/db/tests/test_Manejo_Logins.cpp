@@ -273,10 +273,13 @@ TEST_F(ManejoLogins, UnUsuarioDeAmbasBasesSaleSoloDeEsta)
     ASSERT_TRUE(Elimina_login(login));
     EXPECT_EQ(grupos(login), QStringLiteral("qev_pv_usuarios"));
     EXPECT_EQ(Existe_login(login), std::optional<bool>(false));
-    // Made again here: the one login joins this database with the new password.
+    // Made again here: the one login joins this database and keeps the password the till uses.
+    guion().limpia();
     ASSERT_TRUE(Crea_login(login, QStringLiteral("otra")));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("El usuario %1 ya existe; conserva su contraseña actual.").arg(login)});
     EXPECT_EQ(grupos(login), QStringLiteral("qev_pv_usuarios,qev_usuarios"));
-    EXPECT_TRUE(conecta(login, QStringLiteral("otra")));
+    EXPECT_FALSE(conecta(login, QStringLiteral("otra")));
+    EXPECT_TRUE(conecta(login, QStringLiteral("clave")));
 }
 
 TEST_F(ManejoLogins, SoloVerificadoresBienFormados)

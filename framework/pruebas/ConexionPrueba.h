@@ -1,21 +1,26 @@
 #pragma once
-// A libpq connection of its own to the test program's central database, as the server's
-// superuser, for the tests that run documents from several connections at once.
+// A libpq connection of its own to one of the test program's databases (the central one unless
+// named), as the server's superuser, for the tests that run statements from several connections
+// at once.
 #include <QByteArray>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
 
+#include <array>
+#include <latch>
 #include <string>
+#include <thread>
 
 #include "BaseDatosPrueba.h"
 
 class Conexion {
 public:
-    Conexion()
+    explicit Conexion(const QString& baseDatos = QString())
     {
         const QByteArray h = BaseDatosPrueba::instancia().host().toUtf8();
-        const QByteArray b = BaseDatosPrueba::instancia().central().toUtf8();
+        const QByteArray b = (baseDatos.isEmpty() ? BaseDatosPrueba::instancia().central() : baseDatos).toUtf8();
         const QByteArray u = qgetenv("QEV_TEST_SUPERUSER");
         const char* claves[] = {"host", "dbname", "user", nullptr};
         const char* valores[] = {h.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), nullptr};
@@ -75,4 +80,24 @@ inline void Espera_bloqueo(Conexion& vigia, int pid, const std::string& enviada)
     do
         ASSERT_TRUE(vigia.ejecuta(consulta)) << vigia.error;
     while (vigia.valor != "1");
+}
+
+// Runs one statement on each connection, each in a transaction of its own, the two started
+// together in threads of their own; what each reported (empty when it committed).
+inline std::array<std::string, 2> Dos_a_la_vez(Conexion& a, Conexion& b, const std::string& sqlA, const std::string& sqlB)
+{
+    std::array<std::string, 2> errores;
+    std::latch salida(2);
+    const auto corre = [&salida, &errores](Conexion& c, const std::string& sql, int i) {
+        salida.arrive_and_wait();
+        if (!c.ejecuta("BEGIN") || !c.ejecuta(sql) || !c.ejecuta("COMMIT")) {
+            errores[i] = c.error.empty() ? std::string("(sin mensaje)") : c.error;
+            c.ejecuta("ROLLBACK");
+        }
+    };
+    std::thread hiloA(corre, std::ref(a), std::cref(sqlA), 0);
+    std::thread hiloB(corre, std::ref(b), std::cref(sqlB), 1);
+    hiloA.join();
+    hiloB.join();
+    return errores;
 }
