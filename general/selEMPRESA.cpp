@@ -175,13 +175,12 @@ bool selEMPRESA::Guarda_propios()
     // Eliminar the logo goes with the company's row.
     if (sesion().modoActual == MODO_ELIMINAR || !pendiente_)
         return true;
-    bool archivoIlegible = false;
+    QString archivoIlegible;
     if (Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), Codigo()), elegido_,
                       QStringLiteral("1,"), {{1, Codigo()}}, &archivoIlegible))
         return true;
-    if (archivoIlegible)
-        Mensaje_error(QStringLiteral("No se pudo leer el archivo del logotipo: ") + elegido_
-                      + QStringLiteral(", la empresa no fue grabada."));
+    if (!archivoIlegible.isEmpty())
+        Mensaje_error(archivoIlegible + QStringLiteral(", la empresa no fue grabada."));
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "Interaccion.h"
 #include "Interaccion_personal.h"
 #include "Manejo_Reportes.h"
+#include "Configuracion_ini.h"
 #include "LOGIN.h"
 #include "Pila_valores.h"
 #include "Reporta_errores.h"
@@ -37,6 +38,12 @@ void Toma_login_externo(int argc, char** argv)
 bool Conecta_usuario()
 {
     for (;;) {
+        // QEV.ini is read at every showing of the dialog; one that cannot be read has been told,
+        // naming the file, and the program stops there rather than try a data source it lacks.
+        if (!Lee_INI()) {
+            Termina_sistema();
+            return false;
+        }
         LOGIN dialogo(sesion().formaPrincipal);
         // A command-line login accepts at once; when it cannot (no user name) the dialog waits.
         if (dialogo.esAutomatico())

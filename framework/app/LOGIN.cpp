@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "Catalogo_iconos.h"
-#include "Configuracion_ini.h"
 #include "Configuracion_usuario.h"
 #include "EtiquetaBoton.h"
 #include "Pila_valores.h"
@@ -68,8 +67,7 @@ LOGIN::LOGIN(QWidget* padre)
     principal->addLayout(derecha);
     setFixedSize(sizeHint().expandedTo(QSize(380, 130)));
 
-    // Load.
-    Lee_INI();
+    // Load (QEV.ini was read by the login loop before the dialog was made).
     txtUSER->setText(Lee_config(QStringLiteral("Login"), QStringLiteral("Usr"), QString()).toString());
     Sesion& s = sesion();
     if (!s.lineaComandosLeida) {

@@ -112,15 +112,15 @@ bool Lee_INI()
         if (valores.pos.trimmed().isEmpty())
             valores.pos = QStringLiteral("QEV_PV");
         QSaveFile nuevo(ruta);
-        if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(Texto_INI(valores)) < 0 || !nuevo.commit()) {
+        if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(Texto_INI(valores)) < 0 || !nuevo.commit())
             Mensaje_error(QStringLiteral("No se puede escribir el archivo de configuración: ") + ruta
                           + QStringLiteral(", la carpeta del programa debe permitir escritura."));
-            ok = false;
-        }
     }
+    if (!ok)
+        return false;
     s.dsn = valores.sql;
     s.rutaReportes = valores.crd;
     s.dsnPuntoVenta = valores.pos;
     Asigna_DSN();
-    return ok;
+    return true;
 }

@@ -7,8 +7,10 @@ struct ValoresINI {
 };
 
 // Reads QEV.ini (or creates it with defaults) into the session: data source name, reports folder
-// and the till's data source name; then applies Asigna_DSN. False only when the file was missing
-// and could not be written (the user was told).
+// and the till's data source name; then applies Asigna_DSN. False when the file is there but cannot
+// be read or is no configuration file: the user was told once, naming the file, and nothing of it
+// was taken (the login stops there). A missing file that cannot be written is told too, and the
+// defaults are used.
 bool Lee_INI();
 void Asigna_DSN();
 // Parses the text of a QEV.ini; values missing from it keep those of *valores.

@@ -23,6 +23,7 @@ void Sesion::reinicia()
     nivelTransaccion = 0;
     bufferInvalido = false;
     errores.clear();
+    catalogo = CatalogoBD();
     usuario.clear();
     contrasena.fill(QLatin1Char(' '));
     contrasena.clear();

@@ -3,6 +3,7 @@
 // current maintenance mode, the dialog parameter stack, the report parameter list and the main form.
 // Tests reset it between cases.
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,32 @@ struct ErrorBD {
     QString tabla;
     QString restriccion;
     QString detalle;
+    QString columna;
+    QString esquema;
+    QString tipoDato;
+    // The statement the item came from and its bound values: what a refusal that names no field
+    // (a text too long, a number out of range, a bad date, a right missing) is told from.
+    QString sentencia;
+    QList<QVariant> valores;
+};
+
+// What the error reporter knows of the connected database, read once per connection (a refusal
+// arrives inside a failed transaction, where nothing can be read). Names in lower case.
+struct ColumnaBD {
+    QString tipo;        // the type's name in the catalogue: "varchar", "bpchar", "int4", "numeric", "date", ...
+    int largo = -1;      // characters of a (var)char
+    int precision = -1;  // digits of a numeric(p, s)
+    int escala = -1;
+};
+struct RestriccionBD {
+    QStringList columnas;  // the columns the check reads
+    QString regla;         // its definition, as the server writes it
+    QString mensaje;       // the business message; empty when the schema gives none
+};
+struct CatalogoBD {
+    QHash<QString, QHash<QString, ColumnaBD>> columnas;  // table -> column
+    QHash<QString, RestriccionBD> restricciones;         // "table.constraint" of every check
+    QHash<QString, QString> tablas;                      // table -> its name in words
 };
 
 // Maintenance modes, as the forms' mode frames name them.
@@ -45,6 +72,7 @@ public:
     int nivelTransaccion = 0;        // open Transaccion levels: 1 the BEGIN, each further one a savepoint
     bool bufferInvalido = false;     // a non-numeric value reached the buffer: the next executor sends nothing
     QList<ErrorBD> errores;          // the connection's error list, filled by the executors and notices
+    CatalogoBD catalogo;             // read at login for the error reporter
     QString usuario;                 // login user (lower case)
     QString contrasena;              // kept in memory only
     QString dsn;                     // connection service (SQL= or POS=)

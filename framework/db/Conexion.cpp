@@ -67,6 +67,52 @@ QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn)
     }
     return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + lineas.join(QLatin1Char(' '));
 }
+// What the error reporter needs of this database, read now because a refusal arrives inside a
+// failed transaction where nothing can be read: the limits of the columns that have one, every
+// check constraint with its message (its rule only when it has none), every table's name in words.
+bool Lee_catalogo()
+{
+    static const QString consulta = QStringLiteral(R"(
+SELECT 'C', lower(r.relname), lower(a.attname), t.typname,
+       CASE WHEN t.typname IN ('varchar', 'bpchar') AND a.atttypmod > 4 THEN (a.atttypmod - 4)::text END,
+       CASE WHEN t.typname = 'numeric' AND a.atttypmod > 4 THEN ((a.atttypmod - 4) >> 16)::text END,
+       CASE WHEN t.typname = 'numeric' AND a.atttypmod > 4 THEN ((a.atttypmod - 4) & 65535)::text END
+  FROM pg_catalog.pg_attribute a
+  JOIN pg_catalog.pg_class r ON r.oid = a.attrelid
+  JOIN pg_catalog.pg_type t ON t.oid = a.atttypid
+ WHERE r.relnamespace = 'public'::regnamespace AND r.relkind IN ('r', 'p', 'v') AND a.attnum > 0
+   AND NOT a.attisdropped
+   AND t.typname IN ('varchar', 'bpchar', 'int2', 'int4', 'int8', 'numeric', 'date', 'timestamp', 'timestamptz')
+UNION ALL
+SELECT 'R', lower(r.relname), lower(c.conname),
+       (SELECT string_agg(lower(a.attname), ',' ORDER BY a.attnum) FROM pg_catalog.pg_attribute a
+         WHERE a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey)),
+       CASE WHEN m.MENSAJE IS NULL THEN pg_catalog.pg_get_constraintdef(c.oid) END, m.MENSAJE, NULL
+  FROM pg_catalog.pg_constraint c
+  JOIN pg_catalog.pg_class r ON r.oid = c.conrelid
+  LEFT JOIN QEV_MENSAJE_RESTRICCION m ON m.TABLA = upper(r.relname) AND m.RESTRICCION = upper(c.conname)
+ WHERE c.contype = 'c' AND c.connamespace = 'public'::regnamespace
+UNION ALL
+SELECT 'T', lower(TABLA), NULL, NOMBRE, NULL, NULL, NULL FROM QEV_NOMBRE_TABLA)");
+    Resultado rs;
+    if (!Consulta_propia(consulta, {}, rs))
+        return false;
+    CatalogoBD catalogo;
+    const auto numero = [&rs](int columna) { return rs.esNulo(columna) ? -1 : rs.texto(columna).toInt(); };
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString clase = rs.texto(1), tabla = rs.texto(2), nombre = rs.texto(3);
+        if (clase == QLatin1String("C"))
+            catalogo.columnas[tabla][nombre] = ColumnaBD{rs.texto(4), numero(5), numero(6), numero(7)};
+        else if (clase == QLatin1String("R"))
+            catalogo.restricciones[tabla + QLatin1Char('.') + nombre] =
+                RestriccionBD{rs.texto(4).split(QLatin1Char(','), Qt::SkipEmptyParts), rs.texto(5), rs.texto(6)};
+        else
+            catalogo.tablas[tabla] = rs.texto(4);
+    }
+    sesion().catalogo = std::move(catalogo);
+    return true;
+}
+
 } // namespace
 
 bool Abre_conexion(const QString& usuario, const QString& contrasena)
@@ -112,6 +158,13 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
     Resultado nombre;
     if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0) {
         // A connection lost here has been through the login loop already, which may have opened another.
+        if (s.conexion != conexion)
+            return s.conexion != nullptr;
+        s.cierraConexion();
+        s.baseDatos.clear();
+        return false;
+    }
+    if (!Lee_catalogo()) {
         if (s.conexion != conexion)
             return s.conexion != nullptr;
         s.cierraConexion();

@@ -103,7 +103,9 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
             sesion().errores.append(ErrorBD{campo(PG_DIAG_SQLSTATE),
                                             QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)).trimmed(),
                                             false, campo(PG_DIAG_TABLE_NAME), campo(PG_DIAG_CONSTRAINT_NAME),
-                                            campo(PG_DIAG_MESSAGE_DETAIL)});
+                                            campo(PG_DIAG_MESSAGE_DETAIL), campo(PG_DIAG_COLUMN_NAME),
+                                            campo(PG_DIAG_SCHEMA_NAME), campo(PG_DIAG_DATATYPE_NAME), texto,
+                                            valores ? *valores : QList<QVariant>()});
             envio.ultimaEtiqueta.clear();
             break;
         }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QVariant>
 
+#include <cerrno>
 #include <functional>
 
 #include <libpq-fe.h>
@@ -10,6 +11,7 @@
 #include "Carga_imagen.h"
 #include "Condicion_SQL.h"
 #include "Literales_SQL.h"
+#include "Lectura_archivo.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Resultado.h"
@@ -45,28 +47,28 @@ QList<qint64> Piezas_imagen(qint64 largo)
 
 namespace {
 bool Guarda(const QString& tabla, const std::function<QString()>& condicion, const QString& archivo,
-            const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo);
+            const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible);
 } // namespace
 
 bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString& archivo,
-                   const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo)
+                   const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible)
 {
-    return Guarda(tabla, [&condicion] { return condicion; }, archivo, columnasLlave, valores, falloArchivo);
+    return Guarda(tabla, [&condicion] { return condicion; }, archivo, columnasLlave, valores, archivoIlegible);
 }
 
 bool Guarda_imagen(const QString& tabla, const Condicion& condicion, const QString& archivo,
-                   const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo)
+                   const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible)
 {
     return Guarda(tabla, [&condicion] { return condicion.vacia() ? QStringLiteral("FALSE") : condicion.texto(); },
-                  archivo, columnasLlave, valores, falloArchivo);
+                  archivo, columnasLlave, valores, archivoIlegible);
 }
 
 namespace {
 bool Guarda(const QString& tabla, const std::function<QString()>& condicion, const QString& archivo,
-            const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo)
+            const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible)
 {
-    if (falloArchivo)
-        *falloArchivo = false;
+    if (archivoIlegible)
+        archivoIlegible->clear();
     QList<int> posiciones;
     if (!columnasLlave.contains(QLatin1Char(',')) || !Posiciones(columnasLlave, posiciones) || !Es_identificador(tabla)) {
         Mensaje_error(QStringLiteral("Se detecto que en la lista de campos no venia comas para separarlos - PROGRAMACION"));
@@ -103,9 +105,10 @@ bool Guarda(const QString& tabla, const std::function<QString()>& condicion, con
     };
 
     QFile lector(archivo);
-    if (!lector.open(QIODevice::ReadOnly)) {
-        if (falloArchivo)
-            *falloArchivo = true;
+    QString ilegible;
+    if (!Abre_lectura(lector, ilegible)) {
+        if (archivoIlegible)
+            *archivoIlegible = ilegible;
         return false;
     }
     const QList<qint64> piezas = Piezas_imagen(lector.size());
@@ -121,11 +124,12 @@ bool Guarda(const QString& tabla, const std::function<QString()>& condicion, con
         }
     };
     auto leePieza = [&](qint64 tamano, QByteArray& bytes) {
+        errno = 0;
         bytes = lector.read(tamano);
         if (bytes.size() == tamano)
             return true;
-        if (falloArchivo)
-            *falloArchivo = true;
+        if (archivoIlegible)
+            *archivoIlegible = Mensaje_archivo_ilegible(archivo, errno != 0 ? errno : EIO);
         return false;
     };
 

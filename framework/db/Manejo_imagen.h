@@ -13,12 +13,14 @@ class Condicion;
 // TIPO_ARCHIVO takes the last three characters of the path in upper case and IMAGEN the file's
 // bytes, appended in pieces of PIEZA_IMAGEN; an empty file leaves IMAGEN Null. Opens no
 // transaction of its own: the delete stays done when a later step fails, unless the caller rolls
-// back. Database errors are shown; a file that cannot be read is not, but sets *falloArchivo.
+// back. Database errors are shown; a file that cannot be read is not, but *archivoIlegible then
+// holds the message that says why ("No se puede leer el archivo <f>: permiso denegado"); it is
+// emptied otherwise.
 bool Guarda_imagen(const QString& tabla, const QString& condicion, const QString& archivo,
-                   const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo = nullptr);
+                   const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible = nullptr);
 // The same with the record's condition as a Condicion, its values bound (an empty one selects nothing).
 bool Guarda_imagen(const QString& tabla, const Condicion& condicion, const QString& archivo,
-                   const QString& columnasLlave, const QMap<int, QString>& valores, bool* falloArchivo = nullptr);
+                   const QString& columnasLlave, const QMap<int, QString>& valores, QString* archivoIlegible = nullptr);
 
 // The sizes of the pieces in which a file of that length is appended.
 QList<qint64> Piezas_imagen(qint64 largo);

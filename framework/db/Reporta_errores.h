@@ -13,7 +13,10 @@ bool Reporta_errores(bool* ultimoEsError = nullptr);
 // hook it replaces.
 std::function<bool()> Define_reconexion(std::function<bool()> reconecta);
 
-// Classification of one item, by SQLSTATE.
+// Classification of one item, by SQLSTATE and constraint, never by the server's text (which is in
+// the server's language): the field, limit or table a message names comes from the error's fields,
+// the statement it came from (ErrorBD::sentencia, ::valores) and the catalogue read at login
+// (Sesion::catalogo). The procedures' own refusals (P0001) are shown as they come.
 enum class ClaseError { Omitir, Aviso, Error, ConexionPerdida };
 struct Clasificacion {
     ClaseError clase;
@@ -22,6 +25,11 @@ struct Clasificacion {
 };
 struct ErrorBD;
 Clasificacion Clasifica_error(const ErrorBD& item);
+
+// A column's name as the messages read it ("fecha vencimiento"), and a table's: its name in words
+// from the schema ("clientes"), else its name without the module's prefix, in words.
+QString Nombre_campo(const QString& columna);
+QString Nombre_tabla(const QString& tabla);
 
 // Messages for a connection that could not be opened (no SQLSTATE): the server answered and
 // refused, or the service could not be used.

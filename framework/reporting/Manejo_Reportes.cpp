@@ -124,7 +124,7 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
         Reporte_datos datos;
         auto documento = std::make_shared<Reporte_documento>();
         if (!definicion.lee(archivo, error)) {
-            error = QStringLiteral("El archivo de reporte no es válido: ") + archivo + QStringLiteral("\n") + error;
+            // The message names the file and says what is wrong with it.
         } else if (!Valores_formulas(definicion, formulas, valores, error)) {
             error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;
         } else if (!parametros.isEmpty() && definicion.procedimiento.isEmpty()

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include "Lectura_archivo.h"
+
 namespace {
 
 bool Es_nombre(const QString& nombre)
@@ -18,6 +20,21 @@ bool Es_si(const QString& texto)
 {
     return texto.compare(QLatin1String("si"), Qt::CaseInsensitive) == 0
         || texto.compare(QLatin1String("sí"), Qt::CaseInsensitive) == 0;
+}
+
+// The reader's own reason in Spanish (Qt words it in English).
+QString Error_xml(const QXmlStreamReader& xml)
+{
+    switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return QStringLiteral("el archivo termina antes de cerrar sus elementos");
+    case QXmlStreamReader::UnexpectedElementError:
+        return QStringLiteral("elemento inesperado");
+    case QXmlStreamReader::CustomError:
+        return xml.errorString();
+    default:
+        return QStringLiteral("el texto no es XML bien formado");
+    }
 }
 
 // Reads one report file, remembering the first error with its line.
@@ -58,7 +75,7 @@ public:
                 return false;
         }
         if (xml_.hasError())
-            return falla(xml_.errorString());
+            return falla(Error_xml(xml_));
         if (!hayDatos)
             return falla(QStringLiteral("falta <datos>"));
         for (const BandaReporte& b : std::as_const(def_.bandas))
@@ -181,7 +198,7 @@ private:
             return falla(QStringLiteral("falta <consulta>"));
         if (!def_.consulta.contains(QLatin1String("{SELECCION}")))
             return falla(QStringLiteral("la consulta no tiene el lugar {SELECCION} de la fórmula de selección"));
-        return !xml_.hasError() || falla(xml_.errorString());
+        return !xml_.hasError() || falla(Error_xml(xml_));
     }
 
     bool formulas()
@@ -326,7 +343,7 @@ private:
         switch (e.tipo) {
         case ElementoReporte::Tipo::Texto:
             e.texto = xml_.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
-            return !xml_.hasError() || falla(xml_.errorString());
+            return !xml_.hasError() || falla(Error_xml(xml_));
         case ElementoReporte::Tipo::Campo: {
             static const QStringList especiales = {QStringLiteral("pagina"), QStringLiteral("paginas"),
                                                    QStringLiteral("pagina-de-paginas"), QStringLiteral("fecha-impresion"),
@@ -406,14 +423,12 @@ bool Reporte_definicion::lee(const QString& ruta, QString& error)
     *this = Reporte_definicion();
     archivo = ruta;
     QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
-        error = f.errorString();
+    if (!Abre_lectura(f, error))
         return false;
-    }
     QXmlStreamReader xml(&f);
     Lector lector(xml, *this);
     if (!lector.lee()) {
-        error = lector.error;
+        error = QStringLiteral("El archivo de reporte no es válido: ") + ruta + QStringLiteral("\n") + lector.error;
         return false;
     }
     return true;

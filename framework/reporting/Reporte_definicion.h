@@ -83,7 +83,9 @@ public:
     QList<GrupoReporte> grupos;  // outermost first
     QList<BandaReporte> bandas;
 
-    // Reads and checks a report file; a clear reason in `error` when refused.
+    // Reads and checks a report file. When refused, `error` is the message to show: "No se puede
+    // leer el archivo <ruta>: <razón>", or "El archivo de reporte no es válido: <ruta>" and, on a
+    // second line, the line and what is wrong with it.
     bool lee(const QString& ruta, QString& error);
 
     const FormulaCampo* formula(const QString& nombre) const;

@@ -554,7 +554,7 @@ TEST_F(CatalogosComerciales, CondicionEnUsoNoSeElimina)
     Elige(forma, QStringLiteral("CON"));
     forma.Opciones_click(QStringLiteral("Eliminar"));
     forma.Aceptar();
-    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en GN_PROVEEDOR")});
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en proveedores")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_CONDICION_PAGO WHERE CODIGO_CONDICION = 'CON'")), QStringLiteral("1"));
     EXPECT_EQ(forma.modo(), MODO_ELIMINAR);
 }

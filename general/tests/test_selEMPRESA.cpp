@@ -120,8 +120,8 @@ TEST_F(FormaEmpresa, LogoIlegibleNoGrabaNadaYArchivoVacioNoGuardaImagen)
     QFile::remove(ruta);
     forma.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
-              QStringList{QStringLiteral("No se pudo leer el archivo del logotipo: ") + ruta
-                          + QStringLiteral(", la empresa no fue grabada.")});
+              QStringList{QStringLiteral("No se puede leer el archivo ") + ruta
+                          + QStringLiteral(": no existe, la empresa no fue grabada.")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_EMPRESA FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'E01'")),
               QStringLiteral("Primera"));
     EXPECT_EQ(Logo("E01"), QStringLiteral("PNG:%1").arg(Png().size()));

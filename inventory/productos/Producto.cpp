@@ -167,13 +167,13 @@ bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
     if (!Ejecuta_todas(Sentencias_proveedores(empresa, codigo, p.proveedores)))
         return falla(Parte_producto::Proveedores);
     if (!p.imagen.isEmpty()) {
-        bool falloArchivo = false;
+        QString archivoIlegible;
         const Condicion condicion = Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), empresa)
                                         .y(Condicion::igual(QStringLiteral("CODIGO_PRODUCTO"), codigo));
         const bool guardada = Guarda_imagen(QStringLiteral("IN_PRODUCTO_IMAGEN"), condicion, p.imagen, QStringLiteral("1,2,"),
-                                            {{1, empresa}, {2, codigo}}, &falloArchivo);
-        if (falloArchivo)
-            Mensaje_error(QStringLiteral("No se puede leer el archivo: ") + p.imagen);
+                                            {{1, empresa}, {2, codigo}}, &archivoIlegible);
+        if (!archivoIlegible.isEmpty())
+            Mensaje_error(archivoIlegible);
         if (!guardada)
             return falla(Parte_producto::Imagen);
     }

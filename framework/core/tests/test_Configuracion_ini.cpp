@@ -84,7 +84,8 @@ TEST_F(ConfiguracionINI, CarpetaSinPermisoDeEscrituraLoDice)
     QDir().mkpath(QString::fromLocal8Bit(anterior) + QStringLiteral("/solo_lectura"));
     QFile::setPermissions(QString::fromLocal8Bit(anterior) + QStringLiteral("/solo_lectura"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     qputenv("QEV_HOME", anterior + "/solo_lectura");
-    EXPECT_FALSE(Lee_INI());
+    // The defaults serve this run.
+    EXPECT_TRUE(Lee_INI());
     qputenv("QEV_HOME", anterior);
     ASSERT_EQ(guion().mostrados.size(), 1);
     EXPECT_TRUE(guion().mostrados[0].texto.startsWith(QStringLiteral("No se puede escribir el archivo de configuración")));
@@ -152,6 +153,21 @@ TEST_F(ConfiguracionINI, RutaArchivo)
     EXPECT_EQ(Ruta_archivo(QString(), true, true), carpeta);
     EXPECT_EQ(QDir::currentPath() + QLatin1Char('/'), carpeta);
     QDir::setCurrent(actual);
+}
+
+// The login reads QEV.ini first: a file it cannot read is told once, naming it, and the program
+// ends there, with no login dialog and no second message about an empty data source.
+TEST_F(ConfiguracionINI, UnArchivoIlegibleDetieneElLogin)
+{
+    escribe("SQL=OTRA\r\nCRD=" + QByteArray(30 << 20, 'x') + "\r\n");
+    sesion().dsn.clear();
+    EXPECT_FALSE(Conecta_usuario());
+    EXPECT_EQ(guion().textos(),
+              QStringList{QStringLiteral("El archivo QEV.ini no es válido, tiene una línea demasiado larga o demasiadas líneas: ")
+                          + ruta()});
+    EXPECT_EQ(guion().dialogosModales, 0);
+    EXPECT_EQ(guion().terminaciones, 1);
+    EXPECT_EQ(sesion().conexion, nullptr);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(ManejoSQL, MensajesDeProcedimientosYDelServidor)
         {"ROLLBACK", true, {}},
         {"CALL prueba_avisa(); CALL prueba_falla()", false,
          {{TipoMensaje::Aviso, "Se generó el documento 15"}, {TipoMensaje::Error, "El saldo no alcanza para el retiro"}}},
-        {"SELECT 2147483647::integer + 1", false, {{TipoMensaje::Error, "El número máximo es 2147483647"}}},
+        {"SELECT 2147483647::integer + 1", false, {{TipoMensaje::Error, "Un número es mayor de lo que admite su campo"}}},
     };
     for (const Caso& c : casos) {
         guion().limpia();
@@ -117,7 +117,7 @@ TEST_F(ManejoSQL, LlaveForaneaConMensajePropio)
         {"INSERT INTO prueba_hija VALUES ('E1', 2, 'P9')", "No existe PADRE: P9"},
         {"INSERT INTO prueba_hija VALUES ('E1', 2, 'A, B')", "No existe PADRE: A, B"},
         {"UPDATE prueba_hija SET padre = 'P7' WHERE codigo = 1", "No existe PADRE: P7"},
-        {"DELETE FROM prueba_padre WHERE codigo = 'P1'", "No se puede eliminar, el registro está en uso en PRUEBA_HIJA"},
+        {"DELETE FROM prueba_padre WHERE codigo = 'P1'", "No se puede eliminar, el registro está en uso en prueba hija"},
     };
     for (const auto& [sql, mensaje] : casos) {
         guion().limpia();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -107,10 +108,16 @@ TEST_F(ManejoImagen, ListaSinComasEsErrorDeProgramacion)
 
 TEST_F(ManejoImagen, ArchivoQueNoSePuedeLeer)
 {
-    bool falloArchivo = false;
-    EXPECT_FALSE(Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), CONDICION, carpeta_.filePath(QStringLiteral("falta.jpg")),
-                               QStringLiteral("1,"), LLAVE, &falloArchivo));
-    EXPECT_TRUE(falloArchivo);
+    // A missing file and a folder in its place: each says why, in Spanish.
+    for (const auto& [nombre, razon] : {std::pair{"falta.jpg", "no existe"}, std::pair{"carpeta.jpg", "es una carpeta"}}) {
+        const QString ruta = carpeta_.filePath(QLatin1String(nombre));
+        QDir().mkdir(carpeta_.filePath(QStringLiteral("carpeta.jpg")));
+        QString archivoIlegible;
+        EXPECT_FALSE(Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), CONDICION, ruta, QStringLiteral("1,"), LLAVE,
+                                   &archivoIlegible));
+        EXPECT_EQ(archivoIlegible, QStringLiteral("No se puede leer el archivo ") + ruta + QStringLiteral(": ")
+                                       + QLatin1String(razon));
+    }
     EXPECT_TRUE(guion().mostrados.isEmpty());
     // Outside a transaction the old picture is gone; in the caller's transaction a rollback keeps it.
     EXPECT_EQ(Fila(), QString());
@@ -127,10 +134,10 @@ TEST_F(ManejoImagen, ArchivoQueNoSePuedeLeer)
 TEST_F(ManejoImagen, LlaveQueLaColumnaRechaza)
 {
     const QString ruta = Archivo(QStringLiteral("logo.bmp"), Bytes(300000));
-    bool falloArchivo = true;
+    QString archivoIlegible = QStringLiteral("de antes");
     EXPECT_FALSE(Guarda_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), CONDICION, ruta, QStringLiteral("1,"),
-                               {{1, QStringLiteral("NOEXISTE")}}, &falloArchivo));
-    EXPECT_FALSE(falloArchivo);
+                               {{1, QStringLiteral("NOEXISTE")}}, &archivoIlegible));
+    EXPECT_TRUE(archivoIlegible.isEmpty());
     EXPECT_EQ(guion().mostrados.size(), 1);
     EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT count(*) FROM GN_EMPRESA_IMAGEN")),
               QStringLiteral("0"));

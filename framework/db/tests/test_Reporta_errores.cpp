@@ -1,7 +1,11 @@
-// The error reporter of a program without a login loop: a lost connection is told and stays closed.
+// The error reporter: a lost connection in a program without a login loop, and the messages of the
+// server's refusals, in Spanish and naming the field whatever language the server speaks.
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include "BaseDatosPrueba.h"
+#include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
@@ -26,6 +30,8 @@ private:
     std::function<bool()> anterior_;
 };
 
+using MensajesSinBase = PruebaSesion;
+
 TEST_F(SinReconexion, LaConexionPerdidaSeAvisaYQuedaCerrada)
 {
     auto& bd = BaseDatosPrueba::instancia();
@@ -37,6 +43,169 @@ TEST_F(SinReconexion, LaConexionPerdidaSeAvisaYQuedaCerrada)
     EXPECT_EQ(guion().dialogosModales, 0);
     EXPECT_EQ(guion().terminaciones, 0);
     EXPECT_EQ(sesion().conexion, nullptr);
+}
+
+
+// Every check constraint of both databases has its message in the schema, and the reporter shows
+// it, never the constraint's name.
+TEST_F(SinReconexion, MensajesCadaRestriccionTieneSuMensaje)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    for (const QString dsn : {QStringLiteral("QEV"), QStringLiteral("QEV_PV")}) {
+        SCOPED_TRACE(dsn.toStdString());
+        sesion().reinicia();
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), dsn));
+        Resultado rs;
+        ASSERT_TRUE(Consulta_propia(QStringLiteral(
+            "SELECT c.conrelid::regclass::text, c.conname FROM pg_catalog.pg_constraint c "
+            " WHERE c.contype = 'c' AND c.connamespace = 'public'::regnamespace ORDER BY 1, 2"), {}, rs));
+        EXPECT_GT(rs.filas(), 10);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString tabla = rs.texto(1), nombre = rs.texto(2);
+            const QString mensaje = sesion().catalogo.restricciones.value(tabla + QLatin1Char('.') + nombre).mensaje;
+            EXPECT_FALSE(mensaje.isEmpty()) << "sin mensaje: " << tabla.toStdString() << "." << nombre.toStdString();
+            ErrorBD item{QStringLiteral("23514"), QStringLiteral("new row violates check constraint"), false, tabla, nombre};
+            const QString texto = Clasifica_error(item).texto;
+            EXPECT_EQ(texto, mensaje);
+            EXPECT_FALSE(texto.contains(nombre, Qt::CaseInsensitive)) << texto.toStdString();
+        }
+    }
+}
+
+// The messages of the refusals the server tells without a field, through the real executor, with
+// the server speaking English and Spanish: the text never comes from the server.
+TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString base = bd.central();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral(
+        "DELETE FROM GN_BANCO WHERE CODIGO_EMPRESA = 'ME1'; DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1';"
+        "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NOMBRE_CORTO_EMPRESA, ESTADO_EMPRESA) "
+        "VALUES ('ME1', 'Empresa de mensajes', 'Mensajes', 'A');"
+        "INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO, DESCRIPCION_CORTA_BANCO, ESTADO_BANCO) "
+        "VALUES ('ME1', 'B1', 'Banco uno', 'Uno', 'A');")));
+    const QString usuario = bd.creaLogin(QStringLiteral("mensajes"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave'1"));
+    const QString largo = QString(81, QLatin1Char('x'));
+    struct Caso {
+        const char* nombre;
+        std::function<bool()> ejecuta;
+        QString mensaje;
+        bool comoUsuario = false;
+    };
+    const QList<Caso> casos = {
+        {"texto largo en un abc", [&] {
+             sesion().modoActual = MODO_MODIFICAR;
+             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), {{"CODIGO_EMPRESA", Texto_SQL("ME1")}, {"CODIGO_BANCO", Texto_SQL("B1")},
+                                                             {"DESCRIPCION_BANCO", Texto_SQL(largo)},
+                                                             {"DESCRIPCION_CORTA_BANCO", Texto_SQL("Uno")}, {"ESTADO_BANCO", Texto_SQL("A")}});
+         }, QStringLiteral("El valor de descripción banco admite a lo sumo 80 caracteres")},
+        {"texto largo ligado", [&] {
+             Agrega_SQL(QStringLiteral("UPDATE GN_BANCO SET DESCRIPCION_CORTA_BANCO = ") + Valor_SQL(QStringLiteral("veintiún caracteres.."))
+                        + QStringLiteral(" WHERE CODIGO_EMPRESA = 'ME1'"));
+             return Ejecuta_SQL();
+         }, QStringLiteral("El valor de descripción corta banco admite a lo sumo 20 caracteres")},
+        {"número fuera del límite de su columna", [&] {
+             return Ejecuta_SQL(QStringLiteral("INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, "
+                                               "DESCRIPCION_CORTA_IMPUESTO, PORCENTAJE_IMPUESTO, ESTADO_IMPUESTO) "
+                                               "VALUES ('ME1', 'IVA', 'Impuesto, al valor', 'IVA', 1000, 'A')"));
+         }, QStringLiteral("Porcentaje impuesto admite a lo sumo 999.999")},
+        {"fecha que no existe", [&] {
+             return Ejecuta_SQL(QStringLiteral("SELECT count(*) FROM GN_EMPRESA WHERE getdate() > '02/30/2024'"));
+         }, QStringLiteral("La fecha 30/02/2024 no es válida")},
+        {"regla de la tabla", [&] {
+             return Ejecuta_SQL(QStringLiteral("UPDATE GN_BANCO SET ESTADO_BANCO = 'X' WHERE CODIGO_EMPRESA = 'ME1'"));
+         }, QStringLiteral("Estado banco debe ser A (activo) o I (inactivo)")},
+        {"registro en uso", [&] {
+             return Ejecuta_SQL(QStringLiteral("DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1'"));
+         }, QStringLiteral("No se puede eliminar, el registro está en uso en bancos")},
+        {"sin permiso", [&] {
+             return Ejecuta_SQL(QStringLiteral("DELETE FROM GN_USUARIO WHERE USUARIO = 'nadie'"));
+         }, QStringLiteral("No tiene permiso para eliminar en usuarios"), true},
+        {"el rechazo propio de un procedimiento pasa tal cual", [&] {
+             return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 9)"));
+         }, QStringLiteral("Modo de mantenimiento no válido: 9")},
+    };
+    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("es_ES.UTF-8")}) {
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" SET lc_messages = '%2'").arg(base, idioma),
+                                    QStringLiteral("postgres")));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(idioma.toStdString() + ": " + c.nombre);
+            sesion().reinicia();
+            sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
+            ASSERT_TRUE(c.comoUsuario ? conecta(usuario, QStringLiteral("clave'1"))
+                                      : conecta(bd.administrador(), bd.contrasenaAdministrador()));
+            guion().limpia();
+            EXPECT_FALSE(c.ejecuta());
+            EXPECT_EQ(guion().textos(), QStringList{c.mensaje});
+        }
+    }
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" RESET lc_messages").arg(base), QStringLiteral("postgres")));
+}
+
+// The reporter's reading of statements and of the catalogue, on refusals made by hand.
+TEST_F(MensajesSinBase, MensajesDeCadaEstado)
+{
+    CatalogoBD& cat = sesion().catalogo;
+    cat.columnas[QStringLiteral("gn_cliente")] = {
+        {QStringLiteral("nombre_cliente"), ColumnaBD{QStringLiteral("varchar"), 60}},
+        {QStringLiteral("codigo_cliente"), ColumnaBD{QStringLiteral("bpchar"), 5}},
+        {QStringLiteral("dias_credito"), ColumnaBD{QStringLiteral("int2")}},
+        {QStringLiteral("limite_credito"), ColumnaBD{QStringLiteral("numeric"), -1, 12, 2}},
+        {QStringLiteral("fecha_alta"), ColumnaBD{QStringLiteral("date")}},
+    };
+    cat.tablas[QStringLiteral("gn_cliente")] = QStringLiteral("clientes");
+    cat.restricciones[QStringLiteral("gn_cliente.ck_gn_cliente_limite")] = RestriccionBD{
+        {QStringLiteral("limite_credito")}, QStringLiteral("CHECK ((limite_credito >= (0)::numeric))"), QString()};
+    const QString nombre61 = QString(61, QLatin1Char('n'));
+    struct Caso {
+        const char* estado;
+        QString sentencia;
+        QList<QVariant> valores;
+        QString mensaje;
+        QString tabla = QString(), restriccion = QString();
+    };
+    const QList<Caso> casos = {
+        {"22001", "INSERT INTO gn_cliente (codigo_cliente, nombre_cliente) VALUES ('C1', '" + nombre61 + "')", {},
+         "El valor de nombre cliente admite a lo sumo 60 caracteres"},
+        // Quotes and commas inside a value, blanks past the limit (which the server drops), a schema.
+        {"22001", "INSERT INTO public.\"gn_cliente\" (nombre_cliente, codigo_cliente) VALUES ('O''Neil, Juan', 'C1     '),"
+                  " ('x', 'C123456')", {}, "El valor de código cliente admite a lo sumo 5 caracteres"},
+        {"22001", "UPDATE gn_cliente SET codigo_cliente = $1, nombre_cliente = $2 WHERE codigo_cliente = 'C1'",
+         {QStringLiteral("C1"), nombre61}, "El valor de nombre cliente admite a lo sumo 60 caracteres"},
+        {"22001", "BEGIN; CALL abc_gn_cliente(modo_abc => 1, codigo_cliente => 'C1', nombre_cliente => '" + nombre61 + "');",
+         {}, "El valor de nombre cliente admite a lo sumo 60 caracteres"},
+        {"22001", "SELECT 'x'::varchar(1) || 'yy'", {}, "Un texto es más largo de lo que admite su campo"},
+        {"22003", "UPDATE gn_cliente SET dias_credito = 40000, limite_credito = 5", {}, "Días crédito admite a lo sumo 32767"},
+        {"22003", "UPDATE gn_cliente SET dias_credito = -5, limite_credito = -10000000000.5", {},
+         "Límite crédito admite a lo sumo 9999999999.99"},
+        {"22003", "SELECT 2147483647::integer + 1", {}, "Un número es mayor de lo que admite su campo"},
+        {"22008", "UPDATE gn_cliente SET fecha_alta = '02/30/2024' WHERE codigo_cliente = 'C1'", {},
+         "La fecha 30/02/2024 no es válida"},
+        {"22008", "INSERT INTO gn_cliente (codigo_cliente, fecha_alta) VALUES ($1, $2)",
+         {QStringLiteral("C1"), QStringLiteral("2024-13-01")}, "La fecha 01/13/2024 no es válida"},
+        {"22007", "SELECT 1 WHERE getdate() > 'mañana'", {}, "La fecha no es válida"},
+        {"23514", "", {}, "El valor de límite crédito no es válido (limite_credito >= 0)", "gn_cliente", "ck_gn_cliente_limite"},
+        {"23514", "", {}, "El valor de dedo huella no es válido", "gn_cliente_huella", "ck_gn_cliente_huella_dedo_huella"},
+        {"42501", "SET ROLE x; INSERT INTO gn_cliente (codigo_cliente) VALUES ('C1')", {},
+         "No tiene permiso para insertar en clientes"},
+        {"42501", "UPDATE IN_TIPO_PRODUCTO SET x = 1", {}, "No tiene permiso para modificar en tipo producto"},
+        {"42501", "SELECT count(*) FROM gn_cliente WHERE codigo_cliente IN (SELECT 'x' FROM gn_otra)", {},
+         "No tiene permiso para consultar en clientes"},
+        {"42501", "CALL abc_gn_cliente(modo_abc => 2, codigo_cliente => 'C1')", {}, "No tiene permiso para eliminar en clientes"},
+        {"42501", "CALL in_autoriza_movimiento('E1', 5)", {}, "No tiene permiso para ejecutar autoriza movimiento"},
+        {"40P01", "", {}, "Otro usuario está modificando los mismos productos; intente de nuevo."},
+        {"40001", "", {}, "Otro usuario está modificando los mismos productos; intente de nuevo."},
+        {"P0001", "CALL abc_gn_cliente(modo_abc => 9)", {}, "El texto propio del procedimiento"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estado) + " " + c.sentencia.toStdString());
+        ErrorBD item{QString::fromLatin1(c.estado), QStringLiteral("El texto propio del procedimiento"), false, c.tabla, c.restriccion};
+        item.sentencia = c.sentencia;
+        item.valores = c.valores;
+        const Clasificacion r = Clasifica_error(item);
+        EXPECT_TRUE(r.esError);
+        EXPECT_EQ(r.texto, c.mensaje);
+    }
 }
 
 } // namespace

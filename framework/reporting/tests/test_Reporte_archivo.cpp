@@ -1,6 +1,7 @@
 // The report file reader, exact sums of totals and barcodes: the parts that need no database.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -63,7 +64,8 @@ TEST_F(ArchivoReporte, ArchivosRechazadosConSuMotivo)
     const QString d = QString::fromUtf8(DATOS);
     const QList<QPair<QString, QString>> casos = {
         {QStringLiteral("no es xml"), QStringLiteral("<reporte>")},
-        {QStringLiteral("<reporte>") + d, QStringLiteral("línea 1")},
+        {QStringLiteral("<reporte>") + d, QStringLiteral("línea 1: el archivo termina antes de cerrar sus elementos")},
+        {QStringLiteral("<reporte>") + d + QStringLiteral("<banda></reporte>"), QStringLiteral("el texto no es XML bien formado")},
         {QStringLiteral("<reporte></reporte>"), QStringLiteral("falta <datos>")},
         {QStringLiteral("<reporte><datos><consulta>SELECT 1</consulta></datos></reporte>"), QStringLiteral("{SELECCION}")},
         {QStringLiteral("<reporte><datos><tabla nombre=\"T; DROP\"/></datos></reporte>"), QStringLiteral("nombre de tabla no válido")},
@@ -88,6 +90,23 @@ TEST_F(ArchivoReporte, ArchivosRechazadosConSuMotivo)
         EXPECT_FALSE(Lee(contenido, def, error)) << contenido.toStdString();
         EXPECT_TRUE(error.contains(motivo)) << contenido.toStdString() << " -> " << error.toStdString();
     }
+}
+
+// A file that cannot be read says so, naming it, in Spanish; one that is read but wrong names it too.
+TEST_F(ArchivoReporte, ArchivoIlegibleOInvalidoLoNombra)
+{
+    const QString falta = carpeta.filePath(QStringLiteral("falta.rpt"));
+    const QString enCarpeta = carpeta.filePath(QStringLiteral("carpeta.rpt"));
+    ASSERT_TRUE(QDir().mkdir(enCarpeta));
+    Reporte_definicion def;
+    QString error;
+    EXPECT_FALSE(def.lee(falta, error));
+    EXPECT_EQ(error, QStringLiteral("No se puede leer el archivo ") + falta + QStringLiteral(": no existe"));
+    EXPECT_FALSE(def.lee(enCarpeta, error));
+    EXPECT_EQ(error, QStringLiteral("No se puede leer el archivo ") + enCarpeta + QStringLiteral(": es una carpeta"));
+    EXPECT_FALSE(Lee(QStringLiteral("<reporte></reporte>"), def, error));
+    EXPECT_EQ(error, QStringLiteral("El archivo de reporte no es válido: ") + carpeta.filePath(QStringLiteral("r.rpt"))
+                         + QStringLiteral("\nlínea 1: falta <datos>"));
 }
 
 TEST_F(ArchivoReporte, PaginaYProcedimiento)
