@@ -933,6 +933,13 @@ bool selCLIENTE::Guarda()
     return false;
 }
 
+void selCLIENTE::Al_cargar()
+{
+    // The company's defaults for new customers, in place before the first clearing uses them.
+    Carga_Omision_Cliente();
+    Forma_catalogo::Al_cargar();
+}
+
 void selCLIENTE::Refresca_propios()
 {
     // Another company: its salespeople and its defaults.

@@ -46,6 +46,7 @@ public:
     bool sinSugerencia() const { return agotado_; }
 
 protected:
+    void Al_cargar() override;
     void Controles_propios(QGridLayout* capa) override;
     void Habilita_propios(int modo) override;
     void Limpia_propios() override;

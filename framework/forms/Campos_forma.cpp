@@ -156,6 +156,7 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
             regla.decimales = c.decimales;
             regla.permiteMenos = c.negativos;
             regla.esPorcentaje = c.porcentaje;
+            regla.maximo = c.maximo;
             Caja_numero(caja, regla);
             break;
         }
@@ -566,6 +567,16 @@ bool Campos_forma::valida()
             Mensaje_error(c.mensajeNoExiste);
             w->setFocus();
             return false;
+        }
+        if (!c.maximo.isEmpty() && sesion().modoActual != MODO_ELIMINAR) {
+            const QString mensaje = Excede_limite(valor(c.nombre()), ReglaNumero{.maximo = c.maximo});
+            if (!mensaje.isEmpty()) {
+                if (pestanas_ && !c.pestana.isEmpty())
+                    pestanas_->setCurrentIndex(indicePestana(c));
+                Mensaje_error(mensaje);
+                w->setFocus();
+                return false;
+            }
         }
     }
     return true;

@@ -70,6 +70,7 @@ struct Campo_forma {
     QString inicial;                // what clearing the form leaves (check boxes: their opening state)
     QString ayuda;                  // tooltip of a help icon beside the caption
     bool porcentaje = false;        // a number box of a percentage
+    QString maximo;                 // a number box's largest value ("255"): refused typed, pasted and at the save
     // Code boxes: the description label, the lookup and the pick list.
     QString descripcion;            // object name of the description label; "des<column>" when empty
     QString consulta;               // one value; $1 is the code, $2 (when used) the selected company
@@ -123,8 +124,8 @@ public:
     // Enables each field by its rule for the mode.
     void habilita(int modo);
 
-    // The required fields in declaration order, then the codes that must exist: False at the first
-    // failure, which is shown on its tab with the focus on it.
+    // The required fields in declaration order, then the codes that must exist and the numbers above
+    // their limit: False at the first failure, which is shown on its tab with the focus on it.
     bool valida();
 
     enum class Lectura { Leida, SinFila, Error };

@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
+#include "Mensajes.h"
 
 namespace {
 
@@ -91,6 +93,21 @@ private:
     Clase clase_;
 };
 
+// The limit of a numeric box on whatever the user puts in it besides typing (pasting, dropping,
+// undoing): such a change above the limit is undone. A value set by code stays as it came.
+class Validador_limite : public QValidator {
+public:
+    Validador_limite(const ReglaNumero& regla, QObject* padre) : QValidator(padre), regla_(regla) {}
+
+    State validate(QString& texto, int&) const override
+    {
+        return Excede_limite(texto, regla_).isEmpty() ? Acceptable : Invalid;
+    }
+
+private:
+    ReglaNumero regla_;
+};
+
 QLabel* Icono(const QString& clave, const QString& ayuda, QWidget* padre)
 {
     auto* icono = new QLabel(padre);
@@ -109,8 +126,7 @@ bool Tecla_numero(QLineEdit* caja, const QKeyEvent& tecla, const ReglaNumero& re
     if (texto.size() != 1 || !texto.at(0).isPrint() || (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     QChar c = texto.at(0);
-    Valida_numero(caja, c, regla.decimales, regla.esLong, regla.esInteger, regla.esByte, regla.permiteMenos,
-                  regla.esPorcentaje);
+    Valida_numero(caja, c, regla);
     if (c.isNull())
         return true;
     if (c == texto.at(0))
@@ -143,6 +159,23 @@ void Caja_numero(QLineEdit* caja, const ReglaNumero& regla)
 {
     auto* filtro = new Filtro_caja(caja, Filtro_caja::Clase::Numero);
     filtro->regla = regla;
+    if (Limite_numero(regla).isEmpty())
+        return;
+    caja->setValidator(new Validador_limite(regla, caja));
+    // The box tells of the refusal while it still holds the refused text, and undoes the change
+    // after: the message waits until it has. A text set by code (not the user's) says nothing.
+    QObject::connect(caja, &QLineEdit::inputRejected, caja, [caja, regla] {
+        const QString mensaje = caja->isModified() ? Excede_limite(caja->text(), regla) : QString();
+        if (mensaje.isEmpty())
+            return;
+        QMetaObject::invokeMethod(
+            caja,
+            [caja, mensaje] {
+                Mensaje_error(mensaje);
+                caja->setFocus();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Caja_selecciona(QLineEdit* caja)

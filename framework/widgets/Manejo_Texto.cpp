@@ -15,19 +15,38 @@ void Mayuscula_tecla(QChar& tecla, bool blancoAGuion)
         tecla = tecla.toUpper();
 }
 
+QString Limite_numero(const ReglaNumero& regla)
+{
+    if (regla.esPorcentaje)
+        return QStringLiteral("100");
+    if (!regla.maximo.isEmpty())
+        return regla.maximo;
+    if (regla.esByte)
+        return QStringLiteral("255");
+    if (regla.esInteger)
+        return QStringLiteral("32767");
+    if (regla.esLong)
+        return QStringLiteral("2147483647");
+    return QString();
+}
+
+QString Excede_limite(const QString& texto, const ReglaNumero& regla)
+{
+    const QString limite = Limite_numero(regla);
+    const QString numero = texto.trimmed();
+    if (limite.isEmpty() || !Es_numero(numero) || Compara_decimal(numero, limite) <= 0)
+        return QString();
+    QString mensaje = QStringLiteral("El máximo valor que puede ingresar es: ") + limite;
+    if (!regla.esPorcentaje)
+        mensaje += QStringLiteral(", si necesita un número mayor, por favor contacte a su administrador y al "
+                                  "representante más cercano de: ")
+            + QStringLiteral(QEV_EMPRESA).toUpper();
+    return mensaje;
+}
+
 QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSeleccion, int largoMaximo, QChar tecla,
                           const ReglaNumero& regla, QString* mensaje)
 {
-    QString limite;
-    if (regla.esPorcentaje)
-        limite = QStringLiteral("100");
-    else if (regla.esByte)
-        limite = QStringLiteral("255");
-    else if (regla.esInteger)
-        limite = QStringLiteral("32767");
-    else if (regla.esLong)
-        limite = QStringLiteral("2147483647");
-
     if (tecla.isNull())
         return tecla;
     if (tecla == QLatin1Char(','))
@@ -61,14 +80,10 @@ QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSe
         if (entera > largoMaximo - regla.decimales - 1)
             return QChar();
     }
-    if (!limite.isEmpty() && Es_numero(futuro) && Compara_decimal(futuro, limite) > 0) {
-        if (mensaje) {
-            *mensaje = QStringLiteral("El máximo valor que puede ingresar es: ") + limite;
-            if (!regla.esPorcentaje)
-                *mensaje += QStringLiteral(", si necesita un número mayor, por favor contacte a su administrador y al "
-                                           "representante más cercano de: ")
-                    + QStringLiteral(QEV_EMPRESA).toUpper();
-        }
+    const QString excede = Excede_limite(futuro, regla);
+    if (!excede.isEmpty()) {
+        if (mensaje)
+            *mensaje = excede;
         return QChar();
     }
     return tecla;
@@ -77,9 +92,13 @@ QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSe
 void Valida_numero(QLineEdit* caja, QChar& tecla, int decimales, bool esLong, bool esInteger, bool esByte,
                    bool permiteMenos, bool esPorcentaje)
 {
+    Valida_numero(caja, tecla, ReglaNumero{decimales, esLong, esInteger, esByte, permiteMenos, esPorcentaje, {}});
+}
+
+void Valida_numero(QLineEdit* caja, QChar& tecla, const ReglaNumero& regla)
+{
     if (!caja)
         return;
-    const ReglaNumero regla{decimales, esLong, esInteger, esByte, permiteMenos, esPorcentaje};
     const int inicio = caja->hasSelectedText() ? caja->selectionStart() : caja->cursorPosition();
     const int largo = caja->hasSelectedText() ? int(caja->selectedText().size()) : 0;
     const int maximo = caja->maxLength() >= 32767 ? 0 : caja->maxLength();

@@ -12,7 +12,14 @@ struct ReglaNumero {
     bool esByte = false;
     bool permiteMenos = false;
     bool esPorcentaje = false;
+    QString maximo;   // a largest value of the box's own ("255"); a percentage keeps 100
 };
+
+// The largest value the rule lets in: 100 for a percentage, else its own maximum, else its type's
+// (Byte 255, Integer 32767, Long 2147483647); empty when it has none.
+QString Limite_numero(const ReglaNumero& regla);
+// The maximum-value message when the text is a number above the rule's limit; empty otherwise.
+QString Excede_limite(const QString& texto, const ReglaNumero& regla);
 
 // Upper-cases the typed character; with the flag a blank becomes "_".
 void Mayuscula_tecla(QChar& tecla, bool blancoAGuion = false);
@@ -20,6 +27,7 @@ void Mayuscula_tecla(QChar& tecla, bool blancoAGuion = false);
 // Keystroke filter of numeric boxes: a refused key becomes QChar() after a beep; "," becomes ".".
 void Valida_numero(QLineEdit* caja, QChar& tecla, int decimales, bool esLong = false, bool esInteger = false,
                    bool esByte = false, bool permiteMenos = false, bool esPorcentaje = false);
+void Valida_numero(QLineEdit* caja, QChar& tecla, const ReglaNumero& regla);
 // The rule itself, on a box's text and selection. Returns the accepted key or QChar(); *mensaje
 // receives the limit message when the value went over the type limit.
 QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSeleccion, int largoMaximo,

@@ -7,13 +7,16 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
+#include "Campos_forma.h"
 #include "ComboSelector.h"
+#include "Datos_cliente.h"
 #include "Grid.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
@@ -22,6 +25,7 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_GN.h"
+#include "selCLIENTE.h"
 #include "selEMPRESA.h"
 #include "selSUCURSAL.h"
 
@@ -166,5 +170,33 @@ TEST_F(RecorridoGN, ComoUnUsuarioNuevo)
               QStringLiteral("0"));
     EXPECT_EQ(menu.selectorEmpresa()->count(), 1);
     Captura(&menu, QStringLiteral("09_final"));
+    sesion().formaPrincipal = nullptr;
+}
+
+TEST_F(RecorridoGN, UnClienteNuevoEmpiezaConLosValoresDeLaEmpresa)
+{
+    // A program just started has read no company's defaults yet.
+    Omision_Cliente() = OmisionCliente{};
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE GN_CLIENTE_OMISION SET LIMITE_CREDITO_CLIENTE = 2500, DESCUENTO_CLIENTE = 1.5"
+                       " WHERE CODIGO_EMPRESA = 'TLE'")));
+    frmMenu_GN menu;
+    Muestra_menu(&menu);
+    Sin_mensajes();
+    menu.Herramienta_click(QStringLiteral("B_CLIENTE"));
+    auto* clientes = qobject_cast<selCLIENTE*>(menu.Forma_cargada(QStringLiteral("selCLIENTE")));
+    ASSERT_NE(clientes, nullptr);
+    clientes->Opciones_click(QStringLiteral("Agregar"));
+    Sin_mensajes();
+    Captura(&menu, QStringLiteral("10_cliente_nuevo"));
+    const QList<QPair<const char*, const char*>> esperados = {
+        {"TIPO_CLIENTE", "I"},           {"CODIGO_CLASE", "GEN"},      {"CODIGO_MONEDA", "GTQ"},
+        {"CODIGO_NIVEL_PRECIO", "PUB"},  {"CODIGO_CONDICION", "CON"},  {"EXENTO_IVA", "N"},
+        {"IVA_EN_PRECIO", "S"},          {"UBICACION_CLIENTE", "L"},   {"PAGA_EN_CHEQUES", "N"},
+        {"LIMITE_CREDITO_CLIENTE", "2500.00"}, {"DESCUENTO_CLIENTE", "1.500"}};
+    for (const auto& [campo, valor] : esperados)
+        EXPECT_EQ(clientes->campos()->valor(QLatin1String(campo)).remove(QLatin1Char(',')), QLatin1String(valor)) << campo;
+    for (const char* codigo : {"CODIGO_CLASE", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO", "CODIGO_CONDICION"})
+        EXPECT_FALSE(clientes->campos()->descripcion(QLatin1String(codigo))->text().isEmpty()) << codigo;
     sesion().formaPrincipal = nullptr;
 }

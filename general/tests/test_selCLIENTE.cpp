@@ -52,7 +52,6 @@ protected:
             "INSERT INTO GN_CLIENTE_EMPRESA (CODIGO_EMPRESA, CODIGO_CLIENTE, SEC_CONTACTO, NOMBRE_CONTACTO)"
             " VALUES ('E01', 6, 1, 'Ana'), ('E01', 6, 2, 'Beto');"
             "INSERT INTO GN_CLIENTE_DESCUENTO VALUES ('E01', 5, 'T5', 'B', NULL, NULL, 5, 'A'), ('E01', 7, 'AJENA', 'B', NULL, NULL, 1, 'A');"));
-        Carga_Omision_Cliente();
     }
 
     // Types into a cell as the user would.

@@ -3,6 +3,7 @@
 // with their description and pick list, and the login box.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -217,4 +218,78 @@ TEST_F(CamposForma, LaListaDeUnaCajaDeCodigoYLaCajaDeLogin)
     Escribe(login.control(QStringLiteral("USUARIO")), QStringLiteral("Ab c"));
     EXPECT_EQ(login.texto(QStringLiteral("USUARIO")), QStringLiteral("abc"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("En el usuario no puede utilizar espacios en blanco!")});
+}
+
+TEST_F(CamposForma, UnNumeroConMaximoNoPasaDeEl)
+{
+    // Typed, pasted or already in the box at the save: above the maximum the box says so and keeps
+    // the focus; a value set by code is shown as it came until the save.
+    const QString mensaje = QStringLiteral("El máximo valor que puede ingresar es: 255, si necesita un número mayor, por "
+                                           "favor contacte a su administrador y al representante más cercano de: ");
+    QWidget otro;
+    auto* capaOtro = new QGridLayout(&otro);
+    Campos_forma dias({{.columna = "NOTA", .etiqueta = "Nota :", .pestana = "General"},
+                       {.columna = "DIAS", .etiqueta = "Días :", .tipo = Campo::Numero, .largo = 3, .pestana = "Otros",
+                        .maximo = "255"}},
+                      &otro);
+    dias.construye(capaOtro);
+    dias.habilita(MODO_MODIFICAR);
+    sesion().modoActual = MODO_MODIFICAR;
+    otro.show();
+    QApplication::setActiveWindow(&otro);
+    auto* caja = qobject_cast<QLineEdit*>(dias.control(QStringLiteral("DIAS")));
+    ASSERT_NE(caja, nullptr);
+
+    struct Caso {
+        const char* como;
+        bool pegado;
+        const char* entrada;
+        const char* queda;
+        bool avisa;
+    };
+    const Caso casos[] = {
+        {"escrito", false, "300", "30", true},
+        {"escrito hasta el máximo", false, "255", "255", false},
+        {"pegado", true, "300", "12", true},
+        {"pegado dentro", true, "200", "200", false},
+    };
+    for (const Caso& c : casos) {
+        guion().limpia();
+        dias.pestanas()->setCurrentIndex(0);
+        caja->setText(QStringLiteral("12"));
+        caja->selectAll();
+        if (c.pegado) {
+            QApplication::clipboard()->setText(QLatin1String(c.entrada));
+            caja->paste();
+        } else {
+            caja->clear();
+            Escribe(caja, QLatin1String(c.entrada));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(caja->text(), QLatin1String(c.queda)) << c.como;
+        const QStringList errores = guion().textos(TipoMensaje::Error);
+        EXPECT_EQ(errores.size(), c.avisa ? 1 : 0) << c.como;
+        if (c.avisa && !errores.isEmpty())
+            EXPECT_TRUE(errores.first().startsWith(mensaje)) << c.como;
+    }
+
+    guion().limpia();
+    dias.ponValor(QStringLiteral("DIAS"), QStringLiteral("300"));
+    QApplication::processEvents();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    dias.pestanas()->setCurrentIndex(0);
+    EXPECT_FALSE(dias.valida());
+    ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).first().startsWith(mensaje));
+    EXPECT_EQ(dias.pestanas()->currentIndex(), 1);
+    EXPECT_TRUE(caja->hasFocus());
+
+    // Deleting a record checks no limit.
+    guion().limpia();
+    sesion().modoActual = MODO_ELIMINAR;
+    EXPECT_TRUE(dias.valida());
+    sesion().modoActual = MODO_MODIFICAR;
+    dias.ponValor(QStringLiteral("DIAS"), QStringLiteral("255"));
+    EXPECT_TRUE(dias.valida());
+    EXPECT_TRUE(guion().mostrados.isEmpty());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -330,4 +332,55 @@ TEST_F(FormaProducto, BorradosInmediatosEImagen)
     guion().limpia();
     forma.Elimina_imagen();
     EXPECT_EQ(guion().textos(), QStringList{"El producto no posee imagen a eliminar"});
+}
+
+TEST_F(FormaProducto, DisponibleMinimoYMaximoHasta255)
+{
+    const QString mensaje = QStringLiteral("El máximo valor que puede ingresar es: 255, si necesita un número mayor");
+    selPRODUCTO forma;
+    forma.Carga();
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    forma.Opciones_click(QStringLiteral("Agregar"));
+    Encabezado(forma, QStringLiteral("Zapato: cuero"), QStringLiteral("SIN"));
+    forma.ponTexto(QStringLiteral("SUGERENCIA_COMPRA"), QStringLiteral("E"));
+    for (const QString& nombre : {QStringLiteral("MIN_TIEMPO_DISPONIBLE"), QStringLiteral("MAX_TIEMPO_DISPONIBLE")}) {
+        auto* caja = qobject_cast<QLineEdit*>(forma.control(nombre));
+        ASSERT_NE(caja, nullptr);
+        ASSERT_TRUE(caja->isEnabled()) << nombre.toStdString();
+        // Typed: the third digit is refused.
+        guion().limpia();
+        caja->clear();
+        QTest::keyClicks(caja, QStringLiteral("300"));
+        EXPECT_EQ(caja->text(), QStringLiteral("30"));
+        ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << nombre.toStdString();
+        EXPECT_TRUE(guion().textos(TipoMensaje::Error).first().startsWith(mensaje));
+        // Pasted: the box keeps what it had.
+        guion().limpia();
+        caja->setText(QStringLiteral("12"));
+        caja->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("300"));
+        caja->paste();
+        QApplication::processEvents();
+        EXPECT_EQ(caja->text(), QStringLiteral("12"));
+        ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << nombre.toStdString();
+        EXPECT_TRUE(guion().textos(TipoMensaje::Error).first().startsWith(mensaje));
+        EXPECT_TRUE(caja->hasFocus()) << nombre.toStdString();
+    }
+    // Whatever put it there, Aceptar with 300 stops on the box and sends nothing.
+    forma.pestanas()->setCurrentIndex(selPRODUCTO::UM);
+    forma.ponTexto(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), QStringLiteral("300"));
+    guion().limpia();
+    forma.Aceptar();
+    ASSERT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join('\n').toStdString();
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).first().startsWith(mensaje));
+    EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
+    EXPECT_TRUE(forma.control(QStringLiteral("MAX_TIEMPO_DISPONIBLE"))->hasFocus());
+    EXPECT_EQ(Valor("SELECT count(*) FROM IN_PRODUCTO"), QStringLiteral("0"));
+    // 255 is the largest value taken.
+    forma.ponTexto(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), QStringLiteral("255"));
+    guion().limpia();
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
+    EXPECT_EQ(Valor("SELECT MIN_TIEMPO_DISPONIBLE || '|' || MAX_TIEMPO_DISPONIBLE FROM IN_PRODUCTO"), QStringLiteral("12|255"));
 }
