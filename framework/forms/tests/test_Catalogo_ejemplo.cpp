@@ -136,7 +136,8 @@ TEST_F(CatalogoEjemplo, UnCatalogoSinGanchosLeeAgregaModificaYElimina)
     forma.Aceptar();
     EXPECT_EQ(Valor("SELECT string_agg(rtrim(codigo_bodega), ',' ORDER BY codigo_bodega) FROM prueba_bodega"),
               QStringLiteral("B02,B03,B09"));
-    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Eliminando"));
+    // Consulting the next record: staying in Eliminar deleted it too on one more Enter.
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
 }
 
 TEST_F(CatalogoEjemplo, ElDerechoSePreguntaOtraVezAlGuardar)
