@@ -110,6 +110,8 @@ TEST_F(CatalogoEjemplo, UnCatalogoSinGanchosLeeAgregaModificaYElimina)
     Caja(forma, "CODIGO_BODEGA")->setText(QStringLiteral("B03"));
     forma.Aceptar();
     EXPECT_EQ(Valor("SELECT count(*) FROM prueba_bodega WHERE codigo_bodega = 'B03'"), QStringLiteral("0"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No puede dejar de ingresar valor en: NOMBRE")});
+    guion().limpia();
     Caja(forma, "NOMBRE_BODEGA")->setText(QStringLiteral("Sur"));
     forma.ponTexto(QStringLiteral("DIRECCION_BODEGA"), QStringLiteral("Km 5/7/9"));
     Caja(forma, "CAPACIDAD_BODEGA")->setText(QStringLiteral("10.5"));
