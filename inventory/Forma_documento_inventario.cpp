@@ -21,6 +21,7 @@
 
 #include "Ayudas_forma.h"
 #include "Caja_codigo.h"
+#include "Caja_fecha.h"
 #include "Catalogo_iconos.h"
 #include "Configuracion_usuario.h"
 #include "FUN_IN_PRODUCTO.h"
@@ -95,7 +96,13 @@ Forma_documento_inventario::Forma_documento_inventario(const QString& nombre, De
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     ponMemoria({.estado = true, .tamano = true, .tamanoInicial = QSize(1100, 650)});
-    Instala_teclado(this, {[this] { Aceptar(); }, [this] { Opciones_click(QStringLiteral("Salir")); },
+    Instala_teclado(this, {[this] { Aceptar(); },
+                           [this] {
+                               // Typing not saved yet is dropped only when the user says so.
+                               const bool edita = modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR;
+                               if (!edita || Descarta_cambios(Mantenimiento))
+                                   Opciones_click(QStringLiteral("Salir"));
+                           },
                            [this] { Muestra_menu(QCursor::pos()); },
                            [this] {
                                if (busqueda_ && busqueda_->hayCriterios())
@@ -209,17 +216,18 @@ void Forma_documento_inventario::Diseno()
     encabezado->addWidget(lblNUMERO, fila, 0);
     encabezado->addWidget(NUMERO, fila++, 1);
     const QString formato = Formato_fecha(sesion().patronFecha);
-    FECHA = new QDateEdit(Mantenimiento);
+    FECHA = new Caja_fecha(Mantenimiento);
     FECHA->setObjectName(d_.columnaFecha);
     FECHA->setCalendarPopup(true);
     FECHA->setDisplayFormat(formato);
-    encabezado->addWidget(Etiqueta(QStringLiteral("Fecha transacción :"), QStringLiteral("lbl") + d_.columnaFecha, Mantenimiento),
-                          fila, 0);
+    auto* lblFECHA = Etiqueta(QStringLiteral("Fecha transacción :"), QStringLiteral("lbl") + d_.columnaFecha, Mantenimiento);
+    lblFECHA->setBuddy(FECHA);   // the captions name their fields in the checks' messages
+    encabezado->addWidget(lblFECHA, fila, 0);
     encabezado->addWidget(FECHA, fila, 1);
     lblFECHA_CONTABILIDAD = Etiqueta(QStringLiteral("Contabilización :"), QStringLiteral("lblFECHA_CONTABILIDAD"), Mantenimiento);
     conFECHA_CONTABILIDAD = new QCheckBox(Mantenimiento);
     conFECHA_CONTABILIDAD->setObjectName(QStringLiteral("chkFECHA_CONTABILIDAD"));
-    FECHA_CONTABILIDAD = new QDateEdit(Mantenimiento);
+    FECHA_CONTABILIDAD = new Caja_fecha(Mantenimiento);
     FECHA_CONTABILIDAD->setObjectName(QStringLiteral("FECHA_CONTABILIDAD"));
     FECHA_CONTABILIDAD->setCalendarPopup(true);
     FECHA_CONTABILIDAD->setDisplayFormat(formato);
@@ -292,7 +300,9 @@ void Forma_documento_inventario::Diseno()
     UBICACION->setObjectName(QStringLiteral("UBICACION"));
     UBICACION->setEditable(true);
     UBICACION->setInsertPolicy(QComboBox::NoInsert);
-    entrada->addWidget(Etiqueta(QStringLiteral("Ubicación :"), QStringLiteral("lblUBICACION"), frmDET), filaDet, 0);
+    auto* lblUBICACION = Etiqueta(QStringLiteral("Ubicación :"), QStringLiteral("lblUBICACION"), frmDET);
+    lblUBICACION->setBuddy(UBICACION);
+    entrada->addWidget(lblUBICACION, filaDet, 0);
     entrada->addWidget(UBICACION, filaDet++, 1, 1, 3);
     auto* lblPRODUCTO = Etiqueta(d_.etiquetaProducto, QStringLiteral("lblPRODUCTO"), frmDET);
     PRODUCTO = new QLineEdit(frmDET);
@@ -312,6 +322,8 @@ void Forma_documento_inventario::Diseno()
     UM = new QLineEdit(frmDET);
     UM->setObjectName(QStringLiteral("UM"));
     UM->setMaxLength(5);
+    lblPRODUCTO->setBuddy(PRODUCTO);
+    lblUM->setBuddy(UM);
     entrada->addWidget(lblUM, filaDet, 0);
     entrada->addWidget(conlis_[1], filaDet, 1);
     entrada->addWidget(UM, filaDet++, 2);
@@ -649,6 +661,7 @@ void Forma_documento_inventario::Set_mantenimiento()
         break;
     }
     Estado_click();
+    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_documento_inventario::Bloquea_lineas()
@@ -756,6 +769,7 @@ void Forma_documento_inventario::Registros_ItemClick()
     if (Registros->cuenta() == 0 || fila == 0) {
         numeroLeido_.clear();
         Limpiar();
+        Marca_sin_cambios(Mantenimiento);
         return;
     }
     const int s = contable_ ? 1 : 0;
@@ -791,6 +805,7 @@ void Forma_documento_inventario::Registros_ItemClick()
         audit_[i]->setText(Texto_fila(fila, Columna_lista(s + 4 + i)));
     Muestra_propios(fila);
     LeerDatos();
+    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_documento_inventario::Ordena(int columna)
@@ -1019,6 +1034,8 @@ void Forma_documento_inventario::Aceptar()
     if (!Botones->isEnabled() || !Aceptar_->isEnabled())
         return;
     // A cell being typed in keeps its value: the editor gives it up before the save reads the grid.
+    if (!Termina_ediciones())
+        return;
     QWidget* foco = QApplication::focusWidget();
     if (foco && foco != DETALLE && Dentro_de(foco, DETALLE))
         DETALLE->setFocus();
@@ -1124,8 +1141,9 @@ void Forma_documento_inventario::Tras_guardar(const QString& guardado)
         ActualizaLista();
     }
     if (modo == MODO_ELIMINAR) {
+        // The first document is shown, only consulted: another Enter deletes nothing.
         Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
-        Registros_ItemClick();
+        Consulta_Registro();
         return;
     }
     Selecciona_item(Registros, tagNumero_, 0, true, QString());

@@ -16,6 +16,7 @@
 
 #include "Ayudas_forma.h"
 #include "Caja_codigo.h"
+#include "Caja_fecha.h"
 #include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -122,7 +123,7 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
         break;
     }
     case Campo_forma::Fecha: {
-        auto* fecha = new QDateEdit(padre);
+        auto* fecha = new Caja_fecha(padre);
         fecha->setCalendarPopup(true);
         fecha->setDisplayFormat(Formato_fecha_usuario());
         fecha->setMinimumDate(FECHA_VACIA);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTabWidget>
@@ -96,7 +97,13 @@ Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, Q
 
     // The form sees its keys before its controls. Enter is this template's own (below): a grid
     // keeps it, a multi-line field never breaks a line with it.
-    Instala_teclado(this, {nullptr, [this] { Opciones_click(QStringLiteral("Salir")); },
+    Instala_teclado(this, {nullptr,
+                           [this] {
+                               // Typing not saved yet is dropped only when the user says so.
+                               const bool edita = modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR;
+                               if (!edita || Descarta_cambios(Mantenimiento))
+                                   Opciones_click(QStringLiteral("Salir"));
+                           },
                            [this] { Muestra_menu(QCursor::pos()); },
                            [this] {
                                if (busqueda_->hayCriterios())
@@ -438,6 +445,7 @@ void Forma_catalogo::Habilitar()
         if (QWidget* w = campos_->control(foco->nombre()))
             w->setFocus();
     }
+    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_catalogo::Limpiar()
@@ -527,6 +535,7 @@ void Forma_catalogo::Registros_ItemClick()
     const int fila = Registros->seleccionada();
     if (Registros->cuenta() == 0 || fila == 0) {
         Limpiar();
+        Marca_sin_cambios(Mantenimiento);
         return;
     }
     Lee_registro(Registros->texto(fila, 1));
@@ -536,6 +545,7 @@ void Forma_catalogo::Registros_ItemClick()
     for (int i = 0; i < declarados_; ++i)
         detalles_.at(i)->lee();
     Muestra_propios();
+    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_catalogo::Ordena(int columna)
@@ -597,7 +607,7 @@ void Forma_catalogo::Opciones_click(const QString& clave)
 
 void Forma_catalogo::Aceptar()
 {
-    if (!Aceptar_->isEnabled())
+    if (!Aceptar_->isEnabled() || !Termina_ediciones())
         return;
     // The save runs in this window's own mode, whatever another window's refresh left.
     const int modo = modo_;
@@ -611,6 +621,8 @@ void Forma_catalogo::Aceptar()
     }
     if (!Guarda())
         return;   // the error was shown; the window stays in its mode with what was typed
+    // What the form shows after the save is what is stored.
+    const auto guardado = qScopeGuard([this] { Marca_sin_cambios(Mantenimiento); });
     Recarga_selectores();
 
     sesion().modoActual = modo;   // a refresh of other windows during the save leaves this one's mode
@@ -625,9 +637,10 @@ void Forma_catalogo::Aceptar()
         Datos_seleccion();
     Llena();
     if (modo == MODO_ELIMINAR) {
-        // The deleted record is gone: the window stays in Eliminar showing the first one.
+        // The deleted record is gone: the first one is shown, only consulted, so that another
+        // Enter deletes nothing; each delete is chosen again with Eliminar.
         Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
-        Registros_ItemClick();
+        Consulta_Registro();
         return;
     }
     // The saved record by its whole code (a code is never matched by its beginning); after an add

@@ -61,11 +61,18 @@ void Forma_mantenimiento::Al_cargar()
     Prepara_botones(Botones, 24);
     Llena_listas();
     Lee();
+    Marca_sin_cambios(this);
     // One record, always being changed: Enter accepts and the required checks apply.
     sesion().modoActual = MODO_MODIFICAR;
     setWindowTitle(descripcion_.titulo);
     Titulo_forma(this, QString());
-    Instala_teclado(this, {[this] { Aceptar(); }, [this] { Cancelar(); }, nullptr, nullptr});
+    // Esc drops typing not saved yet only when the user says so.
+    Instala_teclado(this, {[this] { Aceptar(); },
+                           [this] {
+                               if (Descarta_cambios(this))
+                                   Cancelar();
+                           },
+                           nullptr, nullptr});
     Mnemonicos(this);
 }
 
@@ -107,6 +114,7 @@ void Forma_mantenimiento::Refresh_data()
 {
     Llena_listas();
     Lee();
+    Marca_sin_cambios(this);
 }
 
 void Forma_mantenimiento::Cancelar()
@@ -116,7 +124,7 @@ void Forma_mantenimiento::Cancelar()
 
 void Forma_mantenimiento::Aceptar()
 {
-    if (!campos_->valida() || !Valida_propios())
+    if (!Termina_ediciones() || !campos_->valida() || !Valida_propios())
         return;
     if (!Acceso_al_guardar(descripcion_.acceso))
         return;
@@ -126,8 +134,10 @@ void Forma_mantenimiento::Aceptar()
                 return false;
         return Guarda_propios();
     });
-    if (ok)
-        Despues_de_guardar();
+    if (!ok)
+        return;
+    Despues_de_guardar();
+    Marca_sin_cambios(this);
 }
 
 bool Forma_mantenimiento::Guarda_tabla(const Tabla& tabla)

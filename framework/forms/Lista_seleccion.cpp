@@ -18,6 +18,10 @@
 #include "Servicios.h"
 #include "Teclado.h"
 
+namespace {
+const QString SIN_REGISTROS = QStringLiteral("Se detectó que no existen registros para seleccionar");
+} // namespace
+
 Lista_seleccion::Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre)
     : QDialog(padre ? padre : servicios().ventana()), descripcion_(std::move(descripcion))
 {
@@ -49,7 +53,7 @@ Lista_seleccion::Lista_seleccion(const QString& nombre, Descripcion descripcion,
     connect(Registros, &ListaRegistros::dobleClick, this, &Lista_seleccion::Aceptar);
     connect(Registros, &ListaRegistros::columnClick, this, &Lista_seleccion::Ordena);
     connect(Registros, &ListaRegistros::menuBusqueda, this, &Lista_seleccion::MuestraMenu);
-    Instala_teclado(this, {[this] { Aceptar(); }, [this] { Cancelar(); },
+    Instala_teclado(this, {[this] { Enter(); }, [this] { Cancelar(); },
                            [this] { MuestraMenu(QCursor::pos()); },
                            [this] {
                                if (busqueda_->hayCriterios())
@@ -109,11 +113,26 @@ void Lista_seleccion::Aceptar()
             reject();
             return;
         }
-        Mensaje_error(QStringLiteral("Se detectó que no existen registros para seleccionar"));
+        Mensaje_error(SIN_REGISTROS);
         return;
     }
     ok_ = true;
     accept();
+}
+
+void Lista_seleccion::Enter()
+{
+    // Enter never closes the list empty: with no row chosen it takes the row under the cursor,
+    // or the first one; an empty list stays open and says so.
+    if (Registros->seleccionada() == 0 && Registros->cuenta() > 0) {
+        const QModelIndex actual = Registros->currentIndex();
+        Registros->selecciona(actual.isValid() ? actual.row() + 1 : 1);
+    }
+    if (Registros->cuenta() == 0) {
+        Mensaje_error(SIN_REGISTROS);
+        return;
+    }
+    Aceptar();
 }
 
 void Lista_seleccion::Cancelar()

@@ -72,6 +72,8 @@ public:
     int Muestra();
 
     void Aceptar();
+    // Enter in the list: Accept, taking the first row when none is chosen.
+    void Enter();
     void Cancelar();
     // The member's filling procedure (its Llena_<X>).
     void Llena();

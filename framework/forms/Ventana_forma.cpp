@@ -1,10 +1,57 @@
 #include "Ventana_forma.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 
+#include "Grid.h"
+#include "Mensajes.h"
 #include "Posicion_ventana.h"
+
+namespace {
+
+// What the user can change inside the container, as it stands: each field once (not the boxes
+// inside a date, a combo or a grid), every grid cell, pop-ups (a calendar) left out.
+QStringList Valores_edicion(const QWidget* contenedor)
+{
+    QStringList valores;
+    for (const QWidget* w : contenedor->findChildren<QWidget*>()) {
+        if (w->window() != contenedor->window())
+            continue;
+        bool interior = false;
+        for (const QWidget* p = w->parentWidget(); p && p != contenedor && !interior; p = p->parentWidget())
+            interior = qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
+                || qobject_cast<const Grid*>(p);
+        if (interior)
+            continue;
+        QString valor;
+        if (auto* caja = qobject_cast<const QLineEdit*>(w))
+            valor = caja->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(w))
+            valor = combo->currentText();
+        else if (auto* plano = qobject_cast<const QPlainTextEdit*>(w))
+            valor = plano->toPlainText();
+        else if (auto* giro = qobject_cast<const QAbstractSpinBox*>(w))
+            valor = giro->text();
+        else if (auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable())
+            valor = boton->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto* grid = qobject_cast<const Grid*>(w)) {
+            for (int f = 1; f <= grid->filas(); ++f)
+                for (int c = 1; c <= grid->columnas(); ++c)
+                    valor += grid->texto(c, f) + QLatin1Char('\t');
+        } else
+            continue;
+        valores << w->objectName() + QLatin1Char('=') + valor;
+    }
+    return valores;
+}
+
+} // namespace
 
 Ventana_forma::Ventana_forma(const QString& nombre, QWidget* padre) : QWidget(padre)
 {
@@ -123,4 +170,29 @@ void Ventana_forma::closeEvent(QCloseEvent* evento)
         Al_descargar();
     }
     QWidget::closeEvent(evento);
+}
+
+void Ventana_forma::Marca_sin_cambios(const QWidget* contenedor)
+{
+    sinCambios_ = Valores_edicion(contenedor);
+}
+
+bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const
+{
+    if (Valores_edicion(contenedor) == sinCambios_)
+        return true;
+    return Mensaje_confirmacion(QStringLiteral("¿Descartar los cambios?")) == RESPUESTA_SI;
+}
+
+bool Ventana_forma::Termina_ediciones()
+{
+    for (Grid* grid : findChildren<Grid*>()) {
+        if (grid->terminaEdicion())
+            continue;
+        const QString titulo = grid->modelo()->headerData(grid->columnaActiva() - 1, Qt::Horizontal).toString();
+        Mensaje_error(QStringLiteral("El valor ingresado no es válido en: ") + titulo.toUpper());
+        grid->setFocus();
+        return false;
+    }
+    return true;
 }

@@ -4,6 +4,7 @@
 // asked, reopens where the user left it, hears of its activation from its child window and runs
 // its unload once, when it is closed (never at the end of the program).
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 
 class Ventana_forma : public QWidget {
@@ -44,6 +45,17 @@ protected:
     // False keeps the window from showing (an access refused on opening): it closes.
     virtual bool Permite_abrir() { return true; }
 
+    // Unsaved typing: the values of what the user can change inside the container (boxes, lists,
+    // dates, check boxes, grid cells) are marked when the form shows what is stored (a record
+    // read, a mode applied, a save done); Esc asks "¿Descartar los cambios?" when they differ,
+    // and True lets it go on (no change, or Yes).
+    void Marca_sin_cambios(const QWidget* contenedor);
+    bool Descarta_cambios(const QWidget* contenedor) const;
+    // Every open cell editor of the form's grids gives its value to its cell before a save reads
+    // them; a value a cell refuses stops it with "El valor ingresado no es válido en: <COLUMN>",
+    // on that cell.
+    bool Termina_ediciones();
+
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool event(QEvent* evento) override;
@@ -59,4 +71,5 @@ private:
     bool verificada_ = false;
     bool rechazada_ = false;
     QWidget* marcoHijo_ = nullptr;
+    QStringList sinCambios_;
 };

@@ -53,8 +53,12 @@ QString Texto_visible(const QWidget* control)
         mostrado.replace(blanco, QLatin1Char('_'));
         return mostrado;
     }
-    if (auto* giro = qobject_cast<const QAbstractSpinBox*>(control))
+    if (auto* giro = qobject_cast<const QAbstractSpinBox*>(control)) {
+        // The special value's text stands for no value at all (an empty date).
+        if (!giro->specialValueText().isEmpty() && giro->text() == giro->specialValueText())
+            return QString();
         return giro->text();
+    }
     const QString texto = Texto_control(control);
     if (!texto.isEmpty())
         return texto;
@@ -406,6 +410,25 @@ bool Navega_pestanas(QTabWidget* pestanas, int tecla, Qt::KeyboardModifiers esta
     return Navega_pestanas(pestanas->tabBar(), tecla, estado);
 }
 
+QString Titulo_control(const QWidget* control)
+{
+    if (!control)
+        return QString();
+    QString titulo;
+    if (auto* boton = qobject_cast<const QAbstractButton*>(control))
+        titulo = boton->text();
+    for (const QLabel* etiqueta : control->window()->findChildren<QLabel*>())
+        if (etiqueta->buddy() == control) {
+            titulo = etiqueta->text();
+            break;
+        }
+    titulo.remove(QLatin1Char('&'));
+    titulo = titulo.trimmed();
+    while (titulo.endsWith(QLatin1Char(':')))
+        titulo = titulo.chopped(1).trimmed();
+    return titulo.toUpper();
+}
+
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana, bool validaCero, QString& mensaje,
                       bool validaLista)
 {
@@ -416,6 +439,9 @@ bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana,
         QApplication::beep();
         Muestra_pestana(pestanas, indicePestana);
         control->setFocus();
+        // The user is told which field it is, by its caption, where it has one.
+        if (const QString titulo = Titulo_control(control); !titulo.isEmpty())
+            Mensaje_error(QStringLiteral("No puede dejar de ingresar valor en: ") + titulo);
         return true;
     }
     if (validaCero && Numero_inicial(texto) == 0.0) {

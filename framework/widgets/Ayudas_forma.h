@@ -36,13 +36,17 @@ bool Navega_pestanas(QTabBar* pestanas, int tecla, Qt::KeyboardModifiers estado)
 bool Navega_pestanas(QTabWidget* pestanas, int tecla, Qt::KeyboardModifiers estado);
 
 // True when the control fails its required-field check; the caller then stops its save. Never in
-// mode Eliminar. An empty text (an empty date mask "__/__/____" too) beeps, shows the tab, focuses
-// the control. With the zero check a value reading as 0 shows the message (default "Ingrese un valor
+// mode Eliminar. An empty text (an empty date mask "__/__/____", a date at its empty value too)
+// beeps, shows the tab, focuses the control and, when the control has a caption (Titulo_control),
+// says "No puede dejar de ingresar valor en: <CAPTION>". With the zero check a value reading as 0 shows the message (default "Ingrese un valor
 // mayor a CERO (0)", written back to the caller's text). With the list check the combo box must
 // match exactly one of its items (Valida_combo).
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas, int indicePestana, bool validaCero, QString& mensaje,
                       bool validaLista = false);
 bool Valida_requerido(QWidget* control, QTabWidget* pestanas = nullptr, int indicePestana = 0, bool validaCero = false);
+// A control's caption as messages name it: its label's text (the label whose buddy it is; a
+// check box's or button's own text), without "&" and the closing ":", in upper case; empty without one.
+QString Titulo_control(const QWidget* control);
 
 // Locks or frees the editing of every field inside the frame without greying it, as a view-only
 // mode shows its record: boxes, texts and dates become read-only, combo boxes, check boxes and grids

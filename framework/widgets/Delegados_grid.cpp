@@ -72,8 +72,10 @@ void DelegadoGrid::setModelData(QWidget* editor, QAbstractItemModel* modelo, con
     if (texto == modelo->data(indice, Qt::EditRole).toString())
         return;
     // A value the cell refuses is dropped; the cell keeps what it had.
-    if (!modelo->setData(indice, texto, Qt::EditRole))
+    if (!modelo->setData(indice, texto, Qt::EditRole)) {
         QApplication::beep();
+        grid_->avisaRechazo();
+    }
 }
 
 bool DelegadoGrid::eventFilter(QObject* objeto, QEvent* evento)

@@ -1,5 +1,7 @@
 #include "Grid.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -131,6 +133,22 @@ bool Grid::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* event
     if (abierto && state() == QAbstractItemView::EditingState)
         editando_ = destino;
     return abierto;
+}
+
+bool Grid::terminaEdicion()
+{
+    if (!editando_.isValid())
+        return true;
+    QWidget* editor = indexWidget(editando_);
+    if (!editor)
+        return true;
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->view()->isVisible())
+        combo->hidePopup();
+    rechazado_ = false;
+    commitData(editor);
+    const bool aceptado = !rechazado_;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return aceptado;
 }
 
 void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista)

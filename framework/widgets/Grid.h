@@ -45,6 +45,11 @@ public:
     void fijaPrimeraColumna(bool fija);
     QTableView* columnaFija() const { return fija_; }
 
+    // The open cell editor (a drop-down too) gives its value to its cell and closes, as when the
+    // user leaves the cell: an Accept pressed meanwhile saves what was chosen. False when the cell
+    // refused the value (it keeps what it had); the active cell is then the refusing one.
+    bool terminaEdicion();
+
     // The grid's actions: an empty row before `fila`, and the removal of a row.
     void insertaFila(int fila);
     void eliminaFila(int fila);
@@ -64,6 +69,7 @@ public:
     void avisaDespliegue(int col, int fila) { emit despliegaCombo(col, fila); }
     void avisaCierre(int col, int fila, int elegido) { emit cierraCombo(col, fila, elegido); }
     void avisaCambioCombo(int col, int fila) { emit cambiaCombo(col, fila); }
+    void avisaRechazo() { rechazado_ = true; }
 
 signals:
     // A cell enters (modo 1) or leaves (0) edit mode; `cambiado` tells whether its text changed.
@@ -102,6 +108,7 @@ private:
     QPersistentModelIndex editando_;
     QString textoAlEditar_;
     bool restaurando_ = false;
+    bool rechazado_ = false;     // the last value an editor gave was refused
     int etiquetaFila_ = 0;   // row of the row-header column while no cell is active
     mutable QHash<int, QAbstractItemDelegate*> delegadosCelda_;   // by kind, for cells with their own
 };

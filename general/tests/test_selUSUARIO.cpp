@@ -599,7 +599,8 @@ TEST_F(Usuarios, ElUsuarioConectadoNoSeElimina)
     f.Aceptar();
     ASSERT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
     EXPECT_TRUE(fila(otro).isEmpty());
-    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+    // Consulting after the delete: staying in Eliminar lost the next user on one more Enter.
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
 
     const QString rechazo = QStringLiteral("No puede eliminar el usuario con el que está conectado.");
     Elige(f, admin);

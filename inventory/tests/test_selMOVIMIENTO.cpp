@@ -512,7 +512,8 @@ TEST_F(FormaMovimiento, EliminaLineasYMovimiento)
                                        "perderá toda la información de los productos !!!"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MOVIMIENTO_ENC")), QStringLiteral("0"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
-    EXPECT_EQ(f.marco()->title(), QStringLiteral("Eliminando"));
+    // Consulting after the delete: staying in Eliminar lost the next document on one more Enter.
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
 }
 
 // The product typed: its description and a quantity of 1, which keeps the product's decimals
@@ -623,6 +624,68 @@ TEST_F(FormaMovimiento, FechaDeContabilidad)
               QStringLiteral("Cierre/2026-03-31"));
     EXPECT_FALSE(marca->isVisible());
     EXPECT_EQ(Textos().toStdString(), "");
+}
+
+// After a delete the form consults the movement now first: one more Enter deletes nothing, and a
+// delete is asked again only after Eliminar.
+TEST_F(FormaMovimiento, TrasEliminarOtroEnterNoBorraElSiguiente)
+{
+    Datos(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO)"
+                         " VALUES ('E1', 'B1', 'ENT', 1, '2026-03-02', 'P'), ('E1', 'B1', 'ENT', 2, '2026-03-03', 'P');"
+                         "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                         " NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM)"
+                         " VALUES ('E1', 'B1', 'ENT', 1, 'U1', 'P1', 'UNI', 2), ('E1', 'B1', 'ENT', 2, 'U1', 'P1', 'UNI', 3),"
+                         " ('E1', 'B1', 'ENT', 2, 'U2', 'P2', 'UNI', 4);"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    Selecciona_item(f.lista(), QStringLiteral("1"), 0, true, QString());
+    f.Registros_ItemClick();
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    guion().confirmaciones << 6 << 6;
+    QTest::keyClick(f.lista(), Qt::Key_Return);   // deletes movement 1, after the question
+    QTest::keyClick(f.lista(), Qt::Key_Return);   // movement 2 stays
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).size(), 1) << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(NUMERO_MOVIMIENTO || ':' || (SELECT count(*) FROM IN_MOVIMIENTO_DET d"
+                                   " WHERE d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO), ',') FROM IN_MOVIMIENTO_ENC e")),
+              QStringLiteral("2:2"));
+    EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
+    EXPECT_EQ(f.numero()->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.grid()->filas(), 2);
+}
+
+// Tab and Shift+Tab leave both dates of the header for the next and previous control; what is
+// typed after leaving goes into that control and the date stays as it was.
+TEST_F(FormaMovimiento, TabDejaLasFechas)
+{
+    Datos(QStringLiteral("UPDATE IN_PARAMETRO SET INFORMACION_CONTABLE = 'S';"));
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    const QDate dia(2026, 3, 5);
+    const struct {
+        QDateEdit* fecha;
+        Qt::KeyboardModifiers tecla;
+        QWidget* destino;
+    } casos[] = {
+        {f.fecha(), Qt::NoModifier, f.contabilidad()},
+        {f.contabilidad(), Qt::ShiftModifier, f.fecha()},
+        {f.contabilidad(), Qt::NoModifier, f.observacion()},
+    };
+    for (const auto& c : casos) {
+        const QString nombre = c.fecha->objectName() + (c.tecla ? QStringLiteral(" Shift+Tab") : QStringLiteral(" Tab"));
+        f.fecha()->setDate(dia);
+        f.contabilidad()->setDate(dia);
+        c.fecha->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, c.tecla);
+        ASSERT_EQ(QApplication::focusWidget(), c.destino) << nombre.toStdString();
+        EXPECT_EQ(c.fecha->date(), dia) << nombre.toStdString();
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nota"));
+    EXPECT_EQ(f.observacion()->toPlainText(), QStringLiteral("Nota"));
+    EXPECT_EQ(f.contabilidad()->date(), dia);
 }
 
 } // namespace

@@ -185,6 +185,10 @@ TEST_F(CamposForma, LasComprobacionesMuestranLaPestanaDelCampo)
     campos.ponTexto(QStringLiteral("NOMBRE"), QString());
     EXPECT_FALSE(campos.valida());
     EXPECT_EQ(campos.pestanas()->currentIndex(), 0);
+    // Each empty field is named by its caption.
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), (QStringList{QStringLiteral("No puede dejar de ingresar valor en: NOTA"),
+                                                              QStringLiteral("No puede dejar de ingresar valor en: NOMBRE")}));
+    guion().limpia();
 
     // A code of another company has no description here: refused with its message.
     campos.ponTexto(QStringLiteral("NOMBRE"), QStringLiteral("Uno"));

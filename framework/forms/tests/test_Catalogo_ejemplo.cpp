@@ -110,6 +110,8 @@ TEST_F(CatalogoEjemplo, UnCatalogoSinGanchosLeeAgregaModificaYElimina)
     Caja(forma, "CODIGO_BODEGA")->setText(QStringLiteral("B03"));
     forma.Aceptar();
     EXPECT_EQ(Valor("SELECT count(*) FROM prueba_bodega WHERE codigo_bodega = 'B03'"), QStringLiteral("0"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No puede dejar de ingresar valor en: NOMBRE")});
+    guion().limpia();
     Caja(forma, "NOMBRE_BODEGA")->setText(QStringLiteral("Sur"));
     forma.ponTexto(QStringLiteral("DIRECCION_BODEGA"), QStringLiteral("Km 5/7/9"));
     Caja(forma, "CAPACIDAD_BODEGA")->setText(QStringLiteral("10.5"));
@@ -136,7 +138,8 @@ TEST_F(CatalogoEjemplo, UnCatalogoSinGanchosLeeAgregaModificaYElimina)
     forma.Aceptar();
     EXPECT_EQ(Valor("SELECT string_agg(rtrim(codigo_bodega), ',' ORDER BY codigo_bodega) FROM prueba_bodega"),
               QStringLiteral("B02,B03,B09"));
-    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Eliminando"));
+    // Consulting the next record: staying in Eliminar deleted it too on one more Enter.
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
 }
 
 TEST_F(CatalogoEjemplo, ElDerechoSePreguntaOtraVezAlGuardar)

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 
 #include "Ayudas_forma.h"
 #include "BaseDatosPrueba.h"
@@ -319,8 +321,9 @@ TEST_F(FormaCatalogo, CamposRequeridosYDuplicados)
     forma.Carga();
     forma.Opciones_click(QStringLiteral("Agregar"));
     Caja(forma, "CODIGO_MONEDA")->setText(QStringLiteral("USD"));
-    forma.Aceptar();                                        // no description: nothing sent
-    EXPECT_TRUE(guion().mostrados.isEmpty());
+    forma.Aceptar();                                        // no description: nothing sent, the field named
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No puede dejar de ingresar valor en: DESCRIPCIÓN")});
+    guion().limpia();
     Caja(forma, "DESCRIPCION_MONEDA")->setText(QStringLiteral("Otro dólar"));
     Caja(forma, "TASA_MONEDA")->setText(QStringLiteral("0.00"));
     forma.Aceptar();
@@ -353,6 +356,8 @@ TEST_F(FormaCatalogo, ModificarConservaElRegistroElegido)
     EXPECT_EQ(forma.lista()->texto(2, 2), QStringLiteral("Quetzal nuevo"));
 }
 
+// After a delete the window consults the first record: staying in Eliminar lost the next record,
+// with its detail rows, on one more Enter.
 TEST_F(FormaCatalogo, EliminarMuestraElPrimero)
 {
     selPRUEBA_MONEDA forma;
@@ -364,7 +369,7 @@ TEST_F(FormaCatalogo, EliminarMuestraElPrimero)
     Caja(forma, "DESCRIPCION_MONEDA")->clear();              // no required check while deleting
     forma.Aceptar();
     EXPECT_EQ(Valor("SELECT count(*) FROM prueba_moneda WHERE codigo_moneda = 'USD'"), QStringLiteral("0"));
-    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Eliminando"));
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Consultando"));
     EXPECT_EQ(forma.lista()->seleccionada(), 1);
     EXPECT_EQ(forma.texto("CODIGO_MONEDA"), QStringLiteral("EUR"));
 }
@@ -1001,4 +1006,179 @@ TEST(GuardadoPasos, RecuerdaElPasoFallidoHastaElSiguienteGuardado)
     guardado.prepara({});
     EXPECT_TRUE(guardado.fallo.ok());
     EXPECT_TRUE(guardado.graba([](const QStringList&) { return Fallo(); }));
+}
+
+namespace {
+
+// A member with a calendar date and a masked date among text fields.
+class selPRUEBA_FECHAS : public Forma_catalogo {
+public:
+    selPRUEBA_FECHAS()
+        : Forma_catalogo(QStringLiteral("selPRUEBA_FECHAS"), {
+              .titulo = QStringLiteral("Monedas"),
+              .tabla = QStringLiteral("PRUEBA_MONEDA"),
+              .entidad = QStringLiteral("MONEDA"),
+              .campos = {
+                  {.columna = "CODIGO_MONEDA", .etiqueta = "Código :", .largo = 5, .titulo = "Código"},
+                  {.columna = "FECHA_MONEDA", .etiqueta = "Desde :", .tipo = Campo::Fecha},
+                  {.columna = "DESCRIPCION_MONEDA", .etiqueta = "Descripción :", .largo = 40},
+                  {.columna = "HASTA", .etiqueta = "Hasta :", .tipo = Campo::FechaMascara, .seGuarda = false, .seLee = false},
+                  {.columna = "DIRECCION_MONEDA", .etiqueta = "Dirección :", .largo = 60},
+              }})
+    {
+    }
+};
+
+QWidget* Foco()
+{
+    return QApplication::focusWidget();
+}
+
+} // namespace
+
+// After a delete one more Enter deletes nothing: the window consults the record now first (with
+// its detail rows), and another delete is chosen again with Eliminar.
+TEST_F(FormaCatalogo, TrasEliminarOtroEnterNoBorraElSiguiente)
+{
+    BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO prueba_banco VALUES ('E1', 'B2', 'Banco dos', 'A');"
+        "INSERT INTO prueba_banco_cuenta VALUES ('E1', 'B2', 'C8', 'Ocho', 'M', 50, NULL), ('E1', 'B2', 'C9', 'Nueve', 'A', 0, NULL)"));
+    const struct {
+        const char* miembro;
+        std::function<Forma_catalogo*()> crea;
+        const char* llave;
+        const char* tabla;    // what the table holds after the delete
+        const char* quedan;
+        const char* sigue;    // the record shown next
+    } casos[] = {
+        {"plano", [] { return new selPRUEBA_MONEDA; }, "CODIGO_MONEDA",
+         "SELECT string_agg(rtrim(codigo_moneda), ',' ORDER BY codigo_moneda) FROM prueba_moneda WHERE codigo_empresa = 'E1'",
+         "GTQ,USD", "GTQ"},
+        {"maestro-detalle", [] { return new selPRUEBA_BANCO; }, "CODIGO_BANCO",
+         "SELECT string_agg(rtrim(b.codigo_banco) || ':' || coalesce((SELECT string_agg(numero_cuenta, '+' ORDER BY numero_cuenta)"
+         " FROM prueba_banco_cuenta c WHERE c.codigo_banco = b.codigo_banco), '-'), ',' ORDER BY b.codigo_banco) FROM prueba_banco b",
+         "B2:C8+C9", "B2"},
+    };
+    for (const auto& c : casos) {
+        std::unique_ptr<Forma_catalogo> forma(c.crea());
+        forma->Carga();
+        forma->Opciones_click(QStringLiteral("Eliminar"));
+        Tecla(forma->lista(), Qt::Key_Return);                 // deletes the first record
+        Tecla(forma->lista(), Qt::Key_Return);                 // the next one stays
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << c.miembro << guion().textos().join('\n').toStdString();
+        EXPECT_EQ(Valor(QString::fromUtf8(c.tabla)), QString::fromLatin1(c.quedan)) << c.miembro;
+        EXPECT_EQ(forma->marco()->title(), QStringLiteral("Consultando")) << c.miembro;
+        EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR) << c.miembro;
+        EXPECT_EQ(forma->texto(QString::fromLatin1(c.llave)), QString::fromLatin1(c.sigue)) << c.miembro;
+        if (forma->grid())
+            EXPECT_EQ(forma->grid()->filas(), 2) << c.miembro;   // its accounts, shown
+    }
+}
+
+// Tab and Shift+Tab leave every date field for the next and previous field, an empty date or one
+// with a value, and what is typed then goes into that field, leaving the date as it was.
+TEST_F(FormaCatalogo, TabDejaCadaCampoDeFecha)
+{
+    selPRUEBA_FECHAS forma;
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    const struct {
+        const char* fecha;
+        const char* valor;          // the date's text before the key; empty: none
+        Qt::KeyboardModifiers tecla;
+        const char* destino;
+    } casos[] = {
+        {"FECHA_MONEDA", "", Qt::NoModifier, "DESCRIPCION_MONEDA"},
+        {"FECHA_MONEDA", "05/03/2024", Qt::NoModifier, "DESCRIPCION_MONEDA"},
+        {"FECHA_MONEDA", "05/03/2024", Qt::ShiftModifier, "CODIGO_MONEDA"},
+        {"HASTA", "", Qt::NoModifier, "DIRECCION_MONEDA"},
+        {"HASTA", "31/12/2024", Qt::ShiftModifier, "DESCRIPCION_MONEDA"},
+    };
+    for (const auto& c : casos) {
+        const QString fecha = QString::fromLatin1(c.fecha), destino = QString::fromLatin1(c.destino);
+        forma.Opciones_click(QStringLiteral("Agregar"));
+        forma.ponTexto(fecha, QString::fromLatin1(c.valor));
+        forma.control(fecha)->setFocus();
+        QTest::keyClick(Foco(), Qt::Key_Tab, c.tecla);
+        ASSERT_EQ(Foco(), forma.control(destino)) << c.fecha << ' ' << c.valor << ' ' << c.destino;
+        QTest::keyClicks(Foco(), QStringLiteral("XY"));
+        EXPECT_EQ(forma.texto(destino), QStringLiteral("XY")) << c.fecha << ' ' << c.destino;
+        EXPECT_EQ(forma.texto(fecha), QString::fromLatin1(c.valor)) << c.fecha << ' ' << c.destino;
+        forma.Cancelar();
+    }
+}
+
+// Esc with typing not saved asks before dropping it (No keeps the form open with what was typed);
+// without typing, or while consulting, it closes at once.
+TEST_F(FormaCatalogo, EscConCambiosSinGuardarPregunta)
+{
+    const struct {
+        const char* caso;
+        const char* modo;
+        const char* escrito;   // typed into the description; null: nothing typed
+        int respuesta;         // 0: no question scripted
+        bool cierra;
+    } casos[] = {
+        {"consultando", "Consultar", nullptr, 0, true},
+        {"sin cambios", "Modificar", nullptr, 0, true},
+        {"no descarta", "Modificar", "Otro", 7, false},
+        {"descarta", "Modificar", "Otro", 6, true},
+        {"agregando", "Agregar", "Nuevo", 6, true},
+    };
+    for (const auto& c : casos) {
+        guion().limpia();
+        QMdiArea area;
+        auto* forma = new selPRUEBA_MONEDA;
+        QPointer<QMdiSubWindow> sub = En_area(area, forma);
+        forma->Opciones_click(QString::fromLatin1(c.modo));
+        if (c.escrito)
+            Caja(*forma, "DESCRIPCION_MONEDA")->setText(QString::fromLatin1(c.escrito));
+        if (c.respuesta)
+            guion().confirmaciones << c.respuesta;
+        Tecla(forma->lista(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion),
+                  c.escrito ? QStringList{QStringLiteral("¿Descartar los cambios?")} : QStringList()) << c.caso;
+        EXPECT_EQ(sub.isNull(), c.cierra) << c.caso;
+        if (!sub.isNull())
+            EXPECT_EQ(forma->texto("DESCRIPCION_MONEDA"), QString::fromLatin1(c.escrito)) << c.caso;
+    }
+    EXPECT_EQ(Valor("SELECT string_agg(descripcion_moneda, ',' ORDER BY codigo_moneda) FROM prueba_moneda WHERE codigo_empresa = 'E1'"),
+              QStringLiteral("Euro,Quetzal,Dólar"));
+}
+
+// A value chosen in a cell's open drop-down list (or typed in an open cell) counts when Aceptar
+// is pressed with the editor still open; a value the cell refuses stops the save, naming its column.
+TEST_F(FormaCatalogo, LaCeldaAbiertaCuentaAlAceptar)
+{
+    selPRUEBA_BANCO forma;
+    forma.Carga();
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    Grid* grid = forma.grid();
+    auto abre = [grid](int col, int fila) {
+        const QModelIndex celda = grid->modelo()->index(fila - 1, col - 1);
+        grid->setCurrentIndex(celda);
+        grid->edit(celda);
+        return grid->indexWidget(celda);
+    };
+    auto* combo = qobject_cast<QComboBox*>(abre(3, 1));
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("A: Ahorro")));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join('\n').toStdString();
+    EXPECT_EQ(Valor("SELECT tipo_cuenta FROM prueba_banco_cuenta WHERE numero_cuenta = 'C1'"), QStringLiteral("A"));
+
+    auto* fecha = qobject_cast<QLineEdit*>(abre(5, 2));
+    ASSERT_NE(fecha, nullptr);
+    fecha->setText(QStringLiteral("31/02/2024"));             // no such day
+    auto* descripcion = qobject_cast<QLineEdit*>(forma.control("NOMBRE_BANCO"));
+    descripcion->setText(QStringLiteral("Banco cambiado"));
+    forma.Aceptar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El valor ingresado no es válido en: APERTURA")});
+    EXPECT_EQ(Valor("SELECT nombre_banco || '/' || coalesce(apertura_cuenta::text, '-') FROM prueba_banco b"
+                    " JOIN prueba_banco_cuenta c USING (codigo_empresa, codigo_banco) WHERE numero_cuenta = 'C2'"),
+              QStringLiteral("Banco uno/-"));
+    EXPECT_EQ(forma.marco()->title(), QStringLiteral("Modificando"));
 }

@@ -3,6 +3,10 @@
 // the required checks on their tabs, and the save of both rows and the member's own step in one
 // transaction, so that any failure leaves nothing written.
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -147,8 +151,10 @@ TEST_F(FormaMantenimiento, ComprobacionesEnSuPestana)
 
     f.campos()->ponTexto(QStringLiteral("MES"), QString());
     f.pestanas()->setCurrentIndex(0);
-    f.Aceptar();
+    f.Aceptar();                                   // the empty field named, on its tab
     EXPECT_EQ(f.pestanas()->currentIndex(), 1);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("No puede dejar de ingresar valor en: MES")});
+    guion().limpia();
     f.campos()->ponTexto(QStringLiteral("MES"), QStringLiteral("13"));
     f.pestanas()->setCurrentIndex(0);
     f.Aceptar();
@@ -197,4 +203,96 @@ TEST_F(FormaMantenimiento, AccesoDeclarado)
     EXPECT_TRUE(Acceso_al_guardar(Acceso::Libre));
     EXPECT_TRUE(Acceso_al_guardar(Acceso::Administrador_habilita));
     EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
+namespace {
+
+// A member with a calendar date and a masked date among text fields that belong to no table.
+class manPRUEBA_FECHAS : public Forma_mantenimiento {
+public:
+    manPRUEBA_FECHAS()
+        : Forma_mantenimiento(QStringLiteral("manPRUEBA_FECHAS"), {
+              .titulo = QStringLiteral("Prueba de fechas"),
+              .tablas = {{.tabla = "PRUEBA_PARAM_A"}},
+              .campos = {
+                  {.columna = "NOMBRE", .etiqueta = "Nombre :", .largo = 20, .tabla = "PRUEBA_PARAM_A"},
+                  {.columna = "INICIO", .etiqueta = "Inicio :", .tipo = Campo::Fecha},
+                  {.columna = "NOTA", .etiqueta = "Nota :", .largo = 20},
+                  {.columna = "FIN", .etiqueta = "Fin :", .tipo = Campo::FechaMascara},
+                  {.columna = "OTRA", .etiqueta = "Otra :", .largo = 20},
+              },
+          })
+    {
+        Carga();
+    }
+};
+
+} // namespace
+
+// Tab and Shift+Tab leave every date field for the next and previous field, and what is typed then
+// goes into that field, leaving the date as it was.
+TEST_F(FormaMantenimiento, TabDejaCadaCampoDeFecha)
+{
+    manPRUEBA_FECHAS f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const struct {
+        const char* fecha;
+        const char* valor;
+        Qt::KeyboardModifiers tecla;
+        const char* destino;
+    } casos[] = {
+        {"INICIO", "", Qt::NoModifier, "NOTA"},
+        {"INICIO", "05/03/2024", Qt::NoModifier, "NOTA"},
+        {"INICIO", "05/03/2024", Qt::ShiftModifier, "NOMBRE"},
+        {"FIN", "31/12/2024", Qt::NoModifier, "OTRA"},
+        {"FIN", "", Qt::ShiftModifier, "NOTA"},
+    };
+    for (const auto& c : casos) {
+        const QString fecha = QString::fromLatin1(c.fecha), destino = QString::fromLatin1(c.destino);
+        f.campos()->limpia();
+        f.campos()->ponTexto(fecha, QString::fromLatin1(c.valor));
+        f.control(fecha)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, c.tecla);
+        ASSERT_EQ(QApplication::focusWidget(), f.control(destino)) << c.fecha << ' ' << c.valor << ' ' << c.destino;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
+        EXPECT_EQ(f.valor(destino), QStringLiteral("xy")) << c.fecha << ' ' << c.destino;
+        EXPECT_EQ(f.campos()->texto(fecha), QString::fromLatin1(c.valor)) << c.fecha << ' ' << c.destino;
+    }
+}
+
+// Esc with typing not saved asks before dropping it; No keeps the form with what was typed.
+TEST_F(FormaMantenimiento, EscConCambiosSinGuardarPregunta)
+{
+    const struct {
+        const char* caso;
+        const char* escrito;   // null: nothing typed
+        int respuesta;
+        bool cierra;
+    } casos[] = {
+        {"sin cambios", nullptr, 0, true},
+        {"no descarta", "Otro", 7, false},
+        {"descarta", "Otro", 6, true},
+    };
+    for (const auto& c : casos) {
+        guion().limpia();
+        QPointer<manPRUEBA> f = new manPRUEBA;
+        f->show();
+        if (c.escrito)
+            f->campos()->ponTexto(QStringLiteral("NOMBRE"), QString::fromLatin1(c.escrito));
+        if (c.respuesta)
+            guion().confirmaciones << c.respuesta;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(f->control(QStringLiteral("NOMBRE")), &esc);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion),
+                  c.escrito ? QStringList{QStringLiteral("¿Descartar los cambios?")} : QStringList()) << c.caso;
+        EXPECT_EQ(f.isNull(), c.cierra) << c.caso;
+        if (!f.isNull()) {
+            EXPECT_EQ(f->valor(QStringLiteral("NOMBRE")), QString::fromLatin1(c.escrito)) << c.caso;
+            delete f.data();
+        }
+    }
+    EXPECT_EQ(Filas(), QStringLiteral("E1DUno|E13N"));
 }

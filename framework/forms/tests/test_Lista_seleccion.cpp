@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QItemSelectionModel>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "BaseDatosPrueba.h"
 #include "ListaRegistros.h"
@@ -301,3 +303,78 @@ TEST_F(ListaSeleccion, OtraEmpresaOtrasFilas)
     EXPECT_EQ(vistas, QStringList{"Z"});
 }
 
+
+namespace {
+
+// A member whose Accept without a row closes it with the OK flag False.
+class lisCIERRA : public Lista_seleccion {
+public:
+    lisCIERRA()
+        : Lista_seleccion(QStringLiteral("lisCIERRA"),
+                          {.titulo = QStringLiteral("Lista que cierra"),
+                           .tablas = QStringLiteral("prueba_lista"),
+                           .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
+                           .condicion = Condicion::sql("ESTADO = 'A'"),
+                           .columnas = {{QStringLiteral("RTrim(CODIGO)"), QStringLiteral("Código"), 1000, 0, QStringLiteral("C"), 5, 0}},
+                           .aceptarSinFilaCierra = true})
+    {
+    }
+};
+
+} // namespace
+
+// Enter with no row chosen takes the row under the cursor, or the first one; it never closes the
+// list empty: an empty list stays open and says so.
+TEST_F(ListaSeleccion, EnterSinFilaElegidaTomaLaPrimera)
+{
+    sesion().modoActual = MODO_MODIFICAR;
+    const struct {
+        const char* caso;
+        std::function<int()> muestra;
+        std::function<void(ListaRegistros*)> prepara;
+        const char* tomada;   // null: the list stays open with the message
+    } casos[] = {
+        {"sin cursor", [] { return Lista_seleccion::muestra<lisPRUEBA>(); },
+         [](ListaRegistros* l) { l->selectionModel()->clear(); }, "A"},
+        {"cursor en la segunda", [] { return Lista_seleccion::muestra<lisPRUEBA>(); },
+         [](ListaRegistros* l) {
+             l->selecciona(2);
+             l->deselecciona();
+         },
+         "B"},
+        {"la que cierra sin fila", [] { return Lista_seleccion::muestra<lisCIERRA>(); },
+         [](ListaRegistros* l) { l->selectionModel()->clear(); }, "A"},
+        {"vacia", [] {
+             Apila_valor(QStringLiteral("Q"));
+             return Lista_seleccion::muestra<lisUNO>();
+         },
+         [](ListaRegistros*) {}, nullptr},
+    };
+    for (const auto& c : casos) {
+        guion().limpia();
+        bool abierta = false;
+        guion().modales << [&](QDialog& d) {
+            auto& l = static_cast<Lista_seleccion&>(d);
+            c.prepara(l.lista());
+            Tecla(l.lista(), Qt::Key_Return);
+            abierta = l.result() == 0 && Valores_en_pila() == 0 && !l.ok();
+            if (abierta)
+                l.botonCancelar()->trigger();
+        };
+        c.muestra();
+        if (!c.tomada) {
+            EXPECT_TRUE(abierta) << c.caso;
+            EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{SIN_REGISTROS}) << c.caso;
+            ASSERT_EQ(Valores_en_pila(), 1) << c.caso;
+            EXPECT_FALSE(Saca_valor().toBool()) << c.caso;
+            continue;
+        }
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << c.caso;
+        ASSERT_GE(Valores_en_pila(), 2) << c.caso;
+        EXPECT_TRUE(Saca_valor().toBool()) << c.caso;
+        if (Valores_en_pila() == 2)
+            Saca_valor();   // the balance, last key column of lisPRUEBA
+        EXPECT_EQ(Saca_valor().toString(), QString::fromLatin1(c.tomada)) << c.caso;
+        EXPECT_EQ(Valores_en_pila(), 0) << c.caso;
+    }
+}

@@ -123,6 +123,49 @@ TEST_F(AyudasForma, ValidaRequeridoVacio)
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
 
+// An empty field with a caption is named by it in the message, as the focus goes to it; a date
+// at its empty value is empty.
+TEST_F(AyudasForma, ValidaRequeridoNombraElCampo)
+{
+    sesion().modoActual = MODO_AGREGAR;
+    QWidget ventana;
+    auto* capa = new QVBoxLayout(&ventana);
+    auto* caja = new QLineEdit;
+    auto* fecha = new QDateEdit;
+    fecha->setMinimumDate(QDate(1900, 1, 1));
+    fecha->setSpecialValueText(QStringLiteral(" "));
+    fecha->setDate(QDate(1900, 1, 1));
+    auto* sinEtiqueta = new QLineEdit;
+    const struct {
+        const char* etiqueta;
+        QWidget* control;
+        const char* mensaje;
+    } casos[] = {
+        {"&Nombre del cliente :", caja, "No puede dejar de ingresar valor en: NOMBRE DEL CLIENTE"},
+        {"Fecha de nacimiento:", fecha, "No puede dejar de ingresar valor en: FECHA DE NACIMIENTO"},
+        {nullptr, sinEtiqueta, nullptr},
+    };
+    for (const auto& c : casos) {
+        if (c.etiqueta) {
+            auto* etiqueta = new QLabel(QString::fromUtf8(c.etiqueta));
+            etiqueta->setBuddy(c.control);
+            capa->addWidget(etiqueta);
+        }
+        capa->addWidget(c.control);
+    }
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    for (const auto& c : casos) {
+        guion().limpia();
+        EXPECT_TRUE(Valida_requerido(c.control)) << c.etiqueta;
+        EXPECT_TRUE(c.control->hasFocus()) << c.etiqueta;
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList())
+            << c.etiqueta;
+    }
+    fecha->setDate(QDate(2024, 5, 6));
+    EXPECT_FALSE(Valida_requerido(fecha));
+}
+
 TEST_F(AyudasForma, ValidaRequeridoFechaVaciaPorLoQueMuestra)
 {
     sesion().modoActual = MODO_AGREGAR;
