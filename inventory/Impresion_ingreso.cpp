@@ -20,6 +20,8 @@ struct Movimiento {
 
 bool Formato_ING(const Llave_ingreso& llave, const QString& destino, bool muestraCosto)
 {
+    // The income and its movements are one print for the user.
+    const Lote_impresion lote;
     Agrega_SQL(QStringLiteral("Select 1 from IN_INGRESO_DET"));
     Agrega_llave_ingreso(llave);
     Resultado lineas;

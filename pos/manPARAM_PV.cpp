@@ -81,6 +81,7 @@ Forma_mantenimiento::Descripcion Descripcion_parametros_PV()
 
 manPARAM_PV::manPARAM_PV(QWidget* padre) : Forma_mantenimiento(QStringLiteral("manPARAM_PV"), Descripcion_parametros_PV(), padre)
 {
+    Carga();
 }
 
 bool manPARAM_PV::Sincronizada() const

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "Catalogo_iconos.h"
+#include "Instancia_programa.h"
 #include "Interaccion.h"
 #include "Interaccion_personal.h"
 #include "Manejo_Reportes.h"
@@ -89,6 +90,7 @@ int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentana
     Formato_fecha_local();
     Dimensiona_parametros(0);
     ventana->show();
+    Atiende_llamadas(ventana, Titulo_programa());
     const int salida = aplicacion.exec();
     delete ventana;
     return salida;

@@ -81,19 +81,38 @@ bool Carpeta_propia(const QString& carpeta)
 }
 } // namespace
 
-QString Directorio_Windows()
+namespace {
+// The private folder, or empty; `carpeta` the folder tried.
+QString Carpeta_privada(QString& carpeta)
 {
     // The user's own runtime folder (Qt hands it over only when it is the user's, mode 0700) and
     // our folder inside it. There is no fallback: a shared folder such as /tmp would let another
     // user put a link or a file of theirs where the program writes and opens.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // Named without a final "/", which would make lstat follow a link.
-    const QString carpeta = base.isEmpty() ? QString() : base + QStringLiteral("/QEV");
+    carpeta = base.isEmpty() ? QString() : base + QStringLiteral("/QEV");
     if (!carpeta.isEmpty() && Base_propia(base)) {
         const QByteArray ruta = QFile::encodeName(carpeta);
         if ((::mkdir(ruta.constData(), 0700) == 0 || errno == EEXIST) && Carpeta_propia(carpeta))
             return carpeta + QLatin1Char('/');
     }
+    return QString();
+}
+} // namespace
+
+QString Enchufe_programa(const QString& programa)
+{
+    QString carpeta;
+    const QString privada = Carpeta_privada(carpeta);
+    return privada.isEmpty() ? QString() : privada + programa + QStringLiteral(".sock");
+}
+
+QString Directorio_Windows()
+{
+    QString carpeta;
+    const QString privada = Carpeta_privada(carpeta);
+    if (!privada.isEmpty())
+        return privada;
     Mensaje_error(QStringLiteral("No hay una carpeta privada utilizable para los archivos tomados de la base de datos")
                   + (carpeta.isEmpty() ? QStringLiteral(" (revise la variable XDG_RUNTIME_DIR).")
                                        : QStringLiteral(": ") + carpeta));

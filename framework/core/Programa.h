@@ -20,6 +20,9 @@ bool Abre_documento(QWidget* forma, const QString& archivo);
 // user's runtime folder, owned by the user and closed to others. Empty, after a message, when
 // there is no such folder.
 QString Directorio_Windows();
+// The socket by which the running copy of `programa` answers the user's other programs, in that
+// private folder; empty, without a message, when there is no such folder.
+QString Enchufe_programa(const QString& programa);
 QString Nombre_PC();
 // A computer name as a host name: letters, digits and hyphens, dot-separated labels.
 bool Es_nombre_equipo(const QString& nombre);

@@ -4,10 +4,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
@@ -21,7 +25,7 @@ Forma_mantenimiento::Forma_mantenimiento(const QString& nombre, Descripcion desc
     : Ventana_forma(nombre, padre), descripcion_(std::move(descripcion))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    ponMemoria({.estado = false, .tamano = false, .fija = true});
+    ponMemoria({.estado = false, .tamano = false});
     campos_ = new Campos_forma(descripcion_.campos, this);
     const BarraAceptar botones = Crea_botones_aceptar(this, descripcion_.ayudaAceptar, descripcion_.ayudaCancelar);
     Botones = botones.barra;
@@ -48,15 +52,32 @@ void Forma_mantenimiento::Al_cargar()
                 }
         });
     }
+    // The fields scroll in a window smaller than they need (a small screen); the buttons stay
+    // in sight below them.
+    auto* hoja = new QWidget;
+    hoja->setObjectName(QStringLiteral("Hoja"));
+    hoja->setLayout(campos);
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setObjectName(QStringLiteral("Desplazable"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setWidgetResizable(true);
+    desplazable->setWidget(hoja);
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(Botones);
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(4, 4, 4, 4);
-    capa->addLayout(campos, 1);
+    capa->addWidget(desplazable, 1);
     capa->addLayout(pie);
     Controles_propios();
-    setFixedSize(sizeHint());
+    // Designed size: the whole of the fields and the buttons.
+    hoja->adjustSize();
+    const QMargins margenes = capa->contentsMargins();
+    const QSize barras(desplazable->verticalScrollBar()->sizeHint().width(), 0);
+    disenado_ = QSize(std::max(hoja->sizeHint().width(), pie->sizeHint().width()),
+                      hoja->sizeHint().height() + std::max(0, capa->spacing()) + pie->sizeHint().height())
+                    .grownBy(margenes) + barras;
+    setMinimumSize(pie->sizeHint().grownBy(margenes) + QSize(0, 4 * fontMetrics().height()));
 
     Prepara_botones(Botones, 24);
     Llena_listas();
@@ -85,6 +106,11 @@ bool Forma_mantenimiento::eventFilter(QObject* objeto, QEvent* evento)
             return true;
     }
     return Ventana_forma::eventFilter(objeto, evento);
+}
+
+QSize Forma_mantenimiento::sizeHint() const
+{
+    return disenado_.isEmpty() ? Ventana_forma::sizeHint() : disenado_;
 }
 
 void Forma_mantenimiento::Al_activar(bool trasDialogo)

@@ -50,6 +50,8 @@ public:
     QTabWidget* pestanas() const { return campos_->pestanas(); }
     QAction* botonAceptar() const { return Aceptar_; }
     QAction* botonCancelar() const { return Cancelar_; }
+    // Once loaded: the room its fields and buttons need, whole.
+    QSize sizeHint() const override;
 
 protected:
     // Hooks for what is a member's own.
@@ -74,4 +76,5 @@ private:
     QToolBar* Botones = nullptr;
     QAction* Aceptar_ = nullptr;
     QAction* Cancelar_ = nullptr;
+    QSize disenado_;
 };

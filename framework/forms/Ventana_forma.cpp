@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include "Grid.h"
 #include "Mensajes.h"
@@ -96,14 +97,19 @@ void Ventana_forma::showEvent(QShowEvent* evento)
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (memoria_.fija)
         Fija_marco(this);
-    // A first opening gets room for the form; a size the user left it with, once saved, is
-    // restored over it.
-    if (sub && !memoria_.tamanoInicial.isEmpty()) {
-        QSize deseado = sub->sizeHint().expandedTo(memoria_.tamanoInicial);
-        if (QMdiArea* area = sub->mdiArea())
-            deseado = deseado.boundedTo(area->viewport()->size());
-        if (sub->width() < deseado.width() || sub->height() < deseado.height())
-            sub->resize(deseado.expandedTo(sub->size()));
+    // The child window was sized before the load built the form: it gets the form's designed
+    // room (within the work area); a size the user left it with, once saved, is restored over it.
+    if (sub || isWindow()) {
+        QWidget* marco = sub ? static_cast<QWidget*>(sub) : this;
+        QSize deseado = marco->sizeHint();
+        if (sub)
+            deseado = deseado.expandedTo(memoria_.tamanoInicial);
+        if (sub && sub->mdiArea())
+            deseado = deseado.boundedTo(sub->mdiArea()->viewport()->size());
+        else if (!sub && screen())
+            deseado = deseado.boundedTo(screen()->availableGeometry().size());
+        if (marco->width() < deseado.width() || marco->height() < deseado.height())
+            marco->resize(deseado.expandedTo(marco->size()));
     }
     Lee_posicion(this, memoria_.estado, memoria_.tamano);
     Al_ubicar();

@@ -28,6 +28,7 @@
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
+#include "Instancia_programa.h"
 #include "Programa.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
@@ -883,6 +884,11 @@ QString frmMenu::Programa_QEV_GN() const
 
 void frmMenu::Inicia_QEV_GN()
 {
+    // A copy already running comes to the front; the selectors reload after it as after a new one.
+    if (Llama_programa(QStringLiteral("QEV_GN"))) {
+        marca_ = QStringLiteral("*");
+        return;
+    }
     const QString programa = Programa_QEV_GN();
     const QFileInfo archivo(programa);
     if (!archivo.isFile() || !archivo.isExecutable()) {

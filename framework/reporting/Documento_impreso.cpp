@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-bool Imprime_documento(const DocumentoImpreso& documento, QPagedPaintDevice& destino)
+bool Imprime_documento(const DocumentoImpreso& documento, QPagedPaintDevice& destino, const Avance_paginas& avance)
 {
     // Margins are the document's own business: it paints the whole page.
     QPageLayout disposicion = documento.disposicion();
@@ -15,20 +15,34 @@ bool Imprime_documento(const DocumentoImpreso& documento, QPagedPaintDevice& des
     if (!pintor.begin(&destino))
         return false;
     const double escala = destino.logicalDpiX() / 72.0;
-    for (int i = 0; i < documento.paginas(); ++i) {
+    const int total = documento.paginas();
+    for (int i = 0; i < total; ++i) {
         if (i > 0 && !destino.newPage())
             return false;
         documento.pintaPagina(pintor, i, escala);
+        if (avance && !avance(i + 1, total)) {
+            pintor.end();
+            return false;
+        }
     }
     return pintor.end();
 }
 
-bool Guarda_PDF(const DocumentoImpreso& documento, const QString& archivo)
+bool Guarda_PDF(const DocumentoImpreso& documento, const QString& archivo, const Avance_paginas& avance)
 {
-    QPdfWriter escritor(archivo);
-    escritor.setResolution(600);
-    escritor.setTitle(documento.titulo());
-    escritor.setCreator(QStringLiteral("QEV"));
-    const bool ok = Imprime_documento(documento, escritor);
+    bool detenido = false;
+    bool ok = false;
+    {
+        QPdfWriter escritor(archivo);
+        escritor.setResolution(600);
+        escritor.setTitle(documento.titulo());
+        escritor.setCreator(QStringLiteral("QEV"));
+        ok = Imprime_documento(documento, escritor, [&](int hechas, int total) {
+            detenido = avance && !avance(hechas, total);
+            return !detenido;
+        });
+    }
+    if (detenido)
+        QFile::remove(archivo);
     return ok && QFile::exists(archivo);
 }

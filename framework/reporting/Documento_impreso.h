@@ -4,6 +4,7 @@
 // tells the resolution.
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -18,7 +19,12 @@ public:
     virtual void pintaPagina(QPainter& pintor, int pagina, double escala) const = 0;
 };
 
+// Told after each page the pages done and the total; False stops the work.
+using Avance_paginas = std::function<bool(int hechas, int total)>;
+
 // Every page on a printer or a PDF writer, with the document's page size, orientation and margins.
-bool Imprime_documento(const DocumentoImpreso& documento, QPagedPaintDevice& destino);
-// The document as a PDF file; False when the file could not be written.
-bool Guarda_PDF(const DocumentoImpreso& documento, const QString& archivo);
+// False when the device failed or the progress stopped it.
+bool Imprime_documento(const DocumentoImpreso& documento, QPagedPaintDevice& destino, const Avance_paginas& avance = {});
+// The document as a PDF file; False when the file could not be written or the progress stopped
+// it (the unfinished file is then removed).
+bool Guarda_PDF(const DocumentoImpreso& documento, const QString& archivo, const Avance_paginas& avance = {});

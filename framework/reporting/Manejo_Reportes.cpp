@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 #include "Formula_reporte.h"
 #include "Interaccion.h"
@@ -77,6 +78,27 @@ bool Valores_formulas(const Reporte_definicion& def, const QStringList& entradas
 
 } // namespace
 
+namespace {
+int lotesAbiertos = 0;
+bool avisoDado = false;
+} // namespace
+
+Lote_impresion::Lote_impresion()
+{
+    if (lotesAbiertos++ == 0)
+        avisoDado = false;
+}
+
+Lote_impresion::~Lote_impresion()
+{
+    --lotesAbiertos;
+}
+
+bool Lote_impresion::primer_aviso()
+{
+    return !std::exchange(avisoDado, true);
+}
+
 void Dimensiona_parametros(int tamano)
 {
     Sesion& s = sesion();
@@ -94,17 +116,23 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
     // The layer reads through the program's own connection, so no login or password is handed on.
     Q_UNUSED(conexion);
     Sesion& s = sesion();
-    if (destino == QLatin1String("I") && !interaccion().impresoraDisponible())
-        Mensaje_aviso(QStringLiteral("La impresora no está disponible (Online) y se emite una impresión directa, REVISE EL "
-                                     "ESTADO DE LA IMPRESORA ANTES DE CONTINUAR, DE LO CONTRARIO SE PERDERA LA IMPRESION."));
+    const Lote_impresion lote;
+    // Without a printer a direct print is not composed at all: the user hears it once, and what
+    // the caller did before (an authorisation) stands.
+    if (destino == QLatin1String("P") || destino == QLatin1String("I"))
+        s.destinoReporte = destino;
+    if (s.destinoReporte == QLatin1String("I") && !interaccion().impresoraDisponible()) {
+        if (Lote_impresion::primer_aviso())
+            Mensaje_aviso(QStringLiteral("No hay impresora configurada; use Vista previa o PDF"));
+        Dimensiona_parametros(0);
+        return;
+    }
 
     // Every slot that an earlier print may have filled starts empty.
     const int cupos = std::max(s.maximoParametros, static_cast<int>(s.parametrosReporte.size()));
     QStringList formulas(cupos), parametros(cupos);
     for (int i = 0; i < s.parametrosReporte.size(); ++i)
         (tipo == QLatin1String("V") ? formulas : parametros)[i] = s.parametrosReporte.at(i);
-    if (destino == QLatin1String("P") || destino == QLatin1String("I"))
-        s.destinoReporte = destino;
     const bool aVentana = s.destinoReporte != QLatin1String("I");
 
     const QString archivo = s.rutaReportes + reporte + QStringLiteral(".rpt");

@@ -12,3 +12,15 @@ void Dimensiona_parametros(int tamano);
 // runs on the program's own connection: a connect text is not used. Empties the list at the end.
 void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
                      const QString& destino, const QString& conexion, const QString& tipo);
+
+// Prints that go together (a document and the movements it made): without a printer the user is
+// told once for all of them. Imprime_reporte opens one for itself; nested ones join the outer.
+class Lote_impresion {
+public:
+    Lote_impresion();
+    ~Lote_impresion();
+    Lote_impresion(const Lote_impresion&) = delete;
+    Lote_impresion& operator=(const Lote_impresion&) = delete;
+    // False after the first call in the batch.
+    static bool primer_aviso();
+};

@@ -6,12 +6,29 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QToolBar>
 
 #include "Documento_impreso.h"
 #include "Interaccion.h"
 #include "Mensajes.h"
+
+namespace {
+// A long document shows how far it got, page by page, and can be stopped; a short one is done
+// before the dialog would appear.
+Avance_paginas Avance(QProgressDialog& progreso, const QString& tarea)
+{
+    progreso.setWindowModality(Qt::WindowModal);
+    progreso.setMinimumDuration(500);
+    progreso.setAutoClose(true);
+    return [&progreso, tarea](int hechas, int total) {
+        progreso.setLabelText(tarea + QStringLiteral(": página %1 de %2").arg(hechas).arg(total));
+        progreso.setValue(hechas);
+        return !progreso.wasCanceled();
+    };
+}
+} // namespace
 
 VistaReporte::VistaReporte(std::shared_ptr<const DocumentoImpreso> documento, QWidget* padre)
     : QMainWindow(padre)
@@ -80,7 +97,8 @@ void VistaReporte::imprime()
     QPrintDialog dialogo(&impresora, this);
     if (interaccion().ejecutaModal(dialogo) != QDialog::Accepted)
         return;
-    if (!Imprime_documento(*documento_, impresora))
+    QProgressDialog progreso(QStringLiteral("Imprimiendo"), QStringLiteral("Cancelar"), 0, documento_->paginas(), this);
+    if (!Imprime_documento(*documento_, impresora, Avance(progreso, QStringLiteral("Imprimiendo"))) && !progreso.wasCanceled())
         Mensaje_error(QStringLiteral("No se pudo imprimir: ") + documento_->titulo());
 }
 
@@ -92,6 +110,7 @@ void VistaReporte::guardaPDF()
         return;
     if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         archivo += QStringLiteral(".pdf");
-    if (!Guarda_PDF(*documento_, archivo))
+    QProgressDialog progreso(QStringLiteral("Guardando PDF"), QStringLiteral("Cancelar"), 0, documento_->paginas(), this);
+    if (!Guarda_PDF(*documento_, archivo, Avance(progreso, QStringLiteral("Guardando PDF"))) && !progreso.wasCanceled())
         Mensaje_error(QStringLiteral("No se pudo guardar el archivo: ") + archivo);
 }

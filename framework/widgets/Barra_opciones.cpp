@@ -43,12 +43,24 @@ private:
     const Barra_opciones* barra_;
 };
 
+// The chosen colour for tools that work; a tool that does not (a form not built yet) keeps a
+// dimmed text, halfway to the page's background, so it looks disabled in any colour.
 void Pon_color_texto(QWidget* widget, const QColor& color)
 {
     QPalette paleta = widget->palette();
-    const QColor texto = color.isValid() ? color : QPalette().color(QPalette::ButtonText);
-    paleta.setColor(QPalette::ButtonText, texto);
-    paleta.setColor(QPalette::WindowText, texto);
+    const QPalette estilo;
+    const QColor texto = color.isValid() ? color : estilo.color(QPalette::Active, QPalette::ButtonText);
+    const QColor fondo = estilo.color(QPalette::Active, QPalette::Window);
+    const QColor apagado = color.isValid()
+                               ? QColor((texto.red() + fondo.red()) / 2, (texto.green() + fondo.green()) / 2,
+                                        (texto.blue() + fondo.blue()) / 2)
+                               : estilo.color(QPalette::Disabled, QPalette::ButtonText);
+    for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupo, QPalette::ButtonText, texto);
+        paleta.setColor(grupo, QPalette::WindowText, texto);
+    }
+    paleta.setColor(QPalette::Disabled, QPalette::ButtonText, apagado);
+    paleta.setColor(QPalette::Disabled, QPalette::WindowText, apagado);
     widget->setPalette(paleta);
 }
 } // namespace

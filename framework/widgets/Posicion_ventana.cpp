@@ -118,7 +118,11 @@ void Lee_posicion(QWidget* ventana, bool restauraEstado, bool restauraTamano)
         esquina.setX(std::clamp(esquina.x(), area.left(), std::max(area.left(), area.right() + 1 - tamano.width())));
         esquina.setY(std::clamp(esquina.y(), area.top(), std::max(area.top(), area.bottom() + 1 - tamano.height())));
     }
-    marco->move(esquina);
+    // A window never shown and never saved keeps the place Qt gives it (a dialog centred on its
+    // parent) rather than the screen's corner.
+    const bool guardada = !Lee_config(seccion, LEFT).toString().isEmpty() || !Lee_config(seccion, TOP).toString().isEmpty();
+    if (guardada || marco->isVisible() || esquina != actual.topLeft())
+        marco->move(esquina);
     if (restauraTamano || tamano != actual.size())
         marco->resize(tamano);
     Qt::WindowStates estado = marco->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);

@@ -10,9 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "BaseDatosPrueba.h"
 #include "Forma_mantenimiento.h"
@@ -28,7 +32,7 @@ using Campo = Campo_forma;
 
 class manPRUEBA : public Forma_mantenimiento {
 public:
-    manPRUEBA()
+    explicit manPRUEBA(bool cargaAlCrear = true)
         : Forma_mantenimiento(QStringLiteral("manPRUEBA"), {
               .titulo = QStringLiteral("Prueba"),
               .tablas = {{.tabla = "PRUEBA_PARAM_A"}, {.tabla = "PRUEBA_PARAM_B"}, {.tabla = "PRUEBA_PARAM_C"}},
@@ -51,7 +55,8 @@ public:
               .pestanas = QStringLiteral("MODULO"),
           })
     {
-        Carga();
+        if (cargaAlCrear)
+            Carga();
     }
     int pasosPropios = 0;
     bool fallaPropio = false;
@@ -295,4 +300,34 @@ TEST_F(FormaMantenimiento, EscConCambiosSinGuardarPregunta)
         }
     }
     EXPECT_EQ(Filas(), QStringLiteral("E1DUno|E13N"));
+}
+
+// Loaded when it first shows in its child window, the form opens at its designed size; in a work
+// area smaller than that it fits inside with its buttons in sight, and the user can enlarge it.
+TEST_F(FormaMantenimiento, AbreASuTamanoDentroDelArea)
+{
+    for (const QSize tamano : {QSize(1000, 800), QSize(330, 230)}) {
+        QMdiArea area;
+        area.resize(tamano);
+        area.show();
+        auto* f = new manPRUEBA(false);
+        QMdiSubWindow* sub = area.addSubWindow(f);
+        sub->show();
+        QApplication::processEvents();
+        const QRect visible = area.viewport()->rect();
+        EXPECT_TRUE(visible.contains(sub->geometry())) << tamano.width();
+        EXPECT_GE(sub->width(), std::min(sub->sizeHint().width(), visible.width())) << tamano.width();
+        EXPECT_GE(sub->height(), std::min(sub->sizeHint().height(), visible.height())) << tamano.width();
+        QToolBar* botones = f->findChild<QToolBar*>(QStringLiteral("Botones"));
+        ASSERT_NE(botones, nullptr);
+        for (QAction* accion : {f->botonAceptar(), f->botonCancelar()}) {
+            QWidget* boton = botones->widgetForAction(accion);
+            ASSERT_NE(boton, nullptr);
+            EXPECT_TRUE(boton->isVisible());
+            EXPECT_TRUE(sub->rect().contains(QRect(boton->mapTo(sub, QPoint(0, 0)), boton->size())))
+                << accion->objectName().toStdString() << " " << tamano.width();
+        }
+        EXPECT_EQ(f->maximumWidth(), QWIDGETSIZE_MAX);
+        EXPECT_EQ(f->maximumHeight(), QWIDGETSIZE_MAX);
+    }
 }

@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Archivo_diseno.h"
@@ -19,8 +22,10 @@
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
+#include "Instancia_programa.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
+#include "Programa.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "Version_programa.h"
@@ -538,6 +543,17 @@ TEST_F(PruebaMenu, HerramientasAbrenSusFormas)
     QAction* falta = menu.herramienta(QStringLiteral("B_FALTA"));
     EXPECT_FALSE(falta->isEnabled());
     EXPECT_EQ(falta->toolTip(), QStringLiteral("Disponible próximamente"));
+    // In the side band it looks disabled too, in the style's colours and in chosen ones.
+    auto* barra = menu.findChild<Barra_opciones*>();
+    ASSERT_NE(barra, nullptr);
+    auto texto = [barra](const char* clave) {
+        auto* boton = barra->findChild<QToolButton*>(QLatin1String(clave));
+        return boton->palette().color(boton->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    };
+    EXPECT_NE(texto("B_FALTA"), texto("B_UNO"));
+    barra->ponColorOpciones(Qt::black);
+    EXPECT_EQ(texto("B_UNO"), QColor(Qt::black));
+    EXPECT_NE(texto("B_FALTA"), QColor(Qt::black));
     EXPECT_TRUE(menu.herramienta(QStringLiteral("B_UNO"))->isEnabled());
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_UNO"))->toolTip(), QStringLiteral("Una sola ventana"));
     menu.Registra_fabrica(QStringLiteral("frmFALTA"), [] { return new FormaSimple(QStringLiteral("frmFALTA")); });
@@ -648,3 +664,37 @@ TEST_F(PruebaMenu, GeneralesRecibeElLoginEnSuEntornoYRecargaDespues)
 }
 
 #include "test_frmMenu.moc"
+
+// A QEV_GN already running is brought to the front, not started again; the selectors reload
+// after it as after a new one.
+TEST_F(PruebaMenu, GeneralesEnMarchaPasaAlFrente)
+{
+    // A runtime folder of the test's own: no other copy on this computer answers in its place.
+    QTemporaryDir ejecucion;
+    const bool habia = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray anterior = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ejecucion.path()));
+    const auto restaura = qScopeGuard([habia, &anterior] {
+        if (habia)
+            qputenv("XDG_RUNTIME_DIR", anterior);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    });
+    ASSERT_FALSE(Enchufe_programa(QStringLiteral("QEV_GN")).isEmpty());
+    QWidget generales;   // the main window of the running QEV_GN
+    generales.showMinimized();
+    Atiende_llamadas(&generales, QStringLiteral("QEV_GN"));
+    MenuPrueba menu;
+    Abre(menu);
+    menu.programa = QStringLiteral("/no/existe/QEV_GN");
+    guion().limpia();
+    menu.Herramienta_click(QStringLiteral("MB_GENERAL"));
+    for (int i = 0; i < 100 && generales.isMinimized(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_FALSE(generales.isMinimized());
+    EXPECT_EQ(menu.arranques, 0);
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(menu.marcaRecarga(), QStringLiteral("*"));
+}

@@ -404,17 +404,26 @@ TEST_F(ImprimeReporte, DestinosEImpresoraAusente)
     Imprime(EMPRESA, {}, QString());
     EXPECT_EQ(guion().vistasPrevias.size(), 2);
 
-    // Without a printer: the warning, then the print is attempted and nothing hangs.
+    // Without a printer: one notice for a batch of prints (a document and its movements), none
+    // attempted, and the next print tells the user again.
     guion().limpia();
     guion().hayImpresora = false;
-    Imprime(EMPRESA, {}, QStringLiteral("I"));
+    const QString aviso = QStringLiteral("No hay impresora configurada; use Vista previa o PDF");
+    {
+        const Lote_impresion lote;
+        Imprime(EMPRESA, {}, QStringLiteral("I"));
+        Imprime(EMPRESA, {}, QStringLiteral("I"));
+    }
     ASSERT_EQ(guion().mostrados.size(), 1);
     EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Aviso);
-    EXPECT_EQ(guion().mostrados.first().texto,
-              QStringLiteral("La impresora no está disponible (Online) y se emite una impresión directa, REVISE EL ESTADO DE LA "
-                             "IMPRESORA ANTES DE CONTINUAR, DE LO CONTRARIO SE PERDERA LA IMPRESION."));
+    EXPECT_EQ(guion().mostrados.first().texto, aviso);
     EXPECT_TRUE(guion().impresiones.isEmpty());
     EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    Imprime(EMPRESA, {}, QStringLiteral("X"));
+    EXPECT_EQ(guion().textos(), (QStringList{aviso, aviso}));
+    // The preview still works.
+    Imprime(EMPRESA, {}, QStringLiteral("P"));
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
 }
 
 TEST_F(ImprimeReporte, NoTocaElConjuntoCompartidoNiElBuffer)

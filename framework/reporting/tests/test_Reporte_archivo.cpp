@@ -215,4 +215,25 @@ TEST(VistaReporte, PaginasYGuardarComoPDF)
     guion().limpia();
 }
 
+// Saving as PDF tells its progress page by page; stopped, it leaves no unfinished file.
+TEST(VistaReporte, GuardarPDFAvanzaPorPaginasYSeDetiene)
+{
+    const DocumentoDePrueba documento;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath(QStringLiteral("avance.pdf"));
+    QList<QPair<int, int>> avisos;
+    EXPECT_TRUE(Guarda_PDF(documento, archivo, [&](int hechas, int total) {
+        avisos << qMakePair(hechas, total);
+        return true;
+    }));
+    EXPECT_EQ(avisos, (QList<QPair<int, int>>{{1, 2}, {2, 2}}));
+    EXPECT_TRUE(QFile::exists(archivo));
+
+    const QString detenido = carpeta.filePath(QStringLiteral("detenido.pdf"));
+    int paginas = 0;
+    EXPECT_FALSE(Guarda_PDF(documento, detenido, [&](int, int) { return ++paginas < 1; }));
+    EXPECT_EQ(paginas, 1);
+    EXPECT_FALSE(QFile::exists(detenido));
+}
+
 } // namespace
