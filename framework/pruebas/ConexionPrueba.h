@@ -9,9 +9,7 @@
 #include <libpq-fe.h>
 
 #include <array>
-#include <latch>
 #include <string>
-#include <thread>
 
 #include "BaseDatosPrueba.h"
 
@@ -82,22 +80,30 @@ inline void Espera_bloqueo(Conexion& vigia, int pid, const std::string& enviada)
     while (vigia.valor != "1");
 }
 
-// Runs one statement on each connection, each in a transaction of its own, the two started
-// together in threads of their own; what each reported (empty when it committed).
-inline std::array<std::string, 2> Dos_a_la_vez(Conexion& a, Conexion& b, const std::string& sqlA, const std::string& sqlB)
+// The race of two savers made certain: `a` runs its statement in a transaction it keeps open
+// while `b` sends its own in another; `b` either waits for a lock of `a`'s or ends on its own.
+// Then `a` commits, and `b` finishes and commits. What each reported (empty when it committed).
+inline std::array<std::string, 2> Mientras_otra_espera(Conexion& a, Conexion& b, Conexion& vigia, const std::string& sqlA,
+                                                       const std::string& sqlB)
 {
     std::array<std::string, 2> errores;
-    std::latch salida(2);
-    const auto corre = [&salida, &errores](Conexion& c, const std::string& sql, int i) {
-        salida.arrive_and_wait();
-        if (!c.ejecuta("BEGIN") || !c.ejecuta(sql) || !c.ejecuta("COMMIT")) {
-            errores[i] = c.error.empty() ? std::string("(sin mensaje)") : c.error;
-            c.ejecuta("ROLLBACK");
-        }
+    const auto anota = [](Conexion& c, std::string& error) {
+        error = c.error.empty() ? std::string("(sin mensaje)") : c.error;
+        c.ejecuta("ROLLBACK");
     };
-    std::thread hiloA(corre, std::ref(a), std::cref(sqlA), 0);
-    std::thread hiloB(corre, std::ref(b), std::cref(sqlB), 1);
-    hiloA.join();
-    hiloB.join();
+    if (!a.ejecuta("BEGIN") || !a.ejecuta(sqlA)) {
+        anota(a, errores[0]);
+        return errores;
+    }
+    if (!b.ejecuta("BEGIN") || !b.envia(sqlB)) {
+        anota(b, errores[1]);
+        a.ejecuta("ROLLBACK");
+        return errores;
+    }
+    Espera_bloqueo(vigia, b.pid(), sqlB);
+    if (!a.ejecuta("COMMIT"))
+        anota(a, errores[0]);
+    if (!b.recibe() || !b.ejecuta("COMMIT"))
+        anota(b, errores[1]);
     return errores;
 }

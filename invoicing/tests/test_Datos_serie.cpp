@@ -395,8 +395,9 @@ TEST_F(DatosSeriePrueba, AgregarSerieConRangosYCodigoEnBlanco)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_SERIE WHERE CODIGO_EMPRESA = 'E01'")), QStringLiteral("2"));
 }
 
-// Two connections widen two pending ranges of one series into each other at once: the series'
-// lock makes the later one see the first, so one is refused with its message, round after round.
+// Two connections widen two pending ranges of one series into each other at once, the second
+// checking the overlap before the first commits: the series' lock makes it wait and then see the
+// first, so it is refused with its message, round after round.
 TEST_F(DatosSeriePrueba, RangosEnsanchadosEnDosConexiones)
 {
     Datos(QStringLiteral("INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO,"
@@ -423,13 +424,13 @@ TEST_F(DatosSeriePrueba, RangosEnsanchadosEnDosConexiones)
                                   " ('E01', 'S1', 'R', 1, 1, 100, 'R-1 del: 01/01/2026'),"
                                   " ('E01', 'S1', 'R', 2, 201, 300, 'R-2 del: 01/01/2026')"))
             << vigia.error;
-        const auto errores = Dos_a_la_vez(a, b, ensancha(1, 1, 250, 1), ensancha(2, 150, 300, 201));
-        const int refusados = !errores[0].empty() + !errores[1].empty();
-        ASSERT_EQ(refusados, 1) << errores[0] << errores[1];
-        EXPECT_NE((errores[0] + errores[1]).find(traslape), std::string::npos) << errores[0] << errores[1];
+        const auto errores = Mientras_otra_espera(a, b, vigia, ensancha(1, 1, 180, 1),
+                                                  ensancha(2, 150, 300, 201) + "; SET CONSTRAINTS ALL IMMEDIATE");
+        ASSERT_EQ(errores[0], "");
+        EXPECT_NE(errores[1].find(traslape), std::string::npos) << errores[1];
         ASSERT_TRUE(vigia.ejecuta("SELECT string_agg(NUMERO_INI || '-' || NUMERO_FIN, ',' ORDER BY SECUENCIA)"
                                   " FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'R'"));
-        EXPECT_EQ(vigia.valor, errores[0].empty() ? "1-250,201-300" : "1-100,150-300");
+        EXPECT_EQ(vigia.valor, "1-180,201-300");
     }
 }
 

@@ -186,9 +186,9 @@ TEST_F(RangosPV, ReporteDeResoluciones)
     EXPECT_FALSE(texto.contains(QStringLiteral("AUT-OTRA")));
 }
 
-// Two stations add ranges of one series at once, round after round: overlapping numbers, or one
-// authorisation number in two series. The later one waits for the first and is refused with its
-// message, never a bare duplicate key.
+// Two stations add ranges at once, the second while the first is not committed, round after
+// round: overlapping numbers of one series, or one authorisation number in two series. The second
+// waits for the first and is refused with its message, never a bare duplicate key.
 TEST_F(RangosPV, DosEstacionesAgreganALaVez)
 {
     const auto agrega = [](const char* serie, int secuencia, int ini, int fin, const QString& autorizacion) {
@@ -206,15 +206,13 @@ TEST_F(RangosPV, DosEstacionesAgreganALaVez)
     struct Caso {
         const char* nombre;
         std::string a, b;
-        std::string mensajeA, mensajeB;   // what the later one is told
+        std::string mensaje;   // what the second is told
     };
     const Caso casos[] = {
         {"rangos que se traslapan", agrega("A", 1, 1, 100, QStringLiteral("TA")), agrega("A", 2, 50, 150, QStringLiteral("TB")),
-         "La secuencia 1 se traslapa con la secuencia 2 de la serie.",
          "La secuencia 2 se traslapa con la secuencia 1 de la serie."},
         {"una autorización en dos series", agrega("A", 1, 1, 100, QStringLiteral("DOBLE")),
-         agrega("B", 1, 1, 100, QStringLiteral("DOBLE")), "Se detectó que la autorización: DOBLE," + regitrada,
-         "Se detectó que la autorización: DOBLE," + regitrada},
+         agrega("B", 1, 1, 100, QStringLiteral("DOBLE")), "Se detectó que la autorización: DOBLE," + regitrada},
     };
     const QString base = BaseDatosPrueba::instancia().punto_venta();
     Conexion a(base), b(base), vigia(base);
@@ -224,10 +222,9 @@ TEST_F(RangosPV, DosEstacionesAgreganALaVez)
         for (int ronda = 0; ronda < 100; ++ronda) {
             SCOPED_TRACE(ronda);
             ASSERT_TRUE(vigia.ejecuta("DELETE FROM PV_SERIE_CORRELATIVO")) << vigia.error;
-            const auto errores = Dos_a_la_vez(a, b, c.a, c.b);
-            ASSERT_EQ(!errores[0].empty() + !errores[1].empty(), 1) << errores[0] << errores[1];
-            const std::string& esperado = errores[0].empty() ? c.mensajeB : c.mensajeA;
-            EXPECT_NE((errores[0] + errores[1]).find(esperado), std::string::npos) << errores[0] << errores[1];
+            const auto errores = Mientras_otra_espera(a, b, vigia, c.a, c.b);
+            ASSERT_EQ(errores[0], "");
+            EXPECT_NE(errores[1].find(c.mensaje), std::string::npos) << errores[1];
             ASSERT_TRUE(vigia.ejecuta("SELECT count(*) FROM PV_SERIE_CORRELATIVO"));
             EXPECT_EQ(vigia.valor, "1");
         }
