@@ -153,18 +153,12 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
         sesion().errores.append(ErrorBD{QString::fromUtf8(estado ? estado : "00000"),
                                         QString::fromUtf8(primario ? primario : ""), true});
     }, nullptr);
-    // Every step counts: a connection on which even the database's name cannot be read is no login.
+    // Every step counts: a connection on which even the database's name, or what the error reporter
+    // needs of it, cannot be read is no login.
     // Read on the side, so that whatever the SQL buffer holds (or its invalid mark) stays for its owner.
     Resultado nombre;
-    if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0) {
+    if (!Consulta_propia(QStringLiteral("SELECT db_name()"), {}, nombre) || nombre.filas() == 0 || !Lee_catalogo()) {
         // A connection lost here has been through the login loop already, which may have opened another.
-        if (s.conexion != conexion)
-            return s.conexion != nullptr;
-        s.cierraConexion();
-        s.baseDatos.clear();
-        return false;
-    }
-    if (!Lee_catalogo()) {
         if (s.conexion != conexion)
             return s.conexion != nullptr;
         s.cierraConexion();

@@ -80,8 +80,8 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
     const QString base = bd.central();
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
         "DELETE FROM GN_BANCO WHERE CODIGO_EMPRESA = 'ME1'; DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1';"
-        "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NOMBRE_CORTO_EMPRESA, ESTADO_EMPRESA) "
-        "VALUES ('ME1', 'Empresa de mensajes', 'Mensajes', 'A');"
+        "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NOMBRE_CORTO_EMPRESA, NIT_EMPRESA, DIRECCION_EMPRESA, "
+        "TELEFONO_EMPRESA, ESTADO_EMPRESA) VALUES ('ME1', 'Empresa de mensajes', 'Mensajes', '1', 'Calle', '1', 'A');"
         "INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO, DESCRIPCION_CORTA_BANCO, ESTADO_BANCO) "
         "VALUES ('ME1', 'B1', 'Banco uno', 'Uno', 'A');")));
     const QString usuario = bd.creaLogin(QStringLiteral("mensajes"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave'1"));

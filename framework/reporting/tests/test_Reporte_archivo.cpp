@@ -65,7 +65,7 @@ TEST_F(ArchivoReporte, ArchivosRechazadosConSuMotivo)
     const QList<QPair<QString, QString>> casos = {
         {QStringLiteral("no es xml"), QStringLiteral("<reporte>")},
         {QStringLiteral("<reporte>") + d, QStringLiteral("línea 1: el archivo termina antes de cerrar sus elementos")},
-        {QStringLiteral("<reporte>") + d + QStringLiteral("<banda></reporte>"), QStringLiteral("el texto no es XML bien formado")},
+        {QStringLiteral("<reporte><<</reporte>"), QStringLiteral("el texto no es XML bien formado")},
         {QStringLiteral("<reporte></reporte>"), QStringLiteral("falta <datos>")},
         {QStringLiteral("<reporte><datos><consulta>SELECT 1</consulta></datos></reporte>"), QStringLiteral("{SELECCION}")},
         {QStringLiteral("<reporte><datos><tabla nombre=\"T; DROP\"/></datos></reporte>"), QStringLiteral("nombre de tabla no válido")},
