@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <functional>
+#include <memory>
 
 #include "BaseDatosPrueba.h"
 #include "Lista_seleccion.h"
