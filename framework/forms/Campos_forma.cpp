@@ -275,7 +275,6 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
             const bool estirada = linea->count() > 0 && linea->itemAt(linea->count() - 1)->spacerItem();
             linea->insertWidget(estirada ? linea->count() - 1 : linea->count(), control);
             lineas_.insert(c.nombre(), linea);
-        Valor_legible(control);
             anterior = c.nombre();
             continue;
         }

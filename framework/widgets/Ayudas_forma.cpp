@@ -312,14 +312,6 @@ void Etiqueta_campo(QLabel* etiqueta)
     etiqueta->setPalette(paleta);
 }
 
-void Valor_legible(QWidget* control)
-{
-    QPalette paleta = control->palette();
-    for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        paleta.setColor(QPalette::Disabled, papel, paleta.color(QPalette::Active, papel));
-    control->setPalette(paleta);
-}
-
 void Titulo_forma(QWidget* ventana, const QString& texto)
 {
     ventana->setWindowTitle(ventana->windowTitle() + QLatin1Char(' ') + texto + QStringLiteral(" (")

@@ -63,9 +63,6 @@ bool Solo_lectura(const QWidget* control);
 // A field's caption: text in the window-background colour on the workspace colour of the palette,
 // the workspace colour darkened (or lightened) until the text reads at a contrast of 4.5:1.
 void Etiqueta_campo(QLabel* etiqueta);
-// A field the mode keeps the user from changing (disabled) still shows its value in the normal
-// text colour; only its background tells it apart.
-void Valor_legible(QWidget* control);
 // Contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
 double Contraste(const QColor& a, const QColor& b);
 

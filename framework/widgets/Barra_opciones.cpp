@@ -1,6 +1,7 @@
 #include "Barra_opciones.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,7 +49,7 @@ private:
 void Pon_color_texto(QWidget* widget, const QColor& color)
 {
     QPalette paleta = widget->palette();
-    const QPalette estilo;
+    const QPalette estilo = QGuiApplication::palette();
     const QColor texto = color.isValid() ? color : estilo.color(QPalette::Active, QPalette::ButtonText);
     const QColor fondo = estilo.color(QPalette::Active, QPalette::Window);
     const QColor apagado = color.isValid()

@@ -165,12 +165,6 @@ TEST_F(CamposForma, LimpiaYHabilitaPorModo)
         EXPECT_EQ(Caja("DIRECCION")->isEnabled(), c.nunca) << c.modo;
         EXPECT_EQ(Caja("VENDEDOR")->isEnabled(), c.siempre) << c.modo;
     }
-    // A value the mode does not let the user change is still drawn in the normal text colour,
-    // whatever the kind of field.
-    for (QWidget* w : campos.controles())
-        for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-            EXPECT_EQ(w->palette().color(QPalette::Disabled, papel), w->palette().color(QPalette::Active, papel))
-                << w->objectName().toStdString();
 }
 
 TEST_F(CamposForma, LasComprobacionesMuestranLaPestanaDelCampo)
