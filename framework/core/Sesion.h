@@ -32,6 +32,9 @@ struct ErrorBD {
     // (a text too long, a number out of range, a bad date, a right missing) is told from.
     QString sentencia;
     QList<QVariant> valores;
+    // The server's function that raised the item: "exec_stmt_raise" for a routine's own RAISE,
+    // whatever the SQLSTATE it chose and the language the server speaks.
+    QString origen;
 };
 
 // What the error reporter knows of the connected database, read once per connection (a refusal

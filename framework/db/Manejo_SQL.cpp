@@ -105,7 +105,7 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
                                             false, campo(PG_DIAG_TABLE_NAME), campo(PG_DIAG_CONSTRAINT_NAME),
                                             campo(PG_DIAG_MESSAGE_DETAIL), campo(PG_DIAG_COLUMN_NAME),
                                             campo(PG_DIAG_SCHEMA_NAME), campo(PG_DIAG_DATATYPE_NAME), texto,
-                                            valores ? *valores : QList<QVariant>()});
+                                            valores ? *valores : QList<QVariant>(), campo(PG_DIAG_SOURCE_FUNCTION)});
             envio.ultimaEtiqueta.clear();
             break;
         }

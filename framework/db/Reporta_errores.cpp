@@ -378,14 +378,23 @@ Clasificacion Clasifica_error(const ErrorBD& item)
     if (s.startsWith(QLatin1String("08")) || s == QLatin1String("57P01") || s == QLatin1String("57P02")
         || s == QLatin1String("57P03"))
         return {ClaseError::ConexionPerdida, true, CONEXION_PERDIDA};
+    if (s == QLatin1String("40P01") || s == QLatin1String("40001"))
+        return {ClaseError::Error, true, CONCURRENCIA};
+    if (s == QLatin1String("QE340"))
+        return {ClaseError::Error, true, QStringLiteral("El registro que desea ingresar ya existe")};
+    // Information a procedure wants shown, and warnings.
+    if (s.startsWith(QLatin1String("QI")) || (item.esAviso && s.startsWith(QLatin1String("01"))))
+        return {ClaseError::Aviso, false, item.mensaje};
+    // A routine's own refusal is already the user's message, whatever SQLSTATE it chose; a server
+    // error a routine re-raises keeps the server's origin and is read as the server's.
+    if (!item.esAviso && item.origen == QLatin1String("exec_stmt_raise"))
+        return {ClaseError::Error, true, item.mensaje};
     if (s == QLatin1String("28P01") || s == QLatin1String("28000"))
         return {ClaseError::Error, true, Mensaje_conexion_rechazada()};
     if (s == QLatin1String("23505"))
         return {ClaseError::Error, true, QStringLiteral("Ya existe un registro con el identificador que desea agregar")};
     if (s == QLatin1String("23503"))
         return {ClaseError::Error, true, Mensaje_llave_foranea(item)};
-    if (s == QLatin1String("QE340"))
-        return {ClaseError::Error, true, QStringLiteral("El registro que desea ingresar ya existe")};
     if (s == QLatin1String("22001"))
         return {ClaseError::Error, true, Mensaje_texto_largo(item)};
     if (s == QLatin1String("22003"))
@@ -396,14 +405,9 @@ Clasificacion Clasifica_error(const ErrorBD& item)
         return {ClaseError::Error, true, Mensaje_restriccion(item)};
     if (s == QLatin1String("42501"))
         return {ClaseError::Error, true, Mensaje_permiso(item)};
-    if (s == QLatin1String("40P01") || s == QLatin1String("40001"))
-        return {ClaseError::Error, true, CONCURRENCIA};
     // The follow-up of an earlier failure in the same transaction.
     if (s == QLatin1String("25P02"))
         return {ClaseError::Omitir, true, QString()};
-    // Information a procedure wants shown, and warnings.
-    if (s.startsWith(QLatin1String("QI")) || (item.esAviso && s.startsWith(QLatin1String("01"))))
-        return {ClaseError::Aviso, false, item.mensaje};
     // The server's own notices ("..., skipping", no transaction in progress, already in one).
     if (item.esAviso || s == QLatin1String("00000") || s == QLatin1String("25P01") || s == QLatin1String("25001"))
         return {ClaseError::Omitir, false, QString()};

@@ -16,7 +16,8 @@ std::function<bool()> Define_reconexion(std::function<bool()> reconecta);
 // Classification of one item, by SQLSTATE and constraint, never by the server's text (which is in
 // the server's language): the field, limit or table a message names comes from the error's fields,
 // the statement it came from (ErrorBD::sentencia, ::valores) and the catalogue read at login
-// (Sesion::catalogo). The procedures' own refusals (P0001) are shown as they come.
+// (Sesion::catalogo). The procedures' own refusals (a RAISE, ErrorBD::origen) are shown as they
+// come, whatever their SQLSTATE.
 enum class ClaseError { Omitir, Aviso, Error, ConexionPerdida };
 struct Clasificacion {
     ClaseError clase;

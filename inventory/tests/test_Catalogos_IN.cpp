@@ -132,7 +132,7 @@ VALUES ('E1', 'P1', 'Producto', 'E', 'P', 'SIN', 'F', 'SF', 'MOD');
     guion().limpia();
     forma.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
-              QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en IN_PRODUCTO")});
+              QStringList{QStringLiteral("No se puede eliminar, el registro está en uso en productos")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_MARCA_COLOR WHERE CODIGO_MARCA = 'MOD'")), QStringLiteral("2"));
     forma.Cancelar();
 

@@ -92,7 +92,7 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
         QString mensaje;
         bool comoUsuario = false;
     };
-    const QList<Caso> casos = {
+    QList<Caso> casos = {
         {"texto largo en un abc", [&] {
              sesion().modoActual = MODO_MODIFICAR;
              return Ejecuta_ABC(QStringLiteral("GN_BANCO"), {{"CODIGO_EMPRESA", Texto_SQL("ME1")}, {"CODIGO_BANCO", Texto_SQL("B1")},
@@ -124,7 +124,19 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
         {"el rechazo propio de un procedimiento pasa tal cual", [&] {
              return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 9)"));
          }, QStringLiteral("Modo de mantenimiento no válido: 9")},
+        // A server refusal a routine catches and raises again is still the server's.
+        {"el rechazo del servidor relanzado por una rutina", [&] {
+             return Ejecuta_SQL(QStringLiteral("DO $$BEGIN DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'ME1'; "
+                                               "EXCEPTION WHEN foreign_key_violation THEN RAISE; END$$"));
+         }, QStringLiteral("No se puede eliminar, el registro está en uso en bancos")},
     };
+    // A routine's own refusal keeps its text whatever SQLSTATE it chose, even one the reporter
+    // words itself when the server raises it.
+    for (const char* estado : {"42501", "23514", "23503", "23505", "22001"})
+        casos.append({estado, [estado] {
+                          return Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'Rechazo propio %1' USING ERRCODE = '%1'; END$$")
+                                                 .arg(QLatin1String(estado)));
+                      }, QStringLiteral("Rechazo propio ") + QLatin1String(estado)});
     for (const QString idioma : {QStringLiteral("C"), QStringLiteral("es_ES.UTF-8")}) {
         ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" SET lc_messages = '%2'").arg(base, idioma),
                                     QStringLiteral("postgres")));
