@@ -967,7 +967,16 @@ void Forma_documento_inventario::CONLIS(int indice)
         if (ok)
             UM->setText(Saca_valor().toString());
     }
-    // A picked product or unit is taken at once: the line and the document are saved.
+    // A picked product or unit is taken at once: the line and the document are saved. A product
+    // with no unit of its own for this document waits for the unit, the next thing to enter: the
+    // focus goes there, with nothing checked yet and so no message.
+    if (ok && indice == 0) {
+        PRODUCTO_LostFocus();
+        if (!productoActual.isEmpty() && UM->text().trimmed().isEmpty()) {
+            UM->setFocus();
+            ok = false;
+        }
+    }
     if (ok)
         Aceptar();
     Form_Activate(true);

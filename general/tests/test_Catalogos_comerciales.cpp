@@ -42,6 +42,7 @@ inline void PrintTo(const QString& texto, std::ostream* salida)
 
 namespace {
 const QString MAYOR_A_CERO = QStringLiteral("Ingrese un valor mayor a CERO (0)");
+const QString SIN_PORCENTAJE = QStringLiteral("No puede dejar de ingresar valor en: PORCENTAJE");
 
 class CatalogosComerciales : public PruebaCatalogo {
 protected:
@@ -154,8 +155,8 @@ TEST_F(CatalogosComerciales, TasaDeSieteDecimales)
               QStringLiteral("7.1234567US$"));
 }
 
-// A rate or a tax of 0 is refused with the message; empty, the box is required; in
-// Eliminar nothing is checked.
+// A rate or a tax of 0 is refused with the message; empty, the box is required and named by its
+// caption; in Eliminar nothing is checked.
 TEST_F(CatalogosComerciales, TasaEImpuestoCero)
 {
     Datos(QStringLiteral("INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO)"
@@ -170,7 +171,7 @@ TEST_F(CatalogosComerciales, TasaEImpuestoCero)
     const QList<Caso> casos = {
         {[] { return new selMONEDA; }, "TASA_EQUIVALENTE_A_BASE", "0.0000000", {MAYOR_A_CERO}, "DESCRIPCION_MONEDA"},
         {[] { return new selIMPUESTO; }, "PORCENTAJE_IMPUESTO", "0.000", {MAYOR_A_CERO}, "DESCRIPCION_IMPUESTO"},
-        {[] { return new selIMPUESTO; }, "PORCENTAJE_IMPUESTO", "", {}, "DESCRIPCION_IMPUESTO"},
+        {[] { return new selIMPUESTO; }, "PORCENTAJE_IMPUESTO", "", {SIN_PORCENTAJE}, "DESCRIPCION_IMPUESTO"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.caja + "=" + c.texto).toStdString());
@@ -186,7 +187,7 @@ TEST_F(CatalogosComerciales, TasaEImpuestoCero)
         EXPECT_EQ(forma->modo(), MODO_MODIFICAR);
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || max(DESCRIPCION_IMPUESTO) FROM GN_IMPUESTO")), antes);
     }
-    // A new tax starts with an empty percentage: Aceptar stops there without a message.
+    // A new tax starts with an empty percentage: Aceptar stops there and names it.
     {
         guion().limpia();
         selIMPUESTO forma;
@@ -196,7 +197,7 @@ TEST_F(CatalogosComerciales, TasaEImpuestoCero)
         forma.ponTexto(QStringLiteral("CODIGO_IMPUESTO"), QStringLiteral("ISR"));
         forma.ponTexto(QStringLiteral("DESCRIPCION_IMPUESTO"), QStringLiteral("Renta"));
         forma.Aceptar();
-        EXPECT_TRUE(guion().mostrados.isEmpty());
+        EXPECT_EQ(guion().textos(), QStringList{SIN_PORCENTAJE});
         EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_IMPUESTO")), QStringLiteral("1"));
     }
     // Eliminar checks nothing: a tax whose box reads 0 is deleted.

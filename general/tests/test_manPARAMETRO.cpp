@@ -252,10 +252,11 @@ TEST_F(Parametros, UnaEmpresaSinFilasMuestraCamposVaciosYLaPrimeraGrabacionLasCr
     EXPECT_EQ(Texto(f, QStringLiteral("PERMITE_COSTO_CERO")), QStringLiteral("N"));
     EXPECT_EQ(Texto(f, QStringLiteral("PORCENTAJE_OPCIONAL")), QStringLiteral("S"));
 
-    // Accept stops at the first empty required field, on its tab.
+    // Accept stops at the first empty required field, on its tab, and names it.
     f.botonAceptar()->trigger();
     EXPECT_EQ(f.pestanas()->currentIndex(), manPARAMETRO::GENERAL);
-    EXPECT_TRUE(guion().mostrados.isEmpty());
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No puede dejar de ingresar valor en: MONEDA BASE DEL SISTEMA")});
+    guion().limpia();
     for (const auto& [nombre, valor] : QList<std::pair<QString, QString>>{
              {"MONEDA_BASE", "GTQ"}, {"MONEDA_DOLAR", "USD"}, {"CODIGO_UTILIZA", "S"}, {"INFORMACION_CONTABLE", "N"},
              {"UNIDAD_MEDIDA_ST", "UNI"}, {"CANT_BASE_DE_PRECIO", "N"}, {"DEDUCE_PRECIO_UM", "S"},

@@ -71,9 +71,11 @@ TEST_F(TiposIN, TipoDeMovimientoSinDireccionYSuDireccionEntreApostrofes)
     EXPECT_EQ(Combo(forma, "SUGERENCIA_DE_COMPRA")->currentIndex(), -1);
     forma.ponTexto(QStringLiteral("CODIGO_TIPO_MOVIMIENTO"), QStringLiteral("SVT"));
     forma.ponTexto(QStringLiteral("DESCRIPCION_TIPO_MOVIMIENTO"), QStringLiteral("Salida por venta"));
-    forma.Aceptar();   // no direction: nothing is sent
+    forma.Aceptar();   // no direction: nothing is sent, the direction is named
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TIPO_MOVIMIENTO")), QStringLiteral("0"));
     EXPECT_EQ(QApplication::focusWidget(), Combo(forma, "TIPO_MOVIMIENTO"));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No puede dejar de ingresar valor en: MOVIMIENTO EN MERCADERÍA")});
+    guion().limpia();
     forma.ponTexto(QStringLiteral("TIPO_MOVIMIENTO"), QStringLiteral("S"));
     forma.ponTexto(QStringLiteral("SUGERENCIA_DE_COMPRA"), QStringLiteral("0"));
     forma.Aceptar();
