@@ -4,12 +4,15 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSplitter>
 
+#include "Ayudas_forma.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "Posicion_ventana.h"
@@ -52,6 +55,34 @@ QStringList Valores_edicion(const QWidget* contenedor)
     return valores;
 }
 
+// Whether the layout (or one nested in it) holds the widget.
+bool En_capa(const QLayout* capa, const QWidget* w)
+{
+    if (!capa)
+        return false;
+    for (int i = 0; i < capa->count(); ++i) {
+        const QLayoutItem* elemento = capa->itemAt(i);
+        if (elemento->widget() == w || En_capa(elemento->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// Widgets a load adds to a window already showing stay hidden until Qt shows them a moment later
+// (a layout or a splitter queues it), so the layouts would measure the window without them: they
+// are shown now, as they would be then.
+void Muestra_agregados(QWidget* raiz)
+{
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        QWidget* padre = w->parentWidget();
+        if (w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide) || !padre
+            || !padre->isVisible())
+            continue;
+        if (qobject_cast<QSplitter*>(padre) || En_capa(padre->layout(), w))
+            w->show();
+    }
+}
+
 } // namespace
 
 Ventana_forma::Ventana_forma(const QString& nombre, QWidget* padre) : QWidget(padre)
@@ -65,6 +96,7 @@ void Ventana_forma::Carga()
         return;
     cargada_ = true;
     Al_cargar();
+    Valores_legibles(this);
 }
 
 void Ventana_forma::Cierra(bool diferido)
@@ -88,7 +120,10 @@ void Ventana_forma::showEvent(QShowEvent* evento)
     }
     if (rechazada_)
         return;
+    const bool recienCargada = !cargada_;
     Carga();
+    if (recienCargada)
+        Muestra_agregados(this);
     QWidget::showEvent(evento);
     if (posicionLeida_)
         return;
