@@ -81,7 +81,7 @@ const QList<ProgramaPantalla>& Programas()
         {"QEV_IN", "Inventario", [] { return new frmMenu_IN; }, Tabla_QEV_IN,
          {Lista<lisCOMPONENTE>("lisCOMPONENTE"), Lista<lisMARCA>("lisMARCA"), Lista<lisSUBFAMILIA>("lisSUBFAMILIA"),
           Lista<lisTIPPRO>("lisTIPPRO"), Lista<lisTIPSUBCOD>("lisTIPSUBCOD"),
-          Lista<lisPRODUCTO>("lisPRODUCTO", {false, QString()}), Lista<lisUM>("lisUM", {false, QString()}),
+          Lista<lisPRODUCTO>("lisPRODUCTO", {false, QString()}), Lista<lisUM>("lisUM", {false, QStringLiteral("ARR001")}),
           Lista<lisPROVEEDOR>("lisPROVEEDOR")}},
         {"QEV_FA", "Facturación", [] { return new frmMenu_FA; }, Tabla_QEV_FA, {Lista<lisUSUARIO>("lisUSUARIO")}},
         {"QEV_PV", "Punto de venta", [] { return new frmMenu_PV; }, Tabla_QEV_PV, {}},

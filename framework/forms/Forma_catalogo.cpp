@@ -223,6 +223,8 @@ void Forma_catalogo::Al_cargar()
     Pon_modo(MODO_CONSULTAR);
     Prepara_botones(Opciones, 32);
     Prepara_botones(Botones, 24);
+    // Aceptar and Cancelar never go into the bar's overflow menu.
+    Botones->setMinimumWidth(Botones->sizeHint().width());
     Define_Sel();
     Define_Llaves();
     Llena();

@@ -94,6 +94,9 @@ int Lista_seleccion::Muestra()
     tomaArgumentos();
     Llena();
     Titulo_forma(this, textoTitulo());
+    // The designed room is what its list and buttons need whole, at least; a size the user left it
+    // with is restored over it.
+    resize(size().expandedTo(sizeHint()));
     Lee_posicion(this, false, true);
     busqueda_->conectaCopia(Lee_columnas(this, Registros, busqueda_->menu()));
     Registros->setFocus();

@@ -4,12 +4,18 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSplitter>
 
+#include <algorithm>
+
+#include "Ayudas_forma.h"
+#include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "Mensajes.h"
 #include "Posicion_ventana.h"
@@ -52,6 +58,34 @@ QStringList Valores_edicion(const QWidget* contenedor)
     return valores;
 }
 
+// Whether the layout (or one nested in it) holds the widget.
+bool En_capa(const QLayout* capa, const QWidget* w)
+{
+    if (!capa)
+        return false;
+    for (int i = 0; i < capa->count(); ++i) {
+        QLayoutItem* elemento = capa->itemAt(i);
+        if (elemento->widget() == w || En_capa(elemento->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+// Widgets a load adds to a window already showing stay hidden until Qt shows them a moment later
+// (a layout or a splitter queues it), so the layouts would measure the window without them: they
+// are shown now, as they would be then.
+void Muestra_agregados(QWidget* raiz)
+{
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        QWidget* padre = w->parentWidget();
+        if (w->isWindow() || !w->isHidden() || w->testAttribute(Qt::WA_WState_ExplicitShowHide) || !padre
+            || !padre->isVisible())
+            continue;
+        if (qobject_cast<QSplitter*>(padre) || En_capa(padre->layout(), w))
+            w->show();
+    }
+}
+
 } // namespace
 
 Ventana_forma::Ventana_forma(const QString& nombre, QWidget* padre) : QWidget(padre)
@@ -65,6 +99,7 @@ void Ventana_forma::Carga()
         return;
     cargada_ = true;
     Al_cargar();
+    Valores_legibles(this);
 }
 
 void Ventana_forma::Cierra(bool diferido)
@@ -88,7 +123,10 @@ void Ventana_forma::showEvent(QShowEvent* evento)
     }
     if (rechazada_)
         return;
+    const bool recienCargada = !cargada_;
     Carga();
+    if (recienCargada)
+        Muestra_agregados(this);
     QWidget::showEvent(evento);
     if (posicionLeida_)
         return;
@@ -99,19 +137,37 @@ void Ventana_forma::showEvent(QShowEvent* evento)
         Fija_marco(this);
     // The child window was sized before the load built the form: it gets the form's designed
     // room (within the work area); a size the user left it with, once saved, is restored over it.
-    if (sub || isWindow()) {
+    auto disenado = [this] {
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        if (!sub && !isWindow())
+            return;
         QWidget* marco = sub ? static_cast<QWidget*>(sub) : this;
+        if (marco->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+            return;
+        QRect area;
+        if (sub && sub->mdiArea())
+            area = sub->mdiArea()->viewport()->rect();
+        else if (!sub && screen())
+            area = screen()->availableGeometry();
         QSize deseado = marco->sizeHint();
         if (sub)
             deseado = deseado.expandedTo(memoria_.tamanoInicial);
-        if (sub && sub->mdiArea())
-            deseado = deseado.boundedTo(sub->mdiArea()->viewport()->size());
-        else if (!sub && screen())
-            deseado = deseado.boundedTo(screen()->availableGeometry().size());
+        if (!area.isEmpty())
+            deseado = deseado.boundedTo(area.size());
         if (marco->width() < deseado.width() || marco->height() < deseado.height())
             marco->resize(deseado.expandedTo(marco->size()));
-    }
+        if (sub && !area.isEmpty() && !area.contains(sub->geometry())) {
+            const QPoint esquina(std::clamp(sub->x(), area.left(), std::max(area.left(), area.right() + 1 - sub->width())),
+                                 std::clamp(sub->y(), area.top(), std::max(area.top(), area.bottom() + 1 - sub->height())));
+            sub->move(esquina);
+        }
+    };
+    disenado();
     Lee_posicion(this, memoria_.estado, memoria_.tamano);
+    // What the load laid out may still grow once Qt has shown it all; a window with no size of the
+    // user's to restore is measured again then.
+    if (!memoria_.tamano || Lee_config(Seccion_ventana(this), QStringLiteral("Height")).toString().isEmpty())
+        QMetaObject::invokeMethod(this, disenado, Qt::QueuedConnection);
     Al_ubicar();
     if (sub && sub->windowState().testFlag(Qt::WindowActive))
         Form_Activate();

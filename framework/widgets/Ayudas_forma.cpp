@@ -287,6 +287,25 @@ void Libre_al_bloquear(QWidget* control)
         control->setProperty(LIBRE, true);
 }
 
+void Valores_legibles(QWidget* marco)
+{
+    if (!marco)
+        return;
+    for (QWidget* w : marco->findChildren<QWidget*>()) {
+        auto* boton = qobject_cast<QAbstractButton*>(w);
+        const bool valor = (boton && boton->isCheckable()) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                           || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                           || qobject_cast<QComboBox*>(w);
+        if (!valor || w->window() != marco->window() || Es_interno(w, marco))
+            continue;
+        // The parts inside (a combo's or a spin box's own box) inherit it.
+        QPalette paleta = w->palette();
+        for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            paleta.setColor(QPalette::Disabled, papel, paleta.color(QPalette::Active, papel));
+        w->setPalette(paleta);
+    }
+}
+
 bool Solo_lectura(const QWidget* control)
 {
     return control && (control->property(BLOQUEO).toBool() || Lee_solo_lectura(control));

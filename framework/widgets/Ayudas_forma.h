@@ -56,6 +56,10 @@ void Bloquea_edicion(QWidget* marco, bool bloqueado);
 // A control that chooses what a view shows rather than holding the record's data (a code that
 // picks the rows a grid shows): Bloquea_edicion leaves it usable.
 void Libre_al_bloquear(QWidget* control);
+// Every value field inside the frame (boxes, texts, dates, numbers, combo boxes, check boxes; not
+// the parts of another control) keeps its text colour while disabled: a value the mode keeps from
+// changing reads as any other, only its background tells it apart.
+void Valores_legibles(QWidget* marco);
 // True while the control is locked by Bloquea_edicion or read-only by itself (boxes of a view
 // must not open their pick list or take a typed key).
 bool Solo_lectura(const QWidget* control);

@@ -356,6 +356,29 @@ TEST_F(FormaCatalogo, ModificarConservaElRegistroElegido)
     EXPECT_EQ(forma.lista()->texto(2, 2), QStringLiteral("Quetzal nuevo"));
 }
 
+// A value the mode keeps the user from changing, locked in Consultar or disabled in Modificar (the
+// key), is drawn in the normal text colour, whatever the kind of field.
+TEST_F(FormaCatalogo, ValoresFijosEnColorNormal)
+{
+    selPRUEBA_MONEDA forma;
+    forma.Carga();
+    const QPalette normal = QApplication::palette();
+    auto revisa = [&](const char* modo) {
+        for (const char* campo : {"CODIGO_MONEDA", "DESCRIPCION_MONEDA", "TASA_MONEDA", "FECHA_MONEDA", "ESTADO_MONEDA"}) {
+            const QWidget* w = forma.control(QLatin1String(campo));
+            const QPalette::ColorGroup grupo = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                EXPECT_EQ(w->palette().color(grupo, papel), normal.color(QPalette::Active, papel)) << modo << " " << campo;
+        }
+    };
+    revisa("Consultar");
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_FALSE(forma.control("CODIGO_MONEDA")->isEnabled());
+    revisa("Modificar");
+    forma.Opciones_click(QStringLiteral("Consultar"));
+    revisa("Consultar otra vez");
+}
+
 // After a delete the window consults the first record: staying in Eliminar lost the next record,
 // with its detail rows, on one more Enter.
 TEST_F(FormaCatalogo, EliminarMuestraElPrimero)
