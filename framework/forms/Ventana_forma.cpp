@@ -146,7 +146,7 @@ void Ventana_forma::showEvent(QShowEvent* evento)
             return;
         QRect area;
         if (sub && sub->mdiArea())
-            area = sub->mdiArea()->viewport()->rect();
+            area = QRect(QPoint(0, 0), sub->mdiArea()->maximumViewportSize());   // without the scroll bars
         else if (!sub && screen())
             area = screen()->availableGeometry();
         QSize deseado = marco->sizeHint();
@@ -154,8 +154,11 @@ void Ventana_forma::showEvent(QShowEvent* evento)
             deseado = deseado.expandedTo(memoria_.tamanoInicial);
         if (!area.isEmpty())
             deseado = deseado.boundedTo(area.size());
-        if (marco->width() < deseado.width() || marco->height() < deseado.height())
-            marco->resize(deseado.expandedTo(marco->size()));
+        QSize tamano = deseado.expandedTo(marco->size());
+        if (!area.isEmpty())
+            tamano = tamano.boundedTo(area.size());
+        if (tamano != marco->size())
+            marco->resize(tamano);
         if (sub && !area.isEmpty() && !area.contains(sub->geometry())) {
             const QPoint esquina(std::clamp(sub->x(), area.left(), std::max(area.left(), area.right() + 1 - sub->width())),
                                  std::clamp(sub->y(), area.top(), std::max(area.top(), area.bottom() + 1 - sub->height())));

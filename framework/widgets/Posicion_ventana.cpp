@@ -33,7 +33,8 @@ QRect Area_visible(QWidget* marco)
 {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
         QMdiArea* area = sub->mdiArea();
-        return area ? area->viewport()->rect() : QRect();
+        // The room without scroll bars: a window too big shows them only until it is fitted.
+        return area ? QRect(QPoint(0, 0), area->maximumViewportSize()) : QRect();
     }
     if (QScreen* pantalla = marco->screen())
         return pantalla->availableGeometry();
