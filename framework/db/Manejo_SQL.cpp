@@ -433,7 +433,7 @@ bool En_transaccion(const std::function<bool()>& pasos)
         if (ok || !reintento.conflicto)
             return ok;
     }
-    Mensaje_error(QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo."));
+    Mensaje_error(Mensaje_concurrencia());
     return false;
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 const QString CONEXION_PERDIDA = QStringLiteral("La comunicación se ha interrumpido, por favor vuelva a conectarse.");
-const QString CONCURRENCIA = QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
 std::function<bool()> reconexion;
 } // namespace
 
@@ -24,6 +23,11 @@ std::function<bool()> Define_reconexion(std::function<bool()> reconecta)
 QString Mensaje_conexion_rechazada()
 {
     return QStringLiteral("El usuario o contraseña no es correcta.");
+}
+
+QString Mensaje_concurrencia()
+{
+    return QStringLiteral("Otro usuario está modificando los mismos productos; intente de nuevo.");
 }
 
 QString Mensaje_DSN(const QString& dsn)
@@ -379,7 +383,7 @@ Clasificacion Clasifica_error(const ErrorBD& item)
         || s == QLatin1String("57P03"))
         return {ClaseError::ConexionPerdida, true, CONEXION_PERDIDA};
     if (s == QLatin1String("40P01") || s == QLatin1String("40001"))
-        return {ClaseError::Error, true, CONCURRENCIA};
+        return {ClaseError::Error, true, Mensaje_concurrencia()};
     if (s == QLatin1String("QE340"))
         return {ClaseError::Error, true, QStringLiteral("El registro que desea ingresar ya existe")};
     // Information a procedure wants shown, and warnings.

@@ -36,3 +36,5 @@ QString Nombre_tabla(const QString& tabla);
 // refused, or the service could not be used.
 QString Mensaje_conexion_rechazada();
 QString Mensaje_DSN(const QString& dsn);
+// A deadlock or serialization failure that a retried save met again, or that reached the reporter.
+QString Mensaje_concurrencia();
