@@ -11,29 +11,31 @@
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
-// Codes, names and reasons are never dates, whatever slashes they hold: only date fields take
-// the date flag.
-QString Lit(const QString& texto)
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
 {
-    return Texto_SQL(texto);
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
 }
 
-QString Lit_fecha(const QDate& fecha)
+
+// A save's text value; apostrophes are still refused here, as the screens warn of them.
+QVariant Val(const QString& texto)
 {
-    return fecha.isValid() ? Texto_SQL(fecha.toString(Qt::ISODate)) : QStringLiteral("Null");
+    return Texto_valor(texto, Apostrofes::Reemplaza);
 }
 
-QString Lit_fecha_grid(const QString& fecha)
+QVariant Val_fecha(const QDate& fecha)
 {
-    return Texto_SQL(fecha.trimmed(), false, true);
+    return fecha.isValid() ? QVariant(fecha) : QVariant();
 }
 
 void Condicion(const QString& empresa, const QString& cliente)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_CLIENTE = ") + Numero_SQL(cliente.trimmed()));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_CLIENTE = ") + Numero_ligado(cliente.trimmed()));
 }
 
 bool Elimina_de_cliente(const QString& tabla, const QString& empresa, const QString& cliente)
@@ -138,23 +140,36 @@ const QList<Catalogo>& Catalogos()
 
 // "Update ... ; when no row: Insert": one statement, so that a key held by another row is the
 // insert's duplicate-key error and never a silent move.
-void Actualiza_o_inserta(const QString& tabla, const QStringList& columnasSet, const QStringList& valoresSet,
-                         const QStringList& columnasClave, const QStringList& valoresClave)
+// `alInsertar`: columns written only when the row is inserted.
+void Actualiza_o_inserta(const QString& tabla, const ParametrosABC& columnas, const ParametrosABC& clave,
+                         const ParametrosABC& alInsertar = {})
 {
+    // Each value is bound once; the update (which gives the placeholders their types) and the
+    // insert use the same placeholder.
+    QStringList sets, condicion, nombres, valores;
+    for (const auto& [columna, valor] : clave) {
+        const QString marca = Valor_SQL(valor);
+        condicion << columna + QStringLiteral(" = ") + marca;
+        nombres << columna;
+        valores << marca;
+    }
+    for (const auto& [columna, valor] : columnas) {
+        const QString marca = Valor_SQL(valor);
+        sets << columna + QStringLiteral(" = ") + marca;
+        nombres << columna;
+        valores << marca;
+    }
+    for (const auto& [columna, valor] : alInsertar) {
+        nombres << columna;
+        valores << Valor_SQL(valor);
+    }
     Agrega_SQL(QStringLiteral("With Actualizada As ("));
     Agrega_SQL(QStringLiteral("  Update ") + tabla);
-    QStringList sets;
-    for (int i = 0; i < columnasSet.size(); ++i)
-        sets << columnasSet.at(i) + QStringLiteral(" = ") + valoresSet.at(i);
     Agrega_SQL(QStringLiteral("     Set ") + sets.join(QStringLiteral(", ")));
-    QStringList condicion;
-    for (int i = 0; i < columnasClave.size(); ++i)
-        condicion << columnasClave.at(i) + QStringLiteral(" = ") + valoresClave.at(i);
     Agrega_SQL(QStringLiteral("   Where ") + condicion.join(QStringLiteral(" And ")));
     Agrega_SQL(QStringLiteral("  Returning 1 )"));
-    Agrega_SQL(QStringLiteral("Insert Into ") + tabla + QStringLiteral(" (") + (columnasClave + columnasSet).join(QStringLiteral(", "))
-               + QStringLiteral(")"));
-    Agrega_SQL(QStringLiteral("Select ") + (valoresClave + valoresSet).join(QStringLiteral(", ")));
+    Agrega_SQL(QStringLiteral("Insert Into ") + tabla + QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    Agrega_SQL(QStringLiteral("Select ") + valores.join(QStringLiteral(", ")));
     Agrega_SQL(QStringLiteral(" Where Not Exists (Select 1 From Actualizada)"));
 }
 
@@ -184,30 +199,16 @@ FalloCliente Graba_dispositivos_en_curso(const QString& empresa, const QString& 
 {
     for (const Dispositivo& d : lista) {
         const bool huella = d.tipo != QLatin1String("B");
-        QStringList columnas{QStringLiteral("ESTADO_DESCUENTO"), QStringLiteral("DESCUENTO_CLIENTE")};
-        QStringList valores{Lit(d.estado.trimmed()), Numero_SQL(d.porcentaje.trimmed())};
-        if (huella) {
-            columnas << QStringLiteral("MANO_HUELLA") << QStringLiteral("DEDO_HUELLA");
-            valores << Lit(d.mano.trimmed()) << Lit(d.dedo.trimmed());
-        }
+        ParametrosABC columnas{{QStringLiteral("ESTADO_DESCUENTO"), Val(d.estado.trimmed())},
+                               {QStringLiteral("DESCUENTO_CLIENTE"), Numero_valor(d.porcentaje.trimmed())}};
         // The kind is written only when the device is inserted.
-        Agrega_SQL(QStringLiteral("With Actualizada As ("));
-        Agrega_SQL(QStringLiteral("  Update GN_CLIENTE_DESCUENTO"));
-        QStringList sets;
-        for (int i = 0; i < columnas.size(); ++i)
-            sets << columnas.at(i) + QStringLiteral(" = ") + valores.at(i);
-        Agrega_SQL(QStringLiteral("     Set ") + sets.join(QStringLiteral(", ")));
-        Agrega_SQL(QStringLiteral("   Where CODIGO_EMPRESA = ") + Lit(empresa) + QStringLiteral(" And CODIGO_CLIENTE = ")
-                   + Numero_SQL(cliente.trimmed()) + QStringLiteral(" And CODIGO_DESCUENTO = ") + Lit(d.codigo.trimmed()));
-        Agrega_SQL(QStringLiteral("  Returning 1 )"));
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO,"
-                                  " TIPO_DISPOSITIVO, MANO_HUELLA, DEDO_HUELLA, DESCUENTO_CLIENTE, ESTADO_DESCUENTO)"));
-        Agrega_SQL(QStringLiteral("Select ") + Lit(empresa) + QStringLiteral(", ") + Numero_SQL(cliente.trimmed())
-                   + QStringLiteral(", ") + Lit(d.codigo.trimmed()) + QStringLiteral(", ") + Lit(d.tipo) + QStringLiteral(", ")
-                   + (huella ? Lit(d.mano.trimmed()) + QStringLiteral(", ") + Lit(d.dedo.trimmed())
-                             : QStringLiteral("Null, Null"))
-                   + QStringLiteral(", ") + Numero_SQL(d.porcentaje.trimmed()) + QStringLiteral(", ") + Lit(d.estado.trimmed()));
-        Agrega_SQL(QStringLiteral(" Where Not Exists (Select 1 From Actualizada)"));
+        ParametrosABC alInsertar{{QStringLiteral("TIPO_DISPOSITIVO"), Val(d.tipo)}};
+        (huella ? columnas : alInsertar) << qMakePair(QStringLiteral("MANO_HUELLA"), huella ? Val(d.mano.trimmed()) : QVariant())
+                                         << qMakePair(QStringLiteral("DEDO_HUELLA"), huella ? Val(d.dedo.trimmed()) : QVariant());
+        Actualiza_o_inserta(QStringLiteral("GN_CLIENTE_DESCUENTO"), columnas,
+                            {{QStringLiteral("CODIGO_EMPRESA"), Val(empresa)}, {QStringLiteral("CODIGO_CLIENTE"), Numero_valor(cliente.trimmed())},
+                             {QStringLiteral("CODIGO_DESCUENTO"), Val(d.codigo.trimmed())}},
+                            alInsertar);
         if (!Ejecuta_SQL()) {
             FalloCliente f;
             f.grid = GridCliente::Dispositivos;
@@ -238,28 +239,28 @@ FalloCliente Fallo_general()
 ParametrosABC Parametros_cliente(const Cliente& c)
 {
     return {
-        {QStringLiteral("CODIGO_EMPRESA"), Lit(c.empresa)},
-        {QStringLiteral("CODIGO_CLIENTE"), Numero_SQL(c.codigo.trimmed())},
-        {QStringLiteral("NOMBRE_CLIENTE"), Lit(c.nombre)},
-        {QStringLiteral("NOMBRE_CORTO_CLIENTE"), Lit(c.nombreCorto)},
-        {QStringLiteral("TELEFONO_CLIENTE"), Lit(c.telefono)},
-        {QStringLiteral("FAX_CLIENTE"), Lit(c.fax)},
-        {QStringLiteral("DIRECCION_CLIENTE"), Lit(c.direccion)},
-        {QStringLiteral("EMAIL_CLIENTE"), Lit(c.email)},
-        {QStringLiteral("WEBSITE_CLIENTE"), Lit(c.website)},
-        {QStringLiteral("FECHA_INICIO_RELACION"), Lit_fecha(c.inicioRelacion)},
-        {QStringLiteral("LIMITE_CREDITO_CLIENTE"), Numero_SQL(c.limiteCredito.trimmed())},
-        {QStringLiteral("EXENTO_IVA"), Lit(c.exento)},
-        {QStringLiteral("IVA_EN_PRECIO"), Lit(c.ivaEnPrecio)},
-        {QStringLiteral("UBICACION_CLIENTE"), Lit(c.ubicacion)},
-        {QStringLiteral("TIPO_CLIENTE"), Lit(c.tipo)},
-        {QStringLiteral("DESCUENTO_CLIENTE"), Numero_SQL(c.descuento.trimmed())},
-        {QStringLiteral("CODIGO_CLASE"), Lit(c.clase.trimmed())},
-        {QStringLiteral("CODIGO_MONEDA"), Lit(c.moneda.trimmed())},
-        {QStringLiteral("CODIGO_NIVEL_PRECIO"), Lit(c.nivelPrecio.trimmed())},
-        {QStringLiteral("CODIGO_CONDICION"), Lit(c.condicion.trimmed())},
-        {QStringLiteral("PAGA_EN_CHEQUES"), Lit(c.pagaCheques)},
-        {QStringLiteral("ESTADO_CLIENTE"), Lit(c.estado)},
+        {QStringLiteral("CODIGO_EMPRESA"), Val(c.empresa)},
+        {QStringLiteral("CODIGO_CLIENTE"), Numero_valor(c.codigo.trimmed())},
+        {QStringLiteral("NOMBRE_CLIENTE"), Val(c.nombre)},
+        {QStringLiteral("NOMBRE_CORTO_CLIENTE"), Val(c.nombreCorto)},
+        {QStringLiteral("TELEFONO_CLIENTE"), Val(c.telefono)},
+        {QStringLiteral("FAX_CLIENTE"), Val(c.fax)},
+        {QStringLiteral("DIRECCION_CLIENTE"), Val(c.direccion)},
+        {QStringLiteral("EMAIL_CLIENTE"), Val(c.email)},
+        {QStringLiteral("WEBSITE_CLIENTE"), Val(c.website)},
+        {QStringLiteral("FECHA_INICIO_RELACION"), Val_fecha(c.inicioRelacion)},
+        {QStringLiteral("LIMITE_CREDITO_CLIENTE"), Numero_valor(c.limiteCredito.trimmed())},
+        {QStringLiteral("EXENTO_IVA"), Val(c.exento)},
+        {QStringLiteral("IVA_EN_PRECIO"), Val(c.ivaEnPrecio)},
+        {QStringLiteral("UBICACION_CLIENTE"), Val(c.ubicacion)},
+        {QStringLiteral("TIPO_CLIENTE"), Val(c.tipo)},
+        {QStringLiteral("DESCUENTO_CLIENTE"), Numero_valor(c.descuento.trimmed())},
+        {QStringLiteral("CODIGO_CLASE"), Val(c.clase.trimmed())},
+        {QStringLiteral("CODIGO_MONEDA"), Val(c.moneda.trimmed())},
+        {QStringLiteral("CODIGO_NIVEL_PRECIO"), Val(c.nivelPrecio.trimmed())},
+        {QStringLiteral("CODIGO_CONDICION"), Val(c.condicion.trimmed())},
+        {QStringLiteral("PAGA_EN_CHEQUES"), Val(c.pagaCheques)},
+        {QStringLiteral("ESTADO_CLIENTE"), Val(c.estado)},
     };
 }
 
@@ -277,80 +278,57 @@ const QStringList& Tablas_hijas()
 FalloCliente Graba_hijos(const DatosCliente& d, bool esPersona)
 {
     const QString& e = d.cliente.empresa;
-    const QString cli = Numero_SQL(d.cliente.codigo.trimmed());
-    const QString emp = Lit(e);
+    const QVariant cli = Numero_valor(d.cliente.codigo.trimmed());
+    const QVariant emp = Val(e);
+    const QString EMPRESA = QStringLiteral("CODIGO_EMPRESA"), CLIENTE = QStringLiteral("CODIGO_CLIENTE");
+    // Inserted, or the non-key columns updated when the row's key exists.
+    const auto graba = [&](const QString& tabla, const QStringList& llaves, const ParametrosABC& columnas) {
+        return Agrega_upsert(tabla, QStringList{EMPRESA, CLIENTE} + llaves, ParametrosABC{{EMPRESA, emp}, {CLIENTE, cli}} + columnas)
+            && Ejecuta_SQL();
+    };
 
-    for (const NitCliente& n : d.nits) {
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_NIT (CODIGO_EMPRESA, CODIGO_CLIENTE, NIT_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA)"));
-        Agrega_SQL(QStringLiteral("Values (") + emp + QStringLiteral(", ") + cli + QStringLiteral(", ") + Lit(n.nit.trimmed())
-                   + QStringLiteral(", ") + Lit(n.nombre) + QStringLiteral(", ") + Lit(n.direccion) + QStringLiteral(")"));
-        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_CLIENTE, NIT_CLIENTE) Do Update"));
-        Agrega_SQL(QStringLiteral("   Set NOMBRE_FACTURA = Excluded.NOMBRE_FACTURA, DIRECCION_FACTURA = Excluded.DIRECCION_FACTURA"));
-        if (!Ejecuta_SQL())
+    for (const NitCliente& n : d.nits)
+        if (!graba(QStringLiteral("GN_CLIENTE_NIT"), {QStringLiteral("NIT_CLIENTE")},
+                   {{QStringLiteral("NIT_CLIENTE"), Val(n.nit.trimmed())}, {QStringLiteral("NOMBRE_FACTURA"), Val(n.nombre)},
+                    {QStringLiteral("DIRECCION_FACTURA"), Val(n.direccion)}}))
             return Fallo_en(GridCliente::Nits, n.fila);
-    }
-    for (const DiaPago& p : d.dias) {
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_DIA_PAGO (CODIGO_EMPRESA, CODIGO_CLIENTE, DIA_DE_PAGO, HORA_INICIO, HORA_FINAL)"));
-        Agrega_SQL(QStringLiteral("Values (") + emp + QStringLiteral(", ") + cli + QStringLiteral(", ") + Numero_SQL(p.dia.trimmed())
-                   + QStringLiteral(", ") + Lit(p.inicio.trimmed()) + QStringLiteral(", ") + Lit(p.final.trimmed()) + QStringLiteral(")"));
-        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_CLIENTE, DIA_DE_PAGO) Do Update"));
-        Agrega_SQL(QStringLiteral("   Set HORA_INICIO = Excluded.HORA_INICIO, HORA_FINAL = Excluded.HORA_FINAL"));
-        if (!Ejecuta_SQL())
+    for (const DiaPago& p : d.dias)
+        if (!graba(QStringLiteral("GN_CLIENTE_DIA_PAGO"), {QStringLiteral("DIA_DE_PAGO")},
+                   {{QStringLiteral("DIA_DE_PAGO"), Numero_valor(p.dia.trimmed())}, {QStringLiteral("HORA_INICIO"), Val(p.inicio.trimmed())},
+                    {QStringLiteral("HORA_FINAL"), Val(p.final.trimmed())}}))
             return Fallo_en(GridCliente::Dias, p.fila);
-    }
-    for (const VendedorCliente& v : d.vendedores) {
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_VENDEDOR (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_VENDEDOR)"));
-        Agrega_SQL(QStringLiteral("Values (") + emp + QStringLiteral(", ") + cli + QStringLiteral(", ") + Lit(v.vendedor.trimmed())
-                   + QStringLiteral(")"));
-        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
-        if (!Ejecuta_SQL())
+    for (const VendedorCliente& v : d.vendedores)
+        if (!graba(QStringLiteral("GN_CLIENTE_VENDEDOR"), {QStringLiteral("CODIGO_VENDEDOR")},
+                   {{QStringLiteral("CODIGO_VENDEDOR"), Val(v.vendedor.trimmed())}}))
             return Fallo_en(GridCliente::Vendedores, v.fila);
-    }
-    // The remark: empty when its plain text is blank.
+    // The remark: empty when its plain text is blank; it keeps its apostrophes.
     if (d.observacion.isEmpty()) {
         if (!Elimina_de_cliente(QStringLiteral("GN_CLIENTE_OBS"), e, d.cliente.codigo))
             return Fallo_general();
-    } else {
-        const QString obs = Texto_SQL_rich(d.observacion);
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_OBS (CODIGO_EMPRESA, CODIGO_CLIENTE, OBSERVACION_CLIENTE)"));
-        Agrega_SQL(QStringLiteral("Values (") + emp + QStringLiteral(", ") + cli + QStringLiteral(", ") + obs + QStringLiteral(")"));
-        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_CLIENTE) Do Update"));
-        Agrega_SQL(QStringLiteral("   Set OBSERVACION_CLIENTE = Excluded.OBSERVACION_CLIENTE"));
-        if (!Ejecuta_SQL())
-            return Fallo_general();
+    } else if (!graba(QStringLiteral("GN_CLIENTE_OBS"), {}, {{QStringLiteral("OBSERVACION_CLIENTE"), Texto_valor(d.observacion)}})) {
+        return Fallo_general();
     }
-    for (const FechaEspecial& f : d.fechas) {
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_FECHA (CODIGO_EMPRESA, CODIGO_CLIENTE, FECHA_ESPECIAL, TIPO_EVENTO, MOTIVO_ESPECIAL)"));
-        Agrega_SQL(QStringLiteral("Values (") + emp + QStringLiteral(", ") + cli + QStringLiteral(", ") + Lit_fecha_grid(f.fecha)
-                   + QStringLiteral(", ") + Lit(f.evento.trimmed()) + QStringLiteral(", ") + Lit(f.motivo) + QStringLiteral(")"));
-        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_CLIENTE, FECHA_ESPECIAL) Do Update"));
-        Agrega_SQL(QStringLiteral("   Set TIPO_EVENTO = Excluded.TIPO_EVENTO, MOTIVO_ESPECIAL = Excluded.MOTIVO_ESPECIAL"));
-        if (!Ejecuta_SQL())
+    for (const FechaEspecial& f : d.fechas)
+        if (!graba(QStringLiteral("GN_CLIENTE_FECHA"), {QStringLiteral("FECHA_ESPECIAL")},
+                   {{QStringLiteral("FECHA_ESPECIAL"), Fecha_valor(f.fecha.trimmed())},
+                    {QStringLiteral("TIPO_EVENTO"), Val(f.evento.trimmed())}, {QStringLiteral("MOTIVO_ESPECIAL"), Val(f.motivo)}}))
             return Fallo_en(GridCliente::Fechas, f.fila);
-    }
     if (esPersona) {
         const Persona& p = d.persona;
-        Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_PERSONA (CODIGO_EMPRESA, CODIGO_CLIENTE, GENERO_PERSONA, ESTADO_CIVIL,"
-                                  " FECHA_NACIMIENTO, FECHA_ANIVERSARIO, NOMBRE_ESPOSO)"));
-        Agrega_SQL(QStringLiteral("Values (") + emp + QStringLiteral(", ") + cli + QStringLiteral(", ") + Lit(p.genero)
-                   + QStringLiteral(", ") + Lit(p.estadoCivil) + QStringLiteral(", ") + Lit_fecha(p.nacimiento)
-                   + QStringLiteral(", ") + Lit_fecha(p.aniversario) + QStringLiteral(", ") + Lit(p.esposo) + QStringLiteral(")"));
-        Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_CLIENTE) Do Update"));
-        Agrega_SQL(QStringLiteral("   Set GENERO_PERSONA = Excluded.GENERO_PERSONA, ESTADO_CIVIL = Excluded.ESTADO_CIVIL,"
-                                  " FECHA_NACIMIENTO = Excluded.FECHA_NACIMIENTO, FECHA_ANIVERSARIO = Excluded.FECHA_ANIVERSARIO,"
-                                  " NOMBRE_ESPOSO = Excluded.NOMBRE_ESPOSO"));
-        if (!Ejecuta_SQL())
+        if (!graba(QStringLiteral("GN_CLIENTE_PERSONA"), {},
+                   {{QStringLiteral("GENERO_PERSONA"), Val(p.genero)}, {QStringLiteral("ESTADO_CIVIL"), Val(p.estadoCivil)},
+                    {QStringLiteral("FECHA_NACIMIENTO"), Val_fecha(p.nacimiento)},
+                    {QStringLiteral("FECHA_ANIVERSARIO"), Val_fecha(p.aniversario)}, {QStringLiteral("NOMBRE_ESPOSO"), Val(p.esposo)}}))
             return Fallo_general();
     } else {
         int secuencia = 0;
         for (const Contacto& c : d.contactos) {
             ++secuencia;
             Actualiza_o_inserta(QStringLiteral("GN_CLIENTE_EMPRESA"),
-                                {QStringLiteral("NOMBRE_CONTACTO"), QStringLiteral("TELEFONO_CONTACTO"), QStringLiteral("FAX_CONTACTO"),
-                                 QStringLiteral("EMAIL_CONTACTO"), QStringLiteral("PUESTO_CONTACTO")},
-                                {Lit(c.nombre), Lit(c.telefono), Lit(c.fax), Lit(c.email.trimmed()), Lit(c.puesto)},
-                                {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("SEC_CONTACTO")},
-                                {emp, cli, QString::number(secuencia)});
+                                {{QStringLiteral("NOMBRE_CONTACTO"), Val(c.nombre)}, {QStringLiteral("TELEFONO_CONTACTO"), Val(c.telefono)},
+                                 {QStringLiteral("FAX_CONTACTO"), Val(c.fax)}, {QStringLiteral("EMAIL_CONTACTO"), Val(c.email.trimmed())},
+                                 {QStringLiteral("PUESTO_CONTACTO"), Val(c.puesto)}},
+                                {{EMPRESA, emp}, {CLIENTE, cli}, {QStringLiteral("SEC_CONTACTO"), secuencia}});
             if (!Ejecuta_SQL())
                 return Fallo_en(GridCliente::Contactos, c.fila);
         }
@@ -548,7 +526,7 @@ QList<Dispositivo> Lee_dispositivos(const QString& empresa, const QString& clien
     Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_DESCUENTO), MANO_HUELLA, DEDO_HUELLA, DESCUENTO_CLIENTE, ESTADO_DESCUENTO"));
     Agrega_SQL(QStringLiteral("  From GN_CLIENTE_DESCUENTO"));
     Condicion(empresa, cliente);
-    Agrega_SQL(QStringLiteral("   And TIPO_DISPOSITIVO = ") + Lit(tipo));
+    Agrega_SQL(QStringLiteral("   And TIPO_DISPOSITIVO = ") + Ligado(tipo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_DESCUENTO"));
     if (Abre_consulta(QString()))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
@@ -561,7 +539,7 @@ QStringList Vendedores_activos(const QString& empresa)
 {
     QStringList items;
     Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR), NOMBRE_VENDEDOR From GN_VENDEDOR"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And ESTADO_VENDEDOR = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_VENDEDOR"));
     if (Abre_consulta(QString()))
@@ -662,7 +640,7 @@ SugerenciaCodigo Sugiere_codigo(const QString& maximo)
 
 QString Maximo_codigo_cliente(const QString& empresa)
 {
-    Agrega_SQL(QStringLiteral("Select isnull(Max(CODIGO_CLIENTE), 0) From GN_CLIENTE Where CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("Select isnull(Max(CODIGO_CLIENTE), 0) From GN_CLIENTE Where CODIGO_EMPRESA = ") + Ligado(empresa));
     return Consulta_valor(QString(), true);
 }
 
@@ -753,7 +731,7 @@ bool Lee_omision_cliente(const QString& empresa, OmisionCliente& o)
     Agrega_SQL(QStringLiteral("       DESCUENTO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, CODIGO_CONDICION,"));
     Agrega_SQL(QStringLiteral("       PAGA_EN_CHEQUES, GENERO_PERSONA, ESTADO_CIVIL"));
     Agrega_SQL(QStringLiteral("  From GN_CLIENTE_OMISION"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     if (!Abre_consulta(QString()))
         return false;
     // Amounts as plain numbers: the form formats them itself.
@@ -783,26 +761,22 @@ bool Graba_omision_cliente(const QString& empresa, const OmisionCliente& o)
 {
     if (!Codigo_inexistente(empresa, o.CODIGO_CLASE, o.CODIGO_MONEDA, o.CODIGO_NIVEL_PRECIO, o.CODIGO_CONDICION).isEmpty())
         return false;
-    Agrega_SQL(QStringLiteral("Insert Into GN_CLIENTE_OMISION (CODIGO_EMPRESA, LIMITE_CREDITO_CLIENTE, EXENTO_IVA, IVA_EN_PRECIO,"
-                              " PAGA_EN_CHEQUES, UBICACION_CLIENTE, DESCUENTO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,"
-                              " CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, TIPO_CLIENTE, GENERO_PERSONA, ESTADO_CIVIL)"));
-    Agrega_SQL(QStringLiteral("Values (") + Lit(empresa) + QStringLiteral(", ") + Numero_SQL(o.LIMITE_CREDITO_CLIENTE.trimmed())
-               + QStringLiteral(", ") + Lit(o.EXENTO_IVA) + QStringLiteral(", ") + Lit(o.IVA_EN_PRECIO) + QStringLiteral(", ")
-               + Lit(o.PAGA_EN_CHEQUES) + QStringLiteral(", ") + Lit(o.UBICACION_CLIENTE) + QStringLiteral(", ")
-               + Numero_SQL(o.DESCUENTO_CLIENTE.trimmed()) + QStringLiteral(", ") + Lit(o.CODIGO_CLASE.trimmed())
-               + QStringLiteral(", ") + Lit(o.CODIGO_MONEDA.trimmed()) + QStringLiteral(", ")
-               + Lit(o.CODIGO_NIVEL_PRECIO.trimmed()) + QStringLiteral(", ") + Lit(o.CODIGO_CONDICION.trimmed())
-               + QStringLiteral(", ") + Lit(o.TIPO_CLIENTE) + QStringLiteral(", ") + Lit(o.GENERO_PERSONA)
-               + QStringLiteral(", ") + Lit(o.ESTADO_CIVIL) + QStringLiteral(")"));
-    Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA) Do Update"));
-    Agrega_SQL(QStringLiteral("   Set LIMITE_CREDITO_CLIENTE = Excluded.LIMITE_CREDITO_CLIENTE, EXENTO_IVA = Excluded.EXENTO_IVA,"));
-    Agrega_SQL(QStringLiteral("       IVA_EN_PRECIO = Excluded.IVA_EN_PRECIO, PAGA_EN_CHEQUES = Excluded.PAGA_EN_CHEQUES,"));
-    Agrega_SQL(QStringLiteral("       UBICACION_CLIENTE = Excluded.UBICACION_CLIENTE, DESCUENTO_CLIENTE = Excluded.DESCUENTO_CLIENTE,"));
-    Agrega_SQL(QStringLiteral("       CODIGO_CLASE = Excluded.CODIGO_CLASE, CODIGO_MONEDA = Excluded.CODIGO_MONEDA,"));
-    Agrega_SQL(QStringLiteral("       CODIGO_NIVEL_PRECIO = Excluded.CODIGO_NIVEL_PRECIO, CODIGO_CONDICION = Excluded.CODIGO_CONDICION,"));
-    Agrega_SQL(QStringLiteral("       TIPO_CLIENTE = Excluded.TIPO_CLIENTE, GENERO_PERSONA = Excluded.GENERO_PERSONA,"));
-    Agrega_SQL(QStringLiteral("       ESTADO_CIVIL = Excluded.ESTADO_CIVIL"));
-    return Ejecuta_SQL();
+    return Agrega_upsert(QStringLiteral("GN_CLIENTE_OMISION"), {QStringLiteral("CODIGO_EMPRESA")},
+                         {{QStringLiteral("CODIGO_EMPRESA"), Val(empresa)},
+                          {QStringLiteral("LIMITE_CREDITO_CLIENTE"), Numero_valor(o.LIMITE_CREDITO_CLIENTE.trimmed())},
+                          {QStringLiteral("EXENTO_IVA"), Val(o.EXENTO_IVA)},
+                          {QStringLiteral("IVA_EN_PRECIO"), Val(o.IVA_EN_PRECIO)},
+                          {QStringLiteral("PAGA_EN_CHEQUES"), Val(o.PAGA_EN_CHEQUES)},
+                          {QStringLiteral("UBICACION_CLIENTE"), Val(o.UBICACION_CLIENTE)},
+                          {QStringLiteral("DESCUENTO_CLIENTE"), Numero_valor(o.DESCUENTO_CLIENTE.trimmed())},
+                          {QStringLiteral("CODIGO_CLASE"), Val(o.CODIGO_CLASE.trimmed())},
+                          {QStringLiteral("CODIGO_MONEDA"), Val(o.CODIGO_MONEDA.trimmed())},
+                          {QStringLiteral("CODIGO_NIVEL_PRECIO"), Val(o.CODIGO_NIVEL_PRECIO.trimmed())},
+                          {QStringLiteral("CODIGO_CONDICION"), Val(o.CODIGO_CONDICION.trimmed())},
+                          {QStringLiteral("TIPO_CLIENTE"), Val(o.TIPO_CLIENTE)},
+                          {QStringLiteral("GENERO_PERSONA"), Val(o.GENERO_PERSONA)},
+                          {QStringLiteral("ESTADO_CIVIL"), Val(o.ESTADO_CIVIL)}})
+        && Ejecuta_SQL();
 }
 
 QString Codigo_inexistente(const QString& empresa, const QString& clase, const QString& moneda, const QString& nivelPrecio,
@@ -818,8 +792,8 @@ QString Codigo_inexistente(const QString& empresa, const QString& clase, const Q
         const QString codigo = codigos.value(c.columna);
         if (codigo.isEmpty())
             continue;
-        Agrega_SQL(QStringLiteral("Select 1 From ") + c.tabla + QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa)
-                   + QStringLiteral(" And ") + c.columnaTabla + QStringLiteral(" = ") + Lit(codigo));
+        Agrega_SQL(QStringLiteral("Select 1 From ") + c.tabla + QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa)
+                   + QStringLiteral(" And ") + c.columnaTabla + QStringLiteral(" = ") + Ligado(codigo));
         if (Existe_registro(QString()))
             continue;
         if (sesion().rs.abierto())

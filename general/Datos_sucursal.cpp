@@ -10,19 +10,26 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
-// Codes and names are never dates, whatever slashes they hold: no literal here takes the date flag.
-QString Lit(const QString& texto)
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
 {
-    return Texto_SQL(texto);
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
+// A save's text value; apostrophes are still refused here, as the screens warn of them.
+QVariant Val(const QString& texto)
+{
+    return Texto_valor(texto, Apostrofes::Reemplaza);
 }
 
 // The condition of a branch's rows.
 void Condicion_sucursal(const QString& empresa, const QString& sucursal, const QString& prefijo = QString())
 {
-    Agrega_SQL(QStringLiteral(" Where ") + prefijo + QStringLiteral("CODIGO_EMPRESA  = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And ") + prefijo + QStringLiteral("CODIGO_SUCURSAL = ") + Lit(sucursal));
+    Agrega_SQL(QStringLiteral(" Where ") + prefijo + QStringLiteral("CODIGO_EMPRESA  = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And ") + prefijo + QStringLiteral("CODIGO_SUCURSAL = ") + Ligado(sucursal));
 }
 
 // Runs the statement in the buffer, which returns a row when it wrote one. Tells an error (already
@@ -58,15 +65,15 @@ bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Co
     if (!hayFila) {
         Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_INGRESO"));
         Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal) + QStringLiteral(", ")
-                   + Lit(c.tipo) + QStringLiteral(", ") + Numero_SQL(numero) + QStringLiteral(" )"));
+        Agrega_SQL(QStringLiteral("Values( ") + Ligado(empresa) + QStringLiteral(", ") + Ligado(sucursal) + QStringLiteral(", ")
+                   + Ligado(c.tipo) + QStringLiteral(", ") + Numero_ligado(numero) + QStringLiteral(" )"));
         Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
     } else {
         Agrega_SQL(QStringLiteral("Update IN_CORRELATIVO_INGRESO"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_INGRESO  = ") + Numero_SQL(numero));
+        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_INGRESO  = ") + Numero_ligado(numero));
         Condicion_sucursal(empresa, sucursal);
-        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Lit(c.tipo));
-        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_INGRESO  = ") + Numero_SQL(c.leido.trimmed()));
+        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Ligado(c.tipo));
+        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_INGRESO  = ") + Numero_ligado(c.leido.trimmed()));
     }
     Agrega_SQL(QStringLiteral("Returning 1"));
     switch (Escribe()) {
@@ -85,14 +92,14 @@ bool Graba_punto(const QString& empresa, const QString& sucursal, const PuntoVen
 {
     Agrega_upsert(QStringLiteral("GN_PUNTO_VENTA"),
                   {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_SUCURSAL"), QStringLiteral("CODIGO_PUNTO_VENTA")},
-                  {{QStringLiteral("CODIGO_EMPRESA"), Lit(empresa)},
-                   {QStringLiteral("CODIGO_SUCURSAL"), Lit(sucursal)},
-                   {QStringLiteral("CODIGO_PUNTO_VENTA"), Lit(p.codigo)},
-                   {QStringLiteral("TIPO_PUNTO_VENTA"), Lit(p.tipo)},
-                   {QStringLiteral("CODIGO_SERIE"), Lit(p.serie)},
-                   {QStringLiteral("NOMBRE_PC"), Lit(p.pc)},
-                   {QStringLiteral("RESPONSABLE_PUNTO_VENTA"), Lit(p.responsable)},
-                   {QStringLiteral("ESTADO_PUNTO_VENTA"), Lit(p.estado)}});
+                  {{QStringLiteral("CODIGO_EMPRESA"), Val(empresa)},
+                   {QStringLiteral("CODIGO_SUCURSAL"), Val(sucursal)},
+                   {QStringLiteral("CODIGO_PUNTO_VENTA"), Val(p.codigo)},
+                   {QStringLiteral("TIPO_PUNTO_VENTA"), Val(p.tipo)},
+                   {QStringLiteral("CODIGO_SERIE"), Val(p.serie)},
+                   {QStringLiteral("NOMBRE_PC"), Val(p.pc)},
+                   {QStringLiteral("RESPONSABLE_PUNTO_VENTA"), Val(p.responsable)},
+                   {QStringLiteral("ESTADO_PUNTO_VENTA"), Val(p.estado)}});
     return Ejecuta_SQL();
 }
 
@@ -101,9 +108,9 @@ bool Graba_gaveta(const QString& empresa, const QString& sucursal, const QString
     Agrega_SQL(QStringLiteral("Insert Into GN_PUNTO_VENTA_GAVETA"));
     Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, DESCRIPCION_CAJA,"
                               " MONTO_INICIAL )"));
-    Agrega_SQL(QStringLiteral("Values( ") + Lit(empresa) + QStringLiteral(", ") + Lit(sucursal) + QStringLiteral(", ")
-               + Lit(punto) + QStringLiteral(", ") + Lit(g.moneda) + QStringLiteral(", ") + Lit(g.descripcion)
-               + QStringLiteral(", ") + Numero_SQL(g.monto) + QStringLiteral(" )"));
+    Agrega_SQL(QStringLiteral("Values( ") + Ligado(empresa) + QStringLiteral(", ") + Ligado(sucursal) + QStringLiteral(", ")
+               + Ligado(punto) + QStringLiteral(", ") + Ligado(g.moneda) + QStringLiteral(", ") + Ligado(g.descripcion)
+               + QStringLiteral(", ") + Numero_ligado(g.monto) + QStringLiteral(" )"));
     return Ejecuta_SQL();
 }
 
@@ -142,7 +149,7 @@ QString Mensaje_correlativo_movido(const QString& tipo)
 QString Moneda_base(const QString& empresa)
 {
     Agrega_SQL(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     return Consulta_valor(QString(), true).trimmed();
 }
 
@@ -157,8 +164,8 @@ QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucur
     Agrega_SQL(QStringLiteral("  Left Join IN_CORRELATIVO_INGRESO C"));
     Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA      = T.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("   And C.CODIGO_TIPO_INGRESO = T.CODIGO_TIPO_INGRESO"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL     = ") + Lit(sucursal));
-    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA      = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL     = ") + Ligado(sucursal));
+    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA      = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_INGRESO = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_INGRESO"));
     if (!Abre_consulta(QString()))
@@ -224,9 +231,9 @@ QList<LineaGaveta> Lee_gavetas(const QString& empresa, const QString& sucursal, 
     Agrega_SQL(QStringLiteral("  Left Join GN_PUNTO_VENTA_GAVETA C"));
     Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA     = M.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("   And C.CODIGO_MONEDA      = M.CODIGO_MONEDA"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL    = ") + Lit(sucursal));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_PUNTO_VENTA = ") + Lit(punto));
-    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_SUCURSAL    = ") + Ligado(sucursal));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_PUNTO_VENTA = ") + Ligado(punto));
+    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral(" Order By 1, 2"));
     if (!Abre_consulta(QString()))
         return lineas;
@@ -286,7 +293,7 @@ bool Elimina_gavetas(const QString& empresa, const QString& sucursal, const QStr
 {
     Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA_GAVETA"));
     Condicion_sucursal(empresa, sucursal);
-    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
     return Ejecuta_SQL();
 }
 
@@ -294,7 +301,7 @@ bool Existe_punto(const QString& empresa, const QString& sucursal, const QString
 {
     Agrega_SQL(QStringLiteral("Select 1 From GN_PUNTO_VENTA"));
     Condicion_sucursal(empresa, sucursal);
-    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
     return Existe_registro(QString());
 }
 
@@ -305,7 +312,7 @@ bool Elimina_punto(const QString& empresa, const QString& sucursal, const QStrin
             return false;
         Agrega_SQL(QStringLiteral("Delete From GN_PUNTO_VENTA"));
         Condicion_sucursal(empresa, sucursal);
-        Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Lit(punto));
+        Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
         return Ejecuta_SQL();
     });
 }
@@ -332,13 +339,13 @@ FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d)
         return falla(FalloSucursal::Puntos, -1);
 
     const ParametrosABC parametros{
-        {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
-        {QStringLiteral("CODIGO_SUCURSAL"), Lit(d.codigo)},
-        {QStringLiteral("NOMBRE_SUCURSAL"), Lit(d.nombre)},
-        {QStringLiteral("NOMBRE_CORTO_SUCURSAL"), Lit(d.nombreCorto)},
-        {QStringLiteral("DIRECCION_SUCURSAL"), Lit(d.direccion)},
-        {QStringLiteral("TELEFONO_SUCURSAL"), Lit(d.telefono)},
-        {QStringLiteral("ESTADO_SUCURSAL"), Lit(d.estado)},
+        {QStringLiteral("CODIGO_EMPRESA"), Val(d.empresa)},
+        {QStringLiteral("CODIGO_SUCURSAL"), Val(d.codigo)},
+        {QStringLiteral("NOMBRE_SUCURSAL"), Val(d.nombre)},
+        {QStringLiteral("NOMBRE_CORTO_SUCURSAL"), Val(d.nombreCorto)},
+        {QStringLiteral("DIRECCION_SUCURSAL"), Val(d.direccion)},
+        {QStringLiteral("TELEFONO_SUCURSAL"), Val(d.telefono)},
+        {QStringLiteral("ESTADO_SUCURSAL"), Val(d.estado)},
     };
     if (!Ejecuta_ABC(QStringLiteral("GN_SUCURSAL"), parametros))
         return falla(FalloSucursal::Sucursal, -1);

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "Caja_codigo.h"
-#include "Literales_SQL.h"
+#include "Valores_SQL.h"
 
 namespace {
 using Campo = Forma_catalogo::Campo;
@@ -43,7 +43,7 @@ void selCONDICION::Controles_propios(QGridLayout*)
 
 void selCONDICION::Parametros_propios(ParametrosABC& parametros)
 {
-    for (auto& [columna, literal] : parametros)
+    for (auto& [columna, valor] : parametros)
         if (columna == DIAS)
-            literal = Numero_SQL(texto(DIAS));
+            valor = Numero_valor(texto(DIAS));
 }

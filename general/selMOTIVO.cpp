@@ -7,7 +7,7 @@
 
 #include "Configuracion_usuario.h"
 #include "Posicion_ventana.h"
-#include "Literales_SQL.h"
+#include "Valores_SQL.h"
 #include "Manejo_combo.h"
 #include "Reglas_comerciales.h"
 
@@ -63,7 +63,7 @@ Condicion selMOTIVO::Cond_seleccion()
 
 void selMOTIVO::Parametros_propios(ParametrosABC& parametros)
 {
-    parametros.insert(1, qMakePair(QStringLiteral("TIPO_MOTIVO"), Texto_SQL(Codigo_combo(TIPO_MOTIVO))));
+    parametros.insert(1, qMakePair(QStringLiteral("TIPO_MOTIVO"), Texto_valor(Codigo_combo(TIPO_MOTIVO))));
 }
 
 void selMOTIVO::Llave_propia(QList<QPair<QString, QVariant>>& llave)

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "Caja_codigo.h"
-#include "Literales_SQL.h"
+#include "Valores_SQL.h"
 #include "Reglas_comerciales.h"
 
 namespace {
@@ -100,7 +100,7 @@ bool selNIVELPRECIO::Valida_propios()
 
 void selNIVELPRECIO::Parametros_propios(ParametrosABC& parametros)
 {
-    for (auto& [columna, literal] : parametros)
+    for (auto& [columna, valor] : parametros)
         if (columna == JERARQUIA || CANTIDADES.contains(columna))
-            literal = Numero_SQL(texto(columna));
+            valor = Numero_valor(texto(columna));
 }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "ListaRegistros.h"
-#include "Literales_SQL.h"
+#include "Valores_SQL.h"
 #include "Manejo_combo.h"
 #include "Reglas_comerciales.h"
 #include "lisMONEDA.h"
@@ -170,10 +170,10 @@ bool selOTRO_TIPO_PAGO::Valida_propios()
 void selOTRO_TIPO_PAGO::Parametros_propios(ParametrosABC& parametros)
 {
     // Kinds and titles go trimmed: a blank kind, no kind and an empty title are Null.
-    for (auto& [columna, literal] : parametros) {
+    for (auto& [columna, valor] : parametros) {
         if (columna.startsWith(QLatin1String("TIPO_")) && columna != QLatin1String("TIPO_PAGO"))
-            literal = Texto_SQL(Codigo_combo(qobject_cast<QComboBox*>(control(columna))).trimmed());
+            valor = Texto_valor(Codigo_combo(qobject_cast<QComboBox*>(control(columna))).trimmed());
         else if (columna.startsWith(QLatin1String("TITULO_COL")))
-            literal = Texto_SQL(texto(columna).trimmed());
+            valor = Texto_valor(texto(columna).trimmed());
     }
 }

@@ -18,8 +18,15 @@
 #include "Posicion_ventana.h"
 #include "Sesion.h"
 #include "selACCESO_GEN.h"
+#include "Valores_SQL.h"
 
 namespace {
+
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
+{
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
 
 const QString SIN_ACCESO = QStringLiteral("Se detectó que usted no posee acceso para administrar el sistema, NO PODRA "
                                           "ACCEDER A USUARIOS, SOLICITE ACCESO AL ADMINISTRADOR DEL SISTEMA.");
@@ -175,8 +182,8 @@ void selUSUARIO::Empresa_desmarcada(int fila, bool marcada)
                              + QStringLiteral(" a la empresa: ") + codigo + QStringLiteral(" ?"))
         == RESPUESTA_SI) {
         Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA"));
-        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Texto_SQL(Usuario_campo()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_EMPRESA = ") + Texto_SQL(codigo));
+        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Ligado(Usuario_campo()));
+        Agrega_SQL(QStringLiteral("   And CODIGO_EMPRESA = ") + Ligado(codigo));
         if (Ejecuta_SQL())
             return;
     }
@@ -240,8 +247,8 @@ bool selUSUARIO::Nuevo_usuario()
     const QString clave = CLAVE_ACCESO->text();
     Agrega_SQL(QStringLiteral("Insert Into GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, "
                               "PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS)"));
-    QStringList valores{Texto_SQL(usuario), Texto_SQL(texto(QStringLiteral("NOMBRES_USUARIO"))),
-                        Texto_SQL(texto(QStringLiteral("APELLIDOS_USUARIO")))};
+    QStringList valores{Ligado(usuario), Ligado(texto(QStringLiteral("NOMBRES_USUARIO"))),
+                        Ligado(texto(QStringLiteral("APELLIDOS_USUARIO")))};
     for (const char* c : PERMISOS)
         valores << Derecho(c);
     Agrega_SQL(QStringLiteral("Values (") + valores.join(QStringLiteral(", ")) + QLatin1Char(')'));
@@ -256,11 +263,11 @@ bool selUSUARIO::Cambia_usuario()
     const QString clave = CLAVE_ACCESO->text();
     {
         Agrega_SQL(QStringLiteral("Update GN_USUARIO"));
-        Agrega_SQL(QStringLiteral("   Set NOMBRES_USUARIO   = ") + Texto_SQL(texto(QStringLiteral("NOMBRES_USUARIO"))));
-        Agrega_SQL(QStringLiteral("     , APELLIDOS_USUARIO = ") + Texto_SQL(texto(QStringLiteral("APELLIDOS_USUARIO"))));
+        Agrega_SQL(QStringLiteral("   Set NOMBRES_USUARIO   = ") + Ligado(texto(QStringLiteral("NOMBRES_USUARIO"))));
+        Agrega_SQL(QStringLiteral("     , APELLIDOS_USUARIO = ") + Ligado(texto(QStringLiteral("APELLIDOS_USUARIO"))));
         for (const char* c : PERMISOS)
             Agrega_SQL(QStringLiteral("     , ") + QString::fromLatin1(c).leftJustified(17) + QStringLiteral(" = ") + Derecho(c));
-        Agrega_SQL(QStringLiteral(" Where USUARIO           = ") + Texto_SQL(usuario));
+        Agrega_SQL(QStringLiteral(" Where USUARIO           = ") + Ligado(usuario));
         if (!Ejecuta_SQL())
             return false;
         if (login.isEmpty())
@@ -285,34 +292,36 @@ bool selUSUARIO::Elimina_usuario()
         Mensaje_error(QStringLiteral("No puede eliminar el usuario con el que está conectado."));
         return false;
     }
-    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + Texto_SQL(usuario));
+    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA Where USUARIO = ") + Ligado(usuario));
     if (!Ejecuta_SQL())
         return false;
-    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + Texto_SQL(usuario));
+    Agrega_SQL(QStringLiteral("Delete From GN_USUARIO Where USUARIO = ") + Ligado(usuario));
     return Ejecuta_SQL() && (login.isEmpty() || Elimina_login(login));
 }
 
 QString selUSUARIO::Derecho(const char* columna) const
 {
-    return campos()->literal(*campos()->campo(QLatin1String(columna)));
+    return Valor_SQL(campos()->dato(*campos()->campo(QLatin1String(columna))));
 }
 
 bool selUSUARIO::Graba_USR_EMP(const QString& usuario)
 {
-    QStringList listadas, marcadas;
-    for (int f = 1; f <= EMPRESA->cuenta(); ++f) {
-        listadas << Texto_SQL(EMPRESA->texto(f, 1));
-        if (EMPRESA->modelo()->marcada(f - 1))
-            marcadas << QStringLiteral("(") + Texto_SQL(usuario) + QStringLiteral(", ") + Texto_SQL(EMPRESA->texto(f, 1))
-                    + QLatin1Char(')');
-    }
-    if (sesion().modoActual == MODO_MODIFICAR && !listadas.isEmpty()) {
+    // Each statement binds its own values, so each list is written just before it is sent.
+    if (sesion().modoActual == MODO_MODIFICAR && EMPRESA->cuenta() > 0) {
+        QStringList listadas;
+        for (int f = 1; f <= EMPRESA->cuenta(); ++f)
+            listadas << Ligado(EMPRESA->texto(f, 1));
         Agrega_SQL(QStringLiteral("Delete From GN_USUARIO_EMPRESA"));
-        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Texto_SQL(usuario));
+        Agrega_SQL(QStringLiteral(" Where USUARIO = ") + Ligado(usuario));
         Agrega_SQL(QStringLiteral("   And CODIGO_EMPRESA In (") + listadas.join(QStringLiteral(", ")) + QLatin1Char(')'));
         if (!Ejecuta_SQL())
             return false;
     }
+    QStringList marcadas;
+    for (int f = 1; f <= EMPRESA->cuenta(); ++f)
+        if (EMPRESA->modelo()->marcada(f - 1))
+            marcadas << QStringLiteral("(") + Ligado(usuario) + QStringLiteral(", ") + Ligado(EMPRESA->texto(f, 1))
+                    + QLatin1Char(')');
     if (marcadas.isEmpty())
         return true;
     Agrega_SQL(QStringLiteral("Insert Into GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)"));

@@ -9,12 +9,19 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
-// Codes, names and descriptions are never dates: no literal here takes the date flag.
-QString Lit(const QString& texto)
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
 {
-    return Texto_SQL(texto);
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
+// A save's text value; apostrophes are still refused here, as the screens warn of them.
+QVariant Val(const QString& texto)
+{
+    return Texto_valor(texto, Apostrofes::Reemplaza);
 }
 
 QString Numero(const QString& numero)
@@ -24,8 +31,8 @@ QString Numero(const QString& numero)
 
 void Condicion_bodega(const QString& empresa, const QString& bodega)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Lit(bodega));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Ligado(bodega));
 }
 
 // Runs the statement in the buffer, which returns a row when it wrote one. Tells an error (already
@@ -76,16 +83,16 @@ bool Graba_traslado(const DatosBodega& d, bool nueva)
         if (Mismo_numero(numero, QStringLiteral("0")))
             return true;
         Agrega_SQL(QStringLiteral("Update IN_BODEGA"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_SQL(numero));
+        Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_ligado(numero));
         Condicion_bodega(d.empresa, d.codigo);
         return Ejecuta_SQL();
     }
     if (Mismo_numero(d.trasladoLeido, numero))
         return true;   // untouched: a transfer may have advanced it meanwhile
     Agrega_SQL(QStringLiteral("Update IN_BODEGA"));
-    Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_SQL(numero));
+    Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_ligado(numero));
     Condicion_bodega(d.empresa, d.codigo);
-    Agrega_SQL(QStringLiteral("   And ULTIMO_TRASLADO = ") + Numero_SQL(Numero(d.trasladoLeido)));
+    Agrega_SQL(QStringLiteral("   And ULTIMO_TRASLADO = ") + Numero_ligado(Numero(d.trasladoLeido)));
     Agrega_SQL(QStringLiteral("Returning 1"));
     return Escrito_o_movido(QStringLiteral("traslados"));
 }
@@ -101,15 +108,15 @@ bool Graba_correlativo(const DatosBodega& d, const CorrelativoBodega& c, bool nu
     if (!hayFila) {
         Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_MOVIMIENTO"));
         Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, ULTIMO_NUM_MOVIMIENTO )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Lit(d.empresa) + QStringLiteral(", ") + Lit(d.codigo) + QStringLiteral(", ")
-                   + Lit(c.tipo) + QStringLiteral(", ") + Numero_SQL(numero) + QStringLiteral(" )"));
+        Agrega_SQL(QStringLiteral("Values( ") + Ligado(d.empresa) + QStringLiteral(", ") + Ligado(d.codigo) + QStringLiteral(", ")
+                   + Ligado(c.tipo) + QStringLiteral(", ") + Numero_ligado(numero) + QStringLiteral(" )"));
         Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
     } else {
         Agrega_SQL(QStringLiteral("Update IN_CORRELATIVO_MOVIMIENTO"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_MOVIMIENTO  = ") + Numero_SQL(numero));
+        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_MOVIMIENTO  = ") + Numero_ligado(numero));
         Condicion_bodega(d.empresa, d.codigo);
-        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_MOVIMIENTO = ") + Lit(c.tipo));
-        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_MOVIMIENTO  = ") + Numero_SQL(c.leido.trimmed()));
+        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_MOVIMIENTO = ") + Ligado(c.tipo));
+        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_MOVIMIENTO  = ") + Numero_ligado(c.leido.trimmed()));
     }
     Agrega_SQL(QStringLiteral("Returning 1"));
     return Escrito_o_movido(c.tipo);
@@ -118,8 +125,8 @@ bool Graba_correlativo(const DatosBodega& d, const CorrelativoBodega& c, bool nu
 bool Graba_sucursal(const DatosBodega& d, const QString& sucursal)
 {
     Agrega_SQL(QStringLiteral("Insert Into IN_BODEGA_SUCURSAL ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL )"));
-    Agrega_SQL(QStringLiteral("Values( ") + Lit(d.empresa) + QStringLiteral(", ") + Lit(d.codigo) + QStringLiteral(", ")
-               + Lit(sucursal) + QStringLiteral(" )"));
+    Agrega_SQL(QStringLiteral("Values( ") + Ligado(d.empresa) + QStringLiteral(", ") + Ligado(d.codigo) + QStringLiteral(", ")
+               + Ligado(sucursal) + QStringLiteral(" )"));
     Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
     return Ejecuta_SQL();
 }
@@ -127,9 +134,9 @@ bool Graba_sucursal(const DatosBodega& d, const QString& sucursal)
 bool Graba_ubicacion(const DatosBodega& d, const Ubicacion& u)
 {
     return Graba_linea(TipoLinea::Ubicacion, d.empresa, d.codigo, u.codigo,
-                       {{QStringLiteral("DESCRIPCION_UBICA"), Lit(u.descripcion)},
-                        {QStringLiteral("CODIGO_BARRAS"), Lit(u.barras)},
-                        {QStringLiteral("ESTADO_UBICA"), Lit(u.estado)}});
+                       {{QStringLiteral("DESCRIPCION_UBICA"), Val(u.descripcion)},
+                        {QStringLiteral("CODIGO_BARRAS"), Val(u.barras)},
+                        {QStringLiteral("ESTADO_UBICA"), Val(u.estado)}});
 }
 
 bool Elimina_de_bodega(const QString& tabla, const QString& empresa, const QString& bodega)
@@ -217,8 +224,8 @@ QList<CorrelativoBodega> Lee_correlativos_bodega(const QString& empresa, const Q
     Agrega_SQL(QStringLiteral("  Left Join IN_CORRELATIVO_MOVIMIENTO C"));
     Agrega_SQL(QStringLiteral("    On C.CODIGO_EMPRESA         = T.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("   And C.CODIGO_TIPO_MOVIMIENTO = T.CODIGO_TIPO_MOVIMIENTO"));
-    Agrega_SQL(QStringLiteral("   And C.CODIGO_BODEGA          = ") + Lit(bodega));
-    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA         = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("   And C.CODIGO_BODEGA          = ") + Ligado(bodega));
+    Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA         = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_MOVIMIENTO = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_MOVIMIENTO"));
     Resultado rs;
@@ -261,15 +268,15 @@ FalloBodega Graba_pasos_bodega(const DatosBodega& d)
         return {FalloBodega::Detalle, -1};
 
     const ParametrosABC parametros{
-        {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
-        {QStringLiteral("CODIGO_BODEGA"), Lit(d.codigo)},
-        {QStringLiteral("DESCRIPCION_BODEGA"), Lit(d.descripcion)},
-        {QStringLiteral("DIRECCION_BODEGA"), Lit(d.direccion)},
-        {QStringLiteral("TELEFONO_BODEGA"), Lit(d.telefono)},
-        {QStringLiteral("RESPONSABLE_BODEGA"), Lit(d.responsable)},
-        {QStringLiteral("CODIGO_BARRAS"), Lit(d.barras)},
-        {QStringLiteral("ESTADO_BODEGA"), Lit(d.estado)},
-        {QStringLiteral("BODEGA_PARA_FACTURAR"), Lit(d.paraFacturar)},
+        {QStringLiteral("CODIGO_EMPRESA"), Val(d.empresa)},
+        {QStringLiteral("CODIGO_BODEGA"), Val(d.codigo)},
+        {QStringLiteral("DESCRIPCION_BODEGA"), Val(d.descripcion)},
+        {QStringLiteral("DIRECCION_BODEGA"), Val(d.direccion)},
+        {QStringLiteral("TELEFONO_BODEGA"), Val(d.telefono)},
+        {QStringLiteral("RESPONSABLE_BODEGA"), Val(d.responsable)},
+        {QStringLiteral("CODIGO_BARRAS"), Val(d.barras)},
+        {QStringLiteral("ESTADO_BODEGA"), Val(d.estado)},
+        {QStringLiteral("BODEGA_PARA_FACTURAR"), Val(d.paraFacturar)},
     };
     if (!Ejecuta_ABC(QStringLiteral("IN_BODEGA"), parametros))
         return {FalloBodega::Bodega, -1};
@@ -309,7 +316,7 @@ void Imprime_CBAR_BOD(const QString& empresa)
     Agrega_SQL(QStringLiteral("     , Ltrim(RTrim(CODIGO_BARRAS))"));
     Agrega_SQL(QStringLiteral("     , DESCRIPCION_BODEGA"));
     Agrega_SQL(QStringLiteral("  From IN_BODEGA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And ESTADO_BODEGA  = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_BODEGA"));
     QList<Etiqueta> bodegas;
@@ -332,8 +339,8 @@ void Imprime_CBAR_UBI(const QString& empresa, const QString& bodega)
     Agrega_SQL(QStringLiteral("     , Ltrim(RTrim(CODIGO_BARRAS))"));
     Agrega_SQL(QStringLiteral("     , DESCRIPCION_UBICA"));
     Agrega_SQL(QStringLiteral("  From IN_UBICACION"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Lit(bodega));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_BODEGA  = ") + Ligado(bodega));
     Agrega_SQL(QStringLiteral("   And ESTADO_UBICA   = 'A'"));
     Agrega_SQL(QStringLiteral("   And CODIGO_BARRAS Is Not Null"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_UBICA"));

@@ -5,12 +5,13 @@
 #include "Literales_SQL.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
-// Codes and descriptions are never dates: no literal here takes the date flag.
-QString Lit(const QString& texto)
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
 {
-    return Texto_SQL(texto);
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
 }
 
 // Where each kind of line lives: its table, the header's column and the line's code column.
@@ -38,8 +39,8 @@ Tabla_detalle Tabla_de(TipoLinea detalle)
 void Condicion(TipoLinea detalle, const QString& empresa, const QString& cabecera)
 {
     const Tabla_detalle t = Tabla_de(detalle);
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(t.cabecera) + QStringLiteral(" = ") + Lit(cabecera));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(t.cabecera) + QStringLiteral(" = ") + Ligado(cabecera));
 }
 
 } // namespace
@@ -75,7 +76,7 @@ QList<QPair<QString, QString>> Colores_estandar(const QString& empresa)
     QList<QPair<QString, QString>> lista;
     Agrega_SQL(QStringLiteral("Select CODIGO_COLOR_STD, DESCRIPCION_COLOR_STD"));
     Agrega_SQL(QStringLiteral("  From GN_COLOR"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And ESTADO_COLOR_STD = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_COLOR_STD"));
     Resultado rs;
@@ -91,7 +92,9 @@ bool Graba_linea(TipoLinea detalle, const QString& empresa, const QString& cabec
 {
     const Tabla_detalle t = Tabla_de(detalle);
     const QStringList llaves{QStringLiteral("CODIGO_EMPRESA"), QLatin1String(t.cabecera), QLatin1String(t.codigo)};
-    ParametrosABC valores{{llaves.at(0), Lit(empresa)}, {llaves.at(1), Lit(cabecera)}, {llaves.at(2), Lit(codigo)}};
+    ParametrosABC valores{{llaves.at(0), Texto_valor(empresa, Apostrofes::Reemplaza)},
+                          {llaves.at(1), Texto_valor(cabecera, Apostrofes::Reemplaza)},
+                          {llaves.at(2), Texto_valor(codigo, Apostrofes::Reemplaza)}};
     valores += columnas;
     return Agrega_upsert(QLatin1String(t.tabla), llaves, valores) && Ejecuta_SQL();
 }
@@ -100,7 +103,7 @@ bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabe
 {
     Agrega_SQL(QStringLiteral("Select 1 From ") + QLatin1String(Tabla_de(detalle).tabla));
     Condicion(detalle, empresa, cabecera);
-    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Lit(codigo));
+    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Ligado(codigo));
     Resultado rs;
     const Lectura lectura = Lee_consulta(rs);
     if (error)
@@ -112,6 +115,6 @@ bool Elimina_linea(TipoLinea detalle, const QString& empresa, const QString& cab
 {
     Agrega_SQL(QStringLiteral("Delete From ") + QLatin1String(Tabla_de(detalle).tabla));
     Condicion(detalle, empresa, cabecera);
-    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Lit(codigo));
+    Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Ligado(codigo));
     return Ejecuta_SQL();
 }

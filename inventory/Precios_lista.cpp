@@ -1,10 +1,10 @@
 #include "Precios_lista.h"
 
-#include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Sesion.h"
 #include "Numeros.h"
+#include "Valores_SQL.h"
 
 namespace {
 // A plain decimal text as an integer and its scale; no value for anything else.
@@ -110,13 +110,13 @@ int Graba_precios(const GridPrecios& grid)
             Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_DET"),
                           {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_MONEDA"),
                            QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("CODIGO_UM"), QStringLiteral("CODIGO_NIVEL_PRECIO")},
-                          {{QStringLiteral("CODIGO_EMPRESA"), Valor_SQL(grid.empresa)},
-                           {QStringLiteral("CODIGO_LISTA"), Valor_SQL(grid.lista)},
-                           {QStringLiteral("CODIGO_MONEDA"), Valor_SQL(columna.moneda)},
-                           {QStringLiteral("CODIGO_PRODUCTO"), Valor_SQL(grid.producto)},
-                           {QStringLiteral("CODIGO_UM"), Valor_SQL(celda.um)},
-                           {QStringLiteral("CODIGO_NIVEL_PRECIO"), Valor_SQL(grid.nivel)},
-                           {columnaValor, Numero_SQL(valor)},
+                          {{QStringLiteral("CODIGO_EMPRESA"), grid.empresa},
+                           {QStringLiteral("CODIGO_LISTA"), grid.lista},
+                           {QStringLiteral("CODIGO_MONEDA"), columna.moneda},
+                           {QStringLiteral("CODIGO_PRODUCTO"), grid.producto},
+                           {QStringLiteral("CODIGO_UM"), celda.um},
+                           {QStringLiteral("CODIGO_NIVEL_PRECIO"), grid.nivel},
+                           {columnaValor, Numero_valor(valor)},
                            {otraColumna, QStringLiteral("0")}});
             if (!Ejecuta_SQL())
                 return i;
@@ -142,22 +142,22 @@ bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int*
                 return false;
         }
         if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"),
-                         {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(lista.empresa)},
-                          {QStringLiteral("CODIGO_LISTA"), Texto_SQL(lista.codigo)},
-                          {QStringLiteral("DESCRIPCION_LISTA"), Texto_SQL(lista.descripcion)},
-                          {QStringLiteral("FECHA_INI"), Texto_SQL(lista.fechaIni, false, true)},
-                          {QStringLiteral("IVA_EN_PRECIO"), Texto_SQL(lista.ivaEnPrecio)},
-                          {QStringLiteral("VALOR_O_MARGEN"), Texto_SQL(lista.valorOMargen)},
-                          {QStringLiteral("ESTADO_LISTA"), Texto_SQL(lista.estado)}}))
+                         {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(lista.empresa)},
+                          {QStringLiteral("CODIGO_LISTA"), Texto_valor(lista.codigo)},
+                          {QStringLiteral("DESCRIPCION_LISTA"), Texto_valor(lista.descripcion, Apostrofes::Reemplaza)},
+                          {QStringLiteral("FECHA_INI"), Fecha_valor(lista.fechaIni)},
+                          {QStringLiteral("IVA_EN_PRECIO"), Texto_valor(lista.ivaEnPrecio)},
+                          {QStringLiteral("VALOR_O_MARGEN"), Texto_valor(lista.valorOMargen)},
+                          {QStringLiteral("ESTADO_LISTA"), Texto_valor(lista.estado)}}))
             return false;
         if (modo == MODO_ELIMINAR)
             return true;
         for (const QString& sucursal : lista.sucursales) {
             Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
                           {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
-                          {{QStringLiteral("CODIGO_EMPRESA"), Valor_SQL(lista.empresa)},
-                           {QStringLiteral("CODIGO_LISTA"), Valor_SQL(lista.codigo)},
-                           {QStringLiteral("CODIGO_SUCURSAL"), Valor_SQL(sucursal)}});
+                          {{QStringLiteral("CODIGO_EMPRESA"), lista.empresa},
+                           {QStringLiteral("CODIGO_LISTA"), lista.codigo},
+                           {QStringLiteral("CODIGO_SUCURSAL"), sucursal}});
             if (!Ejecuta_SQL()) {
                 Mensaje_error(QStringLiteral("No se puede agregar la sucursal para esta lista de precios"));
                 return false;

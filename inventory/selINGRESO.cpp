@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "Ayudas_forma.h"
@@ -31,6 +33,7 @@
 #include "Servicios.h"
 #include "Sesion.h"
 #include "lisPROVEEDOR.h"
+#include "Valores_SQL.h"
 
 namespace {
 
@@ -329,14 +332,15 @@ bool selINGRESO::CORR_Doc()
 
 ParametrosABC selINGRESO::Parametros_encabezado()
 {
-    return {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(Empresa())},
-            {QStringLiteral("CODIGO_SUCURSAL"), Texto_SQL(Sucursal())},
-            {QStringLiteral("CODIGO_TIPO_INGRESO"), Texto_SQL(codigoTipo())},
-            {QStringLiteral("NUMERO_INGRESO"), Numero_SQL(numeroDocumento())},
-            {QStringLiteral("CODIGO_PROVEEDOR"), Numero_SQL(CODIGO_PROVEEDOR->text().trimmed())},
-            {QStringLiteral("FECHA_INGRESO"), Literal_fecha()},
-            {QStringLiteral("FECHA_CONTABILIDAD"), Literal_contabilidad()},
-            {QStringLiteral("OBSERVACION"), Literal_observacion()}};
+    const bool contable = Literal_contabilidad() != QLatin1String("Null");
+    return {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(Empresa())},
+            {QStringLiteral("CODIGO_SUCURSAL"), Texto_valor(Sucursal())},
+            {QStringLiteral("CODIGO_TIPO_INGRESO"), Texto_valor(codigoTipo())},
+            {QStringLiteral("NUMERO_INGRESO"), Numero_valor(numeroDocumento())},
+            {QStringLiteral("CODIGO_PROVEEDOR"), Numero_valor(CODIGO_PROVEEDOR->text().trimmed())},
+            {QStringLiteral("FECHA_INGRESO"), fecha()->date()},
+            {QStringLiteral("FECHA_CONTABILIDAD"), contable ? QVariant(contabilidad()->date()) : QVariant()},
+            {QStringLiteral("OBSERVACION"), Texto_valor(observacion()->toPlainText(), Apostrofes::Reemplaza)}};
 }
 
 bool selINGRESO::Elimina_DET()

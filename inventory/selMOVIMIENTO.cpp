@@ -1,8 +1,10 @@
 #include "selMOVIMIENTO.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "Datos_bodega.h"
 #include "Grid.h"
@@ -12,6 +14,7 @@
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
 
@@ -122,13 +125,14 @@ bool selMOVIMIENTO::CORR_Doc()
 
 ParametrosABC selMOVIMIENTO::Parametros_encabezado()
 {
-    return {{QStringLiteral("CODIGO_EMPRESA"), Empresa()},
-            {QStringLiteral("CODIGO_BODEGA"), Texto_SQL(codigoBodega())},
-            {QStringLiteral("CODIGO_TIPO_MOVIMIENTO"), Texto_SQL(codigoTipo())},
-            {QStringLiteral("NUMERO_MOVIMIENTO"), Numero_SQL(numeroDocumento())},
-            {QStringLiteral("FECHA_MOVIMIENTO"), Literal_fecha()},
-            {QStringLiteral("FECHA_CONTABILIDAD"), Literal_contabilidad()},
-            {QStringLiteral("OBSERVACION"), Literal_observacion()}};
+    const bool contable = Literal_contabilidad() != QLatin1String("Null");
+    return {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(servicios().ID_EMPRESA())},
+            {QStringLiteral("CODIGO_BODEGA"), Texto_valor(codigoBodega())},
+            {QStringLiteral("CODIGO_TIPO_MOVIMIENTO"), Texto_valor(codigoTipo())},
+            {QStringLiteral("NUMERO_MOVIMIENTO"), Numero_valor(numeroDocumento())},
+            {QStringLiteral("FECHA_MOVIMIENTO"), fecha()->date()},
+            {QStringLiteral("FECHA_CONTABILIDAD"), contable ? QVariant(contabilidad()->date()) : QVariant()},
+            {QStringLiteral("OBSERVACION"), Texto_valor(observacion()->toPlainText(), Apostrofes::Reemplaza)}};
 }
 
 bool selMOVIMIENTO::Elimina_DET()

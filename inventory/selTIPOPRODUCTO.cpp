@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "Literales_SQL.h"
+#include "Valores_SQL.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
 
@@ -78,5 +78,5 @@ void selTIPOPRODUCTO::Parametros_propios(ParametrosABC& parametros)
     // The decimals are numbers.
     for (auto& [columna, valor] : parametros)
         if (columna == QLatin1String("DECIMAL_EN_CANTIDAD") || columna == QLatin1String("DECIMAL_EN_PRECIO"))
-            valor = Numero_SQL(texto(columna));
+            valor = Numero_valor(texto(columna));
 }

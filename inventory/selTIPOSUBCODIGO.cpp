@@ -122,5 +122,5 @@ void selTIPOSUBCODIGO::Parametros_propios(ParametrosABC& parametros)
 {
     for (auto& [columna, valor] : parametros)
         if (columna == QLatin1String("GENERO") && campos()->valor(columna).trimmed().isEmpty())
-            valor = QStringLiteral("' '");
+            valor = QStringLiteral(" ");
 }

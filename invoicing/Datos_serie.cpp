@@ -7,19 +7,26 @@
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
-// Codes and the authorisation text are never dates: no literal here takes the date flag.
-QString Lit(const QString& texto)
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
 {
-    return Texto_SQL(texto);
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
+// A save's text value; apostrophes are still refused here, as the screens warn of them.
+QVariant Val(const QString& texto)
+{
+    return Texto_valor(texto, Apostrofes::Reemplaza);
 }
 
 void Condicion_serie(const QString& empresa, const QString& sucursal, const QString& serie)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Lit(sucursal));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Lit(serie));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(serie));
 }
 
 // A grid number without its thousands commas; empty when blank.
@@ -221,11 +228,11 @@ bool Elimina_rangos(const QString& empresa, const QString& sucursal, const QStri
 bool Elimina_rango(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia)
 {
     // One call: the range goes and the later ones move down, or nothing changes.
-    Agrega_SQL(QStringLiteral("Call gn_elimina_serie_correlativo(codigo_empresa  => ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("                                , codigo_sucursal => ") + Lit(sucursal));
-    Agrega_SQL(QStringLiteral("                                , codigo_serie    => ") + Lit(serie));
+    Agrega_SQL(QStringLiteral("Call gn_elimina_serie_correlativo(codigo_empresa  => ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("                                , codigo_sucursal => ") + Ligado(sucursal));
+    Agrega_SQL(QStringLiteral("                                , codigo_serie    => ") + Ligado(serie));
     Agrega_SQL(QStringLiteral("                                , secuencia       => ")
-               + Numero_SQL(QString::number(secuencia)) + QStringLiteral(")"));
+               + Numero_ligado(QString::number(secuencia)) + QStringLiteral(")"));
     return Ejecuta_SQL();
 }
 
@@ -251,19 +258,19 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
     const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
     if (eliminando && !Elimina_rangos(d.empresa, d.sucursal, d.codigo))
         return {FalloSerie::Rangos};
-    const auto modulo = [](bool s) { return s ? QStringLiteral("'S'") : QStringLiteral("'N'"); };
+    const auto modulo = [](bool s) -> QVariant { return s ? QStringLiteral("S") : QStringLiteral("N"); };
     const ParametrosABC serie{
-        {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
-        {QStringLiteral("CODIGO_SUCURSAL"), Lit(d.sucursal)},
-        {QStringLiteral("CODIGO_SERIE"), Lit(d.codigo)},
-        {QStringLiteral("DESCRIPCION_SERIE"), Lit(d.descripcion)},
-        {QStringLiteral("TIPO_CORRELATIVO"), Lit(d.tipo)},
+        {QStringLiteral("CODIGO_EMPRESA"), Val(d.empresa)},
+        {QStringLiteral("CODIGO_SUCURSAL"), Val(d.sucursal)},
+        {QStringLiteral("CODIGO_SERIE"), Val(d.codigo)},
+        {QStringLiteral("DESCRIPCION_SERIE"), Val(d.descripcion)},
+        {QStringLiteral("TIPO_CORRELATIVO"), Val(d.tipo)},
         {QStringLiteral("MODULO_FA"), modulo(d.moduloFA)},
-        {QStringLiteral("FORMATO_FA"), Lit(d.moduloFA ? d.formatoFA : QString())},
-        {QStringLiteral("CANTIDAD_DET_FACTURA"), Numero_SQL(d.moduloFA ? d.lineas : QString())},
+        {QStringLiteral("FORMATO_FA"), Val(d.moduloFA ? d.formatoFA : QString())},
+        {QStringLiteral("CANTIDAD_DET_FACTURA"), Numero_valor(d.moduloFA ? d.lineas : QString())},
         {QStringLiteral("MODULO_CC"), modulo(d.moduloCC)},
-        {QStringLiteral("FORMATO_CC"), Lit(d.moduloCC ? d.formatoCC : QString())},
-        {QStringLiteral("ESTADO_SERIE"), Lit(d.estado)},
+        {QStringLiteral("FORMATO_CC"), Val(d.moduloCC ? d.formatoCC : QString())},
+        {QStringLiteral("ESTADO_SERIE"), Val(d.estado)},
     };
     if (!Ejecuta_ABC(QStringLiteral("GN_SERIE"), serie))
         return {FalloSerie::Serie};
@@ -280,22 +287,22 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
             const bool cambiado = !r.hayFila || actual != leido;
             const QString alerta = Limpio(r.alerta).isEmpty() ? QStringLiteral("0") : Limpio(r.alerta);
             const ParametrosABC rango{
-                {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
-                {QStringLiteral("CODIGO_SUCURSAL"), Lit(d.sucursal)},
-                {QStringLiteral("CODIGO_SERIE"), Lit(d.codigo)},
-                {QStringLiteral("SECUENCIA"), Numero_SQL(QString::number(r.fila))},
-                {QStringLiteral("NUMERO_INI"), Numero_SQL(Limpio(r.inicial))},
-                {QStringLiteral("NUMERO_FIN"), Numero_SQL(Limpio(r.final))},
-                {QStringLiteral("NUMERO_ACT"), Numero_SQL(actual)},
-                {QStringLiteral("AVISO_CANT_FALTA"), Numero_SQL(alerta)},
-                {QStringLiteral("NUMERO_AUTORIZACION"), Lit(Empaca_autorizacion(r.autorizacion, r.fecha, patron))},
-                {QStringLiteral("ESTADO_CORRELATIVO"), r.estado == QLatin1Char('A') ? QStringLiteral("'A'") : QStringLiteral("'P'")},
-                {QStringLiteral("NUMERO_ACT_LEIDO"), Numero_SQL(r.hayFila ? leido : QString())},
+                {QStringLiteral("CODIGO_EMPRESA"), Val(d.empresa)},
+                {QStringLiteral("CODIGO_SUCURSAL"), Val(d.sucursal)},
+                {QStringLiteral("CODIGO_SERIE"), Val(d.codigo)},
+                {QStringLiteral("SECUENCIA"), Numero_valor(QString::number(r.fila))},
+                {QStringLiteral("NUMERO_INI"), Numero_valor(Limpio(r.inicial))},
+                {QStringLiteral("NUMERO_FIN"), Numero_valor(Limpio(r.final))},
+                {QStringLiteral("NUMERO_ACT"), Numero_valor(actual)},
+                {QStringLiteral("AVISO_CANT_FALTA"), Numero_valor(alerta)},
+                {QStringLiteral("NUMERO_AUTORIZACION"), Val(Empaca_autorizacion(r.autorizacion, r.fecha, patron))},
+                {QStringLiteral("ESTADO_CORRELATIVO"), r.estado == QLatin1Char('A') ? QStringLiteral("A") : QStringLiteral("P")},
+                {QStringLiteral("NUMERO_ACT_LEIDO"), Numero_valor(r.hayFila ? leido : QString())},
                 {QStringLiteral("NUMERO_ACT_CAMBIADO"), cambiado ? QStringLiteral("1") : QStringLiteral("0")},
                 {QStringLiteral("FILA_LEIDA"), r.hayFila ? QStringLiteral("1") : QStringLiteral("0")},
-                {QStringLiteral("NUMERO_INI_LEIDO"), Numero_SQL(r.hayFila ? Limpio(r.inicialLeido) : QString())},
+                {QStringLiteral("NUMERO_INI_LEIDO"), Numero_valor(r.hayFila ? Limpio(r.inicialLeido) : QString())},
                 // As read, apostrophes and all: it is compared, never stored.
-                {QStringLiteral("AUTORIZACION_LEIDA"), Texto_SQL_rich(r.hayFila ? r.autorizacionLeida : QString())},
+                {QStringLiteral("AUTORIZACION_LEIDA"), Texto_valor(r.hayFila ? r.autorizacionLeida : QString())},
             };
             if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), rango))
                 return {FalloSerie::Rango, i, 1};

@@ -4,12 +4,19 @@
 #include "Manejo_SQL.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
-// Codes, names and logins are never dates: no literal here takes the date flag.
-QString Lit(const QString& texto)
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
 {
-    return Texto_SQL(texto);
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
+// A save's text value; apostrophes are still refused here, as the screens warn of them.
+QVariant Val(const QString& texto)
+{
+    return Texto_valor(texto, Apostrofes::Reemplaza);
 }
 
 QString Tipo_literal(QChar tipo)
@@ -19,8 +26,8 @@ QString Tipo_literal(QChar tipo)
 
 void Condicion_vendedor(const QString& empresa, const QString& vendedor)
 {
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_VENDEDOR = ") + Lit(vendedor));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_VENDEDOR = ") + Ligado(vendedor));
 }
 
 // One row per non-blank cell; a code already stored for the salesperson is not stored again.
@@ -32,8 +39,8 @@ bool Graba_limitantes(const DatosVendedor& d, const QStringList& celdas, QChar t
             continue;
         Agrega_SQL(QStringLiteral("Insert Into GN_VENDEDOR_FAMILIA_MARCA"));
         Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_VENDEDOR, CODIGO_LIMITANTE, TIPO_LIMITANTE )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Lit(d.empresa) + QStringLiteral(", ") + Lit(d.codigo) + QStringLiteral(", ")
-                   + Lit(codigo) + QStringLiteral(", ") + Tipo_literal(tipo) + QStringLiteral(" )"));
+        Agrega_SQL(QStringLiteral("Values( ") + Ligado(d.empresa) + QStringLiteral(", ") + Ligado(d.codigo) + QStringLiteral(", ")
+                   + Ligado(codigo) + QStringLiteral(", ") + Tipo_literal(tipo) + QStringLiteral(" )"));
         Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
         if (!Ejecuta_SQL())
             return false;
@@ -56,8 +63,8 @@ UsuarioVendedor Busca_usuario(const QString& empresa, const QString& login)
     Agrega_SQL(QStringLiteral("     , U.NOMBRES_USUARIO || ' ' || U.APELLIDOS_USUARIO"));
     Agrega_SQL(QStringLiteral("  From GN_USUARIO U, GN_USUARIO_EMPRESA E"));
     Agrega_SQL(QStringLiteral(" Where U.USUARIO = E.USUARIO"));
-    Agrega_SQL(QStringLiteral("   And E.CODIGO_EMPRESA = ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("   And U.USUARIO = ") + Lit(usuario));
+    Agrega_SQL(QStringLiteral("   And E.CODIGO_EMPRESA = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And U.USUARIO = ") + Ligado(usuario));
     if (!Abre_consulta(QString()))
         return {};
     return {Valor_campo(1), Valor_campo(2)};
@@ -70,7 +77,7 @@ QStringList Opciones_limitante(const QString& empresa, QChar tipo)
     Agrega_SQL(marca ? QStringLiteral("Select CODIGO_MARCA, DESCRIPCION_CORTA_MARCA")
                      : QStringLiteral("Select CODIGO_FAMILIA, DESCRIPCION_CORTA_FAMILIA"));
     Agrega_SQL(marca ? QStringLiteral("  From IN_MARCA") : QStringLiteral("  From IN_FAMILIA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral(" Order By 1"));
     if (Abre_consulta(QString()))
         items = Items_codigo(sesion().rs);
@@ -121,12 +128,12 @@ FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
         return {FalloVendedor::Limitantes};
 
     const ParametrosABC parametros{
-        {QStringLiteral("CODIGO_EMPRESA"), Lit(d.empresa)},
-        {QStringLiteral("CODIGO_VENDEDOR"), Lit(d.codigo)},
-        {QStringLiteral("NOMBRE_VENDEDOR"), Lit(d.nombre)},
-        {QStringLiteral("NOMBRE_CORTO_VENDEDOR"), Lit(d.nombreCorto)},
-        {QStringLiteral("ESTADO_VENDEDOR"), Lit(d.estado)},
-        {QStringLiteral("USUARIO"), Lit(Login_vendedor(d.usuario))},
+        {QStringLiteral("CODIGO_EMPRESA"), Val(d.empresa)},
+        {QStringLiteral("CODIGO_VENDEDOR"), Val(d.codigo)},
+        {QStringLiteral("NOMBRE_VENDEDOR"), Val(d.nombre)},
+        {QStringLiteral("NOMBRE_CORTO_VENDEDOR"), Val(d.nombreCorto)},
+        {QStringLiteral("ESTADO_VENDEDOR"), Val(d.estado)},
+        {QStringLiteral("USUARIO"), Val(Login_vendedor(d.usuario))},
     };
     if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), parametros))
         return {FalloVendedor::Vendedor};

@@ -9,8 +9,15 @@
 #include "Resultado.h"
 #include "Sesion.h"
 #include "Manejo_SQL.h"
+#include "Valores_SQL.h"
 
 namespace {
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
+{
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
 QString Falta(const QString& encabezado)
 {
     return QStringLiteral("No puede dejar de ingresar valor en: ") + encabezado.trimmed().toUpper();
@@ -18,8 +25,8 @@ QString Falta(const QString& encabezado)
 
 QString Condicion(const QString& empresa, const QString& sucursal, const QString& punto)
 {
-    return QStringLiteral(" Where CODIGO_EMPRESA     = ") + Texto_SQL(empresa) + QStringLiteral("   And CODIGO_SUCURSAL    = ")
-           + Texto_SQL(sucursal) + QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Texto_SQL(punto.trimmed());
+    return QStringLiteral(" Where CODIGO_EMPRESA     = ") + Ligado(empresa) + QStringLiteral("   And CODIGO_SUCURSAL    = ")
+           + Ligado(sucursal) + QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto.trimmed());
 }
 
 bool Tiene_gavetas(const QString& tipo)
@@ -146,10 +153,10 @@ bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
         guardado = guardado || p.codigo.trimmed() == puntoMostrado.trimmed();
         Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
                                   " TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"));
-        Agrega_SQL(QStringLiteral("Values (") + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal),
-                                                            Texto_SQL(p.codigo.trimmed()), Texto_SQL(p.tipo.trimmed()),
-                                                            Texto_SQL(p.serie.trimmed()), Texto_SQL(p.pc.trimmed()),
-                                                            Texto_SQL(p.responsable.trimmed())}
+        Agrega_SQL(QStringLiteral("Values (") + QStringList{Ligado(empresa), Ligado(sucursal),
+                                                            Ligado(p.codigo.trimmed()), Ligado(p.tipo.trimmed()),
+                                                            Ligado(p.serie.trimmed()), Ligado(p.pc.trimmed()),
+                                                            Ligado(p.responsable.trimmed())}
                                                     .join(QStringLiteral(", "))
                    + QLatin1Char(')'));
         Agrega_SQL(QStringLiteral("On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA) Do Update"));
@@ -171,9 +178,9 @@ bool Pasos_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
         Agrega_SQL(QStringLiteral("Insert Into PV_PUNTO_VENTA_GAVETA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
                                   " CODIGO_MONEDA, DESCRIPCION_CAJA, MONTO_INICIAL)"));
         if (!Ejecuta_SQL(QStringLiteral("Values (")
-                         + QStringList{Texto_SQL(empresa), Texto_SQL(sucursal), Texto_SQL(puntoMostrado.trimmed()),
-                                       Texto_SQL(g.moneda.trimmed()), Texto_SQL(g.descripcion.trimmed()),
-                                       Numero_SQL(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
+                         + QStringList{Ligado(empresa), Ligado(sucursal), Ligado(puntoMostrado.trimmed()),
+                                       Ligado(g.moneda.trimmed()), Ligado(g.descripcion.trimmed()),
+                                       Numero_ligado(QString(g.monto).remove(QLatin1Char(',')).trimmed())}
                                .join(QStringLiteral(", "))
                          + QLatin1Char(')')))
             return false;

@@ -6,8 +6,15 @@
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
+// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
+QString Ligado(const QString& texto)
+{
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
 // "a/b/c" with its first two parts swapped.
 QString Cambia_orden(const QString& fecha)
 {
@@ -20,7 +27,7 @@ QString Cambia_orden(const QString& fecha)
 QString Numero_o_nulo(const QString& texto)
 {
     const QString t = texto.trimmed();
-    return t.isEmpty() ? QStringLiteral("Null") : Numero_SQL(t);
+    return Numero_ligado(t);
 }
 } // namespace
 
@@ -74,24 +81,24 @@ void Separa_autorizacion(const QString& texto, bool diaPrimero, QString& autoriz
 bool Graba_rango_PV(const EscrituraRangoPV& r)
 {
     Agrega_SQL(QStringLiteral("CALL abc_pv_serie_correlativo(modo_abc => %1").arg(r.modo));
-    Agrega_SQL(QStringLiteral("     , codigo_empresa => ") + Texto_SQL(r.empresa));
-    Agrega_SQL(QStringLiteral("     , codigo_sucursal => ") + Texto_SQL(r.sucursal));
-    Agrega_SQL(QStringLiteral("     , codigo_serie => ") + Texto_SQL(r.serie.trimmed()));
-    Agrega_SQL(QStringLiteral("     , secuencia => ") + Numero_SQL(QString::number(r.secuencia)));
+    Agrega_SQL(QStringLiteral("     , codigo_empresa => ") + Ligado(r.empresa));
+    Agrega_SQL(QStringLiteral("     , codigo_sucursal => ") + Ligado(r.sucursal));
+    Agrega_SQL(QStringLiteral("     , codigo_serie => ") + Ligado(r.serie.trimmed()));
+    Agrega_SQL(QStringLiteral("     , secuencia => ") + Numero_ligado(QString::number(r.secuencia)));
     Agrega_SQL(QStringLiteral("     , numero_ini => ") + Numero_o_nulo(r.inicial));
     Agrega_SQL(QStringLiteral("     , numero_fin => ") + Numero_o_nulo(r.final_));
     Agrega_SQL(QStringLiteral("     , numero_act => ") + Numero_o_nulo(r.actual));
     Agrega_SQL(QStringLiteral("     , aviso_cant_falta => ")
-               + (r.aviso.trimmed().isEmpty() ? QStringLiteral("0") : Numero_SQL(r.aviso.trimmed())));
-    Agrega_SQL(QStringLiteral("     , numero_autorizacion => ") + Texto_SQL(r.autorizacion));
-    Agrega_SQL(QStringLiteral("     , estado_correlativo => ") + Texto_SQL(r.estado.isEmpty() ? QStringLiteral("P") : r.estado));
+               + (r.aviso.trimmed().isEmpty() ? QStringLiteral("0") : Numero_ligado(r.aviso.trimmed())));
+    Agrega_SQL(QStringLiteral("     , numero_autorizacion => ") + Ligado(r.autorizacion));
+    Agrega_SQL(QStringLiteral("     , estado_correlativo => ") + Ligado(r.estado.isEmpty() ? QStringLiteral("P") : r.estado));
     Agrega_SQL(QStringLiteral("     , cambia_numero_act => ") + (r.cambiaActual ? QStringLiteral("1") : QStringLiteral("0")));
     Agrega_SQL(QStringLiteral("     , numero_act_leido => ") + Numero_o_nulo(r.actualLeido));
     if (r.leida) {
         Agrega_SQL(QStringLiteral("     , fila_leida => ") + (*r.leida ? QStringLiteral("1") : QStringLiteral("0")));
         Agrega_SQL(QStringLiteral("     , numero_ini_leido => ") + Numero_o_nulo(*r.leida ? r.inicialLeido : QString()));
         // As read, apostrophes and all: it is compared, never stored.
-        Agrega_SQL(QStringLiteral("     , autorizacion_leida => ") + Texto_SQL_rich(*r.leida ? r.autorizacionLeida : QString()));
+        Agrega_SQL(QStringLiteral("     , autorizacion_leida => ") + Texto_ligado(*r.leida ? r.autorizacionLeida : QString()));
     }
     return Ejecuta_SQL(QStringLiteral(")"));
 }
@@ -99,9 +106,9 @@ bool Graba_rango_PV(const EscrituraRangoPV& r)
 bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia)
 {
     // One statement: the delete and the renumbering are one implicit transaction.
-    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_correlativo(") + Texto_SQL(empresa) + QStringLiteral(", ")
-                       + Texto_SQL(sucursal) + QStringLiteral(", ") + Texto_SQL(serie.trimmed()) + QStringLiteral(", ")
-                       + Numero_SQL(QString::number(secuencia)) + QLatin1Char(')'));
+    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_correlativo(") + Ligado(empresa) + QStringLiteral(", ")
+                       + Ligado(sucursal) + QStringLiteral(", ") + Ligado(serie.trimmed()) + QStringLiteral(", ")
+                       + Numero_ligado(QString::number(secuencia)) + QLatin1Char(')'));
 }
 
 void Imprime_resoluciones_PV(const QString& empresa, const QString& sucursal)

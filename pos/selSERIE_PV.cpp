@@ -17,6 +17,7 @@
 #include "Rangos_PV.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 #include "frmMenu_PV.h"
 
 namespace {
@@ -293,7 +294,7 @@ bool selSERIE_PV::Del_DET()
 void selSERIE_PV::Parametros_propios(ParametrosABC& parametros)
 {
     // The branch's series: the branch goes after the company.
-    parametros.insert(1, qMakePair(QStringLiteral("CODIGO_SUCURSAL"), Texto_SQL(sucursal_, false, false)));
+    parametros.insert(1, qMakePair(QStringLiteral("CODIGO_SUCURSAL"), Texto_valor(sucursal_)));
 }
 
 bool selSERIE_PV::Valida_propios()
@@ -333,9 +334,10 @@ bool selSERIE_PV::Guarda_propios()
     const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
     const int modo = sesion().modoActual;
     if (modo == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
-        return Ejecuta_SQL(QStringLiteral("Delete From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Texto_SQL(empresa)
-                           + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_)
-                           + QStringLiteral(" And CODIGO_SERIE = ") + Texto_SQL(serie));
+        return Ejecuta_SQL(QStringLiteral("Delete From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ")
+                           + Texto_ligado(empresa, Apostrofes::Reemplaza)
+                           + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_ligado(sucursal_, Apostrofes::Reemplaza)
+                           + QStringLiteral(" And CODIGO_SERIE = ") + Texto_ligado(serie, Apostrofes::Reemplaza));
     for (int f = 1; f <= CORRELATIVO->filas(); ++f) {
         if (Fila_vacia(CORRELATIVO, f, true, 1, 6))
             continue;

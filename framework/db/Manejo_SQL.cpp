@@ -371,19 +371,18 @@ void Transaccion::revierte()
 
 bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros)
 {
-    if (!Es_identificador(tabla)) {
+    bool nombresValidos = Es_identificador(tabla);
+    for (const auto& par : parametros)
+        nombresValidos = nombresValidos && Es_identificador(par.first);
+    if (!nombresValidos) {
         sesion().bufferSQL.clear();
+        sesion().valoresSQL.clear();
         return false;
     }
     QString llamada = QStringLiteral("CALL abc_") + tabla + QStringLiteral("(modo_abc => ")
         + QString::number(sesion().modoActual);
-    for (const auto& [columna, literal] : parametros) {
-        if (!Es_identificador(columna)) {
-            sesion().bufferSQL.clear();
-            return false;
-        }
-        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + literal;
-    }
+    for (const auto& [columna, valor] : parametros)
+        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + Valor_SQL(valor);
     llamada += QLatin1Char(')');
     Agrega_SQL(llamada);
     return Ejecuta_SQL();
@@ -447,14 +446,14 @@ Lectura Lee_consulta(Resultado& destino, const QString& texto, bool reporta)
     return Lectura::Filas;
 }
 
-bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const QList<QPair<QString, QString>>& valores)
+bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores)
 {
     bool nombresValidos = Es_identificador(tabla) && !llaves.isEmpty();
-    QStringList columnas, datos, cambios;
-    for (const auto& [columna, valor] : valores) {
+    QStringList columnas, cambios;
+    for (const auto& par : valores) {
+        const QString& columna = par.first;
         nombresValidos = nombresValidos && Es_identificador(columna);
         columnas << columna;
-        datos << valor;
         if (!llaves.contains(columna, Qt::CaseInsensitive))
             cambios << columna + QStringLiteral(" = EXCLUDED.") + columna;
     }
@@ -464,6 +463,9 @@ bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const QList<
         sesion().bufferInvalido = true;
         return false;
     }
+    QStringList datos;
+    for (const auto& par : valores)
+        datos << Valor_SQL(par.second);
     Agrega_SQL(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) + QLatin1Char(')'));
     Agrega_SQL(QStringLiteral("VALUES (") + datos.join(QStringLiteral(", ")) + QLatin1Char(')'));
     Agrega_SQL(QStringLiteral("ON CONFLICT (") + llaves.join(QStringLiteral(", ")) + QStringLiteral(") DO ")

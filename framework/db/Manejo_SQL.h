@@ -70,16 +70,19 @@ enum class Lectura { Filas, SinFilas, Error };
 // `reporta`. The buffer is emptied whatever the outcome.
 Lectura Lee_consulta(Resultado& destino, const QString& texto = QString(), bool reporta = true);
 
-// Appends to the buffer the statement that inserts a row or, when its key exists, updates the
-// non-key columns: INSERT INTO <tabla> (...) VALUES (...) ON CONFLICT (<llaves>) DO UPDATE SET
-// col = EXCLUDED.col, ... (DO NOTHING when every column is a key). Each value is a fragment of the
-// literal helpers or of Valor_SQL. Names must be plain identifiers; otherwise nothing is appended,
-// the buffer is marked (the next executor sends nothing) and False is returned.
-bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const QList<QPair<QString, QString>>& valores);
+// Column/value pairs of a save, bound beside its statement (Valor_SQL): the values of
+// Valores_SQL.h by kind (numbers as exact decimal text, dates as dates, Null as Null).
+using ParametrosABC = QList<QPair<QString, QVariant>>;
 
-// Column/literal pairs of a save; each value is an SQL literal of Texto_SQL or Numero_SQL.
-using ParametrosABC = QList<QPair<QString, QString>>;
-// CALL abc_<table>(modo_abc => <current mode>, col => literal, ...)
+// Appends to the buffer the statement that inserts a row or, when its key exists, updates the
+// non-key columns: INSERT INTO <tabla> (...) VALUES ($1, ...) ON CONFLICT (<llaves>) DO UPDATE SET
+// col = EXCLUDED.col, ... (DO NOTHING when every column is a key), its values bound. Names must be
+// plain identifiers; otherwise nothing is appended, the buffer is marked (the next executor sends
+// nothing) and False is returned.
+bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores);
+
+// CALL abc_<table>(modo_abc => <current mode>, col => $n, ...), the values bound; the buffer holds
+// no other statement then.
 bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros);
 
 bool Es_administrador();

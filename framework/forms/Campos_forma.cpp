@@ -28,6 +28,7 @@
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
 
@@ -484,23 +485,33 @@ QString Campos_forma::valor(const QString& nombre) const
     return texto(nombre);
 }
 
-QString Campos_forma::literal(const Campo_forma& c) const
+QVariant Campos_forma::dato(const Campo_forma& c) const
 {
     const QString v = valor(c.nombre());
     switch (c.tipo) {
     case Campo_forma::Numero:
-        return Numero_SQL(v);
+        return Numero_valor(v);
     case Campo_forma::Fecha:
     case Campo_forma::FechaMascara:
-        // Only a date field's text is read as a date: "Calle 5/7/9" stays a text.
-        return Texto_SQL(v, false, true);
-    case Campo_forma::Casilla:
-        return Es_numero_entero(v) ? Numero_SQL(v) : Texto_SQL(v, false, false);
+        // Only a date field's text is read as a date: "Av. 5/6/7" stays a text.
+        return Fecha_valor(v);
     case Campo_forma::Codigo:
-        return c.soloDigitos ? Numero_SQL(v) : Texto_SQL(v, false, false);
+        return c.soloDigitos ? Numero_valor(v) : Texto_valor(v);
     default:
-        return Texto_SQL(v, false, false);
+        return Texto_valor(v);
     }
+}
+
+QString Campos_forma::literal(const Campo_forma& c) const
+{
+    const QVariant v = dato(c);
+    if (v.isNull())
+        return QStringLiteral("Null");
+    if (v.metaType() == QMetaType::fromType<QDate>())
+        return QLatin1Char('\'') + v.toDate().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\'');
+    const bool numero = c.tipo == Campo_forma::Numero || (c.tipo == Campo_forma::Codigo && c.soloDigitos)
+        || (c.tipo == Campo_forma::Casilla && Es_numero_entero(v.toString()));
+    return numero ? v.toString() : Texto_SQL(v.toString());
 }
 
 void Campos_forma::limpia(bool numerosEnCero, const QString& tabla)

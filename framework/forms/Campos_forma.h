@@ -2,7 +2,7 @@
 // The fields of a maintenance form, bound by their kind: a form declares each field once (its
 // column, caption, kind, limits, tab, group and when it may be edited) and Campos_forma builds the
 // labels and controls, attaches their keystroke rules, reads them from the record's row (the
-// server's own values, not a list's formatted text), writes their SQL literals, clears them,
+// server's own values, not a list's formatted text), gives the values their save binds, clears them,
 // enables them by mode and checks the required ones, showing the tab that holds each one.
 //
 // Kinds: text, number, date (calendar or masked), combo ("<code>: <text>" items, the code stored),
@@ -115,7 +115,11 @@ public:
     void ponValor(const QString& nombre, const QString& valor);
     // The stored value: a combo's code (empty with nothing chosen), a check box's value, the text.
     QString valor(const QString& nombre) const;
-    // The SQL literal of the field's value, by its kind.
+    // The value a save binds, by the field's kind: a number as exact decimal text with its
+    // decimals, a date field's text as a date (any other text stays a text), a check box's or
+    // combo's stored code, a numeric code as a number; Null when empty.
+    QVariant dato(const Campo_forma& campo) const;
+    // The same value as an SQL literal, for a statement still written as text.
     QString literal(const Campo_forma& campo) const;
 
     // Empties every field: numbers to zero with their decimals (unless told to leave them empty),

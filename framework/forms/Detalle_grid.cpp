@@ -4,13 +4,14 @@
 #include <QLabel>
 
 #include "Grid.h"
-#include "Literales_SQL.h"
+#include "Condicion_SQL.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Texto.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 namespace {
 
@@ -210,13 +211,17 @@ bool Detalle_grid::borraActiva()
     const QString llave = llaveFila(fila);
     if (fila < 1 || llave.isEmpty() || d_.tabla.isEmpty())
         return true;
-    QString condicion = this->condicion();
-    for (int i = 0; i < d_.columnas.size(); ++i)
-        if (d_.columnas.at(i).llave)
-            condicion += QStringLiteral(" And ") + d_.columnas.at(i).columna + QStringLiteral(" = ") + literalCelda(i + 1, fila);
+    // The row's own condition, written afresh for each statement (its values go with it).
+    const auto condicionFila = [this, fila] {
+        Condicion c = this->condicion();
+        for (int i = 0; i < d_.columnas.size(); ++i)
+            if (d_.columnas.at(i).llave)
+                c = c.y(Condicion::igual(d_.columnas.at(i).columna, valorCelda(i + 1, fila)));
+        return c.texto();
+    };
     Agrega_SQL(QStringLiteral("Select 1 from ") + d_.tabla);
     Resultado existe;
-    const Lectura lectura = Lee_consulta(existe, QStringLiteral(" Where ") + condicion);
+    const Lectura lectura = Lee_consulta(existe, QStringLiteral(" Where ") + condicionFila());
     if (lectura == Lectura::Error)
         return false;   // the error was shown; without knowing, the line stays
     if (lectura == Lectura::SinFilas)
@@ -226,37 +231,37 @@ bool Detalle_grid::borraActiva()
         return false;
     // Deleted at once, outside the save's transaction.
     Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
-    return Ejecuta_SQL(QStringLiteral(" WHERE ") + condicion);
+    return Ejecuta_SQL(QStringLiteral(" WHERE ") + condicionFila());
 }
 
 // --- Table binding -------------------------------------------------------------------------------
 
-QString Detalle_grid::condicion() const
+Condicion Detalle_grid::condicion() const
 {
-    QStringList partes;
+    Condicion c;
     if (encabezado)
-        for (const auto& [columna, literal] : encabezado())
-            partes << columna + QStringLiteral(" = ") + literal;
-    return partes.join(QStringLiteral(" And "));
+        for (const auto& [columna, valor] : encabezado())
+            c = c.y(Condicion::igual(columna, valor));
+    return c;
 }
 
-QString Detalle_grid::literalCelda(int col, int fila) const
+QVariant Detalle_grid::valorCelda(int col, int fila) const
 {
     const ColumnaDetalle& c = d_.columnas.at(col - 1);
     switch (grid_->modelo()->ajuste(col, fila).tipo) {
     case ModeloGrid::Numero:
-        return Numero_SQL(grid_->texto(col, fila));
+        return Numero_valor(grid_->texto(col, fila));
     case ModeloGrid::Casilla:
-        return QString::number(grid_->valor(col, fila));
+        return grid_->valor(col, fila);
     case ModeloGrid::Fecha:
-        return Texto_SQL(grid_->texto(col, fila), false, true);
+        return Fecha_valor(grid_->texto(col, fila));
     case ModeloGrid::Combo:
-        return Texto_SQL(Codigo_celda(grid_, col, fila).trimmed(), false, false);
+        return Texto_valor(Codigo_celda(grid_, col, fila).trimmed());
     default:
         // A free text keeps its colons; only a text declared as a code is cut at ":".
         if (c.codigo)
-            return Texto_SQL(Codigo_celda(grid_, col, fila).trimmed(), false, false);
-        return Texto_SQL(grid_->texto(col, fila), false, false);
+            return Texto_valor(Codigo_celda(grid_, col, fila).trimmed());
+        return Texto_valor(grid_->texto(col, fila));
     }
 }
 
@@ -264,7 +269,7 @@ void Detalle_grid::lee()
 {
     Limpia_grid(grid_);
     const ParametrosABC llave = encabezado ? encabezado() : ParametrosABC();
-    const bool sinLlave = llave.isEmpty() || llave.last().second == QLatin1String("Null");
+    const bool sinLlave = llave.isEmpty() || llave.last().second.isNull();
     if (!d_.tabla.isEmpty() && !sinLlave) {
         QStringList expresiones, orden;
         QList<int> columnas;
@@ -279,7 +284,7 @@ void Detalle_grid::lee()
         }
         Agrega_SQL(QStringLiteral("Select ") + expresiones.join(QStringLiteral(", ")));
         Agrega_SQL(QStringLiteral("  From ") + d_.tabla);
-        Agrega_SQL(QStringLiteral(" Where ") + condicion());
+        Agrega_SQL(QStringLiteral(" Where ") + condicion().texto());
         const QString ordenFinal = d_.orden.isEmpty() ? orden.join(QStringLiteral(", ")) : d_.orden;
         if (!ordenFinal.isEmpty())
             Agrega_SQL(QStringLiteral(" Order By ") + ordenFinal);
@@ -310,7 +315,7 @@ bool Detalle_grid::elimina()
     if (d_.tabla.isEmpty() || sesion().modoActual != MODO_ELIMINAR)
         return true;
     Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
-    Agrega_SQL(QStringLiteral(" WHERE ") + condicion());
+    Agrega_SQL(QStringLiteral(" WHERE ") + condicion().texto());
     return Ejecuta_SQL();
 }
 
@@ -337,7 +342,7 @@ bool Detalle_grid::graba()
             const ColumnaDetalle& c = d_.columnas.at(i);
             if (c.columna.isEmpty())
                 continue;
-            valores.append({c.columna, literalCelda(i + 1, fila)});
+            valores.append({c.columna, valorCelda(i + 1, fila)});
             if (c.llave)
                 claves << c.columna;
         }

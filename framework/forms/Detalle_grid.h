@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "Definicion_columnas.h"
+#include "Condicion_SQL.h"
 #include "Manejo_SQL.h"
 
 class Grid;
@@ -80,7 +81,7 @@ public:
     // The key of a row as the question shows it ("C1", "C1, 2").
     QString llaveFila(int fila) const;
 
-    // The header's key (company and record key) as column and literal, set by the form.
+    // The header's key (company and record key) as column and value, set by the form.
     std::function<ParametrosABC()> encabezado;
     // An unbound grid's own answer to "may the active line go?" (asks and deletes as it needs).
     std::function<bool()> puedeBorrar;
@@ -113,8 +114,8 @@ signals:
 private:
     void conecta();
     void eliminaFila(bool* tragada);
-    QString literalCelda(int col, int fila) const;
-    QString condicion() const;
+    QVariant valorCelda(int col, int fila) const;
+    Condicion condicion() const;
 
     Descripcion d_;
     Grid* grid_;

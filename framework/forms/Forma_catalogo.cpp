@@ -29,6 +29,7 @@
 #include "Posicion_ventana.h"
 #include "Sesion.h"
 #include "Teclado.h"
+#include "Valores_SQL.h"
 
 namespace {
 
@@ -489,11 +490,11 @@ ParametrosABC Forma_catalogo::Parametros()
 {
     ParametrosABC parametros;
     if (descripcion_.deEmpresa)
-        parametros << qMakePair(QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(servicios().ID_EMPRESA(), false, false));
+        parametros << qMakePair(QStringLiteral("CODIGO_EMPRESA"), Texto_valor(servicios().ID_EMPRESA()));
     // The fields in their order, the state last.
     for (const Campo& c : campos_->campos())
         if (!c.soloLista && c.seGuarda && campos_->control(c.nombre()))
-            parametros << qMakePair(c.columna, campos_->literal(c));
+            parametros << qMakePair(c.columna, campos_->dato(c));
     Parametros_propios(parametros);
     return parametros;
 }
@@ -502,9 +503,9 @@ ParametrosABC Forma_catalogo::Llave_encabezado() const
 {
     ParametrosABC llave;
     if (descripcion_.deEmpresa)
-        llave << qMakePair(QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(servicios().ID_EMPRESA(), false, false));
+        llave << qMakePair(QStringLiteral("CODIGO_EMPRESA"), Texto_valor(servicios().ID_EMPRESA()));
     if (!campos_->campos().isEmpty())
-        llave << qMakePair(campos_->campos().first().columna, campos_->literal(campos_->campos().first()));
+        llave << qMakePair(campos_->campos().first().columna, campos_->dato(campos_->campos().first()));
     return llave;
 }
 

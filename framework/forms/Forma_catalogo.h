@@ -170,7 +170,7 @@ protected:
     const Descripcion& descripcion() const { return descripcion_; }
     // The condition after "Where" that the list was filled with.
     Condicion condicionSeleccion;
-    // The header's key of a detail table: company and record key, as column and literal.
+    // The header's key of a detail table: company and record key, as column and value.
     ParametrosABC Llave_encabezado() const;
     QLabel* nota() const { return lblNota; }
 

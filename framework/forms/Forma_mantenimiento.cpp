@@ -15,11 +15,11 @@
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
-#include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Posicion_ventana.h"
 #include "Sesion.h"
 #include "Teclado.h"
+#include "Valores_SQL.h"
 
 Forma_mantenimiento::Forma_mantenimiento(const QString& nombre, Descripcion descripcion, QWidget* padre)
     : Ventana_forma(nombre, padre), descripcion_(std::move(descripcion))
@@ -169,10 +169,10 @@ void Forma_mantenimiento::Aceptar()
 bool Forma_mantenimiento::Guarda_tabla(const Tabla& tabla)
 {
     // The company's row, inserted or updated on its key.
-    ParametrosABC valores{{tabla.llave, Texto_SQL(servicios().ID_EMPRESA())}};
+    ParametrosABC valores{{tabla.llave, Texto_valor(servicios().ID_EMPRESA())}};
     for (const Campo_forma& c : campos_->campos())
         if (c.tabla == tabla.tabla && c.seGuarda && campos_->control(c.nombre()))
-            valores.append({c.columna, campos_->literal(c)});
+            valores.append({c.columna, campos_->dato(c)});
     Agrega_upsert(tabla.tabla, {tabla.llave}, valores);
     return Ejecuta_SQL();
 }

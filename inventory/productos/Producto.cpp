@@ -8,6 +8,7 @@
 #include "Numeros.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos, Cabecera_producto* c)
 {
@@ -41,31 +42,31 @@ bool Pasa_costo_activo(const QString& tipoCosto, bool cajaHabilitada)
 ParametrosABC Parametros_producto(const QString& empresa, const Cabecera_producto& c, bool pasaCosto)
 {
     ParametrosABC p = {
-        {QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(empresa)},
-        {QStringLiteral("CODIGO_PRODUCTO"), Texto_SQL(c.codigo)},
-        {QStringLiteral("DESCRIPCION_PRODUCTO"), Texto_SQL(c.descripcion)},
-        {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), Texto_SQL(c.corta)},
-        {QStringLiteral("CODIGO_BARRAS"), Texto_SQL(c.barras)},
-        {QStringLiteral("CODIGO_BARRAS_SUBCODIGO"), Texto_SQL(c.barrasSubcodigo)},
-        {QStringLiteral("COD_PRODUCTO_PROVEEDOR"), Texto_SQL(c.codigoProveedor)},
-        {QStringLiteral("ESTADO_PRODUCTO"), Texto_SQL(c.estado)},
-        {QStringLiteral("CODIGO_TIPO_SUBCODIGO"), Texto_SQL(c.tipoSubcodigo)},
-        {QStringLiteral("TIPO_COSTO"), Texto_SQL(c.tipoCosto)},
+        {QStringLiteral("CODIGO_EMPRESA"), Texto_valor(empresa, Apostrofes::Reemplaza)},
+        {QStringLiteral("CODIGO_PRODUCTO"), Texto_valor(c.codigo, Apostrofes::Reemplaza)},
+        {QStringLiteral("DESCRIPCION_PRODUCTO"), Texto_valor(c.descripcion, Apostrofes::Reemplaza)},
+        {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), Texto_valor(c.corta, Apostrofes::Reemplaza)},
+        {QStringLiteral("CODIGO_BARRAS"), Texto_valor(c.barras, Apostrofes::Reemplaza)},
+        {QStringLiteral("CODIGO_BARRAS_SUBCODIGO"), Texto_valor(c.barrasSubcodigo, Apostrofes::Reemplaza)},
+        {QStringLiteral("COD_PRODUCTO_PROVEEDOR"), Texto_valor(c.codigoProveedor, Apostrofes::Reemplaza)},
+        {QStringLiteral("ESTADO_PRODUCTO"), Texto_valor(c.estado, Apostrofes::Reemplaza)},
+        {QStringLiteral("CODIGO_TIPO_SUBCODIGO"), Texto_valor(c.tipoSubcodigo, Apostrofes::Reemplaza)},
+        {QStringLiteral("TIPO_COSTO"), Texto_valor(c.tipoCosto, Apostrofes::Reemplaza)},
     };
     if (pasaCosto)
-        p << qMakePair(QStringLiteral("COSTO_ACTIVO"), Numero_SQL(c.costoActivo));
-    p << qMakePair(QStringLiteral("ORIGEN_PRODUCTO"), Texto_SQL(c.origen))
-      << qMakePair(QStringLiteral("SUGERENCIA_COMPRA"), Texto_SQL(c.sugerencia))
-      << qMakePair(QStringLiteral("TPO_TIEMPO_DISPONIBLE"), Texto_SQL(c.tpoTiempo))
-      << qMakePair(QStringLiteral("MIN_TIEMPO_DISPONIBLE"), Numero_SQL(c.minTiempo))
-      << qMakePair(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), Numero_SQL(c.maxTiempo))
-      << qMakePair(QStringLiteral("EXENTO_IVA"), Texto_SQL(c.exento))
-      << qMakePair(QStringLiteral("DESCUENTO_PRODUCTO"), Numero_SQL(c.descuento))
-      << qMakePair(QStringLiteral("CODIGO_TIPO_PROD"), Texto_SQL(c.tipoProducto))
-      << qMakePair(QStringLiteral("CODIGO_FAMILIA"), Texto_SQL(c.familia))
-      << qMakePair(QStringLiteral("CODIGO_SUBFAMILIA"), Texto_SQL(c.subfamilia))
-      << qMakePair(QStringLiteral("CODIGO_MARCA"), Texto_SQL(c.marca))
-      << qMakePair(QStringLiteral("PRODUCTO_COMPUESTO"), Texto_SQL(c.compuesto));
+        p << qMakePair(QStringLiteral("COSTO_ACTIVO"), Numero_valor(c.costoActivo));
+    p << qMakePair(QStringLiteral("ORIGEN_PRODUCTO"), Texto_valor(c.origen, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("SUGERENCIA_COMPRA"), Texto_valor(c.sugerencia, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("TPO_TIEMPO_DISPONIBLE"), Texto_valor(c.tpoTiempo, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("MIN_TIEMPO_DISPONIBLE"), Numero_valor(c.minTiempo))
+      << qMakePair(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), Numero_valor(c.maxTiempo))
+      << qMakePair(QStringLiteral("EXENTO_IVA"), Texto_valor(c.exento, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("DESCUENTO_PRODUCTO"), Numero_valor(c.descuento))
+      << qMakePair(QStringLiteral("CODIGO_TIPO_PROD"), Texto_valor(c.tipoProducto, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("CODIGO_FAMILIA"), Texto_valor(c.familia, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("CODIGO_SUBFAMILIA"), Texto_valor(c.subfamilia, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("CODIGO_MARCA"), Texto_valor(c.marca, Apostrofes::Reemplaza))
+      << qMakePair(QStringLiteral("PRODUCTO_COMPUESTO"), Texto_valor(c.compuesto, Apostrofes::Reemplaza));
     return p;
 }
 

@@ -73,9 +73,9 @@ TEST_F(DatosCatalogos, UnaLineaPorSuCodigoYSuBorradoAlInstante)
     ASSERT_TRUE(Inicia_transaccion());
     for (const char* descripcion : {"Uno", "Uno: otra vez"})
         EXPECT_TRUE(Graba_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S1"),
-                                {{QStringLiteral("DESCRIPCION_SUBFAMILIA"), Texto_SQL(QLatin1String(descripcion))},
-                                 {QStringLiteral("DESCRIPCION_CORTA_SUBFAMILIA"), QStringLiteral("Null")},
-                                 {QStringLiteral("ESTADO_SUBFAMILIA"), Texto_SQL(QStringLiteral("A"))}}));
+                                {{QStringLiteral("DESCRIPCION_SUBFAMILIA"), QString::fromUtf8(descripcion)},
+                                 {QStringLiteral("DESCRIPCION_CORTA_SUBFAMILIA"), QVariant()},
+                                 {QStringLiteral("ESTADO_SUBFAMILIA"), QStringLiteral("A")}}));
     ASSERT_TRUE(Confirma_transaccion());
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) || max(DESCRIPCION_SUBFAMILIA) FROM IN_SUBFAMILIA")),
               QStringLiteral("1Uno: otra vez"));

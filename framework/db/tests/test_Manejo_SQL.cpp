@@ -17,6 +17,7 @@
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Valores_SQL.h"
 
 // Readable failures.
 inline void PrintTo(const QString& texto, std::ostream* salida)
@@ -169,7 +170,7 @@ TEST_F(ManejoSQL, ElBufferQuedaVacioDespuesDeCadaEjecutor)
         [] { Abre_consulta(QStringLiteral(" SELECT * FROM no_existe")); },
         [] { Consulta_valor(QStringLiteral(" SELECT 1"), true); },
         [] { Consulta_valor(QStringLiteral(" SELECT * FROM no_existe"), false); },
-        [] { Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo", "'Z'"}}); },
+        [] { Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo", QStringLiteral("Z")}}); },
     };
     for (const auto& ejecuta : ejecutores) {
         Agrega_SQL(QStringLiteral("SELECT 0;"));
@@ -432,9 +433,9 @@ TEST_F(ManejoSQL, UpsertInsertaYLuegoActualiza)
 {
     const auto guarda = [](const QString& nombre, const QString& monto) {
         EXPECT_TRUE(Agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
-                                  {{QStringLiteral("codigo"), Valor_SQL(QStringLiteral("A"))},
-                                   {QStringLiteral("nombre"), Valor_SQL(nombre)},
-                                   {QStringLiteral("monto"), Numero_SQL(monto)}}));
+                                  {{QStringLiteral("codigo"), QStringLiteral("A")},
+                                   {QStringLiteral("nombre"), nombre},
+                                   {QStringLiteral("monto"), Numero_valor(monto)}}));
         return Ejecuta_SQL();
     };
     ASSERT_TRUE(guarda(QStringLiteral("uno"), QStringLiteral("1,000.50")));
@@ -443,14 +444,14 @@ TEST_F(ManejoSQL, UpsertInsertaYLuegoActualiza)
     EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT nombre || '/' || monto FROM prueba_abc"), true), QStringLiteral("d'os/2.0000"));
     // Every column a key: the row is only inserted.
     EXPECT_TRUE(Agrega_upsert(QStringLiteral("prueba_padre"), {QStringLiteral("empresa"), QStringLiteral("codigo")},
-                              {{QStringLiteral("empresa"), Valor_SQL(QStringLiteral("E"))},
-                               {QStringLiteral("codigo"), Valor_SQL(QStringLiteral("P"))}}));
+                              {{QStringLiteral("empresa"), QStringLiteral("E")},
+                               {QStringLiteral("codigo"), QStringLiteral("P")}}));
     EXPECT_TRUE(sesion().bufferSQL.endsWith(QStringLiteral("ON CONFLICT (empresa, codigo) DO NOTHING\r")));
     EXPECT_TRUE(Ejecuta_SQL());
     EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("DELETE FROM prueba_padre WHERE empresa = 'E'")));
     // A name that is no column name sends nothing.
     EXPECT_FALSE(Agrega_upsert(QStringLiteral("prueba_abc"), {QStringLiteral("codigo")},
-                               {{QStringLiteral("codigo"), Valor_SQL(QStringLiteral("B"))}, {QStringLiteral("nombre) --"), QStringLiteral("'x'")}}));
+                               {{QStringLiteral("codigo"), QStringLiteral("B")}, {QStringLiteral("nombre) --"), QStringLiteral("x")}}));
     EXPECT_FALSE(Ejecuta_SQL());
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
 }
@@ -488,11 +489,11 @@ TEST_F(ManejoSQL, CondicionesConValoresEnlazados)
 
 TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)
 {
-    const QString fecha = Texto_SQL(QStringLiteral("05/03/2011"), false, true);
+    const QVariant fecha = Fecha_valor(QStringLiteral("05/03/2011"));
     sesion().modoActual = MODO_AGREGAR;
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", Texto_SQL(QStringLiteral("01"))},
-                                                          {"NOMBRE", Texto_SQL(QStringLiteral("Calle 5/7/9"))},
-                                                          {"MONTO", Numero_SQL(QStringLiteral("1,500.25"))},
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")},
+                                                          {"NOMBRE", QStringLiteral("Calle 5/7/9")},
+                                                          {"MONTO", Numero_valor(QStringLiteral("1,500.25"))},
                                                           {"ACTIVO", QStringLiteral("1")},
                                                           {"FECHA", fecha}}))
         << guion().textos().join('|').toStdString();
@@ -501,44 +502,45 @@ TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)
               QStringLiteral("Calle 5/7/9|1500.2500|1|2011-03-05 00:00:00|sin nota"));
 
     // Mode 1 again: the duplicate key message.
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
     EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
 
     // Mode 3 writes the listed columns only; a column outside the list keeps its value.
     bd.superusuario(QStringLiteral("UPDATE prueba_abc SET nota = 'a mano'"));
     sesion().modoActual = MODO_MODIFICAR;
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'Nuevo'"}, {"MONTO", "2"},
-                                                          {"ACTIVO", "0"}, {"FECHA", "Null"}}));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("Nuevo")},
+                                                          {"MONTO", QStringLiteral("2")}, {"ACTIVO", QStringLiteral("0")},
+                                                          {"FECHA", QVariant()}}));
     EXPECT_EQ(bd.valorSuperusuario("SELECT concat_ws('|', nombre, monto, activo, fecha, nota) FROM prueba_abc"),
               QStringLiteral("Nuevo|2.0000|0|a mano"));
 
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'99'"}, {"NOMBRE", "'x'"}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("99")}, {"NOMBRE", QStringLiteral("x")}}));
     EXPECT_EQ(guion().mostrados.size(), 1);
     sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'99'"}}));
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("99")}}));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}}));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
 
     sesion().modoActual = MODO_CONSULTAR;
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}}));
     EXPECT_EQ(guion().mostrados.size(), 1);
 
     // Names that are not plain identifiers never reach the statement.
     EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC; DROP TABLE x"), {}));
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo) --", "'1'"}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo) --", QStringLiteral("1")}}));
 }
 
 TEST_F(ManejoSQL, UnValorNoNumericoAnulaElLoteSiguiente)
 {
     sesion().modoActual = MODO_AGREGAR;
-    const QString monto = Numero_SQL(QStringLiteral("1); DELETE FROM prueba_abc; --"));
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}, {"MONTO", monto}}));
+    const QVariant monto = Numero_valor(QStringLiteral("1); DELETE FROM prueba_abc; --"));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}, {"MONTO", monto}}));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
     EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     EXPECT_EQ(guion().mostrados.size(), 1);
-    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", "'01'"}, {"NOMBRE", "'x'"}}));
+    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
 }
 
 TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)

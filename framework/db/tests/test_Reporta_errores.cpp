@@ -95,9 +95,9 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
     QList<Caso> casos = {
         {"texto largo en un abc", [&] {
              sesion().modoActual = MODO_MODIFICAR;
-             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), {{"CODIGO_EMPRESA", Texto_SQL("ME1")}, {"CODIGO_BANCO", Texto_SQL("B1")},
-                                                             {"DESCRIPCION_BANCO", Texto_SQL(largo)},
-                                                             {"DESCRIPCION_CORTA_BANCO", Texto_SQL("Uno")}, {"ESTADO_BANCO", Texto_SQL("A")}});
+             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), {{"CODIGO_EMPRESA", QStringLiteral("ME1")}, {"CODIGO_BANCO", QStringLiteral("B1")},
+                                                             {"DESCRIPCION_BANCO", largo},
+                                                             {"DESCRIPCION_CORTA_BANCO", QStringLiteral("Uno")}, {"ESTADO_BANCO", QStringLiteral("A")}});
          }, QStringLiteral("El valor de descripción banco admite a lo sumo 80 caracteres")},
         {"texto largo ligado", [&] {
              Agrega_SQL(QStringLiteral("UPDATE GN_BANCO SET DESCRIPCION_CORTA_BANCO = ") + Valor_SQL(QStringLiteral("veintiún caracteres.."))

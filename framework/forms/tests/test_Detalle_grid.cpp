@@ -69,7 +69,7 @@ DELETE FROM prueba_det_cuenta;
 INSERT INTO prueba_det_cuenta VALUES ('B1', 'C1', 'Corriente', '10', 100), ('B1', 'C2', 'Ahorro', '1', 5),
     ('B2', 'C9', 'De otro banco', '1', 0);
 )SQL"));
-        detalle.encabezado = [this] { return ParametrosABC{{QStringLiteral("CODIGO_BANCO"), Texto_SQL(banco)}}; };
+        detalle.encabezado = [this] { return ParametrosABC{{QStringLiteral("CODIGO_BANCO"), banco}}; };
         detalle.define();
     }
     void TearDown() override

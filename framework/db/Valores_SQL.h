@@ -1,0 +1,31 @@
+#pragma once
+// Values a statement binds (Valor_SQL, ParametrosABC, Ejecuta_parametros), by kind: the value
+// travels beside the statement, so a text keeps its apostrophes and slashes and a number its
+// every digit. An empty text is Null.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// What a text does with its apostrophes: kept, or (where a screen still refuses them) replaced by
+// blanks after the warning Texto_SQL shows.
+enum class Apostrofes { Conserva, Reemplaza };
+// A text as typed; Null when empty.
+QVariant Texto_valor(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
+// A number as exact decimal text (never through a double), its thousands commas removed; Null
+// when blank. Anything but an optional "-", digits and at most one "." shows "Se detectó un
+// valor no numérico: <text>" and marks the SQL buffer so that the next executor sends nothing.
+QVariant Numero_valor(const QString& numero);
+// A date typed in the user's order ("d/m/yyyy" or "m/d/yyyy", two-digit years allowed, with
+// `conHora` an optional time) as a date (a date and time with `conHora`); Null when blank. Any
+// other text goes as typed, for the server to read or refuse.
+QVariant Fecha_valor(const QString& texto, bool conHora = false);
+
+// For statements written by hand: the value above bound beside the SQL buffer (Valor_SQL), and
+// its placeholder to write in the statement.
+QString Texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
+QString Numero_ligado(const QString& numero);
+
+// The date of a text holding exactly two "/", read in the user's order; invalid otherwise.
+QDateTime Fecha_usuario(const QString& texto, bool conHora);
+// The text with blanks for its apostrophes, after the warning (none without apostrophes).
+QString Sin_apostrofes(const QString& texto);
