@@ -5,36 +5,6 @@
 -- group and the administrators, so each internal routine revokes it from them beside its
 -- definition: a user calling one directly would move stock without a document.
 
--- Rights of the session's user (GN_USUARIO.PERMITE_<permiso>).
-CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-DECLARE
-    valor smallint;
-BEGIN
-    IF gn_tiene_permiso.permiso IS NULL OR upper(gn_tiene_permiso.permiso) NOT IN ('ADM', 'OPE', 'AUT', 'IMP', 'COS') THEN
-        RETURN false;
-    END IF;
-    -- The column name comes from the fixed list above.
-    EXECUTE format('SELECT PERMITE_%s FROM GN_USUARIO WHERE USUARIO = $1', upper(gn_tiene_permiso.permiso))
-       INTO valor USING qev_usuario();
-    RETURN coalesce(valor, 0) = 1;
-END
-$funcion$;
-COMMENT ON FUNCTION gn_tiene_permiso(text) IS 'Whether the session''s user has the right PERMITE_<permiso>';
-
-CREATE OR REPLACE FUNCTION gn_exige_permiso(permiso text) RETURNS void
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-BEGIN
-    IF NOT gn_tiene_permiso(gn_exige_permiso.permiso) THEN
-        RAISE EXCEPTION 'El usuario % no tiene el permiso % para esta operación', qev_usuario(), gn_exige_permiso.permiso
-              USING ERRCODE = 'P0001';
-    END IF;
-END
-$funcion$;
-COMMENT ON FUNCTION gn_exige_permiso(text) IS 'Refuses when the session''s user lacks the right PERMITE_<permiso>';
-
 -- Stock units in one unit of measure of a product.
 CREATE OR REPLACE FUNCTION in_factor(codigo_empresa char, codigo_producto char, codigo_um char) RETURNS numeric(15,5)
     LANGUAGE plpgsql STABLE
