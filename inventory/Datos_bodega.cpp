@@ -68,6 +68,7 @@ bool Mismo_numero(const QString& a, const QString& b)
     return okA && okB ? x == y : a.trimmed() == b.trimmed();
 }
 
+// The counters are the database's: its routines write them only while they hold the number read.
 bool Graba_traslado(const DatosBodega& d, bool nueva)
 {
     const QString numero = Numero(d.traslado);
@@ -75,18 +76,14 @@ bool Graba_traslado(const DatosBodega& d, bool nueva)
         // The row was just inserted in this transaction with 0.
         if (Mismo_numero(numero, QStringLiteral("0")))
             return true;
-        Agrega_SQL(QStringLiteral("Update IN_BODEGA"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_SQL(numero));
-        Condicion_bodega(d.empresa, d.codigo);
-        return Ejecuta_SQL();
-    }
-    if (Mismo_numero(d.trasladoLeido, numero))
+    } else if (Mismo_numero(d.trasladoLeido, numero)) {
         return true;   // untouched: a transfer may have advanced it meanwhile
-    Agrega_SQL(QStringLiteral("Update IN_BODEGA"));
-    Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_SQL(numero));
-    Condicion_bodega(d.empresa, d.codigo);
-    Agrega_SQL(QStringLiteral("   And ULTIMO_TRASLADO = ") + Numero_SQL(Numero(d.trasladoLeido)));
-    Agrega_SQL(QStringLiteral("Returning 1"));
+    }
+    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_tras(codigo_empresa => ") + Lit(d.empresa));
+    Agrega_SQL(QStringLiteral("                                     , codigo_bodega  => ") + Lit(d.codigo));
+    Agrega_SQL(QStringLiteral("                                     , numero         => ") + Numero_SQL(numero));
+    Agrega_SQL(QStringLiteral("                                     , numero_leido   => ")
+               + (nueva ? QStringLiteral("Null") : Numero_SQL(Numero(d.trasladoLeido))) + QStringLiteral(")"));
     return Escrito_o_movido(QStringLiteral("traslados"));
 }
 
@@ -98,20 +95,12 @@ bool Graba_correlativo(const DatosBodega& d, const CorrelativoBodega& c, bool nu
     const bool hayFila = c.hayFila && !nueva;
     if (hayFila && Mismo_numero(c.leido, numero))
         return true;
-    if (!hayFila) {
-        Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_MOVIMIENTO"));
-        Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, ULTIMO_NUM_MOVIMIENTO )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Lit(d.empresa) + QStringLiteral(", ") + Lit(d.codigo) + QStringLiteral(", ")
-                   + Lit(c.tipo) + QStringLiteral(", ") + Numero_SQL(numero) + QStringLiteral(" )"));
-        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
-    } else {
-        Agrega_SQL(QStringLiteral("Update IN_CORRELATIVO_MOVIMIENTO"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_MOVIMIENTO  = ") + Numero_SQL(numero));
-        Condicion_bodega(d.empresa, d.codigo);
-        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_MOVIMIENTO = ") + Lit(c.tipo));
-        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_MOVIMIENTO  = ") + Numero_SQL(c.leido.trimmed()));
-    }
-    Agrega_SQL(QStringLiteral("Returning 1"));
+    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_es(codigo_empresa         => ") + Lit(d.empresa));
+    Agrega_SQL(QStringLiteral("                                   , codigo_bodega          => ") + Lit(d.codigo));
+    Agrega_SQL(QStringLiteral("                                   , codigo_tipo_movimiento => ") + Lit(c.tipo));
+    Agrega_SQL(QStringLiteral("                                   , numero                 => ") + Numero_SQL(numero));
+    Agrega_SQL(QStringLiteral("                                   , numero_leido           => ")
+               + (hayFila ? Numero_SQL(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
     return Escrito_o_movido(c.tipo);
 }
 

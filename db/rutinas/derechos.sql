@@ -84,7 +84,6 @@ DECLARE
     relacion   regclass;
     grupo      text := qev_grupo_usuarios();
     tiene_empresa boolean;
-    privilegio text;
     secuencia  regclass;
     politica   text;
 BEGIN
@@ -116,20 +115,8 @@ BEGIN
     -- Grants. Nobody but the owner truncates, references or adds triggers; PUBLIC has nothing.
     EXECUTE format('REVOKE ALL ON %s FROM PUBLIC', relacion);
     EXECUTE format('REVOKE TRUNCATE, REFERENCES, TRIGGER ON %s FROM %I, qev_administradores', relacion, grupo);
-    -- SELECT, INSERT and UPDATE stay as the schema narrowed them to columns (costs, states and
-    -- stamps outside the grants); a table without column grants of a kind gets the kind whole.
-    FOREACH privilegio IN ARRAY CASE qev_registra_derechos.modo
-                                    WHEN 'D' THEN ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']
-                                    WHEN 'S' THEN ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']
-                                    ELSE ARRAY['SELECT'] END LOOP
-        IF privilegio = 'DELETE' OR NOT EXISTS (
-               SELECT FROM pg_catalog.pg_attribute a
-                CROSS JOIN LATERAL aclexplode(a.attacl) x
-                WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
-                  AND x.grantee = grupo::regrole AND x.privilege_type = privilegio) THEN
-            EXECUTE format('GRANT %s ON %s TO %I, qev_administradores', privilegio, relacion, grupo);
-        END IF;
-    END LOOP;
+    -- SELECT and the writes of direct and per-connection tables stay as the schema's files made
+    -- them (the owner's default privileges, narrowed to columns where the database keeps some).
     IF qev_registra_derechos.modo IN ('R', 'A') THEN
         EXECUTE format('REVOKE INSERT, UPDATE, DELETE ON %s FROM %I, qev_administradores', relacion, grupo);
     END IF;
