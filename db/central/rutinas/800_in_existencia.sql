@@ -114,20 +114,20 @@ BEGIN ATOMIC
 END;
 COMMENT ON FUNCTION in_siguiente_ing(char, char, char) IS 'Number the next income of a branch and type would take (preview)';
 
-CREATE OR REPLACE FUNCTION in_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+-- The movement counter as the routines that already checked the caller take it (the documents'
+-- engine, an income's authorisation): internal.
+CREATE OR REPLACE FUNCTION in_toma_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 BEGIN
-    PERFORM qev_exige_empresa(in_correlativo_es.codigo_empresa);
-    PERFORM gn_exige_permiso('OPE');
-    PERFORM qev_exige_resultado(in_correlativo_es.resultado);
+    PERFORM qev_exige_resultado(in_toma_correlativo_es.resultado);
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT b.CODIGO_EMPRESA, b.CODIGO_BODEGA, t.CODIGO_TIPO_MOVIMIENTO
       FROM IN_BODEGA b JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = b.CODIGO_EMPRESA
-     WHERE b.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
-       AND t.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
+     WHERE b.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+       AND t.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
     ON CONFLICT DO NOTHING;
     -- Numbers already used (a movement saved without the counter, or a counter set back) are skipped.
     BEGIN
@@ -135,13 +135,26 @@ BEGIN
         UPDATE IN_CORRELATIVO_MOVIMIENTO c
            SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
                                                 in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
-         WHERE c.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
-           AND c.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
+         WHERE c.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+           AND c.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
         RETURNING c.ULTIMO_NUM_MOVIMIENTO;
     EXCEPTION WHEN numeric_value_out_of_range THEN
-        RAISE EXCEPTION 'Se agotaron los números de movimientos de bodega % y tipo %', rtrim(in_correlativo_es.codigo_bodega), rtrim(in_correlativo_es.codigo_tipo_movimiento)
+        RAISE EXCEPTION 'Se agotaron los números de movimientos de bodega % y tipo %', rtrim(in_toma_correlativo_es.codigo_bodega), rtrim(in_toma_correlativo_es.codigo_tipo_movimiento)
               USING ERRCODE = 'P0001';
     END;
+END
+$funcion$;
+REVOKE ALL ON FUNCTION in_toma_correlativo_es(char, char, char, char) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION in_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                             resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM qev_exige_empresa(in_correlativo_es.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
+    RETURN QUERY SELECT c.numero FROM in_toma_correlativo_es(in_correlativo_es.codigo_empresa, in_correlativo_es.codigo_bodega,
+                                                             in_correlativo_es.codigo_tipo_movimiento, in_correlativo_es.resultado) c;
 END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_es(char, char, char, char) IS 'Next stock-movement number of a warehouse and movement type';
