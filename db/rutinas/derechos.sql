@@ -35,10 +35,14 @@ CREATE OR REPLACE FUNCTION qev_es_administrador() RETURNS boolean
 COMMENT ON FUNCTION qev_es_administrador() IS 'Whether the session''s login is a superuser or an administrator';
 
 -- Creation stamps are the database's: set on insert, kept on update, whatever the client sends.
+-- A superuser's session (the set-up's loads, a restore) writes them as given.
 CREATE OR REPLACE FUNCTION qev_sella_creacion() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 BEGIN
+    IF coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false) THEN
+        RETURN NEW;
+    END IF;
     IF TG_OP = 'INSERT' THEN
         NEW.USUARIO_CREACION := qev_usuario();
         NEW.FECHA_CREACION := localtimestamp(0);

@@ -387,3 +387,14 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
     ($$SELECT in_correlativo_ing('TLE', 'CEN', 'LOC')$$, 'P0001 Se agotaron los números de ingresos de sucursal CEN y tipo LOC')
   ) c(sentencia, error);
 RESET SESSION AUTHORIZATION;
+
+-- Creation stamps are the database's: a user's range carries its login, whatever it sent.
+SELECT coalesce(max(SECUENCIA), 0) + 1 AS secuencia FROM GN_SERIE_CORRELATIVO
+ WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND CODIGO_SERIE = 'A' \gset
+SET SESSION AUTHORIZATION qev_der_a;
+CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'TLE', codigo_sucursal => 'CEN', codigo_serie => 'A',
+                              secuencia => :secuencia, numero_ini => 9000000, numero_fin => 9000010,
+                              numero_autorizacion => 'DER-SELLO del: 01/01/2026');
+RESET SESSION AUTHORIZATION;
+SELECT pg_temp.comprueba(USUARIO_CREACION = 'qev_der_a' AND FECHA_CREACION = localtimestamp(0), 'the range''s stamps')
+  FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_INI = 9000000;
