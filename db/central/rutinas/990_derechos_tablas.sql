@@ -100,6 +100,24 @@ CREATE POLICY qev_empresa_agrega ON GN_EMPRESA FOR INSERT WITH CHECK (true);
 CREATE POLICY qev_empresa ON GN_EMPRESA FOR UPDATE USING (:filtro) WITH CHECK (:filtro);
 CREATE POLICY qev_empresa_elimina ON GN_EMPRESA FOR DELETE USING (:filtro);
 
+-- Companies and their logos are kept by users with ADM or by the administrators, whose server
+-- role alone lets them keep companies.
+CREATE OR REPLACE FUNCTION gn_empresa_derecho() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF NOT qev_sentencia_del_sistema() AND NOT qev_es_administrador() THEN
+        PERFORM gn_exige_permiso('ADM');
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION gn_empresa_derecho() IS 'Statement trigger: companies are written with ADM or by an administrator';
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON GN_EMPRESA
+    FOR EACH STATEMENT EXECUTE FUNCTION gn_empresa_derecho();
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON GN_EMPRESA_IMAGEN
+    FOR EACH STATEMENT EXECUTE FUNCTION gn_empresa_derecho();
+
 -- GN_USUARIO_EMPRESA: written by the administrators, read by company.
 ALTER TABLE GN_USUARIO_EMPRESA ENABLE ROW LEVEL SECURITY;
 DROP POLICY IF EXISTS qev_empresa ON GN_USUARIO_EMPRESA;
