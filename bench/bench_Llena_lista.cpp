@@ -1,6 +1,8 @@
 // The fill of a record list against the bare SELECT of the same rows through libpq, measured in
 // one process on 100 000 rows of a real table. The goal: the fill takes at most 1.25 times as long
-// (the list keeps the raw rows and formats a cell only when it is shown).
+// (the list keeps the raw rows and formats a cell only when it is shown). The table is registered
+// under the rights rule beside 100 000 rows of another company: the list is filled as a program
+// user of one company (row security), the bare SELECT is the superuser's.
 //
 // Run by ./qev bench, on the throwaway server it starts (bench_comun.h).
 #include <QApplication>
@@ -36,7 +38,8 @@ void Declara()
 }
 
 const char* CONSULTA = "Select RTrim(codigo), nombre, saldo, fecha, "
-                       "Case estado When 'A' Then 'A: Activa' Else 'I: Inactiva' End  From bench_lista Order By 1";
+                       "Case estado When 'A' Then 'A: Activa' Else 'I: Inactiva' End  From bench_lista"
+                       " Where codigo_empresa = 'BEA' Order By 1";
 
 } // namespace
 
@@ -53,11 +56,22 @@ int main(int argc, char** argv)
     const QByteArray datos = QStringLiteral(
         "SET client_min_messages = warning;"
         "DROP TABLE IF EXISTS bench_lista;"
-        "CREATE TABLE bench_lista (codigo char(10) PRIMARY KEY, nombre varchar(60) NOT NULL,"
-        " saldo numeric(19,4), fecha timestamp(0), estado char(1) NOT NULL);"
-        "INSERT INTO bench_lista SELECT lpad(i::text, 10, '0'), 'Cliente número ' || i || ' de la lista de prueba',"
+        "DELETE FROM qev_derecho WHERE tabla = 'bench_lista';"
+        "DELETE FROM GN_USUARIO WHERE USUARIO = 'bench_lista_usr';"
+        "DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA IN ('BEA', 'BEB');"
+        "DROP ROLE IF EXISTS bench_lista_usr;"
+        "CREATE ROLE bench_lista_usr IN ROLE qev_usuarios;"
+        "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('BEA', 'A', '1'), ('BEB', 'B', '2');"
+        "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('bench_lista_usr', 'B', 'L');"
+        "INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('bench_lista_usr', 'BEA');"
+        "CREATE TABLE bench_lista (codigo_empresa char(5) NOT NULL, codigo char(10) NOT NULL, nombre varchar(60) NOT NULL,"
+        " saldo numeric(19,4), fecha timestamp(0), estado char(1) NOT NULL, PRIMARY KEY (codigo_empresa, codigo));"
+        "ALTER TABLE bench_lista OWNER TO qev_owner;"
+        "GRANT SELECT ON bench_lista TO qev_usuarios;"
+        "CALL qev_registra_derechos('bench_lista', 'ADM', 'D');"
+        "INSERT INTO bench_lista SELECT e, lpad(i::text, 10, '0'), 'Cliente número ' || i || ' de la lista de prueba',"
         " (i * 37 % 1000003) / 7.0, timestamp '2020-01-01' + (i % 1500) * interval '1 day',"
-        " CASE WHEN i % 9 = 0 THEN 'I' ELSE 'A' END FROM generate_series(1, %1) AS i;"
+        " CASE WHEN i % 9 = 0 THEN 'I' ELSE 'A' END FROM generate_series(1, %1) AS i, unnest(ARRAY['BEA', 'BEB']) AS e;"
         "ANALYZE bench_lista;").arg(FILAS).toUtf8();
     if (!Ejecuta(directa, datos.constData()))
         return 1;
@@ -67,6 +81,9 @@ int main(int argc, char** argv)
     if (!s.conexion)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
+    // The program user of company BEA: its rows only, by the table's policy.
+    if (!Ejecuta(s.conexion, "SET SESSION AUTHORIZATION bench_lista_usr"))
+        return 1;
 
     ListaRegistros lista;
     QList<ColumnaLista> copia;
@@ -92,7 +109,7 @@ int main(int argc, char** argv)
 
         Declara();
         reloj.start();
-        Llena_lista(&lista, QStringLiteral("bench_lista"), QString(), copia);
+        Llena_lista(&lista, QStringLiteral("bench_lista"), QStringLiteral("codigo_empresa = 'BEA'"), copia);
         const double lista_ms = reloj.nsecsElapsed() / 1e6;
         if (lista.cuenta() != FILAS) {
             std::fprintf(stderr, "bench: the list holds %d rows\n", lista.cuenta());
@@ -111,8 +128,10 @@ int main(int argc, char** argv)
            << "  relación:          " << QString::number(lleno / bruto, 'f', 2) << " (meta: 1.25 o menos)\n";
     salida.flush();
 
-    Ejecuta(directa, "DROP TABLE bench_lista");
-    PQfinish(directa);
     s.cierraConexion();
+    Ejecuta(directa, "DROP TABLE bench_lista; DELETE FROM qev_derecho WHERE tabla = 'bench_lista';"
+                     "DELETE FROM GN_USUARIO WHERE USUARIO = 'bench_lista_usr';"
+                     "DELETE FROM GN_EMPRESA WHERE CODIGO_EMPRESA IN ('BEA', 'BEB'); DROP ROLE bench_lista_usr");
+    PQfinish(directa);
     return 0;
 }

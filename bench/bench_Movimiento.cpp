@@ -4,6 +4,11 @@
 // two steps, in like tables without triggers. The goal: the engine
 // takes at most 3 times as long.
 //
+// Then the forms' path (the header's save, 200 line saves in one transaction, the authorisation)
+// as a program user with OPE and AUT of the company, under the rights rule (row security, the
+// statement checks, the routines' checks), against the same calls by the superuser, whom the rule
+// does not bind. The goal: at most 1.15 times as long.
+//
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
 #include <QString>
@@ -19,6 +24,8 @@ namespace {
 
 constexpr int VUELTAS = 7;
 constexpr double META = 3.0;
+constexpr int LINEAS_FORMA = 200;
+constexpr double META_DERECHOS = 1.15;
 
 // The first value of a statement's result, empty on an error.
 QString Valor(PGconn* c, const QString& sql)
@@ -59,6 +66,12 @@ const char* DATOS =
     "CREATE TABLE bench_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "CREATE TABLE bench_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0);"
+    // The rights: the superuser's own row, and a program user of the company with OPE and AUT.
+    "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
+    " VALUES (qev_usuario(), 'S', 'U', 1, 1), ('bench_mov_usr', 'B', 'M', 1, 1);"
+    "INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('bench_mov_usr', 'BEN');"
+    "DROP ROLE IF EXISTS bench_mov_usr;"
+    "CREATE ROLE bench_mov_usr IN ROLE qev_usuarios;"
     "ANALYZE;";
 
 // Made in one transaction and authorised in another, as the forms do.
@@ -116,6 +129,29 @@ QString Directo_autoriza(int lineas)
         .arg(lineas);
 }
 
+// The forms' path, one statement at a time as the forms send them: the number, the header, the
+// lines in one transaction, then the authorisation. Its time in ms, or a negative number on error.
+double Forma(PGconn* c)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!Ejecuta(c, "BEGIN"))
+        return -1;
+    const QString numero = Valor(c, QStringLiteral("SELECT numero FROM in_correlativo_es('BEN', 'B1', 'ENT')"));
+    if (numero.isEmpty()
+        || !Ejecuta(c, QStringLiteral("CALL abc_in_movimiento_enc(1, 'BEN', 'B1', 'ENT', %1, localtimestamp(0), NULL, NULL)")
+                           .arg(numero)))
+        return -1;
+    for (int i = 1; i <= LINEAS_FORMA; ++i)
+        if (!Ejecuta(c, QStringLiteral("CALL abc_in_movimiento_det('BEN', 'B1', 'ENT', %1, 'U1', 'P%2', 'CAJ', 2)")
+                            .arg(numero).arg(i)))
+            return -1;
+    if (!Ejecuta(c, "COMMIT")
+        || !Ejecuta(c, QStringLiteral("CALL in_autoriza_movimiento('BEN', 'B1', 'ENT', %1)").arg(numero)))
+        return -1;
+    return reloj.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main()
@@ -155,6 +191,30 @@ int main()
         std::printf("bench_Movimiento: %4d lines: engine %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f, goal <= %.1f: %s\n",
                     lineas, Mediana(motor), Mediana(directo), VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
     }
+
+    // The forms' path: the user and the superuser by turns on one connection.
+    std::vector<double> usuario, superusuario;
+    for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
+        if (!Ejecuta(c, "SET SESSION AUTHORIZATION bench_mov_usr"))
+            return 1;
+        const double tUsuario = Forma(c);
+        if (tUsuario < 0 || !Ejecuta(c, "RESET SESSION AUTHORIZATION"))
+            return 1;
+        const double tSuper = Forma(c);
+        if (tSuper < 0)
+            return 1;
+        if (vuelta > 0) {
+            usuario.push_back(tUsuario);
+            superusuario.push_back(tSuper);
+        }
+    }
+    const double razon = Mediana(usuario) / Mediana(superusuario);
+    dentro = dentro && razon <= META_DERECHOS;
+    std::printf("bench_Movimiento: forms' path, %d lines: user with OPE and AUT %.2f ms, superuser %.2f ms (medians of %d),"
+                " ratio %.2f, goal <= %.2f: %s\n",
+                LINEAS_FORMA, Mediana(usuario), Mediana(superusuario), VUELTAS, razon, META_DERECHOS,
+                razon <= META_DERECHOS ? "met" : "MISSED");
+    Ejecuta(c, "DROP ROLE bench_mov_usr");
     PQfinish(c);
     return dentro ? 0 : 1;
 }

@@ -62,20 +62,13 @@ bool Graba_correlativo(const QString& empresa, const QString& sucursal, const Co
     const bool hayFila = c.hayFila && !nueva;
     if (hayFila && Mismo_numero(c.leido, numero))
         return true;   // untouched: an income may have advanced it meanwhile
-    if (!hayFila) {
-        Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_INGRESO"));
-        Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Ligado(empresa) + QStringLiteral(", ") + Ligado(sucursal) + QStringLiteral(", ")
-                   + Ligado(c.tipo) + QStringLiteral(", ") + Numero_ligado(numero) + QStringLiteral(" )"));
-        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
-    } else {
-        Agrega_SQL(QStringLiteral("Update IN_CORRELATIVO_INGRESO"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_INGRESO  = ") + Numero_ligado(numero));
-        Condicion_sucursal(empresa, sucursal);
-        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_INGRESO = ") + Ligado(c.tipo));
-        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_INGRESO  = ") + Numero_ligado(c.leido.trimmed()));
-    }
-    Agrega_SQL(QStringLiteral("Returning 1"));
+    // The counter is the database's: its routine writes it only while it holds the number read.
+    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_ing(codigo_empresa      => ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("                                    , codigo_sucursal     => ") + Ligado(sucursal));
+    Agrega_SQL(QStringLiteral("                                    , codigo_tipo_ingreso => ") + Ligado(c.tipo));
+    Agrega_SQL(QStringLiteral("                                    , numero              => ") + Numero_ligado(numero));
+    Agrega_SQL(QStringLiteral("                                    , numero_leido        => ")
+               + (hayFila ? Numero_ligado(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
     switch (Escribe()) {
     case Escritura::Escrita:
         return true;

@@ -75,6 +75,7 @@ bool Mismo_numero(const QString& a, const QString& b)
     return okA && okB ? x == y : a.trimmed() == b.trimmed();
 }
 
+// The counters are the database's: its routines write them only while they hold the number read.
 bool Graba_traslado(const DatosBodega& d, bool nueva)
 {
     const QString numero = Numero(d.traslado);
@@ -82,18 +83,14 @@ bool Graba_traslado(const DatosBodega& d, bool nueva)
         // The row was just inserted in this transaction with 0.
         if (Mismo_numero(numero, QStringLiteral("0")))
             return true;
-        Agrega_SQL(QStringLiteral("Update IN_BODEGA"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_ligado(numero));
-        Condicion_bodega(d.empresa, d.codigo);
-        return Ejecuta_SQL();
-    }
-    if (Mismo_numero(d.trasladoLeido, numero))
+    } else if (Mismo_numero(d.trasladoLeido, numero)) {
         return true;   // untouched: a transfer may have advanced it meanwhile
-    Agrega_SQL(QStringLiteral("Update IN_BODEGA"));
-    Agrega_SQL(QStringLiteral("   Set ULTIMO_TRASLADO = ") + Numero_ligado(numero));
-    Condicion_bodega(d.empresa, d.codigo);
-    Agrega_SQL(QStringLiteral("   And ULTIMO_TRASLADO = ") + Numero_ligado(Numero(d.trasladoLeido)));
-    Agrega_SQL(QStringLiteral("Returning 1"));
+    }
+    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_tras(codigo_empresa => ") + Ligado(d.empresa));
+    Agrega_SQL(QStringLiteral("                                     , codigo_bodega  => ") + Ligado(d.codigo));
+    Agrega_SQL(QStringLiteral("                                     , numero         => ") + Numero_ligado(numero));
+    Agrega_SQL(QStringLiteral("                                     , numero_leido   => ")
+               + (nueva ? QStringLiteral("Null") : Numero_ligado(Numero(d.trasladoLeido))) + QStringLiteral(")"));
     return Escrito_o_movido(QStringLiteral("traslados"));
 }
 
@@ -105,20 +102,12 @@ bool Graba_correlativo(const DatosBodega& d, const CorrelativoBodega& c, bool nu
     const bool hayFila = c.hayFila && !nueva;
     if (hayFila && Mismo_numero(c.leido, numero))
         return true;
-    if (!hayFila) {
-        Agrega_SQL(QStringLiteral("Insert Into IN_CORRELATIVO_MOVIMIENTO"));
-        Agrega_SQL(QStringLiteral("     ( CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, ULTIMO_NUM_MOVIMIENTO )"));
-        Agrega_SQL(QStringLiteral("Values( ") + Ligado(d.empresa) + QStringLiteral(", ") + Ligado(d.codigo) + QStringLiteral(", ")
-                   + Ligado(c.tipo) + QStringLiteral(", ") + Numero_ligado(numero) + QStringLiteral(" )"));
-        Agrega_SQL(QStringLiteral("On Conflict Do Nothing"));
-    } else {
-        Agrega_SQL(QStringLiteral("Update IN_CORRELATIVO_MOVIMIENTO"));
-        Agrega_SQL(QStringLiteral("   Set ULTIMO_NUM_MOVIMIENTO  = ") + Numero_ligado(numero));
-        Condicion_bodega(d.empresa, d.codigo);
-        Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_MOVIMIENTO = ") + Ligado(c.tipo));
-        Agrega_SQL(QStringLiteral("   And ULTIMO_NUM_MOVIMIENTO  = ") + Numero_ligado(c.leido.trimmed()));
-    }
-    Agrega_SQL(QStringLiteral("Returning 1"));
+    Agrega_SQL(QStringLiteral("Select * From in_fija_correlativo_es(codigo_empresa         => ") + Ligado(d.empresa));
+    Agrega_SQL(QStringLiteral("                                   , codigo_bodega          => ") + Ligado(d.codigo));
+    Agrega_SQL(QStringLiteral("                                   , codigo_tipo_movimiento => ") + Ligado(c.tipo));
+    Agrega_SQL(QStringLiteral("                                   , numero                 => ") + Numero_ligado(numero));
+    Agrega_SQL(QStringLiteral("                                   , numero_leido           => ")
+               + (hayFila ? Numero_ligado(c.leido.trimmed()) : QStringLiteral("Null")) + QStringLiteral(")"));
     return Escrito_o_movido(c.tipo);
 }
 

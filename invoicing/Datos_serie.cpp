@@ -220,8 +220,10 @@ bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString
 
 bool Elimina_rangos(const QString& empresa, const QString& sucursal, const QString& serie)
 {
-    Agrega_SQL(QStringLiteral("Delete From GN_SERIE_CORRELATIVO"));
-    Condicion_serie(empresa, sucursal, serie);
+    // The ranges are the database's: its routine deletes them under the series' lock.
+    Agrega_SQL(QStringLiteral("Call gn_elimina_rangos_serie(codigo_empresa  => ") + Lit(empresa));
+    Agrega_SQL(QStringLiteral("                           , codigo_sucursal => ") + Lit(sucursal));
+    Agrega_SQL(QStringLiteral("                           , codigo_serie    => ") + Lit(serie) + QStringLiteral(")"));
     return Ejecuta_SQL();
 }
 

@@ -7,7 +7,8 @@
 #   pgpass          owner-only password file of the superuser ("postgres", or SERVER_SUPERUSER),
 #                   used by our own psql calls
 #   servidor.log    the server's log
-#   demo.clave      the demo administrator's password (run servers only)
+#   demo.clave      the demo administrator's password (run servers only); ana.clave and
+#                   beto.clave those of the demo users
 # and listens only on a Unix socket in a short folder; no TCP port.
 
 PG_BIN=/usr/lib/postgresql/15/bin
@@ -254,23 +255,37 @@ apply_schema() {
 
 # The demo administrator: a login, not a superuser, in every group. Its password is made here, kept
 # owner-only in the state folder and printed once; the server only gets its SCRAM verifier.
-setup_demo_user() {
-    local archivo=$SERVER_STATE/demo.clave existe clave verificador
-    existe=$(sql_super postgres -At -c "SELECT 1 FROM pg_roles WHERE rolname = 'demo'")
-    sql_super postgres <<'SQL'
-SELECT 'CREATE ROLE demo LOGIN' WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'demo') \gexec
-ALTER ROLE demo LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE;
-GRANT qev_administradores, qev_usuarios, qev_pv_usuarios TO demo;
+# demo_login NAME GROUPS DESCRIPTION: a demo login in the groups (comma list), with a password
+# generated once and kept owner-only in NAME.clave of the state folder.
+demo_login() {
+    local nombre=$1 grupos=$2 descripcion=$3 archivo=$SERVER_STATE/$1.clave existe clave verificador
+    existe=$(sql_super postgres -At -v nombre="$nombre" <<'SQL'
+SELECT 1 FROM pg_roles WHERE rolname = :'nombre'
+SQL
+)
+    sql_super postgres -v nombre="$nombre" -v grupos="$grupos" <<'SQL'
+SELECT format('CREATE ROLE %I LOGIN', :'nombre') WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'nombre') \gexec
+SELECT format('ALTER ROLE %I LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE', :'nombre') \gexec
+SELECT format('GRANT %s TO %I', string_agg(quote_ident(g), ', '), :'nombre')
+  FROM unnest(string_to_array(:'grupos', ',')) g \gexec
 SQL
     if [ -z "$existe" ] || [ ! -s "$archivo" ]; then
         clave=$(new_password)
         verificador=$(printf '%s\n' "$clave" | python3 "$REPO/scripts/verificador_scram.py")
         [[ $verificador =~ ^SCRAM-SHA-256\$4096:[A-Za-z0-9+/=]+\$[A-Za-z0-9+/=]+:[A-Za-z0-9+/=]+$ ]] ||
-            die "could not compute the demo password's verifier"
-        printf "ALTER ROLE demo PASSWORD '%s';\n" "$verificador" | sql_super postgres -f -
+            die "could not compute the verifier of the demo login $nombre"
+        printf "ALTER ROLE %s PASSWORD '%s';\n" "$nombre" "$verificador" | sql_super postgres -f -
         (umask 077 && printf '%s\n' "$clave" >"$archivo")
-        echo "Demo administrator: login demo, password $clave (kept in $archivo)"
+        echo "$descripcion: login $nombre, password $clave (kept in $archivo)"
     fi
+}
+
+# The demo administrator, and two program users of the demo company: ana (documents) and beto
+# (catalogues and costs); their rights are the demo's rows of GN_USUARIO.
+setup_demo_user() {
+    demo_login demo qev_administradores,qev_usuarios,qev_pv_usuarios "Demo administrator"
+    demo_login ana qev_usuarios "Demo user (OPE)"
+    demo_login beto qev_usuarios "Demo user (ADM, COS)"
 }
 
 # check_sql TEMPLATE FOLDER: the checks db/tests/FOLDER/*.sql, each on a throwaway copy of TEMPLATE

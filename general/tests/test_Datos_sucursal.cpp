@@ -4,6 +4,7 @@
 
 #include "Datos_sucursal.h"
 #include "Inicio_sistema.h"
+#include "Derechos_prueba.h"
 #include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -14,6 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"

@@ -6,6 +6,7 @@
 
 #include "Archivo_etiqueta.h"
 #include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
 #include "Configuracion_usuario.h"
 #include "Datamax_archivo.h"
 #include "Datos_bodega.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         Datos(QStringLiteral(R"SQL(
 TRUNCATE GN_EMPRESA CASCADE;
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');

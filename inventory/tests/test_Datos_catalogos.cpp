@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
 #include "Datos_catalogos.h"
 #include "Literales_SQL.h"
 #include "Mensajes.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         // The standard colours come with the commercial catalogues; a stand-in where they are not built.
         Datos(QStringLiteral(R"SQL(
 TRUNCATE GN_EMPRESA CASCADE;

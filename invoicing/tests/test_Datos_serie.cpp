@@ -6,6 +6,7 @@
 #include "ConexionPrueba.h"
 #include "Datos_serie.h"
 #include "Manejo_SQL.h"
+#include "Derechos_prueba.h"
 #include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1'), ('E02', 'Dos', '2');"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Datos_vendedor.h"
+#include "Derechos_prueba.h"
 #include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -11,6 +12,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1'), ('E02', 'Dos', '2');"

@@ -22,6 +22,9 @@ protected:
         ventana.sucursal = QStringLiteral("S1");
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/invoicing/tests/informes/");
         Datos(QStringLiteral(
+            // The superuser's own calls of the ranges' routines need ADM too.
+            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES (qev_usuario(), 'S', 'U', 1)"
+            " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_ADM = 1;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1');"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte');"
             "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,"

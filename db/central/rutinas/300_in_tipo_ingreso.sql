@@ -1,7 +1,8 @@
--- Deleting a goods-income type: only its counters still at 0 go with it.
+-- Deleting a goods-income type: only its counters still at 0 go with it. The counters are the
+-- database's: the trigger writes them as their owner, for a delete the user's rights allowed.
 
 CREATE OR REPLACE FUNCTION in_tipo_ingreso_elimina_correlativos() RETURNS trigger
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
     sucursal text;
     numero   integer;

@@ -121,7 +121,7 @@ CREATE OR REPLACE PROCEDURE abc_gn_serie_correlativo(
         fila_leida          integer DEFAULT NULL,
         numero_ini_leido    bigint  DEFAULT NULL,
         autorizacion_leida  varchar DEFAULT NULL)
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
     guardado     GN_SERIE_CORRELATIVO%ROWTYPE;
     existe       boolean;
@@ -131,6 +131,8 @@ DECLARE
     cambiada     text := format('La secuencia %s de la serie %s cambió mientras se editaba, vuelva a leerla.',
                                 abc_gn_serie_correlativo.secuencia, rtrim(abc_gn_serie_correlativo.codigo_serie));
 BEGIN
+    PERFORM qev_exige_empresa(abc_gn_serie_correlativo.codigo_empresa);
+    PERFORM gn_exige_permiso('ADM');
     IF abc_gn_serie_correlativo.modo_abc NOT IN (1, 3) THEN
         RAISE EXCEPTION 'Modo de mantenimiento no válido: %', abc_gn_serie_correlativo.modo_abc USING ERRCODE = 'P0001';
     END IF;
@@ -192,8 +194,10 @@ COMMENT ON PROCEDURE abc_gn_serie_correlativo IS
 -- transaction and under the series' lock: either both happen or neither.
 CREATE OR REPLACE PROCEDURE gn_elimina_serie_correlativo(
         codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar, secuencia integer)
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
+    PERFORM qev_exige_empresa(gn_elimina_serie_correlativo.codigo_empresa);
+    PERFORM gn_exige_permiso('ADM');
     PERFORM gn_bloquea_serie(gn_elimina_serie_correlativo.codigo_empresa, gn_elimina_serie_correlativo.codigo_sucursal,
                              gn_elimina_serie_correlativo.codigo_serie);
     DELETE FROM GN_SERIE_CORRELATIVO C
@@ -211,3 +215,26 @@ END
 $$;
 COMMENT ON PROCEDURE gn_elimina_serie_correlativo IS
     'Deletes one range of a series and renumbers the later ones, so the sequence keeps no gap';
+
+-- Deletes every range of a series (the series form's delete), under the series' lock.
+CREATE OR REPLACE PROCEDURE gn_elimina_rangos_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
+BEGIN
+    PERFORM qev_exige_empresa(gn_elimina_rangos_serie.codigo_empresa);
+    PERFORM gn_exige_permiso('ADM');
+    PERFORM gn_bloquea_serie(gn_elimina_rangos_serie.codigo_empresa, gn_elimina_rangos_serie.codigo_sucursal,
+                             gn_elimina_rangos_serie.codigo_serie);
+    DELETE FROM GN_SERIE_CORRELATIVO C
+     WHERE C.CODIGO_EMPRESA = gn_elimina_rangos_serie.codigo_empresa
+       AND C.CODIGO_SUCURSAL = gn_elimina_rangos_serie.codigo_sucursal
+       AND C.CODIGO_SERIE = gn_elimina_rangos_serie.codigo_serie;
+END
+$$;
+COMMENT ON PROCEDURE gn_elimina_rangos_serie IS 'Deletes every range of a series under the series'' lock';
+
+ALTER PROCEDURE abc_gn_serie_correlativo OWNER TO qev_owner;
+ALTER PROCEDURE gn_elimina_serie_correlativo OWNER TO qev_owner;
+ALTER PROCEDURE gn_elimina_rangos_serie OWNER TO qev_owner;
+REVOKE ALL ON PROCEDURE abc_gn_serie_correlativo, gn_elimina_serie_correlativo, gn_elimina_rangos_serie FROM PUBLIC;
+GRANT EXECUTE ON PROCEDURE abc_gn_serie_correlativo, gn_elimina_serie_correlativo, gn_elimina_rangos_serie
+    TO qev_usuarios, qev_administradores;

@@ -29,8 +29,19 @@ CREATE OR REPLACE PROCEDURE abc_in_producto(
     codigo_subfamilia           bpchar  DEFAULT NULL,
     codigo_marca                bpchar  DEFAULT NULL,
     producto_compuesto          bpchar  DEFAULT 'N')
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 BEGIN
+    PERFORM qev_exige_empresa(abc_in_producto.codigo_empresa);
+    PERFORM gn_exige_permiso('ADM');
+    -- A stored product's active cost and cost type are changed only with COS; a new product's
+    -- active cost is part of adding it.
+    IF abc_in_producto.modo_abc = 3 AND NOT gn_tiene_permiso('COS') AND EXISTS (
+           SELECT FROM IN_PRODUCTO P
+            WHERE P.CODIGO_EMPRESA = abc_in_producto.codigo_empresa AND P.CODIGO_PRODUCTO = abc_in_producto.codigo_producto
+              AND (P.COSTO_ACTIVO IS DISTINCT FROM coalesce(abc_in_producto.costo_activo, P.COSTO_ACTIVO)
+                   OR P.TIPO_COSTO IS DISTINCT FROM coalesce(abc_in_producto.tipo_costo, P.TIPO_COSTO))) THEN
+        PERFORM gn_exige_permiso('COS');
+    END IF;
     CASE abc_in_producto.modo_abc
     WHEN 1 THEN
         INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, DESCRIPCION_CORTA_PRODUCTO,

@@ -5,36 +5,6 @@
 -- group and the administrators, so each internal routine revokes it from them beside its
 -- definition: a user calling one directly would move stock without a document.
 
--- Rights of the session's user (GN_USUARIO.PERMITE_<permiso>).
-CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-DECLARE
-    valor smallint;
-BEGIN
-    IF gn_tiene_permiso.permiso IS NULL OR upper(gn_tiene_permiso.permiso) NOT IN ('ADM', 'OPE', 'AUT', 'IMP', 'COS') THEN
-        RETURN false;
-    END IF;
-    -- The column name comes from the fixed list above.
-    EXECUTE format('SELECT PERMITE_%s FROM GN_USUARIO WHERE USUARIO = $1', upper(gn_tiene_permiso.permiso))
-       INTO valor USING qev_usuario();
-    RETURN coalesce(valor, 0) = 1;
-END
-$funcion$;
-COMMENT ON FUNCTION gn_tiene_permiso(text) IS 'Whether the session''s user has the right PERMITE_<permiso>';
-
-CREATE OR REPLACE FUNCTION gn_exige_permiso(permiso text) RETURNS void
-    LANGUAGE plpgsql STABLE
-AS $funcion$
-BEGIN
-    IF NOT gn_tiene_permiso(gn_exige_permiso.permiso) THEN
-        RAISE EXCEPTION 'El usuario % no tiene el permiso % para esta operación', qev_usuario(), gn_exige_permiso.permiso
-              USING ERRCODE = 'P0001';
-    END IF;
-END
-$funcion$;
-COMMENT ON FUNCTION gn_exige_permiso(text) IS 'Refuses when the session''s user lacks the right PERMITE_<permiso>';
-
 -- Stock units in one unit of measure of a product.
 CREATE OR REPLACE FUNCTION in_factor(codigo_empresa char, codigo_producto char, codigo_um char) RETURNS numeric(15,5)
     LANGUAGE plpgsql STABLE
@@ -144,27 +114,47 @@ BEGIN ATOMIC
 END;
 COMMENT ON FUNCTION in_siguiente_ing(char, char, char) IS 'Number the next income of a branch and type would take (preview)';
 
-CREATE OR REPLACE FUNCTION in_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+-- The movement counter as the routines that already checked the caller take it (the documents'
+-- engine, an income's authorisation): internal.
+CREATE OR REPLACE FUNCTION in_toma_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 BEGIN
-    PERFORM qev_exige_resultado(in_correlativo_es.resultado);
+    PERFORM qev_exige_resultado(in_toma_correlativo_es.resultado);
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT b.CODIGO_EMPRESA, b.CODIGO_BODEGA, t.CODIGO_TIPO_MOVIMIENTO
       FROM IN_BODEGA b JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = b.CODIGO_EMPRESA
-     WHERE b.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
-       AND t.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
+     WHERE b.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+       AND t.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
     ON CONFLICT DO NOTHING;
     -- Numbers already used (a movement saved without the counter, or a counter set back) are skipped.
-    RETURN QUERY
-    UPDATE IN_CORRELATIVO_MOVIMIENTO c
-       SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
-                                            in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
-     WHERE c.CODIGO_EMPRESA = in_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_correlativo_es.codigo_bodega
-       AND c.CODIGO_TIPO_MOVIMIENTO = in_correlativo_es.codigo_tipo_movimiento
-    RETURNING c.ULTIMO_NUM_MOVIMIENTO;
+    BEGIN
+        RETURN QUERY
+        UPDATE IN_CORRELATIVO_MOVIMIENTO c
+           SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
+                                                in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
+         WHERE c.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+           AND c.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
+        RETURNING c.ULTIMO_NUM_MOVIMIENTO;
+    EXCEPTION WHEN numeric_value_out_of_range THEN
+        RAISE EXCEPTION 'Se agotaron los números de movimientos de bodega % y tipo %', rtrim(in_toma_correlativo_es.codigo_bodega), rtrim(in_toma_correlativo_es.codigo_tipo_movimiento)
+              USING ERRCODE = 'P0001';
+    END;
+END
+$funcion$;
+REVOKE ALL ON FUNCTION in_toma_correlativo_es(char, char, char, char) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION in_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                             resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM qev_exige_empresa(in_correlativo_es.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
+    RETURN QUERY SELECT c.numero FROM in_toma_correlativo_es(in_correlativo_es.codigo_empresa, in_correlativo_es.codigo_bodega,
+                                                             in_correlativo_es.codigo_tipo_movimiento, in_correlativo_es.resultado) c;
 END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_es(char, char, char, char) IS 'Next stock-movement number of a warehouse and movement type';
@@ -173,10 +163,12 @@ COMMENT ON FUNCTION in_correlativo_es(char, char, char, char) IS 'Next stock-mov
 -- counter set back) are skipped.
 CREATE OR REPLACE FUNCTION in_correlativo_ing(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
                                               resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 BEGIN
+    PERFORM qev_exige_empresa(in_correlativo_ing.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
     PERFORM qev_exige_resultado(in_correlativo_ing.resultado);
     INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)
     SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, t.CODIGO_TIPO_INGRESO
@@ -184,23 +176,30 @@ BEGIN
      WHERE s.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND s.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
        AND t.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
     ON CONFLICT DO NOTHING;
-    RETURN QUERY
-    UPDATE IN_CORRELATIVO_INGRESO c
-       SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
-                                         in_usado_ing(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_TIPO_INGRESO)) + 1
-     WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
-       AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
-    RETURNING c.ULTIMO_NUM_INGRESO;
+    BEGIN
+        RETURN QUERY
+        UPDATE IN_CORRELATIVO_INGRESO c
+           SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO,
+                                             in_usado_ing(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_TIPO_INGRESO)) + 1
+         WHERE c.CODIGO_EMPRESA = in_correlativo_ing.codigo_empresa AND c.CODIGO_SUCURSAL = in_correlativo_ing.codigo_sucursal
+           AND c.CODIGO_TIPO_INGRESO = in_correlativo_ing.codigo_tipo_ingreso
+        RETURNING c.ULTIMO_NUM_INGRESO;
+    EXCEPTION WHEN numeric_value_out_of_range THEN
+        RAISE EXCEPTION 'Se agotaron los números de ingresos de sucursal % y tipo %', rtrim(in_correlativo_ing.codigo_sucursal), rtrim(in_correlativo_ing.codigo_tipo_ingreso)
+              USING ERRCODE = 'P0001';
+    END;
 END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_ing(char, char, char, char) IS 'Next goods-income number of a branch and income type';
 
 CREATE OR REPLACE FUNCTION in_correlativo_tras(codigo_empresa char, codigo_bodega char,
                                                resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 BEGIN
+    PERFORM qev_exige_empresa(in_correlativo_tras.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
     PERFORM qev_exige_resultado(in_correlativo_tras.resultado);
     RETURN QUERY
     UPDATE IN_BODEGA b SET ULTIMO_TRASLADO = b.ULTIMO_TRASLADO + 1
@@ -213,10 +212,12 @@ COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-tran
 -- tipo_corr: P order, C quotation, D return.
 CREATE OR REPLACE FUNCTION fa_correlativo(codigo_empresa char, codigo_sucursal char, tipo_corr char,
                                           resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 BEGIN
+    PERFORM qev_exige_empresa(fa_correlativo.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
     IF fa_correlativo.tipo_corr IS NULL OR fa_correlativo.tipo_corr NOT IN ('P', 'C', 'D') THEN
         RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo.tipo_corr, 'NULL')
               USING ERRCODE = 'P0001';

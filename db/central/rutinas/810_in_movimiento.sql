@@ -168,7 +168,7 @@ BEGIN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', ubica, rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT c.numero INTO numero FROM in_correlativo_es(empresa, bodega, tipo, 'S') c;
+    SELECT c.numero INTO numero FROM in_toma_correlativo_es(empresa, bodega, tipo, 'S') c;
     IF numero IS NULL THEN
         RAISE EXCEPTION 'La bodega % no existe', rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;

@@ -159,6 +159,7 @@ DECLARE
     fecha  timestamp;
     estado char(1);
 BEGIN
+    PERFORM qev_exige_empresa(in_autoriza_movimiento.codigo_empresa);
     PERFORM gn_exige_permiso('AUT');
     SELECT e.FECHA_MOVIMIENTO, e.ESTADO_MOVIMIENTO INTO fecha, estado FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = in_autoriza_movimiento.codigo_empresa AND e.CODIGO_BODEGA = in_autoriza_movimiento.codigo_bodega

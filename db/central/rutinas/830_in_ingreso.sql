@@ -117,7 +117,7 @@ CREATE OR REPLACE PROCEDURE abc_in_ingreso_det(codigo_empresa char, codigo_sucur
                                                numero_ingreso integer, codigo_bodega char, codigo_ubica char,
                                                codigo_producto char, codigo_um char, cantidad_producto_um numeric,
                                                cantidad_bonificada_um numeric, costo_unitario_compra numeric)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -127,6 +127,12 @@ DECLARE
     numero   constant integer := abc_in_ingreso_det.numero_ingreso;
     bodega   constant char(5) := abc_in_ingreso_det.codigo_bodega;
 BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    PERFORM gn_exige_permiso('OPE');
+    -- A cost is written by whoever may see costs; a line saved without one keeps its cost.
+    IF abc_in_ingreso_det.costo_unitario_compra IS NOT NULL THEN
+        PERFORM gn_exige_permiso('COS');
+    END IF;
     IF abc_in_ingreso_det.cantidad_producto_um IS NULL THEN
         RAISE EXCEPTION 'Debe indicar la cantidad' USING ERRCODE = 'P0001';
     END IF;
@@ -215,6 +221,7 @@ DECLARE
     cambios     in_cambio_existencia[];
     mov         integer;
 BEGIN
+    PERFORM qev_exige_empresa(empresa);
     SELECT e.ESTADO_INGRESO, e.FECHA_INGRESO, e.FECHA_CONTABILIDAD, e.CODIGO_PROVEEDOR INTO enc
       FROM IN_INGRESO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing

@@ -1,13 +1,14 @@
 -- Inventory documents of the demo: movements and goods incomes, pending and authorised. The
 -- central branch also receives goods for the Mixco warehouse. The documents are authorised by
--- the routines a user's authorisation runs, as a login with the right AUT for this file only.
+-- the routines a user's authorisation runs, as a login with the rights OPE, AUT and COS for this
+-- file only.
 
 INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('TLE', 'B02', 'CEN');
 
 CREATE TEMPORARY TABLE demo_autoriza ON COMMIT DROP AS
 SELECT qev_usuario() AS usuario WHERE NOT EXISTS (SELECT FROM GN_USUARIO WHERE USUARIO = qev_usuario());
-INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT)
-SELECT usuario, 'Carga', 'de demostración', 1 FROM demo_autoriza;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_COS)
+SELECT usuario, 'Carga', 'de demostración', 1, 1, 1 FROM demo_autoriza;
 
 -- Movements: a pending adjustment entry in Mixco, an authorised adjustment exit in the central shop.
 DO $demo$

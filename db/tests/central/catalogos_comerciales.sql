@@ -9,6 +9,8 @@ CREATE ROLE qev_pru_cc_usr LOGIN IN ROLE qev_usuarios;
 
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, ESTADO_EMPRESA)
 VALUES ('PRU', 'Prueba, S.A.', '1', 'A');
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('qev_pru_cc_usr', 'U', 'P', 1);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_cc_usr', 'PRU');
 
 -- Every save takes the mode and exactly the columns its form passes.
 SELECT pg_temp.comprueba(array_length(p.proargnames, 1) = c.n + 1, 'parameters of ' || c.proc)

@@ -8,6 +8,8 @@ GRANT EXECUTE ON FUNCTION pg_temp.comprueba(boolean, text), pg_temp.estado_de(te
 
 CREATE ROLE qev_pru_gn_usr LOGIN IN ROLE qev_usuarios;
 CREATE ROLE qev_pru_gn_adm LOGIN IN ROLE qev_administradores;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)
+VALUES ('qev_pru_gn_usr', 'Usuario', 'De prueba', 1);
 
 -- The company save, as the programs call it, by a plain user
 SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo_empresa,nombre_empresa,nombre_corto_empresa,nit_empresa,direccion_empresa,telefono_empresa,estado_empresa}',
@@ -18,6 +20,9 @@ SET SESSION AUTHORIZATION qev_pru_gn_usr;
 CALL abc_gn_empresa(modo_abc => 1, codigo_empresa => 'PRU', nombre_empresa => 'Prueba, S.A.',
                     nombre_corto_empresa => NULL, nit_empresa => '123456-7',
                     direccion_empresa => 'Zona 1', telefono_empresa => NULL, estado_empresa => 'A');
+RESET SESSION AUTHORIZATION;
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_gn_usr', 'PRU');
+SET SESSION AUTHORIZATION qev_pru_gn_usr;
 SELECT pg_temp.comprueba(concat(CODIGO_EMPRESA) = 'PRU  ' AND NIT_EMPRESA = '123456-7',
                          'mode 1 adds the company, its code blank-padded')
   FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'PRU';
@@ -47,6 +52,9 @@ RESET SESSION AUTHORIZATION;
 SET SESSION AUTHORIZATION qev_pru_gn_usr;
 CALL abc_gn_empresa(modo_abc => 1, codigo_empresa => 'PRU', nombre_empresa => 'Prueba, S.A.',
                     nit_empresa => '123456-7', estado_empresa => 'A');
+RESET SESSION AUTHORIZATION;
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_gn_usr', 'PRU');
+SET SESSION AUTHORIZATION qev_pru_gn_usr;
 CALL abc_gn_sucursal(modo_abc => 1, codigo_empresa => 'PRU', codigo_sucursal => 'S1',
                      nombre_sucursal => 'Sucursal uno', nombre_corto_sucursal => NULL,
                      direccion_sucursal => NULL, telefono_sucursal => NULL, estado_sucursal => 'A');
@@ -75,14 +83,12 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_PUNTO_VENTA_GAVETA SET MO
                          'an opening amount is not negative');
 INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
 VALUES ('PRU', 'LOC', 'Compras locales');
-INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO)
-VALUES ('PRU', 'S1', 'LOC', 12);
+SELECT in_fija_correlativo_ing('PRU', 'S1', 'LOC', 12, NULL);
 
 -- An income type goes with its counters at 0; one whose counter handed out numbers stays.
 INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
 VALUES ('PRU', 'IMP', 'Importaciones');
-INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, ULTIMO_NUM_INGRESO)
-VALUES ('PRU', 'S1', 'IMP', 0);
+SELECT in_fija_correlativo_ing('PRU', 'S1', 'IMP', 0, NULL);
 SELECT pg_temp.comprueba(error_de = 'P0001 No se puede eliminar el tipo de ingreso LOC: la sucursal S1 ya utilizó sus'
                                     ' correlativos (último número 12).',
                          'a type whose counter handed out numbers is not deleted: ' || error_de)
@@ -117,20 +123,22 @@ SET SESSION AUTHORIZATION qev_pru_gn_usr;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)
                              VALUES ('qev_pru_gn_usr', 'Yo', 'Mismo', 1)$$) = '42501',
                          'a user cannot give himself rights');
-SELECT pg_temp.comprueba(count(*) = 0, 'a user reads the users') FROM GN_USUARIO;
+SELECT pg_temp.comprueba(count(*) = 1, 'a user reads the users') FROM GN_USUARIO;
 RESET SESSION AUTHORIZATION;
 
+INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('ADM', 'Administrada', '1');
 SET SESSION AUTHORIZATION qev_pru_gn_adm;
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, PERMITE_OPE,
                         PERMITE_AUT, PERMITE_IMP, PERMITE_COS)
-VALUES ('qev_pru_gn_usr', 'Usuario', 'De prueba', 0, 1, 0, 0, 0);
-INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_gn_usr', 'PRU');
-UPDATE GN_USUARIO SET PERMITE_AUT = 1 WHERE USUARIO = 'qev_pru_gn_usr';
+VALUES ('qev_pru_gn_otro', 'Usuario', 'De prueba', 0, 1, 0, 0, 0);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_gn_otro', 'ADM');
+UPDATE GN_USUARIO SET PERMITE_AUT = 1 WHERE USUARIO = 'qev_pru_gn_otro';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_USUARIO SET PERMITE_COS = 2$$) = '23514',
                          'a right is 1 or 0');
 -- The user form deletes the user before the user's companies.
-DELETE FROM GN_USUARIO WHERE USUARIO = 'qev_pru_gn_usr';
-SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM GN_USUARIO_EMPRESA), 'the user''s companies go with the user');
+DELETE FROM GN_USUARIO WHERE USUARIO = 'qev_pru_gn_otro';
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM GN_USUARIO_EMPRESA WHERE USUARIO = 'qev_pru_gn_otro'),
+                         'the user''s companies go with the user');
 RESET SESSION AUTHORIZATION;
 
 SET SESSION AUTHORIZATION qev_pru_gn_usr;

@@ -43,7 +43,9 @@ VALUES ('DOC', 'P1', 100, 'D', 1, 1), ('DOC', 'P2', 100, 'D', 1, 1);
 INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, TMOV_INGRESO, TMOV_INGRESO_BONO,
                           CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
 VALUES ('DOC', 'P', 'S', 'UNI', 'ING', 'BON', 'N', 'N', 'N', 'I');
-INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT) VALUES (qev_usuario(), 'Quien', 'Prueba', 1);
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT, PERMITE_OPE, PERMITE_ADM,
+                        PERMITE_COS)
+VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one and the ledger must agree with the documents after it.
@@ -375,6 +377,9 @@ SELECT pg_temp.comprueba(NOT has_table_privilege(g.rol, c.tabla, 'INSERT, UPDATE
 -- As a member of the users' group: the forms' saves, authorisation and printing work; writing the
 -- state directly or calling the ledger does not.
 UPDATE IN_PARAMETRO SET MES_TRABAJO = NULL WHERE CODIGO_EMPRESA = 'DOC';
+-- The income number 8 below was handed out by its counter.
+UPDATE IN_CORRELATIVO_INGRESO SET ULTIMO_NUM_INGRESO = greatest(ULTIMO_NUM_INGRESO, 8)
+ WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_TIPO_INGRESO = 'LOC';
 GRANT SELECT, TRUNCATE ON paso TO qev_usuarios;
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$CALL abc_in_movimiento_enc(1, 'DOC', 'B2', 'ENT', 1, localtimestamp(0), NULL, 'Usuario');
@@ -397,9 +402,9 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
         '42501 permiso denegado a la función in_movimiento_crea'),
     (9, $$SELECT in_movimiento_aplica('DOC', 'B2', 'ENT', 1)$$, '42501 permiso denegado a la función in_movimiento_aplica'),
     (10, $$UPDATE IN_PRODUCTO SET COSTO_PROMEDIO = COSTO_PROMEDIO + 1 WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_PRODUCTO = 'P1'$$,
-         'P0001 El costo promedio del producto P1 solo lo cambia la autorización de movimientos de inventario'),
+         '42501 permiso denegado a la tabla in_producto'),
     (11, $$UPDATE IN_PRODUCTO SET COSTO_ACTIVO = COSTO_ACTIVO, COSTO_PROMEDIO = COSTO_PROMEDIO
-            WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_PRODUCTO = 'P1'$$, 'ok');
+            WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_PRODUCTO = 'P1'$$, '42501 permiso denegado a la tabla in_producto');
 SET ROLE qev_usuarios;
 SELECT pg_temp.pasos('user');
 -- The engine's setting that allows negative stock, set by a user, allows nothing.
@@ -418,6 +423,7 @@ SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOV
 -- A counter set back gives, and the forms' preview shows, the next number no document uses.
 -- The orders' table comes with their program; until then a stand-in holds a used number.
 CREATE TABLE IF NOT EXISTS FA_PEDIDO_ENC (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5), NUMERO_PEDIDO integer);
+ALTER TABLE FA_PEDIDO_ENC OWNER TO qev_owner;
 INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO) VALUES ('DOC', 'S1', 50);
 INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO)
 VALUES ('DOC', 'B2', 'ENT', 50, localtimestamp(0));

@@ -28,7 +28,8 @@ VALUES ('EXI', 'B1', 'U1', 'Uno'), ('EXI', 'B1', 'U2', 'Dos'), ('EXI', 'B2', 'U1
 INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
                                 SUGERENCIA_DE_COMPRA)
 VALUES ('EXI', 'ENT', 'Entrada', 'E', 0), ('EXI', 'SAL', 'Salida', 'S', 0);
-INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT) VALUES (qev_usuario(), 'Quien', 'Prueba', 1);
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT, PERMITE_OPE, PERMITE_ADM)
+VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1);
 
 -- Helpers
 SELECT pg_temp.comprueba(qev_usuario() = lower(session_user), 'the login in lower case');

@@ -4,6 +4,10 @@
 
 \set ON_ERROR_STOP 1
 
+-- The checks' login keeps the catalogues and sees costs.
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, PERMITE_COS)
+VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1);
+
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('PRP', 'Productos', '1');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('PRP', 'PRO', 'Productos');
 -- The catalogues the product names.

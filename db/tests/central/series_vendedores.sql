@@ -11,6 +11,8 @@ INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('PR
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('PRU', 'S1', 'Uno'), ('OTR', 'S1', 'Uno');
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA)
 VALUES ('PRU', 'S1', 'A', 'Facturas', 'A', 'S'), ('OTR', 'S1', 'A', 'Facturas', 'A', 'S');
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('qev_pru_fa_usr', 'U', 'P', 1);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_fa_usr', 'PRU'), ('qev_pru_fa_usr', 'OTR');
 
 SET SESSION AUTHORIZATION qev_pru_fa_usr;
 
@@ -56,10 +58,13 @@ SELECT pg_temp.comprueba(error_de = 'P0001 Se detectó que la autorización: AUT
   FROM pg_temp.error_de($$CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'OTR', codigo_sucursal => 'S1',
                              codigo_serie => 'A', secuencia => 1, numero_ini => 1, numero_fin => 9,
                              numero_autorizacion => 'AUT-2 del: 09/09/2026', estado_correlativo => 'P')$$);
--- A stored text without " del" counts whole and breaks nothing.
+-- A stored text without " del" counts whole and breaks nothing (stored as the owner: the ranges
+-- are their routines').
+RESET SESSION AUTHORIZATION;
 INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
                                   NUMERO_AUTORIZACION)
 VALUES ('OTR', 'S1', 'A', 1, 1, 9, 'SIN FECHA');
+SET SESSION AUTHORIZATION qev_pru_fa_usr;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'OTR',
                              codigo_sucursal => 'S1', codigo_serie => 'A', secuencia => 2, numero_ini => 10,
                              numero_fin => 19, numero_autorizacion => 'SIN del: 01/01/2026', estado_correlativo => 'P')$$) = 'ok',
@@ -69,7 +74,8 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_serie_correlativo(modo_
                              numero_fin => 29, numero_autorizacion => 'SIN FECHA del: 01/01/2026', estado_correlativo => 'P')$$) = 'P0001',
                          'a text without " del" counts whole');
 
--- Range rules of the table.
+-- Range rules of the table, below its routines.
+RESET SESSION AUTHORIZATION;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_SERIE_CORRELATIVO SET NUMERO_INI = 500 WHERE CODIGO_EMPRESA = 'PRU'
                              AND SECUENCIA = 1$$) = '23514', 'first number above the last');
 SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_SERIE_CORRELATIVO SET NUMERO_ACT = 150 WHERE CODIGO_EMPRESA = 'PRU'
@@ -81,6 +87,7 @@ SELECT pg_temp.comprueba(error_de = 'P0001 El rango de la secuencia 1 se traslap
 
 -- The guard on the last number used: a table of cases on range 2 (read with Null).
 UPDATE GN_SERIE_CORRELATIVO SET ESTADO_CORRELATIVO = 'A', NUMERO_ACT = 110 WHERE CODIGO_EMPRESA = 'PRU' AND SECUENCIA = 2;
+SET SESSION AUTHORIZATION qev_pru_fa_usr;
 DO $$
 DECLARE
     c record;

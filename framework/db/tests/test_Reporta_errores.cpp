@@ -83,7 +83,10 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
         "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NOMBRE_CORTO_EMPRESA, NIT_EMPRESA, DIRECCION_EMPRESA, "
         "TELEFONO_EMPRESA, ESTADO_EMPRESA) VALUES ('ME1', 'Empresa de mensajes', 'Mensajes', '1', 'Calle', '1', 'A');"
         "INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO, DESCRIPCION_CORTA_BANCO, ESTADO_BANCO) "
-        "VALUES ('ME1', 'B1', 'Banco uno', 'Uno', 'A');")));
+        "VALUES ('ME1', 'B1', 'Banco uno', 'Uno', 'A');"
+        // The administrator writes the catalogues with its right ADM.
+        "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES ('%1', 'A', 'D', 1)"
+        " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_ADM = 1;").arg(bd.administrador())));
     const QString usuario = bd.creaLogin(QStringLiteral("mensajes"), {QStringLiteral("qev_usuarios")}, QStringLiteral("clave'1"));
     const QString largo = QString(81, QLatin1Char('x'));
     struct Caso {

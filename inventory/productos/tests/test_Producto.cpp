@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
 #include "Carga_imagen.h"
 #include "Codigo_sugerido.h"
 #include "Producto.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1'), ('E2', 'Otra', '2');"

@@ -1,0 +1,138 @@
+-- Every table of the central database with its write right and mode (rutinas/derechos.sql): the
+-- last routine file, so that a table a later file adds is registered here or stops the set-up.
+
+-- Catalogues, parameters and prices: ADM.
+CALL qev_registra_derechos('GN_EMPRESA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_EMPRESA_IMAGEN', 'ADM', 'D');
+CALL qev_registra_derechos('GN_SUCURSAL', 'ADM', 'D');
+CALL qev_registra_derechos('GN_MONEDA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_IMPUESTO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_SERIE', 'ADM', 'D');
+CALL qev_registra_derechos('GN_PUNTO_VENTA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_PUNTO_VENTA_GAVETA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_BANCO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_BANCO_CUENTA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_EMISOR_TC', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CONDICION_PAGO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_OTRO_TIPO_PAGO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_NIVEL_PRECIO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_MOTIVO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_COLOR', 'ADM', 'D');
+CALL qev_registra_derechos('GN_PROVEEDOR', 'ADM', 'D');
+CALL qev_registra_derechos('GN_VENDEDOR', 'ADM', 'D');
+CALL qev_registra_derechos('GN_VENDEDOR_FAMILIA_MARCA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLASE_CLIENTE', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_DESCUENTO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_DIA_PAGO', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_EMPRESA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_FECHA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_NIT', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_OBS', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_OMISION', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_PERSONA', 'ADM', 'D');
+CALL qev_registra_derechos('GN_CLIENTE_VENDEDOR', 'ADM', 'D');
+CALL qev_registra_derechos('GN_LISTA_PRECIO_ENC', 'ADM', 'D');
+CALL qev_registra_derechos('GN_LISTA_PRECIO_DET', 'ADM', 'D');
+CALL qev_registra_derechos('GN_LISTA_PRECIO_SUCURSAL', 'ADM', 'D');
+CALL qev_registra_derechos('GN_PARAMETRO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PARAMETRO', 'ADM', 'D');
+CALL qev_registra_derechos('FA_PARAMETRO', 'ADM', 'D');
+CALL qev_registra_derechos('TMP_PARAMETRO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_TIPO_PRODUCTO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_TIPO_MOVIMIENTO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_TIPO_INGRESO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_TIPO_VALOR', 'ADM', 'D');
+CALL qev_registra_derechos('IN_TIPO_SUBCODIGO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_VALOR_SUBCODIGO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_BODEGA', 'ADM', 'D');
+CALL qev_registra_derechos('IN_BODEGA_SUCURSAL', 'ADM', 'D');
+CALL qev_registra_derechos('IN_UBICACION', 'ADM', 'D');
+CALL qev_registra_derechos('IN_MARCA', 'ADM', 'D');
+CALL qev_registra_derechos('IN_MARCA_COLOR', 'ADM', 'D');
+CALL qev_registra_derechos('IN_FAMILIA', 'ADM', 'D');
+CALL qev_registra_derechos('IN_SUBFAMILIA', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO_IMAGEN', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO_UM', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO_UM_FUNCION', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO_SUBCODIGO', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO_PROVEEDOR', 'ADM', 'D');
+CALL qev_registra_derechos('IN_PRODUCTO_ASOCIADO', 'ADM', 'D');
+
+-- Documents: OPE.
+CALL qev_registra_derechos('IN_MOVIMIENTO_ENC', 'OPE', 'D');
+CALL qev_registra_derechos('IN_MOVIMIENTO_DET', 'OPE', 'D');
+CALL qev_registra_derechos('IN_INGRESO_ENC', 'OPE', 'D');
+CALL qev_registra_derechos('IN_INGRESO_DET', 'OPE', 'D');
+
+-- Written by their routines only: counters, ranges, the stock ledger, the documents' references.
+CALL qev_registra_derechos('IN_CORRELATIVO_MOVIMIENTO', 'OPE', 'R');
+CALL qev_registra_derechos('IN_CORRELATIVO_INGRESO', 'OPE', 'R');
+CALL qev_registra_derechos('FA_CORRELATIVO', 'OPE', 'R');
+CALL qev_registra_derechos('GN_SERIE_CORRELATIVO', 'ADM', 'R');
+CALL qev_registra_derechos('IN_BODEGA_PRODUCTO', 'OPE', 'R');
+CALL qev_registra_derechos('IN_UBICACION_PRODUCTO', 'OPE', 'R');
+CALL qev_registra_derechos('IN_MOVIMIENTO_REFERENCIA', 'OPE', 'R');
+CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
+-- The set-up's texts of the messages.
+CALL qev_registra_derechos('QEV_MENSAJE_RESTRICCION', NULL, 'R');
+CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');
+
+-- Users and their companies: the administrators'.
+CALL qev_registra_derechos('GN_USUARIO', NULL, 'A');
+CALL qev_registra_derechos('GN_USUARIO_EMPRESA', NULL, 'A');
+
+-- Per connection.
+CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
+
+-- Special cases, with the rule's company filter.
+\set filtro '((SELECT qev_empresas_usuario()) IS NULL OR codigo_empresa = ANY ((SELECT qev_empresas_usuario())::bpchar[]))'
+
+-- GN_EMPRESA is read whole (the main window tells "none exist" from "none assigned"); a user adds
+-- one with ADM, and changes or deletes only its own.
+DROP POLICY IF EXISTS qev_empresa_lee ON GN_EMPRESA;
+DROP POLICY IF EXISTS qev_empresa_agrega ON GN_EMPRESA;
+DROP POLICY IF EXISTS qev_empresa_elimina ON GN_EMPRESA;
+DROP POLICY qev_empresa ON GN_EMPRESA;
+CREATE POLICY qev_empresa_lee ON GN_EMPRESA FOR SELECT USING (true);
+CREATE POLICY qev_empresa_agrega ON GN_EMPRESA FOR INSERT WITH CHECK (true);
+CREATE POLICY qev_empresa ON GN_EMPRESA FOR UPDATE USING (:filtro) WITH CHECK (:filtro);
+CREATE POLICY qev_empresa_elimina ON GN_EMPRESA FOR DELETE USING (:filtro);
+
+-- Companies and their logos are kept by users with ADM or by the administrators, whose server
+-- role alone lets them keep companies.
+CREATE OR REPLACE FUNCTION gn_empresa_derecho() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF NOT qev_sentencia_del_sistema() AND NOT qev_es_administrador() THEN
+        PERFORM gn_exige_permiso('ADM');
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION gn_empresa_derecho() IS 'Statement trigger: companies are written with ADM or by an administrator';
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON GN_EMPRESA
+    FOR EACH STATEMENT EXECUTE FUNCTION gn_empresa_derecho();
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON GN_EMPRESA_IMAGEN
+    FOR EACH STATEMENT EXECUTE FUNCTION gn_empresa_derecho();
+
+-- GN_USUARIO_EMPRESA: written by the administrators, read by company.
+ALTER TABLE GN_USUARIO_EMPRESA ENABLE ROW LEVEL SECURITY;
+DROP POLICY IF EXISTS qev_empresa ON GN_USUARIO_EMPRESA;
+DROP POLICY IF EXISTS qev_administradores ON GN_USUARIO_EMPRESA;
+CREATE POLICY qev_empresa ON GN_USUARIO_EMPRESA FOR SELECT USING (:filtro);
+CREATE POLICY qev_administradores ON GN_USUARIO_EMPRESA TO qev_administradores USING (true) WITH CHECK (true);
+
+-- The documents' headers: an update's right depends on what it changes (in_documento_enc_derecho).
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_MOVIMIENTO_ENC
+    FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia('OPE');
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_INGRESO_ENC
+    FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia('OPE');
+CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_DERECHO BEFORE UPDATE ON IN_MOVIMIENTO_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_DERECHO BEFORE UPDATE ON IN_INGRESO_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+
+CALL qev_exige_derechos_registrados();
