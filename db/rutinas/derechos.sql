@@ -1,0 +1,220 @@
+-- The rule every table follows, shared by both databases: each table but the set-up's own is
+-- registered with qev_registra_derechos(tabla, derecho, modo) in its database's last routine file,
+-- which records it in qev_derecho, sets its grants, its row security and the check of its write
+-- right. Included by each database's rutinas/050_derechos.sql, which sets grupo_usuarios and then
+-- defines what differs per database:
+--
+--   qev_empresas_usuario() RETURNS char[]   the login's companies, Null for an administrator (all);
+--                                           read by the policies once per statement
+--   qev_exige_derecho(derecho text)         refuses (P0001, the Spanish text) a login without the right
+--
+-- Modes:
+--   'D'  direct statements: users write the table, with the right derecho (checked once per statement)
+--   'R'  routines only: users keep SELECT; the routines that own the table write it as its owner
+--   'A'  administrators only (writes, TRUNCATE, COPY), without row security
+--   'S'  per connection: each connection sees and writes only its rows (PROCESO_ID = pg_backend_pid())
+-- A table with CODIGO_EMPRESA in modes 'D' and 'R' gets row security: a login reads and writes
+-- only the rows of its companies. The owner's routines are not bound by it: they check the company
+-- and the right themselves first.
+
+CREATE TABLE IF NOT EXISTS qev_derecho (
+    tabla    text    PRIMARY KEY,
+    derecho  text,
+    modo     char(1) NOT NULL CHECK (modo IN ('D', 'R', 'A', 'S'))
+);
+COMMENT ON TABLE qev_derecho IS 'Every table of the database with the right its writes need and its mode (D, R, A, S)';
+REVOKE ALL ON qev_derecho FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+GRANT SELECT ON qev_derecho TO :"grupo_usuarios", qev_administradores;
+
+-- Administrators: superusers and members of qev_administradores.
+CREATE OR REPLACE FUNCTION qev_es_administrador() RETURNS boolean
+    LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
+           OR pg_catalog.pg_has_role(session_user, 'qev_administradores', 'MEMBER');
+
+COMMENT ON FUNCTION qev_es_administrador() IS 'Whether the session''s login is a superuser or an administrator';
+
+-- Creation stamps are the database's: set on insert, kept on update, whatever the client sends.
+CREATE OR REPLACE FUNCTION qev_sella_creacion() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        NEW.USUARIO_CREACION := qev_usuario();
+        NEW.FECHA_CREACION := localtimestamp(0);
+    ELSE
+        NEW.USUARIO_CREACION := OLD.USUARIO_CREACION;
+        NEW.FECHA_CREACION := OLD.FECHA_CREACION;
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_sella_creacion() IS 'Stamps USUARIO_CREACION and FECHA_CREACION on insert and keeps them on update';
+
+-- The write right of a direct statement, once per statement. The owner's routines (and the
+-- set-up) and superusers pass: the routines check the right they need themselves.
+CREATE OR REPLACE FUNCTION qev_derecho_sentencia() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF current_user <> 'qev_owner'
+       AND NOT coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false) THEN
+        PERFORM qev_exige_derecho(TG_ARGV[0]);
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+
+COMMENT ON FUNCTION qev_derecho_sentencia() IS 'Statement trigger: the login needs the right named by its argument to write the table';
+
+-- The policies' company filter: the companies are read once per statement (a scalar sub-select
+-- becomes an init plan), and CODIGO_EMPRESA is compared with an indexable = ANY.
+CREATE OR REPLACE FUNCTION qev_filtro_empresa() RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN '((SELECT qev_empresas_usuario()) IS NULL OR codigo_empresa = ANY ((SELECT qev_empresas_usuario())::bpchar[]))';
+
+COMMENT ON FUNCTION qev_filtro_empresa() IS 'Text of the row security condition of a table keyed by CODIGO_EMPRESA';
+
+CREATE OR REPLACE PROCEDURE qev_registra_derechos(tabla text, derecho text, modo char)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre     text := lower(btrim(qev_registra_derechos.tabla));
+    relacion   regclass;
+    grupo      text := qev_grupo_usuarios();
+    tiene_empresa boolean;
+    privilegio text;
+    secuencia  regclass;
+    politica   text;
+BEGIN
+    relacion := to_regclass(format('public.%I', nombre));
+    IF relacion IS NULL
+       OR (SELECT c.relkind FROM pg_catalog.pg_class c WHERE c.oid = relacion) NOT IN ('r', 'p') THEN
+        RAISE EXCEPTION 'No existe la tabla %', nombre;
+    END IF;
+    IF qev_registra_derechos.modo IS NULL OR qev_registra_derechos.modo NOT IN ('D', 'R', 'A', 'S') THEN
+        RAISE EXCEPTION 'Modo de derechos no válido para %: %', nombre, coalesce(qev_registra_derechos.modo, 'NULL');
+    END IF;
+    IF qev_registra_derechos.derecho IS NOT NULL
+       AND qev_registra_derechos.derecho NOT IN ('ADM', 'OPE', 'AUT', 'COS', 'IMP', 'PV') THEN
+        RAISE EXCEPTION 'Derecho no válido para %: %', nombre, qev_registra_derechos.derecho;
+    END IF;
+    IF qev_registra_derechos.modo = 'D' AND qev_registra_derechos.derecho IS NULL THEN
+        RAISE EXCEPTION 'La tabla % de escritura directa necesita un derecho', nombre;
+    END IF;
+
+    INSERT INTO qev_derecho (tabla, derecho, modo)
+    VALUES (nombre, qev_registra_derechos.derecho, qev_registra_derechos.modo)
+    ON CONFLICT ON CONSTRAINT qev_derecho_pkey
+    DO UPDATE SET derecho = excluded.derecho, modo = excluded.modo;
+
+    tiene_empresa := EXISTS (SELECT FROM pg_catalog.pg_attribute a
+                              WHERE a.attrelid = relacion AND a.attname = 'codigo_empresa'
+                                AND a.attnum > 0 AND NOT a.attisdropped);
+
+    -- Grants. Nobody but the owner truncates, references or adds triggers; PUBLIC has nothing.
+    EXECUTE format('REVOKE ALL ON %s FROM PUBLIC', relacion);
+    EXECUTE format('REVOKE TRUNCATE, REFERENCES, TRIGGER ON %s FROM %I, qev_administradores', relacion, grupo);
+    -- SELECT, INSERT and UPDATE stay as the schema narrowed them to columns (costs, states and
+    -- stamps outside the grants); a table without column grants of a kind gets the kind whole.
+    FOREACH privilegio IN ARRAY CASE qev_registra_derechos.modo
+                                    WHEN 'D' THEN ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']
+                                    WHEN 'S' THEN ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']
+                                    ELSE ARRAY['SELECT'] END LOOP
+        IF privilegio = 'DELETE' OR NOT EXISTS (
+               SELECT FROM pg_catalog.pg_attribute a
+                CROSS JOIN LATERAL aclexplode(a.attacl) x
+                WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
+                  AND x.grantee = grupo::regrole AND x.privilege_type = privilegio) THEN
+            EXECUTE format('GRANT %s ON %s TO %I, qev_administradores', privilegio, relacion, grupo);
+        END IF;
+    END LOOP;
+    IF qev_registra_derechos.modo IN ('R', 'A') THEN
+        EXECUTE format('REVOKE INSERT, UPDATE, DELETE ON %s FROM %I, qev_administradores', relacion, grupo);
+    END IF;
+    IF qev_registra_derechos.modo = 'A' THEN
+        EXECUTE format('GRANT INSERT, UPDATE, DELETE, TRUNCATE ON %s TO qev_administradores', relacion);
+    END IF;
+    -- Identity sequences: taking a number, never setting one.
+    FOR secuencia IN
+        SELECT d.objid::regclass FROM pg_catalog.pg_depend d
+          JOIN pg_catalog.pg_class s ON s.oid = d.objid AND s.relkind = 'S'
+         WHERE d.refobjid = relacion AND d.classid = 'pg_catalog.pg_class'::regclass
+    LOOP
+        EXECUTE format('REVOKE UPDATE ON SEQUENCE %s FROM PUBLIC, %I, qev_administradores', secuencia, grupo);
+    END LOOP;
+
+    -- Row security: the generator's own policies are made again; a database's routine files may
+    -- add others after the registration.
+    FOR politica IN SELECT p.polname FROM pg_catalog.pg_policy p
+                     WHERE p.polrelid = relacion AND p.polname IN ('qev_empresa', 'qev_conexion') LOOP
+        EXECUTE format('DROP POLICY %I ON %s', politica, relacion);
+    END LOOP;
+    IF qev_registra_derechos.modo = 'S' THEN
+        IF NOT EXISTS (SELECT FROM pg_catalog.pg_attribute a
+                        WHERE a.attrelid = relacion AND a.attname = 'proceso_id' AND NOT a.attisdropped) THEN
+            RAISE EXCEPTION 'La tabla % por conexión no tiene la columna PROCESO_ID', nombre;
+        END IF;
+        EXECUTE format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', relacion);
+        EXECUTE format('CREATE POLICY qev_conexion ON %s USING (proceso_id = pg_backend_pid())'
+                       ' WITH CHECK (proceso_id = pg_backend_pid())', relacion);
+    ELSIF qev_registra_derechos.modo IN ('D', 'R') AND tiene_empresa THEN
+        EXECUTE format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', relacion);
+        EXECUTE format('CREATE POLICY qev_empresa ON %s USING %s WITH CHECK %s',
+                       relacion, qev_filtro_empresa(), qev_filtro_empresa());
+    ELSIF NOT EXISTS (SELECT FROM pg_catalog.pg_policy p WHERE p.polrelid = relacion) THEN
+        EXECUTE format('ALTER TABLE %s DISABLE ROW LEVEL SECURITY', relacion);
+    END IF;
+
+    -- The write right, once per statement, on direct statements.
+    IF qev_registra_derechos.modo = 'D' THEN
+        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON %s'
+                       ' FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia(%L)',
+                       relacion, qev_registra_derechos.derecho);
+    ELSE
+        EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_derecho ON %s', relacion);
+    END IF;
+
+    -- Creation stamps, where the table keeps them (not on reloaded administrators' tables).
+    IF qev_registra_derechos.modo IN ('D', 'R')
+       AND 2 = (SELECT count(*) FROM pg_catalog.pg_attribute a
+                 WHERE a.attrelid = relacion AND a.attname IN ('usuario_creacion', 'fecha_creacion')
+                   AND NOT a.attisdropped) THEN
+        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion BEFORE INSERT OR UPDATE ON %s'
+                       ' FOR EACH ROW EXECUTE FUNCTION qev_sella_creacion()', relacion);
+    ELSE
+        EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_sella_creacion ON %s', relacion);
+    END IF;
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_derechos(text, text, char) IS
+    'Registers a table with its write right and mode: grants, row security, the right''s statement check, creation stamps';
+
+-- The check at the end of the registrations: a table of the schema that is not registered stops
+-- the set-up; registrations of tables that are gone are forgotten.
+CREATE OR REPLACE PROCEDURE qev_exige_derechos_registrados()
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    faltan text;
+BEGIN
+    DELETE FROM qev_derecho d WHERE to_regclass(format('public.%I', d.tabla)) IS NULL;
+    SELECT string_agg(c.relname, ', ' ORDER BY c.relname) INTO faltan
+      FROM pg_catalog.pg_class c
+     WHERE c.relnamespace = 'public'::regnamespace AND c.relkind IN ('r', 'p') AND NOT c.relispartition
+       AND c.relname NOT IN ('qev_version', 'qev_rutina', 'qev_derecho')
+       AND NOT EXISTS (SELECT FROM qev_derecho d WHERE d.tabla = c.relname);
+    IF faltan IS NOT NULL THEN
+        RAISE EXCEPTION 'Tablas sin derechos registrados: %', faltan;
+    END IF;
+END
+$funcion$;
+
+COMMENT ON PROCEDURE qev_exige_derechos_registrados() IS 'Stops the set-up when a table of the schema is not registered';
+
+REVOKE ALL ON PROCEDURE qev_registra_derechos(text, text, char), qev_exige_derechos_registrados()
+    FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+REVOKE ALL ON FUNCTION qev_filtro_empresa(), qev_sella_creacion(), qev_derecho_sentencia()
+    FROM PUBLIC, :"grupo_usuarios", qev_administradores;
