@@ -35,10 +35,14 @@ CREATE OR REPLACE FUNCTION qev_es_administrador() RETURNS boolean
 COMMENT ON FUNCTION qev_es_administrador() IS 'Whether the session''s login is a superuser or an administrator';
 
 -- Creation stamps are the database's: set on insert, kept on update, whatever the client sends.
+-- A superuser's session (the set-up's loads, a restore) writes them as given.
 CREATE OR REPLACE FUNCTION qev_sella_creacion() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 BEGIN
+    IF coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false) THEN
+        RETURN NEW;
+    END IF;
     IF TG_OP = 'INSERT' THEN
         NEW.USUARIO_CREACION := qev_usuario();
         NEW.FECHA_CREACION := localtimestamp(0);
@@ -84,7 +88,6 @@ DECLARE
     relacion   regclass;
     grupo      text := qev_grupo_usuarios();
     tiene_empresa boolean;
-    privilegio text;
     secuencia  regclass;
     politica   text;
 BEGIN
@@ -116,20 +119,8 @@ BEGIN
     -- Grants. Nobody but the owner truncates, references or adds triggers; PUBLIC has nothing.
     EXECUTE format('REVOKE ALL ON %s FROM PUBLIC', relacion);
     EXECUTE format('REVOKE TRUNCATE, REFERENCES, TRIGGER ON %s FROM %I, qev_administradores', relacion, grupo);
-    -- SELECT, INSERT and UPDATE stay as the schema narrowed them to columns (costs, states and
-    -- stamps outside the grants); a table without column grants of a kind gets the kind whole.
-    FOREACH privilegio IN ARRAY CASE qev_registra_derechos.modo
-                                    WHEN 'D' THEN ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']
-                                    WHEN 'S' THEN ARRAY['SELECT', 'INSERT', 'UPDATE', 'DELETE']
-                                    ELSE ARRAY['SELECT'] END LOOP
-        IF privilegio = 'DELETE' OR NOT EXISTS (
-               SELECT FROM pg_catalog.pg_attribute a
-                CROSS JOIN LATERAL aclexplode(a.attacl) x
-                WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
-                  AND x.grantee = grupo::regrole AND x.privilege_type = privilegio) THEN
-            EXECUTE format('GRANT %s ON %s TO %I, qev_administradores', privilegio, relacion, grupo);
-        END IF;
-    END LOOP;
+    -- SELECT and the writes of direct and per-connection tables stay as the schema's files made
+    -- them (the owner's default privileges, narrowed to columns where the database keeps some).
     IF qev_registra_derechos.modo IN ('R', 'A') THEN
         EXECUTE format('REVOKE INSERT, UPDATE, DELETE ON %s FROM %I, qev_administradores', relacion, grupo);
     END IF;

@@ -133,11 +133,17 @@ SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || NUMERO_INI || ':' || USU
 SELECT pg_temp.comprueba(ULTIMO_VALE = 6 AND ULTIMO_RECIBO = 7, 'the counters after the cashier''s write')
   FROM PV_PARAMETRO_LOCAL WHERE CODIGO_EMPRESA = 'E01';
 
+-- A range changed by another login keeps its creation stamp.
+SET SESSION AUTHORIZATION qpv_adm;
+CALL abc_pv_serie_correlativo(modo_abc => 3, codigo_empresa => 'E01', codigo_sucursal => 'S01', codigo_serie => 'A',
+                              secuencia => 2, numero_ini => 201, numero_fin => 350,
+                              numero_autorizacion => 'R-3 del: 01/02/2024', cambia_numero_act => 0);
+RESET SESSION AUTHORIZATION;
+SELECT pg_temp.comprueba(NUMERO_FIN = 350 AND USUARIO_CREACION = 'qpv_cajero', 'the creation stamp is kept on update')
+  FROM PV_SERIE_CORRELATIVO WHERE SECUENCIA = 2;
+
 -- Overlaps the routines' checks do not see (a direct write by the owner) stop at the exclusion
--- constraint; a stamp sent by a writer is not kept.
+-- constraint.
 SET CONSTRAINTS ALL IMMEDIATE;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE PV_SERIE_CORRELATIVO SET NUMERO_FIN = 250 WHERE SECUENCIA = 1$$)
                          = '23P01', 'overlapping ranges are refused by the table');
-UPDATE PV_SERIE_CORRELATIVO SET USUARIO_CREACION = 'otro' WHERE SECUENCIA = 2;
-SELECT pg_temp.comprueba(USUARIO_CREACION = 'qpv_cajero', 'the creation stamp is kept on update')
-  FROM PV_SERIE_CORRELATIVO WHERE SECUENCIA = 2;
