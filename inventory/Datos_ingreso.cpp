@@ -1,5 +1,7 @@
 #include "Datos_ingreso.h"
 
+#include <QStringList>
+
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Resultado.h"
@@ -76,8 +78,8 @@ QList<Linea_ingreso> Lee_lineas_ingreso(const Llave_ingreso& llave, bool conCost
     Agrega_SQL(QStringLiteral("     , I.CANTIDAD_PRODUCTO_UM"));
     Agrega_SQL(QStringLiteral("     , I.CANTIDAD_BONIFICADA_UM"));
     // Without the right the costs never leave the database.
-    Agrega_SQL(conCosto ? QStringLiteral("     , I.COSTO_UNITARIO_COMPRA") : QStringLiteral("     , Null"));
-    Agrega_SQL(conCosto ? QStringLiteral("     , I.TOTAL_LINEA_COMPRA") : QStringLiteral("     , Null"));
+    Agrega_SQL(conCosto ? QStringLiteral("     , C.COSTO_UNITARIO_COMPRA") : QStringLiteral("     , Null"));
+    Agrega_SQL(conCosto ? QStringLiteral("     , C.TOTAL_LINEA_COMPRA") : QStringLiteral("     , Null"));
     Agrega_SQL(QStringLiteral("     , I.CODIGO_BODEGA"));
     Agrega_SQL(QStringLiteral("     , I.CODIGO_UBICA"));
     Agrega_SQL(QStringLiteral("     , P.DESCRIPCION_PRODUCTO"));
@@ -87,6 +89,15 @@ QList<Linea_ingreso> Lee_lineas_ingreso(const Llave_ingreso& llave, bool conCost
     Agrega_SQL(QStringLiteral("                         And P.CODIGO_PRODUCTO  = I.CODIGO_PRODUCTO"));
     Agrega_SQL(QStringLiteral("  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA   = P.CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("                         And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"));
+    // The costs through their masked view only: Null without the right.
+    if (conCosto) {
+        Agrega_SQL(QStringLiteral("  Left Join IN_INGRESO_DET_COSTO C"));
+        QStringList llave;
+        for (const char* columna : {"CODIGO_EMPRESA", "CODIGO_SUCURSAL", "CODIGO_TIPO_INGRESO", "NUMERO_INGRESO",
+                                    "CODIGO_BODEGA", "CODIGO_UBICA", "CODIGO_PRODUCTO", "CODIGO_UM"})
+            llave << QStringLiteral("C.%1 = I.%1").arg(QLatin1String(columna));
+        Agrega_SQL(QStringLiteral("         On ") + llave.join(QStringLiteral(" And ")));
+    }
     Agrega_llave_ingreso(llave, QStringLiteral("I."));
     // In the line key's order: without it PostgreSQL may give a line changed by the save last.
     Agrega_SQL(QStringLiteral(" Order By I.CODIGO_BODEGA, I.CODIGO_UBICA, I.CODIGO_PRODUCTO, I.CODIGO_UM"));

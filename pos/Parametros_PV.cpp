@@ -6,11 +6,8 @@
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
-#include "Manejo_SQL.h"
 
 namespace {
-const QString SIN_CAMBIO = QStringLiteral("El último número de %1 cambió mientras se editaban los parámetros, vuelva a abrirlos.");
-
 bool Graba_fila(const ColumnasParametro& columnas)
 {
     QStringList nombres, valores, asignaciones;
@@ -26,42 +23,13 @@ bool Graba_fila(const ColumnasParametro& columnas)
     return Ejecuta_SQL(QStringLiteral("   Set ") + asignaciones.join(QStringLiteral(", ")));
 }
 
-// One counter, written only while it holds the value read.
-bool Graba_contador(const QString& empresa, const QString& columna, const QString& leido, const QString& nuevo,
-                    const QString& nombre)
-{
-    if (leido.trimmed() == nuevo.trimmed())
-        return true;
-    Agrega_SQL(QStringLiteral("With u As (Update PV_PARAMETRO_LOCAL"));
-    Agrega_SQL(QStringLiteral("              Set %1 = %2").arg(columna, Numero_SQL(nuevo.trimmed())));
-    Agrega_SQL(QStringLiteral("            Where CODIGO_EMPRESA = ") + Texto_SQL(empresa));
-    Agrega_SQL(QStringLiteral("              And %1 = %2 Returning 1)").arg(columna, Numero_SQL(leido.trimmed())));
-    const QString filas = Consulta_valor(QStringLiteral("Select count(*) From u"), true);
-    if (filas == QLatin1String("1"))
-        return true;
-    if (filas == QLatin1String("0"))
-        Mensaje_error(SIN_CAMBIO.arg(nombre));
-    return false;
-}
-
+// The counters are the routine's to write: each only while it holds the number read, a new row
+// only when none was read (both read empty) and none was made meanwhile.
 bool Graba_contadores(const QString& empresa, const ContadoresPV& leidos, const ContadoresPV& nuevos)
 {
-    if (leidos.vale.isEmpty() && leidos.recibo.isEmpty()) {
-        // No row was read: a new one, unless another station made it meanwhile.
-        Agrega_SQL(QStringLiteral("With i As (Insert Into PV_PARAMETRO_LOCAL (CODIGO_EMPRESA, ULTIMO_VALE, ULTIMO_RECIBO)"));
-        Agrega_SQL(QStringLiteral("           Values (") + Texto_SQL(empresa) + QStringLiteral(", ")
-                   + Numero_SQL(nuevos.vale.trimmed()) + QStringLiteral(", ") + Numero_SQL(nuevos.recibo.trimmed())
-                   + QLatin1Char(')'));
-        Agrega_SQL(QStringLiteral("           On Conflict (CODIGO_EMPRESA) Do Nothing Returning 1)"));
-        const QString filas = Consulta_valor(QStringLiteral("Select count(*) From i"), true);
-        if (filas == QLatin1String("1"))
-            return true;
-        if (filas == QLatin1String("0"))
-            Mensaje_error(SIN_CAMBIO.arg(QStringLiteral("vales")));
-        return false;
-    }
-    return Graba_contador(empresa, QStringLiteral("ULTIMO_VALE"), leidos.vale, nuevos.vale, QStringLiteral("vales"))
-           && Graba_contador(empresa, QStringLiteral("ULTIMO_RECIBO"), leidos.recibo, nuevos.recibo, QStringLiteral("recibos"));
+    return Ejecuta_SQL(QStringLiteral("CALL pv_fija_contadores(") + Texto_SQL(empresa) + QStringLiteral(", ")
+                       + Numero_SQL(leidos.vale) + QStringLiteral(", ") + Numero_SQL(nuevos.vale) + QStringLiteral(", ")
+                       + Numero_SQL(leidos.recibo) + QStringLiteral(", ") + Numero_SQL(nuevos.recibo) + QLatin1Char(')'));
 }
 } // namespace
 

@@ -103,12 +103,26 @@ bool Graba_rango_PV(const EscrituraRangoPV& r)
     return Ejecuta_SQL(QStringLiteral(")"));
 }
 
+namespace {
+// "(company, branch, series" of a routine's call, to be closed by the caller.
+QString Llave_serie(const QString& empresa, const QString& sucursal, const QString& serie)
+{
+    return QLatin1Char('(') + Ligado(empresa) + QStringLiteral(", ") + Ligado(sucursal) + QStringLiteral(", ")
+           + Ligado(serie.trimmed());
+}
+} // namespace
+
 bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia)
 {
     // One statement: the delete and the renumbering are one implicit transaction.
-    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_correlativo(") + Ligado(empresa) + QStringLiteral(", ")
-                       + Ligado(sucursal) + QStringLiteral(", ") + Ligado(serie.trimmed()) + QStringLiteral(", ")
-                       + Numero_ligado(QString::number(secuencia)) + QLatin1Char(')'));
+    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_correlativo") + Llave_serie(empresa, sucursal, serie)
+                       + QStringLiteral(", ") + Numero_ligado(QString::number(secuencia)) + QLatin1Char(')'));
+}
+
+bool Elimina_rangos_serie_PV(const QString& empresa, const QString& sucursal, const QString& serie)
+{
+    return Ejecuta_SQL(QStringLiteral("CALL pv_elimina_rangos_serie") + Llave_serie(empresa, sucursal, serie)
+                       + QLatin1Char(')'));
 }
 
 void Imprime_resoluciones_PV(const QString& empresa, const QString& sucursal)

@@ -44,6 +44,8 @@ struct EscrituraRangoPV {
 bool Graba_rango_PV(const EscrituraRangoPV& r);
 // Deletes a range and renumbers the later ones of its series, in one transaction.
 bool Elimina_rango_PV(const QString& empresa, const QString& sucursal, const QString& serie, int secuencia);
+// Deletes every range of the series (the series deleted, or made manual).
+bool Elimina_rangos_serie_PV(const QString& empresa, const QString& sucursal, const QString& serie);
 
 // The report "PV_SAT_Resolucion" of the company's and branch's ranges, in a preview window.
 void Imprime_resoluciones_PV(const QString& empresa, const QString& sucursal);

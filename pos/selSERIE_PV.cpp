@@ -257,10 +257,7 @@ void selSERIE_PV::Tipo_cambiado()
                 aAutomatico();
                 return;
             }
-            if (!Ejecuta_SQL(QStringLiteral("Delete From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ")
-                             + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_SUCURSAL = ")
-                             + Texto_SQL(sucursal_) + QStringLiteral(" And CODIGO_SERIE = ")
-                             + Texto_SQL(texto(QStringLiteral("CODIGO_SERIE")).trimmed()))) {
+            if (!Elimina_rangos_serie_PV(servicios().ID_EMPRESA(), sucursal_, texto(QStringLiteral("CODIGO_SERIE")))) {
                 aAutomatico();
                 return;
             }
@@ -334,10 +331,7 @@ bool selSERIE_PV::Guarda_propios()
     const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
     const int modo = sesion().modoActual;
     if (modo == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
-        return Ejecuta_SQL(QStringLiteral("Delete From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ")
-                           + Texto_ligado(empresa, Apostrofes::Reemplaza)
-                           + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_ligado(sucursal_, Apostrofes::Reemplaza)
-                           + QStringLiteral(" And CODIGO_SERIE = ") + Texto_ligado(serie, Apostrofes::Reemplaza));
+        return Elimina_rangos_serie_PV(empresa, sucursal_, serie);
     for (int f = 1; f <= CORRELATIVO->filas(); ++f) {
         if (Fila_vacia(CORRELATIVO, f, true, 1, 6))
             continue;

@@ -318,27 +318,6 @@ QString Mensaje_restriccion(const ErrorBD& item)
     return mensaje;
 }
 
-// What the statement refused for want of a right was doing, in words.
-QString Mensaje_permiso(const ErrorBD& item)
-{
-    static const QHash<QString, QString> verbos = {
-        {"insert", "insertar en"}, {"update", "modificar en"}, {"delete", "eliminar en"}, {"select", "consultar en"}};
-    for (const Sentencia_analizada& s : Sentencias(item)) {
-        QString accion;
-        if (s.comando == QLatin1String("call") && !s.tabla.isEmpty() && s.modo >= 1 && s.modo <= 3)
-            accion = QStringList{QStringLiteral("insertar en"), QStringLiteral("eliminar en"),
-                                 QStringLiteral("modificar en")}.at(s.modo - 1)
-                     + QLatin1Char(' ') + Nombre_tabla(s.tabla);
-        else if (s.comando == QLatin1String("call") && !s.rutina.isEmpty())
-            accion = QStringLiteral("ejecutar ") + Nombre_tabla(s.rutina);
-        else if (verbos.contains(s.comando) && !s.tabla.isEmpty())
-            accion = verbos.value(s.comando) + QLatin1Char(' ') + Nombre_tabla(s.tabla);
-        if (!accion.isEmpty())
-            return QStringLiteral("No tiene permiso para ") + accion;
-    }
-    return QStringLiteral("No tiene permiso para realizar esta operación");
-}
-
 // A refused foreign key, from the error's fields, never in the server's words. The detail says
 // "... (columns)=(values) ..." and then names one table: the referenced one when the value does
 // not exist there (insert or update), the error's own table, which refers to the row, when the
@@ -408,7 +387,12 @@ Clasificacion Clasifica_error(const ErrorBD& item)
     if (s == QLatin1String("23514"))
         return {ClaseError::Error, true, Mensaje_restriccion(item)};
     if (s == QLatin1String("42501"))
-        return {ClaseError::Error, true, Mensaje_permiso(item)};
+        return {ClaseError::Error, true,
+                QStringLiteral("Se detectó que usted no posee acceso para realizar esta operación, SOLICITE ACCESO AL "
+                               "ADMINISTRADOR DEL SISTEMA.")};
+    // The exclusion constraint of a series' ranges is the only one in the databases.
+    if (s == QLatin1String("23P01"))
+        return {ClaseError::Error, true, QStringLiteral("El rango de números se traslapa con otro rango de la serie.")};
     // The follow-up of an earlier failure in the same transaction.
     if (s == QLatin1String("25P02"))
         return {ClaseError::Omitir, true, QString()};

@@ -38,6 +38,7 @@ public:
         const bool ok = s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
         valor = (s == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0) ? PQgetvalue(r, 0, 0) : "";
         error = ok ? "" : PQresultErrorMessage(r);
+        Anota_campos(ok ? nullptr : r);
         PQclear(r);
         return ok;
     }
@@ -48,6 +49,7 @@ public:
         bool ok = true;
         valor.clear();
         error.clear();
+        Anota_campos(nullptr);
         while (PGresult* r = PQgetResult(con_)) {
             const ExecStatusType s = PQresultStatus(r);
             if (s == PGRES_TUPLES_OK && PQntuples(r) > 0)
@@ -55,16 +57,36 @@ public:
             if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
                 ok = false;
                 error = PQresultErrorMessage(r);
+                Anota_campos(r);
             }
             PQclear(r);
         }
         return ok;
     }
+    // Whether the query sent with envia still runs (recibe would block).
+    bool ocupada()
+    {
+        PQconsumeInput(con_);
+        return PQisBusy(con_) == 1;
+    }
     int pid() const { return PQbackendPID(con_); }
 
     std::string valor, error;
+    // Of the last error: its SQLSTATE, primary message and the server's function that raised it.
+    std::string estado, mensaje, origen;
 
 private:
+    void Anota_campos(const PGresult* r)
+    {
+        const auto campo = [r](int c) {
+            const char* v = r ? PQresultErrorField(r, c) : nullptr;
+            return std::string(v ? v : "");
+        };
+        estado = campo(PG_DIAG_SQLSTATE);
+        mensaje = campo(PG_DIAG_MESSAGE_PRIMARY);
+        origen = campo(PG_DIAG_SOURCE_FUNCTION);
+    }
+
     PGconn* con_ = nullptr;
 };
 

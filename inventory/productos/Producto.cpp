@@ -12,8 +12,9 @@
 
 bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos, Cabecera_producto* c)
 {
-    // Costs a user may not see never leave the database.
-    const QString costos = conCostos ? QStringLiteral("COSTO_PROMEDIO, COSTO_ACTIVO") : QStringLiteral("Null, Null");
+    // Costs a user may not see never leave the database; they are read through their masked view,
+    // which gives Null without the right.
+    const QString costos = conCostos ? QStringLiteral("C.COSTO_PROMEDIO, C.COSTO_ACTIVO") : QStringLiteral("Null, Null");
     Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_PRODUCTO), DESCRIPCION_PRODUCTO, DESCRIPCION_CORTA_PRODUCTO, CODIGO_BARRAS,"
                               " COD_PRODUCTO_PROVEEDOR, ESTADO_PRODUCTO, TIPO_COSTO, %1, ORIGEN_PRODUCTO, SUGERENCIA_COMPRA,"
                               " TPO_TIEMPO_DISPONIBLE, MIN_TIEMPO_DISPONIBLE, MAX_TIEMPO_DISPONIBLE, rtrim(CODIGO_TIPO_PROD),"
@@ -22,6 +23,8 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
                               " IsNull(DESCUENTO_PRODUCTO, 0), IsNull(PRODUCTO_COMPUESTO, 'N')")
                    .arg(costos));
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
+    if (conCostos)
+        Agrega_SQL(QStringLiteral("  Left Join IN_PRODUCTO_COSTO C Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"));
     if (!Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(codigo))))
         return false;
     QList<QString*> campos = {&c->codigo, &c->descripcion, &c->corta, &c->barras, &c->codigoProveedor, &c->estado,

@@ -27,6 +27,10 @@ INSERT INTO IN_INGRESO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO
 VALUES ('E1', 'S1', 'ING', 42, 'B1', 'U1', 'ARROZ', 'CAJ', 3, 1, 123.4567),
        ('E1', 'S1', 'ING', 42, 'B2', 'U1', 'FRIJOL', 'UNI', 10, 0, 2.5);
 )SQL"));
+        // The login sees the costs the database shows only to the COS right.
+        Datos(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS)"
+                             " VALUES ('%1', 'Con', 'Costos', 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1")
+                  .arg(BaseDatosPrueba::instancia().administrador()));
     }
     static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
     static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }

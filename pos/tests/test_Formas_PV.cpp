@@ -10,6 +10,7 @@
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
+#include "Manejo_SQL.h"
 #include "Prueba_PV.h"
 #include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
@@ -104,6 +105,36 @@ TEST_F(FormasPV, NuevaCajaPorParametros)
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("El último número de recibos cambió mientras se editaban los parámetros, vuelva a abrirlos.")});
     EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_EMPRESA FROM PV_PARAMETRO")), QStringLiteral("Nueva, S.A."));
+}
+
+// A cashier, with a till user row and no other right, changes the till's parameters and its
+// counters from the main window; in psql the same login may not set the counters by hand.
+TEST_F(FormasPV, CajeroGuardaParametros)
+{
+    Una_empresa();
+    Datos(QStringLiteral("INSERT INTO PV_PARAMETRO_LOCAL VALUES ('E01', 3, 4)"));
+    Conecta_cajero();
+    frmMenu_PV menu;
+    Abre_menu(menu);
+    EXPECT_EQ(guion().terminaciones, 0);
+    menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
+    auto* f = qobject_cast<manPARAM_PV*>(menu.Forma_cargada(QStringLiteral("manPARAM_PV")));
+    ASSERT_NE(f, nullptr) << Errores().toStdString();
+    f->campos()->ponTexto(QStringLiteral("NOMBRE_SUCURSAL"), QStringLiteral("Central de caja"));
+    f->campos()->ponTexto(QStringLiteral("DIRECCION_SUCURSAL"), QStringLiteral("Calle 1"));
+    f->campos()->ponTexto(QStringLiteral("TELEFONO_SUCURSAL"), QStringLiteral("2222"));
+    f->campos()->ponTexto(QStringLiteral("ULTIMO_VALE"), QStringLiteral("9"));
+    f->Aceptar();
+    ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NOMBRE_SUCURSAL || '|' || ULTIMO_VALE || '/' || ULTIMO_RECIBO"
+                                   " FROM PV_PARAMETRO JOIN PV_PARAMETRO_LOCAL USING (CODIGO_EMPRESA)")),
+              QStringLiteral("Central de caja|9/4"));
+    guion().limpia();
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("UPDATE PV_PARAMETRO_LOCAL SET ULTIMO_VALE = 0")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Se detectó que usted no posee acceso para realizar esta operación, SOLICITE ACCESO AL "
+                                         "ADMINISTRADOR DEL SISTEMA.")});
+    sesion().formaPrincipal = nullptr;
 }
 
 // "SNC" on: only the counters can be edited.

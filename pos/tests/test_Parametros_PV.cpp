@@ -32,7 +32,7 @@ protected:
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL"));
-        Conecta_PV();
+        Conecta_cajero();
     }
     static QString Filas()
     {

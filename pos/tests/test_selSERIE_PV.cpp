@@ -39,7 +39,7 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
         sesion().rutaReportes = reportes.path() + QLatin1Char('/');
-        Conecta_PV();
+        Conecta_cajero();
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
     }
     static void Fila(Grid* g, int fila, const QStringList& celdas)

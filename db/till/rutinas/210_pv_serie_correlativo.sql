@@ -1,4 +1,5 @@
--- Saving and deleting the number ranges of a till series.
+-- Saving and deleting the number ranges of a till series. The ranges are written by these
+-- routines only: they run as the schema's owner and first check the login's till user row.
 
 -- The authorisation part of NUMERO_AUTORIZACION: the text before its first " del", the whole text
 -- without one (the expression of UX_PV_SERIE_CORRELATIVO_AUTORIZACION).
@@ -53,7 +54,8 @@ CREATE OR REPLACE PROCEDURE abc_pv_serie_correlativo(
     fila_leida          integer DEFAULT NULL,
     numero_ini_leido    integer DEFAULT NULL,
     autorizacion_leida  text DEFAULT NULL)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
 AS $procedimiento$
 DECLARE
     guardado  PV_SERIE_CORRELATIVO%ROWTYPE;
@@ -65,6 +67,7 @@ DECLARE
     otra      integer;
     autoriza  text := btrim(pv_autorizacion(abc_pv_serie_correlativo.numero_autorizacion));
 BEGIN
+    PERFORM pv_exige_usuario();
     IF abc_pv_serie_correlativo.modo_abc NOT IN (1, 3) THEN
         RAISE EXCEPTION 'Modo de mantenimiento no válido: %', abc_pv_serie_correlativo.modo_abc;
     END IF;
@@ -159,13 +162,14 @@ BEGIN
            AND c.CODIGO_SERIE = abc_pv_serie_correlativo.codigo_serie
            AND c.SECUENCIA = abc_pv_serie_correlativo.secuencia;
     ELSE
+        -- The creation stamps are the table's trigger's.
         INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,
                                           NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,
-                                          FECHA_CREACION, USUARIO_CREACION, ESTADO_CORRELATIVO)
+                                          ESTADO_CORRELATIVO)
         VALUES (abc_pv_serie_correlativo.codigo_empresa, abc_pv_serie_correlativo.codigo_sucursal,
                 abc_pv_serie_correlativo.codigo_serie, abc_pv_serie_correlativo.secuencia, ini, fin, actual,
                 coalesce(abc_pv_serie_correlativo.aviso_cant_falta, 0), abc_pv_serie_correlativo.numero_autorizacion,
-                localtimestamp(0), session_user, estado);
+                estado);
     END IF;
 END
 $procedimiento$;
@@ -178,9 +182,11 @@ COMMENT ON PROCEDURE abc_pv_serie_correlativo(integer, bpchar, bpchar, bpchar, i
 -- statement each, under the series' lock, in the caller's transaction (or the call's own).
 CREATE OR REPLACE PROCEDURE pv_elimina_correlativo(codigo_empresa bpchar, codigo_sucursal bpchar,
                                                    codigo_serie bpchar, secuencia integer)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
 AS $procedimiento$
 BEGIN
+    PERFORM pv_exige_usuario();
     PERFORM pv_bloquea_serie(pv_elimina_correlativo.codigo_empresa, pv_elimina_correlativo.codigo_sucursal,
                              pv_elimina_correlativo.codigo_serie);
     DELETE FROM PV_SERIE_CORRELATIVO c
@@ -210,3 +216,34 @@ $procedimiento$;
 
 COMMENT ON PROCEDURE pv_elimina_correlativo(bpchar, bpchar, bpchar, integer) IS
     'Deletes a range of a till series and renumbers the later ones';
+
+-- Deletes every range of a series (the series deleted, or made manual), under the series' lock.
+CREATE OR REPLACE PROCEDURE pv_elimina_rangos_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM pv_exige_usuario();
+    PERFORM pv_bloquea_serie(pv_elimina_rangos_serie.codigo_empresa, pv_elimina_rangos_serie.codigo_sucursal,
+                             pv_elimina_rangos_serie.codigo_serie);
+    DELETE FROM PV_SERIE_CORRELATIVO c
+     WHERE c.CODIGO_EMPRESA = pv_elimina_rangos_serie.codigo_empresa
+       AND c.CODIGO_SUCURSAL = pv_elimina_rangos_serie.codigo_sucursal
+       AND c.CODIGO_SERIE = pv_elimina_rangos_serie.codigo_serie;
+END
+$procedimiento$;
+
+COMMENT ON PROCEDURE pv_elimina_rangos_serie(bpchar, bpchar, bpchar) IS 'Deletes every range of a till series';
+
+-- Only the till's users and the administrators run the writers (the owner's default privileges
+-- say as much; said again because they run as the owner).
+REVOKE ALL ON PROCEDURE abc_pv_serie_correlativo(integer, bpchar, bpchar, bpchar, integer, integer, integer, integer,
+                                                 integer, text, bpchar, integer, integer, integer, integer, text),
+                        pv_elimina_correlativo(bpchar, bpchar, bpchar, integer),
+                        pv_elimina_rangos_serie(bpchar, bpchar, bpchar)
+    FROM PUBLIC;
+GRANT EXECUTE ON PROCEDURE abc_pv_serie_correlativo(integer, bpchar, bpchar, bpchar, integer, integer, integer, integer,
+                                                    integer, text, bpchar, integer, integer, integer, integer, text),
+                           pv_elimina_correlativo(bpchar, bpchar, bpchar, integer),
+                           pv_elimina_rangos_serie(bpchar, bpchar, bpchar)
+    TO qev_pv_usuarios, qev_administradores;

@@ -27,7 +27,8 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('PV_USUARIO', 'CK_PV_USUARIO_CUA', 'Permite cua debe ser 0 (no) o 1 (sí)'),
     ('PV_USUARIO', 'CK_PV_USUARIO_FAC', 'Permite fac debe ser 0 (no) o 1 (sí)'),
     ('PV_USUARIO', 'CK_PV_USUARIO_MINUSCULAS', 'El usuario debe escribirse en minúsculas'),
-    ('PV_USUARIO', 'CK_PV_USUARIO_PED', 'Permite ped debe ser 0 (no) o 1 (sí)');
+    ('PV_USUARIO', 'CK_PV_USUARIO_PED', 'Permite ped debe ser 0 (no) o 1 (sí)'),
+    ('QEV_DERECHO', 'QEV_DERECHO_MODO_CHECK', 'Modo debe ser D, R, A o S');
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES

@@ -13,6 +13,9 @@
 
 namespace {
 
+const QString SIN_ACCESO = QStringLiteral(
+    "Se detectó que usted no posee acceso para realizar esta operación, SOLICITE ACCESO AL ADMINISTRADOR DEL SISTEMA.");
+
 class SinReconexion : public PruebaBD {
 protected:
     void SetUp() override
@@ -123,7 +126,7 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
          }, QStringLiteral("No se puede eliminar, el registro está en uso en bancos")},
         {"sin permiso", [&] {
              return Ejecuta_SQL(QStringLiteral("DELETE FROM GN_USUARIO WHERE USUARIO = 'nadie'"));
-         }, QStringLiteral("No tiene permiso para eliminar en usuarios"), true},
+         }, SIN_ACCESO, true},
         {"el rechazo propio de un procedimiento pasa tal cual", [&] {
              return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 9)"));
          }, QStringLiteral("Modo de mantenimiento no válido: 9")},
@@ -201,13 +204,10 @@ TEST_F(MensajesSinBase, MensajesDeCadaEstado)
         {"22007", "SELECT 1 WHERE getdate() > 'mañana'", {}, "La fecha no es válida"},
         {"23514", "", {}, "El valor de límite crédito no es válido (limite_credito >= 0)", "gn_cliente", "ck_gn_cliente_limite"},
         {"23514", "", {}, "El valor de dedo huella no es válido", "gn_cliente_huella", "ck_gn_cliente_huella_dedo_huella"},
-        {"42501", "SET ROLE x; INSERT INTO gn_cliente (codigo_cliente) VALUES ('C1')", {},
-         "No tiene permiso para insertar en clientes"},
-        {"42501", "UPDATE IN_TIPO_PRODUCTO SET x = 1", {}, "No tiene permiso para modificar en tipo producto"},
-        {"42501", "SELECT count(*) FROM gn_cliente WHERE codigo_cliente IN (SELECT 'x' FROM gn_otra)", {},
-         "No tiene permiso para consultar en clientes"},
-        {"42501", "CALL abc_gn_cliente(modo_abc => 2, codigo_cliente => 'C1')", {}, "No tiene permiso para eliminar en clientes"},
-        {"42501", "CALL in_autoriza_movimiento('E1', 5)", {}, "No tiene permiso para ejecutar autoriza movimiento"},
+        // Whatever was refused, one text: the right is the administrator's to give.
+        {"42501", "SET ROLE x; INSERT INTO gn_cliente (codigo_cliente) VALUES ('C1')", {}, SIN_ACCESO},
+        {"42501", "CALL in_autoriza_movimiento('E1', 5)", {}, SIN_ACCESO},
+        {"23P01", "CALL abc_pv_serie_correlativo(modo_abc => 1)", {}, "El rango de números se traslapa con otro rango de la serie."},
         {"40P01", "", {}, "Otro usuario está modificando los mismos productos; intente de nuevo."},
         {"40001", "", {}, "Otro usuario está modificando los mismos productos; intente de nuevo."},
         {"P0001", "CALL abc_gn_cliente(modo_abc => 9)", {}, "El texto propio del procedimiento"},

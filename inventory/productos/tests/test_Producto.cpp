@@ -336,6 +336,10 @@ TEST_F(ProductoPrueba, CostosSinDerechoYExistencia)
     ASSERT_TRUE(Guarda_producto(p)) << guion().textos().join('\n').toStdString();
     EXPECT_EQ(Valor("SELECT COSTO_ACTIVO || ' ' || DESCRIPCION_PRODUCTO FROM IN_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1'"),
               QStringLiteral("9.5000000000 Otro nombre"));
+    // With the COS right the database shows the cost.
+    Datos(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS)"
+                         " VALUES ('%1', 'Con', 'Costos', 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1")
+              .arg(BaseDatosPrueba::instancia().administrador()));
     ASSERT_TRUE(Lee_cabecera("E1", "P1", true, &c));
     EXPECT_EQ(c.costoActivo, QStringLiteral("9.5000000000"));
 

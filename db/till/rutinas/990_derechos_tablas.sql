@@ -1,0 +1,25 @@
+-- Every table of the till database with the right its writes need and its mode (rutinas/
+-- derechos.sql): the till program's own writes need a till user row (PV); ranges and counters are
+-- written by their routines only; the till users by administrators only. Last routine file: a
+-- table left out stops the set-up.
+
+CALL qev_registra_derechos('PV_PARAMETRO', 'PV', 'D');
+CALL qev_registra_derechos('PV_MONEDA', 'PV', 'D');
+CALL qev_registra_derechos('PV_SERIE', 'PV', 'D');
+CALL qev_registra_derechos('PV_PUNTO_VENTA', 'PV', 'D');
+CALL qev_registra_derechos('PV_PUNTO_VENTA_GAVETA', 'PV', 'D');
+-- abc_pv_serie_correlativo, pv_elimina_correlativo, pv_elimina_rangos_serie.
+CALL qev_registra_derechos('PV_SERIE_CORRELATIVO', 'PV', 'R');
+-- pv_fija_contadores.
+CALL qev_registra_derechos('PV_PARAMETRO_LOCAL', 'PV', 'R');
+CALL qev_registra_derechos('PV_USUARIO', NULL, 'A');
+CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
+-- Written by the set-up only (rutinas/900_mensajes.sql).
+CALL qev_registra_derechos('QEV_MENSAJE_RESTRICCION', NULL, 'R');
+CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');
+
+-- The synchroniser empties the reloaded tables with one TRUNCATE, as an administrator.
+GRANT TRUNCATE ON PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA
+    TO qev_administradores;
+
+CALL qev_exige_derechos_registrados();
