@@ -89,7 +89,9 @@ awk '
 ' dir="$T" "$REPO/README.md"
 [ -f "$T/bloque5.sh" ] && [ ! -f "$T/bloque6.sh" ] || die "the README's real-server section should have five command blocks"
 # What the blocks call that this test stands in for: sudo runs its command (this is root already);
-# apt installs a package file by unpacking it with dpkg -x, after keeping what dpkg-deb says of it.
+# apt installs a package file by unpacking it with dpkg -x into a folder of the test's, after keeping
+# what dpkg-deb says of it, and copies only its /opt/qev and /etc/qev into this namespace's /opt and
+# /etc (nothing else of the machine is the test's to write).
 printf '#!/bin/sh\nexec "$@"\n' >"$T/atajos/sudo"
 {
     echo '#!/bin/bash'
@@ -97,7 +99,9 @@ printf '#!/bin/sh\nexec "$@"\n' >"$T/atajos/sudo"
     echo '[ "$#" -eq 2 ] && [ "$1" = install ] && [[ $2 == *.deb ]] || { echo "apt (servidor_real): only apt install ./X.deb" >&2; exit 2; }'
     echo "dpkg-deb --info \"\$2\" >$T/paquete_info"
     echo "dpkg-deb --contents \"\$2\" >$T/paquete_contenido"
-    echo 'dpkg -x "$2" /'
+    echo "dpkg -x \"\$2\" $T/raiz"
+    echo "[ ! -d $T/raiz/opt/qev ] || cp -a $T/raiz/opt/qev /opt/"
+    echo "[ ! -d $T/raiz/etc/qev ] || cp -a $T/raiz/etc/qev /etc/"
 } >"$T/atajos/apt"
 chmod 0755 "$T/atajos/sudo" "$T/atajos/apt"
 # ./qev reached from the folder the blocks run in, as from a checkout; its package is made of the
