@@ -17,7 +17,6 @@
 #include "Manejo_Reportes.h"
 #include "Configuracion_ini.h"
 #include "LOGIN.h"
-#include "Mensajes.h"
 #include "Pila_valores.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
@@ -72,37 +71,21 @@ void Formato_fecha_local()
 }
 
 namespace {
-// Qt's plugins come from Qt's own folder (and QT_PLUGIN_PATH of the user's environment), never from
-// the program's folder, which Qt would otherwise search too.
-void Fija_rutas_complementos()
+// A program folder that others can change may hold their code (a qt.conf, a plugin), which Qt would
+// read as soon as the application object exists: the program says so on its standard error, before
+// Qt starts, and ends.
+int Rechaza_carpeta(const QString& carpeta)
 {
-    QStringList rutas = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    rutas << QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    QCoreApplication::setLibraryPaths(rutas);
-}
-
-// A program folder that others can change may hold their code (a qt.conf, a plugin): the program
-// says so and ends before Qt reads anything from it.
-int Rechaza_carpeta(int argc, char** argv, const QString& carpeta)
-{
-    const QString texto = Mensaje_carpeta_insegura(carpeta);
-    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-    QApplication aplicacion(argc, argv);
-    // Shown on a screen; without one (offscreen) the standard error says it.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        instalaInteraccion(&interaccionPersonal());
-        Mensaje_error(texto);
-    }
+    std::fprintf(stderr, "%s\n", Mensaje_carpeta_insegura(carpeta).toLocal8Bit().constData());
     return 1;
 }
 } // namespace
 
 int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
 {
-    Fija_rutas_complementos();
     const QString insegura = Carpeta_insegura();
     if (!insegura.isEmpty())
-        return Rechaza_carpeta(argc, argv, insegura);
+        return Rechaza_carpeta(insegura);
     QApplication aplicacion(argc, argv);
     instalaInteraccion(&interaccionPersonal());
     Define_reconexion(Conecta_usuario);
