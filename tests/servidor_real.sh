@@ -280,7 +280,7 @@ como_instalador -d postgres -c "CREATE ROLE rechazado LOGIN IN ROLE qev_usuarios
 como_instalador -d postgres -c "CREATE ROLE sin_caja LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_OTRO'"
 mkdir -m 0700 -p "$T/runtime"
 read -r programa <"$T/bloque5.sh"
-QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime xvfb-run -a $programa >"$T/programa.log" 2>&1 &
+QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime env -u QT_QPA_PLATFORM xvfb-run -a $programa >"$T/programa.log" 2>&1 &
 PROGRAMA_PID=$!
 conectado=""
 for _ in $(seq 240); do
