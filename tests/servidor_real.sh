@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # An installation on an existing server, as the README's "Using an existing PostgreSQL server" tells
-# it: a second throwaway PostgreSQL 15 server with TLS (a certificate of a CA made by the README's
-# commands) and a superuser that is not "postgres", the README's commands run one by one (names,
-# port and folders replaced by the test's), ./qev setup-server run again, and a copy of the schema
-# with a failing file. The programs' side (login through the connection path, the table of
-# connection failures) is test_Servidor_real.
+# it: every command block of that section run as it is written, in mount and network namespaces of
+# the test's own (so /opt and /etc/qev are the test's, the name db.example.lan is 127.0.0.1 and port
+# 5432 is free), with `sudo` running its command and `apt install ./X.deb` unpacking the package with
+# dpkg -x. The server: a second throwaway PostgreSQL 15 in UTC with TLS (a certificate of a CA made by
+# the README's commands) and a superuser that is not "postgres". Then ./qev setup-server again, with
+# --demo, with a failing file; the package's Depends and ownership; QEV_GN from the installed folder
+# under a virtual display; a folder others can change refused; and the programs' side
+# (test_Servidor_real: the login, the table of connection failures, a second user's session).
 #
 #   servidor_real.sh TEST_PROGRAM BUILD_FOLDER
 set -euo pipefail
@@ -17,14 +20,19 @@ die() {
     echo "servidor_real: $*" >&2
     exit 1
 }
-# shellcheck source=../scripts/servidor_pg.sh
-source "$REPO/scripts/servidor_pg.sh"
 
 # The README's commands install under sudo: as any other user this test cannot follow them.
 if [ "$(id -u)" -ne 0 ]; then
     echo "servidor_real: skipped, it needs root (as CI runs it)"
     exit 77
 fi
+if [ -z "${QEV_REAL_AISLADO:-}" ]; then
+    unshare --mount --net true 2>/dev/null || die "cannot make mount and network namespaces (unshare)"
+    exec env QEV_REAL_AISLADO=1 unshare --mount --net --propagation private bash "${BASH_SOURCE[0]}" "$@"
+fi
+
+# shellcheck source=../scripts/servidor_pg.sh
+source "$REPO/scripts/servidor_pg.sh"
 
 # The calling ./qev test points libpq at its own server; this test names every server itself.
 while IFS= read -r variable; do
@@ -37,9 +45,19 @@ PROGRAMA_PID=""
 limpia() {
     [ -z "$PROGRAMA_PID" ] || kill "$PROGRAMA_PID" 2>/dev/null || true
     server_stop
+    umount /etc /opt 2>/dev/null || true
     rm -rf "$T"
 }
 trap limpia EXIT
+
+# This namespace's machine: its own loopback, an empty /opt, and /etc as the machine's with the
+# test's changes kept aside.
+ip link set lo up
+mkdir -p "$T/etc_arriba" "$T/etc_trabajo"
+mount -t overlay overlay -o "lowerdir=/etc,upperdir=$T/etc_arriba,workdir=$T/etc_trabajo" /etc
+mount -t tmpfs -o mode=0755 tmpfs /opt
+rm -rf /etc/qev
+printf '127.0.0.1 db.example.lan\n' >>/etc/hosts
 
 fallos=0
 comprueba() {
@@ -53,13 +71,14 @@ comprueba() {
     fi
 }
 
-PUERTO=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-PUERTO_LIBRE=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+PUERTO=5432
+PUERTO_LIBRE=5433
 export HOME=$T/home
-mkdir -p "$HOME" "$T/trabajo"
+mkdir -p "$HOME" "$T/trabajo" "$T/atajos"
 chmod 0700 "$HOME"
 CLAVE_ANA="Clave de Ana ñ 1"
 CLAVE_CLARO=$(new_password)
+CLAVE_OTRO=$(new_password)
 
 # --- The README's commands, block by block ---------------------------------------------------------
 awk '
@@ -69,40 +88,57 @@ awk '
     dentro && bloque { print substr($0, sangria + 1) > (dir "/bloque" n ".sh") }
 ' dir="$T" "$REPO/README.md"
 [ -f "$T/bloque5.sh" ] && [ ! -f "$T/bloque6.sh" ] || die "the README's real-server section should have five command blocks"
-for bloque in "$T"/bloque*.sh; do
-    sed -i -e "s|db\.example\.lan|localhost|g" -e "s|5432|$PUERTO|g" -e "s|admin_pg|instalador|g" \
-           -e "s|/opt/qev|$T/opt/qev|g" -e "s|/etc/qev|$T/etc/qev|g" -e "s|^sudo ||" \
-           -e "s|^\./qev |$REPO/qev |" -e "s|--install build |--install $BUILD |" "$bloque"
-done
+# What the blocks call that this test stands in for: sudo runs its command (this is root already);
+# apt installs a package file by unpacking it with dpkg -x into a folder of the test's, after keeping
+# what dpkg-deb says of it, and copies only its /opt/qev and /etc/qev into this namespace's /opt and
+# /etc (nothing else of the machine is the test's to write).
+printf '#!/bin/sh\nexec "$@"\n' >"$T/atajos/sudo"
+{
+    echo '#!/bin/bash'
+    echo 'set -euo pipefail'
+    echo '[ "$#" -eq 2 ] && [ "$1" = install ] && [[ $2 == *.deb ]] || { echo "apt (servidor_real): only apt install ./X.deb" >&2; exit 2; }'
+    echo "dpkg-deb --info \"\$2\" >$T/paquete_info"
+    echo "dpkg-deb --contents \"\$2\" >$T/paquete_contenido"
+    echo "dpkg -x \"\$2\" $T/raiz"
+    echo "[ ! -d $T/raiz/opt/qev ] || cp -a $T/raiz/opt/qev /opt/"
+    echo "[ ! -d $T/raiz/etc/qev ] || cp -a $T/raiz/etc/qev /etc/"
+} >"$T/atajos/apt"
+chmod 0755 "$T/atajos/sudo" "$T/atajos/apt"
+# ./qev reached from the folder the blocks run in, as from a checkout; its package is made of the
+# programs this test tree built, not of a second, optimised build.
+ln -s "$REPO/qev" "$T/trabajo/qev"
+export QEV_ARBOL_PAQUETE=$BUILD
 ejecuta_bloque() {
     echo "--- README block $1:"
     cat "$T/bloque$1.sh"
-    (cd "$T/trabajo" && bash -euo pipefail "$T/bloque$1.sh")
+    (cd "$T/trabajo" && PATH=$T/atajos:$PATH bash -euo pipefail "$T/bloque$1.sh")
 }
 
 # 1. The CA and the server's certificate.
 ejecuta_bloque 1
 
-# The server the README's step 1 describes: TLS with that certificate, the network over TLS with SCRAM
-# only, but for one login that the server asks for a clear-text password.
+# The server the README's step 1 describes, its clock in UTC: TLS with that certificate, the network
+# over TLS with SCRAM only, but for one login that the server asks for a clear-text password and one
+# that pg_hba.conf turns away.
 server_paths "$T/servidor" "$T/s"
 mkdir -p "$T/servidor"
-SERVER_SUPERUSER=instalador server_init "listen_addresses = 'localhost'" "port = $PUERTO" "ssl = on" \
-    "ssl_cert_file = 'server.crt'" "ssl_key_file = 'server.key'" "fsync = off"
+SERVER_SUPERUSER=admin_pg server_init "listen_addresses = 'localhost'" "port = $PUERTO" "ssl = on" \
+    "ssl_cert_file = 'server.crt'" "ssl_key_file = 'server.key'" "fsync = off" "timezone = 'UTC'"
 for archivo in server.crt server.key; do
     install -m 0600 "$T/trabajo/$archivo" "$SERVER_DATA/$archivo"
-    [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$SERVER_DATA/$archivo"
+    chown postgres:postgres "$SERVER_DATA/$archivo"
 done
 printf '%s\n' 'local all all scram-sha-256' \
     'hostssl all claro 127.0.0.1/32 password' 'hostssl all claro ::1/128 password' \
+    'hostssl all rechazado 127.0.0.1/32 reject' 'hostssl all rechazado ::1/128 reject' \
     'hostssl all all 127.0.0.1/32 scram-sha-256' 'hostssl all all ::1/128 scram-sha-256' |
     as_server_user tee "$SERVER_DATA/pg_hba.conf" >/dev/null
 server_start
 # The superuser's password, which initdb was given, in the ~/.pgpass of the README's administrator.
-(umask 077 && sed "s/^\*:\*:\*:/localhost:$PUERTO:*:/" "$SERVER_PGPASS" >"$HOME/.pgpass")
+(umask 077 && sed "s/^\*:\*:\*:/db.example.lan:$PUERTO:*:/" "$SERVER_PGPASS" >"$HOME/.pgpass")
 # The superuser's own psql, over the socket.
 como_instalador() {
-    PGPASSFILE=$SERVER_PGPASS psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -p "$PUERTO" -U instalador "$@"
+    PGPASSFILE=$SERVER_PGPASS psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER_SOCKET" -p "$PUERTO" -U admin_pg "$@"
 }
 valor() {
     como_instalador -At -d "$1" -c "$2"
@@ -142,18 +178,48 @@ comprueba "ana's user row holds every right" \
     [ "$(valor qev "SELECT PERMITE_ADM + PERMITE_OPE + PERMITE_AUT + PERMITE_IMP + PERMITE_COS FROM GN_USUARIO WHERE USUARIO = 'ana'")" = 5 ]
 comprueba "the password never reached a log" bash -c '! grep -rqF -- "$1" "$2"' _ "$CLAVE_ANA" "$T/servidor"
 
+# The shops' time zone on a server in UTC, and the Spanish messages, on both databases; what was
+# set is said. A session of either database dates in Guatemala: 23:30 in Guatemala is 05:30 UTC of
+# the next day, and getdate() is the Guatemalan clock.
+comprueba "setup-server says the zone and messages it set" \
+    grep -qxF "qev: qev and qev_pv: timezone = America/Guatemala, lc_messages = es_ES.UTF-8" "$T/primera.log"
+comprueba "both databases: timezone America/Guatemala, lc_messages es_ES.UTF-8" \
+    [ "$(valor postgres "SELECT string_agg(d.datname || ':' || (SELECT string_agg(lower(c), ';' ORDER BY lower(c)) FROM unnest(s.setconfig) AS c), ',' ORDER BY d.datname) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase WHERE s.setrole = 0 AND d.datname IN ('qev', 'qev_pv')")" \
+      = "qev:lc_messages=es_es.utf-8;timezone=america/guatemala,qev_pv:lc_messages=es_es.utf-8;timezone=america/guatemala" ]
+comprueba "the server itself keeps UTC" [ "$(valor postgres "SHOW timezone")" = UTC ]
+comprueba "in qev_pv 23:30 UTC and 05:30 UTC are dates of Guatemala (17:30 the same day, 23:30 the day before)" \
+    [ "$(valor qev_pv "SELECT '2026-12-14 23:30:00+00'::timestamptz::timestamp(0) || ' ' || '2026-12-15 05:30:00+00'::timestamptz::timestamp(0)")" \
+      = "2026-12-14 17:30:00 2026-12-14 23:30:00" ]
+comprueba "getdate() is the Guatemalan clock" \
+    [ "$(valor qev "SELECT getdate() = (now() AT TIME ZONE 'America/Guatemala')::timestamp(0) AND getdate()::date = (now() AT TIME ZONE 'America/Guatemala')::date")" = t ]
+
 # Run again: nothing applied twice, ana and her password kept.
 antes=$(valor qev "SELECT string_agg(archivo || aplicado, ',' ORDER BY archivo) FROM qev_version")
 clave_antes=$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'ana'")
 # This time from another home without ~/.pgpass: the service file named by PGSERVICEFILE, the
 # role's password asked (here on standard input).
 mkdir -m 0700 "$T/otra_casa"
-sed -n 's/^[^:]*:[^:]*:[^:]*:instalador://p' "$HOME/.pgpass" >"$T/clave_instalador"
+sed -n 's/^[^:]*:[^:]*:[^:]*:admin_pg://p' "$HOME/.pgpass" >"$T/clave_instalador"
 PGSERVICEFILE=$HOME/.pg_service.conf HOME=$T/otra_casa "$REPO/qev" setup-server --service qev_instalacion --admin ana \
-    <"$T/clave_instalador" >"$T/segunda.log" 2>&1 || { cat "$T/segunda.log"; die "setup-server run again failed"; }
+    --zona America/Guatemala <"$T/clave_instalador" >"$T/segunda.log" 2>&1 || { cat "$T/segunda.log"; die "setup-server run again failed"; }
 comprueba "run again: no file applied" bash -c '! grep -q "^  qev" "$1"' _ "$T/segunda.log"
 comprueba "run again: the version table unchanged" [ "$(valor qev "SELECT string_agg(archivo || aplicado, ',' ORDER BY archivo) FROM qev_version")" = "$antes" ]
 comprueba "run again: ana's password kept" [ "$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'ana'")" = "$clave_antes" ]
+comprueba "run again: the zone set again" grep -q "timezone = America/Guatemala" "$T/segunda.log"
+
+# With --demo: the demo companies, and the demo user row without a login.
+"$REPO/qev" setup-server --service qev_instalacion --zona America/Guatemala --demo >"$T/demo.log" 2>&1 ||
+    { cat "$T/demo.log"; die "setup-server --demo failed"; }
+comprueba "--demo: demo companies, a user row demo, no login demo" \
+    [ "$(valor qev "SELECT (SELECT count(*) > 0 FROM GN_EMPRESA) AND EXISTS (SELECT FROM GN_USUARIO WHERE USUARIO = 'demo') AND NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'demo')")" = t ]
+comprueba "--demo: only the demo files applied" bash -c '! grep "^  qev" "$1" | grep -qv ": demo/"' _ "$T/demo.log"
+
+# A service that reaches the server by its name with sslmode=require is refused before connecting.
+printf '[qev_debil]\nhost=db.example.lan\nport=%s\nuser=admin_pg\nsslmode=require\n' "$PUERTO" >"$T/debil.conf"
+estado=0
+PGSERVICEFILE=$T/debil.conf "$REPO/qev" setup-server --service qev_debil >"$T/debil.log" 2>&1 || estado=$?
+comprueba "setup-server refuses sslmode=require to another host, naming the service and the setting" \
+    bash -c '[ "$1" -ne 0 ] && grep -q "qev_debil.*sslmode=require" "$2" && ! grep -q "installing on" "$2"' _ "$estado" "$T/debil.log"
 
 # A copy of the checkout whose new schema file fails: non-zero exit, the file and the server's
 # message named, nothing of that file kept. Then a changed routine is applied again, alone.
@@ -188,18 +254,33 @@ estado=0
 comprueba "a failing routine file: non-zero exit, named" \
     bash -c '[ "$1" -ne 0 ] && grep -q "central/rutinas/200_abc.sql" "$2"' _ "$estado" "$T/falla_rutina.log"
 
-# 3. and 4. The programs, the folder the users write in, the two files.
+# 3. and 4. The package, made of the programs this test tree built, and the machine's files.
+inicio=$SECONDS
 ejecuta_bloque 3
+echo "servidor_real: the package took $((SECONDS - inicio)) s"
 ejecuta_bloque 4
-comprueba "the program folder: group qev, sticky, the two files root's and not writable by the group" \
-    [ "$(stat -c '%G %a' "$T/opt/qev/bin")/$(stat -c '%a' "$T/opt/qev/bin/pg_service.conf" "$T/opt/qev/bin/QEV.ini" | paste -sd,)" = "qev 1775/644,644" ]
-comprueba "the report files installed" [ -f "$T/opt/qev/share/qev/reports/GN_Empresa.rpt" ]
+dependencias=$(sed -n 's/^ *Depends: //p' "$T/paquete_info")
+echo "Depends: $dependencias"
+comprueba "the package depends on the runtime libraries, fonts and translations" \
+    bash -c 'for p in libqt6widgets6 libqt6printsupport6 libqt6serialport6 libpq5 libzint2.11 libsqlite3-0 libcurl4 fonts-dejavu-core qt6-translations-l10n; do grep -qE "(^|, )$p(,|$| )" <<<"$1" || exit 1; done' _ "$dependencias"
+comprueba "the package depends on no compiler, no -dev package and no PostgreSQL server" \
+    bash -c '! tr "," "\n" <<<"$1" | sed "s/^ *//; s/ .*//" | grep -qE "^(gcc|g\+\+|clang|cmake|build-essential|postgresql|postgresql-[0-9]+|.*-dev)$"' _ "$dependencias"
+comprueba "the package holds /opt/qev and /etc/qev only" \
+    bash -c '! awk "{ print \$6 }" "$1" | grep -vE "^\./(|opt/|opt/qev(/.*)?|etc/|etc/qev(/.*)?)$"' _ "$T/paquete_contenido"
+comprueba "everything installed is root's and writable by root only" \
+    bash -c '[ -z "$(find /opt/qev /etc/qev \( ! -user root -o ! -group root -o -perm /022 \) -print)" ]'
+comprueba "the programs, the reports, QEV.ini naming them, the services with the CA" \
+    bash -c '[ -x /opt/qev/bin/QEV_GN ] && [ -x /opt/qev/bin/QEV_PV ] && [ -f /opt/qev/share/qev/reports/GN_Empresa.rpt ] &&
+             [ "$(cat /etc/qev/QEV.ini)" = "$(printf "SQL=QEV\r\nCRD=/opt/qev/share/qev/reports/\r\nACC=QEV_INF\r\nPOS=QEV_PV\r")" ] &&
+             grep -qx "sslrootcert=/etc/qev/ca.crt" /etc/qev/pg_service.conf && [ -f /etc/qev/ca.crt ]'
 
-# 5. The program starts and logs in as ana with the installed files.
+# 5. QEV_GN from the installed folder, under a virtual display, logs in as ana over TLS.
 como_instalador -d postgres -c "CREATE ROLE claro LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_CLARO'"
+como_instalador -d postgres -c "CREATE ROLE rechazado LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_OTRO'"
+como_instalador -d postgres -c "CREATE ROLE sin_caja LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_OTRO'"
 mkdir -m 0700 -p "$T/runtime"
 read -r programa <"$T/bloque5.sh"
-QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime QT_QPA_PLATFORM=offscreen $programa >"$T/programa.log" 2>&1 &
+QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime env -u QT_QPA_PLATFORM xvfb-run -a $programa >"$T/programa.log" 2>&1 &
 PROGRAMA_PID=$!
 conectado=""
 for _ in $(seq 240); do
@@ -207,17 +288,35 @@ for _ in $(seq 240); do
     [ "$conectado" = 0 ] && kill -0 "$PROGRAMA_PID" 2>/dev/null || break
     sleep 0.5
 done
-comprueba "QEV_GN logged in as ana over TLS" [ "$conectado" -ge 1 ]
+comprueba "QEV_GN from /opt/qev/bin logged in as ana over TLS" [ "$conectado" -ge 1 ]
+pkill -P "$PROGRAMA_PID" 2>/dev/null || true
 kill "$PROGRAMA_PID" 2>/dev/null || true
 wait "$PROGRAMA_PID" 2>/dev/null || true
 PROGRAMA_PID=""
+[ "$conectado" -ge 1 ] || cat "$T/programa.log"
+
+# Another user cannot add to the program folder; a folder a group can write (as the folder of an
+# earlier installation was), with a qt.conf a member put there, is refused before Qt reads it.
+comprueba "another user cannot put a qt.conf beside the programs" \
+    bash -c '! setpriv --reuid=4242 --regid=4242 --clear-groups touch /opt/qev/bin/qt.conf 2>/dev/null && [ ! -e /opt/qev/bin/qt.conf ]'
+mkdir -p "$T/compartida"
+cp -a /opt/qev/bin "$T/compartida/bin"
+chmod 1775 "$T/compartida/bin"
+printf '[Paths]\nPlugins = %s\n' "$T/compartida/bin" >"$T/compartida/bin/qt.conf"
+estado=0
+QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime QT_QPA_PLATFORM=offscreen timeout 60 \
+    "$T/compartida/bin/QEV_GN" >"$T/compartida.log" 2>&1 || estado=$?
+cat "$T/compartida.log"
+comprueba "a program folder the group can write: refused with its message, nothing connected" \
+    bash -c '[ "$1" -eq 1 ] && grep -qxF "La carpeta $2 permite que otros usuarios cambien los programas; corrija sus permisos." "$3"' \
+    _ "$estado" "$T/compartida/bin" "$T/compartida.log"
 
 # The test's own services: each differs from the installed QEV in one setting.
 servicio() {
     local nombre=$1
     shift
     printf '[%s]\n' "$nombre"
-    sed -n '/^\[QEV\]$/,/^$/p' "$T/opt/qev/bin/pg_service.conf" | sed '1d;/^$/d' | sed "$@"
+    sed -n "/^\\[${seccion:-QEV}\\]\$/,/^\$/p" /etc/qev/pg_service.conf | sed '1d;/^$/d' | sed "$@"
     echo
 }
 {
@@ -226,13 +325,23 @@ servicio() {
     servicio QEV_OTRO_PUERTO -e "s/^port=.*/port=$PUERTO_LIBRE/"
     servicio QEV_OTRO_HOST -e 's/^host=.*/host=127.0.0.1/'
     servicio QEV_SIN_ENLACE -e '/^channel_binding=/d'
+    servicio QEV_SIN_CIFRADO -e 's/^sslmode=.*/sslmode=disable/' -e 's/^host=.*/host=127.0.0.1/' -e '/^channel_binding=/d'
+    servicio QEV_REQUIRE_LOCAL -e 's/^sslmode=.*/sslmode=require/' -e 's/^host=.*/host=localhost/'
+    servicio QEV_REQUIRE_REMOTO -e 's/^sslmode=.*/sslmode=require/' -e 's/^host=.*/host=servidor.remoto.example/'
+    servicio QEV_VERIFY_CA -e 's/^sslmode=.*/sslmode=verify-ca/' -e 's/^host=.*/host=127.0.0.1/'
+    seccion=QEV_PV servicio QEV_PV -e ''
 } >"$T/servicios_prueba.conf"
 cat "$T/servicios_prueba.conf"
 
-export QEV_REAL_PROGRAMA=$T/opt/qev/bin QEV_REAL_CLAVE=$CLAVE_ANA QEV_REAL_CLAVE_CLARO=$CLAVE_CLARO
+export QEV_REAL_PROGRAMA=/opt/qev/bin QEV_REAL_CLAVE=$CLAVE_ANA QEV_REAL_CLAVE_CLARO=$CLAVE_CLARO QEV_REAL_CLAVE_OTRO=$CLAVE_OTRO
 export QEV_REAL_SERVICIOS=$T/servicios_prueba.conf QEV_REAL_PUERTO_LIBRE=$PUERTO_LIBRE
 export LC_ALL=C.UTF-8
-"$PRUEBA" || fallos=$((fallos + 1))
+"$PRUEBA" --gtest_filter='-*SegundoUsuario*' || fallos=$((fallos + 1))
+# A second user of the machine (no account needed: a user id of its own and its own home).
+mkdir -m 0700 -p "$T/segundo" "$T/segundo/runtime"
+chown -R 4242:4242 "$T/segundo"
+setpriv --reuid=4242 --regid=4242 --clear-groups env HOME="$T/segundo" XDG_RUNTIME_DIR="$T/segundo/runtime" \
+    TMPDIR="$T/segundo" "$PRUEBA" --gtest_filter='*SegundoUsuario*' || fallos=$((fallos + 1))
 server_stop
 QEV_REAL_APAGADO=1 "$PRUEBA" --gtest_filter='*ServidorApagado*' || fallos=$((fallos + 1))
 

@@ -1,18 +1,25 @@
 // The programs against a server installed by ./qev setup-server, reached over TLS that checks the
-// server (verify-full, channel_binding=require). Run by servidor_real.sh, which makes that server
-// and passes its services and passwords in the environment; not a test of its own.
+// server (verify-full, channel_binding=require), with the machine's files the package installed in
+// /etc/qev. Run by servidor_real.sh, which makes that server and passes its services and passwords
+// in the environment; not a test of its own.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 
 #include <iostream>
 
+#include "Archivo_diseno.h"
 #include "Configuracion_ini.h"
+#include "Configuracion_usuario.h"
 #include "Forma_catalogo.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
+#include "Mensajes.h"
 #include "Permiso_usuario.h"
+#include "Programa.h"
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -39,10 +46,11 @@ protected:
         sesion().reinicia();
         guion().limpia();
     }
-    // The program folder as installed: QEV.ini and pg_service.conf read from there.
+    // As installed: QEV.ini and pg_service.conf read from /etc/qev, since the test program's
+    // folder has neither.
     static void Carpeta_instalada()
     {
-        qputenv("QEV_HOME", Entorno("QEV_REAL_PROGRAMA").toLocal8Bit());
+        qunsetenv("QEV_HOME");
         qunsetenv("PGSERVICEFILE");
     }
     static bool Conecta(const QString& dsn, const QString& usuario, const QString& clave)
@@ -54,6 +62,12 @@ protected:
 };
 
 const QString RECHAZADA = QStringLiteral("El usuario o contraseña no es correcta.");
+
+QString NO_ADMITIDA()
+{
+    return QStringLiteral("El servidor no acepta conexiones de este equipo (") + Nombre_PC()
+        + QStringLiteral(") o sin cifrado; revise pg_hba.conf.");
+}
 
 QString Dsn(const QString& dsn)
 {
@@ -118,9 +132,17 @@ TEST_F(ServidorReal, FallasDeConexion)
         {"unknown login", "QEV", "nadie_conocido", clave, RECHAZADA, {}},
         {"unknown database", "QEV_SIN_BASE", "ana", clave, Dsn("QEV_SIN_BASE"), "no_existe"},
         {"wrong port", "QEV_OTRO_PUERTO", "ana", clave, Dsn("QEV_OTRO_PUERTO"), Entorno("QEV_REAL_PUERTO_LIBRE")},
-        {"certificate for another host", "QEV_OTRO_HOST", "ana", clave, Dsn("QEV_OTRO_HOST"), "localhost"},
+        {"certificate for another host", "QEV_OTRO_HOST", "ana", clave, Dsn("QEV_OTRO_HOST"), "db.example.lan"},
         // The server asks this login for its password in clear text: channel binding refuses it.
         {"clear-text password", "QEV", "claro", Entorno("QEV_REAL_CLAVE_CLARO"), Dsn("QEV"), "channel binding"},
+        // pg_hba.conf turns the login away (a reject line), or lets nothing in without TLS.
+        {"refused by pg_hba.conf", "QEV", "rechazado", Entorno("QEV_REAL_CLAVE_OTRO"), NO_ADMITIDA(), {}},
+        {"without encryption", "QEV_SIN_CIFRADO", "ana", clave, NO_ADMITIDA(), {}},
+        // A server on the network reached without checking who it is: refused before connecting.
+        {"sslmode=require to another host", "QEV_REQUIRE_REMOTO", "ana", clave,
+         QStringLiteral("El servicio QEV_REQUIRE_REMOTO llega al servidor servidor.remoto.example con sslmode=require, "
+                        "que no comprueba quién es el servidor; ponga sslmode=verify-full en su pg_service.conf."),
+         {}},
     };
     for (const Caso& c : casos) {
         EXPECT_FALSE(Conecta(c.dsn, c.usuario, c.contrasena)) << c.que;
@@ -139,6 +161,57 @@ TEST_F(ServidorReal, FallasDeConexion)
     // Without channel binding the same login gets in: what refused it above was the binding.
     EXPECT_TRUE(Conecta(QStringLiteral("QEV_SIN_ENLACE"), QStringLiteral("claro"), Entorno("QEV_REAL_CLAVE_CLARO")))
         << guion().textos().join(u'\n').toStdString();
+    // This machine by name, and the CA checked without the host name: accepted as they are.
+    for (const char* dsn : {"QEV_REQUIRE_LOCAL", "QEV_VERIFY_CA"})
+        EXPECT_TRUE(Conecta(QString::fromLatin1(dsn), QStringLiteral("ana"), clave))
+            << dsn << ": " << guion().textos().join(u'\n').toStdString();
+}
+
+// A login that is no till user, in the till program: told what to ask for, not "El DSN".
+TEST_F(ServidorReal, SinAccesoAlPuntoDeVenta)
+{
+    qputenv("PGSERVICEFILE", Entorno("QEV_REAL_SERVICIOS").toLocal8Bit());
+    const QString titulo = Titulo_programa(), descripcion = Descripcion_programa();
+    Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
+    EXPECT_FALSE(Conecta(QStringLiteral("QEV_PV"), QStringLiteral("sin_caja"), Entorno("QEV_REAL_CLAVE_OTRO")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("El usuario sin_caja no tiene acceso al punto de venta; el administrador lo da "
+                                         "en Usuarios de QEV_PV.")});
+    // ana is a till user: the same service lets her in.
+    EXPECT_TRUE(Conecta(QStringLiteral("QEV_PV"), QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")))
+        << guion().textos().join(u'\n').toStdString();
+    Define_programa(titulo, descripcion);
+}
+
+// A second user of the machine, with a home of its own, runs QEV_GN as installed: leaving without a
+// change writes nothing and says nothing; a changed layout goes to that user's folder only.
+TEST_F(ServidorReal, SegundoUsuario)
+{
+    Carpeta_instalada();
+    ASSERT_TRUE(Lee_INI());
+    ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")))
+        << guion().textos().join(u'\n').toStdString();
+    const QString instalado = Entorno("QEV_REAL_PROGRAMA") + QStringLiteral("/") + Titulo_programa()
+        + QStringLiteral("_AB.chg");
+    frmMenu_GN menu;
+    sesion().formaPrincipal = &menu;
+    menu.show();
+    QApplication::setActiveWindow(&menu);
+    QApplication::processEvents();
+    guion().limpia();
+    guion().confirmaciones = {RESPUESTA_SI};
+    menu.close();
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_FALSE(QFile::exists(Archivo_diseno_usuario()));
+
+    menu.herramienta(QStringLiteral("B_EMPRESA"))->setText(QStringLiteral("Mis empresas"));
+    guion().limpia();
+    guion().confirmaciones = {RESPUESTA_SI};
+    menu.close();
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(Archivo_diseno_usuario())) << Archivo_diseno_usuario().toStdString();
+    EXPECT_FALSE(QFile::exists(instalado));
+    sesion().formaPrincipal = nullptr;
 }
 
 // Run once the server is stopped.

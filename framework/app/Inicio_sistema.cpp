@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -69,8 +70,22 @@ void Formato_fecha_local()
                                                                                     : QStringLiteral("MM/DD/YYYY");
 }
 
+namespace {
+// A program folder that others can change may hold their code (a qt.conf, a plugin), which Qt would
+// read as soon as the application object exists: the program says so on its standard error, before
+// Qt starts, and ends.
+int Rechaza_carpeta(const QString& carpeta)
+{
+    std::fprintf(stderr, "%s\n", Mensaje_carpeta_insegura(carpeta).toLocal8Bit().constData());
+    return 1;
+}
+} // namespace
+
 int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
 {
+    const QString insegura = Carpeta_insegura();
+    if (!insegura.isEmpty())
+        return Rechaza_carpeta(insegura);
     QApplication aplicacion(argc, argv);
     instalaInteraccion(&interaccionPersonal());
     Define_reconexion(Conecta_usuario);

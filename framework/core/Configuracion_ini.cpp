@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "Configuracion_usuario.h"
 #include "Programa.h"
 #include "Mensajes.h"
 #include "Sesion.h"
@@ -81,6 +82,15 @@ bool Lee_archivo_INI(QFile& archivo, QByteArray& contenido)
 
 } // namespace
 
+QString Archivo_configuracion(const QString& nombre)
+{
+    const QString programa = Carpeta_programa() + nombre;
+    if (!qEnvironmentVariableIsEmpty("QEV_HOME") || QFileInfo::exists(programa))
+        return programa;
+    const QString maquina = Carpeta_sistema() + nombre;
+    return QFileInfo::exists(maquina) ? maquina : programa;
+}
+
 void Asigna_DSN()
 {
     if (Titulo_programa().toUpper() == QLatin1String("QEV_PV"))
@@ -90,7 +100,7 @@ void Asigna_DSN()
 bool Lee_INI()
 {
     Sesion& s = sesion();
-    const QString ruta = Carpeta_programa() + QStringLiteral("QEV.ini");
+    const QString ruta = Archivo_configuracion(QStringLiteral("QEV.ini"));
     // The till program works on the POS= service (Asigna_DSN), never on the central one: a QEV.ini
     // it writes again keeps the central default in SQL=.
     const bool tienda = Titulo_programa().toUpper() == QLatin1String("QEV_PV");

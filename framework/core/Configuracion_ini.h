@@ -1,5 +1,6 @@
 #pragma once
-// QEV.ini in the program folder: SQL=, CRD=, ACC=, POS=, lines ended CR LF.
+// QEV.ini: SQL=, CRD=, ACC=, POS=, lines ended CR LF; in the program folder (a build tree, the
+// test's QEV_HOME), else the machine's in /etc/qev/.
 #include <QString>
 
 struct ValoresINI {
@@ -16,3 +17,8 @@ void Asigna_DSN();
 // Parses the text of a QEV.ini; values missing from it keep those of *valores.
 void Interpreta_INI(const QByteArray& contenido, ValoresINI& valores);
 QByteArray Texto_INI(const ValoresINI& valores);
+
+// Where the program reads a machine file (QEV.ini, pg_service.conf): in QEV_HOME when it is set;
+// else in the program folder when the file is there or not in the machine's folder (/etc/qev/),
+// where an installed program finds it.
+QString Archivo_configuracion(const QString& nombre);

@@ -1,15 +1,33 @@
 #include "Configuracion_usuario.h"
 
-#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include "Programa.h"
 
-namespace {
-std::unique_ptr<QSettings> Almacen()
+QString Carpeta_usuario()
 {
-    return std::make_unique<QSettings>(QStringLiteral("QEV"), Titulo_programa());
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/qev/");
 }
-} // namespace
+
+QString Carpeta_sistema()
+{
+    return QStringLiteral("/etc/qev/");
+}
+
+std::unique_ptr<QSettings> Almacen_usuario()
+{
+    const QString archivo = Carpeta_usuario() + Titulo_programa() + QStringLiteral(".conf");
+    // Settings an earlier version kept under ~/.config/QEV/ come along once.
+    if (!QFile::exists(archivo)) {
+        const QString anterior = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/QEV/") + Titulo_programa() + QStringLiteral(".conf");
+        if (QFile::exists(anterior) && QDir().mkpath(Carpeta_usuario()))
+            QFile::copy(anterior, archivo);
+    }
+    return std::make_unique<QSettings>(archivo, QSettings::IniFormat);
+}
 
 QString Seccion_config(const QString& seccion)
 {
@@ -22,20 +40,24 @@ QString Seccion_config(const QString& seccion)
 
 QVariant Lee_config(const QString& seccion, const QString& clave, const QVariant& omision)
 {
-    auto almacen = Almacen();
-    return almacen->value(Seccion_config(seccion) + QLatin1Char('/') + clave, omision);
+    const QString llave = Seccion_config(seccion) + QLatin1Char('/') + clave;
+    auto almacen = Almacen_usuario();
+    if (almacen->contains(llave))
+        return almacen->value(llave);
+    const QSettings maquina(Carpeta_sistema() + Titulo_programa() + QStringLiteral(".conf"), QSettings::IniFormat);
+    return maquina.value(llave, omision);
 }
 
 void Graba_config(const QString& seccion, const QString& clave, const QVariant& valor)
 {
-    auto almacen = Almacen();
+    auto almacen = Almacen_usuario();
     almacen->setValue(Seccion_config(seccion) + QLatin1Char('/') + clave, valor);
     almacen->sync();
 }
 
 void Borra_config(const QString& seccion, const QString& clave)
 {
-    auto almacen = Almacen();
+    auto almacen = Almacen_usuario();
     almacen->remove(Seccion_config(seccion) + QLatin1Char('/') + clave);
     almacen->sync();
 }

@@ -1,9 +1,21 @@
 #pragma once
-// The per-user settings store of the program (QSettings, organisation "QEV", application = the
-// program title). Section names are the system's names with "/" and "\" escaped.
+// The per-user settings store of the program: <program>.conf in the user's own configuration folder
+// (~/.config/qev/), with the machine's file of the same name in /etc/qev/ for the keys the user's
+// file lacks. Section names are the system's names with "/" and "\" escaped.
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
+
+// The user's own configuration folder, ending in "/": the toolbar layouts and settings files
+// live there, never in the program folder, which users cannot write.
+QString Carpeta_usuario();
+// The machine's configuration folder (/etc/qev/): QEV.ini, pg_service.conf and the defaults of
+// the per-user settings, written by the administrator.
+QString Carpeta_sistema();
+// The user's file of the program's settings, for reading and writing it whole (tests clear it).
+std::unique_ptr<QSettings> Almacen_usuario();
 
 QString Seccion_config(const QString& seccion);
 QVariant Lee_config(const QString& seccion, const QString& clave, const QVariant& omision = QVariant());

@@ -3,15 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <cerrno>
 
+#include <dirent.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Arbol_construccion.h"
 #include "Interaccion.h"
 #include "Mensajes.h"
 #include "Sesion.h"
@@ -46,6 +50,89 @@ QString Carpeta_programa()
     if (!carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
     return carpeta;
+}
+
+namespace {
+// Changeable only by root and the user running the program. A folder above the program's may be
+// writable by all when it is sticky (/tmp): nobody else can then rename what lies in it.
+bool Solo_root_y_usuario(const struct stat& datos, bool arriba)
+{
+    if (datos.st_uid != 0 && datos.st_uid != ::geteuid())
+        return false;
+    if (S_ISLNK(datos.st_mode))
+        return true;
+    if ((datos.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return arriba && S_ISDIR(datos.st_mode) && (datos.st_mode & S_ISVTX) != 0;
+}
+
+// The first entry under `carpeta` (up to `niveles` folders down: plugin folders hold their files one
+// level down) that others may change; empty when none.
+QString Entrada_insegura(const QByteArray& carpeta, int niveles)
+{
+    DIR* lista = ::opendir(carpeta.constData());
+    if (!lista)
+        return QString();
+    QString insegura;
+    while (const dirent* entrada = ::readdir(lista)) {
+        const QByteArray nombre(entrada->d_name);
+        if (nombre == "." || nombre == "..")
+            continue;
+        const QByteArray ruta = carpeta + '/' + nombre;
+        struct stat datos {};
+        if (::lstat(ruta.constData(), &datos) != 0)
+            continue;
+        if (!Solo_root_y_usuario(datos, false)) {
+            insegura = QFile::decodeName(carpeta);
+            break;
+        }
+        if (S_ISDIR(datos.st_mode) && niveles > 0) {
+            insegura = Entrada_insegura(ruta, niveles - 1);
+            if (!insegura.isEmpty())
+                break;
+        }
+    }
+    ::closedir(lista);
+    return insegura;
+}
+} // namespace
+
+QString Carpeta_insegura_en(const QString& carpeta)
+{
+    const QString real = QFileInfo(carpeta).canonicalFilePath();
+    if (real.isEmpty())
+        return QString();
+    struct stat datos {};
+    // The folder itself: nobody else may add a file (a qt.conf, a plugin folder) or replace one.
+    if (::stat(QFile::encodeName(real).constData(), &datos) != 0 || !Solo_root_y_usuario(datos, false))
+        return real;
+    // The folders above it: nobody else may rename them to put another folder in their place.
+    for (QString arriba = QFileInfo(real).path(); ; arriba = QFileInfo(arriba).path()) {
+        if (::stat(QFile::encodeName(arriba).constData(), &datos) != 0 || !Solo_root_y_usuario(datos, true))
+            return arriba;
+        if (arriba == QLatin1String("/"))
+            break;
+    }
+    return Entrada_insegura(QFile::encodeName(real), 2);
+}
+
+QString Carpeta_insegura()
+{
+    // The executable's folder from the system, before the application object exists.
+    const QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (programa.isEmpty())
+        return QString();
+    const QString carpeta = QFileInfo(programa).path();
+    const QString arbol = QFileInfo(QStringLiteral(QEV_ARBOL_CONSTRUCCION)).canonicalFilePath();
+    if (!arbol.isEmpty() && (carpeta == arbol || carpeta.startsWith(arbol + QLatin1Char('/'))))
+        return QString();
+    return Carpeta_insegura_en(carpeta);
+}
+
+QString Mensaje_carpeta_insegura(const QString& carpeta)
+{
+    return QStringLiteral("La carpeta ") + carpeta
+        + QStringLiteral(" permite que otros usuarios cambien los programas; corrija sus permisos.");
 }
 
 void Termina_sistema()

@@ -12,6 +12,14 @@ QString Titulo_programa();
 QString Descripcion_programa();
 void Define_programa(const QString& titulo, const QString& descripcion);
 
+// The program folder check, run before anything is loaded from it: empty when the folder of the
+// running program, the folders above it and what lies in it can be changed only by root and the
+// user running it (or that folder's owner being root); else the folder that lets others change the
+// programs. The checkout's own build tree is not checked.
+QString Carpeta_insegura();
+QString Carpeta_insegura_en(const QString& carpeta);
+QString Mensaje_carpeta_insegura(const QString& carpeta);
+
 // Releases the connection and ends the program. Returns only under the scripted responder.
 void Termina_sistema();
 

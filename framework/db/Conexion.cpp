@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <poll.h>
 
+#include "Configuracion_ini.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Programa.h"
@@ -43,30 +45,116 @@ PGconn* Conecta_verboso(const char* const* claves, const char* const* valores, i
     return conexion;
 }
 
-// What the user is told of a failed connection: a refused login (28P01, 28000) is the login's
-// fault; anything else, the server's other refusals included, is the data source's, with the
+QString Mensaje_conexion_no_admitida(const QString& equipo)
+{
+    return QStringLiteral("El servidor no acepta conexiones de este equipo (") + equipo
+        + QStringLiteral(") o sin cifrado; revise pg_hba.conf.");
+}
+
+QString Mensaje_sin_acceso_punto_venta(const QString& usuario)
+{
+    return QStringLiteral("El usuario ") + usuario
+        + QStringLiteral(" no tiene acceso al punto de venta; el administrador lo da en Usuarios de QEV_PV.");
+}
+
+// What the user is told of a failed connection, told apart by the server's SQLSTATE and the step
+// that refused, never by its words (the server may speak any language): no pg_hba.conf line lets
+// this computer in (28000 from the server's authentication set-up) is the server's configuration;
+// another refused login (28P01, 28000) is the login's fault; no CONNECT right on the till's
+// database is a right the administrator gives; anything else is the data source's, with the
 // reason on a second line so that an administrator can act on it.
-QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn)
+QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn, const QString& usuario)
 {
     QString texto = conexion ? QString::fromUtf8(PQerrorMessage(conexion))
                              : QStringLiteral("se agotó el tiempo de espera de la conexión");
-    static const QRegularExpression estado(QStringLiteral(":  ([0-9A-Z]{5}): "));
-    const QRegularExpressionMatch rechazo = estado.match(texto);
-    if (rechazo.hasMatch()) {
-        if (rechazo.captured(1) == QLatin1String("28P01") || rechazo.captured(1) == QLatin1String("28000"))
-            return Mensaje_conexion_rechazada();
-        texto.remove(rechazo.capturedStart(1), rechazo.capturedLength(1) + 2);
-    }
-    // The verbose form adds the server's source location ("LOCATION:  auth_failed, auth.c:326").
-    static const QRegularExpression ubicacion(QStringLiteral("^\\S+:\\s+\\S+, \\S+\\.c:\\d+$"));
+    // The verbose form adds the server's source location ("LOCATION:  auth_failed, auth.c:326"), its
+    // label in libpq's language: the function names the step of the server that refused.
+    static const QRegularExpression ubicacion(QStringLiteral("^\\S+:\\s+(\\w+), \\S+\\.c:\\d+$"));
+    QString funcion;
     QStringList lineas;
     for (const QString& linea : texto.split(QLatin1Char('\n'))) {
         const QString limpia = linea.simplified();
-        if (!limpia.isEmpty() && !ubicacion.match(limpia).hasMatch())
+        const QRegularExpressionMatch lugar = ubicacion.match(limpia);
+        if (lugar.hasMatch())
+            funcion = lugar.captured(1);
+        else if (!limpia.isEmpty())
             lineas << limpia;
     }
-    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + lineas.join(QLatin1Char(' '));
+    static const QRegularExpression estado(QStringLiteral(":  ([0-9A-Z]{5}): "));
+    const QString codigo = estado.match(texto).captured(1);
+    if (codigo == QLatin1String("28000") && funcion == QLatin1String("ClientAuthentication"))
+        return Mensaje_conexion_no_admitida(Nombre_PC());
+    if (codigo == QLatin1String("28P01") || codigo == QLatin1String("28000"))
+        return Mensaje_conexion_rechazada();
+    if (codigo == QLatin1String("42501") && Titulo_programa().toUpper() == QLatin1String("QEV_PV"))
+        return Mensaje_sin_acceso_punto_venta(usuario);
+    QString detalle = lineas.join(QLatin1Char(' '));
+    if (!codigo.isEmpty())
+        detalle.replace(QStringLiteral(": ") + codigo + QStringLiteral(": "), QStringLiteral(": "));
+    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + detalle;
 }
+
+bool Es_direccion_local(const QString& direccion)
+{
+    return direccion.startsWith(QLatin1String("127.")) || direccion == QLatin1String("::1");
+}
+
+// Where a host entry of libpq leads: a Unix socket (empty, a folder, an abstract name), this
+// machine's loopback by name or address, or elsewhere.
+bool Es_destino_local(const QString& host)
+{
+    return host.isEmpty() || host.startsWith(QLatin1Char('/')) || host.startsWith(QLatin1Char('@'))
+        || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || Es_direccion_local(host);
+}
+
+// The settings libpq takes for a service (its file, then the environment, then its defaults), read
+// without reaching any server: PQconndefaults applies the service that PGSERVICE names.
+QHash<QString, QString> Ajustes_servicio(const QString& dsn)
+{
+    QHash<QString, QString> ajustes;
+    const QByteArray anterior = qgetenv("PGSERVICE");
+    const bool habia = qEnvironmentVariableIsSet("PGSERVICE");
+    qputenv("PGSERVICE", dsn.toUtf8());
+    if (PQconninfoOption* opciones = PQconndefaults()) {
+        for (const PQconninfoOption* o = opciones; o->keyword; ++o)
+            if (o->val)
+                ajustes.insert(QString::fromUtf8(o->keyword), QString::fromUtf8(o->val));
+        PQconninfoFree(opciones);
+    }
+    if (habia)
+        qputenv("PGSERVICE", anterior);
+    else
+        qunsetenv("PGSERVICE");
+    return ajustes;
+}
+
+} // namespace
+
+QString Revisa_cifrado_servicio(const QString& dsn)
+{
+    const QHash<QString, QString> ajustes = Ajustes_servicio(dsn);
+    // An unknown service is told by the connection itself.
+    if (ajustes.isEmpty())
+        return QString();
+    const QString modo = ajustes.value(QStringLiteral("sslmode"));
+    if (modo == QLatin1String("verify-full") || modo == QLatin1String("verify-ca"))
+        return QString();
+    // hostaddr, when given, is where libpq goes; host then only names the server.
+    const QString direcciones = ajustes.value(QStringLiteral("hostaddr"));
+    const QStringList destinos = (direcciones.isEmpty() ? ajustes.value(QStringLiteral("host")) : direcciones)
+                                     .split(QLatin1Char(','));
+    for (const QString& destino : destinos) {
+        const QString d = destino.trimmed();
+        if (direcciones.isEmpty() ? Es_destino_local(d) : Es_direccion_local(d))
+            continue;
+        return QStringLiteral("El servicio ") + dsn + QStringLiteral(" llega al servidor ") + d
+            + QStringLiteral(" con sslmode=") + (modo.isEmpty() ? QStringLiteral("prefer") : modo)
+            + QStringLiteral(", que no comprueba quién es el servidor; ponga sslmode=verify-full en su pg_service.conf.");
+    }
+    return QString();
+}
+
+namespace {
 // What the error reporter needs of this database, read now because a refusal arrives inside a
 // failed transaction where nothing can be read: the limits of the columns that have one, every
 // check constraint with its message (its rule only when it has none), every table's name in words.
@@ -123,9 +211,16 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
         Mensaje_error(Mensaje_DSN(s.dsn));
         return false;
     }
-    const QString servicios = Carpeta_programa() + QStringLiteral("pg_service.conf");
+    const QString servicios = Archivo_configuracion(QStringLiteral("pg_service.conf"));
     if (qEnvironmentVariableIsEmpty("PGSERVICEFILE") && QFileInfo::exists(servicios))
         qputenv("PGSERVICEFILE", QFile::encodeName(servicios));
+
+    // A password goes to a server on the network only over TLS that checked who the server is.
+    const QString cifrado = Revisa_cifrado_servicio(s.dsn);
+    if (!cifrado.isEmpty()) {
+        Mensaje_error(cifrado);
+        return false;
+    }
 
     QString equipo = Nombre_PC();
     if (equipo.isEmpty())
@@ -141,7 +236,7 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
                              nullptr};
     PGconn* conexion = Conecta_verboso(claves, valores, 180);
     if (PQstatus(conexion) != CONNECTION_OK) {
-        Mensaje_error(Mensaje_falla_conexion(conexion, s.dsn));
+        Mensaje_error(Mensaje_falla_conexion(conexion, s.dsn, usuario));
         PQfinish(conexion);
         return false;
     }

@@ -76,5 +76,5 @@ QString Conexion_ACCESS_en(const QString& carpeta)
 
 QString Conexion_ACCESS()
 {
-    return Conexion_ACCESS_en(Carpeta_programa());
+    return Conexion_ACCESS_en(QFileInfo(Archivo_configuracion(QStringLiteral("QEV.ini"))).path());
 }

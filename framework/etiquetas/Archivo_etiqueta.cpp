@@ -1,19 +1,36 @@
 #include "Archivo_etiqueta.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include "Configuracion_usuario.h"
 #include "Programa.h"
 #include "Mensajes.h"
 #include "Texto_1252.h"
 
+QString Ruta_etiqueta_propia(const QString& archivo)
+{
+    if (!qEnvironmentVariableIsEmpty("QEV_HOME"))
+        return Carpeta_programa() + archivo;
+    return Carpeta_usuario() + archivo;
+}
+
 QString Ruta_etiqueta(const QString& archivo)
 {
-    return Carpeta_programa() + archivo;
+    const QString propia = Ruta_etiqueta_propia(archivo);
+    if (!qEnvironmentVariableIsEmpty("QEV_HOME") || QFile::exists(propia))
+        return propia;
+    for (const QString& carpeta : {Carpeta_sistema(), Carpeta_programa()})
+        if (QFile::exists(carpeta + archivo))
+            return carpeta + archivo;
+    return propia;
 }
 
 bool Graba_archivo(const QString& ruta, const QByteArray& contenido)
 {
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
     // Written beside and renamed over the old file, so a failed write never leaves half a file.
     QSaveFile archivo(ruta);
     if (archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size() && archivo.commit())

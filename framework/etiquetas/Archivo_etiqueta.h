@@ -1,5 +1,5 @@
 #pragma once
-// The label definition files of the program folder: the key files (one "<KEY>=<value>" line per
+// The label definition files: the key files (one "<KEY>=<value>" line per
 // designer control) and the free template of other printers. Windows-1252 text, lines ended CR LF,
 // always written whole.
 #include <QByteArray>
@@ -15,8 +15,12 @@ inline const QString ARCHIVO_OTRA = QStringLiteral("Otra_Impresora_CB.txt");
 inline const QString ARCHIVO_PRUEBA = QStringLiteral("Test.txt");
 inline const QString ARCHIVO_PRUEBA_TSC = QStringLiteral("Test_TSC.txt");
 
-// The full path of a definition file in the program folder.
+// Where a definition file is read: the user's own (~/.config/qev/), else the machine's (/etc/qev/),
+// else one beside the program (a build tree); QEV_HOME, when set, alone. Where none is, the user's.
 QString Ruta_etiqueta(const QString& archivo);
+// Where the designers write a definition: the user's own folder (QEV_HOME when set), never the
+// program folder, which users cannot write.
+QString Ruta_etiqueta_propia(const QString& archivo);
 
 using ClavesEtiqueta = QList<QPair<QString, QString>>;
 

@@ -223,7 +223,7 @@ bool Diseno_etiqueta::Genera_txt(const QString& archivo)
             valor.truncate(dosPuntos);
         claves.append({c->objectName(), valor});
     }
-    return Graba_claves(Ruta_etiqueta(archivo), claves);
+    return Graba_claves(Ruta_etiqueta_propia(archivo), claves);
 }
 
 void Diseno_etiqueta::Leer()
@@ -288,7 +288,7 @@ void Diseno_etiqueta::Prueba()
                      Cantidad_prueba(texto(QStringLiteral("DEMO_CANTIDAD"))), archivo);
     // Printed or not, the test design is not kept.
     Mensaje_aviso(AVISO_PRUEBA);
-    QFile::remove(Ruta_etiqueta(archivoPrueba_));
+    QFile::remove(Ruta_etiqueta_propia(archivoPrueba_));
 }
 
 void Diseno_etiqueta::Cancelar()

@@ -139,7 +139,7 @@ bool manETIQUETA_OTRAS::Genera_archivo()
     texto.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     if (!texto.endsWith(QStringLiteral("\r\n")))
         texto += QStringLiteral("\r\n");
-    return Graba_archivo(ruta_, Bytes_1252(texto));
+    return Graba_archivo(Ruta_etiqueta_propia(ARCHIVO_OTRA), Bytes_1252(texto));
 }
 
 void manETIQUETA_OTRAS::Cierra()

@@ -1,8 +1,13 @@
 #include "Archivo_diseno.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include "Configuracion_usuario.h"
+#include "Programa.h"
 
 namespace {
 constexpr quint32 MARCA = 0x51455642;   // "QEVB"
@@ -10,8 +15,15 @@ constexpr qint32 VERSION = 1;
 constexpr QDataStream::Version FORMATO = QDataStream::Qt_6_4;
 } // namespace
 
+QString Archivo_diseno_usuario()
+{
+    return Carpeta_usuario() + Titulo_programa() + QStringLiteral("_AB.chg");
+}
+
 bool Graba_diseno(const QString& archivo, const Diseno_barras& diseno)
 {
+    if (!QDir().mkpath(QFileInfo(archivo).absolutePath()))
+        return false;
     QSaveFile salida(archivo);
     if (!salida.open(QIODevice::WriteOnly))
         return false;

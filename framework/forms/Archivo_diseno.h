@@ -18,7 +18,9 @@ struct Diseno_barras {
     bool operator==(const Diseno_barras&) const = default;
 };
 
-// Writes the whole file anew (to a temporary file, then renamed over the old one).
+// The program's layout file in the user's configuration folder (~/.config/qev/QEV_GN_AB.chg).
+QString Archivo_diseno_usuario();
+// Writes the whole file anew, making its folder when missing (to a temporary file, then renamed over the old one).
 bool Graba_diseno(const QString& archivo, const Diseno_barras& diseno);
 // False, leaving the layout untouched, when the file is missing or is not such a file.
 bool Lee_diseno(const QString& archivo, Diseno_barras& diseno);

@@ -319,6 +319,10 @@ void frmMenu::showEvent(QShowEvent* evento)
 bool frmMenu::event(QEvent* evento)
 {
     const bool resultado = QMainWindow::event(evento);
+    if (evento->type() == QEvent::WindowActivate && !disenoTomado_) {
+        disenoGuardado_ = Diseno();
+        disenoTomado_ = true;
+    }
     if (evento->type() == QEvent::WindowActivate && !activando_
         && (recargaEmpresas_ || (opcionesMenu_.cadaActivacion && cargada_))) {
         activando_ = true;
@@ -346,10 +350,13 @@ void frmMenu::Activacion()
 
 void frmMenu::SetConfiguraciones()
 {
-    archivoDiseno_ = Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg");
+    // The user's own layout, else the one the machine's administrator left for every user.
+    archivoDiseno_ = Archivo_diseno_usuario();
     Diseno_barras diseno;
-    if (Lee_diseno(archivoDiseno_, diseno))
+    if (Lee_diseno(archivoDiseno_, diseno)
+        || Lee_diseno(Carpeta_sistema() + Titulo_programa() + QStringLiteral("_AB.chg"), diseno))
         Aplica_diseno(diseno);
+    disenoGuardado_ = Diseno();
     Bloquea_EMPSUC();
     const QString fondo = Lee_config(PERSONALIZACION, FONDOAREA).toString();
     if (!fondo.isEmpty() && QFileInfo(fondo).isFile())
@@ -366,7 +373,8 @@ void frmMenu::closeEvent(QCloseEvent* evento)
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de salir del sistema?")) != RESPUESTA_SI)
         return;
     Graba_posicion(this);
-    Guarda_diseno();
+    if (Diseno() != disenoGuardado_)
+        Guarda_diseno();
     Termina_sistema();
 }
 
@@ -410,11 +418,14 @@ void frmMenu::Aplica_diseno(const Diseno_barras& diseno)
 bool frmMenu::Guarda_diseno()
 {
     if (archivoDiseno_.isEmpty())
-        archivoDiseno_ = Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg");
-    if (Graba_diseno(archivoDiseno_, Diseno()))
+        archivoDiseno_ = Archivo_diseno_usuario();
+    const Diseno_barras diseno = Diseno();
+    if (Graba_diseno(archivoDiseno_, diseno)) {
+        disenoGuardado_ = diseno;
         return true;
+    }
     Mensaje_error(QStringLiteral("No se pudo grabar el archivo ") + archivoDiseno_
-                  + QStringLiteral(", revise que la carpeta del programa permita escribir en ella."));
+                  + QStringLiteral(", revise que su carpeta de configuración permita escribir en ella."));
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <functional>
 
+#include "Archivo_diseno.h"
 #include "Servicios.h"
 #include "Tabla_herramientas.h"
 
@@ -20,7 +21,6 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
-struct Diseno_barras;
 
 class frmMenu : public QMainWindow, public Servicios {
     Q_OBJECT
@@ -65,7 +65,7 @@ public:
     Barra_opciones* barraOpciones() const { return opciones_; }
     QString marcaRecarga() const { return marca_; }
     QString archivoDiseno() const { return archivoDiseno_; }
-    // Writes the layout file; tells the user when the program folder cannot be written.
+    // Writes the layout file in the user's configuration folder; tells the user when it cannot.
     bool Guarda_diseno();
 
     static QString Texto_proximamente();
@@ -145,6 +145,10 @@ private:
     QList<QPointer<QWidget>> registro_;
     QList<QAction*> accionesVentanas_;
     QString archivoDiseno_;
+    // The layout as the window first showed it, or as last written: the exit writes the file only
+    // when the user changed it since.
+    Diseno_barras disenoGuardado_;
+    bool disenoTomado_ = false;
     QString marca_;
     QString fondoTrabajo_;
     QBrush fondoOriginal_;

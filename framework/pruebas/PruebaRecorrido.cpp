@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <utility>
 
+#include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "Inicio_sistema.h"
 #include "ModeloGrid.h"
@@ -81,7 +82,7 @@ void PruebaRecorrido::SetUp()
 {
     Define_programa(programa_, titulo_);
     PruebaBD::SetUp();
-    QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+    Almacen_usuario()->clear();
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
     const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");

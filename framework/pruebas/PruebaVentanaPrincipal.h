@@ -11,8 +11,10 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "Archivo_diseno.h"
 #include "Barra_opciones.h"
 #include "ComboSelector.h"
+#include "Configuracion_usuario.h"
 #include "Programa.h"
 #include "PruebaForma.h"
 #include "Sesion.h"
@@ -34,8 +36,8 @@ protected:
     {
         Define_programa(programa, descripcion);
         PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Almacen_usuario()->clear();
+        QFile::remove(Archivo_diseno_usuario());
     }
 
     // Leaves the selector without a choice, as a user with nothing to choose sees it.

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <ostream>
 
+#include "Configuracion_usuario.h"
 #include "Derechos_prueba.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
@@ -69,7 +70,7 @@ VALUES ('1/2/3', 'B', 'N', 'UNI', 'N', 'N', 'N', 'I');
         Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         PruebaBD::SetUp();
         Con_todos_los_derechos();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
         ventana.empresa = EMPRESA;
         sesion().formaPrincipal = &ventana;

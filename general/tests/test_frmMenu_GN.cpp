@@ -14,6 +14,7 @@
 #include "Barra_opciones.h"
 #include "Catalogo_iconos.h"
 #include "ComboSelector.h"
+#include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
@@ -193,7 +194,7 @@ TEST_F(MenuGN, ArranqueDeEmpresas)
         SCOPED_TRACE(::testing::Message() << "caso " << n++);
         sesion().reinicia();
         guion().limpia();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         const QString login = c.login == Login::Administrador ? BaseDatosPrueba::instancia().administrador()
                               : c.login == Login::ConADM      ? conADM
                                                               : sencillo;

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <ostream>
 
+#include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
@@ -84,7 +85,7 @@ SELECT e, 1, 'CF' FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e;
     {
         Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         ventana.empresa = QStringLiteral("E1");
         sesion().formaPrincipal = &ventana;
         // Every test starts from the same parameters: E1 has its four rows, the others none.

@@ -13,6 +13,7 @@
 
 #include "Carga_imagen.h"
 #include "ComboSelector.h"
+#include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_combo.h"
@@ -186,7 +187,7 @@ TEST_F(FormaEmpresa, EliminarLaEmpresaSeLlevaSuLogo)
 TEST_F(FormaEmpresa, CadaGrabacionRellenaElSelectorDeEmpresas)
 {
     Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
-    QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+    Almacen_usuario()->clear();
     frmMenu_GN menu;
     Abre_menu(menu);
     ASSERT_EQ(menu.selectorEmpresa()->count(), 2);

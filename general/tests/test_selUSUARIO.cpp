@@ -17,6 +17,7 @@
 #include <ostream>
 
 #include "ComboSelector.h"
+#include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
 #include "Manejo_Logins.h"
@@ -60,7 +61,7 @@ VALUES ('E01', 'Empresa uno', '1', 'A'), ('E02', 'Empresa dos', '2', 'A'), ('E03
     {
         Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         ventana.empresa = QStringLiteral("E01");
         sesion().formaPrincipal = &ventana;
     }

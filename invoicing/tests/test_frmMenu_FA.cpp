@@ -141,5 +141,5 @@ TEST_F(MenuFA, TituloAcercaDeYSalida)
     menu.herramienta(QStringLiteral("MB_SALIR"))->trigger();
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de salir del sistema?")});
     EXPECT_EQ(guion().terminaciones, 0);
-    EXPECT_EQ(menu.archivoDiseno(), Carpeta_programa() + QStringLiteral("QEV_FA_AB.chg"));
+    EXPECT_EQ(menu.archivoDiseno(), Carpeta_usuario() + QStringLiteral("QEV_FA_AB.chg"));
 }

@@ -27,7 +27,7 @@ protected:
     {
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_USUARIO, PV_MONEDA, PV_PUNTO_VENTA"));
         Conecta_PV();
     }
@@ -140,15 +140,13 @@ TEST_F(FormasPV, CajeroGuardaParametros)
 // "SNC" on: only the counters can be edited.
 TEST_F(FormasPV, ParametrosSincronizados)
 {
-    QSettings(QStringLiteral("QEV"), QStringLiteral("QEV_PV")).clear();
+    Almacen_usuario()->clear();
     frmMenu_PV menu;
     Abre_menu(menu);
     menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
     auto* f = qobject_cast<manPARAM_PV*>(menu.Forma_cargada(QStringLiteral("manPARAM_PV")));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->control(QStringLiteral("NOMBRE_EMPRESA"))->isEnabled());
-    QSettings s(QStringLiteral("QEV"), QStringLiteral("QEV_PV"));
-    s.sync();
     Graba_config(frmMenu_PV::NSeccion(), QStringLiteral("SNC"), QStringLiteral("True"));
     f->Aplica_sincronizacion();
     EXPECT_FALSE(f->control(QStringLiteral("NOMBRE_EMPRESA"))->isEnabled());

@@ -205,7 +205,7 @@ TEST_F(MenuPV, BanderasYSincronizacion)
     for (const Caso& c : QList<Caso>{{QString(), false, QStringLiteral("False")},
                                      {QStringLiteral("True"), true, QStringLiteral("True")},
                                      {QStringLiteral("False"), false, QStringLiteral("False")}}) {
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         for (const char* clave : {"HFF", "RIF", "ULT"})
             if (!c.guardado.isEmpty())
                 Graba_config(seccion, QLatin1String(clave), c.guardado);
@@ -317,7 +317,7 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S01"));
     EXPECT_EQ(forma->refrescos, 2);
-    EXPECT_TRUE(QSettings(QStringLiteral("QEV"), Titulo_programa()).childGroups().filter(QStringLiteral("frmMenu")).isEmpty());
+    EXPECT_TRUE(Almacen_usuario()->childGroups().filter(QStringLiteral("frmMenu")).isEmpty());
 }
 
 #include "test_frmMenu_PV.moc"

@@ -27,7 +27,7 @@ protected:
     {
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
         Datos(QStringLiteral("TRUNCATE PV_PARAMETRO, PV_SERIE, PV_SERIE_CORRELATIVO;"
                              "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL,"
                              " NOMBRE_SUCURSAL, PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO,"

@@ -142,8 +142,8 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
-        QFile::remove(Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+        Almacen_usuario()->clear();
+        QFile::remove(Archivo_diseno_usuario());
         FormaPrueba::cierres = 0;
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
@@ -412,8 +412,7 @@ TEST_F(PruebaMenu, DeslizadorGuardaLaParteDeLaFormaActiva)
     EXPECT_EQ(menu.Comm_Ctrl(), nullptr);
     // No child window: nothing is stored.
     deslizador->setValue(40);
-    QSettings almacen(QStringLiteral("QEV"), Titulo_programa());
-    EXPECT_FALSE(almacen.allKeys().join(QLatin1Char(' ')).contains(QStringLiteral("Regs_pantalla")));
+    EXPECT_FALSE(Almacen_usuario()->allKeys().join(QLatin1Char(' ')).contains(QStringLiteral("Regs_pantalla")));
 
     auto* forma = new FormaPrueba(QStringLiteral("selVENDEDOR"), QStringLiteral("Vendedores (selVENDEDOR)"));
     menu.Muestra_forma(forma)->resize(500, 300);
@@ -457,11 +456,18 @@ TEST_F(PruebaMenu, SalirConNoNoTocaNada)
     EXPECT_FALSE(QFile::exists(menu.archivoDiseno()));
     EXPECT_EQ(guion().terminaciones, 0);
 
+    // Yes: the position is saved; the layout file only once the user changed the layout.
     guion().confirmaciones = {RESPUESTA_SI};
     menu.close();
     EXPECT_EQ(Lee_config(seccion, QStringLiteral("State")).toString(), QStringLiteral("0"));
-    EXPECT_TRUE(QFile::exists(menu.archivoDiseno()));
+    EXPECT_FALSE(QFile::exists(menu.archivoDiseno()));
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty());
     EXPECT_EQ(guion().terminaciones, 1);
+    menu.herramienta(QStringLiteral("B_UNO"))->setText(QStringLiteral("Uno propio"));
+    guion().confirmaciones = {RESPUESTA_SI};
+    menu.close();
+    EXPECT_TRUE(QFile::exists(menu.archivoDiseno()));
+    EXPECT_EQ(guion().terminaciones, 2);
     EXPECT_EQ(FormaPrueba::cierres, 0);   // child windows run none of their closing steps
     EXPECT_EQ(menu.Forma_cargada(QStringLiteral("pcrA")), forma);
 }
@@ -485,7 +491,7 @@ TEST_F(PruebaMenu, ElDisenoVuelveEnElSiguienteArranque)
     }
     MenuPrueba menu;
     Abre(menu);
-    EXPECT_EQ(menu.archivoDiseno(), Carpeta_programa() + Titulo_programa() + QStringLiteral("_AB.chg"));
+    EXPECT_EQ(menu.archivoDiseno(), Carpeta_usuario() + Titulo_programa() + QStringLiteral("_AB.chg"));
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_UNO"))->text(), QStringLiteral("Uno propio"));
     EXPECT_EQ(menu.barraOpciones()->colorTitulos(), QColor(Qt::red));
     EXPECT_EQ(menu.barraOpciones()->colorOpciones(), QColor(Qt::red));

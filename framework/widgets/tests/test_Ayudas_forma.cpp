@@ -22,6 +22,7 @@
 
 #include "Ayudas_forma.h"
 #include "BaseDatosPrueba.h"
+#include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "Posicion_ventana.h"
 #include "RespuestasGuionadas.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         PruebaSesion::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
     }
 };
 

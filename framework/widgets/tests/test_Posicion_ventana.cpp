@@ -24,13 +24,12 @@ protected:
     void SetUp() override
     {
         PruebaSesion::SetUp();
-        QSettings(QStringLiteral("QEV"), Titulo_programa()).clear();
+        Almacen_usuario()->clear();
     }
 
     static QString Crudo(const QString& grupo, const QString& clave)
     {
-        QSettings almacen(QStringLiteral("QEV"), Titulo_programa());
-        return almacen.value(grupo + QLatin1Char('/') + clave).toString();
+        return Almacen_usuario()->value(grupo + QLatin1Char('/') + clave).toString();
     }
 };
 
