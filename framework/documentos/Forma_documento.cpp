@@ -127,6 +127,9 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
                       padre),
       d_(std::move(descripcion))
 {
+    // Before the window first shows, as the frame's own parts: the selectors' widths are measured
+    // with them all in place.
+    Diseno_seleccion();
 }
 
 Forma_documento::~Forma_documento() = default;
@@ -153,7 +156,6 @@ void Forma_documento::Botones_medio(const Agrega_boton& agrega)
 
 void Forma_documento::Diseno()
 {
-    Diseno_seleccion();
     auto* capaMarco = new QVBoxLayout(Mantenimiento);
     Diseno_encabezado(capaMarco);
     Diseno_lineas(capaMarco);
@@ -169,7 +171,7 @@ void Forma_documento::Diseno()
 void Forma_documento::Diseno_seleccion()
 {
     // Left: the selectors, the state filter and the list.
-    auto* izquierda = new QWidget;
+    auto* izquierda = new QWidget(divisor());
     divisor()->insertWidget(0, izquierda);
     auto* capaIzquierda = new QVBoxLayout(izquierda);
     capaIzquierda->setContentsMargins(0, 0, 0, 0);
