@@ -111,13 +111,13 @@ QString selBODEGA::Codigo() const
 void selBODEGA::Controles_propios(QGridLayout*)
 {
     QTabWidget* bodega = pestanas_bodega();
-    bodega->addTab(Marco(QStringLiteral("frmSUCURSAL"), QStringLiteral("Sucursales que administran mercadería de la bodega"),
+    bodega->addTab(::Marco(QStringLiteral("frmSUCURSAL"), QStringLiteral("Sucursales que administran mercadería de la bodega"),
                          SUCURSAL, QStringLiteral("SUCURSAL")),
                    QStringLiteral("Sucursales"));
-    bodega->addTab(Marco(QStringLiteral("frmUBICACION"), QStringLiteral("Ubicaciones dentro de bodega"), UBICACION,
+    bodega->addTab(::Marco(QStringLiteral("frmUBICACION"), QStringLiteral("Ubicaciones dentro de bodega"), UBICACION,
                          QStringLiteral("UBICACION")),
                    QStringLiteral("Ubicaciones"));
-    bodega->addTab(Marco(QStringLiteral("frmCORR"), QStringLiteral("Correlativos para movimientos de inventario"),
+    bodega->addTab(::Marco(QStringLiteral("frmCORR"), QStringLiteral("Correlativos para movimientos de inventario"),
                          CORRELATIVO, QStringLiteral("CORRELATIVO")),
                    QStringLiteral("Correlativos"));
     connect(bodega, &QTabWidget::currentChanged, this, &selBODEGA::Pestana_cambiada);

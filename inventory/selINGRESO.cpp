@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "Ayudas_forma.h"
@@ -33,20 +31,25 @@
 #include "Servicios.h"
 #include "Sesion.h"
 #include "lisPROVEEDOR.h"
-#include "Valores_SQL.h"
 
 namespace {
 
 const QString TEXTO_BOTON = QStringLiteral("Etiq.");
 
-Forma_documento_inventario::Descripcion Descripcion_ingreso()
+Forma_documento::Descripcion Descripcion_ingreso()
 {
+    using C = Forma_documento::Columna;
     return {.titulo = QStringLiteral("Ingresos de mercadería con costo"),
             .tabla = QStringLiteral("IN_INGRESO_ENC"),
             .columnaNumero = QStringLiteral("NUMERO_INGRESO"),
             .columnaFecha = QStringLiteral("FECHA_INGRESO"),
             .columnaEstado = QStringLiteral("ESTADO_INGRESO"),
-            .etiquetaTipo = QStringLiteral("Tipo ingreso "),
+            .conSucursal = true,
+            .selectores = {{"TIPO", "Tipo ingreso ", "CODIGO_TIPO_INGRESO",
+                            "Select CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO From IN_TIPO_INGRESO"
+                            " Where CODIGO_EMPRESA = $1 And ESTADO_TIPO_INGRESO = 'A'",
+                            "Tipo"}},
+            .encabezado = {QStringLiteral("CODIGO_PROVEEDOR")},
             .etiquetaProducto = QStringLiteral("Producto a incluir en ingreso :"),
             .etiquetaUnidad = QStringLiteral("UM :"),
             .documento = QStringLiteral("ingreso"),
@@ -57,7 +60,17 @@ Forma_documento_inventario::Descripcion Descripcion_ingreso()
                          .unidad = selINGRESO::UM_, .cantidad = selINGRESO::INGRESO,
                          .ubicacion = selINGRESO::UBICACION_, .bodega = selINGRESO::BODEGA_, .graba = selINGRESO::GRABA},
             .bloqueadas = QStringLiteral("1,2,3,7,8,9,"),
-            .botones = {{QStringLiteral("Distri&buir"), QStringLiteral("Distribuir"), QStringLiteral("CUSTOM15")}}};
+            .botones = {{QStringLiteral("Distri&buir"), QStringLiteral("Distribuir"), QStringLiteral("CUSTOM15")}},
+            .lineas = {C{.titulo = "Producto", .ancho = "8.25", .largo = "30"}, C{.titulo = "Descripción", .ancho = "22.25", .largo = "80"},
+                       C{.titulo = "UM", .ancho = "3", .largo = "5"},
+                       C{.titulo = "Ingreso", .ancho = "6.5", .tipo = "N", .decimales = "5", .bloqueada = false},
+                       C{.titulo = "Bonif.", .ancho = "6.5", .tipo = "N", .decimales = "5", .bloqueada = false},
+                       C{.titulo = "Costo en UM", .ancho = "15", .tipo = "N", .largo = "20", .decimales = "10", .bloqueada = false},
+                       C{.titulo = "Total línea", .ancho = "15", .tipo = "N", .largo = "20", .decimales = "10"},
+                       C{.titulo = "Bodega", .ancho = "6.625", .largo = "5"}, C{.titulo = "Ubicación", .ancho = "7.5"},
+                       C{.titulo = " ", .ancho = "2.75", .tipo = "B", .largo = "0", .bloqueada = false},
+                       C{.titulo = "Cant. Impresión", .ancho = "10", .tipo = "N", .decimales = "5", .bloqueada = false},
+                       C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}}};
 }
 
 QString Empresa()
@@ -77,18 +90,10 @@ QLabel* Etiqueta(const QString& texto, const QString& nombre)
     return l;
 }
 
-void Define_columna(const char* titulo, const char* ancho, const char* tipo, const char* largo, const char* decimales,
-             bool oculta = false, bool bloqueada = false)
-{
-    Define_columna_grid(QString::fromUtf8(titulo), QString::fromLatin1(ancho), false, QString::fromLatin1(tipo), false,
-                        QString::fromLatin1(largo), QString::fromLatin1(decimales), oculta, bloqueada, QString(), QString(),
-                        false, false, QColor(), false);
-}
-
 } // namespace
 
 selINGRESO::selINGRESO(QWidget* padre)
-    : Forma_documento_inventario(QStringLiteral("selINGRESO"), Descripcion_ingreso(), padre)
+    : Forma_documento(QStringLiteral("selINGRESO"), Descripcion_ingreso(), padre)
 {
 }
 
@@ -104,7 +109,7 @@ Llave_ingreso selINGRESO::llave(const QString& numero) const
 
 void selINGRESO::Al_cargar()
 {
-    Forma_documento_inventario::Al_cargar();
+    Forma_documento::Al_cargar();
     Disponible(boton(QStringLiteral("Distribuir")), QStringLiteral("tmpDIVISION_IC"));
     connect(grid(), &Grid::botonPresionado, this, [this](int, int fila) { Imprime_linea(fila); });
     // Every move into a count cell, also the first click into a grid that has no active cell yet.
@@ -191,34 +196,23 @@ void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     connect(cmdPrt, &QPushButton::clicked, this, &selINGRESO::cmdPrt_Click);
 }
 
-int selINGRESO::Columnas_lista()
+int selINGRESO::Columnas_propias_lista()
 {
     Agrega_columna(QStringLiteral("CODIGO_PROVEEDOR"), QStringLiteral("Proveedor"), 1050, 1, QStringLiteral("N"), 10, 0);
     return 1;
 }
 
-void selINGRESO::Llena_selectores()
+void selINGRESO::Define_propios()
 {
     Llena_combo(BODEGA, Sql_bodegas_sucursal(Empresa(), Sucursal()), Configuracion(QStringLiteral("Bodega"), QString()));
     Llena_ubicaciones(Codigo(BODEGA));
-    Llena_combo(tipo(),
-                QStringLiteral("Select CODIGO_TIPO_INGRESO\r     , DESCRIPCION_TIPO_INGRESO\r  From IN_TIPO_INGRESO\r"
-                               " Where CODIGO_EMPRESA      = ")
-                    + Texto_SQL(Empresa()) + QStringLiteral("\r   And ESTADO_TIPO_INGRESO = 'A'"),
-                Configuracion(QStringLiteral("Tipo"), QString()));
+    Forma_documento::Define_propios();
 }
 
-void selINGRESO::Guarda_selectores()
+void selINGRESO::Descarga_propia()
 {
     Guarda_configuracion(QStringLiteral("Bodega"), Codigo(BODEGA));
-    Guarda_configuracion(QStringLiteral("Tipo"), codigoTipo());
-}
-
-QList<QPair<QString, QString>> selINGRESO::Llaves_seleccion() const
-{
-    return {{QStringLiteral("CODIGO_EMPRESA"), Empresa()},
-            {QStringLiteral("CODIGO_SUCURSAL"), Sucursal()},
-            {QStringLiteral("CODIGO_TIPO_INGRESO"), codigoTipo()}};
+    Forma_documento::Descarga_propia();
 }
 
 // --- The grid ---------------------------------------------------------------------------------------
@@ -228,27 +222,18 @@ void selINGRESO::Define_Grid()
     conCosto_ = Permiso_usuario(QStringLiteral("COS"));
     lblCOSTO->setVisible(conCosto_);
     COSTO->setVisible(conCosto_);
-    Limpia_columnas_grid();
-    Define_columna("Producto", "8.25", "T", "30", "0", false, true);
-    Define_columna("Descripción", "22.25", "T", "80", "0", false, true);
-    Define_columna("UM", "3", "T", "5", "0", false, true);
-    Define_columna("Ingreso", "6.5", "N", "10", "5");
-    Define_columna("Bonif.", "6.5", "N", "10", "5");
-    Define_columna("Costo en UM", "15", "N", "20", "10", !conCosto_);
-    Define_columna("Total línea", "15", "N", "20", "10", !conCosto_, true);
-    Define_columna("Bodega", "6.625", "T", "5", "0", false, true);
-    Define_columna("Ubicación", "7.5", "T", "10", "0", false, true);
-    Define_columna(" ", "2.75", "B", "0", "0");
-    Define_columna("Cant. Impresión", "10", "N", "10", "5");
-    Define_columna("GRABA", "1", "T", "1", "0", true, true);
-    Configura_grid(grid(), objectName(), false, false, true, false, false, false, true, 0);
+    Forma_documento::Define_Grid();
     // Widths saved while the costs were hidden.
     if (conCosto_ && grid()->anchoColumna(COSTO_UM) <= 0) {
         grid()->ponAnchoColumna(COSTO_UM, 15);
         grid()->ponAnchoColumna(TOTAL, 15);
     }
-    Vacia_lineas();
-    Bloquea_lineas();
+}
+
+void selINGRESO::Ajusta_columnas(QList<Forma_documento::Columna>& columnas)
+{
+    columnas[COSTO_UM - 1].oculta = !conCosto_;
+    columnas[TOTAL - 1].oculta = !conCosto_;
 }
 
 void selINGRESO::LeerDatos()
@@ -330,17 +315,10 @@ bool selINGRESO::CORR_Doc()
     return true;
 }
 
-ParametrosABC selINGRESO::Parametros_encabezado()
+void selINGRESO::Encabezado_propio(QList<QPair<QString, QVariant>>& valores)
 {
-    const bool contable = Literal_contabilidad() != QLatin1String("Null");
-    return {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(Empresa())},
-            {QStringLiteral("CODIGO_SUCURSAL"), Texto_valor(Sucursal())},
-            {QStringLiteral("CODIGO_TIPO_INGRESO"), Texto_valor(codigoTipo())},
-            {QStringLiteral("NUMERO_INGRESO"), Numero_valor(numeroDocumento())},
-            {QStringLiteral("CODIGO_PROVEEDOR"), Numero_valor(CODIGO_PROVEEDOR->text().trimmed())},
-            {QStringLiteral("FECHA_INGRESO"), fecha()->date()},
-            {QStringLiteral("FECHA_CONTABILIDAD"), contable ? QVariant(contabilidad()->date()) : QVariant()},
-            {QStringLiteral("OBSERVACION"), Texto_valor(observacion()->toPlainText(), Apostrofes::Reemplaza)}};
+    const QString proveedor = CODIGO_PROVEEDOR->text().trimmed();
+    valores << qMakePair(QStringLiteral("CODIGO_PROVEEDOR"), proveedor.isEmpty() ? QVariant() : QVariant(proveedor));
 }
 
 bool selINGRESO::Elimina_DET()
@@ -416,11 +394,9 @@ void selINGRESO::Limpia_det_propios()
     COSTO->clear();
 }
 
-void selINGRESO::Muestra_propios(int fila)
+void selINGRESO::Muestra_propios(const QHash<QString, QString>& encabezado)
 {
-    QString proveedor = lista()->texto(fila, 2).trimmed();
-    proveedor.remove(QLatin1Char(','));
-    CODIGO_PROVEEDOR->setText(proveedor);
+    CODIGO_PROVEEDOR->setText(encabezado.value(QStringLiteral("CODIGO_PROVEEDOR")).trimmed());
 }
 
 void selINGRESO::Habilita_propios(int modo)
@@ -450,7 +426,7 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
         if (Tecla_numero(static_cast<QLineEdit*>(objeto), tecla, {.decimales = d}))
             return true;
     }
-    return Forma_documento_inventario::eventFilter(objeto, evento);
+    return Forma_documento::eventFilter(objeto, evento);
 }
 
 void selINGRESO::CONLIS_propio(int indice)
@@ -496,11 +472,6 @@ void selINGRESO::Consulta_documento()
         servicios().Muestra_forma(consulta);
 }
 
-QStringList selINGRESO::Llaves_intercambio() const
-{
-    return {Sucursal(), codigoTipo(), numeroDocumento()};
-}
-
 void selINGRESO::botonPropio(const QString& clave)
 {
     if (clave != QLatin1String("Distribuir"))
@@ -519,7 +490,7 @@ void selINGRESO::botonPropio(const QString& clave)
 void selINGRESO::cmdPrt_Click()
 {
     const QString texto = producto()->text().trimmed();
-    if (texto.isEmpty() && linea_.producto.isEmpty()) {
+    if (texto.isEmpty() && entrada()->linea.producto.isEmpty()) {
         Mensaje_error(MENSAJE_ETIQUETA_SIN_PRODUCTO);
         return;
     }
@@ -527,14 +498,14 @@ void selINGRESO::cmdPrt_Click()
     Cantidad_etiquetas cuenta;
     if (!texto.isEmpty()) {
         PRODUCTO_LostFocus();
-        codigo = productoActual;
+        codigo = entrada()->productoActual;
         if (codigo.isEmpty())
             return;   // the lookup told why
         cuenta = Cantidad_etiquetas::Suma(cantidad()->text(), BONO->text());
     } else {
         // The last line entered, if it is still in the grid.
-        codigo = linea_.producto;
-        const int fila = ::Linea_Grid(grid(), descripcion().columnas).busca(linea_);
+        codigo = entrada()->linea.producto;
+        const int fila = ::Linea_Grid(grid(), descripcion().columnas).busca(entrada()->linea);
         if (fila > 0)
             cuenta = Cantidad_etiquetas::Suma(grid()->texto(INGRESO, fila), grid()->texto(BONIF, fila));
     }

@@ -4,11 +4,11 @@
 // document form with a supplier, a warehouse per line, bonus and cost boxes, and the labels of the
 // received goods (the label button and a button per grid line).
 #include "Datos_ingreso.h"
-#include "Forma_documento_inventario.h"
+#include "Forma_documento.h"
 
 class QPushButton;
 
-class selINGRESO : public Forma_documento_inventario {
+class selINGRESO : public Forma_documento {
     Q_OBJECT
 public:
     explicit selINGRESO(QWidget* padre = nullptr);
@@ -44,14 +44,14 @@ protected:
     void Al_cargar() override;
     // The columns do not depend on the income type: refreshing the list keeps them (and their widths).
     bool Grid_por_seleccion() const override { return false; }
-    void Llena_selectores() override;
-    void Guarda_selectores() override;
+    void Define_propios() override;
+    void Descarga_propia() override;
+    void Ajusta_columnas(QList<Forma_documento::Columna>& columnas) override;
     void Controles_encabezado(QGridLayout* capa, int& fila) override;
     void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
-    int Columnas_lista() override;
-    QList<QPair<QString, QString>> Llaves_seleccion() const override;
+    int Columnas_propias_lista() override;
     QString Vista_numero() override;
-    ParametrosABC Parametros_encabezado() override;
+    void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) override;
     bool Graba_linea(int fila) override;
     bool Borra_linea(int fila) override;
     bool Autoriza_documento(const QString& numero) override;
@@ -65,13 +65,12 @@ protected:
     void Linea_nueva(int fila, int decimales) override;
     void Limpia_propios() override;
     void Limpia_det_propios() override;
-    void Muestra_propios(int fila) override;
+    void Muestra_propios(const QHash<QString, QString>& encabezado) override;
     void Habilita_propios(int modo) override;
     void Bloquea_propios(int modo) override;
     void Estado_propio(const QString& estado) override;
     void Consulta_documento() override;
     QStringList Formas_consulta() const override;
-    QStringList Llaves_intercambio() const override;
     bool Teclado_propio(QWidget* foco) const override;
     void CONLIS_propio(int indice) override;
     void botonPropio(const QString& clave) override;

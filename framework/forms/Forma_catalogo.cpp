@@ -60,63 +60,24 @@ QList<Campo_forma> Campos_con_estado(const Forma_catalogo::Descripcion& d, const
 
 } // namespace
 
-Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre)
-    : Ventana_forma(nombre, padre), descripcion_(std::move(descripcion))
+namespace {
+
+Forma_registros::Marco Marco_catalogo(const Forma_catalogo::Descripcion& d)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    ponMemoria({.estado = true, .tamano = true, .tamanoInicial = QSize(900, 600)});
+    return {.titulo = d.titulo, .tabla = d.tabla, .orden = d.orden, .proporcion = d.proporcion, .anchoMarco = d.anchoMarco};
+}
+
+} // namespace
+
+Forma_catalogo::Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre)
+    : Forma_registros(nombre, Marco_catalogo(descripcion), padre), descripcion_(std::move(descripcion))
+{
     campos_ = new Campos_forma(Campos_con_estado(descripcion_, Estado_activo(), Estado_inactivo()), this);
-
-    Opciones = new QToolBar(this);
-    Opciones->setObjectName(QStringLiteral("Opciones"));
-    Opciones->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    divisor_ = new QSplitter(Qt::Horizontal, this);
-    Registros = new ListaRegistros(divisor_);
-    Mantenimiento = new QGroupBox(QStringLiteral("Consultando"), divisor_);
-    Mantenimiento->setObjectName(QStringLiteral("Mantenimiento"));
-    divisor_->addWidget(Registros);
-    divisor_->addWidget(Mantenimiento);
     capaCampos_ = new QGridLayout;
-    const BarraAceptar botones = Crea_botones_aceptar(Mantenimiento);
-    Botones = botones.barra;
-    Aceptar_ = botones.aceptar;
-    Cancelar_ = botones.cancelar;
-
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(2, 2, 2, 2);
-    capa->addWidget(Opciones);
-    capa->addWidget(divisor_, 1);
-
-    busqueda_ = new Menu_busqueda(Registros, &copia_, this);
-    connect(busqueda_, &Menu_busqueda::buscado, this, &Forma_catalogo::Registros_ItemClick);
-    connect(Aceptar_, &QAction::triggered, this, &Forma_catalogo::Aceptar);
-    connect(Cancelar_, &QAction::triggered, this, &Forma_catalogo::Cancelar);
-    connect(Registros, &ListaRegistros::itemClick, this, &Forma_catalogo::Registros_ItemClick);
-    connect(Registros, &ListaRegistros::columnClick, this, &Forma_catalogo::Ordena);
-    connect(Registros, &ListaRegistros::dobleClick, this, [this] { Opciones_click(QStringLiteral("Modificar")); });
-    connect(Registros, &ListaRegistros::menuBusqueda, this, &Forma_catalogo::Muestra_menu);
-
-    // The form sees its keys before its controls. Enter is this template's own (below): a grid
-    // keeps it, a multi-line field never breaks a line with it.
-    Instala_teclado(this, {nullptr,
-                           [this] {
-                               // Typing not saved yet is dropped only when the user says so.
-                               const bool edita = modo_ == MODO_AGREGAR || modo_ == MODO_MODIFICAR;
-                               if (!edita || Descarta_cambios(Mantenimiento))
-                                   Opciones_click(QStringLiteral("Salir"));
-                           },
-                           [this] { Muestra_menu(QCursor::pos()); },
-                           [this] {
-                               if (busqueda_->hayCriterios())
-                                   busqueda_->siguiente();
-                           }});
-    qApp->installEventFilter(this);
 }
 
 Forma_catalogo::~Forma_catalogo()
 {
-    // Only a closed form runs its unload; the end of the program runs none (as the main window says).
-    qApp->removeEventFilter(this);
     // The focus leaves the grids while they are destroyed, after this form's own parts are gone.
     for (Detalle_grid* d : std::as_const(detalles_))
         d->suelta();
@@ -124,41 +85,25 @@ Forma_catalogo::~Forma_catalogo()
 
 // --- Design -----------------------------------------------------------------------------------
 
-void Forma_catalogo::Diseno()
+void Forma_catalogo::Botones_medio(const Agrega_boton& agrega)
 {
-    auto agrega = [this](const QString& texto, const QString& clave, bool habilitado = true) {
-        QAction* a = Opciones->addAction(texto);
-        a->setObjectName(clave);
-        a->setEnabled(habilitado);
-        connect(a, &QAction::triggered, this, [this, clave] { Opciones_click(clave); });
-        return a;
-    };
-    agrega(QStringLiteral("&Primero"), QStringLiteral("Primero"));
-    agrega(QStringLiteral("A&nterior"), QStringLiteral("Anterior"));
-    agrega(QStringLiteral("Siguien&te"), QStringLiteral("Siguiente"));
-    agrega(QStringLiteral("&Ultimo"), QStringLiteral("Ultimo"));
-    Opciones->addSeparator()->setObjectName(QStringLiteral("Sep1"));
-    // The mode buttons are disabled by design; the access enables them when the form loads.
-    agrega(QStringLiteral("&Agregar"), QStringLiteral("Agregar"), false);
-    agrega(QStringLiteral("&Eliminar"), QStringLiteral("Eliminar"), false);
-    agrega(QStringLiteral("&Modificar"), QStringLiteral("Modificar"), false);
-    agrega(QStringLiteral("&Consultar"), QStringLiteral("Consultar"));
-    Opciones->addSeparator()->setObjectName(QStringLiteral("Sep2"));
     for (const BotonPropio& b : std::as_const(descripcion_.botones)) {
-        QAction* a = agrega(b.texto, b.clave);
+        QAction* a = agrega(b.texto, b.clave, true);
         if (!b.icono.isEmpty()) {
             QString icono = b.icono;
             Imagen_boton(a, icono);
         }
     }
     if (!descripcion_.reporte.isEmpty()) {
-        agrega(QStringLiteral("Lista&do"), QStringLiteral("Listado"));
+        agrega(QStringLiteral("Lista&do"), QStringLiteral("Listado"), true);
         Opciones->addSeparator()->setObjectName(QStringLiteral("Sep3"));
     } else if (!descripcion_.botones.isEmpty()) {
         Opciones->addSeparator()->setObjectName(QStringLiteral("Sep3"));
     }
-    agrega(QStringLiteral("&Salir"), QStringLiteral("Salir"));
+}
 
+void Forma_catalogo::Diseno()
+{
     // One label and one control per field, on their tabs and in their groups.
     campos_->construye(capaCampos_);
     if (QTabWidget* pestanas = campos_->pestanas())
@@ -195,14 +140,6 @@ void Forma_catalogo::Diseno()
     pie->addWidget(Botones);
     capa->addLayout(pie);
 
-    if (!descripcion_.proporcion) {
-        // The frame keeps its designed width; the list takes what the window has left.
-        divisor_->setStretchFactor(0, 1);
-        divisor_->setStretchFactor(1, 0);
-        divisor_->setSizes({qMax(width() - descripcion_.anchoMarco / TWIPS_POR_PIXEL, 100),
-                            descripcion_.anchoMarco / TWIPS_POR_PIXEL});
-    }
-    Mnemonicos(this);
 }
 
 void Forma_catalogo::Agrega_detalle(Detalle_grid* detalle)
@@ -218,81 +155,25 @@ bool Forma_catalogo::Permite_abrir()
     return acceso() != Acceso::Administradores || Acceso_al_abrir(Acceso::Administradores, nullptr, descripcion_.mensajeAcceso);
 }
 
-void Forma_catalogo::Al_cargar()
+void Forma_catalogo::Derechos()
 {
-    Diseno();
-    Pon_modo(MODO_CONSULTAR);
-    Prepara_botones(Opciones, 32);
-    Prepara_botones(Botones, 24);
-    // Aceptar and Cancelar never go into the bar's overflow menu.
-    Botones->setMinimumWidth(Botones->sizeHint().width());
-    Define_Sel();
-    Define_Llaves();
-    Llena();
-    // The list opens with its first record chosen, as a list view does once it has items.
-    if (Registros->cuenta() > 0)
-        Registros->selecciona(1);
-    cargaOrden_ = QStringLiteral("Cargada");
-    busqueda_->criterios.clear();
-    Consulta_Registro();
     // Administrators were checked on opening.
     Acceso_al_abrir(acceso() == Acceso::Administradores ? Acceso::Libre : acceso(), Opciones, descripcion_.mensajeAcceso);
 }
 
-void Forma_catalogo::Al_activar(bool trasDialogo)
+void Forma_catalogo::Descarga_propia()
 {
-    // The shared list definitions and order belong to whichever window defined them last. Back
-    // from a dialog over the main window they are declared again only when the dialog declared
-    // its own (a message box leaves them, and the list's order, as they were).
-    if (cargaOrden_ == QLatin1String("Cargada"))
-        cargaOrden_.clear();
-    else if (!trasDialogo || !Columnas_propias())
-        Datos_seleccion();
-    // The program has one mode value: the window's own becomes it, read back from its frame
-    // unless the frame is being changed to a new mode right now (a message box shown meanwhile).
-    if (habilitando_) {
-        sesion().modoActual = modo_;
-    } else {
-        Modo_forma(Mantenimiento);
-        modo_ = sesion().modoActual;
-    }
-    if (descripcion_.proporcion)
-        servicios().Calcula_Slider();
-}
-
-void Forma_catalogo::Al_desactivar()
-{
-    sesion().cuentaColumnas = 0;
-}
-
-void Forma_catalogo::Al_descargar()
-{
-    // Closing asks nothing and drops unsaved input.
-    Graba_posicion(this);
     for (Detalle_grid* d : std::as_const(detalles_))
         d->guardaAnchos();
-    Graba_columnas(this, Registros);
 }
 
 void Forma_catalogo::Cambia_Proporcion()
 {
     if (descripcion_.proporcion)
-        Distribuye_pantalla(this, divisor_, QStringLiteral("H"));
+        Distribuye_pantalla(this, divisor(), QStringLiteral("H"));
 }
 
 // --- Public procedures ------------------------------------------------------------------------
-
-void Forma_catalogo::Consulta_Registro()
-{
-    Pon_modo(MODO_CONSULTAR);
-    Habilitar();
-}
-
-void Forma_catalogo::Pon_modo(int modo)
-{
-    modo_ = modo;
-    sesion().modoActual = modo;
-}
 
 QString Forma_catalogo::Estado_activo() const
 {
@@ -304,9 +185,8 @@ QString Forma_catalogo::Estado_inactivo() const
     return descripcion_.masculino ? QStringLiteral("I: Inactivo") : QStringLiteral("I: Inactiva");
 }
 
-void Forma_catalogo::Datos_seleccion()
+void Forma_catalogo::Columnas_lista()
 {
-    Limpia_columnas();
     for (const Campo& c : std::as_const(descripcion_.campos)) {
         if (c.titulo.isEmpty())
             continue;
@@ -318,33 +198,15 @@ void Forma_catalogo::Datos_seleccion()
         Agrega_columna(QStringLiteral("Case ESTADO_%1 When 'A' Then '%2' Else '%3' End")
                            .arg(descripcion_.entidad, Estado_activo(), Estado_inactivo()),
                        QStringLiteral("Estado"), descripcion_.anchoEstado, 0, QStringLiteral("C"), 12, 0);
-    Orden_lista() = descripcion_.orden;
-    propias_ = sesion().columnasLista;
 }
 
-bool Forma_catalogo::Columnas_propias() const
+void Forma_catalogo::Define_propios()
 {
-    return Columnas_compartidas_son(propias_);
-}
-
-void Forma_catalogo::Define_Llaves()
-{
-    llaves_ = QStringLiteral("1;");
-}
-
-void Forma_catalogo::Define_Sel()
-{
-    Datos_seleccion();
-    Registros->modelo()->limpiaTodo();
-    Define_columnas(Registros, 3);
     condicionSeleccion = Cond_seleccion();
-    Titulo_forma(this, descripcion_.titulo);
-    busqueda_->defineColumnas(sesion().columnasLista);
     for (int i = 0; i < declarados_; ++i) {
         detalles_.at(i)->define();
         Listas_grid(*detalles_.at(i));
     }
-    busqueda_->conectaCopia(Lee_columnas(this, Registros, busqueda_->menu()));
 }
 
 Condicion Forma_catalogo::Cond_seleccion()
@@ -362,7 +224,7 @@ void Forma_catalogo::Refresh_data()
     // The refresh works in this window's mode; another window that is the active one keeps its
     // own as the program's (this one makes its mode current again when it is activated).
     const int modoPrograma = sesion().modoActual;
-    sesion().modoActual = modo_;
+    sesion().modoActual = modo();
     Refresca_propios();
     condicionSeleccion = Cond_seleccion();
     Datos_seleccion();
@@ -386,23 +248,8 @@ void Forma_catalogo::Rellena_lista()
     Registros_ItemClick();
 }
 
-void Forma_catalogo::Llena()
+void Forma_catalogo::Aplica_modo(int modo)
 {
-    Llena_lista(Registros, descripcion_.tabla, condicionSeleccion, copia_);
-}
-
-void Forma_catalogo::Habilitar()
-{
-    const QScopedValueRollback<bool> habilitando(habilitando_, true);
-    int modo = modo_;
-    sesion().modoActual = modo;
-    if (modo != MODO_AGREGAR)
-        Registros_ItemClick();
-    if (modo != MODO_CONSULTAR && isVisible() && !Mantenimiento->isVisible()) {
-        Mensaje_error(QStringLiteral("Solo puede dar mantenimiento al registro cuando visualiza el área de mantenimiento"));
-        modo = MODO_CONSULTAR;
-        Pon_modo(modo);
-    }
     // Consultar shows the record read-only in its normal colours; the other modes start from the
     // fields as they were before it was locked.
     Bloquea_edicion(Mantenimiento, false);
@@ -414,33 +261,21 @@ void Forma_catalogo::Habilitar()
         d->bloquea(modo);
     Habilita_propios(modo);
     Bloquea_edicion(Mantenimiento, modo == MODO_CONSULTAR);
-    Botones->setEnabled(true);
-    // The frame disables its buttons in Consultar; their Alt letters follow.
-    Aceptar_->setEnabled(modo != MODO_CONSULTAR);
-    Cancelar_->setEnabled(modo != MODO_CONSULTAR);
+}
+
+void Forma_catalogo::Enfoca(int modo)
+{
     // The field that takes the focus: the key while adding, the first editable one after it while
     // modifying; its tab comes to the front.
     const Campo_forma* foco = nullptr;
-    switch (modo) {
-    case MODO_AGREGAR:
-        Mantenimiento->setTitle(QStringLiteral("Agregando"));
-        Limpiar();
+    if (modo == MODO_AGREGAR) {
         foco = campos_->campos().isEmpty() ? nullptr : &campos_->campos().first();
-        break;
-    case MODO_ELIMINAR:
-        Mantenimiento->setTitle(QStringLiteral("Eliminando"));
-        break;
-    case MODO_MODIFICAR:
-        Mantenimiento->setTitle(QStringLiteral("Modificando"));
+    } else if (modo == MODO_MODIFICAR) {
         for (int i = 1; i < campos_->campos().size() && !foco; ++i) {
             QWidget* w = campos_->control(campos_->campos().at(i).nombre());
             if (w && w->isEnabled())
                 foco = &campos_->campos().at(i);
         }
-        break;
-    default:
-        Mantenimiento->setTitle(QStringLiteral("Consultando"));
-        break;
     }
     if (foco) {
         if (campos_->pestanas() && !foco->pestana.isEmpty())
@@ -448,7 +283,6 @@ void Forma_catalogo::Habilitar()
         if (QWidget* w = campos_->control(foco->nombre()))
             w->setFocus();
     }
-    Marca_sin_cambios(Mantenimiento);
 }
 
 void Forma_catalogo::Limpiar()
@@ -533,87 +367,34 @@ void Forma_catalogo::Lee_registro(const QString& llave)
     }
 }
 
-void Forma_catalogo::Registros_ItemClick()
+void Forma_catalogo::Muestra_registro(int fila)
 {
-    const int fila = Registros->seleccionada();
-    if (Registros->cuenta() == 0 || fila == 0) {
+    if (fila == 0) {
         Limpiar();
-        Marca_sin_cambios(Mantenimiento);
         return;
     }
     Lee_registro(Registros->texto(fila, 1));
     // A record clicked while adding is the model of the new one, which is always active.
-    if (modo_ == MODO_AGREGAR)
+    if (modo() == MODO_AGREGAR)
         estado_->setCurrentIndex(0);
     for (int i = 0; i < declarados_; ++i)
         detalles_.at(i)->lee();
     Muestra_propios();
-    Marca_sin_cambios(Mantenimiento);
-}
-
-void Forma_catalogo::Ordena(int columna)
-{
-    // The shared definitions may be another window's (a pick list opened over this one).
-    if (!Columnas_propias())
-        Datos_seleccion();
-    Alterna_orden(cargaOrden_, columna);
-    Llena();
-}
-
-void Forma_catalogo::Muestra_menu(const QPoint& global)
-{
-    busqueda_->muestra(global);
-}
-
-QAction* Forma_catalogo::boton(const QString& clave) const
-{
-    return Accion_de({Opciones, Botones}, clave);
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
 
-void Forma_catalogo::Opciones_click(const QString& clave)
+void Forma_catalogo::Opcion(const QString& clave, QAction*)
 {
-    QAction* accion = boton(clave);
-    if (!accion || !accion->isEnabled())
-        return;
-    if (const QString mover = Mover_navegacion(clave, Registros->cuenta()); !mover.isEmpty()) {
-        Selecciona_item(Registros, QString(), 0, false, mover);
-        Registros_ItemClick();
-    } else if (clave == QLatin1String("Agregar")) {
-        if (!Confirma_permiso(accion))
-            return;
-        Pon_modo(MODO_AGREGAR);
-        Habilitar();
-    } else if (clave == QLatin1String("Eliminar") || clave == QLatin1String("Modificar")) {
-        const bool elimina = clave == QLatin1String("Eliminar");
-        if (Registros->cuenta() == 0) {
-            Mensaje_aviso(elimina ? QStringLiteral("No existen registros para eliminar")
-                                  : QStringLiteral("No existen registros para modificar"));
-            return;
-        }
-        if (!Confirma_permiso(accion))
-            return;
-        Pon_modo(elimina ? MODO_ELIMINAR : MODO_MODIFICAR);
-        Habilitar();
-    } else if (clave == QLatin1String("Consultar")) {
-        Consulta_Registro();
-    } else if (clave == QLatin1String("Listado")) {
-        Registros->setFocus();
-        Listado();
-    } else if (clave == QLatin1String("Salir")) {
-        Cierra();
-    } else {
-        botonPropio(clave);
-    }
+    botonPropio(clave);
 }
 
 void Forma_catalogo::Aceptar()
 {
-    if (!Aceptar_->isEnabled() || !Termina_ediciones())
+    if (!aceptar()->isEnabled() || !Termina_ediciones())
         return;
     // The save runs in this window's own mode, whatever another window's refresh left.
-    const int modo = modo_;
+    const int modo = this->modo();
     sesion().modoActual = modo;
     if (!campos_->valida() || !Valida_propios())
         return;
@@ -688,18 +469,10 @@ void Forma_catalogo::Listado()
                     QStringLiteral("V"));
 }
 
-void Forma_catalogo::Cancelar()
-{
-    if (!Cancelar_->isEnabled())
-        return;
-    Registros_ItemClick();
-    Consulta_Registro();
-}
-
 bool Forma_catalogo::Guarda()
 {
     // Two lines with one key are refused before anything is written.
-    if (modo_ != MODO_ELIMINAR)
+    if (modo() != MODO_ELIMINAR)
         for (int i = 0; i < declarados_; ++i)
             if (!detalles_.at(i)->revisaRepetidas())
                 return false;

@@ -7,13 +7,12 @@
 // variant, its detail grids with their tables. It writes code only for what is its own, through
 // the hooks below.
 //
-// Built on the form pieces: the window (Ventana_forma), the fields (Campos_forma), the detail
+// Built on the form pieces: the frame (Forma_registros), the fields (Campos_forma), the detail
 // grids (Detalle_grid) and the save's access and transaction (Guarda_forma).
 //
-// Modes: 4 Consultar (the start), 1 Agregar, 2 Eliminar, 3 Modificar. Each window keeps its own
-// mode; the program's one mode value is the active window's, read back from its frame caption
-// when the window becomes active, and every save runs in the window's own mode. A refresh of a
-// window that is not the active one leaves the program's mode as it was.
+// The frame (list, toolbar, modes, activation, keys) is Forma_registros; every save runs in the
+// window's own mode, and a refresh of a window that is not the active one leaves the program's
+// mode as it was.
 //
 // Showing a record reads it by its key (the list row's first column) with one SELECT of the
 // declared columns, so fields without a list column work and values come as the server holds
@@ -31,33 +30,22 @@
 #include "Manejo_SQL.h"
 #include "Servicios.h"
 #include "Sesion.h"
-#include "Ventana_forma.h"
+#include "Forma_registros.h"
 
 class Grid;
-class ListaRegistros;
-class Menu_busqueda;
 class QAction;
 class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
-class QSplitter;
 class QTabWidget;
-class QToolBar;
 
-class Forma_catalogo : public Ventana_forma, public Refrescable, public Proporcionable {
+class Forma_catalogo : public Forma_registros, public Refrescable, public Proporcionable {
     Q_OBJECT
     Q_INTERFACES(Refrescable Proporcionable)
 public:
     using Campo = Campo_forma;
     using ColumnaDetalle = ::ColumnaDetalle;
     using Detalle = Detalle_grid::Descripcion;
-
-    struct BotonPropio {
-        QString texto;                  // caption with its Alt letter, "(&b) Correo"
-        QString clave;                  // the button's key, handled by botonPropio()
-        QString icono;                  // the icon catalogue's key, when it has one
-    };
 
     // The main window's selectors a save fills again (the form keeps its mode).
     enum class Recarga { Ninguna, Empresas, Sucursales };
@@ -89,12 +77,7 @@ public:
     ~Forma_catalogo() override;
 
     // Public procedures of every member.
-    void Consulta_Registro();
-    void Datos_seleccion();
-    void Define_Llaves();
-    void Define_Sel();
-    void Habilitar();
-    void Limpiar();
+    void Limpiar() override;
     // After a change of company or branch; nothing before the load. Members add their own steps
     // in Refresca_propios.
     void Refresh_data() final;
@@ -102,26 +85,14 @@ public:
     void Cambia_Proporcion() override;
 
     // Events, reachable for the main window and for tests.
-    void Opciones_click(const QString& clave);
-    void Aceptar();
-    void Cancelar();
-    void Registros_ItemClick();
-    void Ordena(int columna);
+    void Aceptar() override;
 
     // Controls.
-    ListaRegistros* lista() const { return Registros; }
-    QGroupBox* marco() const { return Mantenimiento; }
     QWidget* control(const QString& columna) const;
     QComboBox* estado() const { return estado_; }
-    QAction* boton(const QString& clave) const;
-    QToolBar* opciones() const { return Opciones; }
-    QToolBar* botones() const { return Botones; }
-    Menu_busqueda* busqueda() const { return busqueda_; }
     Grid* grid(int detalle = 0) const;
     QTabWidget* pestanas() const;
     Campos_forma* campos() const { return campos_; }
-    QString estadoCarga() const { return cargaOrden_; }
-    int modo() const { return modo_; }
 
     // Texts of the fields as the save reads them.
     QString texto(const QString& columna) const;
@@ -139,7 +110,7 @@ protected:
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
     // "Lista&do": the declared report of the company's rows, previewed; a member with a listing of
     // its own (a question first, another selection) replaces it.
-    virtual void Listado();
+    void Listado() override;
     virtual void Refresca_propios() {}                    // first step of Refresh_data
     // The list filled again with the condition built now, its first record shown; the mode stays
     // (a member whose condition follows a selector of its own).
@@ -160,12 +131,21 @@ protected:
     void Agrega_detalle(Detalle_grid* detalle);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void Al_cargar() override;
-    void Al_descargar() override;
-    void Al_activar(bool trasDialogo) override;
     void Al_ubicar() override { Cambia_Proporcion(); }
-    void Al_desactivar() override;
     bool Permite_abrir() override;
+
+    // The frame's parts of this kind.
+    void Botones_medio(const Agrega_boton& agrega) override;
+    void Diseno() override;
+    void Define_propios() override;
+    void Columnas_lista() override;
+    Condicion Condicion_lista() override { return condicionSeleccion; }
+    void Muestra_registro(int fila) override;
+    void Aplica_modo(int modo) override;
+    void Enfoca(int modo) override;
+    void Derechos() override;
+    void Descarga_propia() override;
+    void Opcion(const QString& clave, QAction* accion) override;
 
     const Descripcion& descripcion() const { return descripcion_; }
     // The condition after "Where" that the list was filled with.
@@ -175,39 +155,19 @@ protected:
     QLabel* nota() const { return lblNota; }
 
 private:
-    void Diseno();
-    void Llena();
-    void Muestra_menu(const QPoint& global);
     ParametrosABC Parametros();
     QString Estado_activo() const;
     QString Estado_inactivo() const;
     bool Con_estado() const { return !descripcion_.entidad.isEmpty(); }
     Acceso acceso() const { return descripcion_.sinPermisos ? Acceso::Libre : descripcion_.acceso; }
     void Lee_registro(const QString& llave);
-    void Pon_modo(int modo);
-    // The shared list definitions are this window's own (no other window declared its columns).
-    bool Columnas_propias() const;
     void Recarga_selectores();
 
     Descripcion descripcion_;
     Campos_forma* campos_;
-    QToolBar* Opciones;
-    QSplitter* divisor_;
-    ListaRegistros* Registros;
-    QGroupBox* Mantenimiento;
     QGridLayout* capaCampos_;
-    QToolBar* Botones;
-    QAction* Aceptar_;
-    QAction* Cancelar_;
     QLabel* lblNota = nullptr;
     QComboBox* estado_ = nullptr;
     QList<Detalle_grid*> detalles_;     // declared grids first, then the member's own
     int declarados_ = 0;                // how many of them the template reads and saves
-    Menu_busqueda* busqueda_;
-    QList<ColumnaLista> copia_;
-    QList<ColumnaLista> propias_;       // the list columns as this window declares them
-    QString llaves_;
-    QString cargaOrden_;                // "Cargada" until the first activation, then the sort state
-    int modo_ = MODO_CONSULTAR;
-    bool habilitando_ = false;          // Habilitar is applying a new mode (the frame's caption lags)
 };

@@ -2,7 +2,7 @@
 // The plain rules of an inventory document's line grid and list, without a window: putting the
 // entry boxes' line into the grid (Linea_Grid) and the condition of the list of documents
 // (Condicion_documentos). The document forms (movements, incomes, later transfers and counts) use
-// them through their template, Forma_documento_inventario.
+// them through their template, Forma_documento.
 #include <QString>
 
 #include "Condicion_SQL.h"

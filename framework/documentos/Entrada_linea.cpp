@@ -1,0 +1,275 @@
+#include "Entrada_linea.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Caja_codigo.h"
+#include "FUN_IN_PRODUCTO.h"
+#include "Lista_seleccion.h"
+#include "Manejo_Texto.h"
+#include "Manejo_combo.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Pila_valores.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "lisPRODUCTO.h"
+#include "lisUM.h"
+
+namespace {
+
+QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+bool Dentro_de(const QObject* objeto, const QWidget* contenedor)
+{
+    for (const QObject* o = objeto; o; o = o->parent())
+        if (o == contenedor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+Entrada_linea::Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos)
+    : QObject(padre), padre_(padre), grid_(grid), c_(columnas), g_(std::move(ganchos))
+{
+}
+
+void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiquetaProducto, const QString& etiquetaUnidad)
+{
+    QWidget* p = padre_;
+    UBICACION = new QComboBox(p);
+    UBICACION->setObjectName(QStringLiteral("UBICACION"));
+    UBICACION->setEditable(true);
+    UBICACION->setInsertPolicy(QComboBox::NoInsert);
+    auto* lblUBICACION = Etiqueta(QStringLiteral("Ubicación :"), QStringLiteral("lblUBICACION"), p);
+    lblUBICACION->setBuddy(UBICACION);
+    capa->addWidget(lblUBICACION, fila, 0);
+    capa->addWidget(UBICACION, fila++, 1, 1, 3);
+    auto* lblPRODUCTO = Etiqueta(etiquetaProducto, QStringLiteral("lblPRODUCTO"), p);
+    PRODUCTO = new QLineEdit(p);
+    PRODUCTO->setObjectName(QStringLiteral("PRODUCTO"));
+    PRODUCTO->setMaxLength(30);
+    desPRODUCTO = Etiqueta(QString(), QStringLiteral("desPRODUCTO"), p);
+    // A long description is cut at the frame's edge instead of widening the window.
+    desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    conlis_ << Icono_lista(p) << Icono_lista(p);
+    conlis_[0]->setObjectName(QStringLiteral("CONLIS_0"));
+    conlis_[1]->setObjectName(QStringLiteral("CONLIS_1"));
+    capa->addWidget(lblPRODUCTO, fila, 0);
+    capa->addWidget(conlis_[0], fila, 1);
+    capa->addWidget(PRODUCTO, fila, 2);
+    capa->addWidget(desPRODUCTO, fila++, 3);
+    auto* lblUM = Etiqueta(etiquetaUnidad, QStringLiteral("lblUM"), p);
+    UM = new QLineEdit(p);
+    UM->setObjectName(QStringLiteral("UM"));
+    UM->setMaxLength(5);
+    lblPRODUCTO->setBuddy(PRODUCTO);
+    lblUM->setBuddy(UM);
+    capa->addWidget(lblUM, fila, 0);
+    capa->addWidget(conlis_[1], fila, 1);
+    capa->addWidget(UM, fila++, 2);
+    lblCANTIDAD = Etiqueta(QStringLiteral("Cantidad :"), QStringLiteral("lblCANTIDAD"), p);
+    CANTIDAD = new QLineEdit(p);
+    CANTIDAD->setObjectName(QStringLiteral("CANTIDAD"));
+    CANTIDAD->setAlignment(Qt::AlignRight);
+    CANTIDAD->setMaxLength(16);
+    capa->addWidget(lblCANTIDAD, fila, 0);
+    capa->addWidget(Icono_ayuda(QStringLiteral("Utilice el teclado numérico para cambiar la cantidad del último "
+                                               "producto ingresado"),
+                                p),
+                    fila, 1);
+    capa->addWidget(CANTIDAD, fila++, 2);
+    // The boxes keep the width of their longest usual text (a 13-digit barcode, a quantity with its
+    // decimals) whatever the length of the description beside the product.
+    const int ancho = PRODUCTO->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('0')));
+    for (QLineEdit* caja : {PRODUCTO, UM, CANTIDAD})
+        caja->setMinimumWidth(ancho);
+    capa->setColumnStretch(3, 1);
+    Caja_mayusculas(PRODUCTO);
+    Caja_mayusculas(UM);
+    Caja_selecciona(PRODUCTO);
+    Caja_selecciona(UM);
+    Caja_selecciona(CANTIDAD);
+    Caja_lista(PRODUCTO, {lblPRODUCTO, desPRODUCTO, conlis_[0]}, [this] { lista(0); });
+    Caja_lista(UM, {lblUM, conlis_[1]}, [this] { lista(1); });
+    connect(CANTIDAD, &QLineEdit::editingFinished, this, [this] {
+        // The current product's decimals also when nothing was typed (the lookup's "1" passed through).
+        const int d = decimales();
+        Redondea_texto(CANTIDAD, d, true, d == 2);
+    });
+}
+
+void Entrada_linea::busca()
+{
+    QString codigo = PRODUCTO->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    QString descripcion, unidad, cantidad;
+    productoActual = Busca_Producto(servicios().ID_EMPRESA(), codigo, g_.uso(), descripcion, unidad, cantidad);
+    decimales_.clear();
+    desPRODUCTO->setText(descripcion);   // none after a code that matched nothing
+    if (productoActual.isEmpty())
+        return;
+    if (UM->text().trimmed().isEmpty())
+        UM->setText(unidad);
+    if (CANTIDAD->text().trimmed().isEmpty())
+        CANTIDAD->setText(cantidad);
+}
+
+int Entrada_linea::decimales()
+{
+    if (decimales_.isEmpty())
+        decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
+    return decimales_.toInt();
+}
+
+void Entrada_linea::pon(bool reemplaza)
+{
+    Linea_Grid lineas(grid_, c_);
+    bool nueva = false;
+    const int d = Decimales_Producto(servicios().ID_EMPRESA(), linea.producto, QStringLiteral("C")).toInt();
+    const int fila = lineas.pon(linea, desPRODUCTO->text(), CANTIDAD->text(), d, reemplaza, &nueva);
+    if (nueva) {
+        g_.nueva(fila, d);
+        limpia();
+        g_.bloquea();
+    }
+}
+
+void Entrada_linea::lista(int indice)
+{
+    if (!g_.edita())
+        return;
+    bool ok = false;
+    if (indice == 0) {
+        Apila_valor(true);
+        Apila_valor(QString());
+        Lista_seleccion::muestra<lisPRODUCTO>();
+        ok = Saca_valor().toBool();
+        if (ok)
+            PRODUCTO->setText(Saca_valor().toString());
+    } else {
+        if (PRODUCTO->text().trimmed().isEmpty()) {
+            Mensaje_error(QStringLiteral("Debe asignar producto a consultar"));
+            return;
+        }
+        Apila_valor(true);
+        Apila_valor(PRODUCTO->text());
+        Lista_seleccion::muestra<lisUM>();
+        ok = Saca_valor().toBool();
+        if (ok)
+            UM->setText(Saca_valor().toString());
+    }
+    // A picked product or unit is taken at once: the line and the document are saved. A product
+    // with no unit of its own for this document waits for the unit, the next thing to enter: the
+    // focus goes there, with nothing checked yet and so no message.
+    if (ok && indice == 0) {
+        busca();
+        if (!productoActual.isEmpty() && UM->text().trimmed().isEmpty()) {
+            UM->setFocus();
+            ok = false;
+        }
+    }
+    if (ok)
+        g_.acepta();
+    g_.reactiva();
+}
+
+void Entrada_linea::limpia()
+{
+    PRODUCTO->clear();
+    desPRODUCTO->clear();
+    UM->clear();
+    CANTIDAD->clear();
+    g_.limpia();
+}
+
+void Entrada_linea::reinicia()
+{
+    productoActual.clear();
+    decimales_.clear();
+    linea = LineaActual();
+    primeraTecla = true;
+}
+
+void Entrada_linea::habilita(bool edita)
+{
+    for (QLabel* c : std::as_const(conlis_))
+        c->setVisible(edita);
+    for (QWidget* w : std::initializer_list<QWidget*>{PRODUCTO, UM, CANTIDAD, UBICACION})
+        w->setEnabled(edita);
+}
+
+void Entrada_linea::Llena_ubicaciones(const QString& bodega)
+{
+    UBICACION->clear();
+    Agrega_SQL(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From IN_UBICACION Where CODIGO_EMPRESA = ")
+               + Valor_SQL(servicios().ID_EMPRESA()));
+    Resultado rs;
+    QStringList items;
+    if (Lee_consulta(rs, QStringLiteral(" And CODIGO_BODEGA = ") + Valor_SQL(bodega)) == Lectura::Filas)
+        items = Items_codigo(rs, true);
+    UBICACION->addItems(items);
+    UBICACION->setCurrentIndex(items.size() == 1 ? 0 : -1);
+    if (items.size() != 1)
+        UBICACION->setEditText(QString());
+}
+
+bool Entrada_linea::ubicacion_de_lista()
+{
+    const QString codigo = Codigo_combo(UBICACION).trimmed();
+    for (int i = 0; i < UBICACION->count(); ++i)
+        if (Codigo_item(UBICACION->itemText(i)) == codigo) {
+            UBICACION->setCurrentIndex(i);
+            return true;
+        }
+    Mensaje_error(QStringLiteral("Se detectó que ha ingresado un valor que no existe en la lista, por favor seleccione uno "
+                                 "válido."));
+    UBICACION->setFocus();
+    return false;
+}
+
+bool Entrada_linea::filtra(QObject* objeto, QEvent* evento, const QWidget* grid)
+{
+    // The product is looked up whenever the focus leaves its box for another control of the window;
+    // a pick list or a message opening above it leaves the code as typed (part of one, say).
+    if (evento->type() == QEvent::FocusOut && objeto == PRODUCTO) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !PRODUCTO->text().trimmed().isEmpty()
+            && g_.edita())
+            busca();
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    // The quantity box: its length and decimals follow the current product.
+    if (objeto == CANTIDAD && !tecla->text().isEmpty() && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int d = decimales();
+        Largo_maximo(CANTIDAD, 16 - (5 - d) - (d == 0 ? 1 : 0));
+        if (Tecla_numero(CANTIDAD, *tecla, {.decimales = d}))
+            return true;
+    }
+    // The numeric keypad types into the quantity box from any control but the grid and it.
+    QWidget* foco = QApplication::focusWidget();
+    const bool teclado = (tecla->modifiers() & Qt::KeypadModifier) && g_.edita() && foco != CANTIDAD
+        && !Dentro_de(foco, grid) && !g_.tecladoPropio(foco);
+    if (teclado) {
+        bool manejada = false;
+        Teclado_Numerico(*tecla, CANTIDAD, primeraTecla, manejada, servicios().ID_EMPRESA(), productoActual, decimales_);
+        if (manejada)
+            return true;
+    }
+    return false;
+}

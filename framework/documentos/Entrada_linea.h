@@ -1,0 +1,86 @@
+#pragma once
+// The line-entry strip of a document form: the location, the product box (looked up when the focus
+// leaves it, its quantity decimals read once per product), the unit, the quantity (the numeric
+// keypad types into it from the other controls), the F4 pick lists of product and unit, and the
+// line put into the grid with its save mark (Linea_Grid). The form places it, says what is its
+// own (the hooks) and saves.
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+#include "Lineas_documento.h"
+
+class Grid;
+class QComboBox;
+class QEvent;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class Entrada_linea : public QObject {
+    Q_OBJECT
+public:
+    struct Ganchos {
+        std::function<QString()> uso;                       // the unit use of the lookup ("INVE")
+        std::function<bool()> edita;                        // the form's mode edits
+        std::function<void(int fila, int decimales)> nueva; // a row appended: the member's cells
+        std::function<void()> limpia;                       // the member's line boxes
+        std::function<void()> bloquea;                      // the grid locked again by the mode
+        std::function<void()> acepta;                       // a picked product or unit is taken
+        std::function<void()> reactiva;                     // the form active again after a pick list
+        std::function<bool(QWidget*)> tecladoPropio;        // the keypad types as usual there
+    };
+
+    Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos);
+
+    // Location, product, unit and quantity rows from `fila`, with the labels' captions.
+    void construye(QGridLayout* capa, int& fila, const QString& etiquetaProducto, const QString& etiquetaUnidad);
+
+    QComboBox* ubicacion() const { return UBICACION; }
+    QLineEdit* producto() const { return PRODUCTO; }
+    QLabel* descripcion() const { return desPRODUCTO; }
+    QLineEdit* unidad() const { return UM; }
+    QLineEdit* cantidad() const { return CANTIDAD; }
+    QLabel* etiquetaCantidad() const { return lblCANTIDAD; }
+    const ColumnasLinea& columnas() const { return c_; }
+
+    // The product typed looked up: description, and the unit and quantity when empty.
+    void busca();
+    // The current product's quantity decimals, read once per product looked up.
+    int decimales();
+    // The entry's line into the grid (Linea_Grid::pon).
+    void pon(bool reemplaza);
+    // The pick lists: 0 products, 1 units.
+    void lista(int indice);
+    void limpia();
+    // A new document or record shown: no product looked up, the keypad's first key empties the box.
+    void reinicia();
+    void habilita(bool edita);
+    // The locations of a warehouse (every state); a single one is selected.
+    void Llena_ubicaciones(const QString& bodega);
+    // A typed location is a whole code of the list (codes never match by their beginning).
+    bool ubicacion_de_lista();
+    // The form's keys and focus for the strip; True when taken.
+    bool filtra(QObject* objeto, QEvent* evento, const QWidget* grid);
+
+    QString productoActual;       // the product the last lookup resolved
+    LineaActual linea;            // the key of the last line taken
+    bool primeraTecla = true;     // the first keypad key after clearing empties the quantity box
+
+private:
+    QWidget* padre_;
+    Grid* grid_;
+    ColumnasLinea c_;
+    Ganchos g_;
+    QString decimales_;
+    QComboBox* UBICACION = nullptr;
+    QLineEdit* PRODUCTO = nullptr;
+    QLabel* desPRODUCTO = nullptr;
+    QLineEdit* UM = nullptr;
+    QLabel* lblCANTIDAD = nullptr;
+    QLineEdit* CANTIDAD = nullptr;
+    QList<QLabel*> conlis_;
+};

@@ -1,0 +1,1300 @@
+#include "Forma_documento.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Ayudas_forma.h"
+#include "Caja_fecha.h"
+#include "Catalogo_iconos.h"
+#include "Configuracion_usuario.h"
+#include "FUN_IN_PRODUCTO.h"
+#include "Grid.h"
+#include "Interaccion.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
+#include "Manejo_SQL.h"
+#include "Manejo_Texto.h"
+#include "Manejo_combo.h"
+#include "Mensajes.h"
+#include "Permiso_usuario.h"
+#include "Pila_valores.h"
+#include "Posicion_ventana.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "Teclado.h"
+
+namespace {
+
+const QString PROXIMAMENTE = QStringLiteral("Disponible próximamente");
+
+bool Dentro_de(QObject* objeto, const QWidget* contenedor)
+{
+    for (QObject* o = objeto; o; o = o->parent())
+        if (o == contenedor)
+            return true;
+    return false;
+}
+
+QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+// The widgets that Tab reaches in a layout, row by row and left to right, nested layouts included.
+void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* rejilla = qobject_cast<QGridLayout*>(capa);
+    for (int i = 0; i < capa->count(); ++i) {
+        int fila = 0, col = i, filas = 0, cols = 0;
+        if (rejilla)
+            rejilla->getItemPosition(i, &fila, &col, &filas, &cols);
+        items.append({{fila, col}, capa->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [posicion, item] : std::as_const(items)) {
+        if (QWidget* w = item->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                campos << w;
+        } else if (QLayout* anidada = item->layout()) {
+            Campos_tabulacion(anidada, campos);
+        }
+    }
+}
+
+// Names of the declaration go into statements as they are: plain identifiers only.
+bool Nombres_validos(const QStringList& nombres)
+{
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (const QString& n : nombres)
+        if (!identificador.match(n).hasMatch())
+            return false;
+    return true;
+}
+
+// "$1, $2, ..." for the values given, appended to the buffer's values.
+QString Marcas(const QList<QVariant>& valores)
+{
+    QStringList marcas;
+    for (const QVariant& v : valores)
+        marcas << Valor_SQL(v);
+    return marcas.join(QStringLiteral(", "));
+}
+
+QList<QVariant> Valores(const QList<QPair<QString, QVariant>>& pares)
+{
+    QList<QVariant> valores;
+    for (const auto& p : pares)
+        valores << p.second;
+    return valores;
+}
+
+// A code of the grid's cell as the line's statements take it.
+QVariant Valor_celda(Grid* g, const QString& tipo, int columna, int fila)
+{
+    if (tipo == QLatin1String("N"))
+        return Linea_Grid::Numero(g->texto(columna, fila));
+    return Codigo_celda(g, columna, fila).trimmed();
+}
+
+} // namespace
+
+Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre)
+    : Forma_registros(nombre,
+                      {.titulo = descripcion.titulo, .tabla = descripcion.tabla, .tamanoInicial = QSize(1100, 650),
+                       .enterAcepta = true},
+                      padre),
+      d_(std::move(descripcion))
+{
+    // Before the window first shows, as the frame's own parts: the selectors' widths are measured
+    // with them all in place.
+    Diseno_seleccion();
+}
+
+Forma_documento::~Forma_documento() = default;
+
+// --- Design -------------------------------------------------------------------------------------
+
+void Forma_documento::Botones_medio(const Agrega_boton& agrega)
+{
+    // Tools close together: a member's extra tool still leaves "Salir" in sight on a small screen.
+    Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
+    QAction* autoriza = agrega(QStringLiteral("Autori&zar"), QStringLiteral("Autorizar"), false);
+    QString icono = d_.imagenAutorizar;
+    Imagen_boton(autoriza, icono);
+    agrega(QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), false);
+    for (const BotonPropio& b : std::as_const(d_.botones)) {
+        QAction* a = agrega(b.texto, b.clave, true);
+        if (!b.icono.isEmpty()) {
+            QString clave = b.icono;
+            Imagen_boton(a, clave);
+        }
+    }
+    Opciones->addSeparator();
+}
+
+void Forma_documento::Diseno()
+{
+    auto* capaMarco = new QVBoxLayout(Mantenimiento);
+    Diseno_encabezado(capaMarco);
+    Diseno_lineas(capaMarco);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(Etiqueta(QStringLiteral("** Shift+Del = Elimina línea"), QStringLiteral("lblNota"), Mantenimiento));
+    pie->addStretch(1);
+    pie->addWidget(Botones);
+    capaMarco->addLayout(pie);
+    for (QCheckBox* c : {Pendiente, Autorizado})
+        connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
+}
+
+void Forma_documento::Diseno_seleccion()
+{
+    // Left: the selectors, the state filter and the list.
+    auto* izquierda = new QWidget(divisor());
+    divisor()->insertWidget(0, izquierda);
+    auto* capaIzquierda = new QVBoxLayout(izquierda);
+    capaIzquierda->setContentsMargins(0, 0, 0, 0);
+    capaSeleccion_ = new QFormLayout;
+    for (const Selector& s : std::as_const(d_.selectores)) {
+        auto* combo = new QComboBox(izquierda);
+        combo->setObjectName(s.nombre);
+        // The selectors keep a dozen characters; a long description is cut, not the window widened.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+        capaSeleccion_->addRow(Etiqueta(s.etiqueta, QStringLiteral("lbl") + s.nombre, izquierda), combo);
+        selectores_ << combo;
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, s] {
+            if (s.ubicaciones)
+                Llena_ubicaciones(Codigo(combo));
+            if (!llenando_)
+                ActualizaLista();
+        });
+    }
+    // The state band: its caption's leading blanks give way to the selectors' column.
+    auto* lblFILTRO = Etiqueta(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda);
+    lblFILTRO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblFILTRO->setMaximumWidth(lblFILTRO->fontMetrics().horizontalAdvance(lblFILTRO->text().trimmed()));
+    auto* filtro = new QHBoxLayout;
+    Pendiente = new QCheckBox(QStringLiteral("Pendientes"), izquierda);
+    Pendiente->setObjectName(QStringLiteral("Pendiente"));
+    Autorizado = new QCheckBox(QStringLiteral("Autorizados"), izquierda);
+    Autorizado->setObjectName(QStringLiteral("Autorizado"));
+    filtro->addWidget(Pendiente);
+    filtro->addWidget(Autorizado);
+    filtro->addStretch(1);
+    capaSeleccion_->addRow(lblFILTRO, filtro);
+    if (!d_.inventario) {
+        lblFILTRO->hide();
+        Pendiente->hide();
+        Autorizado->hide();
+    }
+    capaIzquierda->addLayout(capaSeleccion_);
+    // A narrow list puts the selectors below their captions instead of widening the window
+    // (Ajusta_seleccion); the list may narrow down to the selectors' own width.
+    izquierda_ = izquierda;
+    anchoSeleccion_ = capaSeleccion_->minimumSize().width();
+    capaSeleccion_->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    izquierda->setMinimumWidth(capaSeleccion_->minimumSize().width());
+    capaSeleccion_->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    capaIzquierda->addWidget(Registros, 1);
+}
+
+void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
+{
+    auto* encabezado = new QGridLayout;
+    int fila = 0;
+    Controles_encabezado(encabezado, fila);
+    lblNUMERO = Etiqueta(QStringLiteral("Documento :"), QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
+    NUMERO = Etiqueta(QString(), d_.columnaNumero, Mantenimiento);
+    NUMERO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont grande = NUMERO->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    NUMERO->setFont(grande);
+    encabezado->addWidget(lblNUMERO, fila, 0);
+    encabezado->addWidget(NUMERO, fila++, 1);
+    const QString formato = Formato_fecha(sesion().patronFecha);
+    FECHA = new Caja_fecha(Mantenimiento);
+    FECHA->setObjectName(d_.columnaFecha);
+    FECHA->setCalendarPopup(true);
+    FECHA->setDisplayFormat(formato);
+    auto* lblFECHA = Etiqueta(QStringLiteral("Fecha transacción :"), QStringLiteral("lbl") + d_.columnaFecha, Mantenimiento);
+    lblFECHA->setBuddy(FECHA);   // the captions name their fields in the checks' messages
+    encabezado->addWidget(lblFECHA, fila, 0);
+    encabezado->addWidget(FECHA, fila, 1);
+    lblFECHA_CONTABILIDAD = Etiqueta(QStringLiteral("Contabilización :"), QStringLiteral("lblFECHA_CONTABILIDAD"), Mantenimiento);
+    conFECHA_CONTABILIDAD = new QCheckBox(Mantenimiento);
+    conFECHA_CONTABILIDAD->setObjectName(QStringLiteral("chkFECHA_CONTABILIDAD"));
+    FECHA_CONTABILIDAD = new Caja_fecha(Mantenimiento);
+    FECHA_CONTABILIDAD->setObjectName(QStringLiteral("FECHA_CONTABILIDAD"));
+    FECHA_CONTABILIDAD->setCalendarPopup(true);
+    FECHA_CONTABILIDAD->setDisplayFormat(formato);
+    // The check box stands for an accounting date not given yet (an empty picker): ticking it gives
+    // one. The picker is typed in only while the mode edits.
+    connect(conFECHA_CONTABILIDAD, &QCheckBox::toggled, this, [this](bool marcada) {
+        FECHA_CONTABILIDAD->setEnabled(marcada && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR));
+    });
+    auto* contab = new QHBoxLayout;
+    contab->addWidget(conFECHA_CONTABILIDAD);
+    contab->addWidget(FECHA_CONTABILIDAD, 1);
+    encabezado->addWidget(lblFECHA_CONTABILIDAD, fila, 2);
+    encabezado->addLayout(contab, fila, 3);
+    auto* mascara = Etiqueta(QLatin1Char('(') + sesion().patronFecha.toUpper() + QLatin1Char(')'), QStringLiteral("MASK"), Mantenimiento);
+    encabezado->addWidget(mascara, fila++, 4);
+    OBSERVACION = new QPlainTextEdit(Mantenimiento);
+    OBSERVACION->setObjectName(QStringLiteral("OBSERVACION"));
+    OBSERVACION->setTabChangesFocus(true);
+    OBSERVACION->setMaximumHeight(OBSERVACION->fontMetrics().lineSpacing() * 3 + 10);
+    connect(OBSERVACION, &QPlainTextEdit::textChanged, this, [this] {
+        // At most 80 characters.
+        const QString t = OBSERVACION->toPlainText();
+        if (t.size() > 80) {
+            const QSignalBlocker bloqueo(OBSERVACION);
+            OBSERVACION->setPlainText(t.left(80));
+            OBSERVACION->moveCursor(QTextCursor::End);
+        }
+    });
+    encabezado->addWidget(Etiqueta(QStringLiteral("Observaciones :"), QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
+    encabezado->addWidget(OBSERVACION, fila++, 1, 1, 5);
+    ESTADO = new QComboBox(Mantenimiento);
+    ESTADO->setObjectName(d_.columnaEstado);
+    ESTADO->addItems({QStringLiteral("P: Pendiente"), QStringLiteral("A: Autorizado")});
+    ESTADO->setEnabled(false);
+    connect(ESTADO, &QComboBox::currentIndexChanged, this, [this] { Estado_click(); });
+    encabezado->addWidget(Etiqueta(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
+    encabezado->addWidget(ESTADO, fila++, 1);
+    // The free width goes after the date pattern, which so stays beside the pickers (beside the
+    // document date when the accounting date is hidden).
+    encabezado->setColumnStretch(5, 1);
+    // The audit frame beside the header, not below it: the grid keeps the window's height.
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addLayout(encabezado, 1);
+    capaMarco->addLayout(cabecera);
+
+    auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
+    frmAUDIT->setObjectName(QStringLiteral("frmAUDIT"));
+    auto* capaAudit = new QGridLayout(frmAUDIT);
+    capaAudit->addWidget(new QLabel(QStringLiteral("Creación"), frmAUDIT), 0, 1);
+    capaAudit->addWidget(new QLabel(QStringLiteral("Autorización"), frmAUDIT), 0, 2);
+    capaAudit->addWidget(new QLabel(QStringLiteral("Fecha "), frmAUDIT), 1, 0);
+    capaAudit->addWidget(new QLabel(QStringLiteral("Usuario "), frmAUDIT), 2, 0);
+    const char* nombres[] = {"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZO", "USUARIO_AUTORIZO"};
+    // A long login gives way before the window widens: the labels keep at least a date's width.
+    const int anchoAuditoria = frmAUDIT->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
+    for (int i = 0; i < 4; ++i) {
+        audit_[i] = Etiqueta(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
+        audit_[i]->setMinimumWidth(anchoAuditoria);
+        capaAudit->addWidget(audit_[i], 1 + i % 2, 1 + i / 2);
+    }
+    cabecera->addWidget(frmAUDIT, 0, Qt::AlignBottom);
+    frmAUDIT->setVisible(d_.inventario);
+    Campos_tabulacion(encabezado, tabulacion_);
+}
+
+void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
+{
+    auto* frmDET = new QGroupBox(QStringLiteral("Detalle del movimiento"), Mantenimiento);
+    frmDET->setObjectName(QStringLiteral("frmDET"));
+    auto* capaDet = new QVBoxLayout(frmDET);
+    DETALLE = new Grid(frmDET);
+    DETALLE->setObjectName(QStringLiteral("DETALLE"));
+    entrada_ = new Entrada_linea(frmDET, DETALLE, d_.columnas,
+                                 {.uso = [this] { return Uso_producto(); },
+                                  .edita = [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; },
+                                  .nueva = [this](int fila, int decimales) { Linea_nueva(fila, decimales); },
+                                  .limpia = [this] { Limpia_det_propios(); },
+                                  .bloquea = [this] { Bloquea_lineas(); },
+                                  .acepta = [this] { Aceptar(); },
+                                  .reactiva = [this] { Form_Activate(true); },
+                                  .tecladoPropio = [this](QWidget* foco) { return Teclado_propio(foco); }});
+    auto* entrada = new QGridLayout;
+    int filaDet = 0;
+    Controles_linea(entrada, filaDet, true);
+    entrada_->construye(entrada, filaDet, d_.etiquetaProducto, d_.etiquetaUnidad);
+    Controles_linea(entrada, filaDet, false);
+    capaDet->addLayout(entrada);
+    // The member's fields join Tab's order where they stand, not after the template's own.
+    Campos_tabulacion(entrada, tabulacion_);
+    for (int i = 1; i < tabulacion_.size(); ++i)
+        setTabOrder(tabulacion_.at(i - 1), tabulacion_.at(i));
+
+    CONPROD = new QToolBar(frmDET);
+    CONPROD->setObjectName(QStringLiteral("CONPROD"));
+    CONPROD->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto agrega = [this](const QString& texto, const QString& clave, bool habilitado, const char* imagen) {
+        QAction* a = CONPROD->addAction(texto);
+        a->setObjectName(clave);
+        a->setEnabled(habilitado);
+        QString i = QString::fromLatin1(imagen);
+        Imagen_boton(a, i);
+        connect(a, &QAction::triggered, this, [this, clave] { CONPROD_click(clave); });
+        return a;
+    };
+    agrega(QStringLiteral("&1"), QStringLiteral("Producto"), true, "CUSTOM8")->setToolTip(QStringLiteral("Consulta detallada del producto"));
+    agrega(QStringLiteral("&2"), QStringLiteral("Movimiento"), true, "CUSTOM9")
+        ->setToolTip(QStringLiteral("Consulta detallada del movimiento"));
+    agrega(QStringLiteral("&3"), QStringLiteral("exportar"), false, "CUSTOM12");
+    agrega(QStringLiteral("&4"), QStringLiteral("importar"), false, "CUSTOM11");
+    capaDet->addWidget(CONPROD);
+    capaDet->addWidget(DETALLE, 1);
+    capaMarco->addWidget(frmDET, 1);
+    connect(DETALLE, &Grid::cambio, this, [this](int col, int fila) {
+        if (col != d_.columnas.graba && fila >= 1)
+            ::Linea_Grid(DETALLE, d_.columnas).marca(fila);
+    });
+    connect(DETALLE, &Grid::teclaAbajo, this, &Forma_documento::Grid_tecla);
+}
+
+// --- Load, activation, unload --------------------------------------------------------------------
+
+void Forma_documento::Tras_diseno()
+{
+    // The frame's width is the header's and the entry's: Aceptar and Cancelar may go into the
+    // bar's overflow menu on a small screen rather than widen the window.
+    Botones->setMinimumWidth(0);
+    Prepara_botones(CONPROD, 24);
+    Disponible(boton(QStringLiteral("Producto")), QStringLiteral("conPRODUCTO"));
+    for (const QString& forma : Formas_consulta())
+        Disponible(boton(QStringLiteral("Movimiento")), forma);
+}
+
+void Forma_documento::Derechos()
+{
+    servicios().Bloquea_EMPSUC();
+    Permiso_usuario(QStringLiteral("OPE"), Opciones);
+    Permiso_usuario(QStringLiteral("AUT"), Opciones);
+    Permiso_usuario(QStringLiteral("IMP"), Opciones);
+}
+
+void Forma_documento::Descarga_propia()
+{
+    // No question: lines not yet accepted are lost.
+    if (DETALLE->columnas() > 0)
+        Graba_anchos(DETALLE, objectName(), true);
+    for (int i = 0; i < d_.selectores.size(); ++i)
+        Guarda_configuracion(d_.selectores.at(i).configuracion, Codigo(selectores_.at(i)));
+    Guarda_configuracion(QStringLiteral("Pnd"), Pendiente->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Guarda_configuracion(QStringLiteral("Aut"), Autorizado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    servicios().Bloquea_EMPSUC(objectName());
+}
+
+QString Forma_documento::Configuracion(const QString& clave, const QString& omision) const
+{
+    return Lee_config(Seccion_ventana(this), clave, omision).toString();
+}
+
+void Forma_documento::Guarda_configuracion(const QString& clave, const QString& valor) const
+{
+    Graba_config(Seccion_ventana(this), clave, valor);
+}
+
+bool Forma_documento::Forma_disponible(const QString& forma)
+{
+    return servicios().Forma_disponible(forma);
+}
+
+void Forma_documento::Disponible(QAction* accion, const QString& forma)
+{
+    if (!accion || Forma_disponible(forma))
+        return;
+    accion->setEnabled(false);
+    accion->setToolTip(PROXIMAMENTE);
+    accion->setProperty("qev_proximamente", true);
+}
+
+// --- Selection and list ---------------------------------------------------------------------------
+
+void Forma_documento::Antes_de_columnas()
+{
+    contable_ = false;
+    if (d_.inventario) {
+        Resultado rs;
+        contable_ = Consulta_propia(QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                                    {servicios().ID_EMPRESA()}, rs)
+            && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+    }
+    lblFECHA_CONTABILIDAD->setVisible(contable_);
+    FECHA_CONTABILIDAD->setVisible(contable_);
+    conFECHA_CONTABILIDAD->setVisible(false);   // shown with a document that lacks the date
+}
+
+void Forma_documento::Define_propios()
+{
+    {
+        const QScopedValueRollback<bool> llenando(llenando_, true);
+        for (int i = 0; i < d_.selectores.size(); ++i) {
+            const Selector& s = d_.selectores.at(i);
+            Llena_combo(selectores_.at(i), s.consulta, Configuracion(s.configuracion, QString()));
+            if (s.ubicaciones)
+                Llena_ubicaciones(Codigo(selectores_.at(i)));
+        }
+        Pendiente->setChecked(Configuracion(QStringLiteral("Pnd"), QStringLiteral("1")) == QLatin1String("1"));
+        Autorizado->setChecked(Configuracion(QStringLiteral("Aut"), QStringLiteral("0")) == QLatin1String("1"));
+    }
+    Define_Grid();
+}
+
+void Forma_documento::Columnas_lista()
+{
+    Agrega_columna(d_.columnaNumero, QStringLiteral("Número"), 1050, 0, QStringLiteral("N"), 10, 0);
+    propiasLista_ = Columnas_propias_lista();
+    Agrega_columna(d_.columnaFecha, QStringLiteral("Fecha"), 1070, 0, QStringLiteral("C"), 10, 0);
+    if (contable_)
+        Agrega_columna(QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("F.Contabilidad"), 1200, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("OBSERVACION"), QStringLiteral("Observaciones"), 4230, 0, QStringLiteral("C"), 80, 0);
+    Agrega_columna(QStringLiteral("Case %1 When 'P' Then 'P: Pendiente' Else 'A: Autorizado' End").arg(d_.columnaEstado),
+                   QStringLiteral("Estado"), 1180, 0, QStringLiteral("C"), 15, 0);
+    Agrega_columna(QStringLiteral("FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("F.Autorización"), 1220, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("USUARIO_AUTORIZO"), QStringLiteral("U.Autorización"), 1280, 0, QStringLiteral("C"), 10, 0);
+}
+
+QList<QPair<QString, QVariant>> Forma_documento::Llave() const
+{
+    QList<QPair<QString, QVariant>> llave{{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()}};
+    if (d_.conSucursal)
+        llave << qMakePair(QStringLiteral("CODIGO_SUCURSAL"), QVariant(servicios().ID_SUCURSAL()));
+    for (int i = 0; i < d_.selectores.size() && i < selectores_.size(); ++i)
+        llave << qMakePair(d_.selectores.at(i).columna, QVariant(Codigo(selectores_.at(i))));
+    return llave;
+}
+
+Condicion Forma_documento::Cond_seleccion()
+{
+    QList<QPair<QString, QString>> llaves;
+    for (const auto& [columna, valor] : Llave())
+        llaves << qMakePair(columna, valor.toString());
+    return Condicion_documentos{.columnaEstado = d_.columnaEstado,
+                                .llaves = llaves,
+                                .pendientes = Pendiente->isChecked(),
+                                .autorizados = Autorizado->isChecked()}
+        .condicion();
+}
+
+void Forma_documento::ActualizaLista()
+{
+    if (!cargada() || llenando_)
+        return;
+    if (Grid_por_seleccion())
+        Define_Grid();
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    Opciones_click(QStringLiteral("Primero"));
+    if (Registros->cuenta() == 0 || !Pendiente->isChecked())
+        Consulta_Registro();
+}
+
+QComboBox* Forma_documento::selector(const QString& nombre) const
+{
+    for (QComboBox* c : selectores_)
+        if (c->objectName() == nombre)
+            return c;
+    return nullptr;
+}
+
+QString Forma_documento::codigo(const QString& nombre) const
+{
+    QComboBox* c = selector(nombre);
+    return c ? Codigo(c) : QString();
+}
+
+// --- Modes ------------------------------------------------------------------------------------------
+
+void Forma_documento::Aplica_modo(int modo)
+{
+    const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    lblNUMERO->setText(modo == MODO_AGREGAR ? QStringLiteral("Sig. Documento :") : QStringLiteral("Documento :"));
+    FECHA->setEnabled(edita);
+    conFECHA_CONTABILIDAD->setEnabled(edita);
+    FECHA_CONTABILIDAD->setEnabled(edita && conFECHA_CONTABILIDAD->isChecked());
+    OBSERVACION->setReadOnly(!edita);
+    OBSERVACION->setFocusPolicy(edita ? Qt::StrongFocus : Qt::NoFocus);
+    entrada_->habilita(edita);
+    Bloquea_lineas();
+    Habilita_propios(modo);
+}
+
+void Forma_documento::Enfoca(int modo)
+{
+    if (modo == MODO_AGREGAR)
+        OBSERVACION->setFocus();
+    else if (modo == MODO_MODIFICAR)
+        producto()->setFocus();
+    Estado_click();
+}
+
+void Forma_documento::Bloquea_lineas()
+{
+    if (DETALLE->columnas() == 0)
+        return;
+    // Only the quantity (and what the member unlocks) is ever typed.
+    const bool edita = modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR;
+    Bloquea_grid(DETALLE, !edita, edita ? d_.bloqueadas : QString(), QString());
+    Bloquea_propios(modo());
+}
+
+void Forma_documento::Vacia_lineas()
+{
+    DETALLE->ponFilas(0);
+}
+
+void Forma_documento::Estado_click()
+{
+    const QString estado = Codigo(ESTADO);
+    const bool intercambia = estado == QLatin1String("P") && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR)
+        && Forma_disponible(QStringLiteral("parMOV_INVE_EI"));
+    for (const char* clave : {"exportar", "importar"})
+        if (QAction* a = boton(QString::fromLatin1(clave))) {
+            a->setEnabled(intercambia);
+            a->setToolTip(Forma_disponible(QStringLiteral("parMOV_INVE_EI")) ? QString() : PROXIMAMENTE);
+        }
+    Estado_propio(estado);
+    // A tool whose window the program does not have yet stays disabled.
+    for (QToolBar* barra : {Opciones, CONPROD})
+        for (QAction* a : barra->actions())
+            if (a->property("qev_proximamente").toBool())
+                a->setEnabled(false);
+}
+
+void Forma_documento::Limpiar()
+{
+    ponNumero(modo() == MODO_AGREGAR ? Vista_numero() : QString());
+    const QString hoy = Consulta_valor(QStringLiteral("Select getdate()"), true);
+    const QDate fecha = QDate::fromString(hoy, Formato_fecha(sesion().patronFecha));
+    FECHA->setDate(fecha.isValid() ? fecha : QDate::currentDate());
+    // A new document's accounting date is its date: given, so without the check box.
+    conFECHA_CONTABILIDAD->setChecked(true);
+    conFECHA_CONTABILIDAD->setVisible(false);
+    FECHA_CONTABILIDAD->setDate(FECHA->date());
+    OBSERVACION->clear();
+    ESTADO->setCurrentIndex(0);
+    audit_[0]->setText(FECHA->date().toString(Formato_fecha(sesion().patronFecha)));
+    audit_[1]->setText(Consulta_valor(QStringLiteral("Select suser_sname()"), true));
+    audit_[2]->clear();
+    audit_[3]->clear();
+    Limpiar_Det();
+    Vacia_lineas();
+    Limpia_propios();
+    entrada_->primeraTecla = true;
+}
+
+void Forma_documento::Limpiar_Det()
+{
+    entrada_->limpia();
+}
+
+void Forma_documento::ponNumero(const QString& numero)
+{
+    NUMERO->setText(numero);
+}
+
+QString Forma_documento::numeroMostrado() const
+{
+    return modo() == MODO_AGREGAR ? numeroLeido_ : numeroDocumento();
+}
+
+QString Forma_documento::numeroDocumento() const
+{
+    QString n = NUMERO->text().trimmed();
+    n.remove(QLatin1Char(','));
+    return n;
+}
+
+QLabel* Forma_documento::auditoria(int i) const
+{
+    return i >= 0 && i < 4 ? audit_[i] : nullptr;
+}
+
+// --- The document shown ---------------------------------------------------------------------------
+
+QString Forma_documento::Estado_fila() const
+{
+    // The list's state column: after the number, the member's columns, the date, the accounting
+    // date when shown and the remarks.
+    const int fila = Registros->seleccionada();
+    return fila > 0 ? Registros->texto(fila, 1 + propiasLista_ + (contable_ ? 4 : 3)).left(1) : QString();
+}
+
+void Forma_documento::Muestra_registro(int fila)
+{
+    if (fila == 0) {
+        numeroLeido_.clear();
+        Limpiar();
+        return;
+    }
+    if (modo() != MODO_CONSULTAR && Estado_fila() != QLatin1String("P")) {
+        // Every document form words it so, whatever its document.
+        Mensaje_aviso(QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro"));
+        Pon_modo(MODO_CONSULTAR);
+        Set_mantenimiento();
+    } else if (modo() == MODO_AGREGAR) {
+        // A row clicked while adding is the new document's model: the frame starts clean (the entry
+        // boxes too, the number previewed again), then takes the model's date, remarks and lines.
+        Limpiar();
+    }
+    numeroLeido_ = Registros->texto(fila, 1).trimmed();
+    numeroLeido_.remove(QLatin1Char(','));
+    if (modo() != MODO_AGREGAR)
+        ponNumero(numeroLeido_);
+    Lee_encabezado(numeroLeido_);
+    if (modo() == MODO_AGREGAR)
+        ESTADO->setCurrentIndex(0);
+    LeerDatos();
+}
+
+QString Forma_documento::Donde(const QString& alias, const QString& numero, QList<QVariant>& valores) const
+{
+    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    QStringList condiciones;
+    auto llave = Llave();
+    llave << qMakePair(d_.columnaNumero, QVariant(numero));
+    for (const auto& [columna, valor] : std::as_const(llave)) {
+        valores << valor;
+        condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
+    }
+    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
+}
+
+void Forma_documento::Lee_encabezado(const QString& numero)
+{
+    // The header by its key, as the table holds it.
+    QStringList columnas{d_.columnaFecha,           QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("OBSERVACION"),
+                         d_.columnaEstado,          QStringLiteral("FECHA_CREACION"),     QStringLiteral("USUARIO_CREACION"),
+                         QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("USUARIO_AUTORIZO")};
+    columnas << d_.encabezado;
+    if (!Nombres_validos(columnas << d_.tabla))
+        return;
+    columnas.removeLast();
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.tabla);
+    Resultado rs;
+    if (Lee_consulta(rs, Donde(QString(), numero, valores)) != Lectura::Filas)
+        return;
+    const QString patron = sesion().patronFecha;
+    const auto texto = [&](int i) { return Formatea_campo(rs, i, false, patron); };
+    const QString formato = Formato_fecha(patron);
+    FECHA->setDate(QDate::fromString(texto(1), formato));
+    if (contable_) {
+        const QString contab = texto(2);
+        // Only a document without one shows the check box, unticked.
+        conFECHA_CONTABILIDAD->setVisible(contab.isEmpty());
+        conFECHA_CONTABILIDAD->setChecked(!contab.isEmpty());
+        if (!contab.isEmpty())
+            FECHA_CONTABILIDAD->setDate(QDate::fromString(contab, formato));
+    }
+    OBSERVACION->setPlainText(rs.texto(3));
+    Busca_combo(ESTADO, rs.texto(4).trimmed().left(1), false);
+    for (int i = 0; i < 4; ++i)
+        audit_[i]->setText(texto(5 + i));
+    QHash<QString, QString> propios;
+    for (int i = 0; i < d_.encabezado.size(); ++i)
+        propios.insert(d_.encabezado.at(i), rs.texto(9 + i));
+    Muestra_propios(propios);
+}
+
+// --- Buttons ----------------------------------------------------------------------------------------
+
+bool Forma_documento::Permite_cambio(bool elimina)
+{
+    if (Estado_fila() != QLatin1String("A"))
+        return true;
+    const QString accion = elimina ? QStringLiteral("eliminar") : QStringLiteral("modificar");
+    const QString& documento = d_.documentoAutorizado.isEmpty() ? d_.documento : d_.documentoAutorizado;
+    Mensaje_error(QStringLiteral("El ") + documento + QStringLiteral(" que desea ") + accion
+                  + QStringLiteral(" ya está autorizado, IMPOSIBLE EFECTUAR LA OPERACION"));
+    return false;
+}
+
+void Forma_documento::Opcion(const QString& clave, QAction* accion)
+{
+    if (clave != QLatin1String("Autorizar")) {
+        botonPropio(clave);
+        return;
+    }
+    if (Registros->cuenta() == 0) {
+        Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
+        return;
+    }
+    if (!Confirma_permiso(accion))
+        return;
+    Consulta_Registro();
+    Autoriza_mov();
+}
+
+void Forma_documento::Listado()
+{
+    if (Registros->cuenta() == 0) {
+        Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
+        return;
+    }
+    if (!Confirma_permiso(boton(QStringLiteral("Listado"))))
+        return;
+    Imprime_documento(QStringLiteral("P"));
+}
+
+// --- Line entry -----------------------------------------------------------------------------------
+
+QString Forma_documento::Uso_producto() const
+{
+    const QString titulo = DETALLE->columnas() >= d_.columnas.cantidad
+        ? DETALLE->model()->headerData(d_.columnas.cantidad - 1, Qt::Horizontal).toString()
+        : QString();
+    return titulo.startsWith(QLatin1Char('E')) ? QStringLiteral("INVE") : QStringLiteral("INVS");
+}
+
+void Forma_documento::PRODUCTO_LostFocus()
+{
+    entrada_->busca();
+}
+
+int Forma_documento::Decimales_actuales()
+{
+    return entrada_->decimales();
+}
+
+void Forma_documento::Linea_Grid(bool reemplaza)
+{
+    entrada_->pon(reemplaza);
+}
+
+void Forma_documento::CONLIS(int indice)
+{
+    if (modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR)
+        return;
+    if (indice >= 2)
+        CONLIS_propio(indice);
+    else
+        entrada_->lista(indice);
+}
+
+bool Forma_documento::Valida_lugar()
+{
+    return Valida_bodega() && !Valida_requerido(ubicacion()) && entrada_->ubicacion_de_lista();
+}
+
+bool Forma_documento::Linea_pendiente()
+{
+    if (!producto()->text().trimmed().isEmpty()) {
+        PRODUCTO_LostFocus();
+        const bool lugarPrimero = Lugar_antes_del_producto();
+        if (lugarPrimero && !Valida_lugar())
+            return false;
+        if (entrada_->productoActual.isEmpty()) {
+            producto()->setFocus();
+            return false;
+        }
+        if (Valida_requerido(unidad()))
+            return false;
+        if (!lugarPrimero && !Valida_lugar())
+            return false;
+        if (!Valida_linea())
+            return false;
+        LineaActual& linea = entrada_->linea;
+        linea.producto = entrada_->productoActual;
+        linea.unidad = unidad()->text().trimmed();
+        // The location's whole code: the list check let through only a text of exactly one item.
+        linea.ubicacion = Codigo(ubicacion());
+        linea.bodega = Bodega_linea();
+        Linea_Grid(false);
+    } else if (!cantidad()->text().trimmed().isEmpty()) {
+        if (entrada_->linea.producto.isEmpty()) {
+            Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
+            producto()->setFocus();
+            return false;
+        }
+        Linea_Grid(true);
+    }
+    return true;
+}
+
+// --- Acceptance -------------------------------------------------------------------------------------
+
+void Forma_documento::Aceptar()
+{
+    if (!aceptar()->isEnabled())
+        return;
+    // A cell being typed in keeps its value: the editor gives it up before the save reads the grid.
+    if (!Termina_ediciones())
+        return;
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && foco != DETALLE && Dentro_de(foco, DETALLE))
+        DETALLE->setFocus();
+    const int modo = this->modo();
+    sesion().modoActual = modo;
+    if (modo == MODO_ELIMINAR) {
+        if (numeroDocumento().isEmpty()) {
+            Mensaje_error(QStringLiteral("No existe documento a eliminar!"));
+            return;
+        }
+        const QString pregunta = QStringLiteral("¿¿¿ Está seguro de eliminar el ") + lblNUMERO->text().toLower()
+            + QLatin1Char(' ') + numeroDocumento()
+            + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
+        if (Mensaje_confirmacion(pregunta) != 6)
+            return;
+        cantidad()->clear();
+        Limpia_det_propios();
+    } else {
+        if (Valida_requerido(FECHA))
+            return;
+        if (!Valida_encabezado())
+            return;
+        if (contable_ && !conFECHA_CONTABILIDAD->isChecked()) {
+            QApplication::beep();
+            conFECHA_CONTABILIDAD->setFocus();
+            return;
+        }
+        if (!Linea_pendiente())
+            return;
+    }
+    if (!Guarda())
+        return;   // the database's message was shown; marks and entries stay
+    Tras_guardar(numeroDocumento());
+}
+
+bool Forma_documento::Guarda()
+{
+    // The steps read everything from the form, so the executor may run them again whole.
+    const QString vista = NUMERO->text();
+    const bool guardado = En_transaccion([this] {
+        if (modo() == MODO_AGREGAR && !Numera())
+            return false;
+        if (!Elimina_DET())
+            return false;
+        sesion().modoActual = modo();
+        return Guarda_encabezado() && Bloquea_existencias() && Graba_DET() && Tras_lineas();
+    });
+    // A save undone took no number: the preview stays.
+    if (!guardado && modo() == MODO_AGREGAR)
+        ponNumero(vista);
+    return guardado;
+}
+
+bool Forma_documento::Guarda_encabezado()
+{
+    // CALL abc_<tabla>(modo_abc => mode, column => value, ...), every value bound.
+    auto valores = Llave();
+    valores << qMakePair(d_.columnaNumero, QVariant(numeroDocumento()))
+            << qMakePair(d_.columnaFecha, QVariant(FECHA->date()))
+            << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"),
+                         contable_ && conFECHA_CONTABILIDAD->isChecked() ? QVariant(FECHA_CONTABILIDAD->date()) : QVariant())
+            << qMakePair(QStringLiteral("OBSERVACION"),
+                         OBSERVACION->toPlainText().isEmpty() ? QVariant() : QVariant(OBSERVACION->toPlainText()));
+    Encabezado_propio(valores);
+    QStringList nombres{d_.tabla};
+    for (const auto& v : std::as_const(valores))
+        nombres << v.first;
+    if (!Nombres_validos(nombres))
+        return false;
+    QString llamada = QStringLiteral("CALL abc_") + d_.tabla + QStringLiteral("(modo_abc => ") + Valor_SQL(modo());
+    for (const auto& [columna, valor] : std::as_const(valores))
+        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + Valor_SQL(valor);
+    return Ejecuta_SQL(llamada + QLatin1Char(')'));
+}
+
+// The ledger rows of the lines about to be written, locked in the engine's key order before the
+// first of them: each line's statement locks its own rows, in the grid's order, and two saves (or a
+// save and an authorisation) with products in common would otherwise wait on each other in a cycle.
+bool Forma_documento::Bloquea_existencias()
+{
+    if (modo() == MODO_ELIMINAR)
+        return true;
+    const QList<int> filas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    if (filas.isEmpty())
+        return true;
+    const auto codigo = [this](int columna, int fila) { return Codigo_celda(DETALLE, columna, fila).trimmed(); };
+    QStringList bodegas, ubicaciones, productos;
+    const QString empresa = Valor_SQL(servicios().ID_EMPRESA());
+    for (int fila : filas) {
+        bodegas << Valor_SQL(d_.columnas.bodega > 0 ? codigo(d_.columnas.bodega, fila) : Bodega_documento());
+        ubicaciones << Valor_SQL(codigo(d_.columnas.ubicacion, fila));
+        productos << Valor_SQL(codigo(d_.columnas.producto, fila));
+    }
+    const auto arreglo = [](const QStringList& valores) {
+        return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::text[]");
+    };
+    Agrega_SQL(QStringLiteral("SELECT in_bloquea_existencias(") + empresa + QStringLiteral(", ") + arreglo(bodegas)
+               + QStringLiteral(", ") + arreglo(ubicaciones) + QStringLiteral(", ") + arreglo(productos) + QLatin1Char(')'));
+    return Ejecuta_SQL();
+}
+
+bool Forma_documento::Graba_DET()
+{
+    if (modo() == MODO_ELIMINAR)
+        return true;
+    for (int fila : ::Linea_Grid(DETALLE, d_.columnas).marcadas())
+        if (!Graba_linea(fila)) {
+            Ubica_celda(DETALLE, fila, 1);
+            return false;
+        }
+    return true;
+}
+
+bool Forma_documento::Graba_linea(int fila)
+{
+    if (!Nombres_validos({d_.procedimientoLinea}))
+        return false;
+    QList<QVariant> valores = Valores(Llave());
+    valores << numeroDocumento();
+    for (int columna : std::as_const(d_.argumentosLinea))
+        valores << Valor_celda(DETALLE, d_.lineas.value(columna - 1).tipo, columna, fila);
+    return Ejecuta_SQL(QStringLiteral("CALL ") + d_.procedimientoLinea + QLatin1Char('(') + Marcas(valores) + QLatin1Char(')'));
+}
+
+bool Forma_documento::Elimina_DET()
+{
+    if (modo() != MODO_ELIMINAR)
+        return true;
+    if (!Nombres_validos({d_.tablaLineas}))
+        return false;
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Delete From ") + d_.tablaLineas);
+    return Ejecuta_SQL(Donde(QString(), numeroDocumento(), valores));
+}
+
+bool Forma_documento::Borra_linea(int fila)
+{
+    QStringList nombres{d_.tablaLineas};
+    for (const auto& l : std::as_const(d_.llaveLinea))
+        nombres << l.first;
+    if (!Nombres_validos(nombres))
+        return false;
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Delete From ") + d_.tablaLineas);
+    Agrega_SQL(Donde(QString(), numeroDocumento(), valores));
+    for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
+        Agrega_SQL(QStringLiteral(" And ") + columna + QStringLiteral(" = ")
+                   + Valor_SQL(Valor_celda(DETALLE, d_.lineas.value(celda - 1).tipo, celda, fila)));
+    return Ejecuta_SQL();
+}
+
+QString Forma_documento::Vista_numero()
+{
+    // The counter's rule: past the highest number already used, whatever the counter says.
+    if (!Nombres_validos({d_.vistaNumero}))
+        return QString();
+    Resultado rs;
+    Agrega_SQL(QStringLiteral("SELECT ") + d_.vistaNumero + QLatin1Char('(') + Marcas(Valores(Llave())) + QLatin1Char(')'));
+    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1) : QString();
+}
+
+bool Forma_documento::CORR_Doc()
+{
+    if (!Nombres_validos({d_.numeracion}))
+        return false;
+    Resultado rs;
+    Agrega_SQL(QStringLiteral("SELECT numero FROM ") + d_.numeracion + QLatin1Char('(') + Marcas(Valores(Llave()))
+               + QStringLiteral(", 'S')"));
+    if (Lee_consulta(rs) != Lectura::Filas)
+        return false;
+    ponNumero(rs.texto(1));
+    return true;
+}
+
+bool Forma_documento::Autoriza_documento(const QString& numero)
+{
+    if (!Nombres_validos({d_.autoriza}))
+        return false;
+    QList<QVariant> valores = Valores(Llave());
+    valores << numero;
+    return Ejecuta_SQL(QStringLiteral("CALL ") + d_.autoriza + QLatin1Char('(') + Marcas(valores) + QLatin1Char(')'));
+}
+
+// --- The lines ------------------------------------------------------------------------------------
+
+void Forma_documento::Define_Grid()
+{
+    QList<Columna> columnas = d_.lineas;
+    Ajusta_columnas(columnas);
+    Limpia_columnas_grid();
+    for (const Columna& c : std::as_const(columnas))
+        Define_columna_grid(c.titulo, c.ancho, false, c.tipo, false, c.largo, c.decimales, c.oculta, c.bloqueada, QString(),
+                            QString(), false, false, QColor(), false);
+    Configura_grid(DETALLE, objectName(), false, false, true, false, false, false, true, 0);
+    Vacia_lineas();
+    Bloquea_lineas();
+}
+
+void Forma_documento::LeerDatos()
+{
+    Vacia_lineas();
+    if (numeroMostrado().isEmpty())
+        return;
+    QStringList lecturas;
+    QList<int> columnas;
+    for (int i = 0; i < d_.lineas.size(); ++i)
+        if (!d_.lineas.at(i).lectura.isEmpty()) {
+            lecturas << d_.lineas.at(i).lectura;
+            columnas << i + 1;
+        }
+    lecturas << (d_.decimalesLineas.isEmpty() ? QStringLiteral("0") : d_.decimalesLineas);
+    QList<QVariant> valores;
+    Resultado rs;
+    Agrega_SQL(QStringLiteral("Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.lecturaLineas);
+    Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado(), valores));
+    // In the line key's order: without it PostgreSQL may give a line changed by the save last.
+    if (Lee_consulta(rs, d_.ordenLineas.isEmpty() ? QString() : QStringLiteral(" Order By ") + d_.ordenLineas) != Lectura::Filas)
+        return;
+    const int decimales = int(columnas.size()) + 1;
+    for (; !rs.eof(); rs.siguiente()) {
+        Nueva_fila(DETALLE, false);
+        const int fila = DETALLE->filas();
+        for (int i = 0; i < columnas.size(); ++i) {
+            const Columna& c = d_.lineas.at(columnas.at(i) - 1);
+            if (c.decimalesProducto)
+                DETALLE->modelo()->ponDecimales(columnas.at(i), fila, rs.texto(decimales).toInt());
+            DETALLE->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
+        }
+        DETALLE->ponTexto(d_.columnas.graba, fila, QString());
+    }
+    Bloquea_lineas();
+}
+
+void Forma_documento::Tras_guardar(const QString& guardado)
+{
+    const int modo = this->modo();
+    tagNumero_ = guardado;
+    Limpiar();
+    if (!Columnas_propias())
+        Datos_seleccion();
+    if (Pendiente->isChecked()) {
+        Llena();
+    } else {
+        Pendiente->setChecked(true);
+        ActualizaLista();
+    }
+    if (modo == MODO_ELIMINAR) {
+        // The first document is shown, only consulted: another Enter deletes nothing.
+        Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
+        Consulta_Registro();
+        return;
+    }
+    Selecciona_item(Registros, tagNumero_, 0, true, QString());
+    tagNumero_.clear();
+    Pon_modo(MODO_MODIFICAR);
+    Habilitar();
+    producto()->setFocus();
+}
+
+bool Forma_documento::Del_DET()
+{
+    const int fila = DETALLE->filaActiva();
+    if (fila < 1)
+        return false;
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el producto: ")
+                             + DETALLE->texto(d_.columnas.producto, fila).trimmed() + QStringLiteral("?"))
+        != 6)
+        return false;
+    return Borra_linea(fila);
+}
+
+void Forma_documento::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores)
+{
+    if (*tecla != Qt::Key_Delete || (modificadores & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return;
+    if (DETALLE->filas() == 0 || modo() == MODO_CONSULTAR)
+        return;
+    const int fila = DETALLE->filaActiva();
+    if (fila < 1)
+        return;
+    // Adding, the line only leaves the grid; a stored line goes at once, after the question.
+    if (modo() != MODO_AGREGAR && !Del_DET())
+        return;
+    *tecla = 0;
+    DETALLE->eliminaFila(fila);
+    DETALLE->setFocus();
+}
+
+void Forma_documento::Autoriza_mov()
+{
+    const QString numero = numeroDocumento();
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de autorizar el movimiento: ") + numero
+                             + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
+        != 6)
+        return;
+    if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
+        Mensaje_error(QStringLiteral("No se pudo autorizar el documento: ") + numero);
+        return;
+    }
+    Imprime_documento(QStringLiteral("I"));
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    if (Autorizado->isChecked())
+        Selecciona_item(Registros, numero, 0, true, QString());
+    else
+        Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
+    Consulta_Registro();
+}
+
+// --- Inquiries and exchange -----------------------------------------------------------------------
+
+void Forma_documento::CONPROD_click(const QString& clave)
+{
+    QAction* accion = boton(clave);
+    if (!accion || !accion->isEnabled())
+        return;
+    const QString c = clave.toLower();
+    if (c == QLatin1String("producto")) {
+        QString codigo = producto()->text().trimmed();
+        QString producto;
+        if (!codigo.isEmpty()) {
+            QString descripcion, unidad, cantidad;
+            producto = Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVT"), descripcion, unidad, cantidad);
+        } else if (DETALLE->filas() > 0 && DETALLE->filaActiva() > 0) {
+            producto = DETALLE->texto(d_.columnas.producto, DETALLE->filaActiva()).trimmed();
+        }
+        if (producto.isEmpty()) {
+            Mensaje_aviso(QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar"));
+            return;
+        }
+        Apila_valor(producto);
+        if (QWidget* forma = servicios().Nueva_forma(QStringLiteral("conPRODUCTO")))
+            servicios().Muestra_forma(forma);
+    } else if (c == QLatin1String("movimiento")) {
+        if (numeroDocumento().isEmpty()) {
+            Mensaje_aviso(QStringLiteral("No existe documento que consultar, seleccione uno de la lista"));
+            return;
+        }
+        Consulta_documento();
+    } else if (c == QLatin1String("exportar") || c == QLatin1String("importar")) {
+        Intercambio(c);
+    }
+}
+
+void Forma_documento::Consulta_documento()
+{
+    const QStringList llaves = Llaves_intercambio();
+    for (int i = 0; i < 3 && i < llaves.size(); ++i)
+        Apila_valor(llaves.at(i));
+    if (QWidget* forma = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
+        servicios().Muestra_forma(forma);
+}
+
+QStringList Forma_documento::Llaves_intercambio() const
+{
+    QStringList llaves;
+    const auto llave = Llave();
+    for (int i = 1; i < llave.size(); ++i)
+        llaves << llave.at(i).second.toString();
+    return llaves << numeroDocumento();
+}
+
+void Forma_documento::Intercambio(const QString& clave)
+{
+    if (modo() == MODO_CONSULTAR)
+        return;
+    if (numeroDocumento().isEmpty()) {
+        Mensaje_error(QStringLiteral("Debe utilizar un ") + d_.documento + QStringLiteral(" válido, para poder ") + clave
+                      + QStringLiteral(" información."));
+        return;
+    }
+    if (modo() == MODO_AGREGAR) {
+        if (Mensaje_confirmacion(QStringLiteral("Se detectó que no ha grabado el ") + d_.documento + QStringLiteral(", para ")
+                                 + clave + QStringLiteral(" tienen que grabar la información, desea hacerlo ahora?"))
+            != 6)
+            return;
+        Aceptar();
+        if (modo() == MODO_AGREGAR) {
+            Mensaje_aviso(QStringLiteral("Se detecto que NO logró grabar la información, ingrese todos los valores y vuelva "
+                                         "a intentar"));
+            return;
+        }
+    }
+    QWidget* forma = servicios().Nueva_forma(QStringLiteral("parMOV_INVE_EI"));
+    auto* dialogo = qobject_cast<QDialog*>(forma);
+    if (!dialogo) {
+        delete forma;
+        return;
+    }
+    Apila_valor(d_.clase);
+    QStringList llaves = Llaves_intercambio();
+    while (llaves.size() < 4)
+        llaves << QString();
+    for (const QString& l : std::as_const(llaves))
+        Apila_valor(l);
+    Apila_valor(clave.left(1).toUpper());
+    interaccion().ejecutaModal(*dialogo);
+    delete dialogo;
+    if (Saca_valor().toBool() && clave == QLatin1String("importar"))
+        LeerDatos();
+}
+
+// --- Helpers ---------------------------------------------------------------------------------------
+
+QString Forma_documento::Codigo(const QComboBox* combo)
+{
+    return Codigo_combo(combo).trimmed();
+}
+
+void Forma_documento::Llena_combo(QComboBox* combo, const QString& consulta, const QString& codigo)
+{
+    const QSignalBlocker bloqueo(combo);
+    combo->clear();
+    QList<QVariant> valores;
+    if (consulta.contains(QLatin1String("$1")))
+        valores << servicios().ID_EMPRESA();
+    if (consulta.contains(QLatin1String("$2")))
+        valores << servicios().ID_SUCURSAL();
+    Resultado rs;
+    if (Consulta_propia(consulta, valores, rs) && !rs.eof())
+        combo->addItems(Items_codigo(rs, true));
+    const int i = Indice_codigo(combo, codigo);
+    combo->setCurrentIndex(i >= 0 ? i : (combo->count() > 0 ? 0 : -1));
+}
+
+// --- Keys ------------------------------------------------------------------------------------------
+
+void Forma_documento::Ajusta_seleccion()
+{
+    // Switched by hand, not WrapLongRows: a height-for-width layout would let the window shrink
+    // below its controls instead of scrolling.
+    const auto politica = izquierda_->width() < anchoSeleccion_ ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows;
+    if (capaSeleccion_->rowWrapPolicy() != politica)
+        capaSeleccion_->setRowWrapPolicy(politica);
+}
+
+bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Resize && objeto == izquierda_)
+        Ajusta_seleccion();
+    if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
+        OBSERVACION->selectAll();
+    if (!entrada_)
+        return Forma_registros::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::FocusOut)
+        entrada_->filtra(objeto, evento, DETALLE);
+    if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && cargada() && Dentro_de(objeto, this)) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.
+        if (objeto == OBSERVACION && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            int t = tecla->key();
+            return !Tecla_Enter(t, tecla->modifiers());
+        }
+        if (entrada_->filtra(objeto, evento, DETALLE))
+            return true;
+    }
+    return Forma_registros::eventFilter(objeto, evento);
+}

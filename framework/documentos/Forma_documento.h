@@ -1,0 +1,322 @@
+#pragma once
+// The document form template: the documents of one selection (a warehouse and a type for stock
+// movements, a type for incomes) in the frame's list, filtered by state; beside it the header of
+// the chosen document, the line-entry strip (Entrada_linea) and the grid of its lines. A document
+// is born pending ("P"), is saved whole in one transaction at every acceptance (numbered at its
+// first), and is authorised by the database, which posts it; then it is only shown and printed.
+//
+// A member declares its document (Descripcion): tables, key selectors, numbering functions, line
+// columns and where the read takes them from, the line procedure and its arguments, the line key,
+// the authorisation procedure. From it the template previews and takes numbers, saves the header
+// through abc_<tabla>, takes the ledger rows of the marked lines in key order and saves each
+// through the line procedure, deletes lines by key, reads the header (one SELECT by its key) and
+// the lines, and authorises, every value bound. A member writes code only for what is its own,
+// through the hooks below. "Writing a document form" in docs/ARCHITECTURE.md shows one.
+//
+// The inventory kind (the default) has the state filter, the accounting date and the audit box;
+// the sales kind adds its numbering before the header (Numera) and its own rows after the lines
+// (Tras_lineas).
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include "Condicion_SQL.h"
+#include "Definicion_columnas.h"
+#include "Entrada_linea.h"
+#include "Forma_registros.h"
+#include "Lineas_documento.h"
+
+class Grid;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+
+class Forma_documento : public Forma_registros {
+    Q_OBJECT
+public:
+    // A selector above the list: part of the documents' key.
+    struct Selector {
+        QString nombre;                 // the combo's object name, "BODEGA"; the type's is "TIPO"
+        QString etiqueta;               // "Bodega "
+        QString columna;                // the key column, "CODIGO_BODEGA"
+        QString consulta;               // code and description of the items; $1 the company, $2 the branch
+        QString configuracion;          // its setting in the form's section, "Bodega"
+        bool ubicaciones = false;       // its code gives the entry's locations
+    };
+
+    // A column of the lines' grid.
+    struct Columna {
+        QString titulo;
+        QString ancho;                  // characters
+        QString tipo = QStringLiteral("T");   // T text, N number, B button
+        QString largo = QStringLiteral("10");
+        QString decimales = QStringLiteral("0");
+        bool oculta = false;
+        bool bloqueada = true;
+        QString lectura;                // what the lines' read gives it ("M.CODIGO_UM"); empty: nothing
+        bool decimalesProducto = false; // its cells take the product's quantity decimals
+    };
+
+    struct Descripcion {
+        QString titulo;                 // "Movimientos de mercadería"
+        QString tabla;                  // the header table, "IN_MOVIMIENTO_ENC"; its save is abc_<tabla>
+        QString columnaNumero;          // "NUMERO_MOVIMIENTO"
+        QString columnaFecha;           // "FECHA_MOVIMIENTO"
+        QString columnaEstado;          // "ESTADO_MOVIMIENTO"
+        bool conSucursal = false;       // the branch is part of the key, after the company
+        QList<Selector> selectores;     // the type last, named "TIPO"
+        QStringList encabezado;         // the member's header columns, read with the header (Muestra_propios)
+        QString etiquetaProducto;       // "Producto a incluir en movimiento :"
+        QString etiquetaUnidad = QStringLiteral("Unidad de medida :");
+        QString documento;              // the document's word in the messages, "movimiento"
+        QString clase;                  // the off-line exchange's document kind, "MI"
+        QString documentoAutorizado;    // the word of "El … que desea eliminar ya está autorizado…" when not `documento`
+        QString imagenAutorizar = QStringLiteral("CUSTOM1");
+        ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
+        QString bloqueadas;             // grid columns locked in Agregar and Modificar ("1,2,3,5,")
+        QList<BotonPropio> botones;     // the member's own tools, after "Imp &Doc."
+        bool inventario = true;         // the inventory kind: state filter, accounting date, audit
+        // Numbering: functions of the key; the preview gives the next number, the numbering takes it
+        // (`numero` column, called with the key and 'S').
+        QString vistaNumero;            // "in_siguiente_es"
+        QString numeracion;             // "in_correlativo_es"
+        // The lines.
+        QList<Columna> lineas;          // the grid's columns, the save mark last
+        QString tablaLineas;            // "IN_MOVIMIENTO_DET"
+        QString lecturaLineas;          // FROM of the read, the lines aliased M ("IN_MOVIMIENTO_DET M JOIN ...")
+        QString decimalesLineas;        // expression of a line's quantity decimals in that read
+        QString ordenLineas;            // the lines' key order
+        QString procedimientoLinea;     // called with the key, the number and `argumentosLinea`
+        QList<int> argumentosLinea;     // grid columns, in the procedure's order
+        QList<QPair<QString, int>> llaveLinea;   // the line's key: column and grid column
+        QString autoriza;               // procedure of the key and the number
+    };
+
+    Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
+    ~Forma_documento() override;
+
+    // Public procedures of every member.
+    void ActualizaLista();
+    void Autoriza_mov();
+    bool Del_DET();
+    bool Graba_DET();
+    void Limpiar() override;
+    void Limpiar_Det();
+    // The entry boxes' line into the grid (see Linea_Grid in Lineas_documento.h).
+    void Linea_Grid(bool reemplaza);
+    // The grid locked by the mode: every cell in Eliminar and Consultar, the declared columns in
+    // Agregar and Modificar; then the member's own cells (Bloquea_propios).
+    void Bloquea_lineas();
+    // The grid without rows (Limpia_grid of the toolkit leaves one blank row: a document has none).
+    void Vacia_lineas();
+    virtual Condicion Cond_seleccion();
+    // The grid's columns, the grid emptied.
+    virtual void Define_Grid();
+    // The shown document's lines read into the grid, unmarked.
+    virtual void LeerDatos();
+    // The document's number from its numbering, inside the save's transaction, into the number
+    // label; False when it gave none.
+    virtual bool CORR_Doc();
+    // In Eliminar, every line of the document (inside the save's transaction); True in other modes.
+    virtual bool Elimina_DET();
+
+    // Events, reachable for the main window and for tests.
+    void Aceptar() override;
+    void CONPROD_click(const QString& clave);
+    // The pick lists: 0 products, 1 units; members add their own indexes (CONLIS_propio).
+    void CONLIS(int indice);
+    void PRODUCTO_LostFocus();
+    void Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores);
+
+    // Controls and state.
+    const Descripcion& descripcion() const { return d_; }
+    Grid* grid() const { return DETALLE; }
+    QComboBox* selector(const QString& nombre) const;
+    QComboBox* tipo() const { return selector(QStringLiteral("TIPO")); }
+    QString codigo(const QString& selector) const;
+    QCheckBox* pendiente() const { return Pendiente; }
+    QCheckBox* autorizado() const { return Autorizado; }
+    QLabel* numero() const { return NUMERO; }
+    QDateEdit* fecha() const { return FECHA; }
+    QDateEdit* contabilidad() const { return FECHA_CONTABILIDAD; }
+    QPlainTextEdit* observacion() const { return OBSERVACION; }
+    QComboBox* estado() const { return ESTADO; }
+    Entrada_linea* entrada() const { return entrada_; }
+    QComboBox* ubicacion() const { return entrada_->ubicacion(); }
+    QLineEdit* producto() const { return entrada_->producto(); }
+    QLabel* descripcionProducto() const { return entrada_->descripcion(); }
+    QLineEdit* unidad() const { return entrada_->unidad(); }
+    QLineEdit* cantidad() const { return entrada_->cantidad(); }
+    QToolBar* consultas() const { return CONPROD; }
+    QLabel* auditoria(int i) const;   // 0 creation date, 1 creation user, 2 authorisation date, 3 user
+    bool conContabilidad() const { return contable_; }
+    const LineaActual& lineaActual() const { return entrada_->linea; }
+    // The number in the label: the document being saved (in Agregar, the preview or the number taken).
+    QString numeroDocumento() const;
+    // The document whose lines are shown: in Agregar, the list row clicked as the model of the new one.
+    QString numeroMostrado() const;
+    // The document's key before its number: the company, the branch when it is part of it, the
+    // selectors' codes.
+    QList<QPair<QString, QVariant>> Llave() const;
+
+protected:
+    // --- Hooks: what is a member's own ---
+    // Whether the grid's columns follow the selectors, so that refreshing the list defines them again.
+    virtual bool Grid_por_seleccion() const { return true; }
+    // The declared columns before the grid takes them (a caption that follows the type).
+    virtual void Ajusta_columnas(QList<Columna>& columnas) { Q_UNUSED(columnas); }
+    // Header fields before the number (the incomes' supplier), from row `fila` of the header's layout.
+    virtual void Controles_encabezado(QGridLayout* capa, int& fila) { Q_UNUSED(capa); Q_UNUSED(fila); }
+    // Line-entry fields before the location (antes) or after the quantity, from row `fila`.
+    virtual void Controles_linea(QGridLayout* capa, int& fila, bool antes)
+    {
+        Q_UNUSED(capa); Q_UNUSED(fila); Q_UNUSED(antes);
+    }
+    // List columns after the number (Agrega_columna each); returns how many.
+    virtual int Columnas_propias_lista() { return 0; }
+    // The next number as the counter would give it (past every number used); empty without a counter row.
+    virtual QString Vista_numero();
+    // The numbering before the header is saved (Agregar): CORR_Doc unless the kind numbers otherwise.
+    virtual bool Numera() { return CORR_Doc(); }
+    // The member's header values for abc_<tabla>, after the template's.
+    virtual void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) { Q_UNUSED(valores); }
+    // One marked line through the document's line procedure; False after the database's message.
+    virtual bool Graba_linea(int fila);
+    // The member's own rows after the lines, inside the save's transaction.
+    virtual bool Tras_lineas() { return true; }
+    // One stored line deleted at once (Shift+Del in Eliminar and Modificar).
+    virtual bool Borra_linea(int fila);
+    // The document's authorisation call; False after the database's message.
+    virtual bool Autoriza_documento(const QString& numero);
+    // Prints the shown document ("P" preview, "I" printer).
+    virtual void Imprime_documento(const QString& destino) = 0;
+    // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
+    // "E", else "INVS".
+    virtual QString Uso_producto() const;
+    // Header checks after the document date, before the accounting date: False stops the save.
+    virtual bool Valida_encabezado() { return true; }
+    // Line checks after the product, unit and location.
+    virtual bool Valida_linea() { return true; }
+    // Whether the line's place (its warehouse, Valida_bodega, then its location) is checked before
+    // the product and its unit (the incomes) or after them (the movements).
+    virtual bool Lugar_antes_del_producto() const { return false; }
+    // The line's warehouse, checked just before the location, when the lines carry one.
+    virtual bool Valida_bodega() { return true; }
+    // The line's warehouse code when the lines carry one; empty otherwise.
+    virtual QString Bodega_linea() const { return QString(); }
+    // The document's warehouse, the one of every line, when its lines carry none.
+    virtual QString Bodega_documento() const { return codigo(QStringLiteral("BODEGA")); }
+    // A row just appended by Linea_Grid with its product's quantity decimals: the member's own cells.
+    virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
+    // The current product's quantity decimals, read once per product looked up.
+    int Decimales_actuales();
+    // Clearing: the member's header fields (Limpia_propios) and line boxes (Limpia_det_propios).
+    virtual void Limpia_propios() {}
+    virtual void Limpia_det_propios() {}
+    // A document shown: the member's header columns (Descripcion::encabezado) as the server wrote them.
+    virtual void Muestra_propios(const QHash<QString, QString>& encabezado) { Q_UNUSED(encabezado); }
+    // The frame set for the mode: the member's own fields and grid cells.
+    virtual void Habilita_propios(int modo) { Q_UNUSED(modo); }
+    virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
+    // The state combo shown: the member's tools by state (after the exchange tools' rule).
+    virtual void Estado_propio(const QString& estado) { Q_UNUSED(estado); }
+    // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
+    virtual void Consulta_documento();
+    // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
+    virtual QStringList Formas_consulta() const { return {QStringLiteral("conIN_MOVIMIENTO")}; }
+    // The document's keys for the off-line exchange: the key after the company, and the number.
+    virtual QStringList Llaves_intercambio() const;
+    // Controls where the numeric keypad types as usual (the template's: the grid and the quantity).
+    virtual bool Teclado_propio(QWidget* foco) const { Q_UNUSED(foco); return false; }
+    // Pick lists of the member's own (index 2 and on).
+    virtual void CONLIS_propio(int indice) { Q_UNUSED(indice); }
+    virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
+    // An inventory form opened by name: its button stays disabled with "Disponible próximamente"
+    // until the program registers it.
+    static bool Forma_disponible(const QString& forma);
+    void Disponible(QAction* accion, const QString& forma);
+
+    // Helpers for members.
+    void ponNumero(const QString& numero);
+    // A selector's code (the text before ":", trimmed).
+    static QString Codigo(const QComboBox* combo);
+    // Fills a combo with "<code>: <description>" items of a two-column query (where it names them, $1
+    // is the company and $2 the branch) and selects the item of the code (else the first).
+    static void Llena_combo(QComboBox* combo, const QString& consulta, const QString& codigo);
+    // The locations of a warehouse into the entry's location box (every state); a single one is selected.
+    void Llena_ubicaciones(const QString& bodega) { entrada_->Llena_ubicaciones(bodega); }
+    // The setting of the form's section in the program's per-user settings.
+    QString Configuracion(const QString& clave, const QString& omision) const;
+    void Guarda_configuracion(const QString& clave, const QString& valor) const;
+    QLabel* etiquetaCantidad() const { return entrada_->etiquetaCantidad(); }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    // The frame's parts of this kind.
+    void Botones_medio(const Agrega_boton& agrega) override;
+    void Diseno() override;
+    void Tras_diseno() override;
+    void Antes_de_columnas() override;
+    void Define_propios() override;
+    void Columnas_lista() override;
+    Condicion Condicion_lista() override { return Cond_seleccion(); }
+    void Muestra_registro(int fila) override;
+    void Aplica_modo(int modo) override;
+    void Enfoca(int modo) override;
+    bool Permite_cambio(bool elimina) override;
+    void Derechos() override;
+    void Descarga_propia() override;
+    void Opcion(const QString& clave, QAction* accion) override;
+    void Listado() override;
+
+private:
+    void Diseno_seleccion();
+    void Diseno_encabezado(QVBoxLayout* capaMarco);
+    void Diseno_lineas(QVBoxLayout* capaMarco);
+    bool Linea_pendiente();
+    bool Valida_lugar();
+    void Ajusta_seleccion();
+    bool Guarda();
+    bool Guarda_encabezado();
+    bool Bloquea_existencias();
+    void Lee_encabezado(const QString& numero);
+    void Tras_guardar(const QString& guardado);
+    void Estado_click();
+    void Intercambio(const QString& clave);
+    QString Estado_fila() const;
+    // The key and the number as a condition of the lines' table (alias given): its text, values appended.
+    QString Donde(const QString& alias, const QString& numero, QList<QVariant>& valores) const;
+
+    Descripcion d_;
+    Entrada_linea* entrada_ = nullptr;
+    QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list
+    int anchoSeleccion_ = 0;         // the selectors' width beside their captions
+    QFormLayout* capaSeleccion_ = nullptr;
+    QList<QComboBox*> selectores_;
+    QList<QWidget*> tabulacion_;     // the header and entry controls in Tab order
+    QCheckBox* Pendiente = nullptr;
+    QCheckBox* Autorizado = nullptr;
+    QLabel* lblNUMERO = nullptr;
+    QLabel* NUMERO = nullptr;
+    QDateEdit* FECHA = nullptr;
+    QLabel* lblFECHA_CONTABILIDAD = nullptr;
+    QCheckBox* conFECHA_CONTABILIDAD = nullptr;
+    QDateEdit* FECHA_CONTABILIDAD = nullptr;
+    QPlainTextEdit* OBSERVACION = nullptr;
+    QComboBox* ESTADO = nullptr;
+    QLabel* audit_[4] = {};
+    QToolBar* CONPROD = nullptr;
+    Grid* DETALLE = nullptr;
+    QString numeroLeido_;         // the number of the list row shown
+    QString tagNumero_;           // the saved document's number until it was reselected
+    int propiasLista_ = 0;        // the member's list columns after the number
+    bool contable_ = false;
+    bool llenando_ = false;
+};
