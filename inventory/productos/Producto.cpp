@@ -38,34 +38,42 @@ bool Pasa_costo_activo(const QString& tipoCosto, bool cajaHabilitada)
     return tipoCosto.trimmed() == QLatin1String("S") && cajaHabilitada;
 }
 
+const QList<Columna_producto>& Columnas_producto()
+{
+    using C = Cabecera_producto;
+    static const QList<Columna_producto> columnas = {
+        {"CODIGO_PRODUCTO", &C::codigo},
+        {"DESCRIPCION_PRODUCTO", &C::descripcion},
+        {"DESCRIPCION_CORTA_PRODUCTO", &C::corta},
+        {"CODIGO_BARRAS", &C::barras},
+        {"CODIGO_BARRAS_SUBCODIGO", &C::barrasSubcodigo},
+        {"COD_PRODUCTO_PROVEEDOR", &C::codigoProveedor},
+        {"ESTADO_PRODUCTO", &C::estado},
+        {"CODIGO_TIPO_SUBCODIGO", &C::tipoSubcodigo},
+        {"TIPO_COSTO", &C::tipoCosto},
+        {"COSTO_ACTIVO", &C::costoActivo, true},
+        {"ORIGEN_PRODUCTO", &C::origen},
+        {"SUGERENCIA_COMPRA", &C::sugerencia},
+        {"TPO_TIEMPO_DISPONIBLE", &C::tpoTiempo},
+        {"MIN_TIEMPO_DISPONIBLE", &C::minTiempo, true},
+        {"MAX_TIEMPO_DISPONIBLE", &C::maxTiempo, true},
+        {"EXENTO_IVA", &C::exento},
+        {"DESCUENTO_PRODUCTO", &C::descuento, true},
+        {"CODIGO_TIPO_PROD", &C::tipoProducto},
+        {"CODIGO_FAMILIA", &C::familia},
+        {"CODIGO_SUBFAMILIA", &C::subfamilia},
+        {"CODIGO_MARCA", &C::marca},
+        {"PRODUCTO_COMPUESTO", &C::compuesto},
+    };
+    return columnas;
+}
+
 ParametrosABC Parametros_producto(const QString& empresa, const Cabecera_producto& c, bool pasaCosto)
 {
-    ParametrosABC p = {
-        {QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(empresa)},
-        {QStringLiteral("CODIGO_PRODUCTO"), Texto_SQL(c.codigo)},
-        {QStringLiteral("DESCRIPCION_PRODUCTO"), Texto_SQL(c.descripcion)},
-        {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), Texto_SQL(c.corta)},
-        {QStringLiteral("CODIGO_BARRAS"), Texto_SQL(c.barras)},
-        {QStringLiteral("CODIGO_BARRAS_SUBCODIGO"), Texto_SQL(c.barrasSubcodigo)},
-        {QStringLiteral("COD_PRODUCTO_PROVEEDOR"), Texto_SQL(c.codigoProveedor)},
-        {QStringLiteral("ESTADO_PRODUCTO"), Texto_SQL(c.estado)},
-        {QStringLiteral("CODIGO_TIPO_SUBCODIGO"), Texto_SQL(c.tipoSubcodigo)},
-        {QStringLiteral("TIPO_COSTO"), Texto_SQL(c.tipoCosto)},
-    };
-    if (pasaCosto)
-        p << qMakePair(QStringLiteral("COSTO_ACTIVO"), Numero_SQL(c.costoActivo));
-    p << qMakePair(QStringLiteral("ORIGEN_PRODUCTO"), Texto_SQL(c.origen))
-      << qMakePair(QStringLiteral("SUGERENCIA_COMPRA"), Texto_SQL(c.sugerencia))
-      << qMakePair(QStringLiteral("TPO_TIEMPO_DISPONIBLE"), Texto_SQL(c.tpoTiempo))
-      << qMakePair(QStringLiteral("MIN_TIEMPO_DISPONIBLE"), Numero_SQL(c.minTiempo))
-      << qMakePair(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), Numero_SQL(c.maxTiempo))
-      << qMakePair(QStringLiteral("EXENTO_IVA"), Texto_SQL(c.exento))
-      << qMakePair(QStringLiteral("DESCUENTO_PRODUCTO"), Numero_SQL(c.descuento))
-      << qMakePair(QStringLiteral("CODIGO_TIPO_PROD"), Texto_SQL(c.tipoProducto))
-      << qMakePair(QStringLiteral("CODIGO_FAMILIA"), Texto_SQL(c.familia))
-      << qMakePair(QStringLiteral("CODIGO_SUBFAMILIA"), Texto_SQL(c.subfamilia))
-      << qMakePair(QStringLiteral("CODIGO_MARCA"), Texto_SQL(c.marca))
-      << qMakePair(QStringLiteral("PRODUCTO_COMPUESTO"), Texto_SQL(c.compuesto));
+    ParametrosABC p = {{QStringLiteral("CODIGO_EMPRESA"), Texto_SQL(empresa)}};
+    for (const Columna_producto& k : Columnas_producto())
+        if (pasaCosto || k.valor != &Cabecera_producto::costoActivo)
+            p << qMakePair(QString::fromLatin1(k.columna), k.numero ? Numero_SQL(c.*k.valor) : Texto_SQL(c.*k.valor));
     return p;
 }
 
