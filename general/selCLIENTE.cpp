@@ -215,7 +215,9 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
     c->agrega(PESTANAS.at(OBSERVACIONES), OBSERVACION_CLIENTE, 1, QStringLiteral("Observaciones"));
     FECHAS = c->agregaGrid(PESTANAS.at(PERSONA), QStringLiteral("FECHAS"), QStringLiteral("Fechas importantes :"));
     CONTACTOS = c->agregaGrid(PESTANAS.at(EMPRESA), QStringLiteral("CONTACTOS"), QStringLiteral("Contactos en la empresa :"));
-    findChild<QLabel*>(QStringLiteral("lblCONTACTOS"))
+    // The tabs join the form only when its frame is laid out: the caption is found on its page.
+    c->pagina(PESTANAS.at(EMPRESA))
+        ->findChild<QLabel*>(QStringLiteral("lblCONTACTOS"))
         ->setToolTip(QStringLiteral("Click Derecho = prepara nuevo correo electrónico para contactos seleccionados."));
     CONTACTOS->viewport()->installEventFilter(this);
 
