@@ -33,12 +33,9 @@ Forma_catalogo::Descripcion Descripcion_BANCO()
     d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
-        {.columna = "CODIGO_BANCO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_BANCO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_BANCO", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_codigo("CODIGO_BANCO"),
+        Campo_descripcion("DESCRIPCION_BANCO"),
+        Campo_corta("DESCRIPCION_CORTA_BANCO"),
     };
     // The balance is not a column of the grid: a new account takes the table's 0 and a saved one
     // keeps its own. The currencies are the company's (Listas_grid).

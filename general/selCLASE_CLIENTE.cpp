@@ -21,10 +21,8 @@ Forma_catalogo::Descripcion Descripcion_CLASE_CLIENTE()
     d.campos = {
         {.columna = "CODIGO_CLASE", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705, .expresion = "RTrim(CODIGO_CLASE)"},
-        {.columna = "DESCRIPCION_CLASE", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_CLASE", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_descripcion("DESCRIPCION_CLASE"),
+        Campo_corta("DESCRIPCION_CORTA_CLASE"),
         {.columna = "ESTADO_CLASE", .etiqueta = "Estado :", .tipo = Campo::Combo,
          .elementos = {"A: Activa", "I: Inactiva"}, .requerido = true, .titulo = "Estado", .ancho = 1000,
          .expresion = "Case ESTADO_CLASE When 'A' Then 'A: Activa' Else 'I: Inactiva' End",

@@ -7,9 +7,9 @@
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <tuple>
 
 #include "Campos_cliente.h"
 #include "Formato_texto.h"
@@ -128,12 +128,11 @@ Forma_catalogo::Descripcion Descripcion_CLIENTE()
     return d;
 }
 
-ColumnaDetalle Col(const char* titulo, const char* ancho, const char* tipo, const char* largo, const char* decimales = "",
-                   const QStringList& elementos = {}, bool contrasena = false)
+// A column whose cells show as a password's.
+ColumnaDetalle Contrasena(ColumnaDetalle c)
 {
-    return {.grid = {QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false, QLatin1String(largo),
-                     QLatin1String(decimales), false, false, QString(), QString(), false, false, QColor(), contrasena},
-            .elementos = elementos};
+    c.grid.contrasena = true;
+    return c;
 }
 
 Detalle_grid::Descripcion Grid_cliente(const char* seccion, QList<ColumnaDetalle> columnas)
@@ -154,31 +153,11 @@ bool Vacia(const Grid* grid, int fila)
             return false;
     return true;
 }
-
-void Agrega_a_pagina(QWidget* pagina, QWidget* w, int estirar = 1)
-{
-    if (auto* grid = qobject_cast<QGridLayout*>(pagina->layout()))
-        grid->addWidget(w, grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
-    else if (auto* caja = qobject_cast<QBoxLayout*>(pagina->layout()))
-        caja->addWidget(w, estirar);
-    else
-        (new QVBoxLayout(pagina))->addWidget(w, estirar);
-}
-
-QWidget* Pagina_de(QTabWidget* tabs, const QString& titulo)
-{
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->tabText(i) == titulo)
-            return tabs->widget(i);
-    auto* pagina = new QWidget;
-    new QVBoxLayout(pagina);
-    tabs->addTab(pagina, titulo);
-    return pagina;
-}
 } // namespace
 
 selCLIENTE::selCLIENTE(QWidget* padre) : Forma_catalogo(QStringLiteral("selCLIENTE"), Descripcion_CLIENTE(), padre)
 {
+    campos()->ponPestanas(PESTANAS);
 }
 
 selCLIENTE::~selCLIENTE()
@@ -209,43 +188,21 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
 {
     Q_UNUSED(capa);
     TABS = Forma_catalogo::pestanas();
-    for (const QString& t : PESTANAS)
-        Pagina_de(TABS, t);
-    for (int i = 0; i < PESTANAS.size(); ++i)
-        for (int j = i; j < TABS->count(); ++j)
-            if (TABS->tabText(j) == PESTANAS.at(i)) {
-                TABS->tabBar()->moveTab(j, i);
-                break;
-            }
-
-    auto crea = [this](const char* nombre) {
-        auto* g = new Grid(this);
-        g->setObjectName(QLatin1String(nombre));
-        return g;
-    };
-    NIT_CLIENTE = crea("NIT_CLIENTE");
-    DIAS = crea("DIAS");
-    VENDEDORES = crea("VENDEDORES");
-    FECHAS = crea("FECHAS");
-    CONTACTOS = crea("CONTACTOS");
-    DISPOSITIVOS = crea("DISPOSITIVOS");
-    HUELLAS = crea("HUELLAS");
-
-    QWidget* factura = TABS->widget(FACTURA);
-    Agrega_a_pagina(factura, new QLabel(QStringLiteral("N.I.T. disponibles :")), 0);
-    Agrega_a_pagina(factura, NIT_CLIENTE);
+    Campos_forma* c = campos();
+    NIT_CLIENTE = c->agregaGrid(PESTANAS.at(FACTURA), QStringLiteral("NIT_CLIENTE"), QStringLiteral("N.I.T. disponibles :"));
     auto* fila = new QWidget;
     auto* filaCapa = new QHBoxLayout(fila);
     filaCapa->setContentsMargins(0, 0, 0, 0);
-    auto* dias = new QVBoxLayout;
-    dias->addWidget(new QLabel(QStringLiteral("Días de pago :")));
-    dias->addWidget(DIAS);
-    auto* vend = new QVBoxLayout;
-    vend->addWidget(new QLabel(QStringLiteral("Vendedores exclusivos :")));
-    vend->addWidget(VENDEDORES);
-    filaCapa->addLayout(dias);
-    filaCapa->addLayout(vend);
-    Agrega_a_pagina(factura, fila);
+    for (const auto& [titulo, nombre, grid] : {std::tuple{"Días de pago :", "DIAS", &DIAS},
+                                               std::tuple{"Vendedores exclusivos :", "VENDEDORES", &VENDEDORES}}) {
+        auto* columna = new QVBoxLayout;
+        *grid = new Grid(fila);
+        (*grid)->setObjectName(QLatin1String(nombre));
+        columna->addWidget(new QLabel(QString::fromUtf8(titulo)));
+        columna->addWidget(*grid);
+        filaCapa->addLayout(columna);
+    }
+    c->agrega(PESTANAS.at(FACTURA), fila);
 
     OBSERVACION_CLIENTE = new QTextEdit;
     OBSERVACION_CLIENTE->setObjectName(QStringLiteral("OBSERVACION_CLIENTE"));
@@ -255,19 +212,15 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
         if (!OBSERVACION_CLIENTE->isReadOnly())
             Formato_texto(OBSERVACION_CLIENTE, true);
     });
-    Agrega_a_pagina(TABS->widget(OBSERVACIONES), new QLabel(QStringLiteral("Observaciones")), 0);
-    Agrega_a_pagina(TABS->widget(OBSERVACIONES), OBSERVACION_CLIENTE);
-
-    Agrega_a_pagina(TABS->widget(PERSONA), new QLabel(QStringLiteral("Fechas importantes :")), 0);
-    Agrega_a_pagina(TABS->widget(PERSONA), FECHAS);
-
-    auto* contactos = new QLabel(QStringLiteral("Contactos en la empresa :"));
-    contactos->setToolTip(QStringLiteral("Click Derecho = prepara nuevo correo electrónico para contactos seleccionados."));
-    Agrega_a_pagina(TABS->widget(EMPRESA), contactos, 0);
-    Agrega_a_pagina(TABS->widget(EMPRESA), CONTACTOS);
+    c->agrega(PESTANAS.at(OBSERVACIONES), OBSERVACION_CLIENTE, 1, QStringLiteral("Observaciones"));
+    FECHAS = c->agregaGrid(PESTANAS.at(PERSONA), QStringLiteral("FECHAS"), QStringLiteral("Fechas importantes :"));
+    CONTACTOS = c->agregaGrid(PESTANAS.at(EMPRESA), QStringLiteral("CONTACTOS"), QStringLiteral("Contactos en la empresa :"));
+    // The tabs join the form only when its frame is laid out: the caption is found on its page.
+    c->pagina(PESTANAS.at(EMPRESA))
+        ->findChild<QLabel*>(QStringLiteral("lblCONTACTOS"))
+        ->setToolTip(QStringLiteral("Click Derecho = prepara nuevo correo electrónico para contactos seleccionados."));
     CONTACTOS->viewport()->installEventFilter(this);
 
-    QWidget* desc = TABS->widget(DESCUENTO);
     auto* panel = new QWidget;
     auto* panelCapa = new QHBoxLayout(panel);
     panelCapa->setContentsMargins(0, 0, 0, 0);
@@ -282,7 +235,7 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
     panelCapa->addWidget(new QLabel(QStringLiteral("Máximo en transacción :    %")));
     panelCapa->addWidget(MAX_DESCUENTO);
     panelCapa->addStretch(1);
-    Agrega_a_pagina(desc, panel, 0);
+    c->agrega(PESTANAS.at(DESCUENTO), panel, 0);
     auto* tipo = new QWidget;
     auto* tipoCapa = new QHBoxLayout(tipo);
     tipoCapa->setContentsMargins(0, 0, 0, 0);
@@ -294,9 +247,9 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
                                 QStringLiteral("H: Huella dactilar de cliente especial")});
     tipoCapa->addWidget(lblTIPO);
     tipoCapa->addWidget(TIPO_DISPOSITIVO, 1);
-    Agrega_a_pagina(desc, tipo, 0);
-    Agrega_a_pagina(desc, DISPOSITIVOS);
-    Agrega_a_pagina(desc, HUELLAS);
+    c->agrega(PESTANAS.at(DESCUENTO), tipo, 0);
+    DISPOSITIVOS = c->agregaGrid(PESTANAS.at(DESCUENTO), QStringLiteral("DISPOSITIVOS"));
+    HUELLAS = c->agregaGrid(PESTANAS.at(DESCUENTO), QStringLiteral("HUELLAS"));
     HUELLAS->hide();
 
     // The grids: each asks before a stored row goes (not while adding: then only the grid changes).
@@ -309,43 +262,45 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
         }
         return det;
     };
-    Detalle_grid::Descripcion nits = Grid_cliente("-NIT", {Col("N.I.T.", "7.75", "T", "25"), Col("Nombre Factura", "29.125", "T", "80"),
-                                                             Col("Dirección Factura", "37", "T", "80")});
+    Detalle_grid::Descripcion nits = Grid_cliente("-NIT", {Columna_detalle("N.I.T.", "7.75", "T", "25"),
+                                                             Columna_detalle("Nombre Factura", "29.125", "T", "80"),
+                                                             Columna_detalle("Dirección Factura", "37", "T", "80")});
     nits.mayusculas = QStringLiteral("1,");
     crea_detalle(nits, NIT_CLIENTE, [this] {
         const QString clave = NIT_CLIENTE->texto(1, NIT_CLIENTE->filaActiva()).trimmed();
         return Borra_fila(NIT_CLIENTE, QStringLiteral("GN_CLIENTE_NIT"), QStringLiteral("NIT_CLIENTE"), Texto_SQL(clave),
                           QStringLiteral("Está seguro de eliminar el N.I.T.: %1?"));
     });
-    crea_detalle(Grid_cliente("-DIAS", {Col("Día de pago", "10.75", "C", "15", "",
+    crea_detalle(Grid_cliente("-DIAS", {Columna_detalle("Día de pago", "10.75", "C", "15", "",
                                             {QStringLiteral("0: Domingo"), QStringLiteral("1: Lunes"), QStringLiteral("2: Martes"),
                                              QStringLiteral("3: Miércoles"), QStringLiteral("4: Jueves"),
                                              QStringLiteral("5: Viernes"), QStringLiteral("6: Sabado")}),
-                                        Col("Hora inicial", "13", "H", "5"), Col("Hora final", "13", "H", "5")}),
+                                        Columna_detalle("Hora inicial", "13", "H", "5"), Columna_detalle("Hora final", "13", "H", "5")}),
                  DIAS, [this] {
                      const QString dia = Codigo_item(DIAS->texto(1, DIAS->filaActiva()));
                      return Borra_fila(DIAS, QStringLiteral("GN_CLIENTE_DIA_PAGO"), QStringLiteral("DIA_DE_PAGO"),
                                        Numero_SQL(dia), QStringLiteral("Está seguro de eliminar el día de pago: %1?"));
                  });
-    detVendedores_ = crea_detalle(Grid_cliente("-VEND", {Col("Vendedor", "37", "C", "86")}), VENDEDORES, [this] {
+    detVendedores_ = crea_detalle(Grid_cliente("-VEND", {Columna_detalle("Vendedor", "37", "C", "86")}), VENDEDORES, [this] {
         const QString v = Codigo_item(VENDEDORES->texto(1, VENDEDORES->filaActiva()));
         return Borra_fila(VENDEDORES, QStringLiteral("GN_CLIENTE_VENDEDOR"), QStringLiteral("CODIGO_VENDEDOR"), Texto_SQL(v),
                           QStringLiteral("Está seguro de eliminar el vendedor: %1?"));
     });
-    crea_detalle(Grid_cliente("-FECHAS", {Col("Fecha", "8.6", "F", "10"),
-                                          Col("Evento", "17", "C", "20", "",
+    crea_detalle(Grid_cliente("-FECHAS", {Columna_detalle("Fecha", "8.6", "F", "10"),
+                                          Columna_detalle("Evento", "17", "C", "20", "",
                                               {QStringLiteral("H: Cumpleaños hijo"), QStringLiteral("E: Cumpleaños esposo"),
                                                QStringLiteral("F: Cumpleaños familiar"), QStringLiteral("O: Otro")}),
-                                          Col("Motivo", "37", "T", "100")}),
+                                          Columna_detalle("Motivo", "37", "T", "100")}),
                  FECHAS, [this] {
                      const QString fecha = FECHAS->texto(1, FECHAS->filaActiva()).trimmed();
                      return Borra_fila(FECHAS, QStringLiteral("GN_CLIENTE_FECHA"), QStringLiteral("FECHA_ESPECIAL"),
                                        Texto_SQL(fecha, false, true), QStringLiteral("Está seguro de eliminar la fecha: %1?"));
                  });
-    Detalle_grid::Descripcion contacto = Grid_cliente("-CONTACT", {Col("Nombre", "21", "T", "80"), Col("Teléfono", "13", "T", "30"),
-                                                                   Col("Fax", "13", "T", "30"),
-                                                                   Col("Dirección electrónica", "20", "T", "80"),
-                                                                   Col("Puesto", "20", "T", "80")});
+    Detalle_grid::Descripcion contacto = Grid_cliente("-CONTACT", {Columna_detalle("Nombre", "21", "T", "80"),
+                                                                   Columna_detalle("Teléfono", "13", "T", "30"),
+                                                                   Columna_detalle("Fax", "13", "T", "30"),
+                                                                   Columna_detalle("Dirección electrónica", "20", "T", "80"),
+                                                                   Columna_detalle("Puesto", "20", "T", "80")});
     contacto.tabMueve = true;
     contacto.encabezadosFila = true;
     crea_detalle(contacto, CONTACTOS, [this] {
@@ -371,18 +326,18 @@ void selCLIENTE::Controles_propios(QGridLayout* capa)
             Descuentos();
         return ok;
     };
-    Detalle_grid::Descripcion tarjetas = Grid_cliente("-DISP", {Col("Identificador Tarjeta", "18.5", "T", "80", "", {}, true),
-                                                                Col("%", "4.875", "N", "3", "3"),
-                                                                Col("Estado", "9.25", "C", "5", "", Estados_dispositivo())});
+    Detalle_grid::Descripcion tarjetas = Grid_cliente("-DISP", {Contrasena(Columna_detalle("Identificador Tarjeta", "18.5", "T", "80")),
+                                                                Columna_detalle("%", "4.875", "N", "3", "3"),
+                                                                Columna_detalle("Estado", "9.25", "C", "5", "", Estados_dispositivo())});
     tarjetas.encabezadosFila = true;
     detTarjetas_ = crea_detalle(tarjetas, DISPOSITIVOS, borra_dispositivo, false);
     detHuellas_ = crea_detalle(
-        Grid_cliente("-DISP", {Col("Mano", "8.125", "C", "1", "", {QStringLiteral("D: Derecha"), QStringLiteral("I: Izquierda")}),
-                               Col("Dedo", "8.375", "C", "1", "",
+        Grid_cliente("-DISP", {Columna_detalle("Mano", "8.125", "C", "1", "", {"D: Derecha", "I: Izquierda"}),
+                               Columna_detalle("Dedo", "8.375", "C", "1", "",
                                    {QStringLiteral("P: Pulgar"), QStringLiteral("I: Indice"), QStringLiteral("M: Medio"),
                                     QStringLiteral("A: Anular"), QStringLiteral("N: Meñique")}),
-                               Col("Huella", "5.875", "T", "80", "", {}, true), Col("%", "4.875", "N", "3", "3"),
-                               Col("Estado", "9.25", "C", "5", "", Estados_dispositivo())}),
+                               Contrasena(Columna_detalle("Huella", "5.875", "T", "80")), Columna_detalle("%", "4.875", "N", "3", "3"),
+                               Columna_detalle("Estado", "9.25", "C", "5", "", Estados_dispositivo())}),
         HUELLAS, borra_dispositivo, false);
     for (Detalle_grid* d : grids_)
         d->define();

@@ -18,12 +18,9 @@ Forma_catalogo::Descripcion Descripcion_CONDICION()
     d.entidad = QStringLiteral("CONDICION");
     d.anchoEstado = 1000;
     d.campos = {
-        {.columna = "CODIGO_CONDICION", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_CONDICION", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_CONDICION", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_codigo("CODIGO_CONDICION"),
+        Campo_descripcion("DESCRIPCION_CONDICION"),
+        Campo_corta("DESCRIPCION_CORTA_CONDICION"),
         // Listed as the database returns it (a text column), typed as digits only, sent as a number.
         {.columna = DIAS, .etiqueta = "Días plazo :", .largo = 5, .requerido = true, .titulo = "Días de plazo",
          .ancho = 1170, .alineacion = 1},

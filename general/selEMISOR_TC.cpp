@@ -12,12 +12,9 @@ Forma_catalogo::Descripcion Descripcion_EMISOR_TC()
     d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
-        {.columna = "CODIGO_EMISOR", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_EMISOR", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_EMISOR", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_codigo("CODIGO_EMISOR"),
+        Campo_descripcion("DESCRIPCION_EMISOR"),
+        Campo_corta("DESCRIPCION_CORTA_EMISOR"),
     };
     return d;
 }

@@ -12,12 +12,9 @@ Forma_catalogo::Descripcion Descripcion_IMPUESTO()
     d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
-        {.columna = "CODIGO_IMPUESTO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_IMPUESTO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_IMPUESTO", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_codigo("CODIGO_IMPUESTO"),
+        Campo_descripcion("DESCRIPCION_IMPUESTO"),
+        Campo_corta("DESCRIPCION_CORTA_IMPUESTO"),
         // A tax of 0 is refused with the message, as a currency's rate is.
         {.columna = "PORCENTAJE_IMPUESTO", .etiqueta = "Porcentaje :", .tipo = Campo::Numero, .largo = 3, .decimales = 3,
          .requerido = true, .noCero = true, .mensajeCero = "Ingrese un valor mayor a CERO (0)",

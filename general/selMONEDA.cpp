@@ -15,12 +15,9 @@ Forma_catalogo::Descripcion Descripcion_MONEDA()
     d.reporte = QStringLiteral("GN_Moneda");
     d.tituloReporte = QStringLiteral("Catálogo de monedas por empresa");
     d.campos = {
-        {.columna = "CODIGO_MONEDA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 675},
-        {.columna = "DESCRIPCION_MONEDA", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3000},
-        {.columna = "DESCRIPCION_CORTA_MONEDA", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1455},
+        Campo_codigo("CODIGO_MONEDA", 5, 675),
+        Campo_descripcion("DESCRIPCION_MONEDA", "Descripción", 3000),
+        Campo_corta("DESCRIPCION_CORTA_MONEDA", 1455),
         {.columna = "SIMBOLO", .etiqueta = "Símbolo :", .largo = 3, .requerido = true, .titulo = "Símbolo", .ancho = 780},
         {.columna = TASA, .etiqueta = "Tasa de cambio :", .tipo = Campo::Numero, .largo = 6, .decimales = 7,
          .requerido = true, .noCero = true, .mensajeCero = "Ingrese un valor mayor a CERO (0)",

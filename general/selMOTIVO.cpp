@@ -25,10 +25,8 @@ Forma_catalogo::Descripcion Descripcion_MOTIVO()
     d.anchoEstado = 885;
     d.masculino = true;
     d.campos = {
-        {.columna = "VALOR_MOTIVO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_MOTIVO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción motivo", .ancho = 3930},
+        Campo_codigo("VALOR_MOTIVO"),
+        Campo_descripcion("DESCRIPCION_MOTIVO", "Descripción motivo", 3930),
     };
     return d;
 }

@@ -3,18 +3,11 @@
 // optional range of quantities. A member of the catalogue form.
 #include "Forma_catalogo.h"
 
-class QLineEdit;
-
 class selNIVELPRECIO : public Forma_catalogo {
     Q_OBJECT
 public:
     explicit selNIVELPRECIO(QWidget* padre = nullptr);
 
 protected:
-    void Controles_propios(QGridLayout* capa) override;
-    bool Valida_propios() override;
     void Parametros_propios(ParametrosABC& parametros) override;
-
-private:
-    QLineEdit* caja(const QString& columna) const;
 };

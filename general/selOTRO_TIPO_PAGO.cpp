@@ -30,12 +30,9 @@ Forma_catalogo::Descripcion Descripcion_OTRO_TIPO_PAGO()
     d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
-        {.columna = "CODIGO_TIPO_PAGO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_TIPO_PAGO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_TIPO_PAGO", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_codigo("CODIGO_TIPO_PAGO"),
+        Campo_descripcion("DESCRIPCION_TIPO_PAGO"),
+        Campo_corta("DESCRIPCION_CORTA_TIPO_PAGO"),
     };
     for (int n = 1; n <= 4; ++n) {
         d.campos << Campo{.columna = Tipo(n), .etiqueta = "Tipo de dato :", .tipo = Campo::Combo,

@@ -12,12 +12,9 @@ Forma_catalogo::Descripcion Descripcion_STD_COLOR()
     d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
-        {.columna = "CODIGO_COLOR_STD", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705},
-        {.columna = "DESCRIPCION_COLOR_STD", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción color", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_COLOR_STD", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1455},
+        Campo_codigo("CODIGO_COLOR_STD"),
+        Campo_descripcion("DESCRIPCION_COLOR_STD", "Descripción color"),
+        Campo_corta("DESCRIPCION_CORTA_COLOR_STD", 1455),
     };
     return d;
 }

@@ -56,29 +56,12 @@ Forma_catalogo::Descripcion Descripcion_SUCURSAL()
     return d;
 }
 
-ColumnaDetalle Columna(const char* titulo, const char* ancho, const char* tipo, const char* largo,
-                       const char* decimales = "", bool bloqueada = false, const char* anchoCombo = "",
-                       const QStringList& elementos = {})
-{
-    return {.grid = {QString::fromUtf8(titulo), QLatin1String(ancho), false, QLatin1String(tipo), false, QLatin1String(largo),
-                     QLatin1String(decimales), false, bloqueada, QString(), QLatin1String(anchoCombo), false, false, QColor(),
-                     false},
-            .elementos = elementos};
-}
-
 // The grids of the form are configured alike: Tab not taken, no row headers, the grid's own typing
 // rules first; the counters and the drawers are fixed sets of rows.
 Detalle_grid::Descripcion Grid_sucursal(const QString& seccion, QList<ColumnaDetalle> columnas, const QString& bloqueadas)
 {
     return {.seccion = seccion, .columnas = std::move(columnas), .bloqueadas = bloqueadas, .tabMueve = false,
             .encabezadosFila = false, .alFrente = true, .lineas = false};
-}
-
-void Lista_columna(Grid* grid, int col, const QStringList& elementos)
-{
-    Limpia_lista_combo();
-    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
-    Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
 }
 
 // The code part of a drop-down cell's item; codes are matched whole.
@@ -163,28 +146,26 @@ void selSUCURSAL::Controles_propios(QGridLayout* capa)
 
     connect(SUCURSAL, &QTabWidget::currentChanged, this, &selSUCURSAL::Pestana_cambiada);
 
-    contadores_ = new Detalle_grid(Grid_sucursal(SECCION_CORR, {Columna("Tipo ingresos", "27", "T", "86", "", true),
-                                                                  Columna("Ultimo documento", "12.375", "N", "10", "0")},
+    contadores_ = new Detalle_grid(Grid_sucursal(SECCION_CORR, {Columna_detalle("Tipo ingresos", "27", "T", "86", "", {}, "", true),
+                                                                  Columna_detalle("Ultimo documento", "12.375", "N", "10", "0")},
                                                    QStringLiteral("1,")),
                                      CORRELATIVO, objectName(), this);
     Detalle_grid::Descripcion puntos = Grid_sucursal(
         QString(),
-        {Columna("Código", "5", "T", "5"),
-         Columna("Función", "11.25", "C", "", "", false, "",
-                 {QStringLiteral("P: Pedidos"), QStringLiteral("F: Facturación"), QStringLiteral("A: Ambos")}),
-         Columna("Serie", "5.5", "C", "", "", false, "1"), Columna("PC Asignada", "17.4", "C", ""),
-         Columna("Responsable", "30", "T", "80"),
-         Columna("Estado", "9.5", "C", "", "", false, "", {QStringLiteral("A: Activo"), QStringLiteral("I: Inactivo")})},
+        {Columna_detalle("Código", "5", "T", "5"),
+         Columna_detalle("Función", "11.25", "C", "", "", {"P: Pedidos", "F: Facturación", "A: Ambos"}),
+         Columna_detalle("Serie", "5.5", "C", "", "", {}, "1"), Columna_detalle("PC Asignada", "17.4", "C"),
+         Columna_detalle("Responsable", "30", "T", "80"), Columna_detalle("Estado", "9.5", "C", "", "", {"A: Activo", "I: Inactivo"})},
         QString());
     puntos.lineas = true;
     puntos.sigueFoco = false;   // the drawer panel follows the grid's focus (Conecta_puntos)
     puntos.mayusculas = QStringLiteral("1,4,");
     puntos.columnaNueva = 1;
     puntosVenta_ = new Detalle_grid(puntos, PUNTO, objectName(), this);
-    gavetas_ = new Detalle_grid(Grid_sucursal(SECCION_GAVETAS, {Columna(" ", "1.5", "K", "0"),
-                                                                Columna("Moneda", "10", "T", "86", "", true),
-                                                                Columna("Descripción", "17.875", "T", "80"),
-                                                                Columna("Monto inicio dia", "10", "N", "14", "2")},
+    gavetas_ = new Detalle_grid(Grid_sucursal(SECCION_GAVETAS, {Columna_detalle(" ", "1.5", "K", "0"),
+                                                                Columna_detalle("Moneda", "10", "T", "86", "", {}, "", true),
+                                                                Columna_detalle("Descripción", "17.875", "T", "80"),
+                                                                Columna_detalle("Monto inicio dia", "10", "N", "14", "2")},
                                               QStringLiteral("2,")),
                                 GAVETA, objectName(), this);
     for (Detalle_grid* d : {contadores_, puntosVenta_, gavetas_})

@@ -27,8 +27,7 @@ Forma_catalogo::Descripcion Descripcion_COMPONENTE()
         {.columna = "CODIGO_TIPO_VALOR", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705,
          .expresion = "RTrim(CODIGO_TIPO_VALOR)"},
-        {.columna = "DESCRIPCION_TIPO_VALOR", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción", .ancho = 3000},
+        Campo_descripcion("DESCRIPCION_TIPO_VALOR", "Descripción", 3000),
         {.columna = "TITULO_VALOR", .etiqueta = "Título :", .largo = 20, .requerido = true, .titulo = "Título",
          .ancho = 1500},
     };

@@ -17,10 +17,8 @@ Forma_catalogo::Descripcion Descripcion_FAMILIA()
         {.columna = "CODIGO_FAMILIA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705,
          .expresion = "RTrim(CODIGO_FAMILIA)"},
-        {.columna = "DESCRIPCION_FAMILIA", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción familia", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_FAMILIA", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_descripcion("DESCRIPCION_FAMILIA", "Descripción familia"),
+        Campo_corta("DESCRIPCION_CORTA_FAMILIA"),
     };
     d.detalles = {{
         .tabla = QStringLiteral("IN_SUBFAMILIA"),

@@ -20,10 +20,8 @@ Forma_catalogo::Descripcion Descripcion_MARCA()
         {.columna = "CODIGO_MARCA", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705,
          .expresion = "RTrim(CODIGO_MARCA)"},
-        {.columna = "DESCRIPCION_MARCA", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción marca", .ancho = 3360},
-        {.columna = "DESCRIPCION_CORTA_MARCA", .etiqueta = "Descripción corta :", .largo = 20,
-         .titulo = "Descripción corta", .ancho = 1440},
+        Campo_descripcion("DESCRIPCION_MARCA", "Descripción marca"),
+        Campo_corta("DESCRIPCION_CORTA_MARCA"),
     };
     ColumnaGrid estandar = Columna_IN("Color Standard", "13.2", "C", "");
     d.detalles = {{

@@ -118,7 +118,6 @@ selPRECIO::selPRECIO(QWidget* padre) : Forma_catalogo(QStringLiteral("selPRECIO"
 void selPRECIO::Controles_propios(QGridLayout*)
 {
     QTabWidget* pestanas = Forma_catalogo::pestanas();
-    QWidget* general = pestanas->widget(0);
     auto* marco = new QGroupBox(QStringLiteral("          Sucursales que utilizan los precios"));
     marco->setObjectName(QStringLiteral("frmSUC"));
     SUCURSAL = new QTreeWidget(marco);
@@ -139,23 +138,13 @@ void selPRECIO::Controles_propios(QGridLayout*)
         mascara->setObjectName(QStringLiteral("MASK"));
         linea->addWidget(mascara);
     }
-    if (auto* capa = qobject_cast<QGridLayout*>(general ? general->layout() : nullptr))
-        capa->addWidget(marco, capa->rowCount(), 0, 1, qMax(capa->columnCount(), 1));
-    else if (general && general->layout())
-        general->layout()->addWidget(marco);
+    campos()->agrega(INF_GENERAL, marco, 0);
     Llena_sucursales();
 
     // Tab "Precios".
-    QWidget* tab = pestanas->count() > 1 ? pestanas->widget(PESTANA_PRECIOS) : nullptr;
-    if (!tab) {
-        tab = new QWidget;
-        pestanas->addTab(tab, QStringLiteral("Precios"));
-    }
-    auto* capa = qobject_cast<QGridLayout*>(tab->layout());
-    if (!capa) {
-        delete tab->layout();
-        capa = new QGridLayout(tab);
-    }
+    auto* tab = new QWidget;
+    pestanas->addTab(tab, QStringLiteral("Precios"));
+    auto* capa = new QGridLayout(tab);
     CODIGO_PRODUCTO = new QLineEdit(tab);
     CODIGO_PRODUCTO->setObjectName(QStringLiteral("CODIGO_PRODUCTO"));
     CODIGO_PRODUCTO->setMaxLength(30);

@@ -15,8 +15,7 @@ Forma_catalogo::Descripcion Descripcion_TIPOINGRESO()
         {.columna = "CODIGO_TIPO_INGRESO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 705,
          .expresion = "RTrim(CODIGO_TIPO_INGRESO)"},
-        {.columna = "DESCRIPCION_TIPO_INGRESO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción tipo compra", .ancho = 3360},
+        Campo_descripcion("DESCRIPCION_TIPO_INGRESO", "Descripción tipo compra"),
     };
     return d;
 }

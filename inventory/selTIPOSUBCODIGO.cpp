@@ -9,8 +9,6 @@ namespace {
 using Campo = Forma_catalogo::Campo;
 
 constexpr int NIVELES = 5;
-// The blank gender, one blank, last of its list.
-const QString GENERO_BLANCO = QStringLiteral(" ");
 
 Forma_catalogo::Descripcion Descripcion_TIPOSUBCODIGO()
 {
@@ -21,10 +19,8 @@ Forma_catalogo::Descripcion Descripcion_TIPOSUBCODIGO()
     d.anchoEstado = 1000;
     d.masculino = true;
     d.campos = {
-        {.columna = "CODIGO_TIPO_SUBCODIGO", .etiqueta = "Código :", .largo = 5, .requerido = true, .mayusculas = true,
-         .titulo = "Código", .ancho = 705, .expresion = "RTrim(CODIGO_TIPO_SUBCODIGO)"},
-        {.columna = "DESCRIPCION_TIPO_SUBCODIGO", .etiqueta = "Descripción :", .tipo = Campo::Multilinea, .largo = 80,
-         .requerido = true, .titulo = "Descripción tipo subcódigo", .ancho = 3000},
+        Campo_codigo("CODIGO_TIPO_SUBCODIGO"),
+        Campo_descripcion("DESCRIPCION_TIPO_SUBCODIGO", "Descripción tipo subcódigo", 3000),
         {.columna = "TIPO_SUBCODIGO", .etiqueta = "Tipo de subcódigos :", .tipo = Campo::Combo,
          .elementos = {"CO: Compuestos", "NO: No utiliza", "NS: Numero de serie"}, .requerido = true,
          .titulo = "Tipo subcódigos", .ancho = 1665,
@@ -32,10 +28,12 @@ Forma_catalogo::Descripcion Descripcion_TIPOSUBCODIGO()
                       "Else 'NS: Numero de serie' End",
          .inicial = "NO"},
         {.columna = "GENERO", .etiqueta = "Género :", .tipo = Campo::Combo,
-         .elementos = {"F: Femenino", "M: Masculino", "U: Unisex", GENERO_BLANCO}, .titulo = "Género", .ancho = 1155,
+         .elementos = {"F: Femenino", "M: Masculino", "U: Unisex", " "}, .titulo = "Género", .ancho = 1155,
          .expresion = "Case GENERO When 'M' Then 'M: Masculino' When 'F' Then 'F: Femenino' When 'U' Then 'U: Unisex' "
-                      "Else 'N/D' End"},
+                      "Else 'N/D' End",
+         .enBlanco = " "},
     };
+    d.campos[0].expresion = QStringLiteral("RTrim(CODIGO_TIPO_SUBCODIGO)");
     for (int n = 1; n <= NIVELES; ++n) {
         Campo clase{.columna = selTIPOSUBCODIGO::Clase(n), .etiqueta = QStringLiteral("Nivel %1 :").arg(n),
                     .tipo = Campo::Combo, .elementos = {"", "C: Color", "L: Libre", "V: Valor"}};
@@ -57,17 +55,14 @@ selTIPOSUBCODIGO::selTIPOSUBCODIGO(QWidget* padre)
 
 void selTIPOSUBCODIGO::Controles_propios(QGridLayout*)
 {
-    connect(campos(), &Campos_forma::cambiado, this, [this](const QString& nombre) {
-        if (nombre == QLatin1String("TIPO_SUBCODIGO") || nombre.startsWith(QLatin1String("TPO_NIVEL")))
-            Reglas();
-    });
+    QStringList nombres{QStringLiteral("TIPO_SUBCODIGO")};
+    for (int n = 1; n <= NIVELES; ++n)
+        nombres << Clase(n);
+    campos()->ponReglas(nombres, [this] { Reglas(); });
 }
 
 void selTIPOSUBCODIGO::Reglas()
 {
-    if (aplicando_ || !campos())
-        return;
-    aplicando_ = true;
     NivelesSubcodigo n;
     n.tipo = campos()->valor(QStringLiteral("TIPO_SUBCODIGO"));
     for (int i = 0; i < NIVELES; ++i) {
@@ -90,37 +85,4 @@ void selTIPOSUBCODIGO::Reglas()
             componente->setEnabled(editando ? edicion.componente[i]
                                             : modo() != MODO_ELIMINAR && componente->isEnabled());
     }
-    aplicando_ = false;
-}
-
-void selTIPOSUBCODIGO::Genero_en_blanco()
-{
-    auto* genero = qobject_cast<QComboBox*>(control(QStringLiteral("GENERO")));
-    if (genero && genero->currentIndex() < 0)
-        genero->setCurrentIndex(genero->count() - 1);
-}
-
-void selTIPOSUBCODIGO::Habilita_propios(int)
-{
-    Reglas();
-}
-
-void selTIPOSUBCODIGO::Limpia_propios()
-{
-    Genero_en_blanco();
-    Reglas();
-}
-
-// A gender other than F, M or U, the blank included, shows as the blank item.
-void selTIPOSUBCODIGO::Muestra_propios()
-{
-    Genero_en_blanco();
-    Reglas();
-}
-
-void selTIPOSUBCODIGO::Parametros_propios(ParametrosABC& parametros)
-{
-    for (auto& [columna, valor] : parametros)
-        if (columna == QLatin1String("GENERO") && campos()->valor(columna).trimmed().isEmpty())
-            valor = QStringLiteral(" ");
 }

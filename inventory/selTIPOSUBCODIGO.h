@@ -15,14 +15,8 @@ public:
 
 protected:
     void Controles_propios(QGridLayout* capa) override;
-    void Habilita_propios(int modo) override;
-    void Limpia_propios() override;
-    void Muestra_propios() override;
-    void Parametros_propios(ParametrosABC& parametros) override;
 
 private:
-    // The type and level rules for the combos as they are now.
+    // The type and level rules for the combos as they are now, run by the fields.
     void Reglas();
-    void Genero_en_blanco();
-    bool aplicando_ = false;
 };

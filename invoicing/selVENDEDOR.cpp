@@ -57,13 +57,6 @@ Detalle_grid::Descripcion Grid_limitante(const char* seccion, const char* titulo
             .columnaNueva = 1, .tabMueve = false, .encabezadosFila = false, .alFrente = true};
 }
 
-// The whole column's items; an empty list leaves no choice of a company shown before.
-void Lista_columna(Grid* grid, const QStringList& elementos)
-{
-    Limpia_lista_combo();
-    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
-    Asigna_lista_combo(grid, 1, true, 0, elementos.isEmpty());
-}
 
 // Selects the item whose code is exactly the stored code; without one the bare code goes in.
 void Pon_codigo(Grid* grid, int fila, const QString& codigo)
@@ -145,8 +138,9 @@ void selVENDEDOR::Llena_Grid()
 {
     // Emptied and filled again at every change of company: no code of another company stays on offer.
     const QString empresa = servicios().ID_EMPRESA();
-    Lista_columna(MARCA, Opciones_limitante(empresa, QLatin1Char('M')));
-    Lista_columna(FAMILIA, Opciones_limitante(empresa, QLatin1Char('F')));
+    // An empty list leaves no choice of a company shown before.
+    Lista_columna(MARCA, 1, Opciones_limitante(empresa, QLatin1Char('M')));
+    Lista_columna(FAMILIA, 1, Opciones_limitante(empresa, QLatin1Char('F')));
 }
 
 void selVENDEDOR::Refresca_propios()

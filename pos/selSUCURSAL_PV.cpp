@@ -33,12 +33,6 @@ Forma_catalogo::Descripcion Descripcion_puntos()
     return d;
 }
 
-void Lista_columna(Grid* grid, int col, const QStringList& elementos)
-{
-    Limpia_lista_combo();
-    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
-    Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
-}
 
 } // namespace
 

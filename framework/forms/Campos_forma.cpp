@@ -18,6 +18,7 @@
 #include "Caja_codigo.h"
 #include "Caja_fecha.h"
 #include "Condicion_SQL.h"
+#include "Grid.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Manejo_Texto.h"
@@ -67,6 +68,29 @@ protected:
 
 private:
     QLineEdit* caja_;
+};
+
+// A rule on a box's text when the box loses the focus; installed before the box's number filter,
+// it runs after that filter's rounding.
+class Filtro_al_salir : public QObject {
+public:
+    Filtro_al_salir(QLineEdit* caja, std::function<QString(const QString&)> regla)
+        : QObject(caja), caja_(caja), regla_(std::move(regla))
+    {
+        caja->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == caja_ && evento->type() == QEvent::FocusOut && !caja_->isReadOnly())
+            caja_->setText(regla_(caja_->text()));
+        return false;
+    }
+
+private:
+    QLineEdit* caja_;
+    std::function<QString(const QString&)> regla_;
 };
 
 // A label drawn as the catalogue draws the captions of its fields.
@@ -145,6 +169,8 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
         if (disposicion_ == Disposicion::EtiquetaIzquierda)
             caja->setFrame(false);
         Caja_selecciona(caja);
+        if (c.alSalir)
+            new Filtro_al_salir(caja, c.alSalir);
         int largo = c.largo;
         switch (c.tipo) {
         case Campo_forma::FechaMascara:
@@ -184,8 +210,12 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
             new Filtro_login(caja);
             break;
         default:
-            if (c.mayusculas || c.edicion == Edicion::Llave)
+            if (c.regla) {
+                Caja_numero(caja, *c.regla);
+                caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            } else if (c.mayusculas || c.edicion == Edicion::Llave) {
                 Caja_mayusculas(caja);
+            }
             break;
         }
         if (largo > 0)
@@ -206,6 +236,54 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
     return control;
 }
 
+QWidget* Campos_forma::creaPagina(QGridLayout* capa, const QString& titulo)
+{
+    if (!pestanas_) {
+        pestanas_ = new QTabWidget(capa->parentWidget());
+        capa->addWidget(pestanas_, capa->rowCount(), 0, 1, 2);
+        capa->setRowStretch(capa->rowCount() - 1, 1);
+    }
+    QWidget* pagina = paginas_.value(titulo);
+    if (!pagina) {
+        // A page: a row of fields across the top, then a left and a right column.
+        pagina = new QWidget;
+        auto* capaPagina = new QVBoxLayout(pagina);
+        capaPagina->addLayout(new QHBoxLayout);
+        auto* columnas = new QHBoxLayout;
+        for (int i = 0; i < 2; ++i) {
+            auto* columna = new QGridLayout;
+            columna->setColumnStretch(1, 1);
+            columnas->addLayout(columna, 1);
+        }
+        capaPagina->addLayout(columnas, 1);
+        pestanas_->addTab(pagina, titulo);
+        paginas_.insert(titulo, pagina);
+    }
+    return pagina;
+}
+
+QWidget* Campos_forma::agrega(const QString& pestana, QWidget* control, int estira, const QString& titulo)
+{
+    auto* capa = qobject_cast<QVBoxLayout*>(pagina(pestana) ? pagina(pestana)->layout() : nullptr);
+    if (!capa)
+        return control;
+    if (!titulo.isEmpty()) {
+        auto* etiqueta = new QLabel(titulo, pagina(pestana));
+        etiqueta->setObjectName(QStringLiteral("lbl") + control->objectName());
+        capa->addWidget(etiqueta);
+    }
+    capa->addWidget(control, estira);
+    return control;
+}
+
+Grid* Campos_forma::agregaGrid(const QString& pestana, const QString& nombre, const QString& titulo)
+{
+    auto* grid = new Grid(pagina(pestana) ? pagina(pestana) : padre_);
+    grid->setObjectName(nombre);
+    agrega(pestana, grid, 1, titulo);
+    return grid;
+}
+
 QGridLayout* Campos_forma::destino(const Campo_forma& c, QGridLayout* capa, QWidget** dueno)
 {
     // The grid that takes the field: the form's, a column of its tab, or its group inside either.
@@ -216,27 +294,7 @@ QGridLayout* Campos_forma::destino(const Campo_forma& c, QGridLayout* capa, QWid
     QGridLayout* base = capa;
     *dueno = capa->parentWidget();
     if (!c.pestana.isEmpty()) {
-        if (!pestanas_) {
-            pestanas_ = new QTabWidget(capa->parentWidget());
-            capa->addWidget(pestanas_, capa->rowCount(), 0, 1, 2);
-            capa->setRowStretch(capa->rowCount() - 1, 1);
-        }
-        QWidget* pagina = paginas_.value(c.pestana);
-        if (!pagina) {
-            // A page: a row of fields across the top, then a left and a right column.
-            pagina = new QWidget;
-            auto* capaPagina = new QVBoxLayout(pagina);
-            capaPagina->addLayout(new QHBoxLayout);
-            auto* columnas = new QHBoxLayout;
-            for (int i = 0; i < 2; ++i) {
-                auto* columna = new QGridLayout;
-                columna->setColumnStretch(1, 1);
-                columnas->addLayout(columna, 1);
-            }
-            capaPagina->addLayout(columnas, 1);
-            pestanas_->addTab(pagina, c.pestana);
-            paginas_.insert(c.pestana, pagina);
-        }
+        QWidget* pagina = creaPagina(capa, c.pestana);
         auto* capaPagina = static_cast<QVBoxLayout*>(pagina->layout());
         if (c.lado == 2) {
             base = new QGridLayout;
@@ -263,6 +321,8 @@ QGridLayout* Campos_forma::destino(const Campo_forma& c, QGridLayout* capa, QWid
 void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
 {
     disposicion_ = disposicion;
+    for (const QString& titulo : std::as_const(ordenPestanas_))
+        creaPagina(capa, titulo);
     const bool izquierda = disposicion == Disposicion::EtiquetaIzquierda;
     QString anterior;
     for (const Campo_forma& c : std::as_const(campos_)) {
@@ -350,6 +410,9 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
             if (columna->count() == 0)
                 columnas->setStretch(i, 0);
         }
+        // A tab without fields leaves its whole room to what the form adds to it.
+        if (columnas->isEmpty())
+            static_cast<QVBoxLayout*>(pagina->layout())->setStretch(1, 0);
     }
     capa->setColumnStretch(1, 1);
 }
@@ -461,6 +524,7 @@ void Campos_forma::ponValor(const QString& nombre, const QString& valor)
     }
     case Campo_forma::Combo:
         Pon_codigo_combo(static_cast<QComboBox*>(w), valor);
+        ponBlanco(*c);
         return;
     case Campo_forma::Casilla:
         static_cast<QCheckBox*>(w)->setChecked(valor == c->casillaSi || valor == QLatin1String("t")
@@ -476,8 +540,10 @@ QString Campos_forma::valor(const QString& nombre) const
 {
     const Campo_forma* c = campo(nombre);
     QWidget* w = control(nombre);
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentIndex() < 0 && !combo->isEditable() ? QString() : Codigo_combo(combo);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        const QString codigo = combo->currentIndex() < 0 && !combo->isEditable() ? QString() : Codigo_combo(combo);
+        return c && !c->enBlanco.isEmpty() && codigo.trimmed().isEmpty() ? c->enBlanco : codigo;
+    }
     if (c && c->tipo == Campo_forma::Login)
         return texto(nombre).trimmed().toLower();
     if (c && (c->tipo == Campo_forma::Codigo || c->tipo == Campo_forma::Numero))
@@ -523,13 +589,16 @@ void Campos_forma::limpia(bool numerosEnCero, const QString& tabla)
             ponValor(c.nombre(), c.inicial);
         else if (c.tipo == Campo_forma::Numero && numerosEnCero)
             ponTexto(c.nombre(), Redondea_decimal(QStringLiteral("0"), c.decimales));
-        else if (c.tipo == Campo_forma::Combo)
+        else if (c.tipo == Campo_forma::Combo) {
             static_cast<QComboBox*>(control(c.nombre()))->setCurrentIndex(-1);
+            ponBlanco(c);
+        }
         else if (c.tipo == Campo_forma::Casilla)
             static_cast<QCheckBox*>(control(c.nombre()))->setChecked(false);
         else
             ponTexto(c.nombre(), QString());
     }
+    aplicaReglas();
 }
 
 void Campos_forma::habilita(int modo)
@@ -559,10 +628,15 @@ void Campos_forma::habilita(int modo)
             habilitado = habilitado && indicePestana(c) == pestanas_->currentIndex();
         w->setEnabled(habilitado);
     }
+    aplicaReglas();
 }
 
 bool Campos_forma::valida()
 {
+    // The box being typed in has not been left yet: its rule applies now.
+    for (const Campo_forma& c : std::as_const(campos_))
+        if (auto* caja = qobject_cast<QLineEdit*>(control(c.nombre())); caja && c.alSalir && QApplication::focusWidget() == caja)
+            caja->setText(c.alSalir(caja->text()));
     for (const Campo_forma& c : std::as_const(campos_)) {
         QWidget* w = control(c.nombre());
         if (!w)
@@ -636,6 +710,7 @@ Campos_forma::Lectura Campos_forma::lee(const QString& tabla, const QList<QPair<
             valor = valor == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0");
         ponValor(leidos.at(i)->nombre(), valor);
     }
+    aplicaReglas();
     return Lectura::Leida;
 }
 
@@ -673,4 +748,53 @@ void Campos_forma::abreLista(const QString& nombre)
         Saca_valor();
     // Codes kept as char(n) come back blank-padded.
     caja->setText(Texto_de(Saca_valor()).trimmed());
+}
+
+// --- Rules and blanks --------------------------------------------------------------------------
+
+void Campos_forma::ponReglas(const QStringList& nombres, std::function<void()> reglas)
+{
+    reglas_ = std::move(reglas);
+    camposReglas_ = nombres;
+    connect(this, &Campos_forma::cambiado, this, [this](const QString& nombre) {
+        if (camposReglas_.contains(nombre))
+            aplicaReglas();
+    });
+}
+
+void Campos_forma::aplicaReglas()
+{
+    // The rules set fields themselves: what they change does not run them again.
+    if (!reglas_ || aplicando_)
+        return;
+    aplicando_ = true;
+    reglas_();
+    aplicando_ = false;
+}
+
+void Campos_forma::ponBlanco(const Campo_forma& campo)
+{
+    auto* combo = qobject_cast<QComboBox*>(control(campo.nombre()));
+    if (combo && !campo.enBlanco.isEmpty() && combo->currentIndex() < 0)
+        combo->setCurrentIndex(combo->findText(campo.enBlanco));
+}
+
+// --- Common fields -----------------------------------------------------------------------------
+
+Campo_forma Campo_codigo(const QString& columna, int largo, int ancho)
+{
+    return {.columna = columna, .etiqueta = QStringLiteral("Código :"), .largo = largo, .requerido = true, .mayusculas = true,
+            .titulo = QStringLiteral("Código"), .ancho = ancho};
+}
+
+Campo_forma Campo_descripcion(const QString& columna, const QString& titulo, int ancho)
+{
+    return {.columna = columna, .etiqueta = QStringLiteral("Descripción :"), .tipo = Campo_forma::Multilinea, .largo = 80,
+            .requerido = true, .titulo = titulo, .ancho = ancho};
+}
+
+Campo_forma Campo_corta(const QString& columna, int ancho)
+{
+    return {.columna = columna, .etiqueta = QStringLiteral("Descripción corta :"), .largo = 20,
+            .titulo = QStringLiteral("Descripción corta"), .ancho = ancho};
 }

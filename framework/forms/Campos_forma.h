@@ -14,7 +14,11 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
+#include "Manejo_Texto.h"
+
+class Grid;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -78,6 +82,13 @@ struct Campo_forma {
     QString mensajeNoExiste;        // a typed code without description stops the save with it
     std::function<int()> lista;     // pushes the list's arguments and shows it (Lista_seleccion::muestra)
     int descarta = 0;               // values the list returns above the code, dropped
+    // A text box typed by a number rule of its own (a Byte, a quantity's decimals), its text kept as typed.
+    std::optional<ReglaNumero> regla;
+    // A rule on the box's text when it loses the focus (after its rounding) and, for the box being
+    // typed in, before the save's checks ("0" to empty, say).
+    std::function<QString(const QString&)> alSalir;
+    // Combo: the item shown when the value matches no other (a blank " "), and the value it stores.
+    QString enBlanco;
 
     QString nombre() const { return control.isEmpty() ? columna : control; }
 };
@@ -141,14 +152,32 @@ public:
     // Opens a code box's pick list (as a double click or F4 does) when the box is enabled.
     void abreLista(const QString& nombre);
 
+    // Tabs in this order, made when the fields are built, those that hold no field too (their pages
+    // take what the form adds to them); a tab a field names beyond them follows.
+    void ponPestanas(const QStringList& titulos) { ordenPestanas_ = titulos; }
+    // The page of a tab, once built.
+    QWidget* pagina(const QString& titulo) const { return paginas_.value(titulo); }
+    // Adds a control below the fields of a tab, above what was added before it with a stretch.
+    // `titulo`: a caption above it (a label named "lbl" + the control's name).
+    QWidget* agrega(const QString& pestana, QWidget* control, int estira = 1, const QString& titulo = QString());
+    // A grid of the form so added, named.
+    Grid* agregaGrid(const QString& pestana, const QString& nombre, const QString& titulo = QString());
+
+    // The form's own rules over its fields (what may be edited, what follows a choice): run after
+    // the fields are cleared, read or enabled, and whenever one of the named fields changes.
+    void ponReglas(const QStringList& nombres, std::function<void()> reglas);
+
 signals:
     void cambiado(const QString& nombre);
 
 private:
     void alFrente(int indice);
+    void aplicaReglas();
+    void ponBlanco(const Campo_forma& campo);
     QWidget* crea(const Campo_forma& campo, QWidget* padre);
     void describe(const QString& nombre);
     QGridLayout* destino(const Campo_forma& campo, QGridLayout* capa, QWidget** dueno);
+    QWidget* creaPagina(QGridLayout* capa, const QString& titulo);
 
     QList<Campo_forma> campos_;
     QWidget* padre_;
@@ -160,7 +189,17 @@ private:
     QHash<QString, QHBoxLayout*> lineas_;
     QTabWidget* pestanas_ = nullptr;
     Disposicion disposicion_ = Disposicion::EtiquetaIzquierda;
+    QStringList ordenPestanas_;
+    std::function<void()> reglas_;
+    QStringList camposReglas_;
+    bool aplicando_ = false;
 };
+
+// The fields that open most catalogues, with their list columns: the key code (upper case, 5
+// characters), its description (multi-line, 80) and its short description (20).
+Campo_forma Campo_codigo(const QString& columna, int largo = 5, int ancho = 705);
+Campo_forma Campo_descripcion(const QString& columna, const QString& titulo = QStringLiteral("Descripción"), int ancho = 3360);
+Campo_forma Campo_corta(const QString& columna, int ancho = 1440);
 
 // Selects the item whose code (the text before ":") is exactly the code; with none, nothing is
 // selected. Codes are never matched by their beginning ("1" never takes "10: ...").

@@ -355,3 +355,25 @@ bool Detalle_grid::graba()
     }
     return true;
 }
+
+ColumnaDetalle Columna_detalle(const QString& titulo, const QString& ancho, const QString& tipo, const QString& largo,
+                               const QString& decimales, const QStringList& elementos, const QString& anchoCombo, bool bloqueada)
+{
+    ColumnaDetalle c;
+    c.grid.titulo = titulo;
+    c.grid.ancho = ancho;
+    c.grid.tipo = tipo;
+    c.grid.largo = largo;
+    c.grid.decimales = decimales;
+    c.grid.anchoCombo = anchoCombo;
+    c.grid.bloqueada = bloqueada;
+    c.elementos = elementos;
+    return c;
+}
+
+void Lista_columna(Grid* grid, int col, const QStringList& elementos)
+{
+    Limpia_lista_combo();
+    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
+    Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
+}

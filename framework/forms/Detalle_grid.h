@@ -33,6 +33,14 @@ struct ColumnaDetalle {
     QString expresion;              // how it is read; the column name when empty
 };
 
+// A column from its commonest parts: title, width in characters, kind (L T N F B C K H M P),
+// length, decimals, combo items, the drop-down's width and a lock in every mode.
+ColumnaDetalle Columna_detalle(const QString& titulo, const QString& ancho, const QString& tipo, const QString& largo = QString(),
+                               const QString& decimales = QString(), const QStringList& elementos = {},
+                               const QString& anchoCombo = QString(), bool bloqueada = false);
+// Gives a whole drop-down column of a grid its items (none: the column's list is emptied).
+void Lista_columna(Grid* grid, int col, const QStringList& elementos);
+
 class Detalle_grid : public QObject {
     Q_OBJECT
 public:

@@ -42,34 +42,43 @@ bool Pasa_costo_activo(const QString& tipoCosto, bool cajaHabilitada)
     return tipoCosto.trimmed() == QLatin1String("S") && cajaHabilitada;
 }
 
+const QList<Columna_producto>& Columnas_producto()
+{
+    using C = Cabecera_producto;
+    static const QList<Columna_producto> columnas = {
+        {"CODIGO_PRODUCTO", &C::codigo},
+        {"DESCRIPCION_PRODUCTO", &C::descripcion},
+        {"DESCRIPCION_CORTA_PRODUCTO", &C::corta},
+        {"CODIGO_BARRAS", &C::barras},
+        {"CODIGO_BARRAS_SUBCODIGO", &C::barrasSubcodigo},
+        {"COD_PRODUCTO_PROVEEDOR", &C::codigoProveedor},
+        {"ESTADO_PRODUCTO", &C::estado},
+        {"CODIGO_TIPO_SUBCODIGO", &C::tipoSubcodigo},
+        {"TIPO_COSTO", &C::tipoCosto},
+        {"COSTO_ACTIVO", &C::costoActivo, true},
+        {"ORIGEN_PRODUCTO", &C::origen},
+        {"SUGERENCIA_COMPRA", &C::sugerencia},
+        {"TPO_TIEMPO_DISPONIBLE", &C::tpoTiempo},
+        {"MIN_TIEMPO_DISPONIBLE", &C::minTiempo, true},
+        {"MAX_TIEMPO_DISPONIBLE", &C::maxTiempo, true},
+        {"EXENTO_IVA", &C::exento},
+        {"DESCUENTO_PRODUCTO", &C::descuento, true},
+        {"CODIGO_TIPO_PROD", &C::tipoProducto},
+        {"CODIGO_FAMILIA", &C::familia},
+        {"CODIGO_SUBFAMILIA", &C::subfamilia},
+        {"CODIGO_MARCA", &C::marca},
+        {"PRODUCTO_COMPUESTO", &C::compuesto},
+    };
+    return columnas;
+}
+
 ParametrosABC Parametros_producto(const QString& empresa, const Cabecera_producto& c, bool pasaCosto)
 {
-    ParametrosABC p = {
-        {QStringLiteral("CODIGO_EMPRESA"), Texto_valor(empresa, Apostrofes::Reemplaza)},
-        {QStringLiteral("CODIGO_PRODUCTO"), Texto_valor(c.codigo, Apostrofes::Reemplaza)},
-        {QStringLiteral("DESCRIPCION_PRODUCTO"), Texto_valor(c.descripcion, Apostrofes::Reemplaza)},
-        {QStringLiteral("DESCRIPCION_CORTA_PRODUCTO"), Texto_valor(c.corta, Apostrofes::Reemplaza)},
-        {QStringLiteral("CODIGO_BARRAS"), Texto_valor(c.barras, Apostrofes::Reemplaza)},
-        {QStringLiteral("CODIGO_BARRAS_SUBCODIGO"), Texto_valor(c.barrasSubcodigo, Apostrofes::Reemplaza)},
-        {QStringLiteral("COD_PRODUCTO_PROVEEDOR"), Texto_valor(c.codigoProveedor, Apostrofes::Reemplaza)},
-        {QStringLiteral("ESTADO_PRODUCTO"), Texto_valor(c.estado, Apostrofes::Reemplaza)},
-        {QStringLiteral("CODIGO_TIPO_SUBCODIGO"), Texto_valor(c.tipoSubcodigo, Apostrofes::Reemplaza)},
-        {QStringLiteral("TIPO_COSTO"), Texto_valor(c.tipoCosto, Apostrofes::Reemplaza)},
-    };
-    if (pasaCosto)
-        p << qMakePair(QStringLiteral("COSTO_ACTIVO"), Numero_valor(c.costoActivo));
-    p << qMakePair(QStringLiteral("ORIGEN_PRODUCTO"), Texto_valor(c.origen, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("SUGERENCIA_COMPRA"), Texto_valor(c.sugerencia, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("TPO_TIEMPO_DISPONIBLE"), Texto_valor(c.tpoTiempo, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("MIN_TIEMPO_DISPONIBLE"), Numero_valor(c.minTiempo))
-      << qMakePair(QStringLiteral("MAX_TIEMPO_DISPONIBLE"), Numero_valor(c.maxTiempo))
-      << qMakePair(QStringLiteral("EXENTO_IVA"), Texto_valor(c.exento, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("DESCUENTO_PRODUCTO"), Numero_valor(c.descuento))
-      << qMakePair(QStringLiteral("CODIGO_TIPO_PROD"), Texto_valor(c.tipoProducto, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("CODIGO_FAMILIA"), Texto_valor(c.familia, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("CODIGO_SUBFAMILIA"), Texto_valor(c.subfamilia, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("CODIGO_MARCA"), Texto_valor(c.marca, Apostrofes::Reemplaza))
-      << qMakePair(QStringLiteral("PRODUCTO_COMPUESTO"), Texto_valor(c.compuesto, Apostrofes::Reemplaza));
+    ParametrosABC p = {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(empresa, Apostrofes::Reemplaza)}};
+    for (const Columna_producto& k : Columnas_producto())
+        if (pasaCosto || k.valor != &Cabecera_producto::costoActivo)
+            p << qMakePair(QString::fromLatin1(k.columna),
+                           k.numero ? Numero_valor(c.*k.valor) : Texto_valor(c.*k.valor, Apostrofes::Reemplaza));
     return p;
 }
 

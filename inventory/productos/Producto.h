@@ -15,6 +15,16 @@ struct Cabecera_producto {
         subfamilia, marca, exento, descuento, compuesto;
 };
 
+// The columns of IN_PRODUCTO the form holds, declared once, in the order of the save: each names
+// the form's field and its place in the record, and whether it goes as a number. The form fills
+// the record from them and the save (with a window or without) takes its parameters from them.
+struct Columna_producto {
+    const char* columna;
+    QString Cabecera_producto::*valor;
+    bool numero = false;
+};
+const QList<Columna_producto>& Columnas_producto();
+
 // Reads the product; False when it is not there. Without the cost right (conCostos False) the
 // costs are not read at all: they stay empty.
 bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos, Cabecera_producto* cabecera);

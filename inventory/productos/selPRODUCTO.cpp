@@ -36,6 +36,10 @@
 namespace {
 using Campo = Forma_catalogo::Campo;
 
+// The tabs in the order of selPRODUCTO::Pestana.
+const QStringList PESTANAS = {QStringLiteral("General"),  QStringLiteral("Clasificación"), QStringLiteral("Subcódigos"),
+                              QStringLiteral("  UM  "),   QStringLiteral("Asociados"),     QStringLiteral("Existencia"),
+                              QStringLiteral("Imagen")};
 const QStringList ESTADOS_UM = {QStringLiteral("A: Activa"), QStringLiteral("I: Inactiva")};
 const QStringList ESTADOS_SUBCODIGO = {QStringLiteral("A: Activo"), QStringLiteral("I: Inactivo")};
 const QStringList TIEMPOS = {QStringLiteral("D: Días"), QStringLiteral("M: Meses"), QStringLiteral("A: Años")};
@@ -104,8 +108,8 @@ Forma_catalogo::Descripcion Descripcion_PRODUCTO(const Listas_producto& listas)
     d.masculino = true;
     d.anchoMarco = 7000;
     d.pestanas = QStringLiteral("Producto");
-    const QString general = QStringLiteral("General");
-    const QString clasificacion = QStringLiteral("Clasificación");
+    const QString general = PESTANAS.at(selPRODUCTO::GENERAL);
+    const QString clasificacion = PESTANAS.at(selPRODUCTO::CLASIFICACION);
     d.campos = {
         {.columna = "CODIGO_PRODUCTO", .etiqueta = "Código :", .largo = 30, .requerido = true, .mayusculas = true,
          .titulo = "Código", .ancho = 1500, .expresion = "RTrim(CODIGO_PRODUCTO)", .edicion = Edicion::Llave, .pestana = general},
@@ -165,26 +169,9 @@ Forma_catalogo::Descripcion Descripcion_PRODUCTO(const Listas_producto& listas)
          .lista = listas.marca},
         {.columna = "PRODUCTO_COMPUESTO", .etiqueta = "Producto compuesto por otros productos :", .tipo = Campo::Combo,
          .elementos = {"N: No compuesto; productos asociados son adicionales", "S: Si compuesto; productos asociados lo componen"},
-         .requerido = true, .pestana = "Asociados", .inicial = "N"},
+         .requerido = true, .pestana = PESTANAS.at(selPRODUCTO::ASOCIADOS), .inicial = "N"},
     };
     return d;
-}
-
-ColumnaDetalle Columna(const QString& titulo, const QString& ancho, const QString& tipo, const QString& largo,
-                       const QString& decimales = QString(), bool bloqueada = false, const QStringList& elementos = {},
-                       const QString& anchoCombo = QString())
-{
-    return {.grid = {titulo, ancho, false, tipo, false, largo, decimales, false, bloqueada, QString(), anchoCombo, false,
-                     false, QColor(), false},
-            .elementos = elementos};
-}
-
-// Gives a whole drop-down column its items.
-void Lista_columna(Grid* grid, int col, const QStringList& elementos)
-{
-    Limpia_lista_combo();
-    sesion().listaCombo = elementos.join(QLatin1Char('\t'));
-    Asigna_lista_combo(grid, col, true, 0, elementos.isEmpty());
 }
 
 QString Codigo_de(Grid* grid, int col, int fila)
@@ -226,6 +213,7 @@ selPRODUCTO::selPRODUCTO(std::shared_ptr<selPRODUCTO*> yo, Listas_producto lista
       listas_(std::move(listas)), yo_(std::move(yo))
 {
     *yo_ = this;
+    campos()->ponPestanas(PESTANAS);
 }
 
 selPRODUCTO::~selPRODUCTO()
@@ -251,47 +239,34 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
     Producto_ = Forma_catalogo::pestanas();
 
     // Sub-codes: their grid is built for the product's type and brand (Define_SCod).
-    auto* paginaSCOD = new QWidget;
-    SCOD_ = new Grid(paginaSCOD);
-    SCOD_->setObjectName(QStringLiteral("SCOD"));
-    (new QVBoxLayout(paginaSCOD))->addWidget(SCOD_);
-    Producto_->insertTab(SUBCODIGOS, paginaSCOD, QStringLiteral("Subcódigos"));
-
-    auto* paginaUM = new QWidget;
-    UM_ = new Grid(paginaUM);
-    UM_->setObjectName(QStringLiteral("UM"));
-    (new QVBoxLayout(paginaUM))->addWidget(UM_);
-    Producto_->insertTab(UM, paginaUM, QStringLiteral("  UM  "));
-
-    // The associated products sit under the composed choice of their tab.
-    QWidget* paginaAsociados = Producto_->widget(ASOCIADOS);
-    ASOCIADO_ = new Grid(paginaAsociados);
+    Campos_forma* c = campos();
+    SCOD_ = c->agregaGrid(PESTANAS.at(SUBCODIGOS), QStringLiteral("SCOD"));
+    UM_ = c->agregaGrid(PESTANAS.at(UM), QStringLiteral("UM"));
+    // The associated products sit under the composed choice of their tab, at their own height.
+    ASOCIADO_ = new Grid;
     ASOCIADO_->setObjectName(QStringLiteral("ASOCIADO"));
-    if (auto* capaAsociados = qobject_cast<QGridLayout*>(paginaAsociados->layout()))
-        capaAsociados->addWidget(ASOCIADO_, capaAsociados->rowCount(), 0, 1, capaAsociados->columnCount());
-    else if (paginaAsociados->layout())
-        paginaAsociados->layout()->addWidget(ASOCIADO_);
+    c->agrega(PESTANAS.at(ASOCIADOS), ASOCIADO_, 0);
 
     // Stock figures and supplier conditions.
-    auto* paginaExistencia = new QWidget;
-    auto* capaExistencia = new QVBoxLayout(paginaExistencia);
-    auto* panel = new QGridLayout;
+    auto* cifras = new QWidget;
+    auto* panel = new QGridLayout(cifras);
+    panel->setContentsMargins(0, 0, 0, 0);
     const QStringList rotulos = {QStringLiteral("Disponible ( + ) "), QStringLiteral("Reserva ( + ) "),
                                  QStringLiteral("Tránsito ( + ) "), QStringLiteral("TOTAL ")};
     const QStringList nombres = {QStringLiteral("DISPONIBLE_PRODUCTO"), QStringLiteral("RESERVA_PRODUCTO"),
                                  QStringLiteral("TRANSITO_PRODUCTO"), QStringLiteral("TOTAL")};
     for (int i = 0; i < 4; ++i) {
-        auto* valor = new QLabel(QStringLiteral("0"), paginaExistencia);
+        auto* valor = new QLabel(QStringLiteral("0"), cifras);
         valor->setObjectName(nombres.at(i));
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int fila = i == 3 ? 4 : i;
-        panel->addWidget(new QLabel(rotulos.at(i), paginaExistencia), fila, 0);
+        panel->addWidget(new QLabel(rotulos.at(i), cifras), fila, 0);
         panel->addWidget(valor, fila, 1);
         existencias_ << valor;
     }
-    panel->addWidget(new QLabel(QString(31, QLatin1Char('=')), paginaExistencia), 3, 1);
-    capaExistencia->addLayout(panel);
-    auto* frmproveedor = new QGroupBox(QStringLiteral("          Condiciones por proveedor"), paginaExistencia);
+    panel->addWidget(new QLabel(QString(31, QLatin1Char('=')), cifras), 3, 1);
+    c->agrega(PESTANAS.at(EXISTENCIA), cifras, 0);
+    auto* frmproveedor = new QGroupBox(QStringLiteral("          Condiciones por proveedor"));
     frmproveedor->setObjectName(QStringLiteral("frmproveedor"));
     auto* capaProveedor = new QVBoxLayout(frmproveedor);
     auto* linea = new QHBoxLayout;
@@ -309,55 +284,54 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
     PRODPROV_ = new Grid(frmproveedor);
     PRODPROV_->setObjectName(QStringLiteral("PRODPROV"));
     capaProveedor->addWidget(PRODPROV_);
-    capaExistencia->addWidget(frmproveedor, 1);
-    Producto_->insertTab(EXISTENCIA, paginaExistencia, QStringLiteral("Existencia"));
+    c->agrega(PESTANAS.at(EXISTENCIA), frmproveedor);
     connect(cmdNewCol_, &QPushButton::clicked, this, &selPRODUCTO::NuevaCol);
     connect(CODIGO_PROVEEDOR_, &QLineEdit::returnPressed, this, &selPRODUCTO::NuevaCol);
 
     // The picture.
-    auto* paginaImagen = new QWidget;
-    auto* capaImagen = new QVBoxLayout(paginaImagen);
-    frmIMAGEN_ = new QScrollArea(paginaImagen);
+    frmIMAGEN_ = new QScrollArea;
     frmIMAGEN_->setObjectName(QStringLiteral("frmIMAGEN"));
     PImagen_ = new QLabel;
     PImagen_->setObjectName(QStringLiteral("PImagen"));
     frmIMAGEN_->setWidget(PImagen_);
-    capaImagen->addWidget(frmIMAGEN_, 1);
-    AJUSTAR_ = new QCheckBox(QStringLiteral("Ajustar imagen al espacio disponible"), paginaImagen);
+    c->agrega(PESTANAS.at(IMAGEN), frmIMAGEN_);
+    AJUSTAR_ = new QCheckBox(QStringLiteral("Ajustar imagen al espacio disponible"));
     AJUSTAR_->setObjectName(QStringLiteral("AJUSTAR"));
-    capaImagen->addWidget(AJUSTAR_);
-    auto* lineaArchivo = new QHBoxLayout;
-    lineaArchivo->addWidget(new QLabel(QStringLiteral("Archivo con imagen del producto :"), paginaImagen));
-    Archivo_ = new QLabel(paginaImagen);
+    c->agrega(PESTANAS.at(IMAGEN), AJUSTAR_, 0);
+    auto* archivo = new QWidget;
+    auto* lineaArchivo = new QHBoxLayout(archivo);
+    lineaArchivo->setContentsMargins(0, 0, 0, 0);
+    lineaArchivo->addWidget(new QLabel(QStringLiteral("Archivo con imagen del producto :"), archivo));
+    Archivo_ = new QLabel(archivo);
     Archivo_->setObjectName(QStringLiteral("Archivo"));
     lineaArchivo->addWidget(Archivo_, 1);
-    Importar_ = new QPushButton(QStringLiteral("Importar"), paginaImagen);
+    Importar_ = new QPushButton(QStringLiteral("Importar"), archivo);
     Importar_->setObjectName(QStringLiteral("Importar"));
-    cmdDel_Imagen_ = new QPushButton(QStringLiteral("Eliminar imagen"), paginaImagen);
+    cmdDel_Imagen_ = new QPushButton(QStringLiteral("Eliminar imagen"), archivo);
     cmdDel_Imagen_->setObjectName(QStringLiteral("cmdDel_Imagen"));
     lineaArchivo->addWidget(Importar_);
     lineaArchivo->addWidget(cmdDel_Imagen_);
-    capaImagen->addLayout(lineaArchivo);
-    Producto_->insertTab(IMAGEN, paginaImagen, QStringLiteral("Imagen"));
+    c->agrega(PESTANAS.at(IMAGEN), archivo, 0);
     connect(AJUSTAR_, &QCheckBox::toggled, this, &selPRODUCTO::Ajusta_imagen);
     connect(Importar_, &QPushButton::clicked, this, &selPRODUCTO::Importar);
     connect(cmdDel_Imagen_, &QPushButton::clicked, this, &selPRODUCTO::Elimina_imagen);
 
     // The grids the template locks by mode; this form reads and writes their rows.
     Detalle_grid::Descripcion um{.seccion = QStringLiteral("_UM"),
-                                 .columnas = {Columna("Código", "4.75", "T", "5"), Columna("Descripción", "20", "T", "80"),
-                                              Columna("Descripción corta", "11.125", "T", "20"),
-                                              Columna("Factor conversión", "12.25", "N", "10", "5"),
-                                              Columna("Estado", "8.5", "C", "", "", false, ESTADOS_UM),
-                                              Columna("Omisión en función", "12.125", "C", "", "", false, Usos(), "1")},
+                                 .columnas = {Columna_detalle("Código", "4.75", "T", "5"),
+                                              Columna_detalle("Descripción", "20", "T", "80"),
+                                              Columna_detalle("Descripción corta", "11.125", "T", "20"),
+                                              Columna_detalle("Factor conversión", "12.25", "N", "10", "5"),
+                                              Columna_detalle("Estado", "8.5", "C", "", "", ESTADOS_UM),
+                                              Columna_detalle("Omisión en función", "12.125", "C", "", "", Usos(), "1")},
                                  .columnaNueva = 1, .encabezadosFila = false};
     um_ = new Detalle_grid(um, UM_, objectName(), this);
     um_->puedeBorrar = [this] { return Del_UM(); };
     Detalle_grid::Descripcion asociado{.seccion = QStringLiteral("_ASO"),
-                                       .columnas = {Columna("Código", "6.875", "T", "30"),
-                                                    Columna("Descripción", "17.875", "T", "80", "", true),
-                                                    Columna("Unidad de medida", "11.75", "C", ""),
-                                                    Columna("Cantidad/Factor", "12.25", "N", "10", "5")},
+                                       .columnas = {Columna_detalle("Código", "6.875", "T", "30"),
+                                                    Columna_detalle("Descripción", "17.875", "T", "80", "", {}, "", true),
+                                                    Columna_detalle("Unidad de medida", "11.75", "C", ""),
+                                                    Columna_detalle("Cantidad/Factor", "12.25", "N", "10", "5")},
                                        .bloqueadas = QStringLiteral("2,"), .columnaNueva = 1, .encabezadosFila = false};
     asociado_ = new Detalle_grid(asociado, ASOCIADO_, objectName(), this);
     asociado_->puedeBorrar = [this] { return Del_ASOCIADO(); };
@@ -377,7 +351,7 @@ void selPRODUCTO::Controles_propios(QGridLayout* capa)
     });
     // Transposed: the fields run down the rows under a frozen label column, one column per supplier.
     Detalle_grid::Descripcion prodprov{.seccion = QStringLiteral("_PP"),
-                                       .columnas = {Columna("", "12", "L", "3D")},
+                                       .columnas = {Columna_detalle("", "12", "L", "3D")},
                                        .mayusculas = QString(), .bloqueadas = QStringLiteral("1,"),
                                        .filasBloqueadas = QStringLiteral("1,8,"), .tabMueve = false,
                                        .encabezadosFila = false, .lineas = false};
@@ -788,7 +762,7 @@ ColumnaGrid Celda_proveedor(int fila, int decimales)
     static const QList<std::pair<QString, QString>> tipos = {
         {"L", ""}, {"N", "10"}, {"N", "10"}, {"T", "30"}, {"T", "30"}, {"C", ""}, {"N", "2"}, {"F", ""}, {"C", ""}, {"K", "0"}};
     const auto& t = tipos.at(fila - 1);
-    return Columna("", "12", t.first, t.second, fila == 2 || fila == 3 ? d : QStringLiteral("0")).grid;
+    return Columna_detalle("", "12", t.first, t.second, fila == 2 || fila == 3 ? d : QStringLiteral("0")).grid;
 }
 
 const QStringList ETIQUETAS_PROVEEDOR = {"Descripción corta", "Mínimo compra", "Múltiplo pedido", "Código barras",
@@ -808,7 +782,7 @@ void selPRODUCTO::Etiquetas_proveedor()
 void selPRODUCTO::Columna_proveedor(const QString& codigo, const QString& descripcion)
 {
     ModeloGrid* m = PRODPROV_->modelo();
-    ModeloGrid::Columna columna = Ajuste_celda(Columna(codigo, "12", "T", "30").grid);
+    ModeloGrid::Columna columna = Ajuste_celda(Columna_detalle(codigo, "12", "T", "30").grid);
     PRODPROV_->agregaColumna(columna);
     const int c = PRODPROV_->columnas();
     for (int f = 1; f <= PRODPROV_->filas(); ++f)
@@ -1180,29 +1154,10 @@ Producto_a_guardar selPRODUCTO::Datos() const
     Producto_a_guardar p;
     p.empresa = Empresa();
     Cabecera_producto& c = p.cabecera;
-    auto v = [this](const char* nombre) { return campos()->valor(QLatin1String(nombre)); };
-    c.codigo = texto(QStringLiteral("CODIGO_PRODUCTO"));
-    c.descripcion = v("DESCRIPCION_PRODUCTO");
-    c.corta = v("DESCRIPCION_CORTA_PRODUCTO");
-    c.barras = v("CODIGO_BARRAS");
-    c.codigoProveedor = v("COD_PRODUCTO_PROVEEDOR");
+    for (const Columna_producto& k : Columnas_producto())
+        c.*k.valor = campos()->valor(QLatin1String(k.columna));
+    // The state is the template's box.
     c.estado = estado() ? Parte_codigo(estado()->currentText()).trimmed() : QStringLiteral("A");
-    c.tipoCosto = v("TIPO_COSTO");
-    c.costoActivo = v("COSTO_ACTIVO");
-    c.origen = v("ORIGEN_PRODUCTO");
-    c.sugerencia = v("SUGERENCIA_COMPRA");
-    c.tpoTiempo = v("TPO_TIEMPO_DISPONIBLE");
-    c.minTiempo = v("MIN_TIEMPO_DISPONIBLE");
-    c.maxTiempo = v("MAX_TIEMPO_DISPONIBLE");
-    c.tipoProducto = v("CODIGO_TIPO_PROD");
-    c.tipoSubcodigo = v("CODIGO_TIPO_SUBCODIGO");
-    c.barrasSubcodigo = v("CODIGO_BARRAS_SUBCODIGO");
-    c.familia = v("CODIGO_FAMILIA");
-    c.subfamilia = v("CODIGO_SUBFAMILIA");
-    c.marca = v("CODIGO_MARCA");
-    c.exento = v("EXENTO_IVA");
-    c.descuento = v("DESCUENTO_PRODUCTO");
-    c.compuesto = v("PRODUCTO_COMPUESTO");
     QWidget* costo = control(QStringLiteral("COSTO_ACTIVO"));
     p.pasaCosto = Pasa_costo_activo(c.tipoCosto, costo && costo->isEnabled());
     // The grid is written only while it belongs to the product's type and brand.

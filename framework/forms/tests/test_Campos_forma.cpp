@@ -14,6 +14,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Campos_forma.h"
+#include "Grid.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
@@ -296,4 +297,61 @@ TEST_F(CamposForma, UnNumeroConMaximoNoPasaDeEl)
     dias.ponValor(QStringLiteral("DIAS"), QStringLiteral("255"));
     EXPECT_TRUE(dias.valida());
     EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
+// What a form declares beyond its fields' kinds: tabs in its order (one without fields included)
+// with the controls it adds to them, a text box typed by a number rule with a rule on leaving it,
+// a combo's blank item, and its own rules run after clearing, enabling and the named fields' changes.
+TEST(CamposFormaDeclarados, PestanasReglasYBlancos)
+{
+    QWidget marco;
+    auto* capa = new QGridLayout(&marco);
+    int reglas = 0;
+    Campos_forma campos({{.columna = "NIVEL", .etiqueta = "Nivel :", .largo = 3, .pestana = "Datos",
+                          .regla = ReglaNumero{.esByte = true}},
+                         {.columna = "CANTIDAD", .etiqueta = "Cantidad :", .largo = 10, .pestana = "Datos",
+                          .regla = ReglaNumero{.decimales = 2},
+                          .alSalir = [](const QString& t) { return t.toDouble() == 0 ? QString() : t; }},
+                         {.columna = "GENERO", .etiqueta = "Género :", .tipo = Campo::Combo, .elementos = {"F: Femenino", " "},
+                          .pestana = "Datos", .enBlanco = " "}},
+                        &marco);
+    campos.ponPestanas({QStringLiteral("Lineas"), QStringLiteral("Datos")});
+    campos.ponReglas({QStringLiteral("GENERO")}, [&reglas] { ++reglas; });
+    campos.construye(capa);
+
+    ASSERT_TRUE(campos.pestanas());
+    ASSERT_EQ(campos.pestanas()->count(), 2);
+    EXPECT_EQ(campos.pestanas()->tabText(0), QStringLiteral("Lineas"));
+    EXPECT_EQ(campos.pestanas()->tabText(1), QStringLiteral("Datos"));
+    Grid* grid = campos.agregaGrid(QStringLiteral("Lineas"), QStringLiteral("LINEAS"), QStringLiteral("Líneas :"));
+    EXPECT_EQ(grid->parentWidget(), campos.pagina(QStringLiteral("Lineas")));
+    auto* titulo = campos.pagina(QStringLiteral("Lineas"))->findChild<QLabel*>(QStringLiteral("lblLINEAS"));
+    ASSERT_TRUE(titulo);
+    EXPECT_EQ(titulo->text(), QStringLiteral("Líneas :"));
+
+    auto* nivel = qobject_cast<QLineEdit*>(campos.control(QStringLiteral("NIVEL")));
+    auto* cantidad = qobject_cast<QLineEdit*>(campos.control(QStringLiteral("CANTIDAD")));
+    EXPECT_TRUE(nivel->alignment() & Qt::AlignRight);
+    Escribe(nivel, QStringLiteral("x"));
+    EXPECT_EQ(nivel->text(), QString());   // a letter never goes into a number box
+    cantidad->setText(QStringLiteral("0"));
+    QFocusEvent salida(QEvent::FocusOut);
+    QApplication::sendEvent(cantidad, &salida);
+    EXPECT_EQ(cantidad->text(), QString());
+
+    // The blank item: shown after clearing and for a value no item has, and stored as it is.
+    const int antes = reglas;
+    campos.limpia();
+    EXPECT_EQ(campos.texto(QStringLiteral("GENERO")), QStringLiteral(" "));
+    EXPECT_EQ(campos.valor(QStringLiteral("GENERO")), QStringLiteral(" "));
+    campos.ponValor(QStringLiteral("GENERO"), QStringLiteral("X"));
+    EXPECT_EQ(campos.valor(QStringLiteral("GENERO")), QStringLiteral(" "));
+    campos.ponValor(QStringLiteral("GENERO"), QStringLiteral("F"));
+    EXPECT_EQ(campos.valor(QStringLiteral("GENERO")), QStringLiteral("F"));
+    EXPECT_GE(reglas, antes + 2);   // the clearing, then the change of the named field
+    const int trasGenero = reglas;
+    cantidad->setText(QStringLiteral("5"));
+    EXPECT_EQ(reglas, trasGenero);   // another field's change runs nothing
+    campos.habilita(MODO_MODIFICAR);
+    EXPECT_EQ(reglas, trasGenero + 1);
 }
