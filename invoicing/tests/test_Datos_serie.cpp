@@ -21,6 +21,9 @@ protected:
         PruebaBD::SetUp();
         Con_todos_los_derechos();
         Datos(QStringLiteral(
+            // The superuser's own connections call the ranges' routines too, which need ADM.
+            "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM) VALUES (qev_usuario(), 'S', 'U', 1)"
+            " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_ADM = 1;"
             "TRUNCATE GN_EMPRESA CASCADE;"
             "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E01', 'Una', '1'), ('E02', 'Dos', '2');"
             "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E01', 'S1', 'Norte'), ('E02', 'S1', 'Sur');"
