@@ -221,9 +221,9 @@ bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString
 bool Elimina_rangos(const QString& empresa, const QString& sucursal, const QString& serie)
 {
     // The ranges are the database's: its routine deletes them under the series' lock.
-    Agrega_SQL(QStringLiteral("Call gn_elimina_rangos_serie(codigo_empresa  => ") + Lit(empresa));
-    Agrega_SQL(QStringLiteral("                           , codigo_sucursal => ") + Lit(sucursal));
-    Agrega_SQL(QStringLiteral("                           , codigo_serie    => ") + Lit(serie) + QStringLiteral(")"));
+    Agrega_SQL(QStringLiteral("Call gn_elimina_rangos_serie(codigo_empresa  => ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("                           , codigo_sucursal => ") + Ligado(sucursal));
+    Agrega_SQL(QStringLiteral("                           , codigo_serie    => ") + Ligado(serie) + QStringLiteral(")"));
     return Ejecuta_SQL();
 }
 
