@@ -76,7 +76,7 @@ PUERTO_LIBRE=5433
 export HOME=$T/home
 mkdir -p "$HOME" "$T/trabajo" "$T/atajos"
 chmod 0700 "$HOME"
-CLAVE_ANA="Clave de Ana ñ 1"
+CLAVE_ADMIN="Clave de Carmen ñ 1"
 CLAVE_CLARO=$(new_password)
 CLAVE_OTRO=$(new_password)
 
@@ -145,7 +145,7 @@ valor() {
 }
 
 # 2. setup-server with the first administrator, whose password comes twice on standard input.
-printf '%s\n%s\n' "$CLAVE_ANA" "$CLAVE_ANA" >"$T/claves"
+printf '%s\n%s\n' "$CLAVE_ADMIN" "$CLAVE_ADMIN" >"$T/claves"
 ejecuta_bloque 2 <"$T/claves" | tee "$T/primera.log"
 
 centrales=$(cd "$REPO/db" && find central -maxdepth 1 -name '*.sql' | wc -l)
@@ -171,12 +171,12 @@ comprueba "every schema file recorded once" \
 comprueba "every routine file recorded with its checksum" \
     [ "$(valor qev "SELECT count(*) FROM qev_rutina WHERE suma ~ '^[0-9a-f]{64}$'")/$(valor qev_pv "SELECT count(*) FROM qev_rutina")" = "$rut_centrales/$rut_cajas" ]
 comprueba "no demo rows" [ "$(valor qev "SELECT count(*) FROM GN_EMPRESA")" = 0 ]
-comprueba "ana: a plain login with a SCRAM verifier, in the administrators' and both users' groups" \
-    [ "$(valor postgres "SELECT r.rolcanlogin AND NOT r.rolsuper AND NOT r.rolcreaterole AND a.rolpassword LIKE 'SCRAM-SHA-256\$4096:%' FROM pg_roles r JOIN pg_authid a ON a.oid = r.oid WHERE r.rolname = 'ana'")/$(valor postgres "SELECT string_agg(g.rolname, ',' ORDER BY g.rolname) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = 'ana'::regrole")" \
+comprueba "carmen: a plain login with a SCRAM verifier, in the administrators' and both users' groups" \
+    [ "$(valor postgres "SELECT r.rolcanlogin AND NOT r.rolsuper AND NOT r.rolcreaterole AND a.rolpassword LIKE 'SCRAM-SHA-256\$4096:%' FROM pg_roles r JOIN pg_authid a ON a.oid = r.oid WHERE r.rolname = 'carmen'")/$(valor postgres "SELECT string_agg(g.rolname, ',' ORDER BY g.rolname) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = 'carmen'::regrole")" \
       = "t/qev_administradores,qev_pv_usuarios,qev_usuarios" ]
-comprueba "ana's user row holds every right" \
-    [ "$(valor qev "SELECT PERMITE_ADM + PERMITE_OPE + PERMITE_AUT + PERMITE_IMP + PERMITE_COS FROM GN_USUARIO WHERE USUARIO = 'ana'")" = 5 ]
-comprueba "the password never reached a log" bash -c '! grep -rqF -- "$1" "$2"' _ "$CLAVE_ANA" "$T/servidor"
+comprueba "carmen's user row holds every right" \
+    [ "$(valor qev "SELECT PERMITE_ADM + PERMITE_OPE + PERMITE_AUT + PERMITE_IMP + PERMITE_COS FROM GN_USUARIO WHERE USUARIO = 'carmen'")" = 5 ]
+comprueba "the password never reached a log" bash -c '! grep -rqF -- "$1" "$2"' _ "$CLAVE_ADMIN" "$T/servidor"
 
 # The shops' time zone on a server in UTC, and the Spanish messages, on both databases; what was
 # set is said. A session of either database dates in Guatemala: 23:30 in Guatemala is 05:30 UTC of
@@ -193,25 +193,25 @@ comprueba "in qev_pv 23:30 UTC and 05:30 UTC are dates of Guatemala (17:30 the s
 comprueba "getdate() is the Guatemalan clock" \
     [ "$(valor qev "SELECT getdate() = (now() AT TIME ZONE 'America/Guatemala')::timestamp(0) AND getdate()::date = (now() AT TIME ZONE 'America/Guatemala')::date")" = t ]
 
-# Run again: nothing applied twice, ana and her password kept.
+# Run again: nothing applied twice, carmen and her password kept.
 antes=$(valor qev "SELECT string_agg(archivo || aplicado, ',' ORDER BY archivo) FROM qev_version")
-clave_antes=$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'ana'")
+clave_antes=$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'carmen'")
 # This time from another home without ~/.pgpass: the service file named by PGSERVICEFILE, the
 # role's password asked (here on standard input).
 mkdir -m 0700 "$T/otra_casa"
 sed -n 's/^[^:]*:[^:]*:[^:]*:admin_pg://p' "$HOME/.pgpass" >"$T/clave_instalador"
-PGSERVICEFILE=$HOME/.pg_service.conf HOME=$T/otra_casa "$REPO/qev" setup-server --service qev_instalacion --admin ana \
+PGSERVICEFILE=$HOME/.pg_service.conf HOME=$T/otra_casa "$REPO/qev" setup-server --service qev_instalacion --admin carmen \
     --zona America/Guatemala <"$T/clave_instalador" >"$T/segunda.log" 2>&1 || { cat "$T/segunda.log"; die "setup-server run again failed"; }
 comprueba "run again: no file applied" bash -c '! grep -q "^  qev" "$1"' _ "$T/segunda.log"
 comprueba "run again: the version table unchanged" [ "$(valor qev "SELECT string_agg(archivo || aplicado, ',' ORDER BY archivo) FROM qev_version")" = "$antes" ]
-comprueba "run again: ana's password kept" [ "$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'ana'")" = "$clave_antes" ]
+comprueba "run again: carmen's password kept" [ "$(valor postgres "SELECT rolpassword FROM pg_authid WHERE rolname = 'carmen'")" = "$clave_antes" ]
 comprueba "run again: the zone set again" grep -q "timezone = America/Guatemala" "$T/segunda.log"
 
-# With --demo: the demo companies, and the demo user row without a login.
+# With --demo: the demo companies, and the demo's user rows without logins.
 "$REPO/qev" setup-server --service qev_instalacion --zona America/Guatemala --demo >"$T/demo.log" 2>&1 ||
     { cat "$T/demo.log"; die "setup-server --demo failed"; }
-comprueba "--demo: demo companies, a user row demo, no login demo" \
-    [ "$(valor qev "SELECT (SELECT count(*) > 0 FROM GN_EMPRESA) AND EXISTS (SELECT FROM GN_USUARIO WHERE USUARIO = 'demo') AND NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'demo')")" = t ]
+comprueba "--demo: demo companies, the user rows demo, ana and beto, none of them a login" \
+    [ "$(valor qev "SELECT (SELECT count(*) > 0 FROM GN_EMPRESA) AND (SELECT count(*) FROM GN_USUARIO WHERE USUARIO IN ('demo', 'ana', 'beto')) = 3 AND NOT EXISTS (SELECT FROM pg_roles WHERE rolname IN ('demo', 'ana', 'beto'))")" = t ]
 comprueba "--demo: only the demo files applied" bash -c '! grep "^  qev" "$1" | grep -qv ": demo/"' _ "$T/demo.log"
 
 # A service that reaches the server by its name with sslmode=require is refused before connecting.
@@ -274,21 +274,21 @@ comprueba "the programs, the reports, QEV.ini naming them, the services with the
              [ "$(cat /etc/qev/QEV.ini)" = "$(printf "SQL=QEV\r\nCRD=/opt/qev/share/qev/reports/\r\nACC=QEV_INF\r\nPOS=QEV_PV\r")" ] &&
              grep -qx "sslrootcert=/etc/qev/ca.crt" /etc/qev/pg_service.conf && [ -f /etc/qev/ca.crt ]'
 
-# 5. QEV_GN from the installed folder, under a virtual display, logs in as ana over TLS.
+# 5. QEV_GN from the installed folder, under a virtual display, logs in as carmen over TLS.
 como_instalador -d postgres -c "CREATE ROLE claro LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_CLARO'"
 como_instalador -d postgres -c "CREATE ROLE rechazado LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_OTRO'"
 como_instalador -d postgres -c "CREATE ROLE sin_caja LOGIN IN ROLE qev_usuarios PASSWORD '$CLAVE_OTRO'"
 mkdir -m 0700 -p "$T/runtime"
 read -r programa <"$T/bloque5.sh"
-QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime env -u QT_QPA_PLATFORM xvfb-run -a $programa >"$T/programa.log" 2>&1 &
+QEV_LOGIN="carmen/$CLAVE_ADMIN" XDG_RUNTIME_DIR=$T/runtime env -u QT_QPA_PLATFORM xvfb-run -a $programa >"$T/programa.log" 2>&1 &
 PROGRAMA_PID=$!
 conectado=""
 for _ in $(seq 240); do
-    conectado=$(valor postgres "SELECT count(*) FROM pg_stat_activity a JOIN pg_stat_ssl s USING (pid) WHERE a.usename = 'ana' AND a.datname = 'qev' AND s.ssl")
+    conectado=$(valor postgres "SELECT count(*) FROM pg_stat_activity a JOIN pg_stat_ssl s USING (pid) WHERE a.usename = 'carmen' AND a.datname = 'qev' AND s.ssl")
     [ "$conectado" = 0 ] && kill -0 "$PROGRAMA_PID" 2>/dev/null || break
     sleep 0.5
 done
-comprueba "QEV_GN from /opt/qev/bin logged in as ana over TLS" [ "$conectado" -ge 1 ]
+comprueba "QEV_GN from /opt/qev/bin logged in as carmen over TLS" [ "$conectado" -ge 1 ]
 pkill -P "$PROGRAMA_PID" 2>/dev/null || true
 kill "$PROGRAMA_PID" 2>/dev/null || true
 wait "$PROGRAMA_PID" 2>/dev/null || true
@@ -304,7 +304,7 @@ cp -a /opt/qev/bin "$T/compartida/bin"
 chmod 1775 "$T/compartida/bin"
 printf '[Paths]\nPlugins = %s\n' "$T/compartida/bin" >"$T/compartida/bin/qt.conf"
 estado=0
-QEV_LOGIN="ana/$CLAVE_ANA" XDG_RUNTIME_DIR=$T/runtime QT_QPA_PLATFORM=offscreen timeout 60 \
+QEV_LOGIN="carmen/$CLAVE_ADMIN" XDG_RUNTIME_DIR=$T/runtime QT_QPA_PLATFORM=offscreen timeout 60 \
     "$T/compartida/bin/QEV_GN" >"$T/compartida.log" 2>&1 || estado=$?
 cat "$T/compartida.log"
 comprueba "a program folder the group can write: refused with its message, nothing connected" \
@@ -333,7 +333,7 @@ servicio() {
 } >"$T/servicios_prueba.conf"
 cat "$T/servicios_prueba.conf"
 
-export QEV_REAL_PROGRAMA=/opt/qev/bin QEV_REAL_CLAVE=$CLAVE_ANA QEV_REAL_CLAVE_CLARO=$CLAVE_CLARO QEV_REAL_CLAVE_OTRO=$CLAVE_OTRO
+export QEV_REAL_PROGRAMA=/opt/qev/bin QEV_REAL_CLAVE=$CLAVE_ADMIN QEV_REAL_CLAVE_CLARO=$CLAVE_CLARO QEV_REAL_CLAVE_OTRO=$CLAVE_OTRO
 export QEV_REAL_SERVICIOS=$T/servicios_prueba.conf QEV_REAL_PUERTO_LIBRE=$PUERTO_LIBRE
 export LC_ALL=C.UTF-8
 "$PRUEBA" --gtest_filter='-*SegundoUsuario*' || fallos=$((fallos + 1))

@@ -83,15 +83,15 @@ TEST_F(ServidorReal, ElAdministradorTrabajaConLoInstalado)
     Carpeta_instalada();
     ASSERT_TRUE(Lee_INI());
     ASSERT_EQ(sesion().dsn, QStringLiteral("QEV"));
-    ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")))
+    ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")))
         << guion().textos().join(u'\n').toStdString();
     EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"), true),
               QStringLiteral("1"));
-    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT session_user"), true), QStringLiteral("ana"));
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT session_user"), true), QStringLiteral("carmen"));
     EXPECT_TRUE(Es_administrador());
     EXPECT_TRUE(Permiso_usuario(QStringLiteral("ADM")));
 
-    // The first company; ana is assigned to none, as an administrator needs not be.
+    // The first company; carmen is assigned to none, as an administrator needs not be.
     ASSERT_TRUE(Ejecuta_SQL(QStringLiteral(
         "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_CORTO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, ESTADO_EMPRESA)"
         " VALUES ('PRI', 'Primera', 'Primera Empresa, S.A.', '111-1', 'A')")));
@@ -128,18 +128,18 @@ TEST_F(ServidorReal, FallasDeConexion)
         QString dsn, usuario, contrasena, mensaje, motivo;
     };
     const QList<Caso> casos = {
-        {"wrong password", "QEV", "ana", "mala", RECHAZADA, {}},
+        {"wrong password", "QEV", "carmen", "mala", RECHAZADA, {}},
         {"unknown login", "QEV", "nadie_conocido", clave, RECHAZADA, {}},
-        {"unknown database", "QEV_SIN_BASE", "ana", clave, Dsn("QEV_SIN_BASE"), "no_existe"},
-        {"wrong port", "QEV_OTRO_PUERTO", "ana", clave, Dsn("QEV_OTRO_PUERTO"), Entorno("QEV_REAL_PUERTO_LIBRE")},
-        {"certificate for another host", "QEV_OTRO_HOST", "ana", clave, Dsn("QEV_OTRO_HOST"), "db.example.lan"},
+        {"unknown database", "QEV_SIN_BASE", "carmen", clave, Dsn("QEV_SIN_BASE"), "no_existe"},
+        {"wrong port", "QEV_OTRO_PUERTO", "carmen", clave, Dsn("QEV_OTRO_PUERTO"), Entorno("QEV_REAL_PUERTO_LIBRE")},
+        {"certificate for another host", "QEV_OTRO_HOST", "carmen", clave, Dsn("QEV_OTRO_HOST"), "db.example.lan"},
         // The server asks this login for its password in clear text: channel binding refuses it.
         {"clear-text password", "QEV", "claro", Entorno("QEV_REAL_CLAVE_CLARO"), Dsn("QEV"), "channel binding"},
         // pg_hba.conf turns the login away (a reject line), or lets nothing in without TLS.
         {"refused by pg_hba.conf", "QEV", "rechazado", Entorno("QEV_REAL_CLAVE_OTRO"), NO_ADMITIDA(), {}},
-        {"without encryption", "QEV_SIN_CIFRADO", "ana", clave, NO_ADMITIDA(), {}},
+        {"without encryption", "QEV_SIN_CIFRADO", "carmen", clave, NO_ADMITIDA(), {}},
         // A server on the network reached without checking who it is: refused before connecting.
-        {"sslmode=require to another host", "QEV_REQUIRE_REMOTO", "ana", clave,
+        {"sslmode=require to another host", "QEV_REQUIRE_REMOTO", "carmen", clave,
          QStringLiteral("El servicio QEV_REQUIRE_REMOTO llega al servidor servidor.remoto.example con sslmode=require, "
                         "que no comprueba quién es el servidor; ponga sslmode=verify-full en su pg_service.conf."),
          {}},
@@ -163,7 +163,7 @@ TEST_F(ServidorReal, FallasDeConexion)
         << guion().textos().join(u'\n').toStdString();
     // This machine by name, and the CA checked without the host name: accepted as they are.
     for (const char* dsn : {"QEV_REQUIRE_LOCAL", "QEV_VERIFY_CA"})
-        EXPECT_TRUE(Conecta(QString::fromLatin1(dsn), QStringLiteral("ana"), clave))
+        EXPECT_TRUE(Conecta(QString::fromLatin1(dsn), QStringLiteral("carmen"), clave))
             << dsn << ": " << guion().textos().join(u'\n').toStdString();
 }
 
@@ -177,8 +177,8 @@ TEST_F(ServidorReal, SinAccesoAlPuntoDeVenta)
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("El usuario sin_caja no tiene acceso al punto de venta; el administrador lo da "
                                          "en Usuarios de QEV_PV.")});
-    // ana is a till user: the same service lets her in.
-    EXPECT_TRUE(Conecta(QStringLiteral("QEV_PV"), QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")))
+    // carmen is a till user: the same service lets her in.
+    EXPECT_TRUE(Conecta(QStringLiteral("QEV_PV"), QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")))
         << guion().textos().join(u'\n').toStdString();
     Define_programa(titulo, descripcion);
 }
@@ -189,7 +189,7 @@ TEST_F(ServidorReal, SegundoUsuario)
 {
     Carpeta_instalada();
     ASSERT_TRUE(Lee_INI());
-    ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")))
+    ASSERT_TRUE(Conecta(sesion().dsn, QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")))
         << guion().textos().join(u'\n').toStdString();
     const QString instalado = Entorno("QEV_REAL_PROGRAMA") + QStringLiteral("/") + Titulo_programa()
         + QStringLiteral("_AB.chg");
@@ -220,7 +220,7 @@ TEST_F(ServidorReal, ServidorApagado)
     if (Entorno("QEV_REAL_APAGADO").isEmpty())
         GTEST_SKIP() << "run after the server stops";
     qputenv("PGSERVICEFILE", Entorno("QEV_REAL_SERVICIOS").toLocal8Bit());
-    EXPECT_FALSE(Conecta(QStringLiteral("QEV"), QStringLiteral("ana"), Entorno("QEV_REAL_CLAVE")));
+    EXPECT_FALSE(Conecta(QStringLiteral("QEV"), QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")));
     const QStringList textos = guion().textos(TipoMensaje::Error);
     ASSERT_EQ(textos.size(), 1);
     EXPECT_TRUE(textos[0].startsWith(Dsn(QStringLiteral("QEV")))) << textos[0].toStdString();
