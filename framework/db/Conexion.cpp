@@ -157,7 +157,8 @@ QString Revisa_cifrado_servicio(const QString& dsn)
 namespace {
 // What the error reporter needs of this database, read now because a refusal arrives inside a
 // failed transaction where nothing can be read: the limits of the columns that have one, every
-// check constraint with its message (its rule only when it has none), every table's name in words.
+// check constraint with its message (its rule only when it has none), every foreign key with its
+// columns in the key's order (among the constraints, without a message), every table's name in words.
 bool Lee_catalogo()
 {
     static const QString consulta = QStringLiteral(R"(
@@ -173,13 +174,13 @@ SELECT 'C', lower(r.relname), lower(a.attname), t.typname,
    AND t.typname IN ('varchar', 'bpchar', 'int2', 'int4', 'int8', 'numeric', 'date', 'timestamp', 'timestamptz')
 UNION ALL
 SELECT 'R', lower(r.relname), lower(c.conname),
-       (SELECT string_agg(lower(a.attname), ',' ORDER BY a.attnum) FROM pg_catalog.pg_attribute a
+       (SELECT string_agg(lower(a.attname), ',' ORDER BY array_position(c.conkey, a.attnum)) FROM pg_catalog.pg_attribute a
          WHERE a.attrelid = c.conrelid AND a.attnum = ANY (c.conkey)),
        CASE WHEN m.MENSAJE IS NULL THEN pg_catalog.pg_get_constraintdef(c.oid) END, m.MENSAJE, NULL
   FROM pg_catalog.pg_constraint c
   JOIN pg_catalog.pg_class r ON r.oid = c.conrelid
   LEFT JOIN QEV_MENSAJE_RESTRICCION m ON m.TABLA = upper(r.relname) AND m.RESTRICCION = upper(c.conname)
- WHERE c.contype = 'c' AND c.connamespace = 'public'::regnamespace
+ WHERE c.contype IN ('c', 'f') AND c.connamespace = 'public'::regnamespace
 UNION ALL
 SELECT 'T', lower(TABLA), NULL, NOMBRE, NULL, NULL, NULL FROM QEV_NOMBRE_TABLA)");
     Resultado rs;

@@ -321,7 +321,23 @@ QString Mensaje_restriccion(const ErrorBD& item)
 // A refused foreign key, from the error's fields, never in the server's words. The detail says
 // "... (columns)=(values) ..." and then names one table: the referenced one when the value does
 // not exist there (insert or update), the error's own table, which refers to the row, when the
-// row is in use (delete). The field is what the constraint FK_<table>_<field> names.
+// row is in use (delete). The field is what the constraint FK_<table>_<field> names. Under row
+// security the server leaves the key's values out of the detail: the code missing is then the
+// value the statement gave the key's last column.
+QString Codigo_de_la_sentencia(const ErrorBD& item)
+{
+    const CatalogoBD& c = sesion().catalogo;
+    const auto r = c.restricciones.constFind(item.tabla.toLower() + QLatin1Char('.') + item.restriccion.toLower());
+    if (r == c.restricciones.cend() || r->columnas.isEmpty())
+        return QString();
+    for (const Sentencia_analizada& s : Sentencias(item))
+        if (s.tabla.compare(item.tabla, Qt::CaseInsensitive) == 0)
+            for (const auto& [columna, valor] : s.valores)
+                if (columna == r->columnas.last())
+                    return valor.trimmed();
+    return QString();
+}
+
 QString Mensaje_llave_foranea(const ErrorBD& item)
 {
     static const QRegularExpression llave(QStringLiteral("\\(([^()]*)\\)=\\((.*)\\)"));
@@ -339,6 +355,8 @@ QString Mensaje_llave_foranea(const ErrorBD& item)
     QString codigo;
     if (!columnas.isEmpty() && valores.size() >= columnas.size())
         codigo = valores.mid(columnas.size() - 1).join(QStringLiteral(", ")).trimmed();
+    else if (!m.hasMatch())
+        codigo = Codigo_de_la_sentencia(item);
     const QString prefijo = QStringLiteral("fk_") + item.tabla.toLower() + QLatin1Char('_');
     QString campo;
     if (!item.tabla.isEmpty() && item.restriccion.toLower().startsWith(prefijo) && item.restriccion.size() > prefijo.size())

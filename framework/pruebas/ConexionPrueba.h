@@ -12,6 +12,8 @@
 #include <string>
 
 #include "BaseDatosPrueba.h"
+#include "Reporta_errores.h"
+#include "Sesion.h"
 
 class Conexion {
 public:
@@ -104,14 +106,20 @@ inline void Espera_bloqueo(Conexion& vigia, int pid, const std::string& enviada)
 
 // The race of two savers made certain: `a` runs its statement in a transaction it keeps open
 // while `b` sends its own in another; `b` either waits for a lock of `a`'s or ends on its own.
-// Then `a` commits, and `b` finishes and commits. What each reported (empty when it committed).
+// Then `a` commits, and `b` finishes and commits. What each reported (empty when it committed);
+// a refused connection keeps the fields of its refusal.
 inline std::array<std::string, 2> Mientras_otra_espera(Conexion& a, Conexion& b, Conexion& vigia, const std::string& sqlA,
                                                        const std::string& sqlB)
 {
     std::array<std::string, 2> errores;
+    // The connection keeps the fields of its refusal past its rollback.
     const auto anota = [](Conexion& c, std::string& error) {
         error = c.error.empty() ? std::string("(sin mensaje)") : c.error;
+        std::array<std::string, 3> campos{c.estado, c.mensaje, c.origen};
         c.ejecuta("ROLLBACK");
+        c.estado = std::move(campos[0]);
+        c.mensaje = std::move(campos[1]);
+        c.origen = std::move(campos[2]);
     };
     if (!a.ejecuta("BEGIN") || !a.ejecuta(sqlA)) {
         anota(a, errores[0]);
@@ -128,4 +136,14 @@ inline std::array<std::string, 2> Mientras_otra_espera(Conexion& a, Conexion& b,
     if (!b.recibe() || !b.ejecuta("COMMIT"))
         anota(b, errores[1]);
     return errores;
+}
+
+// What the user is told of the connection's last refusal, as the error reporter words it.
+inline QString Mensaje_al_usuario(const Conexion& c)
+{
+    ErrorBD e;
+    e.sqlstate = QString::fromStdString(c.estado);
+    e.mensaje = QString::fromStdString(c.mensaje);
+    e.origen = QString::fromStdString(c.origen);
+    return Clasifica_error(e).texto;
 }

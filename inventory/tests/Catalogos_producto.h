@@ -11,11 +11,11 @@ inline constexpr const char* Sql_catalogos_producto =
     "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');";
 
 // Company E1 (emptied first) with branch S1, its currency Q, payment condition CON and supplier 1;
-// the server's superuser, as which the tests' own connections log in, gets the right AUT.
+// the server's superuser, as which the tests' own connections log in, gets the rights OPE, AUT and COS.
 inline constexpr const char* Sql_empresa_con_proveedor =
     "TRUNCATE GN_EMPRESA CASCADE;"
-    "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_AUT) VALUES (qev_usuario(), 'S', 'U', 1)"
-    " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_AUT = 1;"
+    "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_COS)"
+    " VALUES (qev_usuario(), 'S', 'U', 1, 1, 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_COS = 1;"
     "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
     "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');"
     "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"

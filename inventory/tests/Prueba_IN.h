@@ -1,11 +1,12 @@
 #pragma once
 // What the tests of the inventory forms share: a stand-in main window on company E1, the companies
-// E1 and E2, the test login with the right ADM, and helpers to fill a grid and read the database.
+// E1 and E2, the test login with the right ADM, the superuser with every right, and helpers to fill a grid and read the database.
 #include <QApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
 #include "Forma_catalogo.h"
 #include "Grid.h"
 #include "Manejo_Grid.h"
@@ -27,6 +28,7 @@ protected:
                              "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
                              " VALUES ('%1', 'A', 'B', 1);")
                   .arg(BaseDatosPrueba::instancia().administrador()));
+        Superusuario_con_todos_los_derechos();   // the tests' own SQL takes numbers through the routines
     }
     void TearDown() override
     {

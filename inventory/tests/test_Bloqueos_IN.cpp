@@ -117,7 +117,7 @@ protected:
     void SetUp() override { Prepara(); }
 
     // Ten products with stock at both locations of both warehouses, entered and authorised at
-    // costs of their own; the connections (the server's superuser) have the right AUT.
+    // costs of their own; the connections (the server's superuser) have the rights OPE, AUT and COS.
     static void Prepara()
     {
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(

@@ -19,7 +19,7 @@ class DocumentosIN : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The connections log in as the server's superuser: its login gets the right AUT.
+        // The connections log in as the server's superuser: its login gets the rights OPE, AUT and COS.
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "%1%2"
             "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"

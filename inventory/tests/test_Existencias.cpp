@@ -11,6 +11,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Catalogos_producto.h"
+#include "Derechos_prueba.h"
 #include "ConexionPrueba.h"
 
 namespace {
@@ -36,6 +37,7 @@ protected:
             "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
             " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Entrada', 'E', 0), ('E1', 'SAL', 'Salida', 'S', 0);")
                                                                   .arg(QLatin1String(Sql_catalogos_producto))));
+        Superusuario_con_todos_los_derechos();   // the connections log in as the superuser
     }
     static std::string Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql).toStdString(); }
 };

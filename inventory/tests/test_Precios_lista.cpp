@@ -6,6 +6,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Catalogos_producto.h"
+#include "Derechos_prueba.h"
 #include "Manejo_SQL.h"
 #include "Precios_lista.h"
 #include "RespuestasGuionadas.h"
@@ -60,6 +61,7 @@ protected:
             " VALUES ('E1', 'L1', 'GTQ', 'P1', 'CJ', 'PUB', 3), ('E1', 'L1', 'GTQ', 'P1', 'DOC', 'PUB', 5),"
             "        ('E1', 'L1', 'USD', 'P1', 'UNI', 'PUB', 1), ('E1', 'L1', 'USD', 'P1', 'DOC', 'PUB', 1);")
                                                                   .arg(QLatin1String(Sql_catalogos_producto))));
+        Con_todos_los_derechos();
     }
     // Branch S1, and the session about to add a list.
     static void Agrega_en_S1()

@@ -35,6 +35,7 @@ protected:
         sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Datos(Datos_ingreso());
+        Superusuario_con_todos_los_derechos();   // the data set empties the users
     }
     void TearDown() override
     {

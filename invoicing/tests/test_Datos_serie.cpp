@@ -401,8 +401,8 @@ TEST_F(DatosSeriePrueba, AgregarSerieConRangosYCodigoEnBlanco)
 }
 
 // Two connections widen two pending ranges of one series into each other at once, the second
-// checking the overlap before the first commits: the series' lock makes it wait and then see the
-// first, so it is refused with its message, round after round.
+// writing before the first commits: the ranges' exclusion constraint makes it wait for the first
+// and then refuses it, and the user is told of the overlap, round after round.
 TEST_F(DatosSeriePrueba, RangosEnsanchadosEnDosConexiones)
 {
     Datos(QStringLiteral("INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO,"
@@ -420,7 +420,6 @@ TEST_F(DatosSeriePrueba, RangosEnsanchadosEnDosConexiones)
     };
     Conexion a, b, vigia;
     ASSERT_TRUE(a.lista() && b.lista() && vigia.lista());
-    const std::string traslape = "El rango de la secuencia 1 se traslapa con el de la secuencia 2.";
     for (int ronda = 0; ronda < 100; ++ronda) {
         SCOPED_TRACE(ronda);
         ASSERT_TRUE(vigia.ejecuta("DELETE FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'R';"
@@ -432,7 +431,8 @@ TEST_F(DatosSeriePrueba, RangosEnsanchadosEnDosConexiones)
         const auto errores = Mientras_otra_espera(a, b, vigia, ensancha(1, 1, 180, 1),
                                                   ensancha(2, 150, 300, 201) + "; SET CONSTRAINTS ALL IMMEDIATE");
         ASSERT_EQ(errores[0], "");
-        EXPECT_NE(errores[1].find(traslape), std::string::npos) << errores[1];
+        EXPECT_EQ(b.estado, "23P01") << errores[1];
+        EXPECT_EQ(Mensaje_al_usuario(b), QStringLiteral("El rango de números se traslapa con otro rango de la serie."));
         ASSERT_TRUE(vigia.ejecuta("SELECT string_agg(NUMERO_INI || '-' || NUMERO_FIN, ',' ORDER BY SECUENCIA)"
                                   " FROM GN_SERIE_CORRELATIVO WHERE CODIGO_SERIE = 'R'"));
         EXPECT_EQ(vigia.valor, "1-180,201-300");

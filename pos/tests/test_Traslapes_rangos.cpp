@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConexionPrueba.h"
+#include "Derechos_prueba.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
 
@@ -18,7 +19,8 @@ namespace {
 struct Serie_de_prueba {
     const char* nombre;
     QString base;
-    // Rows of the series and nothing else of its ranges.
+    // Rows of the series and nothing else of its ranges (and the rights of the superuser, as which
+    // the connections log in).
     std::string prepara;
     // The range save of the database and its parameter that leaves the last used number alone.
     const char* rutina;
@@ -58,7 +60,8 @@ std::vector<Serie_de_prueba> Series()
          "INSERT INTO PV_SERIE VALUES ('TR1', 'S1', 'T', 'Carreras', 'A', NULL) ON CONFLICT DO NOTHING",
          "abc_pv_serie_correlativo", "cambia_numero_act", Cuenta("PV_SERIE_CORRELATIVO")},
         {"central", bd.central(),
-         "DELETE FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TR1';"
+         Sql_todos_los_derechos(QStringLiteral("qev_usuario()")).toStdString()
+             + "DELETE FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TR1';"
          "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('TR1', 'Carreras', '1')"
          " ON CONFLICT DO NOTHING;"
          "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('TR1', 'S1', 'Una')"
@@ -67,16 +70,6 @@ std::vector<Serie_de_prueba> Series()
          " VALUES ('TR1', 'S1', 'T', 'Carreras', 'A', 'S') ON CONFLICT DO NOTHING",
          "abc_gn_serie_correlativo", "numero_act_cambiado", Cuenta("GN_SERIE_CORRELATIVO")},
     };
-}
-
-// What the user is told of a refused write, as the error reporter words it.
-QString Mensaje_al_usuario(const Conexion& c)
-{
-    ErrorBD e;
-    e.sqlstate = QString::fromStdString(c.estado);
-    e.mensaje = QString::fromStdString(c.mensaje);
-    e.origen = QString::fromStdString(c.origen);
-    return Clasifica_error(e).texto;
 }
 
 // Every connection runs its statement in a transaction of its own, all sent at once; each is

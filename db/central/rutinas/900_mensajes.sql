@@ -163,7 +163,8 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('IN_UBICACION_PRODUCTO', 'CK_IN_UBICACION_PRODUCTO_RESERVA', 'Reserva up no puede ser negativo'),
     ('IN_UBICACION_PRODUCTO', 'CK_IN_UBICACION_PRODUCTO_TRANSITO', 'Tránsito up no puede ser negativo'),
     ('IN_VALOR_SUBCODIGO', 'CK_IN_VALOR_SUBCODIGO_ESTADO', 'Estado valor debe ser A (activo) o I (inactivo)'),
-    ('IN_VALOR_SUBCODIGO', 'CK_IN_VALOR_SUBCODIGO_SECUENCIA', 'Secuencia valor debe ser mayor que cero');
+    ('IN_VALOR_SUBCODIGO', 'CK_IN_VALOR_SUBCODIGO_SECUENCIA', 'Secuencia valor debe ser mayor que cero'),
+    ('QEV_DERECHO', 'QEV_DERECHO_MODO_CHECK', 'Modo debe ser D, R, A o S');
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
