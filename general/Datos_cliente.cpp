@@ -14,25 +14,13 @@
 #include "Valores_SQL.h"
 
 namespace {
-// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
-}
-
-
-// A save's text value; apostrophes are still refused here, as the screens warn of them.
-QVariant Val(const QString& texto)
-{
-    return Texto_valor(texto, Apostrofes::Reemplaza);
-}
 
 QVariant Val_fecha(const QDate& fecha)
 {
     return fecha.isValid() ? QVariant(fecha) : QVariant();
 }
 
-void Condicion(const QString& empresa, const QString& cliente)
+void Condicion_cliente(const QString& empresa, const QString& cliente)
 {
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_CLIENTE = ") + Numero_ligado(cliente.trimmed()));
@@ -41,14 +29,14 @@ void Condicion(const QString& empresa, const QString& cliente)
 bool Elimina_de_cliente(const QString& tabla, const QString& empresa, const QString& cliente)
 {
     Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     return Ejecuta_SQL();
 }
 
 bool Existe_de_cliente(const QString& tabla, const QString& empresa, const QString& cliente)
 {
     Agrega_SQL(QStringLiteral("Select 1 From ") + tabla);
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     return Existe_registro(QString());
 }
 
@@ -334,7 +322,7 @@ FalloCliente Graba_hijos(const DatosCliente& d, bool esPersona)
         }
         // A row blanked since the last reading leaves no stale contact behind the last one written.
         Agrega_SQL(QStringLiteral("Delete From GN_CLIENTE_EMPRESA"));
-        Condicion(e, d.cliente.codigo);
+        Condicion_cliente(e, d.cliente.codigo);
         Agrega_SQL(QStringLiteral("   And SEC_CONTACTO   > ") + QString::number(secuencia));
         if (!Ejecuta_SQL())
             return Fallo_general();
@@ -438,7 +426,7 @@ FalloCliente Graba_cliente(const DatosCliente& d, int modo)
 QString Lee_observacion(const QString& empresa, const QString& cliente)
 {
     Agrega_SQL(QStringLiteral("Select OBSERVACION_CLIENTE From GN_CLIENTE_OBS"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     return Abre_consulta(QString()) ? sesion().rs.texto(1) : QString();
 }
 
@@ -446,7 +434,7 @@ QList<NitCliente> Lee_nits(const QString& empresa, const QString& cliente)
 {
     QList<NitCliente> lista;
     Agrega_SQL(QStringLiteral("Select Rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From GN_CLIENTE_NIT"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By NIT_CLIENTE"));
     if (Abre_consulta(QString()))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
@@ -458,7 +446,7 @@ QList<DiaPago> Lee_dias(const QString& empresa, const QString& cliente)
 {
     QList<DiaPago> lista;
     Agrega_SQL(QStringLiteral("Select DIA_DE_PAGO, HORA_INICIO, HORA_FINAL From GN_CLIENTE_DIA_PAGO"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By DIA_DE_PAGO"));
     if (Abre_consulta(QString()))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
@@ -470,7 +458,7 @@ QList<VendedorCliente> Lee_vendedores(const QString& empresa, const QString& cli
 {
     QList<VendedorCliente> lista;
     Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By CODIGO_VENDEDOR"));
     if (Abre_consulta(QString()))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
@@ -482,7 +470,7 @@ QList<FechaEspecial> Lee_fechas(const QString& empresa, const QString& cliente)
 {
     QList<FechaEspecial> lista;
     Agrega_SQL(QStringLiteral("Select FECHA_ESPECIAL, TIPO_EVENTO, MOTIVO_ESPECIAL From GN_CLIENTE_FECHA"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By FECHA_ESPECIAL"));
     if (Abre_consulta(QString()))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
@@ -495,7 +483,7 @@ bool Lee_persona(const QString& empresa, const QString& cliente, Persona& person
     persona = Persona{};
     Agrega_SQL(QStringLiteral("Select GENERO_PERSONA, ESTADO_CIVIL, to_char(FECHA_NACIMIENTO, 'YYYY-MM-DD'),"
                               " to_char(FECHA_ANIVERSARIO, 'YYYY-MM-DD'), NOMBRE_ESPOSO From GN_CLIENTE_PERSONA"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     if (!Abre_consulta(QString()))
         return false;
     persona.genero = Valor_campo(1).trimmed();
@@ -511,7 +499,7 @@ QList<Contacto> Lee_contactos(const QString& empresa, const QString& cliente)
     QList<Contacto> lista;
     Agrega_SQL(QStringLiteral("Select NOMBRE_CONTACTO, TELEFONO_CONTACTO, FAX_CONTACTO, EMAIL_CONTACTO, PUESTO_CONTACTO"));
     Agrega_SQL(QStringLiteral("  From GN_CLIENTE_EMPRESA"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By SEC_CONTACTO"));
     if (Abre_consulta(QString()))
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
@@ -525,7 +513,7 @@ QList<Dispositivo> Lee_dispositivos(const QString& empresa, const QString& clien
     QList<Dispositivo> lista;
     Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_DESCUENTO), MANO_HUELLA, DEDO_HUELLA, DESCUENTO_CLIENTE, ESTADO_DESCUENTO"));
     Agrega_SQL(QStringLiteral("  From GN_CLIENTE_DESCUENTO"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And TIPO_DISPOSITIVO = ") + Ligado(tipo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_DESCUENTO"));
     if (Abre_consulta(QString()))
@@ -554,7 +542,7 @@ bool Existe_fila_cliente(const QString& tabla, const QString& empresa, const QSt
     if (!Es_identificador(tabla) || !Es_identificador(columna))
         return false;
     Agrega_SQL(QStringLiteral("Select 1 From ") + tabla);
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
     return Existe_registro(QString());
 }
@@ -565,7 +553,7 @@ bool Elimina_fila_cliente(const QString& tabla, const QString& empresa, const QS
     if (!Es_identificador(tabla) || !Es_identificador(columna))
         return false;
     Agrega_SQL(QStringLiteral("Delete From ") + tabla);
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
     return Ejecuta_SQL();
 }
@@ -584,7 +572,7 @@ bool Elimina_contacto(const QString& empresa, const QString& cliente, int secuen
             return false;
         Agrega_SQL(QStringLiteral("Update GN_CLIENTE_EMPRESA"));
         Agrega_SQL(QStringLiteral("   Set SEC_CONTACTO   = SEC_CONTACTO - 1"));
-        Condicion(empresa, cliente);
+        Condicion_cliente(empresa, cliente);
         Agrega_SQL(QStringLiteral("   And SEC_CONTACTO   > ") + QString::number(secuencia));
         return Ejecuta_SQL();
     });
@@ -655,7 +643,7 @@ QString Descuento_dispositivo(const QString& empresa, const QString& cliente)
     if (cliente.trimmed().isEmpty() || !Es_numero(cliente.trimmed()))
         return QStringLiteral("0.000");
     Agrega_SQL(QStringLiteral("Select Max(DESCUENTO_CLIENTE) From GN_CLIENTE_DESCUENTO"));
-    Condicion(empresa, cliente);
+    Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And ESTADO_DESCUENTO = 'A'"));
     const QString valor = Consulta_valor(QString(), true).trimmed();
     return Formato_numero(valor.isEmpty() ? QStringLiteral("0") : valor, QStringLiteral("##0.000"));

@@ -13,18 +13,6 @@
 #include "Valores_SQL.h"
 
 namespace {
-// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
-}
-
-// A save's text value; apostrophes are still refused here, as the screens warn of them.
-QVariant Val(const QString& texto)
-{
-    return Texto_valor(texto, Apostrofes::Reemplaza);
-}
-
 // The condition of a branch's rows.
 void Condicion_sucursal(const QString& empresa, const QString& sucursal, const QString& prefijo = QString())
 {

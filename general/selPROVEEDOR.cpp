@@ -15,7 +15,7 @@ using Campo = Forma_catalogo::Campo;
 const QString CODIGO = QStringLiteral("CODIGO_PROVEEDOR");
 const QString SALDO = QStringLiteral("SALDO_PROVEEDOR");
 const QString CONDICION = QStringLiteral("CODIGO_CONDICION");
-const QString MONEDA = QStringLiteral("CODIGO_MONEDA");
+const QString MONEDA_PROVEEDOR = QStringLiteral("CODIGO_MONEDA");
 const QString MASCARA_SALDO = QStringLiteral("###,###,###,##0.00");
 
 Forma_catalogo::Descripcion Descripcion_PROVEEDOR()
@@ -37,7 +37,7 @@ Forma_catalogo::Descripcion Descripcion_PROVEEDOR()
          .seGuarda = false, .titulo = "Saldo actual", .ancho = 1515, .alineacion = 1, .edicion = Edicion::Nunca},
         {.columna = CONDICION, .etiqueta = "Condición de pago :", .tipo = Campo::Combo, .requerido = true,
          .titulo = "Condición", .ancho = 915},
-        {.columna = MONEDA, .etiqueta = "Moneda :", .tipo = Campo::Combo, .requerido = true, .titulo = "Moneda", .ancho = 795},
+        {.columna = MONEDA_PROVEEDOR, .etiqueta = "Moneda :", .tipo = Campo::Combo, .requerido = true, .titulo = "Moneda", .ancho = 795},
     };
     return d;
 }
@@ -61,7 +61,7 @@ void selPROVEEDOR::Llenamos_Combos()
     const QList<std::tuple<QString, QString, QString>> listas = {
         {CONDICION, QStringLiteral("Select CODIGO_CONDICION, DESCRIPCION_CONDICION From GN_CONDICION_PAGO"),
          QStringLiteral(" And ESTADO_CONDICION = 'A'")},
-        {MONEDA, QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA"), QStringLiteral(" And ESTADO_MONEDA = 'A'")},
+        {MONEDA_PROVEEDOR, QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA"), QStringLiteral(" And ESTADO_MONEDA = 'A'")},
     };
     for (const auto& [columna, consulta, activos] : listas) {
         auto* combo = qobject_cast<QComboBox*>(control(columna));

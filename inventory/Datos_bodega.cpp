@@ -12,18 +12,6 @@
 #include "Valores_SQL.h"
 
 namespace {
-// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
-}
-
-// A save's text value; apostrophes are still refused here, as the screens warn of them.
-QVariant Val(const QString& texto)
-{
-    return Texto_valor(texto, Apostrofes::Reemplaza);
-}
-
 QString Numero(const QString& numero)
 {
     return numero.trimmed().isEmpty() ? QStringLiteral("0") : numero.trimmed();

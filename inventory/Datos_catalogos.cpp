@@ -8,12 +8,6 @@
 #include "Valores_SQL.h"
 
 namespace {
-// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
-}
-
 // Where each kind of line lives: its table, the header's column and the line's code column.
 struct Tabla_detalle {
     const char* tabla;
@@ -36,7 +30,7 @@ Tabla_detalle Tabla_de(TipoLinea detalle)
     return {"IN_VALOR_SUBCODIGO", "CODIGO_TIPO_VALOR", "VALOR_SUBCODIGO"};
 }
 
-void Condicion(TipoLinea detalle, const QString& empresa, const QString& cabecera)
+void Condicion_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera)
 {
     const Tabla_detalle t = Tabla_de(detalle);
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
@@ -102,7 +96,7 @@ bool Graba_linea(TipoLinea detalle, const QString& empresa, const QString& cabec
 bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo, bool* error)
 {
     Agrega_SQL(QStringLiteral("Select 1 From ") + QLatin1String(Tabla_de(detalle).tabla));
-    Condicion(detalle, empresa, cabecera);
+    Condicion_linea(detalle, empresa, cabecera);
     Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Ligado(codigo));
     Resultado rs;
     const Lectura lectura = Lee_consulta(rs);
@@ -114,7 +108,7 @@ bool Existe_linea(TipoLinea detalle, const QString& empresa, const QString& cabe
 bool Elimina_linea(TipoLinea detalle, const QString& empresa, const QString& cabecera, const QString& codigo)
 {
     Agrega_SQL(QStringLiteral("Delete From ") + QLatin1String(Tabla_de(detalle).tabla));
-    Condicion(detalle, empresa, cabecera);
+    Condicion_linea(detalle, empresa, cabecera);
     Agrega_SQL(QStringLiteral("   And ") + QLatin1String(Tabla_de(detalle).codigo) + QStringLiteral(" = ") + Ligado(codigo));
     return Ejecuta_SQL();
 }

@@ -12,18 +12,12 @@
 #include "Valores_SQL.h"
 
 namespace {
-// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
-}
-
 QString Falta(const QString& encabezado)
 {
     return QStringLiteral("No puede dejar de ingresar valor en: ") + encabezado.trimmed().toUpper();
 }
 
-QString Condicion(const QString& empresa, const QString& sucursal, const QString& punto)
+QString Condicion_punto(const QString& empresa, const QString& sucursal, const QString& punto)
 {
     return QStringLiteral(" Where CODIGO_EMPRESA     = ") + Ligado(empresa) + QStringLiteral("   And CODIGO_SUCURSAL    = ")
            + Ligado(sucursal) + QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto.trimmed());
@@ -203,13 +197,13 @@ bool Graba_puntos_PV(const QString& empresa, const QString& sucursal, const QLis
 
 bool Elimina_gavetas_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
-    return Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA_GAVETA") + Condicion(empresa, sucursal, codigo));
+    return Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA_GAVETA") + Condicion_punto(empresa, sucursal, codigo));
 }
 
 bool Elimina_punto_PV(const QString& empresa, const QString& sucursal, const QString& codigo)
 {
     return En_transaccion([&] {
         return Elimina_gavetas_PV(empresa, sucursal, codigo)
-               && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion(empresa, sucursal, codigo));
+               && Ejecuta_SQL(QStringLiteral("Delete From PV_PUNTO_VENTA") + Condicion_punto(empresa, sucursal, codigo));
     });
 }

@@ -9,12 +9,6 @@
 #include "Valores_SQL.h"
 
 namespace {
-// A text bound beside the statement; apostrophes are still refused here, as the screens warn of them.
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
-}
-
 // "a/b/c" with its first two parts swapped.
 QString Cambia_orden(const QString& fecha)
 {

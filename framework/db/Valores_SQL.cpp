@@ -91,3 +91,13 @@ QString Numero_ligado(const QString& numero)
 {
     return Valor_SQL(Numero_valor(numero));
 }
+
+QVariant Val(const QString& texto)
+{
+    return Texto_valor(texto, Apostrofes::Reemplaza);
+}
+
+QString Ligado(const QString& texto)
+{
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}

@@ -25,6 +25,10 @@ QVariant Fecha_valor(const QString& texto, bool conHora = false);
 QString Texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
 QString Numero_ligado(const QString& numero);
 
+// A screen's text where apostrophes are still refused (the screens warn of them and replace them
+// with blanks): its value, and the same value bound beside the SQL buffer, giving its placeholder.
+QVariant Val(const QString& texto);
+QString Ligado(const QString& texto);
 // The date of a text holding exactly two "/", read in the user's order; invalid otherwise.
 QDateTime Fecha_usuario(const QString& texto, bool conHora);
 // The text with blanks for its apostrophes, after the warning (none without apostrophes).

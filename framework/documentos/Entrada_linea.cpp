@@ -23,13 +23,6 @@
 
 namespace {
 
-QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
 bool Dentro_de(const QObject* objeto, const QWidget* contenedor)
 {
     for (const QObject* o = objeto; o; o = o->parent())
@@ -52,15 +45,15 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
     UBICACION->setObjectName(QStringLiteral("UBICACION"));
     UBICACION->setEditable(true);
     UBICACION->setInsertPolicy(QComboBox::NoInsert);
-    auto* lblUBICACION = Etiqueta(QStringLiteral("Ubicación :"), QStringLiteral("lblUBICACION"), p);
+    auto* lblUBICACION = Etiqueta_documento(QStringLiteral("Ubicación :"), QStringLiteral("lblUBICACION"), p);
     lblUBICACION->setBuddy(UBICACION);
     capa->addWidget(lblUBICACION, fila, 0);
     capa->addWidget(UBICACION, fila++, 1, 1, 3);
-    auto* lblPRODUCTO = Etiqueta(etiquetaProducto, QStringLiteral("lblPRODUCTO"), p);
+    auto* lblPRODUCTO = Etiqueta_documento(etiquetaProducto, QStringLiteral("lblPRODUCTO"), p);
     PRODUCTO = new QLineEdit(p);
     PRODUCTO->setObjectName(QStringLiteral("PRODUCTO"));
     PRODUCTO->setMaxLength(30);
-    desPRODUCTO = Etiqueta(QString(), QStringLiteral("desPRODUCTO"), p);
+    desPRODUCTO = Etiqueta_documento(QString(), QStringLiteral("desPRODUCTO"), p);
     // A long description is cut at the frame's edge instead of widening the window.
     desPRODUCTO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     conlis_ << Icono_lista(p) << Icono_lista(p);
@@ -70,7 +63,7 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
     capa->addWidget(conlis_[0], fila, 1);
     capa->addWidget(PRODUCTO, fila, 2);
     capa->addWidget(desPRODUCTO, fila++, 3);
-    auto* lblUM = Etiqueta(etiquetaUnidad, QStringLiteral("lblUM"), p);
+    auto* lblUM = Etiqueta_documento(etiquetaUnidad, QStringLiteral("lblUM"), p);
     UM = new QLineEdit(p);
     UM->setObjectName(QStringLiteral("UM"));
     UM->setMaxLength(5);
@@ -79,7 +72,7 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
     capa->addWidget(lblUM, fila, 0);
     capa->addWidget(conlis_[1], fila, 1);
     capa->addWidget(UM, fila++, 2);
-    lblCANTIDAD = Etiqueta(QStringLiteral("Cantidad :"), QStringLiteral("lblCANTIDAD"), p);
+    lblCANTIDAD = Etiqueta_documento(QStringLiteral("Cantidad :"), QStringLiteral("lblCANTIDAD"), p);
     CANTIDAD = new QLineEdit(p);
     CANTIDAD->setObjectName(QStringLiteral("CANTIDAD"));
     CANTIDAD->setAlignment(Qt::AlignRight);
@@ -272,4 +265,11 @@ bool Entrada_linea::filtra(QObject* objeto, QEvent* evento, const QWidget* grid)
             return true;
     }
     return false;
+}
+
+QLabel* Etiqueta_documento(const QString& texto, const QString& nombre, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
 }

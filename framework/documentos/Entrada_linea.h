@@ -12,6 +12,12 @@
 
 #include "Lineas_documento.h"
 
+class QLabel;
+class QWidget;
+
+// A caption with the object name tests and the window memory find it by.
+QLabel* Etiqueta_documento(const QString& texto, const QString& nombre, QWidget* padre);
+
 class Grid;
 class QComboBox;
 class QEvent;

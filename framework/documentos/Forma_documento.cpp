@@ -54,13 +54,6 @@ bool Dentro_de(QObject* objeto, const QWidget* contenedor)
     return false;
 }
 
-QLabel* Etiqueta(const QString& texto, const QString& nombre, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
 // The widgets that Tab reaches in a layout, row by row and left to right, nested layouts included.
 void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
 {
@@ -160,7 +153,7 @@ void Forma_documento::Diseno()
     Diseno_encabezado(capaMarco);
     Diseno_lineas(capaMarco);
     auto* pie = new QHBoxLayout;
-    pie->addWidget(Etiqueta(QStringLiteral("** Shift+Del = Elimina línea"), QStringLiteral("lblNota"), Mantenimiento));
+    pie->addWidget(Etiqueta_documento(QStringLiteral("** Shift+Del = Elimina línea"), QStringLiteral("lblNota"), Mantenimiento));
     pie->addStretch(1);
     pie->addWidget(Botones);
     capaMarco->addLayout(pie);
@@ -182,7 +175,7 @@ void Forma_documento::Diseno_seleccion()
         // The selectors keep a dozen characters; a long description is cut, not the window widened.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(12);
-        capaSeleccion_->addRow(Etiqueta(s.etiqueta, QStringLiteral("lbl") + s.nombre, izquierda), combo);
+        capaSeleccion_->addRow(Etiqueta_documento(s.etiqueta, QStringLiteral("lbl") + s.nombre, izquierda), combo);
         selectores_ << combo;
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, s] {
             if (s.ubicaciones)
@@ -192,7 +185,7 @@ void Forma_documento::Diseno_seleccion()
         });
     }
     // The state band: its caption's leading blanks give way to the selectors' column.
-    auto* lblFILTRO = Etiqueta(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda);
+    auto* lblFILTRO = Etiqueta_documento(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda);
     lblFILTRO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblFILTRO->setMaximumWidth(lblFILTRO->fontMetrics().horizontalAdvance(lblFILTRO->text().trimmed()));
     auto* filtro = new QHBoxLayout;
@@ -225,8 +218,8 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     auto* encabezado = new QGridLayout;
     int fila = 0;
     Controles_encabezado(encabezado, fila);
-    lblNUMERO = Etiqueta(QStringLiteral("Documento :"), QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
-    NUMERO = Etiqueta(QString(), d_.columnaNumero, Mantenimiento);
+    lblNUMERO = Etiqueta_documento(QStringLiteral("Documento :"), QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
+    NUMERO = Etiqueta_documento(QString(), d_.columnaNumero, Mantenimiento);
     NUMERO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont grande = NUMERO->font();
     grande.setBold(true);
@@ -239,11 +232,11 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     FECHA->setObjectName(d_.columnaFecha);
     FECHA->setCalendarPopup(true);
     FECHA->setDisplayFormat(formato);
-    auto* lblFECHA = Etiqueta(QStringLiteral("Fecha transacción :"), QStringLiteral("lbl") + d_.columnaFecha, Mantenimiento);
+    auto* lblFECHA = Etiqueta_documento(QStringLiteral("Fecha transacción :"), QStringLiteral("lbl") + d_.columnaFecha, Mantenimiento);
     lblFECHA->setBuddy(FECHA);   // the captions name their fields in the checks' messages
     encabezado->addWidget(lblFECHA, fila, 0);
     encabezado->addWidget(FECHA, fila, 1);
-    lblFECHA_CONTABILIDAD = Etiqueta(QStringLiteral("Contabilización :"), QStringLiteral("lblFECHA_CONTABILIDAD"), Mantenimiento);
+    lblFECHA_CONTABILIDAD = Etiqueta_documento(QStringLiteral("Contabilización :"), QStringLiteral("lblFECHA_CONTABILIDAD"), Mantenimiento);
     conFECHA_CONTABILIDAD = new QCheckBox(Mantenimiento);
     conFECHA_CONTABILIDAD->setObjectName(QStringLiteral("chkFECHA_CONTABILIDAD"));
     FECHA_CONTABILIDAD = new Caja_fecha(Mantenimiento);
@@ -260,7 +253,7 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     contab->addWidget(FECHA_CONTABILIDAD, 1);
     encabezado->addWidget(lblFECHA_CONTABILIDAD, fila, 2);
     encabezado->addLayout(contab, fila, 3);
-    auto* mascara = Etiqueta(QLatin1Char('(') + sesion().patronFecha.toUpper() + QLatin1Char(')'), QStringLiteral("MASK"), Mantenimiento);
+    auto* mascara = Etiqueta_documento(QLatin1Char('(') + sesion().patronFecha.toUpper() + QLatin1Char(')'), QStringLiteral("MASK"), Mantenimiento);
     encabezado->addWidget(mascara, fila++, 4);
     OBSERVACION = new QPlainTextEdit(Mantenimiento);
     OBSERVACION->setObjectName(QStringLiteral("OBSERVACION"));
@@ -275,14 +268,14 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
             OBSERVACION->moveCursor(QTextCursor::End);
         }
     });
-    encabezado->addWidget(Etiqueta(QStringLiteral("Observaciones :"), QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
+    encabezado->addWidget(Etiqueta_documento(QStringLiteral("Observaciones :"), QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
     encabezado->addWidget(OBSERVACION, fila++, 1, 1, 5);
     ESTADO = new QComboBox(Mantenimiento);
     ESTADO->setObjectName(d_.columnaEstado);
     ESTADO->addItems({QStringLiteral("P: Pendiente"), QStringLiteral("A: Autorizado")});
     ESTADO->setEnabled(false);
     connect(ESTADO, &QComboBox::currentIndexChanged, this, [this] { Estado_click(); });
-    encabezado->addWidget(Etiqueta(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
+    encabezado->addWidget(Etiqueta_documento(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
     encabezado->addWidget(ESTADO, fila++, 1);
     // The free width goes after the date pattern, which so stays beside the pickers (beside the
     // document date when the accounting date is hidden).
@@ -303,7 +296,7 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     // A long login gives way before the window widens: the labels keep at least a date's width.
     const int anchoAuditoria = frmAUDIT->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
     for (int i = 0; i < 4; ++i) {
-        audit_[i] = Etiqueta(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
+        audit_[i] = Etiqueta_documento(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
         audit_[i]->setMinimumWidth(anchoAuditoria);
         capaAudit->addWidget(audit_[i], 1 + i % 2, 1 + i / 2);
     }

@@ -17,7 +17,7 @@ const char* const NECESARIAS[] = {"GEN_IMPRESORA",  "GEN_ANCHO",     "GEN_ALTO",
                                   "BC_NAR2",        "DES_CBO_TIPO",   "DES_CBO_ROTAR",  "DES_CBO_MAGX",
                                   "DES_CBO_MAGY"};
 
-QString Valor(const QHash<QString, QString>& claves, const char* clave)
+QString Dato(const QHash<QString, QString>& claves, const char* clave)
 {
     return claves.value(QLatin1String(clave));
 }
@@ -32,9 +32,9 @@ QString Cadena(const QString& texto)
 
 QString Texto(const QHash<QString, QString>& v, const QString& y, const QString& linea)
 {
-    return QStringLiteral("TEXT ") + Por_ocho(Valor(v, "DES_X")) + QLatin1Char(',') + y + QLatin1Char(',')
-        + Cadena(Valor(v, "DES_CBO_TIPO")) + QLatin1Char(',') + Valor(v, "DES_CBO_ROTAR") + QLatin1Char(',')
-        + Valor(v, "DES_CBO_MAGX") + QLatin1Char(',') + Valor(v, "DES_CBO_MAGY") + QLatin1Char(',') + Cadena(linea)
+    return QStringLiteral("TEXT ") + Por_ocho(Dato(v, "DES_X")) + QLatin1Char(',') + y + QLatin1Char(',')
+        + Cadena(Dato(v, "DES_CBO_TIPO")) + QLatin1Char(',') + Dato(v, "DES_CBO_ROTAR") + QLatin1Char(',')
+        + Dato(v, "DES_CBO_MAGX") + QLatin1Char(',') + Dato(v, "DES_CBO_MAGY") + QLatin1Char(',') + Cadena(linea)
         + QStringLiteral("\r\n");
 }
 } // namespace
@@ -77,7 +77,7 @@ QString Por_ocho(const QString& milimetros)
 QString Clave_TSC_vacia(const QHash<QString, QString>& claves)
 {
     for (const char* clave : NECESARIAS)
-        if (Valor(claves, clave).trimmed().isEmpty())
+        if (Dato(claves, clave).trimmed().isEmpty())
             return QLatin1String(clave);
     return QString();
 }
@@ -88,19 +88,19 @@ QByteArray Trama_TSPL(const QHash<QString, QString>& v, const QString& codigoBar
     const QString mm = QStringLiteral(" mm");
     const QString fin = QStringLiteral("\r\n");
     QString t;
-    t += QStringLiteral("SIZE ") + Valor(v, "GEN_ANCHO") + mm + QStringLiteral(", ") + Valor(v, "GEN_ALTO") + mm + fin;
-    t += (Valor(v, "GEN_CBO_SENSOR") == QLatin1String("1") ? QStringLiteral("BLINE ") : QStringLiteral("GAP "))
-        + Valor(v, "GEN_GAP_VERTICAL") + mm + QStringLiteral(", ") + Valor(v, "GEN_OFFSET") + mm + fin;
-    t += QStringLiteral("SPEED ") + Valor(v, "GEN_CBO_VELOCIDAD") + fin;
-    t += QStringLiteral("DENSITY ") + Valor(v, "GEN_CBO_DENSIDAD") + fin;
+    t += QStringLiteral("SIZE ") + Dato(v, "GEN_ANCHO") + mm + QStringLiteral(", ") + Dato(v, "GEN_ALTO") + mm + fin;
+    t += (Dato(v, "GEN_CBO_SENSOR") == QLatin1String("1") ? QStringLiteral("BLINE ") : QStringLiteral("GAP "))
+        + Dato(v, "GEN_GAP_VERTICAL") + mm + QStringLiteral(", ") + Dato(v, "GEN_OFFSET") + mm + fin;
+    t += QStringLiteral("SPEED ") + Dato(v, "GEN_CBO_VELOCIDAD") + fin;
+    t += QStringLiteral("DENSITY ") + Dato(v, "GEN_CBO_DENSIDAD") + fin;
     t += QStringLiteral("CLS") + fin;
-    t += QStringLiteral("BARCODE ") + Por_ocho(Valor(v, "BC_X")) + QLatin1Char(',') + Por_ocho(Valor(v, "BC_Y"))
-        + QLatin1Char(',') + Cadena(Valor(v, "BC_CBO_TIPO")) + QLatin1Char(',') + Por_ocho(Valor(v, "BC_ALTO"))
-        + QLatin1Char(',') + Valor(v, "BC_CBO_LEGIBLE") + QLatin1Char(',') + Valor(v, "BC_CBO_ROTAR") + QLatin1Char(',')
-        + Valor(v, "BC_NAR1") + QLatin1Char(',') + Valor(v, "BC_NAR2") + QLatin1Char(',') + Cadena(codigoBarras) + fin;
-    t += Texto(v, Por_ocho(Valor(v, "DES_Y")), primera);
+    t += QStringLiteral("BARCODE ") + Por_ocho(Dato(v, "BC_X")) + QLatin1Char(',') + Por_ocho(Dato(v, "BC_Y"))
+        + QLatin1Char(',') + Cadena(Dato(v, "BC_CBO_TIPO")) + QLatin1Char(',') + Por_ocho(Dato(v, "BC_ALTO"))
+        + QLatin1Char(',') + Dato(v, "BC_CBO_LEGIBLE") + QLatin1Char(',') + Dato(v, "BC_CBO_ROTAR") + QLatin1Char(',')
+        + Dato(v, "BC_NAR1") + QLatin1Char(',') + Dato(v, "BC_NAR2") + QLatin1Char(',') + Cadena(codigoBarras) + fin;
+    t += Texto(v, Por_ocho(Dato(v, "DES_Y")), primera);
     if (!segunda.isEmpty())
-        t += Texto(v, Por_ocho(Suma_decimal(Parte_numerica(Valor(v, "DES_Y")), QStringLiteral("4"))), segunda);
+        t += Texto(v, Por_ocho(Suma_decimal(Parte_numerica(Dato(v, "DES_Y")), QStringLiteral("4"))), segunda);
     t += QStringLiteral("PRINT 1,") + Sin_controles(copias) + fin;
     return Bytes_1252(t);
 }
@@ -121,6 +121,6 @@ bool Imprime_TSC(const QString& codigoBarras, QString& descripcion, const QStrin
                       + ruta + QStringLiteral(", Por favor verifique la definición de la etiqueta"));
         return false;
     }
-    return Envia_crudo(Valor(claves, "GEN_IMPRESORA"),
+    return Envia_crudo(Dato(claves, "GEN_IMPRESORA"),
                        Trama_TSPL(claves, codigoBarras, descripcion, segunda, copias));
 }

@@ -11,7 +11,7 @@
 namespace {
 const QString FALTA = QStringLiteral("No puede dejar de ingresar valor en: ");
 
-QString Condicion(const QString& empresa, const QString& producto)
+QString Condicion_producto(const QString& empresa, const QString& producto)
 {
     return QStringLiteral(" Where CODIGO_EMPRESA  = %1\r   And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(producto));
 }
@@ -124,7 +124,7 @@ QString Valida_unidades(const QList<LineaUM>& lineas, Celda_error* celda)
 
 QString Sentencia_elimina_usos(const QString& empresa, const QString& producto)
 {
-    return QStringLiteral("Delete From IN_PRODUCTO_UM_FUNCION\r") + Condicion(empresa, producto);
+    return QStringLiteral("Delete From IN_PRODUCTO_UM_FUNCION\r") + Condicion_producto(empresa, producto);
 }
 
 QStringList Sentencias_unidades(const QString& empresa, const QString& producto, const QList<LineaUM>& lineas)
@@ -221,7 +221,7 @@ QString Valida_proveedores(const QList<ColumnaProveedor>& columnas, Celda_error*
 QStringList Sentencias_elimina_proveedores(int modo, const QString& empresa, const QString& producto,
                                            const QList<ColumnaProveedor>& columnas)
 {
-    const QString base = QStringLiteral("Delete From IN_PRODUCTO_PROVEEDOR\r") + Condicion(empresa, producto);
+    const QString base = QStringLiteral("Delete From IN_PRODUCTO_PROVEEDOR\r") + Condicion_producto(empresa, producto);
     if (modo == 2)
         return {base};
     QStringList s;
@@ -265,7 +265,7 @@ QStringList Unidades_asociado(const QString& empresa, const QString& producto)
 {
     QStringList items;
     for (const QStringList& f : Filas(QStringLiteral("Select rtrim(CODIGO_UM), DESCRIPCION_UM From IN_PRODUCTO_UM ")
-                                          + Condicion(empresa, producto), 2))
+                                          + Condicion_producto(empresa, producto), 2))
         items << f.at(0) + QStringLiteral(": ") + f.at(1);
     items << QStringLiteral("     : Sin UM asociada");
     return items;
@@ -321,13 +321,13 @@ QString Valida_asociados(const QString& empresa, const QString& producto, const 
             return QStringLiteral("Línea %1: el producto %2 ya está asociado en la línea %3").arg(f + 1).arg(codigo).arg(vistos.value(codigo) + 1);
         }
         vistos.insert(codigo, f);
-        if (!Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO ") + Condicion(empresa, codigo))) {
+        if (!Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO ") + Condicion_producto(empresa, codigo))) {
             marca(f, 0);
             return QStringLiteral("Línea %1: no existe el producto %2 en la empresa").arg(f + 1).arg(codigo);
         }
         const QString um = l.um.trimmed();
         if (!um.isEmpty()
-            && !Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO_UM ") + Condicion(empresa, codigo)
+            && !Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO_UM ") + Condicion_producto(empresa, codigo)
                                 + QStringLiteral("\r   And CODIGO_UM = ") + Texto_SQL(um))) {
             marca(f, 2);
             return QStringLiteral("Línea %1: la unidad de medida %2 no es del producto %3").arg(f + 1).arg(um, codigo);
@@ -338,7 +338,7 @@ QString Valida_asociados(const QString& empresa, const QString& producto, const 
 
 QString Sentencia_elimina_asociados(const QString& empresa, const QString& producto)
 {
-    return QStringLiteral("Delete From IN_PRODUCTO_ASOCIADO\r") + Condicion(empresa, producto);
+    return QStringLiteral("Delete From IN_PRODUCTO_ASOCIADO\r") + Condicion_producto(empresa, producto);
 }
 
 QStringList Sentencias_asociados(const QString& empresa, const QString& producto, const QList<LineaAsociado>& lineas)
