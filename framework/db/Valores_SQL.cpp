@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Resultado.h"
@@ -80,14 +79,4 @@ QString Sin_apostrofes(const QString& texto)
     Mensaje_error(QStringLiteral("Se detectó que esta utilizando apóstrofe, éste caracter no esta permitido por lo que "
                                  "será reemplazado por un espacio en blanco"));
     return QString(texto).replace(QLatin1Char('\''), QLatin1Char(' '));
-}
-
-QString Texto_ligado(const QString& texto, Apostrofes apostrofes)
-{
-    return Valor_SQL(Texto_valor(texto, apostrofes));
-}
-
-QString Numero_ligado(const QString& numero)
-{
-    return Valor_SQL(Numero_valor(numero));
 }

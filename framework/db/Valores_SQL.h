@@ -20,10 +20,6 @@ QVariant Numero_valor(const QString& numero);
 // other text goes as typed, for the server to read or refuse.
 QVariant Fecha_valor(const QString& texto, bool conHora = false);
 
-// For statements written by hand: the value above bound beside the SQL buffer (Valor_SQL), and
-// its placeholder to write in the statement.
-QString Texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
-QString Numero_ligado(const QString& numero);
 
 // The date of a text holding exactly two "/", read in the user's order; invalid otherwise.
 QDateTime Fecha_usuario(const QString& texto, bool conHora);
