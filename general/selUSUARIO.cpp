@@ -18,6 +18,7 @@
 #include "Posicion_ventana.h"
 #include "Sesion.h"
 #include "selACCESO_GEN.h"
+#include "Manejo_SQL.h"
 #include "Valores_SQL.h"
 
 namespace {

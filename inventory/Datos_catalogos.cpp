@@ -5,6 +5,7 @@
 #include "Literales_SQL.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Manejo_SQL.h"
 #include "Valores_SQL.h"
 
 namespace {

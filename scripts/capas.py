@@ -17,7 +17,7 @@ from pathlib import Path
 RAIZ = Path(__file__).resolve().parent.parent
 FRAMEWORK = RAIZ / "framework"
 # Headers the build writes (cmake/Version.cmake), read by the bottom layer.
-GENERADAS = {"VersionInfo.h": "core"}
+GENERADAS = {"VersionInfo.h": "core", "Arbol_construccion.h": "core"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

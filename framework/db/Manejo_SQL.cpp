@@ -482,3 +482,18 @@ bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, R
     s.errores = anteriores;
     return ok;
 }
+
+QString Texto_ligado(const QString& texto, Apostrofes apostrofes)
+{
+    return Valor_SQL(Texto_valor(texto, apostrofes));
+}
+
+QString Numero_ligado(const QString& numero)
+{
+    return Valor_SQL(Numero_valor(numero));
+}
+
+QString Ligado(const QString& texto)
+{
+    return Texto_ligado(texto, Apostrofes::Reemplaza);
+}

@@ -17,12 +17,20 @@
 
 #include <functional>
 
+#include "Valores_SQL.h"
+
 class Resultado;
 
 void Agrega_SQL(const QString& texto);
 // Keeps the value beside the buffer and gives its placeholder: QByteArray goes as binary bytea,
 // anything else as text; a Null or invalid QVariant is Null.
 QString Valor_SQL(const QVariant& valor);
+// For statements written by hand: a typed text or number (Valores_SQL.h) bound beside the buffer,
+// and its placeholder to write in the statement.
+QString Texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
+QString Numero_ligado(const QString& numero);
+// A screen's text where apostrophes are still refused (Val), bound.
+QString Ligado(const QString& texto);
 bool Ejecuta_SQL(const QString& texto = QString());
 bool Existe_registro(const QString& texto);
 bool Abre_consulta(QString& texto);

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Resultado.h"
@@ -82,22 +81,7 @@ QString Sin_apostrofes(const QString& texto)
     return QString(texto).replace(QLatin1Char('\''), QLatin1Char(' '));
 }
 
-QString Texto_ligado(const QString& texto, Apostrofes apostrofes)
-{
-    return Valor_SQL(Texto_valor(texto, apostrofes));
-}
-
-QString Numero_ligado(const QString& numero)
-{
-    return Valor_SQL(Numero_valor(numero));
-}
-
 QVariant Val(const QString& texto)
 {
     return Texto_valor(texto, Apostrofes::Reemplaza);
-}
-
-QString Ligado(const QString& texto)
-{
-    return Texto_ligado(texto, Apostrofes::Reemplaza);
 }

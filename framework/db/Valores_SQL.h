@@ -20,15 +20,10 @@ QVariant Numero_valor(const QString& numero);
 // other text goes as typed, for the server to read or refuse.
 QVariant Fecha_valor(const QString& texto, bool conHora = false);
 
-// For statements written by hand: the value above bound beside the SQL buffer (Valor_SQL), and
-// its placeholder to write in the statement.
-QString Texto_ligado(const QString& texto, Apostrofes apostrofes = Apostrofes::Conserva);
-QString Numero_ligado(const QString& numero);
 
 // A screen's text where apostrophes are still refused (the screens warn of them and replace them
-// with blanks): its value, and the same value bound beside the SQL buffer, giving its placeholder.
+// with blanks); Ligado (Manejo_SQL.h) binds the same.
 QVariant Val(const QString& texto);
-QString Ligado(const QString& texto);
 // The date of a text holding exactly two "/", read in the user's order; invalid otherwise.
 QDateTime Fecha_usuario(const QString& texto, bool conHora);
 // The text with blanks for its apostrophes, after the warning (none without apostrophes).
