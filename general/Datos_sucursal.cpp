@@ -1,5 +1,6 @@
 #include "Datos_sucursal.h"
 
+#include <QMap>
 #include <QSet>
 
 #include "Guarda_forma.h"
@@ -246,16 +247,19 @@ QStringList Nombres_equipos()
         for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
             nombres << Valor_campo(1).trimmed();
     nombres << Nombre_PC();
-    QStringList validos;
-    QSet<QString> vistos;
-    for (const QString& n : std::as_const(nombres))
-        if (n.size() <= 63 && Es_nombre_equipo(n) && !vistos.contains(n.toLower())) {
-            vistos.insert(n.toLower());
-            validos << n;
-        }
-    std::sort(validos.begin(), validos.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    return validos;
+    // One computer once, whatever the case it was written in: the server's union keeps no order, so
+    // of two spellings the upper-case one (as computers name themselves) is kept.
+    QMap<QString, QString> porNombre;
+    for (const QString& n : std::as_const(nombres)) {
+        if (n.size() > 63 || !Es_nombre_equipo(n))
+            continue;
+        auto it = porNombre.find(n.toLower());
+        if (it == porNombre.end())
+            porNombre.insert(n.toLower(), n);
+        else if (n == n.toUpper())
+            it.value() = n;
+    }
+    return porNombre.values();
 }
 
 int Punto_repetido(const QList<PuntoVenta>& puntos)

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <ostream>
 
+#include "Derechos_prueba.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "ListaRegistros.h"
@@ -85,6 +86,7 @@ SELECT e, 1, 'CF' FROM unnest(ARRAY['E1', 'E2', 'E3']) AS e;
     {
         Define_programa(QStringLiteral("QEV_GN"), QStringLiteral("Definiciones generales"));
         PruebaBD::SetUp();
+        Con_todos_los_derechos();
         Almacen_usuario()->clear();
         ventana.empresa = QStringLiteral("E1");
         sesion().formaPrincipal = &ventana;
