@@ -101,7 +101,7 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_PERIODO
 CREATE OR REPLACE PROCEDURE abc_in_movimiento_det(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                   numero_movimiento integer, codigo_ubica char, codigo_producto char,
                                                   codigo_um char, cantidad numeric)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -111,6 +111,10 @@ DECLARE
     numero  constant integer := abc_in_movimiento_det.numero_movimiento;
     sentido char(1);
 BEGIN
+    -- Run as the owner, as the income's lines are: the company and the right are checked here
+    -- once, instead of by row security in every statement the line's triggers run.
+    PERFORM qev_exige_empresa(empresa);
+    PERFORM gn_exige_permiso('OPE');
     IF abc_in_movimiento_det.cantidad IS NULL THEN
         RAISE EXCEPTION 'Debe indicar la cantidad' USING ERRCODE = 'P0001';
     END IF;

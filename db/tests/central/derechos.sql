@@ -217,7 +217,8 @@ INSERT INTO rutina VALUES
                                 sugerencia_compra => 'P', codigo_tipo_prod => 'ABA', codigo_tipo_subcodigo => 'SIN',
                                 codigo_familia => 'ABA', codigo_subfamilia => 'GRA', codigo_marca => 'SOL')$$, 'ADM'),
     (14, $$CALL abc_in_ingreso_det(%L, 'CEN', 'LOC', $$ || :pendiente || $$, 'B01', 'A-01', 'ARR001', 'UNI', 1, 0, NULL)$$,
-     'OPE');
+     'OPE'),
+    (15, $$CALL abc_in_movimiento_det(%L, 'B01', 'EAJ', 1, 'A-01', 'ARR001', 'UNI', 1)$$, 'OPE');
 CREATE TEMPORARY TABLE rutina_resultado (n integer, caso text, error text);
 GRANT INSERT, SELECT ON rutina_resultado TO PUBLIC;
 SET SESSION AUTHORIZATION qev_der_a;
