@@ -25,6 +25,8 @@
 #include "Sesion.h"
 #include "frmMenu_GN.h"
 
+namespace prueba_Servidor_real {
+
 namespace {
 QString Entorno(const char* nombre)
 {
@@ -226,3 +228,5 @@ TEST_F(ServidorReal, ServidorApagado)
     EXPECT_TRUE(textos[0].startsWith(Dsn(QStringLiteral("QEV")))) << textos[0].toStdString();
     EXPECT_GT(textos[0].size(), Dsn(QStringLiteral("QEV")).size());
 }
+
+} // namespace prueba_Servidor_real

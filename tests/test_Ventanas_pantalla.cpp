@@ -46,6 +46,8 @@
 #include "lisUSUARIO.h"
 #include "lisVENDEDOR.h"
 
+namespace prueba_Ventanas_pantalla {
+
 namespace {
 
 // A pick list of the program, with the arguments its callers push (first pushed first).
@@ -220,3 +222,5 @@ INSTANTIATE_TEST_SUITE_P(Programas, VentanasPantalla, ::testing::Range(0, 4),
                          [](const ::testing::TestParamInfo<int>& info) { return Nombres(Programas().at(info.param)).toStdString(); });
 
 } // namespace
+
+} // namespace prueba_Ventanas_pantalla

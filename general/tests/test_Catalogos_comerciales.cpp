@@ -34,11 +34,10 @@
 #include "selIMPUESTO.h"
 #include "selMONEDA.h"
 #include "selSTD_COLOR.h"
+#include "Impresion_prueba.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Catalogos_comerciales {
+
 
 namespace {
 const QString MAYOR_A_CERO = QStringLiteral("Ingrese un valor mayor a CERO (0)");
@@ -559,3 +558,5 @@ TEST_F(CatalogosComerciales, CondicionEnUsoNoSeElimina)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM GN_CONDICION_PAGO WHERE CODIGO_CONDICION = 'CON'")), QStringLiteral("1"));
     EXPECT_EQ(forma.modo(), MODO_ELIMINAR);
 }
+
+} // namespace prueba_Catalogos_comerciales

@@ -12,11 +12,10 @@
 #include "Sesion.h"
 #include "manCLIENTE_OMISION.h"
 #include "selCLASE_CLIENTE.h"
+#include "Impresion_prueba.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Clases_y_omision {
+
 
 namespace {
 class ClasesYOmision : public PruebaCatalogo {
@@ -104,3 +103,5 @@ TEST_F(ClasesYOmision, ValoresPorOmisionPorEmpresa)
     EXPECT_EQ(Omision_Cliente().CODIGO_CLASE, QStringLiteral("MAY"));
     EXPECT_EQ(Omision_Cliente().GENERO_PERSONA, QString());
 }
+
+} // namespace prueba_Clases_y_omision

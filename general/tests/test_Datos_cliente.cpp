@@ -5,12 +5,10 @@
 #include "PruebaForma.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Impresion_prueba.h"
 
-// Failures show the texts.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Datos_cliente {
+
 
 namespace {
 class DatosClientePrueba : public PruebaForma {
@@ -360,3 +358,5 @@ TEST(DireccionesCliente, PaginaYCorreo)
     EXPECT_EQ(m.direcciones, QStringList{QStringLiteral("a@x.com")});
     EXPECT_EQ(m.sinDireccion, QStringList{QStringLiteral("Beto")});
 }
+
+} // namespace prueba_Datos_cliente

@@ -9,6 +9,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Datos_sucursal {
+
 namespace {
 class DatosSucursalPrueba : public PruebaForma {
 protected:
@@ -294,3 +296,5 @@ TEST_F(DatosSucursalPrueba, NombresDeEquipos)
     if (!Nombre_PC().isEmpty())
         EXPECT_TRUE(nombres.contains(Nombre_PC(), Qt::CaseInsensitive));
 }
+
+} // namespace prueba_Datos_sucursal

@@ -23,12 +23,10 @@
 #include "lisVENDEDOR.h"
 #include "manPARAMETRO.h"
 #include "selSUCURSAL.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Empresa_con_barras {
+
 
 namespace {
 
@@ -133,3 +131,5 @@ TEST_F(EmpresaConBarras, SusParametrosSeLeen)
     ASSERT_NE(utiliza, nullptr);
     EXPECT_EQ(utiliza->currentText(), QStringLiteral("B: Código de barras"));
 }
+
+} // namespace prueba_Empresa_con_barras

@@ -29,6 +29,8 @@
 #include "manETIQUETA_OTRAS.h"
 #include "manETIQUETA_TSC.h"
 
+namespace prueba_Etiquetas_GN {
+
 namespace {
 
 class EtiquetasGN : public PruebaBD, public AyudaRecorrido {
@@ -207,3 +209,5 @@ TEST_F(EtiquetasGN, DisenosComoUnUsuarioNuevo)
 }
 
 } // namespace
+
+} // namespace prueba_Etiquetas_GN

@@ -11,6 +11,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Listados_GN {
+
 namespace {
 class ListadosGN : public PruebaBD {
 protected:
@@ -116,3 +118,5 @@ TEST_F(ListadosGN, MonedasPorEmpresa)
         EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Euro de otra empresa")));
 }
+
+} // namespace prueba_Listados_GN

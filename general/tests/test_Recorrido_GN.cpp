@@ -29,6 +29,8 @@
 #include "selEMPRESA.h"
 #include "selSUCURSAL.h"
 
+namespace prueba_Recorrido_GN {
+
 namespace {
 class RecorridoGN : public PruebaRecorrido {
 protected:
@@ -200,3 +202,5 @@ TEST_F(RecorridoGN, UnClienteNuevoEmpiezaConLosValoresDeLaEmpresa)
         EXPECT_FALSE(clientes->campos()->descripcion(QLatin1String(codigo))->text().isEmpty()) << codigo;
     sesion().formaPrincipal = nullptr;
 }
+
+} // namespace prueba_Recorrido_GN

@@ -5,11 +5,10 @@
 
 #include "Manejo_Texto.h"
 #include "Reglas_comerciales.h"
+#include "Impresion_prueba.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Reglas_comerciales {
+
 
 TEST(ReglasComerciales, TipoEspecialPorMoneda)
 {
@@ -95,3 +94,5 @@ TEST(ReglasComerciales, TipoDeMotivoRecordado)
         EXPECT_TRUE(Tipos_motivo().at(Indice_tipo_motivo(valor)).startsWith(codigo + ":")) << valor.toStdString();
     EXPECT_EQ(Tipos_motivo().size(), 6);
 }
+
+} // namespace prueba_Reglas_comerciales

@@ -21,6 +21,8 @@
 #include "Sesion.h"
 #include "frmMenu_GN.h"
 
+namespace prueba_frmMenu_GN {
+
 namespace {
 const QString SIN_EMPRESAS_AVISO =
     QStringLiteral("Se detectó que no existen empresas de trabajo, defina una o más empresas a ser administradas.");
@@ -334,3 +336,5 @@ TEST_F(MenuGN, SinEmpresaSoloEmpresasYSalir)
     EXPECT_EQ(guion().terminaciones, 0);
     sesion().formaPrincipal = nullptr;
 }
+
+} // namespace prueba_frmMenu_GN

@@ -10,6 +10,8 @@
 #include "Sesion.h"
 #include "lisCLASE_CLIENTE.h"
 
+namespace prueba_lisCLASE_CLIENTE {
+
 namespace {
 class ListaClases : public PruebaBD {
 protected:
@@ -69,3 +71,5 @@ TEST_F(ListaClases, ProtocoloDeLaLista)
     EXPECT_EQ(pila, QStringList{QStringLiteral("false")});
     EXPECT_TRUE(guion().textos().isEmpty());
 }
+
+} // namespace prueba_lisCLASE_CLIENTE

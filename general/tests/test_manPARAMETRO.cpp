@@ -30,12 +30,10 @@
 #include "Sesion.h"
 #include "frmMenu_GN.h"
 #include "manPARAMETRO.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_manPARAMETRO {
+
 
 namespace {
 
@@ -552,3 +550,5 @@ TEST_F(Parametros, LaHerramientaPideADM)
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList());
     sesion().formaPrincipal = &ventana;
 }
+
+} // namespace prueba_manPARAMETRO

@@ -18,11 +18,10 @@
 #include "Servicios.h"
 #include "Sesion.h"
 #include "selCLIENTE.h"
+#include "Impresion_prueba.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_selCLIENTE {
+
 
 namespace {
 class FormaCliente : public PruebaCatalogo {
@@ -324,3 +323,5 @@ TEST_F(FormaCliente, ClaseDeDispositivoAlAgregar)
     // The model keeps its own.
     EXPECT_EQ(Filas(5), QStringLiteral("0,0,0,0,1,1,0,1"));
 }
+
+} // namespace prueba_selCLIENTE

@@ -26,6 +26,8 @@
 #include "frmMenu_GN.h"
 #include "selEMPRESA.h"
 
+namespace prueba_selEMPRESA {
+
 namespace {
 class FormaEmpresa : public PruebaForma {
 protected:
@@ -204,3 +206,5 @@ TEST_F(FormaEmpresa, CadaGrabacionRellenaElSelectorDeEmpresas)
     EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
     sesion().formaPrincipal = nullptr;
 }
+
+} // namespace prueba_selEMPRESA

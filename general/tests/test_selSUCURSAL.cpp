@@ -17,6 +17,8 @@
 #include "Sesion.h"
 #include "selSUCURSAL.h"
 
+namespace prueba_selSUCURSAL {
+
 namespace {
 class FormaSucursal : public PruebaCatalogo {
 protected:
@@ -459,3 +461,5 @@ TEST_F(FormaSucursal, RefrescarAntesDeMostrarNoHaceNada)
     forma.Carga();
     EXPECT_EQ(forma.texto(QStringLiteral("CODIGO_SUCURSAL")), QStringLiteral("S1"));
 }
+
+} // namespace prueba_selSUCURSAL

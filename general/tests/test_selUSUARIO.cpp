@@ -31,12 +31,10 @@
 #include "frmMenu_GN.h"
 #include "selACCESO_GEN.h"
 #include "selUSUARIO.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_selUSUARIO {
+
 
 namespace {
 
@@ -615,3 +613,5 @@ TEST_F(Usuarios, ElUsuarioConectadoNoSeElimina)
     EXPECT_FALSE(fila(admin).isEmpty());
     EXPECT_TRUE(existeLogin(admin));
 }
+
+} // namespace prueba_selUSUARIO

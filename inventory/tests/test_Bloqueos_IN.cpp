@@ -18,6 +18,8 @@
 #include "Catalogos_producto.h"
 #include "ConexionPrueba.h"
 
+namespace prueba_Bloqueos_IN {
+
 namespace {
 
 constexpr int PRODUCTOS = 10;
@@ -314,3 +316,5 @@ TEST_F(BloqueosIN, MuchasConexionesComoEnSerie)
 }
 
 } // namespace
+
+} // namespace prueba_Bloqueos_IN

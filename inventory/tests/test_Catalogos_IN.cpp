@@ -18,6 +18,8 @@
 #include "selFAMILIA.h"
 #include "selMARCA.h"
 
+namespace prueba_Catalogos_IN {
+
 namespace {
 
 class CatalogosIN : public PruebaFormaIN {
@@ -187,3 +189,5 @@ TEST_F(CatalogosIN, ComponenteConValoresNumeradosPorLinea)
     forma.Aceptar();
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El valor S está repetido.")});
 }
+
+} // namespace prueba_Catalogos_IN

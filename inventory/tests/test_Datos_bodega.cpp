@@ -17,6 +17,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Datos_bodega {
+
 namespace {
 
 class DatosBodegaPrueba : public PruebaBD {
@@ -280,3 +282,5 @@ TEST_F(EtiquetasBodega, UnDestinoMuertoDetieneLaCorrida)
     Imprime_CBAR_UBI(QStringLiteral("E1"), QStringLiteral("B1"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
 }
+
+} // namespace prueba_Datos_bodega

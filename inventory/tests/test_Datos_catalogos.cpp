@@ -10,6 +10,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Datos_catalogos {
+
 namespace {
 
 class DatosCatalogos : public PruebaBD {
@@ -89,3 +91,5 @@ TEST_F(DatosCatalogos, UnaLineaPorSuCodigoYSuBorradoAlInstante)
     EXPECT_TRUE(Elimina_linea(TipoLinea::Subfamilia, QStringLiteral("E1"), QStringLiteral("F1"), QStringLiteral("S1")));
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_SUBFAMILIA")), QStringLiteral("0"));
 }
+
+} // namespace prueba_Datos_catalogos

@@ -13,6 +13,8 @@
 #include "Catalogos_producto.h"
 #include "ConexionPrueba.h"
 
+namespace prueba_Documentos_IN {
+
 namespace {
 
 class DocumentosIN : public ::testing::Test {
@@ -232,3 +234,5 @@ TEST_F(DocumentosIN, IngresosYMovimientosSinBloqueoMutuo)
 }
 
 } // namespace
+
+} // namespace prueba_Documentos_IN

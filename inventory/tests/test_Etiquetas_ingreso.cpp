@@ -11,6 +11,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Etiquetas_ingreso {
+
 namespace {
 
 const QString EXCEDE = QStringLiteral("La cantidad máxima de etiquetas a imprimir es 32767, INGRESE OTRA CANTIDAD E "
@@ -111,3 +113,5 @@ TEST_F(EtiquetasProducto, SinProductoNiParametros)
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
     EXPECT_EQ(Impreso(), QByteArray());
 }
+
+} // namespace prueba_Etiquetas_ingreso

@@ -14,6 +14,8 @@
 #include "Derechos_prueba.h"
 #include "ConexionPrueba.h"
 
+namespace prueba_Existencias {
+
 namespace {
 
 class Existencias : public ::testing::Test {
@@ -223,3 +225,5 @@ TEST_F(Existencias, TotalesConLineasDeDosConexiones)
 }
 
 } // namespace
+
+} // namespace prueba_Existencias

@@ -14,6 +14,8 @@
 #include "Prueba_IN.h"
 #include "selMOVIMIENTO.h"
 
+namespace prueba_Guardado_documento {
+
 namespace {
 
 class GuardadoDocumento : public PruebaFormaIN {
@@ -107,3 +109,5 @@ TEST_F(GuardadoDocumento, ValoresDificilesIdaYVuelta)
 }
 
 } // namespace
+
+} // namespace prueba_Guardado_documento

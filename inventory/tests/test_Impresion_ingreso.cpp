@@ -8,6 +8,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Impresion_ingreso {
+
 namespace {
 
 class ImpresionIngreso : public PruebaBD {
@@ -74,3 +76,5 @@ TEST_F(ImpresionIngreso, SinLineasNiSeCuentaNiSeImprime)
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
     EXPECT_EQ(Impresiones(43), QStringLiteral("0"));
 }
+
+} // namespace prueba_Impresion_ingreso

@@ -14,6 +14,8 @@
 
 #include <QTreeWidget>
 
+namespace prueba_Listado_precio {
+
 namespace {
 class ListadoPrecio : public PruebaBD {
 protected:
@@ -172,3 +174,5 @@ TEST_F(ListadoPrecio, DialogoNiveles)
         EXPECT_FALSE(texto.contains(QStringLiteral("otra empresa")));
     }
 }
+
+} // namespace prueba_Listado_precio

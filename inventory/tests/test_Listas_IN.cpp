@@ -17,6 +17,8 @@
 #include "lisTIPPRO.h"
 #include "lisTIPSUBCOD.h"
 
+namespace prueba_Listas_IN {
+
 namespace {
 
 class ListasIN : public PruebaBD {
@@ -147,3 +149,5 @@ TEST_F(ListasIN, OtraEmpresaSusPropiasFilas)
     EXPECT_TRUE(Abre_y_acepta([] { Lista_seleccion::muestra<lisMARCA>(); }, 0).filas.isEmpty());
     EXPECT_FALSE(Saca_valor().toBool());
 }
+
+} // namespace prueba_Listas_IN

@@ -12,6 +12,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Precios_lista {
+
 TEST(ColumnaMoneda, SoloElMismoCodigo)
 {
     const QStringList titulos{QStringLiteral("UM"), QStringLiteral("US: Dólar"), QStringLiteral("USD: Dólares")};
@@ -250,3 +252,5 @@ TEST_F(GrabaPrecios, EmpateAlConfirmarALaVez)
                   QStringLiteral("SELECT string_agg(rtrim(CODIGO_LISTA), ',' ORDER BY 1) FROM GN_LISTA_PRECIO_SUCURSAL")),
               QStringLiteral("L2"));
 }
+
+} // namespace prueba_Precios_lista

@@ -34,6 +34,8 @@
 #include "frmMenu_IN.h"
 #include "selINGRESO.h"
 
+namespace prueba_Recorrido_ingresos {
+
 namespace {
 class RecorridoIngresos : public PruebaRecorridoIN, public Datamax_archivo {
 protected:
@@ -333,3 +335,5 @@ TEST_F(RecorridoIngresos, ComoUnUsuarioNuevo)
     sesion().formaPrincipal = nullptr;
     guion().limpia();
 }
+
+} // namespace prueba_Recorrido_ingresos

@@ -30,12 +30,10 @@
 #include "Sesion.h"
 #include "frmMenu_IN.h"
 #include "selMOVIMIENTO.h"
+#include "Impresion_prueba.h"
 
-// Failures show texts, not their bytes.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Recorrido_movimientos {
+
 
 namespace {
 class RecorridoMovimientos : public PruebaRecorridoIN {
@@ -279,3 +277,5 @@ TEST_F(RecorridoMovimientos, ComoUnUsuarioNuevo)
     menu.close();
     sesion().formaPrincipal = nullptr;
 }
+
+} // namespace prueba_Recorrido_movimientos

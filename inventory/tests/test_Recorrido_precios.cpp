@@ -24,6 +24,8 @@
 #include "parNIVEL_PRECIO.h"
 #include "selPRECIO.h"
 
+namespace prueba_Recorrido_precios {
+
 namespace {
 class RecorridoPrecios : public PruebaRecorridoIN {
 protected:
@@ -199,3 +201,5 @@ TEST_F(RecorridoPrecios, ComoUnUsuarioNuevo)
     menu.close();
     sesion().formaPrincipal = nullptr;
 }
+
+} // namespace prueba_Recorrido_precios

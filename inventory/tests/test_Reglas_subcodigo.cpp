@@ -3,6 +3,8 @@
 
 #include "Reglas_subcodigo.h"
 
+namespace prueba_Reglas_subcodigo {
+
 TEST(ReglasSubcodigo, TipoYNiveles)
 {
     struct Caso {
@@ -34,3 +36,5 @@ TEST(ReglasSubcodigo, TipoYNiveles)
         EXPECT_EQ(e.componente, c.componente) << c.nombre;
     }
 }
+
+} // namespace prueba_Reglas_subcodigo

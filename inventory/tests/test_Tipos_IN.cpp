@@ -15,6 +15,8 @@
 #include "selTIPOMOVPROD.h"
 #include "selTIPOPRODUCTO.h"
 
+namespace prueba_Tipos_IN {
+
 namespace {
 
 class TiposIN : public PruebaFormaIN {
@@ -141,3 +143,5 @@ TEST_F(TiposIN, TipoDeProductoValoresInicialesYAvisoEstacional)
                                    " WHERE CODIGO_TIPO_PROD = 'D'")),
               QStringLiteral("5|2|E|Null"));
 }
+
+} // namespace prueba_Tipos_IN

@@ -24,6 +24,8 @@
 #include "Sesion.h"
 #include "frmMenu_IN.h"
 
+namespace prueba_frmMenu_IN {
+
 namespace {
 
 const QString SIN_EMPRESA = QStringLiteral("Se detectó que usted no ha seleccionado empresa de trabajo, por lo que NO podrá "
@@ -253,3 +255,5 @@ TEST_F(PruebaMenuIN, LosCatalogosAbrenDesdeSusHerramientas)
     EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), claves.size());
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 }
+
+} // namespace prueba_frmMenu_IN

@@ -18,6 +18,8 @@
 #include "Sesion.h"
 #include "selBODEGA.h"
 
+namespace prueba_selBODEGA {
+
 namespace {
 
 class FormaBodega : public PruebaFormaIN {
@@ -200,3 +202,5 @@ TEST_F(FormaBodega, EmpresaSinSucursalesYEtiquetas)
     EXPECT_TRUE(forma.sucursales()->modelo()->elementos(1, 1).isEmpty());
     EXPECT_EQ(forma.correlativos()->filas(), 0);
 }
+
+} // namespace prueba_selBODEGA

@@ -23,6 +23,8 @@
 #include "Sesion.h"
 #include "selINGRESO.h"
 
+namespace prueba_selINGRESO {
+
 namespace {
 
 class FormaIngreso : public PruebaFormaIN, public Datamax_archivo {
@@ -377,3 +379,5 @@ TEST_F(FormaIngreso, FiltroConservaLaGrid)
     EXPECT_FALSE(f.conCosto());
     EXPECT_TRUE(f.grid()->isColumnHidden(selINGRESO::COSTO_UM - 1));
 }
+
+} // namespace prueba_selINGRESO

@@ -32,6 +32,8 @@
 #include "Sesion.h"
 #include "selMOVIMIENTO.h"
 
+namespace prueba_selMOVIMIENTO {
+
 namespace {
 
 class FormaMovimiento : public PruebaFormaIN {
@@ -689,3 +691,5 @@ TEST_F(FormaMovimiento, TabDejaLasFechas)
 }
 
 } // namespace
+
+} // namespace prueba_selMOVIMIENTO

@@ -30,6 +30,8 @@
 #include "Sesion.h"
 #include <QHeaderView>
 
+namespace prueba_selPRECIO {
+
 namespace {
 
 class FormaPrecio : public PruebaFormaIN {
@@ -649,3 +651,5 @@ TEST_F(FormaPrecio, FlechasEnLasPestanas)
     tecla(Qt::Key_Down);
     EXPECT_EQ(forma.pestanas()->currentIndex(), 0);
 }
+
+} // namespace prueba_selPRECIO

@@ -17,6 +17,8 @@
 #include "Sesion.h"
 #include "selTIPOSUBCODIGO.h"
 
+namespace prueba_selTIPOSUBCODIGO {
+
 namespace {
 
 class TipoSubcodigo : public PruebaFormaIN {
@@ -154,3 +156,5 @@ TEST_F(TipoSubcodigo, CompuestoConComponenteYGeneroEnBlanco)
     forma.Aceptar();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TIPO_SUBCODIGO")), QStringLiteral("0"));
 }
+
+} // namespace prueba_selTIPOSUBCODIGO

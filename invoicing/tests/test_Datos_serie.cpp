@@ -11,6 +11,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Datos_serie {
+
 namespace {
 const QString AUT_A1 = QStringLiteral("'A-1 del: 01/02/2026'");
 
@@ -458,3 +460,5 @@ TEST_F(DatosSeriePrueba, RangoBorradoMientrasOtroEdita)
     EXPECT_EQ(despues, QStringLiteral("1:1-100/100/C/A-1 del: 01/02/2026 2:101-200/150/A/A-2 del: 02/02/2026 "
                                       "3:301-400//P/SIN FECHA"));
 }
+
+} // namespace prueba_Datos_serie

@@ -6,6 +6,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Datos_vendedor {
+
 namespace {
 class DatosVendedorPrueba : public PruebaForma {
 protected:
@@ -154,3 +156,5 @@ TEST_F(DatosVendedorPrueba, ExclusividadSeReemplazaEnteraODeshaceTodo)
     ASSERT_TRUE(Graba_vendedor(d).ok()) << Mensajes().toStdString();
     EXPECT_EQ(Filas(), QString());
 }
+
+} // namespace prueba_Datos_vendedor

@@ -23,6 +23,8 @@
 #include "selSERIE.h"
 #include "selVENDEDOR.h"
 
+namespace prueba_Recorrido_FA {
+
 namespace {
 class RecorridoFA : public PruebaRecorrido {
 protected:
@@ -166,3 +168,5 @@ TEST_F(RecorridoFA, VendedoresYSeriesComoUnUsuarioNuevo)
                                    " WHERE CODIGO_SUCURSAL = 'CEN' AND CODIGO_SERIE = 'A'")),
               QStringLiteral("1:C/1000 2:A/1300"));
 }
+
+} // namespace prueba_Recorrido_FA

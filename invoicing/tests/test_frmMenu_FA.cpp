@@ -21,6 +21,8 @@
 #include "frmAcerca_de.h"
 #include "frmMenu_FA.h"
 
+namespace prueba_frmMenu_FA {
+
 namespace {
 class MenuFA : public PruebaVentanaPrincipal {
 protected:
@@ -143,3 +145,5 @@ TEST_F(MenuFA, TituloAcercaDeYSalida)
     EXPECT_EQ(guion().terminaciones, 0);
     EXPECT_EQ(menu.archivoDiseno(), Carpeta_usuario() + QStringLiteral("QEV_FA_AB.chg"));
 }
+
+} // namespace prueba_frmMenu_FA

@@ -13,6 +13,8 @@
 #include "Sesion.h"
 #include "selSERIE.h"
 
+namespace prueba_selSERIE {
+
 namespace {
 class FormaSerie : public PruebaCatalogo {
 protected:
@@ -195,3 +197,5 @@ TEST_F(FormaSerie, RangoBorradoPorOtroMientrasSeEdita)
     EXPECT_EQ(Rangos(), QStringLiteral("1:1/100 2:101/150 3:301/"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT AVISO_CANT_FALTA FROM GN_SERIE_CORRELATIVO WHERE SECUENCIA = 3")), QStringLiteral("5"));
 }
+
+} // namespace prueba_selSERIE

@@ -15,6 +15,8 @@
 #include "Sesion.h"
 #include "selVENDEDOR.h"
 
+namespace prueba_selVENDEDOR {
+
 namespace {
 class FormaVendedor : public PruebaCatalogo {
 protected:
@@ -111,3 +113,5 @@ TEST_F(FormaVendedor, MarcasYFamiliasDeLaEmpresa)
     EXPECT_EQ(forma.marcas()->modelo()->elementos(1, 1), QStringList{QStringLiteral("OTR: Otra")});
     EXPECT_EQ(forma.familias()->modelo()->elementos(1, 1), QStringList{QStringLiteral("BEB: Bebidas")});
 }
+
+} // namespace prueba_selVENDEDOR

@@ -19,6 +19,8 @@
 #include "manPARAM_PV.h"
 #include "selUSUARIO_PV.h"
 
+namespace prueba_Formas_PV {
+
 namespace {
 class FormasPV : public PruebaPV {
 protected:
@@ -238,3 +240,5 @@ TEST_F(FormasPV, UsuarioConElLoginDeUnaOficina)
     EXPECT_TRUE(conecta(login, QStringLiteral("clave de oficina"), QStringLiteral("QEV"))) << Errores().toStdString();
     EXPECT_TRUE(conecta(login, QStringLiteral("clave de oficina"), QStringLiteral("QEV_PV"))) << Errores().toStdString();
 }
+
+} // namespace prueba_Formas_PV

@@ -8,6 +8,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Inicio_PV {
+
 // The till program connects to the POS= service; a QEV.ini it writes again keeps SQL=QEV, also
 // when it was removed after a first reading.
 TEST_F(PruebaSesion, QEV_iniDelPuntoDeVenta)
@@ -27,3 +29,5 @@ TEST_F(PruebaSesion, QEV_iniDelPuntoDeVenta)
     }
     QFile::remove(ruta);
 }
+
+} // namespace prueba_Inicio_PV

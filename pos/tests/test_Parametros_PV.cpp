@@ -7,6 +7,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Parametros_PV {
+
 namespace {
 ColumnasParametro Columnas(const QString& empresa, const QString& nombre)
 {
@@ -116,3 +118,5 @@ TEST_F(ParametrosPV, GuardaDeContadores)
                                      {QStringLiteral("1x"), QStringLiteral("0")}));
     EXPECT_EQ(Filas(), QStringLiteral("E01=Otra|E01=11/21,E02=3/3"));
 }
+
+} // namespace prueba_Parametros_PV

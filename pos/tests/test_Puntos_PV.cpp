@@ -6,6 +6,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Puntos_PV {
+
 namespace {
 const QString E = QStringLiteral("E01");
 const QString S = QStringLiteral("S01");
@@ -131,3 +133,5 @@ TEST_F(PuntosPV, SeriesYEliminacion)
     EXPECT_EQ(Puntos(), QString());
     EXPECT_EQ(Gavetas(), QString());
 }
+
+} // namespace prueba_Puntos_PV

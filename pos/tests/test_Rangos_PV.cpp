@@ -10,6 +10,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Rangos_PV {
+
 namespace {
 class RangosPV : public PruebaPV {
 protected:
@@ -230,3 +232,5 @@ TEST_F(RangosPV, DosEstacionesAgreganALaVez)
         }
     }
 }
+
+} // namespace prueba_Rangos_PV

@@ -13,6 +13,8 @@
 #include "Reporta_errores.h"
 #include "Sesion.h"
 
+namespace prueba_Traslapes_rangos {
+
 namespace {
 
 // One database's range writers.
@@ -167,3 +169,5 @@ TEST_F(TraslapesRangos, DosEnsanchanUnoHaciaOtro)
         }
     }
 }
+
+} // namespace prueba_Traslapes_rangos

@@ -7,6 +7,8 @@
 #include "Sesion.h"
 #include "Usuarios_PV.h"
 
+namespace prueba_Usuarios_PV {
+
 namespace {
 class UsuariosPV : public PruebaPV {
 protected:
@@ -203,3 +205,5 @@ TEST_F(UsuariosPV, UsuarioCentralConservaQEV_GN)
     EXPECT_FALSE(Conecta(ambos, QStringLiteral("clave")));
     EXPECT_TRUE(Conecta(ambos, QStringLiteral("clave"), QStringLiteral("QEV")));
 }
+
+} // namespace prueba_Usuarios_PV

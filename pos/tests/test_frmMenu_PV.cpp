@@ -21,6 +21,8 @@
 #include "Sesion.h"
 #include "frmMenu_PV.h"
 
+namespace prueba_frmMenu_PV {
+
 namespace {
 const QString SIN_EMPRESA = QStringLiteral("Se detectó que usted no ha seleccionado empresa de trabajo, por lo que NO "
                                            "podrá efectuar ninguna operación hasta seleccionar alguna.");
@@ -320,7 +322,11 @@ TEST_F(MenuPV, SeleccionesEntreActivaciones)
     EXPECT_TRUE(Almacen_usuario()->childGroups().filter(QStringLiteral("frmMenu")).isEmpty());
 }
 
+} // namespace prueba_frmMenu_PV
+
 #include "test_frmMenu_PV.moc"
+
+namespace prueba_frmMenu_PV {
 
 // An activation in the middle of a save (a message closed) leaves the selectors alone.
 TEST_F(MenuPV, ActivacionDuranteUnaTransaccion)
@@ -342,3 +348,5 @@ TEST(IconosPV, UnIconoPorHerramienta)
     for (const Herramienta& h : Tabla_QEV_PV().herramientas)
         EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();
 }
+
+} // namespace prueba_frmMenu_PV

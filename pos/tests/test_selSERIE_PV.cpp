@@ -19,6 +19,8 @@
 #include "frmMenu_PV.h"
 #include "selSERIE_PV.h"
 
+namespace prueba_selSERIE_PV {
+
 namespace {
 class SeriePV : public PruebaPV {
 protected:
@@ -187,3 +189,5 @@ TEST_F(SeriePV, RangoBorradoOCerradoMientrasSeEdita)
         EXPECT_EQ(Rangos(), c.quedan);
     }
 }
+
+} // namespace prueba_selSERIE_PV

@@ -15,6 +15,8 @@
 #include "frmMenu_PV.h"
 #include "selSUCURSAL_PV.h"
 
+namespace prueba_selSUCURSAL_PV {
+
 namespace {
 class SucursalPV : public PruebaPV {
 protected:
@@ -123,3 +125,5 @@ TEST_F(SucursalPV, SinMonedaBaseNoAbre)
               QStringList{QStringLiteral("Se detectó que no ha especificado moneda base, POR FAVOR INDIQUE CUAL DE LAS EXISTENTES ES LA BASE")});
     delete f;
 }
+
+} // namespace prueba_selSUCURSAL_PV

@@ -10,12 +10,10 @@
 #include "FUN_IN_PRODUCTO.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_FUN_IN_PRODUCTO {
+
 
 namespace {
 
@@ -276,3 +274,5 @@ TEST_F(Productos, TeclasQueNoSonDelTecladoNumerico)
 }
 
 } // namespace
+
+} // namespace prueba_FUN_IN_PRODUCTO

@@ -16,11 +16,10 @@
 #include "lisMONEDA.h"
 #include "lisNIVEL_PRECIO.h"
 #include "parMOTIVO.h"
+#include "Impresion_prueba.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Listas_comerciales {
+
 
 namespace {
 
@@ -273,3 +272,5 @@ TEST_F(ListasComerciales, MotivoSinRegistros)
         EXPECT_EQ(Textos(a.pila), QStringList{"False"});
     }
 }
+
+} // namespace prueba_Listas_comerciales

@@ -19,12 +19,10 @@
 #include "lisUM.h"
 #include "lisUSUARIO.h"
 #include "lisVENDEDOR.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Listas_compartidas {
+
 
 namespace {
 
@@ -409,3 +407,5 @@ TEST_F(ListasCompartidas, TiposDeIngresoActivos)
     EXPECT_EQ(vacia.restantes, 1);   // the list takes nothing from the stack
     Saca_valor();
 }
+
+} // namespace prueba_Listas_compartidas

@@ -15,6 +15,8 @@
 #include "Rutas.h"
 #include "Sesion.h"
 
+namespace prueba_Configuracion_ini {
+
 namespace {
 
 class ConfiguracionINI : public PruebaSesion {
@@ -171,3 +173,5 @@ TEST_F(ConfiguracionINI, UnArchivoIlegibleDetieneElLogin)
 }
 
 } // namespace
+
+} // namespace prueba_Configuracion_ini

@@ -17,12 +17,10 @@
 #include "BaseDatosPrueba.h"
 #include "Inicio_sistema.h"
 #include "RespuestasGuionadas.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Directorio_privado {
+
 
 namespace {
 
@@ -129,3 +127,5 @@ TEST_F(DirectorioPrivado, NingunaCarpetaAjenaNiCompartida)
     }
     EXPECT_EQ(Directorio_Windows(), runtime + QStringLiteral("/QEV/"));
 }
+
+} // namespace prueba_Directorio_privado

@@ -8,6 +8,8 @@
 #include "Interaccion.h"
 #include "RespuestasGuionadas.h"
 
+namespace prueba_Interaccion {
+
 namespace {
 
 class SinImplementacion : public PruebaSesion {
@@ -45,3 +47,5 @@ TEST_F(SinImplementacion, DeclinaPreguntasYDialogos)
 }
 
 } // namespace
+
+} // namespace prueba_Interaccion

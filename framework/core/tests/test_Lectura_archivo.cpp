@@ -10,6 +10,8 @@
 
 #include "Lectura_archivo.h"
 
+namespace prueba_Lectura_archivo {
+
 namespace {
 
 TEST(LecturaArchivo, RazonesEnEspanol)
@@ -44,3 +46,5 @@ TEST(LecturaArchivo, AbreLecturaDiceQueFalta)
 }
 
 } // namespace
+
+} // namespace prueba_Lectura_archivo

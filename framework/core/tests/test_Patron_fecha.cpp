@@ -3,6 +3,8 @@
 
 #include "Resultado.h"
 
+namespace prueba_Patron_fecha {
+
 TEST(PatronFecha, DiaPrimeroYFormato)
 {
     const struct { const char* patron; bool diaPrimero; const char* formato; } casos[] = {
@@ -14,3 +16,5 @@ TEST(PatronFecha, DiaPrimeroYFormato)
         EXPECT_EQ(Formato_fecha(QString::fromUtf8(c.patron)), QString::fromUtf8(c.formato)) << c.patron;
     }
 }
+
+} // namespace prueba_Patron_fecha

@@ -14,6 +14,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Pila_valores {
+
 namespace {
 
 class Pila : public PruebaSesion {};
@@ -155,3 +157,5 @@ TEST_F(Login, LineaDeComandosSinBarraSeIgnora)
 }
 
 } // namespace
+
+} // namespace prueba_Pila_valores

@@ -6,6 +6,8 @@
 #include "Servicios.h"
 #include "Sesion.h"
 
+namespace prueba_Servicios {
+
 namespace {
 using ServiciosSinVentana = PruebaSesion;
 } // namespace
@@ -44,3 +46,5 @@ TEST_F(ServiciosSinVentana, EtiquetaDeForma)
     EXPECT_EQ(Etiqueta_forma(&forma), QStringLiteral("*"));
     EXPECT_EQ(Etiqueta_forma(nullptr), QString());
 }
+
+} // namespace prueba_Servicios

@@ -11,6 +11,8 @@
 #include "Manejo_SQL.h"
 #include "RespuestasGuionadas.h"
 
+namespace prueba_Carga_imagen {
+
 namespace {
 class CargaImagen : public PruebaBD {
 protected:
@@ -127,3 +129,5 @@ TEST_F(CargaImagen, SinFilaOTipoExtranoNoHayImagen)
     EXPECT_FALSE(Carga_imagen(QStringLiteral("GN_EMPRESA_IMAGEN"), Llave(QStringLiteral("E01' OR '1'='1")), &control));
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 }
+
+} // namespace prueba_Carga_imagen

@@ -10,6 +10,8 @@
 #include "Mensajes.h"
 #include "RespuestasGuionadas.h"
 
+namespace prueba_Conexion_ACCESS {
+
 namespace {
 
 class ConexionAccess : public PruebaSesion {
@@ -84,3 +86,5 @@ TEST_F(ConexionAccess, ArchivoAusenteOIlegible)
     EXPECT_EQ(Conexion_ACCESS_en(Carpeta()), QString());
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{ilegible});
 }
+
+} // namespace prueba_Conexion_ACCESS

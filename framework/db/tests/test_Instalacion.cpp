@@ -15,6 +15,8 @@
 #include "Configuracion_usuario.h"
 #include "Programa.h"
 
+namespace prueba_Instalacion {
+
 namespace {
 
 // Services written to a file of the test's own, read as libpq reads them.
@@ -155,3 +157,5 @@ TEST(InstalacionCarpeta, AjustesDeLaVersionAnterior)
     EXPECT_TRUE(QFile::exists(Carpeta_usuario() + Titulo_programa() + QStringLiteral(".conf")));
     QFile::remove(anterior);
 }
+
+} // namespace prueba_Instalacion

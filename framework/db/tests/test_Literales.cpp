@@ -11,6 +11,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Literales {
+
 namespace {
 
 const QString APOSTROFE = QStringLiteral(
@@ -225,3 +227,5 @@ TEST_F(Literales, MayusculaTecla)
 }
 
 } // namespace
+
+} // namespace prueba_Literales

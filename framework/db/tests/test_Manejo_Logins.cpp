@@ -11,12 +11,10 @@
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Manejo_Logins {
+
 
 namespace {
 
@@ -354,3 +352,5 @@ TEST_F(ManejoLogins, OtroAdministradorSoloLoCambiaElSuperusuario)
 }
 
 } // namespace
+
+} // namespace prueba_Manejo_Logins

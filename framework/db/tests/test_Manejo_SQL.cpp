@@ -18,12 +18,10 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "Valores_SQL.h"
+#include "Impresion_prueba.h"
 
-// Readable failures.
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
+namespace prueba_Manejo_SQL {
+
 
 namespace {
 
@@ -749,3 +747,5 @@ TEST_F(Conexion, LoginDesdeLineaDeComandos)
 }
 
 } // namespace
+
+} // namespace prueba_Manejo_SQL

@@ -13,6 +13,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Manejo_imagen {
+
 namespace {
 const QString CONDICION = QStringLiteral("CODIGO_EMPRESA = ") + Texto_SQL(QStringLiteral("E01"));
 
@@ -142,3 +144,5 @@ TEST_F(ManejoImagen, LlaveQueLaColumnaRechaza)
     EXPECT_EQ(BaseDatosPrueba::instancia().valorSuperusuario(QStringLiteral("SELECT count(*) FROM GN_EMPRESA_IMAGEN")),
               QStringLiteral("0"));
 }
+
+} // namespace prueba_Manejo_imagen

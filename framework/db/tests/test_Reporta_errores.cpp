@@ -11,6 +11,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Reporta_errores {
+
 namespace {
 
 const QString SIN_ACCESO = QStringLiteral(
@@ -224,3 +226,5 @@ TEST_F(MensajesSinBase, MensajesDeCadaEstado)
 }
 
 } // namespace
+
+} // namespace prueba_Reporta_errores

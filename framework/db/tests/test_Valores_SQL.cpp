@@ -9,6 +9,8 @@
 #include "Sesion.h"
 #include "Valores_SQL.h"
 
+namespace prueba_Valores_SQL {
+
 namespace {
 
 class ValoresSQL : public PruebaSesion {};
@@ -73,3 +75,5 @@ TEST_F(ValoresSQL, TextosConSusApostrofesOReemplazados)
 }
 
 } // namespace
+
+} // namespace prueba_Valores_SQL

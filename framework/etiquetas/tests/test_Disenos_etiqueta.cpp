@@ -17,6 +17,8 @@
 #include "manETIQUETA_OTRAS.h"
 #include "manETIQUETA_TSC.h"
 
+namespace prueba_Disenos_etiqueta {
+
 namespace {
 
 const QString AVISO_PRUEBA = QStringLiteral("La configuración utilizada para la impresión de prueba NO se ha grabado, "
@@ -315,3 +317,5 @@ TEST_F(Disenos, Plantilla)
 }
 
 } // namespace
+
+} // namespace prueba_Disenos_etiqueta

@@ -8,6 +8,8 @@
 #include "Prueba_etiqueta.h"
 #include "Texto_1252.h"
 
+namespace prueba_Impresion_etiqueta {
+
 namespace {
 
 using Claves = QHash<QString, QString>;
@@ -328,3 +330,5 @@ TEST_F(Etiquetas, LectorDeImpresion)
 }
 
 } // namespace
+
+} // namespace prueba_Impresion_etiqueta

@@ -21,6 +21,8 @@
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 
+namespace prueba_Campos_forma {
+
 namespace {
 
 using Campo = Campo_forma;
@@ -355,3 +357,5 @@ TEST(CamposFormaDeclarados, PestanasReglasYBlancos)
     campos.habilita(MODO_MODIFICAR);
     EXPECT_EQ(reglas, trasGenero + 1);
 }
+
+} // namespace prueba_Campos_forma

@@ -14,6 +14,8 @@
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 
+namespace prueba_Catalogo_ejemplo {
+
 namespace {
 
 using Campo = Forma_catalogo::Campo;
@@ -154,3 +156,5 @@ TEST_F(CatalogoEjemplo, ElDerechoSePreguntaOtraVezAlGuardar)
     EXPECT_EQ(Valor("SELECT nombre_bodega FROM prueba_bodega WHERE codigo_empresa = 'E1' AND codigo_bodega = 'B01'"),
               QStringLiteral("Central"));
 }
+
+} // namespace prueba_Catalogo_ejemplo

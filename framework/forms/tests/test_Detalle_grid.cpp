@@ -14,6 +14,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Detalle_grid {
+
 namespace {
 
 ColumnaGrid Columna(const char* titulo, const char* tipo, const char* largo, const char* decimales = "")
@@ -225,3 +227,5 @@ TEST_F(DetalleGrid, BloqueoPorModoYLaNota)
     EXPECT_EQ(nota->text(), QStringLiteral("** Linea en blanco no es almacenada ** Shift+Del = Elimina línea"));
     delete nota;
 }
+
+} // namespace prueba_Detalle_grid

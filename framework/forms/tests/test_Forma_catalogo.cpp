@@ -34,6 +34,8 @@
 #include "Sesion.h"
 #include "frmBusqueda.h"
 
+namespace prueba_Forma_catalogo {
+
 namespace {
 
 const QString DUPLICADO = QStringLiteral("Ya existe un registro con el identificador que desea agregar");
@@ -1205,3 +1207,5 @@ TEST_F(FormaCatalogo, LaCeldaAbiertaCuentaAlAceptar)
               QStringLiteral("Banco uno/-"));
     EXPECT_EQ(forma.marco()->title(), QStringLiteral("Modificando"));
 }
+
+} // namespace prueba_Forma_catalogo

@@ -26,6 +26,8 @@
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 
+namespace prueba_Forma_mantenimiento {
+
 namespace {
 
 using Campo = Campo_forma;
@@ -331,3 +333,5 @@ TEST_F(FormaMantenimiento, AbreASuTamanoDentroDelArea)
         EXPECT_EQ(f->maximumHeight(), QWIDGETSIZE_MAX);
     }
 }
+
+} // namespace prueba_Forma_mantenimiento

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace prueba_Lista_seleccion {
+
 namespace {
 
 const QString SIN_REGISTROS = QStringLiteral("Se detectó que no existen registros para seleccionar");
@@ -378,3 +380,5 @@ TEST_F(ListaSeleccion, EnterSinFilaElegidaTomaLaPrimera)
         EXPECT_EQ(Valores_en_pila(), 0) << c.caso;
     }
 }
+
+} // namespace prueba_Lista_seleccion

@@ -13,6 +13,8 @@
 #include "PruebaForma.h"
 #include "Sesion.h"
 
+namespace prueba_Valores_catalogo {
+
 namespace {
 
 using Campo = Forma_catalogo::Campo;
@@ -183,3 +185,5 @@ TEST_F(ValoresCatalogo, UnMontoNoNumericoNoGuardaNada)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM prueba_valor")),
               QStringLiteral("0"));
 }
+
+} // namespace prueba_Valores_catalogo

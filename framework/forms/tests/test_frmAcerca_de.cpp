@@ -12,6 +12,8 @@
 #include "Version_programa.h"
 #include "frmAcerca_de.h"
 
+namespace prueba_frmAcerca_de {
+
 namespace {
 using AcercaDe = PruebaSesion;
 
@@ -67,3 +69,5 @@ TEST_F(AcercaDe, TeclasQueLoCierran)
     EXPECT_FALSE(Cierra_con(Qt::Key_Escape, Qt::ShiftModifier));
     EXPECT_FALSE(Cierra_con(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier));
 }
+
+} // namespace prueba_frmAcerca_de

@@ -31,6 +31,8 @@
 #include "Version_programa.h"
 #include "frmMenu.h"
 
+namespace prueba_frmMenu {
+
 namespace {
 // A form that counts its refreshes, its layouts and whether it ran its closing steps.
 class FormaPrueba : public QWidget, public Refrescable, public Proporcionable {
@@ -669,7 +671,11 @@ TEST_F(PruebaMenu, GeneralesRecibeElLoginEnSuEntornoYRecargaDespues)
     EXPECT_EQ(otra.marcaRecarga(), QStringLiteral("*"));
 }
 
+} // namespace prueba_frmMenu
+
 #include "test_frmMenu.moc"
+
+namespace prueba_frmMenu {
 
 // A QEV_GN already running is brought to the front, not started again; the selectors reload
 // after it as after a new one.
@@ -704,3 +710,5 @@ TEST_F(PruebaMenu, GeneralesEnMarchaPasaAlFrente)
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(menu.marcaRecarga(), QStringLiteral("*"));
 }
+
+} // namespace prueba_frmMenu

@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Formula_reporte.h"
+#include "Impresion_prueba.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
-QT_END_NAMESPACE
+namespace prueba_Formula_reporte {
+
 
 namespace {
 
@@ -180,3 +177,5 @@ TEST(Formula_reporte, ValoresDeFormula)
 }
 
 } // namespace
+
+} // namespace prueba_Formula_reporte

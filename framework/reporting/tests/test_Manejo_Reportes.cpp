@@ -15,13 +15,10 @@
 #include "Numeros.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Impresion_prueba.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
-QT_END_NAMESPACE
+namespace prueba_Manejo_Reportes {
+
 
 namespace {
 
@@ -455,3 +452,5 @@ TEST(Dimensiona_parametros, ConservaLasEntradasYRecuerdaElMayorTamano)
 }
 
 } // namespace
+
+} // namespace prueba_Manejo_Reportes

@@ -14,13 +14,10 @@
 #include "Reporte_definicion.h"
 #include "Reporte_vista.h"
 #include "RespuestasGuionadas.h"
+#include "Impresion_prueba.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& texto, std::ostream* salida)
-{
-    *salida << '"' << texto.toStdString() << '"';
-}
-QT_END_NAMESPACE
+namespace prueba_Reporte_archivo {
+
 
 namespace {
 
@@ -237,3 +234,5 @@ TEST(VistaReporte, GuardarPDFAvanzaPorPaginasYSeDetiene)
 }
 
 } // namespace
+
+} // namespace prueba_Reporte_archivo

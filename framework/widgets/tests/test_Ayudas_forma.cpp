@@ -28,6 +28,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Ayudas_forma {
+
 namespace {
 class AyudasForma : public PruebaSesion {
 protected:
@@ -420,3 +422,5 @@ TEST_F(AyudasForma, EtiquetaDeCampoLegibleConLaPaleta)
     EXPECT_EQ(etiqueta.palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::Base));
 }
 } // namespace
+
+} // namespace prueba_Ayudas_forma

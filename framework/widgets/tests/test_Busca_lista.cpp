@@ -22,6 +22,8 @@
 #include "Sesion.h"
 #include "frmBusqueda.h"
 
+namespace prueba_Busca_lista {
+
 namespace {
 
 const QString NO_ENCONTRADO = QStringLiteral("No se encontro ningún registro que coincida con los criterios de búsqueda");
@@ -303,3 +305,5 @@ TEST_F(BusquedaPrueba, ElMenuOfreceUnaEntradaPorColumna)
     EXPECT_TRUE(menu.hayCriterios());
     EXPECT_EQ(lista.seleccionada(), 4);
 }
+
+} // namespace prueba_Busca_lista

@@ -9,6 +9,8 @@
 #include "BaseDatosPrueba.h"
 #include "Catalogo_iconos.h"
 
+namespace prueba_Catalogo_iconos {
+
 namespace {
 using CatalogoIconos = PruebaSesion;
 
@@ -96,3 +98,5 @@ TEST_F(CatalogoIconos, CadaClaveDeLosProgramasTieneImagen)
     EXPECT_GT(leidos, 100);
     EXPECT_TRUE(usadas.isEmpty()) << usadas.join(QLatin1Char('\n')).toStdString();
 }
+
+} // namespace prueba_Catalogo_iconos

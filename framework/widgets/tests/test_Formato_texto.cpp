@@ -7,6 +7,8 @@
 #include "Formato_texto.h"
 #include "RespuestasGuionadas.h"
 
+namespace prueba_Formato_texto {
+
 namespace {
 
 class FormatoTexto : public PruebaSesion {};
@@ -40,3 +42,5 @@ TEST_F(FormatoTexto, CancelarNoCambiaNada)
 }
 
 } // namespace
+
+} // namespace prueba_Formato_texto

@@ -10,6 +10,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Llena_lista {
+
 namespace {
 
 class LlenaLista : public PruebaBD {
@@ -165,3 +167,5 @@ TEST_F(LlenaLista, CondicionConValoresEnlazados)
     }
     EXPECT_TRUE(guion().mostrados.isEmpty());
 }
+
+} // namespace prueba_Llena_lista

@@ -20,6 +20,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Manejo_Grid {
+
 namespace {
 
 // One column of each kind that has limits, then a combo, a check box and a hidden text.
@@ -641,3 +643,5 @@ TEST_F(GridPrueba, ColumnasAgregadasYCortadas)
     EXPECT_EQ(grid.texto(NOMBRE, 2), "Ana");
     EXPECT_EQ(grid.itemDelegateForColumn(NOMBRE), nullptr);
 }
+
+} // namespace prueba_Manejo_Grid

@@ -11,6 +11,8 @@
 #include "Pila_valores.h"
 #include "Sesion.h"
 
+namespace prueba_Manejo_Listas {
+
 namespace {
 
 class ListaPrueba : public PruebaSesion {
@@ -260,3 +262,5 @@ TEST_F(ListaPrueba, CadaColumnaCabeSuTituloYElAnchoSigueLaFuente)
     // A wide declared column grows with the font, roughly as its letters do.
     EXPECT_GT(anchoCodigo[1], anchoCodigo[0] * 3 / 2);
 }
+
+} // namespace prueba_Manejo_Listas

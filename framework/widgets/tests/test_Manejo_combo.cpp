@@ -8,6 +8,8 @@
 #include "RespuestasGuionadas.h"
 #include "Resultado.h"
 
+namespace prueba_Manejo_combo {
+
 namespace {
 using ManejoCombo = PruebaSesion;
 using ManejoComboBD = PruebaBD;
@@ -126,3 +128,5 @@ TEST_F(ManejoComboBD, ItemsDeUnResultadoRecortados)
     ASSERT_TRUE(Consulta_propia(QStringLiteral("SELECT 'A'::char(3), 'Activa '"), {}, rs));
     EXPECT_EQ(Items_codigo(rs, false), QStringList{QStringLiteral("A  : Activa ")});
 }
+
+} // namespace prueba_Manejo_combo

@@ -8,6 +8,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Permiso_usuario {
+
 namespace {
 class PermisoUsuario : public PruebaBD {
 protected:
@@ -118,3 +120,5 @@ TEST_F(PermisoUsuario, LaAccionPreguntaOtraVez)
     EXPECT_TRUE(guion().mostrados.isEmpty());
     EXPECT_FALSE(Confirma_permiso(QStringLiteral("ADM")));
 }
+
+} // namespace prueba_Permiso_usuario

@@ -18,6 +18,8 @@
 #include "Inicio_sistema.h"
 #include "Posicion_ventana.h"
 
+namespace prueba_Posicion_ventana {
+
 namespace {
 class PosicionVentana : public PruebaSesion {
 protected:
@@ -281,3 +283,5 @@ TEST_F(PosicionVentana, VentanaPropiaFueraDeLaPantallaVuelveAElla)
     Lee_posicion(&lista, false, true);
     EXPECT_TRUE(lista.screen()->availableGeometry().contains(QRect(lista.pos(), lista.size())));
 }
+
+} // namespace prueba_Posicion_ventana

@@ -5,6 +5,8 @@
 
 #include "Resalta_control.h"
 
+namespace prueba_Resalta_control {
+
 TEST(ResaltaControl, MarcoAlrededorDelControl)
 {
     QWidget contenedor;
@@ -27,3 +29,5 @@ TEST(ResaltaControl, MarcoAlrededorDelControl)
     EXPECT_EQ(marco->geometry(), QRect(120, 132, 18, 20));
     Resalta_control(filtro, nullptr);
 }
+
+} // namespace prueba_Resalta_control

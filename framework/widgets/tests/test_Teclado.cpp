@@ -16,6 +16,8 @@
 #include "Sesion.h"
 #include "Teclado.h"
 
+namespace prueba_Teclado {
+
 namespace {
 using Teclado = PruebaSesion;
 
@@ -163,3 +165,5 @@ TEST_F(Teclado, EscConUnEditorAbiertoEsDelEditor)
     QTest::keyClick(tabla, Qt::Key_Escape);
     EXPECT_EQ(cancelar, 1);
 }
+
+} // namespace prueba_Teclado

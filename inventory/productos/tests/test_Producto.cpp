@@ -13,6 +13,8 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
+namespace prueba_Producto {
+
 namespace {
 class ProductoPrueba : public PruebaBD {
 protected:
@@ -356,3 +358,5 @@ TEST_F(ProductoPrueba, CostosSinDerechoYExistencia)
     EXPECT_EQ(sin.total, QStringLiteral("0.000"));
     EXPECT_EQ(Mascara_existencia(0), QStringLiteral("#,###,###,##0"));
 }
+
+} // namespace prueba_Producto

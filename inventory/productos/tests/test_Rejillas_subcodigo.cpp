@@ -5,6 +5,8 @@
 #include "Lineas_producto.h"
 #include "Subcodigos.h"
 
+namespace prueba_Rejillas_subcodigo {
+
 namespace {
 using Niveles = QList<NivelSubcodigo>;
 
@@ -158,3 +160,5 @@ TEST_F(RejillasSubcodigo, ProveedoresSeComparanComoNumeros)
     EXPECT_EQ(Sentencias_elimina_proveedores(3, "E1", "P1", {p}).size(), 1);
     EXPECT_TRUE(Sentencias_proveedores("E1", "P1", {p}).isEmpty());
 }
+
+} // namespace prueba_Rejillas_subcodigo

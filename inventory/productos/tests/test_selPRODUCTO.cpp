@@ -20,6 +20,8 @@
 #include "Sesion.h"
 #include "selPRODUCTO.h"
 
+namespace prueba_selPRODUCTO {
+
 namespace {
 class FormaProducto : public PruebaBD {
 protected:
@@ -384,3 +386,5 @@ TEST_F(FormaProducto, DisponibleMinimoYMaximoHasta255)
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
     EXPECT_EQ(Valor("SELECT MIN_TIEMPO_DISPONIBLE || '|' || MAX_TIEMPO_DISPONIBLE FROM IN_PRODUCTO"), QStringLiteral("12|255"));
 }
+
+} // namespace prueba_selPRODUCTO
