@@ -257,6 +257,12 @@ protected:
     void Guarda_configuracion(const QString& clave, const QString& valor) const;
     QLabel* etiquetaCantidad() const { return entrada_->etiquetaCantidad(); }
 
+    // The save's steps a kind does its own way: the header's call, the lines' stock rows locked
+    // before them (inventory documents), the refresh after the commit.
+    virtual bool Guarda_encabezado();
+    virtual bool Bloquea_existencias();
+    virtual void Tras_guardar(const QString& guardado);
+
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     // The frame's parts of this kind.
@@ -284,10 +290,7 @@ private:
     bool Valida_lugar();
     void Ajusta_seleccion();
     bool Guarda();
-    bool Guarda_encabezado();
-    bool Bloquea_existencias();
     void Lee_encabezado(const QString& numero);
-    void Tras_guardar(const QString& guardado);
     void Estado_click();
     void Intercambio(const QString& clave);
     QString Estado_fila() const;
