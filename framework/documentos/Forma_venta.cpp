@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -115,16 +114,6 @@ QVariant Texto_o_nulo(const QString& texto)
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto);
 }
 
-// Names of the declaration go into statements as they are: plain identifiers only.
-bool Nombres_validos_venta(const QStringList& nombres)
-{
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (const QString& n : nombres)
-        if (!identificador.match(n).hasMatch())
-            return false;
-    return true;
-}
-
 } // namespace
 
 Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre)
@@ -167,6 +156,8 @@ void Forma_venta::Diseno()
     Forma_documento::Diseno();
     Diseno_encabezado_venta();
     Diseno_pestanas();
+    if (QComboBox* serie = selector(QStringLiteral("SERIE")))
+        connect(serie, &QComboBox::currentIndexChanged, this, [this] { Serie_elegida(); });
 
     // The list's band: the three states and the date range, above the list.
     auto* izquierda = Registros->parentWidget();
@@ -646,8 +637,6 @@ void Forma_venta::Define_propios()
     }
     Busca_combo(lista_(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
     Serie_elegida();
-    connect(tipo() ? tipo() : selector(QStringLiteral("SERIE")), &QComboBox::currentIndexChanged, this,
-            [this] { Serie_elegida(); }, Qt::UniqueConnection);
 }
 
 void Forma_venta::Serie_elegida()
@@ -801,8 +790,10 @@ void Forma_venta::Muestra_registro(int fila)
     }
     QString numero = Registros->texto(fila, 1).trimmed();
     numero.remove(QLatin1Char(','));
-    if (numero != numeroDocumento())
+    // Another document forgets the last product entered (the keypad's quantity is for it).
+    if (numero != mostrado_)
         entrada()->reinicia();
+    mostrado_ = numero;
     if (modo() == MODO_AGREGAR) {
         // A row clicked while adding is only shown.
         Pon_modo(MODO_CONSULTAR);
@@ -1003,8 +994,6 @@ void Forma_venta::Lee_nit()
         campo(QString::fromLatin1(n))->clear();
     nit_.olvida();
     nitMostrado_.clear();
-    if (!Nombres_validos_venta({v_.tablaNit}))
-        return;
     QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ") + v_.tablaNit);
     Resultado rs;
@@ -1022,8 +1011,6 @@ void Forma_venta::Lee_descuento()
     campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
     descuento_.olvida();
     descuentoMostrado_.clear();
-    if (!Nombres_validos_venta({v_.tablaDescuento}))
-        return;
     QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento);
     Resultado rs;
@@ -1039,8 +1026,6 @@ void Forma_venta::Lee_descuento()
 void Forma_venta::Lee_observacion()
 {
     OBSERVACION_FACTURA->clear();
-    if (!Nombres_validos_venta({v_.tablaObservacion}))
-        return;
     QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Select OBSERVACION_FACTURA From ") + v_.tablaObservacion);
     Resultado rs;
@@ -1749,6 +1734,7 @@ bool Forma_venta::Borra_linea(int fila)
 void Forma_venta::Tras_guardar(const QString& guardado)
 {
     guardado_ = true;
+    mostrado_ = guardado;
     // The saved document stays inside the list's dates.
     auto* desde = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")));
     auto* hasta = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")));

@@ -147,6 +147,7 @@ private:
     QHash<QString, QWidget*> campos_;
     QHash<int, bool> leidas_;
     Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_;
+    QString mostrado_;             // the number of the document last shown
     QString clienteMostrado_;      // the customer the header was last filled from
     QString nitMostrado_;
     QString descuentoMostrado_;

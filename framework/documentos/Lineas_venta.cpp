@@ -90,14 +90,10 @@ void Lineas_venta::asociados(const QString& producto, const QString& unidad, con
 
 QList<int> Lineas_venta::marcadas() const
 {
-    QList<int> filas;
-    for (int fila = 1; fila <= grid_->filas(); ++fila)
-        if (grid_->texto(c_.graba, fila) == QLatin1String("*"))
-            filas << fila;
-    return filas;
+    return Linea_Grid(grid_, ColumnasLinea{.graba = c_.graba}).marcadas();
 }
 
 void Lineas_venta::marca(int fila)
 {
-    grid_->ponTexto(c_.graba, fila, QStringLiteral("*"));
+    Linea_Grid(grid_, ColumnasLinea{.graba = c_.graba}).marca(fila);
 }
