@@ -268,7 +268,7 @@ void Forma_venta::Diseno_encabezado_venta()
         auto* icono = Icono_lista(m);
         icono->setObjectName(QStringLiteral("CONLIS_") + QString::number(indice));
         Caja_selecciona(e);
-        Caja_lista(e, {lbl, des, icono}, [this, indice] { CONLIS(indice); });
+        Caja_lista(e, {lbl, des, icono}, [this, indice] { Lista_propia(indice); });
         const int f = capa->rowCount();
         capa->addWidget(lbl, f, 0);
         auto* h = new QHBoxLayout;
@@ -360,7 +360,7 @@ QWidget* Forma_venta::Pestana_facturacion()
     Caja_selecciona(nit);
     auto* icono = Icono_lista(w);
     icono->setObjectName(QStringLiteral("CONLIS_3"));
-    Caja_lista(nit, {lblNIT, icono}, [this] { CONLIS(3); });
+    Caja_lista(nit, {lblNIT, icono}, [this] { Lista_propia(3); });
     connect(nit, &QLineEdit::editingFinished, this, [this] { Confirma_nit(); });
     campos_.insert(nit->objectName(), nit);
     campos_.insert(icono->objectName(), icono);
@@ -1431,8 +1431,10 @@ void Forma_venta::Sensible_lista(QComboBox* combo, Valor_recordado& recordado, i
 
 // --- Pick lists ---------------------------------------------------------------------------------
 
-void Forma_venta::CONLIS_propio(int indice)
+void Forma_venta::Lista_propia(int indice)
 {
+    if (modo() != MODO_AGREGAR && modo() != MODO_MODIFICAR)
+        return;
     const QString cliente = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     if (indice == 2 || indice == 3) {
         Apila_valor(indice == 2 ? QString() : cliente);

@@ -51,6 +51,8 @@ public:
     void Confirma_nit();
     void Confirma_descuento();
     void Elige_cliente(const QString& cliente, const QString& nit);
+    // The header's pick lists: 2 customers, 3 the customer's tax numbers, 4 salespeople.
+    void Lista_propia(int indice);
 
     // Controls, for the main window and tests.
     QTabWidget* pestanas() const { return FAC_FACTURA; }
@@ -90,7 +92,6 @@ protected:
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;
     void Tras_guardar(const QString& guardado) override;
-    void CONLIS_propio(int indice) override;
     void Opcion(const QString& clave, QAction* accion) override;
     void Imprime_documento(const QString& destino) override { Q_UNUSED(destino); }
     QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
