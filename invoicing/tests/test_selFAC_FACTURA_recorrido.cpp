@@ -37,20 +37,6 @@ protected:
     {
     }
 
-    static void Teclea(const QString& texto, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-    {
-        for (const QChar c : texto)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), modificadores);
-    }
-    static void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
-    }
-    static void Teclado_numerico(const QString& texto)
-    {
-        for (const QChar c : texto)
-            Tecla(Qt::Key(Qt::Key_0 + c.digitValue()), Qt::KeypadModifier);
-    }
     static QString Lineas(const QString& serie, const QString& numero)
     {
         return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || '=' || trim_scale(CANTIDAD_UM),"
