@@ -128,16 +128,3 @@ bool Autoriza_ingreso(const Llave_ingreso& llave)
     return Ejecuta_SQL();
 }
 
-QString Nombre_proveedor(const QString& empresa, const QString& codigo)
-{
-    bool ok = false;
-    const qlonglong numero = codigo.trimmed().toLongLong(&ok);
-    if (!ok)
-        return QString();
-    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PROVEEDOR"));
-    Agrega_SQL(QStringLiteral("  From GN_PROVEEDOR"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Valor_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PROVEEDOR = ") + Valor_SQL(numero));
-    Resultado rs;
-    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1) : QString();
-}

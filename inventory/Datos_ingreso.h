@@ -1,7 +1,7 @@
 #pragma once
-// The database side of the goods-income form, without a window: numbers, lines, authorisation and
-// the supplier's name (the header goes through the document template's abc_IN_INGRESO_ENC). Codes
-// travel as bound values, never as dates.
+// The database side of the goods-income form, without a window: numbers, lines and authorisation
+// (the header goes through the document template's abc_IN_INGRESO_ENC). Codes travel as bound
+// values, never as dates.
 #include <QList>
 #include <QString>
 
@@ -36,5 +36,3 @@ bool Elimina_linea_ingreso(const Llave_ingreso& llave, const Linea_ingreso& l);
 QList<Linea_ingreso> Lee_lineas_ingreso(const Llave_ingreso& llave, bool conCosto);
 // Posts a pending income (outside any transaction of the form).
 bool Autoriza_ingreso(const Llave_ingreso& llave);
-// The supplier's name, "" when the code (digits) names none.
-QString Nombre_proveedor(const QString& empresa, const QString& codigo);

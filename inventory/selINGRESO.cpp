@@ -49,7 +49,12 @@ Forma_documento::Descripcion Descripcion_ingreso()
                             "Select CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO From IN_TIPO_INGRESO"
                             " Where CODIGO_EMPRESA = $1 And ESTADO_TIPO_INGRESO = 'A'",
                             "Tipo"}},
-            .encabezado = {QStringLiteral("CODIGO_PROVEEDOR")},
+            .campos = {{.columna = "CODIGO_PROVEEDOR", .etiqueta = "Proveedor :", .tipo = Campo_forma::Codigo, .largo = 10,
+                        .requerido = true, .descripcion = "desPROVEEDOR",
+                        .consulta = "Select DESCRIPCION_PROVEEDOR From GN_PROVEEDOR Where CODIGO_PROVEEDOR = $1"
+                                    " And CODIGO_EMPRESA = $2",
+                        .soloDigitos = true, .lista = [] { return Lista_seleccion::muestra<lisPROVEEDOR>(); },
+                        .listaEtiqueta = false}},
             .etiquetaProducto = QStringLiteral("Producto a incluir en ingreso :"),
             .etiquetaUnidad = QStringLiteral("UM :"),
             .documento = QStringLiteral("ingreso"),
@@ -120,38 +125,6 @@ void selINGRESO::Al_cargar()
 }
 
 // --- Controls ---------------------------------------------------------------------------------------
-
-void selINGRESO::Controles_encabezado(QGridLayout* capa, int& fila)
-{
-    CODIGO_PROVEEDOR = new QLineEdit;
-    CODIGO_PROVEEDOR->setObjectName(QStringLiteral("CODIGO_PROVEEDOR"));
-    CODIGO_PROVEEDOR->setMaxLength(10);
-    CODIGO_PROVEEDOR->setAlignment(Qt::AlignRight);
-    desPROVEEDOR = Etiqueta(QString(), QStringLiteral("desPROVEEDOR"));
-    desPROVEEDOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    conlisProveedor_ = Icono_lista();
-    conlisProveedor_->setObjectName(QStringLiteral("CONLIS_2"));
-    auto* etiqueta = Etiqueta(QStringLiteral("Proveedor :"), QStringLiteral("lblCODIGO_PROVEEDOR"));
-    // Ten digits wide; the name takes the rest of the row.
-    CODIGO_PROVEEDOR->setMaximumWidth(CODIGO_PROVEEDOR->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 12 + 12);
-    // The list icon at the caption's right end, as the product's and the unit's.
-    auto* titulo = new QHBoxLayout;
-    titulo->addWidget(etiqueta);
-    titulo->addStretch(1);
-    titulo->addWidget(conlisProveedor_);
-    auto* caja = new QHBoxLayout;
-    caja->addWidget(CODIGO_PROVEEDOR);
-    caja->addWidget(desPROVEEDOR, 1);
-    capa->addLayout(titulo, fila, 0);
-    capa->addLayout(caja, fila++, 1, 1, 4);
-    // Digits only, up to the long-integer limit.
-    Caja_numero(CODIGO_PROVEEDOR, {.esLong = true});
-    Caja_selecciona(CODIGO_PROVEEDOR);
-    // The list opens from the box and the icon (not from the caption).
-    Caja_lista(CODIGO_PROVEEDOR, {conlisProveedor_}, [this] { CONLIS(2); });
-    connect(CODIGO_PROVEEDOR, &QLineEdit::textChanged, this,
-            [this](const QString& codigo) { desPROVEEDOR->setText(Nombre_proveedor(Empresa(), codigo)); });
-}
 
 void selINGRESO::Controles_linea(QGridLayout* capa, int& fila, bool antes)
 {
@@ -315,12 +288,6 @@ bool selINGRESO::CORR_Doc()
     return true;
 }
 
-void selINGRESO::Encabezado_propio(QList<QPair<QString, QVariant>>& valores)
-{
-    const QString proveedor = CODIGO_PROVEEDOR->text().trimmed();
-    valores << qMakePair(QStringLiteral("CODIGO_PROVEEDOR"), proveedor.isEmpty() ? QVariant() : QVariant(proveedor));
-}
-
 bool selINGRESO::Elimina_DET()
 {
     return modo() != MODO_ELIMINAR || Elimina_lineas_ingreso(llave(numeroDocumento()));
@@ -358,12 +325,6 @@ QString selINGRESO::Uso_producto() const
     return QStringLiteral("INVC");
 }
 
-bool selINGRESO::Valida_encabezado()
-{
-    // Whether the supplier exists is the database's check at the save.
-    return !Valida_requerido(CODIGO_PROVEEDOR);
-}
-
 bool selINGRESO::Valida_bodega()
 {
     return !Valida_requerido(BODEGA);
@@ -383,33 +344,22 @@ QString selINGRESO::Bodega_linea() const
     return Codigo(BODEGA);
 }
 
-void selINGRESO::Limpia_propios()
-{
-    CODIGO_PROVEEDOR->clear();
-}
-
 void selINGRESO::Limpia_det_propios()
 {
     BONO->clear();
     COSTO->clear();
 }
 
-void selINGRESO::Muestra_propios(const QHash<QString, QString>& encabezado)
-{
-    CODIGO_PROVEEDOR->setText(encabezado.value(QStringLiteral("CODIGO_PROVEEDOR")).trimmed());
-}
-
 void selINGRESO::Habilita_propios(int modo)
 {
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    for (QWidget* w : std::initializer_list<QWidget*>{CODIGO_PROVEEDOR, BONO, COSTO, BODEGA, cmdPrt})
+    for (QWidget* w : std::initializer_list<QWidget*>{BONO, COSTO, BODEGA, cmdPrt})
         w->setEnabled(edita);
-    conlisProveedor_->setVisible(edita);
 }
 
 bool selINGRESO::Teclado_propio(QWidget* foco) const
 {
-    return foco && (foco == BONO || foco == COSTO || foco == CODIGO_PROVEEDOR || ubicacion()->isAncestorOf(foco)
+    return foco && (foco == BONO || foco == COSTO || ubicacion()->isAncestorOf(foco)
                     || foco == ubicacion());
 }
 
@@ -427,16 +377,6 @@ bool selINGRESO::eventFilter(QObject* objeto, QEvent* evento)
             return true;
     }
     return Forma_documento::eventFilter(objeto, evento);
-}
-
-void selINGRESO::CONLIS_propio(int indice)
-{
-    if (indice != 2)
-        return;
-    Lista_seleccion::muestra<lisPROVEEDOR>();
-    if (Saca_valor().toBool())
-        CODIGO_PROVEEDOR->setText(Saca_valor().toString());
-    Form_Activate(true);
 }
 
 // --- Inquiries and tools --------------------------------------------------------------------------------

@@ -20,8 +20,8 @@ public:
     };
 
     QComboBox* bodega() const { return BODEGA; }
-    QLineEdit* proveedor() const { return CODIGO_PROVEEDOR; }
-    QLabel* nombreProveedor() const { return desPROVEEDOR; }
+    QLineEdit* proveedor() const { return qobject_cast<QLineEdit*>(control(QStringLiteral("CODIGO_PROVEEDOR"))); }
+    QLabel* nombreProveedor() const { return campos()->descripcion(QStringLiteral("CODIGO_PROVEEDOR")); }
     QLineEdit* bono() const { return BONO; }
     QLineEdit* costo() const { return COSTO; }
     QPushButton* etiquetas() const { return cmdPrt; }
@@ -47,41 +47,32 @@ protected:
     void Define_propios() override;
     void Descarga_propia() override;
     void Ajusta_columnas(QList<Forma_documento::Columna>& columnas) override;
-    void Controles_encabezado(QGridLayout* capa, int& fila) override;
     void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
     int Columnas_propias_lista() override;
     QString Vista_numero() override;
-    void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) override;
     bool Graba_linea(int fila) override;
     bool Borra_linea(int fila) override;
     bool Autoriza_documento(const QString& numero) override;
     void Imprime_documento(const QString& destino) override;
     QString Uso_producto() const override;
-    bool Valida_encabezado() override;
     bool Valida_linea() override;
     bool Lugar_antes_del_producto() const override { return true; }
     bool Valida_bodega() override;
     QString Bodega_linea() const override;
     void Linea_nueva(int fila, int decimales) override;
-    void Limpia_propios() override;
     void Limpia_det_propios() override;
-    void Muestra_propios(const QHash<QString, QString>& encabezado) override;
     void Habilita_propios(int modo) override;
     void Bloquea_propios(int modo) override;
     void Estado_propio(const QString& estado) override;
     void Consulta_documento() override;
     QStringList Formas_consulta() const override;
     bool Teclado_propio(QWidget* foco) const override;
-    void CONLIS_propio(int indice) override;
     void botonPropio(const QString& clave) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     Linea_ingreso Linea(int fila) const;
 
-    QLineEdit* CODIGO_PROVEEDOR = nullptr;
-    QLabel* desPROVEEDOR = nullptr;
-    QLabel* conlisProveedor_ = nullptr;
     QComboBox* BODEGA = nullptr;
     QLabel* lblCOSTO = nullptr;
     QLineEdit* BONO = nullptr;

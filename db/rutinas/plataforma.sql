@@ -368,8 +368,48 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
     'Makes the statement triggers that keep a header''s total columns as sums over its lines';
 
+-- The states a document may pass through. Makes a row trigger on the table that refuses a change of
+-- the state column to a pair not listed; transiciones is a comma list of 'A>B' pairs ('P>F, P>X,
+-- F>X'). A row whose state stays as it was passes.
+CREATE OR REPLACE PROCEDURE qev_registra_estados(tabla text, llave text, columna_estado text, transiciones text)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_tabla text := lower(btrim(qev_registra_estados.tabla));
+    claves       text[] := regexp_split_to_array(lower(btrim(qev_registra_estados.llave)), '\s*,\s*');
+    estado       text := lower(btrim(qev_registra_estados.columna_estado));
+    pares        text[] := regexp_split_to_array(regexp_replace(btrim(qev_registra_estados.transiciones), '\s', '', 'g'), ',');
+    funcion      text := left('qev_estados_' || nombre_tabla, 63);
+    documento    text;
+BEGIN
+    IF to_regclass(format('public.%I', nombre_tabla)) IS NULL THEN
+        RAISE EXCEPTION 'No existe la tabla %', nombre_tabla;
+    END IF;
+    IF EXISTS (SELECT FROM unnest(pares) p WHERE p !~ '^[^>]+>[^>]+$') THEN
+        RAISE EXCEPTION 'Transiciones no válidas para %: %', nombre_tabla, qev_registra_estados.transiciones;
+    END IF;
+    SELECT string_agg(format('rtrim(NEW.%I::text)', c), ' || ''-'' || ') INTO documento FROM unnest(claves) c;
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    IF NOT ((rtrim(OLD.%I::text) || '>' || rtrim(NEW.%I::text)) = ANY (%L::text[])) THEN
+        RAISE EXCEPTION 'Se detectó que el documento %% no puede pasar del estado %% al estado %%', %s,
+              rtrim(OLD.%I::text), rtrim(NEW.%I::text) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, funcion, estado, estado, pares, documento, estado, estado);
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE OF %I ON public.%I FOR EACH ROW'
+                   ' WHEN (OLD.%I IS DISTINCT FROM NEW.%I) EXECUTE FUNCTION public.%I()',
+                   left('tr_estados_' || nombre_tabla, 63), estado, nombre_tabla, estado, estado, funcion);
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
+    'Makes the trigger that lets a document''s state change only along the listed transitions';
+
 REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text),
-                        qev_registra_totales(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+                        qev_registra_totales(text, text, text, text),
+                        qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 
 -- Control rows: whatever the client sends, a row belongs to this connection.
 CREATE OR REPLACE FUNCTION qev_control_sella() RETURNS trigger

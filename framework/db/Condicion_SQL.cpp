@@ -32,6 +32,16 @@ Condicion Condicion::distinto(const QString& columna, const QVariant& valor)
     return compara(columna, " <> ", valor);
 }
 
+Condicion Condicion::mayor_igual(const QString& columna, const QVariant& valor)
+{
+    return compara(columna, " >= ", valor);
+}
+
+Condicion Condicion::menor_igual(const QString& columna, const QVariant& valor)
+{
+    return compara(columna, " <= ", valor);
+}
+
 Condicion Condicion::en(const QString& columna, const QList<QVariant>& valores)
 {
     if (valores.isEmpty())

@@ -21,6 +21,9 @@ public:
     // column = value, column <> value; the column is a plain or qualified name ("P.CODIGO").
     static Condicion igual(const QString& columna, const QVariant& valor);
     static Condicion distinto(const QString& columna, const QVariant& valor);
+    // column >= value, column <= value (a range's ends).
+    static Condicion mayor_igual(const QString& columna, const QVariant& valor);
+    static Condicion menor_igual(const QString& columna, const QVariant& valor);
     // column IN (values); an empty list matches nothing.
     static Condicion en(const QString& columna, const QList<QVariant>& valores);
 

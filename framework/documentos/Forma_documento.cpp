@@ -120,6 +120,7 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
                       padre),
       d_(std::move(descripcion))
 {
+    campos_ = new Campos_forma(d_.campos, this);
     // Before the window first shows, as the frame's own parts: the selectors' widths are measured
     // with them all in place.
     Diseno_seleccion();
@@ -215,9 +216,18 @@ void Forma_documento::Diseno_seleccion()
 
 void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
 {
+    // The audit frame beside the header, not below it: the grid keeps the window's height.
+    auto* cabecera = new QHBoxLayout;
+    capaMarco->addLayout(cabecera);
     auto* encabezado = new QGridLayout;
+    cabecera->addLayout(encabezado, 1);
     int fila = 0;
-    Controles_encabezado(encabezado, fila);
+    if (!d_.campos.isEmpty()) {
+        // The declared fields in a grid of their own above the number, its captions beside them.
+        auto* propios = new QGridLayout;
+        encabezado->addLayout(propios, fila++, 0, 1, 6);
+        campos_->construye(propios);
+    }
     lblNUMERO = Etiqueta_documento(QStringLiteral("Documento :"), QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
     NUMERO = Etiqueta_documento(QString(), d_.columnaNumero, Mantenimiento);
     NUMERO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -280,10 +290,6 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     // The free width goes after the date pattern, which so stays beside the pickers (beside the
     // document date when the accounting date is hidden).
     encabezado->setColumnStretch(5, 1);
-    // The audit frame beside the header, not below it: the grid keeps the window's height.
-    auto* cabecera = new QHBoxLayout;
-    cabecera->addLayout(encabezado, 1);
-    capaMarco->addLayout(cabecera);
 
     auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
     frmAUDIT->setObjectName(QStringLiteral("frmAUDIT"));
@@ -320,7 +326,9 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                   .bloquea = [this] { Bloquea_lineas(); },
                                   .acepta = [this] { Aceptar(); },
                                   .reactiva = [this] { Form_Activate(true); },
-                                  .tecladoPropio = [this](QWidget* foco) { return Teclado_propio(foco); }});
+                                  .tecladoPropio = [this](QWidget* foco) {
+                                      return Teclado_propio(foco) || campos_->controles().contains(foco);
+                                  }});
     auto* entrada = new QGridLayout;
     int filaDet = 0;
     Controles_linea(entrada, filaDet, true);
@@ -526,6 +534,7 @@ void Forma_documento::Aplica_modo(int modo)
     OBSERVACION->setReadOnly(!edita);
     OBSERVACION->setFocusPolicy(edita ? Qt::StrongFocus : Qt::NoFocus);
     entrada_->habilita(edita);
+    campos_->habilita(modo);
     Bloquea_lineas();
     Habilita_propios(modo);
 }
@@ -590,7 +599,7 @@ void Forma_documento::Limpiar()
     audit_[3]->clear();
     Limpiar_Det();
     Vacia_lineas();
-    Limpia_propios();
+    campos_->limpia();
     entrada_->primeraTecla = true;
 }
 
@@ -677,7 +686,7 @@ void Forma_documento::Lee_encabezado(const QString& numero)
     QStringList columnas{d_.columnaFecha,           QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("OBSERVACION"),
                          d_.columnaEstado,          QStringLiteral("FECHA_CREACION"),     QStringLiteral("USUARIO_CREACION"),
                          QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("USUARIO_AUTORIZO")};
-    columnas << d_.encabezado;
+    columnas << campos_->columnas();
     if (!Nombres_validos(columnas << d_.tabla))
         return;
     columnas.removeLast();
@@ -702,10 +711,7 @@ void Forma_documento::Lee_encabezado(const QString& numero)
     Busca_combo(ESTADO, rs.texto(4).trimmed().left(1), false);
     for (int i = 0; i < 4; ++i)
         audit_[i]->setText(texto(5 + i));
-    QHash<QString, QString> propios;
-    for (int i = 0; i < d_.encabezado.size(); ++i)
-        propios.insert(d_.encabezado.at(i), rs.texto(9 + i));
-    Muestra_propios(propios);
+    campos_->muestra(rs, 9);
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------
@@ -777,10 +783,17 @@ void Forma_documento::CONLIS(int indice)
 {
     if (modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR)
         return;
-    if (indice >= 2)
-        CONLIS_propio(indice);
-    else
+    if (indice < 2) {
         entrada_->lista(indice);
+        return;
+    }
+    int n = 2;
+    for (const Campo_forma& c : campos_->campos())
+        if (c.lista && n++ == indice) {
+            campos_->abreLista(c.nombre());
+            Form_Activate(true);
+            return;
+        }
 }
 
 bool Forma_documento::Valida_lugar()
@@ -852,7 +865,7 @@ void Forma_documento::Aceptar()
     } else {
         if (Valida_requerido(FECHA))
             return;
-        if (!Valida_encabezado())
+        if (!campos_->valida() || !Valida_encabezado())
             return;
         if (contable_ && !conFECHA_CONTABILIDAD->isChecked()) {
             QApplication::beep();
@@ -895,6 +908,9 @@ bool Forma_documento::Guarda_encabezado()
                          contable_ && conFECHA_CONTABILIDAD->isChecked() ? QVariant(FECHA_CONTABILIDAD->date()) : QVariant())
             << qMakePair(QStringLiteral("OBSERVACION"),
                          OBSERVACION->toPlainText().isEmpty() ? QVariant() : QVariant(OBSERVACION->toPlainText()));
+    for (const Campo_forma& c : campos_->campos())
+        if (c.seGuarda && c.tabla.isEmpty() && campos_->control(c.nombre()))
+            valores << qMakePair(c.columna, campos_->dato(c));
     Encabezado_propio(valores);
     QStringList nombres{d_.tabla};
     for (const auto& v : std::as_const(valores))

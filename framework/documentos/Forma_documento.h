@@ -5,13 +5,25 @@
 // is born pending ("P"), is saved whole in one transaction at every acceptance (numbered at its
 // first), and is authorised by the database, which posts it; then it is only shown and printed.
 //
-// A member declares its document (Descripcion): tables, key selectors, numbering functions, line
-// columns and where the read takes them from, the line procedure and its arguments, the line key,
-// the authorisation procedure. From it the template previews and takes numbers, saves the header
-// through abc_<tabla>, takes the ledger rows of the marked lines in key order and saves each
-// through the line procedure, deletes lines by key, reads the header (one SELECT by its key) and
-// the lines, and authorises, every value bound. A member writes code only for what is its own,
-// through the hooks below. "Writing a document form" in docs/ARCHITECTURE.md shows one.
+// How a member declares its document (one Descripcion, given to the constructor):
+//  - the header: `tabla` (saved through abc_<tabla>), its number, date and state columns, the key's
+//    selectors (`selectores`, the type last) and `conSucursal`; the template shows the number,
+//    date, accounting date, remarks, state and audit; the member's own header fields go in
+//    `campos`, declared as a catalogue's (Campo_forma: column, caption, kind, required, a code box
+//    with its lookup and pick list). The header is read by the document's key with one bound
+//    SELECT of the template's columns and the fields', never from the list's cells, and saved
+//    with the fields' values bound by their kind.
+//  - the lines: `lineas` (grid columns, the save mark last; `lectura` is what the read gives each),
+//    `columnas` (where the grid keeps the product, unit, quantity, location and mark),
+//    `tablaLineas`, `lecturaLineas` (FROM of the read, the lines aliased M), `ordenLineas`,
+//    `llaveLinea` (column and grid column of the line's key, for the delete of one line).
+//  - the procedures: `vistaNumero` and `numeracion` (functions of the key), `procedimientoLinea`
+//    with `argumentosLinea` (grid columns after the key and the number), `autoriza`.
+// From it the template previews and takes numbers, saves the header, takes the ledger rows of the
+// marked lines in key order and saves each through the line procedure, deletes lines by key,
+// reads the header and the lines, and authorises, every value bound. A member writes code only for
+// what is its own, through the hooks below (a printout, a caption that follows the type, checks).
+// selMOVIMIENTO is the whole example; "Writing a document form" in docs/ARCHITECTURE.md explains it.
 //
 // The inventory kind (the default) has the state filter, the accounting date and the audit box;
 // the sales kind adds its numbering before the header (Numera) and its own rows after the lines
@@ -21,6 +33,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "Campos_forma.h"
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
 #include "Entrada_linea.h"
@@ -72,7 +85,10 @@ public:
         QString columnaEstado;          // "ESTADO_MOVIMIENTO"
         bool conSucursal = false;       // the branch is part of the key, after the company
         QList<Selector> selectores;     // the type last, named "TIPO"
-        QStringList encabezado;         // the member's header columns, read with the header (Muestra_propios)
+        // The member's header fields, declared as a catalogue's (Campo_forma: column, caption, kind,
+        // required, code box with its lookup and list): built above the number, read with the
+        // header, cleared, enabled by mode, checked after the date and saved through abc_<tabla>.
+        QList<Campo_forma> campos;
         QString etiquetaProducto;       // "Producto a incluir en movimiento :"
         QString etiquetaUnidad = QStringLiteral("Unidad de medida :");
         QString documento;              // the document's word in the messages, "movimiento"
@@ -130,7 +146,8 @@ public:
     // Events, reachable for the main window and for tests.
     void Aceptar() override;
     void CONPROD_click(const QString& clave);
-    // The pick lists: 0 products, 1 units; members add their own indexes (CONLIS_propio).
+    // The pick lists: 0 products, 1 units, 2 and on the declared header fields that have one, in
+    // their order.
     void CONLIS(int indice);
     void PRODUCTO_LostFocus();
     void Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores);
@@ -148,6 +165,9 @@ public:
     QDateEdit* contabilidad() const { return FECHA_CONTABILIDAD; }
     QPlainTextEdit* observacion() const { return OBSERVACION; }
     QComboBox* estado() const { return ESTADO; }
+    // The declared header fields and a field's control by its name.
+    Campos_forma* campos() const { return campos_; }
+    QWidget* control(const QString& nombre) const { return campos_->control(nombre); }
     Entrada_linea* entrada() const { return entrada_; }
     QComboBox* ubicacion() const { return entrada_->ubicacion(); }
     QLineEdit* producto() const { return entrada_->producto(); }
@@ -172,8 +192,6 @@ protected:
     virtual bool Grid_por_seleccion() const { return true; }
     // The declared columns before the grid takes them (a caption that follows the type).
     virtual void Ajusta_columnas(QList<Columna>& columnas) { Q_UNUSED(columnas); }
-    // Header fields before the number (the incomes' supplier), from row `fila` of the header's layout.
-    virtual void Controles_encabezado(QGridLayout* capa, int& fila) { Q_UNUSED(capa); Q_UNUSED(fila); }
     // Line-entry fields before the location (antes) or after the quantity, from row `fila`.
     virtual void Controles_linea(QGridLayout* capa, int& fila, bool antes)
     {
@@ -185,7 +203,7 @@ protected:
     virtual QString Vista_numero();
     // The numbering before the header is saved (Agregar): CORR_Doc unless the kind numbers otherwise.
     virtual bool Numera() { return CORR_Doc(); }
-    // The member's header values for abc_<tabla>, after the template's.
+    // Header values for abc_<tabla> that no declared field gives, after the template's and the fields'.
     virtual void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) { Q_UNUSED(valores); }
     // One marked line through the document's line procedure; False after the database's message.
     virtual bool Graba_linea(int fila);
@@ -200,7 +218,8 @@ protected:
     // The unit use of the product lookup: "INVE" when the quantity column's caption begins with
     // "E", else "INVS".
     virtual QString Uso_producto() const;
-    // Header checks after the document date, before the accounting date: False stops the save.
+    // Header checks after the document date and the declared fields, before the accounting date:
+    // False stops the save.
     virtual bool Valida_encabezado() { return true; }
     // Line checks after the product, unit and location.
     virtual bool Valida_linea() { return true; }
@@ -217,11 +236,8 @@ protected:
     virtual void Linea_nueva(int fila, int decimales) { Q_UNUSED(fila); Q_UNUSED(decimales); }
     // The current product's quantity decimals, read once per product looked up.
     int Decimales_actuales();
-    // Clearing: the member's header fields (Limpia_propios) and line boxes (Limpia_det_propios).
-    virtual void Limpia_propios() {}
+    // Clearing the member's own line boxes.
     virtual void Limpia_det_propios() {}
-    // A document shown: the member's header columns (Descripcion::encabezado) as the server wrote them.
-    virtual void Muestra_propios(const QHash<QString, QString>& encabezado) { Q_UNUSED(encabezado); }
     // The frame set for the mode: the member's own fields and grid cells.
     virtual void Habilita_propios(int modo) { Q_UNUSED(modo); }
     virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
@@ -233,10 +249,9 @@ protected:
     virtual QStringList Formas_consulta() const { return {QStringLiteral("conIN_MOVIMIENTO")}; }
     // The document's keys for the off-line exchange: the key after the company, and the number.
     virtual QStringList Llaves_intercambio() const;
-    // Controls where the numeric keypad types as usual (the template's: the grid and the quantity).
+    // Controls where the numeric keypad types as usual (the template's: the grid, the quantity and
+    // the declared header fields).
     virtual bool Teclado_propio(QWidget* foco) const { Q_UNUSED(foco); return false; }
-    // Pick lists of the member's own (index 2 and on).
-    virtual void CONLIS_propio(int indice) { Q_UNUSED(indice); }
     virtual void botonPropio(const QString& clave) { Q_UNUSED(clave); }
     // An inventory form opened by name: its button stays disabled with "Disponible próximamente"
     // until the program registers it.
@@ -256,6 +271,12 @@ protected:
     QString Configuracion(const QString& clave, const QString& omision) const;
     void Guarda_configuracion(const QString& clave, const QString& valor) const;
     QLabel* etiquetaCantidad() const { return entrada_->etiquetaCantidad(); }
+
+    // The save's steps a kind does its own way: the header's call, the lines' stock rows locked
+    // before them (inventory documents), the refresh after the commit.
+    virtual bool Guarda_encabezado();
+    virtual bool Bloquea_existencias();
+    virtual void Tras_guardar(const QString& guardado);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -284,10 +305,7 @@ private:
     bool Valida_lugar();
     void Ajusta_seleccion();
     bool Guarda();
-    bool Guarda_encabezado();
-    bool Bloquea_existencias();
     void Lee_encabezado(const QString& numero);
-    void Tras_guardar(const QString& guardado);
     void Estado_click();
     void Intercambio(const QString& clave);
     QString Estado_fila() const;
@@ -296,6 +314,7 @@ private:
 
     Descripcion d_;
     Entrada_linea* entrada_ = nullptr;
+    Campos_forma* campos_ = nullptr;
     QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list
     int anchoSeleccion_ = 0;         // the selectors' width beside their captions
     QFormLayout* capaSeleccion_ = nullptr;

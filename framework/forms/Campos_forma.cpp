@@ -392,7 +392,8 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
         }
         if (c.tipo == Campo_forma::Codigo) {
             const QString nombre = c.nombre();
-            Caja_lista(static_cast<QLineEdit*>(control), {etiqueta, descripcion, icono}, [this, nombre] { abreLista(nombre); });
+            Caja_lista(static_cast<QLineEdit*>(control), {c.listaEtiqueta ? etiqueta : nullptr, descripcion, icono},
+                       [this, nombre] { abreLista(nombre); });
         }
     }
     // Fields shown only while their tab is in front.
@@ -670,20 +671,44 @@ bool Campos_forma::valida()
 
 // --- Reading -----------------------------------------------------------------------------------
 
+QList<const Campo_forma*> Campos_forma::leidos(const QString& tablaCampos, const QStringList& solo) const
+{
+    QList<const Campo_forma*> lista;
+    for (const Campo_forma& c : campos_)
+        if (!c.soloLista && c.seLee && c.tipo != Campo_forma::Contrasena && control(c.nombre()) && c.tabla == tablaCampos
+            && (solo.isEmpty() || solo.contains(c.nombre())) && Es_identificador(c.columna))
+            lista << &c;
+    return lista;
+}
+
+QStringList Campos_forma::columnas(const QString& tablaCampos, const QStringList& solo) const
+{
+    QStringList lista;
+    for (const Campo_forma* c : leidos(tablaCampos, solo))
+        lista << c->columna;
+    return lista;
+}
+
+void Campos_forma::muestra(const Resultado& rs, int desde, const QString& tablaCampos, const QStringList& solo)
+{
+    const QList<const Campo_forma*> campos = leidos(tablaCampos, solo);
+    for (int i = 0; i < campos.size(); ++i) {
+        const int columna = desde + i;
+        QString valor = rs.esNulo(columna) ? QString() : rs.texto(columna);
+        if (rs.tipo(columna) == TIPO_BPCHAR)
+            while (valor.endsWith(QLatin1Char(' ')))
+                valor.chop(1);
+        if (rs.tipo(columna) == TIPO_BOOL)
+            valor = valor == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0");
+        ponValor(campos.at(i)->nombre(), valor);
+    }
+    aplicaReglas();
+}
+
 Campos_forma::Lectura Campos_forma::lee(const QString& tabla, const QList<QPair<QString, QVariant>>& llave,
                                         const QString& tablaCampos, const QStringList& solo)
 {
-    QStringList columnas;
-    QList<const Campo_forma*> leidos;
-    for (const Campo_forma& c : std::as_const(campos_)) {
-        if (c.soloLista || !c.seLee || c.tipo == Campo_forma::Contrasena || !control(c.nombre()) || c.tabla != tablaCampos
-            || (!solo.isEmpty() && !solo.contains(c.nombre())))
-            continue;
-        if (!Es_identificador(c.columna))
-            continue;
-        columnas << c.columna;
-        leidos << &c;
-    }
+    const QStringList columnas = this->columnas(tablaCampos, solo);
     if (columnas.isEmpty() || !Es_identificador(tabla))
         return Lectura::SinFila;
     Condicion condicion;
@@ -701,16 +726,7 @@ Campos_forma::Lectura Campos_forma::lee(const QString& tabla, const QList<QPair<
     case ::Lectura::SinFilas: return Lectura::SinFila;
     case ::Lectura::Filas: break;
     }
-    for (int i = 0; i < leidos.size(); ++i) {
-        QString valor = rs.esNulo(i + 1) ? QString() : rs.texto(i + 1);
-        if (rs.tipo(i + 1) == TIPO_BPCHAR)
-            while (valor.endsWith(QLatin1Char(' ')))
-                valor.chop(1);
-        if (rs.tipo(i + 1) == TIPO_BOOL)
-            valor = valor == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0");
-        ponValor(leidos.at(i)->nombre(), valor);
-    }
-    aplicaReglas();
+    muestra(rs, 1, tablaCampos, solo);
     return Lectura::Leida;
 }
 

@@ -19,6 +19,7 @@
 #include "Manejo_Texto.h"
 
 class Grid;
+class Resultado;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -81,6 +82,7 @@ struct Campo_forma {
     bool soloDigitos = false;       // a numeric code: digits only, saved as a number
     QString mensajeNoExiste;        // a typed code without description stops the save with it
     std::function<int()> lista;     // pushes the list's arguments and shows it (Lista_seleccion::muestra)
+    bool listaEtiqueta = true;      // the caption's double click opens the list too
     int descarta = 0;               // values the list returns above the code, dropped
     // A text box typed by a number rule of its own (a Byte, a quantity's decimals), its text kept as typed.
     std::optional<ReglaNumero> regla;
@@ -148,6 +150,11 @@ public:
     // table of their own), by the key columns and bound values given; with names, only those fields.
     Lectura lee(const QString& tabla, const QList<QPair<QString, QVariant>>& llave, const QString& tablaCampos = QString(),
                 const QStringList& solo = QStringList());
+    // The same read in two halves, for a form whose own statement reads these columns among its
+    // own: the columns `lee` selects, and the fields shown from a row of the result whose column
+    // `desde` is the first of them.
+    QStringList columnas(const QString& tablaCampos = QString(), const QStringList& solo = QStringList()) const;
+    void muestra(const Resultado& rs, int desde, const QString& tablaCampos = QString(), const QStringList& solo = QStringList());
 
     // Opens a code box's pick list (as a double click or F4 does) when the box is enabled.
     void abreLista(const QString& nombre);
@@ -178,6 +185,7 @@ private:
     void describe(const QString& nombre);
     QGridLayout* destino(const Campo_forma& campo, QGridLayout* capa, QWidget** dueno);
     QWidget* creaPagina(QGridLayout* capa, const QString& titulo);
+    QList<const Campo_forma*> leidos(const QString& tablaCampos, const QStringList& solo) const;
 
     QList<Campo_forma> campos_;
     QWidget* padre_;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTest>
 #include <utility>
 
 #include "Configuracion_usuario.h"
@@ -51,6 +52,23 @@ void AyudaRecorrido::Sin_mensajes(bool soloMensajes)
         guion().mostrados.clear();
     else
         guion().limpia();
+}
+
+void AyudaRecorrido::Teclea(const QString& texto, Qt::KeyboardModifiers modificadores)
+{
+    for (const QChar c : texto)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), modificadores);
+}
+
+void AyudaRecorrido::Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
+{
+    QTest::keyClick(QApplication::focusWidget(), tecla, modificadores);
+}
+
+void AyudaRecorrido::Teclado_numerico(const QString& texto)
+{
+    for (const QChar c : texto)
+        Tecla(c == QLatin1Char('.') ? Qt::Key_Period : Qt::Key(Qt::Key_0 + c.digitValue()), Qt::KeypadModifier);
 }
 
 void AyudaRecorrido::Elige(QComboBox* combo, const QString& codigo)

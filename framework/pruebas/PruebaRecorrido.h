@@ -3,6 +3,7 @@
 // helpers leave pictures and PDFs of each step in the folder QEV_CAPTURAS names (nothing when unset);
 // the fixture loads the demo rows and gives the test login the demo user's rights.
 #include <QSize>
+#include <qnamespace.h>
 #include <QString>
 
 #include "BaseDatosPrueba.h"
@@ -28,6 +29,10 @@ public:
     static void Elige(QComboBox* combo, const QString& codigo);
     // The item of a grid's list cell whose code is `codigo`; rows are added up to `fila`.
     static void Elige(Grid* grid, int col, int fila, const QString& codigo);
+    // Keys typed into whatever has the focus, as the user types them; numeric-keypad digits.
+    static void Teclea(const QString& texto, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    static void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    static void Teclado_numerico(const QString& texto);
 };
 
 class PruebaRecorrido : public PruebaBD, public AyudaRecorrido {

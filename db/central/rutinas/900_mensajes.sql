@@ -7,6 +7,13 @@ DELETE FROM QEV_MENSAJE_RESTRICCION;
 INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('FA_CORRELATIVO', 'CK_FA_CORRELATIVO_TIPO', 'Tipo correlativo debe ser P, C o D'),
     ('FA_CORRELATIVO', 'CK_FA_CORRELATIVO_ULTIMO', 'Último número no puede ser negativo'),
+    ('FA_FACTURA_DET', 'CK_FA_FACTURA_DET_CANTIDAD', 'La cantidad debe ser mayor que cero'),
+    ('FA_FACTURA_DET', 'CK_FA_FACTURA_DET_DEVUELTO', 'Cantidad devuelta no puede ser negativo'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_DESCUENTOS', 'Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_ESTADO', 'Estado factura debe ser P, F o X'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_EXPORTACION', 'Exportación debe ser N (nacional) o S (exportación)'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_IVA', 'Porcentaje IVA no puede ser negativo'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_NUMERO', 'El número de la factura debe ser mayor que cero'),
     ('FA_PARAMETRO', 'CK_FA_PARAMETRO_CONTABLE', 'Información contable debe ser S (sí) o N (no)'),
     ('FA_PARAMETRO', 'CK_FA_PARAMETRO_COSTO_DEVOLVER', 'Costo a devolver debe ser A, O o S'),
     ('FA_PARAMETRO', 'CK_FA_PARAMETRO_DATOS_TC', 'Datos TC opcional debe ser S (sí) o N (no)'),
@@ -169,7 +176,13 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('FA_CORRELATIVO', 'correlativos de facturación'),
+    ('FA_FACTURA_DESCUENTO', 'dispositivos de descuento de facturas'),
+    ('FA_FACTURA_DET', 'líneas de facturas'),
+    ('FA_FACTURA_ENC', 'facturas'),
+    ('FA_FACTURA_NIT', 'datos de facturación de facturas'),
+    ('FA_FACTURA_OBS', 'observaciones de facturas'),
     ('FA_PARAMETRO', 'parámetros de facturación'),
+    ('FA_PEDIDO_FACTURA', 'pedidos de facturas'),
     ('GN_BANCO', 'bancos'),
     ('GN_BANCO_CUENTA', 'cuentas de banco'),
     ('GN_CLASE_CLIENTE', 'clases de cliente'),

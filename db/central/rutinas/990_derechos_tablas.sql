@@ -65,6 +65,11 @@ CALL qev_registra_derechos('IN_MOVIMIENTO_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_MOVIMIENTO_DET', 'OPE', 'D');
 CALL qev_registra_derechos('IN_INGRESO_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_INGRESO_DET', 'OPE', 'D');
+-- An invoice's billing data, device and remarks: written by the form (fa_factura_hija_derecho
+-- narrows it to AUT, or OPE as the invoice's creator).
+CALL qev_registra_derechos('FA_FACTURA_NIT', 'OPE', 'D');
+CALL qev_registra_derechos('FA_FACTURA_DESCUENTO', 'OPE', 'D');
+CALL qev_registra_derechos('FA_FACTURA_OBS', 'OPE', 'D');
 
 -- Written by their routines only: counters, ranges, the stock ledger, the documents' references.
 CALL qev_registra_derechos('IN_CORRELATIVO_MOVIMIENTO', 'OPE', 'R');
@@ -75,6 +80,11 @@ CALL qev_registra_derechos('IN_BODEGA_PRODUCTO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_UBICACION_PRODUCTO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_MOVIMIENTO_REFERENCIA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
+-- Invoices and their lines: their saves only (abc_fa_factura_enc, abc_fa_factura_det); users
+-- print (CORR_IMPRESION, below).
+CALL qev_registra_derechos('FA_FACTURA_ENC', 'OPE', 'R');
+CALL qev_registra_derechos('FA_FACTURA_DET', 'OPE', 'R');
+CALL qev_registra_derechos('FA_PEDIDO_FACTURA', 'OPE', 'R');
 -- The set-up's texts of the messages.
 CALL qev_registra_derechos('QEV_MENSAJE_RESTRICCION', NULL, 'R');
 CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');
@@ -133,6 +143,11 @@ CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_INGRESO_E
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_DERECHO BEFORE UPDATE ON IN_MOVIMIENTO_ENC
     FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_DERECHO BEFORE UPDATE ON IN_INGRESO_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+
+-- An invoice's print counter is the users' only write of the header (IMP or AUT, one up).
+GRANT UPDATE (CORR_IMPRESION) ON FA_FACTURA_ENC TO qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DERECHO BEFORE UPDATE ON FA_FACTURA_ENC
     FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
 
 CALL qev_exige_derechos_registrados();

@@ -1,0 +1,2 @@
+-- Arithmetic of a sales line, shared with the till database.
+\ir ../../rutinas/ventas.sql

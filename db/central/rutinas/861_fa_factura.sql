@@ -1,0 +1,760 @@
+-- Sales invoices: the invoicing period, pricing, the legal numbering of a series, the header and
+-- line saves, the line delete, and the templates that keep the totals, the states and the guard.
+--
+-- What the programs call (every save SECURITY DEFINER, refusals P0001):
+--
+--   CALL abc_fa_factura_enc(modo_abc integer, codigo_empresa bpchar, codigo_sucursal bpchar,
+--            codigo_serie bpchar, INOUT numero_factura integer, fecha_factura date,
+--            fecha_contabilidad date, exportacion bpchar, porcentaje_iva numeric,
+--            descuento_cliente numeric, descuento_dispositivo numeric, descuento_transaccion numeric,
+--            codigo_cliente integer, codigo_condicion bpchar, codigo_nivel_precio bpchar,
+--            codigo_vendedor bpchar, codigo_moneda bpchar, tasa_cliente numeric,
+--            tasa_moneda_base numeric, tasa_dolar numeric, monto_efectivo numeric)
+--        every parameter after modo_abc DEFAULT NULL; the CALL answers one row, numero_factura:
+--        the number the invoice has (for a series 'A' or 'T', the one mode 1 took).
+--        1 inserts a pending invoice (OPE), 3 updates a pending one, 2 deletes one (AUT, or OPE
+--        as its creator). PORCENTAJE_IVA and the three rates are the database's, whatever is sent.
+--   CALL abc_fa_factura_det(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+--            numero_factura integer, codigo_cliente integer, codigo_moneda bpchar, fecha_factura date,
+--            exportacion bpchar, codigo_nivel bpchar, descuento_tran numeric, codigo_producto bpchar,
+--            codigo_um bpchar, cantidad_um numeric, corr_ingreso integer)
+--        adds or replaces the line of the product and unit, priced from the header as stored
+--        (customer, currency, date, destination, level and discount sent are not used; neither is
+--        corr_ingreso: a line keeps its sequence, a new one takes the next).
+--   CALL fa_factura_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+--            numero_factura integer, codigo_producto bpchar, codigo_um bpchar)
+--   SELECT gn_serie_siguiente(codigo_empresa, codigo_sucursal, codigo_serie) -> integer
+--        preview of the number the next invoice of a series 'A'/'T' would take (Null: none left).
+--   SELECT fa_periodo_facturacion(codigo_empresa, fecha)   refuses a date outside the period.
+--
+-- Internal (not the users'): gn_serie_numero, fa_precio, fa_factura_linea.
+
+\set llave_factura 'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA'
+-- What posting, cancelling, printing and returns write in a posted invoice's header.
+\set libres_factura 'CORR_IMPRESION, ESTADO_FACTURA, USUARIO_AUTORIZACION, FECHA_AUTORIZACION, USUARIO_CANCELO, FECHA_CANCELO, VALOR_MOTIVO, OBS_CANCELACION, MONTO_DEVOLUCION'
+
+-- The invoicing period: from the first day of the working month (FA_PARAMETRO's MES_TRABAJO and
+-- ANIO_TRABAJO, the current ones when Null) less HOLGURA_TRABAJO days (Null: 0) to its last day
+-- plus them.
+CREATE OR REPLACE FUNCTION fa_periodo_facturacion(codigo_empresa bpchar, fecha date) RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    mes     integer;
+    anio    integer;
+    holgura integer;
+    desde   date;
+    hasta   date;
+BEGIN
+    IF fa_periodo_facturacion.fecha IS NULL THEN
+        RETURN;
+    END IF;
+    SELECT p.MES_TRABAJO, p.ANIO_TRABAJO, p.HOLGURA_TRABAJO INTO mes, anio, holgura
+      FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = fa_periodo_facturacion.codigo_empresa;
+    mes := coalesce(mes, extract(month FROM current_date)::integer);
+    anio := coalesce(anio, extract(year FROM current_date)::integer);
+    holgura := coalesce(holgura, 0);
+    desde := make_date(anio, mes, 1);
+    hasta := (desde + interval '1 month')::date - 1 + holgura;
+    desde := desde - holgura;
+    IF fa_periodo_facturacion.fecha NOT BETWEEN desde AND hasta THEN
+        RAISE EXCEPTION 'La fecha % está fuera del periodo de trabajo de facturación (% a %)',
+              to_char(fa_periodo_facturacion.fecha, 'YYYY-MM-DD'), to_char(desde, 'YYYY-MM-DD'),
+              to_char(hasta, 'YYYY-MM-DD') USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_periodo_facturacion(bpchar, date) IS
+    'Refuses a date outside the invoicing working period (FA_PARAMETRO month and year, the current ones when Null, plus or minus its slack days)';
+
+-- The next number a range would give: after its last number, the number before its start and the
+-- highest invoice of the series inside it, so a number set back in the series form is never
+-- given again. Above NUMERO_FIN: the range has none left.
+CREATE OR REPLACE FUNCTION gn_serie_candidato(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                              numero_ini bigint, numero_fin bigint, numero_act bigint) RETURNS bigint
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT greatest(gn_serie_candidato.numero_act, gn_serie_candidato.numero_ini - 1,
+                    (SELECT max(f.NUMERO_FACTURA) FROM FA_FACTURA_ENC f
+                      WHERE f.CODIGO_EMPRESA = gn_serie_candidato.codigo_empresa
+                        AND f.CODIGO_SUCURSAL = gn_serie_candidato.codigo_sucursal
+                        AND f.CODIGO_SERIE = gn_serie_candidato.codigo_serie
+                        AND f.NUMERO_FACTURA BETWEEN gn_serie_candidato.numero_ini AND gn_serie_candidato.numero_fin)) + 1;
+END;
+COMMENT ON FUNCTION gn_serie_candidato(bpchar, bpchar, bpchar, bigint, bigint, bigint) IS
+    'Next number of an authorised range: after its last number and every invoice inside it';
+
+-- The number the next invoice of a series would take, as the invoice form previews it: from the
+-- active range, else the pending ones in sequence order; Null when none has a number left.
+CREATE OR REPLACE FUNCTION gn_serie_siguiente(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
+    RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT x.siguiente::integer
+      FROM (SELECT c.SECUENCIA, c.ESTADO_CORRELATIVO, c.NUMERO_FIN,
+                   gn_serie_candidato(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_SERIE, c.NUMERO_INI, c.NUMERO_FIN,
+                                      c.NUMERO_ACT) AS siguiente
+              FROM GN_SERIE_CORRELATIVO c
+             WHERE c.CODIGO_EMPRESA = gn_serie_siguiente.codigo_empresa
+               AND c.CODIGO_SUCURSAL = gn_serie_siguiente.codigo_sucursal
+               AND c.CODIGO_SERIE = gn_serie_siguiente.codigo_serie
+               AND c.ESTADO_CORRELATIVO IN ('A', 'P')) x
+     WHERE x.siguiente <= x.NUMERO_FIN
+     ORDER BY x.ESTADO_CORRELATIVO, x.SECUENCIA
+     LIMIT 1;
+END;
+COMMENT ON FUNCTION gn_serie_siguiente(bpchar, bpchar, bpchar) IS
+    'Preview of the number the next invoice of an automatic series takes; Null when no range has one left';
+
+-- Takes the next legal number of a series, in the caller's transaction: under the series' lock
+-- and its ranges' row locks (taken in sequence order, as the series form's save takes them), both
+-- held to the end of the transaction (no one else takes the number; a rollback gives it back).
+-- The active range gives it, else the first pending one, which becomes active; a range that gives
+-- its last number, or has none left, is closed and the next pending one takes over. Fewer numbers
+-- left in the range than its alert: the notice "Quedan <n> números autorizados en la serie <s>".
+CREATE OR REPLACE FUNCTION gn_serie_numero(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
+    RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := gn_serie_numero.codigo_empresa;
+    sucursal constant char(5) := gn_serie_numero.codigo_sucursal;
+    serie    constant char(3) := gn_serie_numero.codigo_serie;
+    r        record;
+    numero   bigint;
+    quedan   bigint;
+    aviso    bigint;
+BEGIN
+    PERFORM gn_bloquea_serie(empresa, sucursal, serie);
+    PERFORM FROM GN_SERIE_CORRELATIVO c
+     WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.CODIGO_SERIE = serie
+     ORDER BY c.SECUENCIA
+       FOR UPDATE;
+    FOR r IN SELECT c.SECUENCIA, c.NUMERO_INI, c.NUMERO_FIN, c.NUMERO_ACT, c.AVISO_CANT_FALTA, c.ESTADO_CORRELATIVO
+               FROM GN_SERIE_CORRELATIVO c
+              WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.CODIGO_SERIE = serie
+                AND c.ESTADO_CORRELATIVO IN ('A', 'P')
+              ORDER BY c.ESTADO_CORRELATIVO, c.SECUENCIA
+    LOOP
+        numero := gn_serie_candidato(empresa, sucursal, serie, r.NUMERO_INI, r.NUMERO_FIN, r.NUMERO_ACT);
+        IF numero > r.NUMERO_FIN THEN
+            UPDATE GN_SERIE_CORRELATIVO c SET ESTADO_CORRELATIVO = 'C'
+             WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.CODIGO_SERIE = serie
+               AND c.SECUENCIA = r.SECUENCIA;
+            CONTINUE;
+        END IF;
+        UPDATE GN_SERIE_CORRELATIVO c
+           SET NUMERO_ACT = numero,
+               ESTADO_CORRELATIVO = CASE WHEN numero = r.NUMERO_FIN THEN 'C' ELSE 'A' END
+         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.CODIGO_SERIE = serie
+           AND c.SECUENCIA = r.SECUENCIA;
+        quedan := r.NUMERO_FIN - numero;
+        aviso := r.AVISO_CANT_FALTA;
+        IF quedan = 0 THEN
+            -- The next pending range takes over at once, with its own numbers and alert.
+            UPDATE GN_SERIE_CORRELATIVO c SET ESTADO_CORRELATIVO = 'A'
+             WHERE (c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_SERIE, c.SECUENCIA)
+                   = (SELECT p.CODIGO_EMPRESA, p.CODIGO_SUCURSAL, p.CODIGO_SERIE, p.SECUENCIA
+                        FROM GN_SERIE_CORRELATIVO p
+                       WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.CODIGO_SERIE = serie
+                         AND p.ESTADO_CORRELATIVO = 'P'
+                       ORDER BY p.SECUENCIA LIMIT 1)
+            RETURNING c.NUMERO_FIN - greatest(coalesce(c.NUMERO_ACT, c.NUMERO_INI - 1), c.NUMERO_INI - 1), c.AVISO_CANT_FALTA
+                 INTO quedan, aviso;
+            quedan := coalesce(quedan, 0);
+            aviso := coalesce(aviso, r.AVISO_CANT_FALTA);
+        END IF;
+        IF quedan < aviso THEN
+            PERFORM qev_aviso(format('Quedan %s números autorizados en la serie %s', quedan, rtrim(serie)));
+        END IF;
+        RETURN numero;
+    END LOOP;
+    RAISE EXCEPTION 'Se detectó que la serie % no tiene correlativos autorizados disponibles, IMPOSIBLE GENERAR LA FACTURA',
+          rtrim(serie) USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) IS
+    'Takes the next legal number of a series from its authorised ranges, under their locks until the end of the transaction';
+REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The unit price of a product in a branch's price list in force (the active list of the branch
+-- with the latest FECHA_INI not after the server's now plus one day) and whether it includes VAT.
+-- Level: with CANT_BASE_DE_PRECIO 'N' the document's (Null: the active level of greatest
+-- JERARQUIA_NIVEL); with 'S' the active level whose quantity range holds the stock-unit quantity
+-- (several: the lowest hierarchy; none: the document's). Price: the document currency's row, else
+-- the base currency's divided by the document currency's rate, else (DEDUCE_PRECIO_UM 'S')
+-- another unit's, the stock unit's first, times factor(unit) / factor(other). In a list of
+-- margins: the cost (COSTO_ACTIVO for cost type 'S', else COSTO_PROMEDIO) x factor x (1 + margin
+-- / 100), in the document currency. Computed prices go to the product type's price decimals (at
+-- most 4).
+CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
+                                     codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
+                                     OUT precio numeric, OUT iva_en_precio bpchar)
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := fa_precio.codigo_empresa;
+    producto constant char(30) := fa_precio.codigo_producto;
+    um       constant char(5) := fa_precio.codigo_um;
+    moneda   constant char(5) := fa_precio.codigo_moneda;
+    lista    char(5);
+    tipo     char(1);
+    base_q   char(1);
+    deduce   char(1);
+    um_st    char(5);
+    nivel    char(5) := fa_precio.codigo_nivel;
+    base     char(5);
+    tasa     numeric;
+    tasa_b   numeric;
+    factor   numeric;
+    dec      integer;
+    costo    numeric;
+    r        record;
+BEGIN
+    SELECT e.CODIGO_LISTA, e.IVA_EN_PRECIO, e.VALOR_O_MARGEN INTO lista, iva_en_precio, tipo
+      FROM GN_LISTA_PRECIO_ENC e
+      JOIN GN_LISTA_PRECIO_SUCURSAL s ON s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_LISTA = e.CODIGO_LISTA
+     WHERE e.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_precio.codigo_sucursal AND e.ESTADO_LISTA = 'A'
+       AND e.FECHA_INI <= localtimestamp + interval '1 day'
+     ORDER BY e.FECHA_INI DESC, e.CODIGO_LISTA
+     LIMIT 1;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe lista de precios vigente para la sucursal %', rtrim(fa_precio.codigo_sucursal)
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT p.CANT_BASE_DE_PRECIO, p.DEDUCE_PRECIO_UM, p.UNIDAD_MEDIDA_ST INTO base_q, deduce, um_st
+      FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
+    IF base_q = 'S' THEN
+        SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
+          FROM GN_NIVEL_PRECIO n
+         WHERE n.CODIGO_EMPRESA = empresa AND n.ESTADO_NIVEL_PRECIO = 'A'
+           AND (n.CANTIDAD_INICIAL IS NOT NULL OR n.CANTIDAD_FINAL IS NOT NULL)
+           AND fa_precio.cantidad_st >= coalesce(n.CANTIDAD_INICIAL, fa_precio.cantidad_st)
+           AND fa_precio.cantidad_st <= coalesce(n.CANTIDAD_FINAL, fa_precio.cantidad_st)
+         ORDER BY n.JERARQUIA_NIVEL, n.CODIGO_NIVEL_PRECIO
+         LIMIT 1;
+        IF NOT FOUND THEN
+            nivel := fa_precio.codigo_nivel;
+        END IF;
+    END IF;
+    IF nivel IS NULL THEN
+        SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
+          FROM GN_NIVEL_PRECIO n
+         WHERE n.CODIGO_EMPRESA = empresa AND n.ESTADO_NIVEL_PRECIO = 'A'
+         ORDER BY n.JERARQUIA_NIVEL DESC, n.CODIGO_NIVEL_PRECIO
+         LIMIT 1;
+    END IF;
+
+    SELECT g.MONEDA_BASE INTO base FROM GN_PARAMETRO g WHERE g.CODIGO_EMPRESA = empresa;
+    SELECT m.TASA_EQUIVALENTE_A_BASE INTO tasa FROM GN_MONEDA m WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = moneda;
+    SELECT m.TASA_EQUIVALENTE_A_BASE INTO tasa_b FROM GN_MONEDA m WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = base;
+    SELECT u.FACTOR_CONVERSION, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
+           CASE WHEN p.TIPO_COSTO = 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END
+      INTO factor, dec, costo
+      FROM IN_PRODUCTO p
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = um
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = producto;
+
+    -- The rows that may price the line, best first: this unit before the others (the stock unit
+    -- first among them), the document currency before the base one.
+    FOR r IN
+        SELECT d.PRECIO_VENTA, d.MARGEN_GANANCIA, d.CODIGO_UM = um AS misma_um, d.CODIGO_MONEDA = moneda AS misma_moneda,
+               u.FACTOR_CONVERSION AS factor_otra
+          FROM GN_LISTA_PRECIO_DET d
+          JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                               AND u.CODIGO_UM = d.CODIGO_UM
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = lista AND d.CODIGO_PRODUCTO = producto
+           AND d.CODIGO_NIVEL_PRECIO = nivel
+           AND (d.CODIGO_MONEDA = moneda OR (d.CODIGO_MONEDA = base AND tasa > 0))
+           AND (d.CODIGO_UM = um OR (deduce = 'S' AND u.FACTOR_CONVERSION > 0 AND u.ESTADO_UM = 'A'))
+         ORDER BY d.CODIGO_UM = um DESC, d.CODIGO_UM = um_st DESC, u.FACTOR_CONVERSION = 1 DESC, d.CODIGO_UM,
+                  d.CODIGO_MONEDA = moneda DESC
+    LOOP
+        IF tipo = 'M' THEN
+            -- A margin row prices from the cost, which is kept in the base currency.
+            EXIT WHEN costo IS NULL OR costo <= 0 OR factor IS NULL OR tasa IS NULL OR tasa <= 0;
+            precio := round(costo * factor * (1 + r.MARGEN_GANANCIA / 100) * coalesce(tasa_b, 1) / tasa, dec);
+        ELSIF r.misma_um AND r.misma_moneda THEN
+            precio := r.PRECIO_VENTA;
+        ELSE
+            precio := round(r.PRECIO_VENTA * CASE WHEN r.misma_moneda THEN 1 ELSE coalesce(tasa_b, 1) / tasa END
+                            * CASE WHEN r.misma_um THEN 1 ELSE factor / r.factor_otra END, dec);
+        END IF;
+        RETURN;
+    END LOOP;
+    RAISE EXCEPTION 'No existe precio del producto % en la unidad % (nivel %, moneda %) en la lista vigente',
+          rtrim(producto), rtrim(um), coalesce(rtrim(nivel), ''), rtrim(moneda) USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
+    'Unit price of a product in the branch''s price list in force, for a currency, level and quantity; and whether it includes VAT';
+REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- A line of an invoice priced from its header: the product (active), its unit (active), the
+-- stock-unit quantity, the price in force and the line's arithmetic at the invoice's IVA, or 0
+-- for an exempt product or customer or an export.
+CREATE OR REPLACE FUNCTION fa_factura_linea(encabezado FA_FACTURA_ENC, codigo_producto bpchar, codigo_um bpchar,
+                                            cantidad_um numeric,
+                                            OUT cantidad_st numeric, OUT precio_um numeric, OUT descuento_producto numeric,
+                                            OUT precio_um_neto numeric, OUT precio_um_iva numeric,
+                                            OUT valor_bruto numeric, OUT valor_descuento_p numeric,
+                                            OUT valor_descuento_c numeric, OUT valor_neto numeric,
+                                            OUT valor_iva numeric, OUT valor_total numeric)
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e         FA_FACTURA_ENC := fa_factura_linea.encabezado;
+    activo    char(1);
+    exento    char(1);
+    desc_prod numeric;
+    dec       integer;
+    factor    numeric;
+    estado_um char(1);
+    exento_c  char(1);
+    tasa      numeric;
+    p         record;
+BEGIN
+    IF fa_factura_linea.cantidad_um IS NULL OR fa_factura_linea.cantidad_um <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    SELECT pr.ESTADO_PRODUCTO, pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
+           u.FACTOR_CONVERSION, u.ESTADO_UM
+      INTO activo, exento, desc_prod, dec, factor, estado_um
+      FROM IN_PRODUCTO pr
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = fa_factura_linea.codigo_um
+     WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = fa_factura_linea.codigo_producto;
+    IF activo IS DISTINCT FROM 'A' THEN
+        RAISE EXCEPTION 'El producto % no está activo', coalesce(rtrim(fa_factura_linea.codigo_producto), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF estado_um IS DISTINCT FROM 'A' THEN
+        RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
+    END IF;
+    IF factor = 0 THEN
+        -- Refuses with the unit's own message.
+        factor := in_factor(e.CODIGO_EMPRESA, fa_factura_linea.codigo_producto, fa_factura_linea.codigo_um);
+    END IF;
+    cantidad_st := round(fa_factura_linea.cantidad_um * factor, 5);
+    SELECT c.EXENTO_IVA INTO exento_c FROM GN_CLIENTE c
+     WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE;
+    tasa := CASE WHEN exento = 'S' OR exento_c = 'S' OR e.EXPORTACION = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
+    SELECT f.precio, f.iva_en_precio INTO p
+      FROM fa_precio(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, fa_factura_linea.codigo_producto, fa_factura_linea.codigo_um,
+                     e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO, cantidad_st) f;
+    SELECT c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto, c.valor_descuento_p,
+           c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
+      INTO precio_um, descuento_producto, precio_um_neto, precio_um_iva, valor_bruto, valor_descuento_p,
+           valor_descuento_c, valor_neto, valor_iva, valor_total
+      FROM qev_linea_calcula(fa_factura_linea.cantidad_um, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasa,
+                             coalesce(desc_prod, 0), e.DESCUENTO_TRANSACCION, dec) c;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_linea(FA_FACTURA_ENC, bpchar, bpchar, numeric) IS
+    'A line of an invoice priced from its header: stock-unit quantity, prices, discounts, net, IVA and total';
+REVOKE ALL ON FUNCTION fa_factura_linea(FA_FACTURA_ENC, bpchar, bpchar, numeric) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The right to change an invoice: AUT, or OPE for the invoice's creator.
+CREATE OR REPLACE FUNCTION fa_exige_derecho_factura(usuario_creacion varchar) RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF gn_tiene_permiso('AUT') THEN
+        RETURN;
+    END IF;
+    IF gn_tiene_permiso('OPE') AND fa_exige_derecho_factura.usuario_creacion IS NOT DISTINCT FROM qev_usuario() THEN
+        RETURN;
+    END IF;
+    PERFORM gn_exige_permiso(CASE WHEN gn_tiene_permiso('OPE') THEN 'AUT' ELSE 'OPE' END);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_exige_derecho_factura(varchar) IS
+    'Refuses a change of an invoice to a user without AUT who is not its creator with OPE';
+
+-- The invoice a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it) and
+-- checked: it exists, the user may change it and it is pending.
+CREATE OR REPLACE FUNCTION fa_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                           numero_factura integer, que text DEFAULT 'modificar') RETURNS FA_FACTURA_ENC
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    e FA_FACTURA_ENC;
+BEGIN
+    SELECT * INTO e FROM FA_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = fa_factura_toma.codigo_empresa AND f.CODIGO_SUCURSAL = fa_factura_toma.codigo_sucursal
+       AND f.CODIGO_SERIE = fa_factura_toma.codigo_serie AND f.NUMERO_FACTURA = fa_factura_toma.numero_factura
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea %', fa_factura_toma.que USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_exige_derecho_factura(e.USUARIO_CREACION);
+    IF e.ESTADO_FACTURA <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), rtrim(e.CODIGO_SERIE), e.NUMERO_FACTURA)
+              USING ERRCODE = 'P0001';
+    END IF;
+    RETURN e;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) IS
+    'Locks an invoice for a change: it exists, the user may change it, and it is pending';
+REVOKE ALL ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Prices again every line of an invoice from its header as stored, in one statement.
+CREATE OR REPLACE FUNCTION fa_factura_reprecia(encabezado FA_FACTURA_ENC) RETURNS void
+    LANGUAGE sql SET search_path = public, pg_temp
+BEGIN ATOMIC
+    UPDATE FA_FACTURA_DET d
+       SET CANTIDAD_ST = x.cantidad_st, PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
+           PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva, VALOR_BRUTO = x.valor_bruto,
+           VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c, VALOR_NETO = x.valor_neto,
+           VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
+      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*
+              FROM FA_FACTURA_DET l
+             CROSS JOIN LATERAL fa_factura_linea(fa_factura_reprecia.encabezado, l.CODIGO_PRODUCTO, l.CODIGO_UM,
+                                                 l.CANTIDAD_UM) c
+             WHERE l.CODIGO_EMPRESA = (fa_factura_reprecia.encabezado).CODIGO_EMPRESA
+               AND l.CODIGO_SUCURSAL = (fa_factura_reprecia.encabezado).CODIGO_SUCURSAL
+               AND l.CODIGO_SERIE = (fa_factura_reprecia.encabezado).CODIGO_SERIE
+               AND l.NUMERO_FACTURA = (fa_factura_reprecia.encabezado).NUMERO_FACTURA) x
+     WHERE d.CODIGO_EMPRESA = (fa_factura_reprecia.encabezado).CODIGO_EMPRESA
+       AND d.CODIGO_SUCURSAL = (fa_factura_reprecia.encabezado).CODIGO_SUCURSAL
+       AND d.CODIGO_SERIE = (fa_factura_reprecia.encabezado).CODIGO_SERIE
+       AND d.NUMERO_FACTURA = (fa_factura_reprecia.encabezado).NUMERO_FACTURA
+       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
+END;
+COMMENT ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) IS 'Prices every line of an invoice again from its stored header';
+REVOKE ALL ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The header save. Mode 1 inserts a pending invoice (OPE): the series active for invoicing in the
+-- branch and numbered by no point of sale; its number typed (series 'M') or taken from the
+-- series' ranges ('A', 'T'); the date within the period; the IVA % of the company's parameters.
+-- Mode 3 updates a pending invoice, mode 2 deletes one (AUT, or OPE as its creator). The rates
+-- come from the currencies; a change of customer, currency, level, discounts or destination
+-- prices every line again.
+CREATE OR REPLACE PROCEDURE abc_fa_factura_enc(
+        modo_abc              integer,
+        codigo_empresa        bpchar  DEFAULT NULL,
+        codigo_sucursal       bpchar  DEFAULT NULL,
+        codigo_serie          bpchar  DEFAULT NULL,
+        INOUT numero_factura  integer DEFAULT NULL,
+        fecha_factura         date    DEFAULT NULL,
+        fecha_contabilidad    date    DEFAULT NULL,
+        exportacion           bpchar  DEFAULT NULL,
+        porcentaje_iva        numeric DEFAULT NULL,
+        descuento_cliente     numeric DEFAULT NULL,
+        descuento_dispositivo numeric DEFAULT NULL,
+        descuento_transaccion numeric DEFAULT NULL,
+        codigo_cliente        integer DEFAULT NULL,
+        codigo_condicion      bpchar  DEFAULT NULL,
+        codigo_nivel_precio   bpchar  DEFAULT NULL,
+        codigo_vendedor       bpchar  DEFAULT NULL,
+        codigo_moneda         bpchar  DEFAULT NULL,
+        tasa_cliente          numeric DEFAULT NULL,
+        tasa_moneda_base      numeric DEFAULT NULL,
+        tasa_dolar            numeric DEFAULT NULL,
+        monto_efectivo        numeric DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := abc_fa_factura_enc.codigo_empresa;
+    sucursal constant char(5) := abc_fa_factura_enc.codigo_sucursal;
+    serie    constant char(3) := abc_fa_factura_enc.codigo_serie;
+    tipo     char(1);
+    iva      numeric;
+    t_base   numeric;
+    t_cli    numeric;
+    t_dol    numeric;
+    antes    FA_FACTURA_ENC;
+    despues  FA_FACTURA_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF abc_fa_factura_enc.modo_abc IS NULL OR abc_fa_factura_enc.modo_abc NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_fa_factura_enc.modo_abc::text, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    IF abc_fa_factura_enc.modo_abc = 2 THEN
+        antes := fa_factura_toma(empresa, sucursal, serie, abc_fa_factura_enc.numero_factura, 'eliminar');
+        DELETE FROM FA_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+           AND f.NUMERO_FACTURA = abc_fa_factura_enc.numero_factura;
+        RETURN;
+    END IF;
+
+    IF abc_fa_factura_enc.modo_abc = 1 THEN
+        PERFORM gn_exige_permiso('OPE');
+    ELSE
+        antes := fa_factura_toma(empresa, sucursal, serie, abc_fa_factura_enc.numero_factura);
+    END IF;
+
+    IF NOT (coalesce(abc_fa_factura_enc.descuento_cliente, 0) BETWEEN 0 AND 100
+            AND coalesce(abc_fa_factura_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
+            AND coalesce(abc_fa_factura_enc.descuento_transaccion, 0) BETWEEN 0 AND 100
+            AND coalesce(abc_fa_factura_enc.descuento_transaccion, 0)
+                = coalesce(abc_fa_factura_enc.descuento_cliente, 0) + coalesce(abc_fa_factura_enc.descuento_dispositivo, 0)) THEN
+        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_fa_factura_enc.modo_abc = 1 OR abc_fa_factura_enc.fecha_factura IS DISTINCT FROM antes.FECHA_FACTURA THEN
+        PERFORM fa_periodo_facturacion(empresa, abc_fa_factura_enc.fecha_factura);
+    END IF;
+
+    -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
+    SELECT m.TASA_EQUIVALENTE_A_BASE,
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM GN_CLIENTE c
+                                                JOIN GN_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
+                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
+                                               WHERE c.CODIGO_EMPRESA = empresa
+                                                 AND c.CODIGO_CLIENTE = abc_fa_factura_enc.codigo_cliente), 7),
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM GN_PARAMETRO g
+                                                JOIN GN_MONEDA md ON md.CODIGO_EMPRESA = g.CODIGO_EMPRESA
+                                                                 AND md.CODIGO_MONEDA = g.MONEDA_DOLAR
+                                               WHERE g.CODIGO_EMPRESA = empresa), 7)
+      INTO t_base, t_cli, t_dol
+      FROM GN_MONEDA m
+     WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = abc_fa_factura_enc.codigo_moneda;
+
+    IF abc_fa_factura_enc.modo_abc = 1 THEN
+        SELECT s.TIPO_CORRELATIVO INTO tipo
+          FROM GN_SERIE s
+         WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = sucursal AND s.CODIGO_SERIE = serie
+           AND s.ESTADO_SERIE = 'A' AND s.MODULO_FA = 'S'
+           AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA v
+                            WHERE v.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = s.CODIGO_SUCURSAL
+                              AND v.CODIGO_SERIE = s.CODIGO_SERIE AND v.ESTADO_PUNTO_VENTA = 'A'
+                              AND v.TIPO_PUNTO_VENTA IN ('F', 'A'));
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', coalesce(rtrim(serie), ''),
+                  coalesce(rtrim(sucursal), '') USING ERRCODE = 'P0001';
+        END IF;
+        SELECT i.PORCENTAJE_IMPUESTO INTO iva
+          FROM FA_PARAMETRO p
+          JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
+         WHERE p.CODIGO_EMPRESA = empresa;
+        IF iva IS NULL THEN
+            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        IF tipo = 'M' THEN
+            IF abc_fa_factura_enc.numero_factura IS NULL OR abc_fa_factura_enc.numero_factura <= 0 THEN
+                RAISE EXCEPTION 'El número de la factura debe ser mayor que cero' USING ERRCODE = 'P0001';
+            END IF;
+        ELSE
+            numero_factura := gn_serie_numero(empresa, sucursal, serie);
+        END IF;
+        INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
+                                    FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE,
+                                    DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION,
+                                    CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE,
+                                    TASA_DOLAR, MONTO_EFECTIVO)
+        VALUES (empresa, sucursal, serie, abc_fa_factura_enc.numero_factura, abc_fa_factura_enc.fecha_factura,
+                abc_fa_factura_enc.fecha_contabilidad, coalesce(abc_fa_factura_enc.exportacion, 'N'), iva,
+                coalesce(abc_fa_factura_enc.descuento_cliente, 0), coalesce(abc_fa_factura_enc.descuento_dispositivo, 0),
+                coalesce(abc_fa_factura_enc.descuento_transaccion, 0), abc_fa_factura_enc.codigo_cliente,
+                abc_fa_factura_enc.codigo_condicion, abc_fa_factura_enc.codigo_nivel_precio,
+                abc_fa_factura_enc.codigo_vendedor, abc_fa_factura_enc.codigo_moneda, coalesce(t_base, 1),
+                coalesce(t_cli, 1), coalesce(t_dol, 1), coalesce(abc_fa_factura_enc.monto_efectivo, 0));
+        RETURN;
+    END IF;
+
+    UPDATE FA_FACTURA_ENC f
+       SET FECHA_FACTURA = abc_fa_factura_enc.fecha_factura,
+           FECHA_CONTABILIDAD = abc_fa_factura_enc.fecha_contabilidad,
+           EXPORTACION = coalesce(abc_fa_factura_enc.exportacion, 'N'),
+           DESCUENTO_CLIENTE = coalesce(abc_fa_factura_enc.descuento_cliente, 0),
+           DESCUENTO_DISPOSITIVO = coalesce(abc_fa_factura_enc.descuento_dispositivo, 0),
+           DESCUENTO_TRANSACCION = coalesce(abc_fa_factura_enc.descuento_transaccion, 0),
+           CODIGO_CLIENTE = abc_fa_factura_enc.codigo_cliente,
+           CODIGO_CONDICION = abc_fa_factura_enc.codigo_condicion,
+           CODIGO_NIVEL_PRECIO = abc_fa_factura_enc.codigo_nivel_precio,
+           CODIGO_VENDEDOR = abc_fa_factura_enc.codigo_vendedor,
+           CODIGO_MONEDA = abc_fa_factura_enc.codigo_moneda,
+           TASA_MONEDA_BASE = coalesce(t_base, 1),
+           TASA_CLIENTE = coalesce(t_cli, 1),
+           TASA_DOLAR = coalesce(t_dol, 1),
+           MONTO_EFECTIVO = coalesce(abc_fa_factura_enc.monto_efectivo, 0)
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+       AND f.NUMERO_FACTURA = abc_fa_factura_enc.numero_factura
+    RETURNING f.* INTO despues;
+    IF (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
+        despues.EXPORTACION)
+       IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_TRANSACCION,
+                         antes.EXPORTACION) THEN
+        PERFORM fa_factura_reprecia(despues);
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_factura_enc IS
+    'Invoice header save: 1 inserts a pending invoice (numbered by its series), 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
+
+-- The line save: adds or replaces the line of a product and unit of a pending invoice, priced from
+-- the header as stored, under the header's lock; a new line takes the next sequence, within the
+-- series' lines per invoice.
+CREATE OR REPLACE PROCEDURE abc_fa_factura_det(
+        codigo_empresa  bpchar,
+        codigo_sucursal bpchar,
+        codigo_serie    bpchar,
+        numero_factura  integer,
+        codigo_cliente  integer DEFAULT NULL,
+        codigo_moneda   bpchar  DEFAULT NULL,
+        fecha_factura   date    DEFAULT NULL,
+        exportacion     bpchar  DEFAULT NULL,
+        codigo_nivel    bpchar  DEFAULT NULL,
+        descuento_tran  numeric DEFAULT NULL,
+        codigo_producto bpchar  DEFAULT NULL,
+        codigo_um       bpchar  DEFAULT NULL,
+        cantidad_um     numeric DEFAULT NULL,
+        corr_ingreso    integer DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e        FA_FACTURA_ENC;
+    corr     integer;
+    lineas   integer;
+    limite   integer;
+    nueva    boolean;
+    l        record;
+BEGIN
+    PERFORM qev_exige_empresa(abc_fa_factura_det.codigo_empresa);
+    e := fa_factura_toma(abc_fa_factura_det.codigo_empresa, abc_fa_factura_det.codigo_sucursal,
+                         abc_fa_factura_det.codigo_serie, abc_fa_factura_det.numero_factura);
+    IF abc_fa_factura_det.cantidad_um IS NULL OR abc_fa_factura_det.cantidad_um <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    SELECT d.CORR_INGRESO INTO corr FROM FA_FACTURA_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+       AND d.CODIGO_PRODUCTO = abc_fa_factura_det.codigo_producto AND d.CODIGO_UM = abc_fa_factura_det.codigo_um;
+    nueva := corr IS NULL;
+    IF nueva THEN
+        SELECT count(*), coalesce(max(d.CORR_INGRESO), 0) + 1 INTO lineas, corr FROM FA_FACTURA_DET d
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
+        SELECT s.CANTIDAD_DET_FACTURA INTO limite FROM GN_SERIE s
+         WHERE s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND s.CODIGO_SERIE = e.CODIGO_SERIE;
+        IF limite > 0 AND lineas >= limite THEN
+            RAISE EXCEPTION 'La serie % admite % líneas por factura; registre los demás productos en otra',
+                  rtrim(e.CODIGO_SERIE), limite USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    SELECT * INTO l FROM fa_factura_linea(e, abc_fa_factura_det.codigo_producto, abc_fa_factura_det.codigo_um,
+                                          abc_fa_factura_det.cantidad_um);
+    IF nueva THEN
+        INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
+                                    CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                    PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                    VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+        VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA, abc_fa_factura_det.codigo_producto,
+                abc_fa_factura_det.codigo_um, corr, abc_fa_factura_det.cantidad_um, l.cantidad_st, l.precio_um,
+                l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
+                l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total);
+    ELSE
+        UPDATE FA_FACTURA_DET d
+           SET CANTIDAD_UM = abc_fa_factura_det.cantidad_um, CANTIDAD_ST = l.cantidad_st, PRECIO_UM = l.precio_um,
+               DESCUENTO_PRODUCTO = l.descuento_producto, PRECIO_UM_NETO = l.precio_um_neto,
+               PRECIO_UM_IVA = l.precio_um_iva, VALOR_BRUTO = l.valor_bruto, VALOR_DESCUENTO_P = l.valor_descuento_p,
+               VALOR_DESCUENTO_C = l.valor_descuento_c, VALOR_NETO = l.valor_neto, VALOR_IVA = l.valor_iva,
+               VALOR_TOTAL = l.valor_total
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+           AND d.CODIGO_PRODUCTO = abc_fa_factura_det.codigo_producto AND d.CODIGO_UM = abc_fa_factura_det.codigo_um;
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_factura_det IS
+    'Invoice line save: adds or replaces the line of a product and unit, priced from the stored header';
+
+-- Shift+Del of a stored line: the same checks as the line save.
+CREATE OR REPLACE PROCEDURE fa_factura_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                                   numero_factura integer, codigo_producto bpchar, codigo_um bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e FA_FACTURA_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(fa_factura_det_elimina.codigo_empresa);
+    e := fa_factura_toma(fa_factura_det_elimina.codigo_empresa, fa_factura_det_elimina.codigo_sucursal,
+                         fa_factura_det_elimina.codigo_serie, fa_factura_det_elimina.numero_factura);
+    DELETE FROM FA_FACTURA_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+       AND d.CODIGO_PRODUCTO = fa_factura_det_elimina.codigo_producto AND d.CODIGO_UM = fa_factura_det_elimina.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_factura_det_elimina(bpchar, bpchar, bpchar, integer, bpchar, bpchar) IS
+    'Deletes a line of a pending invoice (AUT, or OPE as the invoice''s creator)';
+
+-- The one-row children the form writes itself (billing data, device, remarks): the same right as
+-- the header's changes. The owner's routines and cascades pass.
+CREATE OR REPLACE FUNCTION fa_factura_hija_derecho() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    empresa  char(5);
+    sucursal char(5);
+    serie    char(3);
+    numero   integer;
+    creador  varchar(15);
+BEGIN
+    IF NOT qev_sentencia_del_sistema() THEN
+        IF TG_OP = 'DELETE' THEN
+            empresa := OLD.CODIGO_EMPRESA; sucursal := OLD.CODIGO_SUCURSAL; serie := OLD.CODIGO_SERIE;
+            numero := OLD.NUMERO_FACTURA;
+        ELSE
+            empresa := NEW.CODIGO_EMPRESA; sucursal := NEW.CODIGO_SUCURSAL; serie := NEW.CODIGO_SERIE;
+            numero := NEW.NUMERO_FACTURA;
+        END IF;
+        SELECT f.USUARIO_CREACION INTO creador FROM FA_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+           AND f.NUMERO_FACTURA = numero;
+        IF FOUND THEN
+            PERFORM fa_exige_derecho_factura(creador);
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_hija_derecho() IS
+    'Before a user writes an invoice''s billing data, device or remarks: AUT, or OPE as the invoice''s creator';
+
+CREATE OR REPLACE TRIGGER TR_FA_FACTURA_NIT_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_NIT
+    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+CREATE OR REPLACE TRIGGER TR_FA_FACTURA_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_DESCUENTO
+    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+CREATE OR REPLACE TRIGGER TR_FA_FACTURA_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_OBS
+    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+
+-- The header's totals from its lines.
+CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_DET', :'llave_factura',
+    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
+    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
+
+-- Only a pending invoice changes, with its lines and one-row children; a posted one only in the
+-- header's free columns.
+CALL qev_registra_guarda('FA_FACTURA_DET', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
+CALL qev_registra_guarda('FA_FACTURA_NIT', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
+CALL qev_registra_guarda('FA_FACTURA_DESCUENTO', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
+CALL qev_registra_guarda('FA_FACTURA_OBS', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
+
+-- An invoice keeps its number for life: pending, posted or cancelled, never back.
+CALL qev_registra_estados('FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P>F, P>X, F>X');

@@ -1,0 +1,1772 @@
+#include "Forma_venta.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Ayudas_forma.h"
+#include "Caja_codigo.h"
+#include "Caja_fecha.h"
+#include "Catalogo_iconos.h"
+#include "Derechos_venta.h"
+#include "Condicion_ventas.h"
+#include "FUN_IN_PRODUCTO.h"
+#include "Grid.h"
+#include "Interaccion.h"
+#include "Lista_seleccion.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
+#include "Manejo_SQL.h"
+#include "Manejo_combo.h"
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "Permiso_usuario.h"
+#include "Pila_valores.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "lisCLIENTE.h"
+#include "lisVENDEDOR.h"
+
+namespace {
+
+const QString VENTA_PROXIMAMENTE = QStringLiteral("Disponible próximamente");
+const QString SIN_IVA = QStringLiteral("___");
+
+// The grid layout that holds the widget, searched from a layout down.
+QGridLayout* Rejilla_de(QLayout* capa, QWidget* w)
+{
+    if (!capa)
+        return nullptr;
+    if (auto* g = qobject_cast<QGridLayout*>(capa); g && g->indexOf(w) >= 0)
+        return g;
+    for (int i = 0; i < capa->count(); ++i)
+        if (QLayout* l = capa->itemAt(i)->layout())
+            if (QGridLayout* r = Rejilla_de(l, w))
+                return r;
+    return nullptr;
+}
+
+QBoxLayout* Caja_de(QLayout* capa, QWidget* w)
+{
+    if (!capa)
+        return nullptr;
+    if (auto* b = qobject_cast<QBoxLayout*>(capa); b && b->indexOf(w) >= 0)
+        return b;
+    for (int i = 0; i < capa->count(); ++i)
+        if (QLayout* l = capa->itemAt(i)->layout())
+            if (QBoxLayout* r = Caja_de(l, w))
+                return r;
+    return nullptr;
+}
+
+// A percentage as the header shows it, "##0.000".
+QString Porcentaje(const QString& valor)
+{
+    return Formato_numero(Linea_Grid::Numero(valor), QStringLiteral("##0.000"));
+}
+
+// The IVA % as its label shows it: "12", "12.5"; 0 shows nothing.
+QString Porcentaje_iva(const QString& valor)
+{
+    QString t = Formato_numero(Linea_Grid::Numero(valor), QStringLiteral("###.###"));
+    if (t.contains(QLatin1Char('.')))
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t == QLatin1String("0") ? QString() : t;
+}
+
+QString Dinero(const QString& valor)
+{
+    return Formato_numero(Linea_Grid::Numero(valor), QStringLiteral("###,###,###,###,##0.00"));
+}
+
+QString Tasa(const QString& valor)
+{
+    return Formato_numero(Linea_Grid::Numero(valor), QStringLiteral("###,##0.0000000"));
+}
+
+QVariant Numero_o_nulo(const QString& texto)
+{
+    QString n = texto.trimmed();
+    n.remove(QLatin1Char(','));
+    return n.isEmpty() ? QVariant() : QVariant(n);
+}
+
+QVariant Texto_o_nulo(const QString& texto)
+{
+    return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto);
+}
+
+} // namespace
+
+Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre)
+    : Forma_documento(nombre,
+                      [&] {
+                          descripcion.inventario = false;
+                          descripcion.conSucursal = true;
+                          return std::move(descripcion);
+                      }(),
+                      padre),
+      v_(std::move(venta))
+{
+}
+
+// --- Design -------------------------------------------------------------------------------------
+
+void Forma_venta::Botones_medio(const Agrega_boton& agrega)
+{
+    Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
+    // Posting, cancelling and the document's print come with the posting routines.
+    const struct {
+        const char* texto;
+        const char* clave;
+        const char* icono;
+    } botones[] = {{"(&i) Factura", "Factura", "CUSTOM4"}, {"(&x) Anular", "Anular", "CUSTOM6"}, {"Imp &Doc.", "Listado", ""}};
+    for (const auto& b : botones) {
+        QAction* a = agrega(QString::fromUtf8(b.texto), QString::fromLatin1(b.clave), false);
+        if (*b.icono) {
+            QString icono = QString::fromLatin1(b.icono);
+            Imagen_boton(a, icono);
+        }
+        a->setToolTip(VENTA_PROXIMAMENTE);
+        a->setProperty("qev_proximamente", true);
+    }
+    Opciones->addSeparator();
+}
+
+void Forma_venta::Diseno()
+{
+    Forma_documento::Diseno();
+    Diseno_encabezado_venta();
+    Diseno_pestanas();
+    if (QComboBox* serie = selector(QStringLiteral("SERIE")))
+        connect(serie, &QComboBox::currentIndexChanged, this, [this] { Serie_elegida(); });
+
+    // The list's band: the three states and the date range, above the list.
+    auto* izquierda = Registros->parentWidget();
+    auto* capa = qobject_cast<QVBoxLayout*>(izquierda->layout());
+    auto* estados = new QHBoxLayout;
+    auto* lblFILTRO = Etiqueta_documento(QStringLiteral("Estados"), QStringLiteral("lblFILTRO_0"), izquierda);
+    estados->addWidget(lblFILTRO);
+    pendiente()->setText(QStringLiteral("Pendiente"));
+    estados->addWidget(pendiente());
+    pendiente()->setVisible(true);
+    for (const char* n : {"Facturado", "Anulado"}) {
+        auto* c = new QCheckBox(QString::fromLatin1(n), izquierda);
+        c->setObjectName(QString::fromLatin1(n));
+        connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
+        campos_.insert(c->objectName(), c);
+        estados->addWidget(c);
+    }
+    estados->addStretch(1);
+    auto* fechas = new QHBoxLayout;
+    fechas->addWidget(Etiqueta_documento(QStringLiteral("Del"), QStringLiteral("lblFILTRO_1"), izquierda));
+    const QString formato = Formato_fecha(sesion().patronFecha);
+    for (const char* n : {"FECHA_I", "FECHA_F"}) {
+        auto* f = new Caja_fecha(izquierda);
+        f->setObjectName(QString::fromLatin1(n));
+        f->setCalendarPopup(true);
+        f->setDisplayFormat(formato);
+        campos_.insert(f->objectName(), f);
+        connect(f, &QDateEdit::dateChanged, this, [this] {
+            if (!leyendo_)
+                ActualizaLista();
+        });
+        fechas->addWidget(f);
+        if (fechas->count() == 2)
+            fechas->addWidget(Etiqueta_documento(QStringLiteral("Al"), QStringLiteral("lblFILTRO_2"), izquierda));
+    }
+    fechas->addStretch(1);
+    const int i = capa->indexOf(Registros);
+    capa->insertLayout(i, fechas);
+    capa->insertLayout(i, estados);
+}
+
+QLineEdit* Forma_venta::campo(const QString& nombre) const
+{
+    return qobject_cast<QLineEdit*>(campos_.value(nombre));
+}
+
+QComboBox* Forma_venta::lista_(const QString& nombre) const
+{
+    return qobject_cast<QComboBox*>(campos_.value(nombre));
+}
+
+QLabel* Forma_venta::etiqueta(const QString& nombre) const
+{
+    return qobject_cast<QLabel*>(campos_.value(nombre));
+}
+
+const Valor_recordado& Forma_venta::recordado(const QString& nombre) const
+{
+    if (nombre == QLatin1String("NIT_CLIENTE"))
+        return nit_;
+    if (nombre == QLatin1String("CODIGO_DESCUENTO"))
+        return descuento_;
+    if (nombre == QLatin1String("CODIGO_MONEDA"))
+        return moneda_;
+    if (nombre == QLatin1String("EXPORTACION"))
+        return exportacion_;
+    return cliente_;
+}
+
+void Forma_venta::Diseno_encabezado_venta()
+{
+    QWidget* m = Mantenimiento;
+    // Sales lines have no location.
+    ubicacion()->hide();
+    if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lblUBICACION")))
+        lbl->hide();
+    QGridLayout* capa = Rejilla_de(m->layout(), fecha());
+    // The remarks are the rich text of their tab; the number is a box (typed for a manual series).
+    for (QWidget* w : {static_cast<QWidget*>(observacion()), static_cast<QWidget*>(m->findChild<QLabel*>(QStringLiteral("lblOBSERVACION"))),
+                       static_cast<QWidget*>(numero())})
+        if (w)
+            w->hide();
+    auto* NUMERO_FACTURA = new QLineEdit(m);
+    NUMERO_FACTURA->setObjectName(descripcion().columnaNumero);
+    NUMERO_FACTURA->setMaxLength(10);
+    NUMERO_FACTURA->setAlignment(Qt::AlignRight);
+    NUMERO_FACTURA->setFont(numero()->font());
+    Caja_numero(NUMERO_FACTURA, {.decimales = 0, .esLong = true});
+    Caja_selecciona(NUMERO_FACTURA);
+    campos_.insert(QStringLiteral("NUMERO_FACTURA"), NUMERO_FACTURA);
+    int fila = 0, col = 0, filas = 0, cols = 0;
+    capa->getItemPosition(capa->indexOf(numero()), &fila, &col, &filas, &cols);
+    capa->addWidget(NUMERO_FACTURA, fila, col);
+    estado()->blockSignals(true);
+    estado()->clear();
+    estado()->addItems({QStringLiteral("P: Pendiente"), QStringLiteral("F: Facturada"), QStringLiteral("X: Anulada")});
+    estado()->blockSignals(false);
+
+    // Customer and salesperson below the state, each with its name and pick list.
+    const auto caja = [&](const char* nombre, const char* titulo, int largo, int indice) {
+        const QString n = QString::fromLatin1(nombre);
+        auto* lbl = Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + n, m);
+        auto* e = new QLineEdit(m);
+        e->setObjectName(n);
+        e->setMaxLength(largo);
+        auto* des = Etiqueta_documento(QString(), QStringLiteral("des") + n.mid(7), m);
+        des->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* icono = Icono_lista(m);
+        icono->setObjectName(QStringLiteral("CONLIS_") + QString::number(indice));
+        Caja_selecciona(e);
+        Caja_lista(e, {lbl, des, icono}, [this, indice] { Lista_propia(indice); });
+        const int f = capa->rowCount();
+        capa->addWidget(lbl, f, 0);
+        auto* h = new QHBoxLayout;
+        h->addWidget(icono);
+        h->addWidget(e, 1);
+        capa->addLayout(h, f, 1);
+        capa->addWidget(des, f, 2, 1, 4);
+        campos_.insert(n, e);
+        campos_.insert(des->objectName(), des);
+        campos_.insert(icono->objectName(), icono);
+        return e;
+    };
+    QLineEdit* cliente = caja("CODIGO_CLIENTE", "Cliente :", 10, 2);
+    cliente->setAlignment(Qt::AlignRight);
+    Caja_numero(cliente, {.decimales = 0, .esLong = true});
+    connect(cliente, &QLineEdit::editingFinished, this, [this] { Confirma_cliente(); });
+    // Any key typed in the customer empties the tax number: it belongs to the customer being typed.
+    connect(cliente, &QLineEdit::textEdited, this, [this] {
+        if (QLineEdit* nit = campo(QStringLiteral("NIT_CLIENTE")))
+            nit->clear();
+    });
+    QLineEdit* vendedor = caja("CODIGO_VENDEDOR", "Vendedor :", 5, 4);
+    Caja_mayusculas(vendedor);
+    connect(vendedor, &QLineEdit::editingFinished, this, [this] { Vendedor_cambio(); });
+
+    // The document's total, large, beside the state.
+    auto* lblTotal = Etiqueta_documento(QStringLiteral("TOTAL Documento :"), QStringLiteral("lblMONTO_TOTAL"), m);
+    auto* total = Etiqueta_documento(QStringLiteral("0.00"), QStringLiteral("MONTO_TOTAL"), m);
+    QFont grande = total->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.6);
+    total->setFont(grande);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->setAutoFillBackground(true);
+    QPalette p = total->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Dark));
+    p.setColor(QPalette::WindowText, Qt::white);
+    total->setPalette(p);
+    capa->getItemPosition(capa->indexOf(estado()), &fila, &col, &filas, &cols);
+    capa->addWidget(lblTotal, fila, 2);
+    capa->addWidget(total, fila, 3, 1, 2);
+    campos_.insert(total->objectName(), total);
+}
+
+void Forma_venta::Diseno_pestanas()
+{
+    QWidget* m = Mantenimiento;
+    auto* frmDET = m->findChild<QGroupBox*>(QStringLiteral("frmDET"));
+    QBoxLayout* capa = Caja_de(m->layout(), frmDET);
+    FAC_FACTURA = new QTabWidget(m);
+    FAC_FACTURA->setObjectName(QStringLiteral("FAC_FACTURA"));
+    delete capa->replaceWidget(frmDET, FAC_FACTURA);
+    capa->setStretchFactor(FAC_FACTURA, 1);
+    frmDET->setTitle(QString());
+    FAC_FACTURA->addTab(frmDET, QStringLiteral("(F5) Mercadería"));
+    FAC_FACTURA->addTab(Pestana_facturacion(), QStringLiteral("(F6) Facturación"));
+    FAC_FACTURA->addTab(Pestana_descuentos(), QStringLiteral("(F7) Descuentos"));
+    FAC_FACTURA->addTab(Pestana_auditoria(), QStringLiteral("(F8) Auditoría"));
+    FAC_FACTURA->addTab(Pestana_totales(), QStringLiteral("(F9) Totales"));
+    FAC_FACTURA->addTab(Pestana_observaciones(), QStringLiteral("(F10) Observaciones"));
+    FAC_FACTURA->addTab(Pestana_pagos(), QStringLiteral("(F11) Pagos"));
+    // Payments come with the posting routines.
+    FAC_FACTURA->setTabEnabled(PAGOS, false);
+    FAC_FACTURA->setTabToolTip(PAGOS, VENTA_PROXIMAMENTE);
+    connect(FAC_FACTURA, &QTabWidget::currentChanged, this, [this](int i) { Muestra_pestana(i); });
+    if (auto* nota = m->findChild<QLabel*>(QStringLiteral("lblNota")))
+        nota->setText(QStringLiteral("** Shift+Del = Elimina línea"));
+    connect(grid(), &Grid::cambio, this, [this](int col, int fila) {
+        static bool dentro = false;
+        if (dentro || col != descripcion().columnas.cantidad || fila < 1 || leyendo_)
+            return;
+        const QScopedValueRollback<bool> guarda(dentro, true);
+        lineas().cambio_cantidad(fila);
+    });
+}
+
+QWidget* Forma_venta::Pestana_facturacion()
+{
+    auto* w = new QWidget;
+    auto* capa = new QGridLayout(w);
+    auto* lblNIT = Etiqueta_documento(QStringLiteral("N.I.T. :"), QStringLiteral("lblNIT_CLIENTE"), w);
+    auto* nit = new QLineEdit(w);
+    nit->setObjectName(QStringLiteral("NIT_CLIENTE"));
+    nit->setMaxLength(25);
+    QFont f = nit->font();
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    nit->setFont(f);
+    Caja_mayusculas(nit);
+    Caja_selecciona(nit);
+    auto* icono = Icono_lista(w);
+    icono->setObjectName(QStringLiteral("CONLIS_3"));
+    Caja_lista(nit, {lblNIT, icono}, [this] { Lista_propia(3); });
+    connect(nit, &QLineEdit::editingFinished, this, [this] { Confirma_nit(); });
+    campos_.insert(nit->objectName(), nit);
+    campos_.insert(icono->objectName(), icono);
+    capa->addWidget(lblNIT, 0, 0);
+    auto* h = new QHBoxLayout;
+    h->addWidget(icono);
+    h->addWidget(nit, 1);
+    capa->addLayout(h, 0, 1);
+    int fila = 1;
+    for (const auto& [nombre, titulo] : {std::pair{"NOMBRE_FACTURA", "Nombre a imprimir en factura :"},
+                                         std::pair{"DIRECCION_FACTURA", "Dirección a imprimir en factura :"}}) {
+        auto* e = new QLineEdit(w);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setMaxLength(80);
+        Caja_selecciona(e);
+        campos_.insert(e->objectName(), e);
+        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
+        capa->addWidget(e, fila++, 1, 1, 3);
+    }
+    for (const auto& [nombre, titulo] : {std::pair{"EXPORTACION", "Destino de mercadería :"},
+                                         std::pair{"CODIGO_CONDICION", "Condición de pago :"},
+                                         std::pair{"CODIGO_NIVEL_PRECIO", "Nivel de precio :"}}) {
+        auto* c = new QComboBox(w);
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(16);
+        campos_.insert(c->objectName(), c);
+        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + c->objectName(), w), fila, 0);
+        capa->addWidget(c, fila++, 1);
+    }
+    lista_(QStringLiteral("EXPORTACION"))->addItems({QStringLiteral("N: Nacional"), QStringLiteral("S: Exportación")});
+    connect(lista_(QStringLiteral("EXPORTACION")), &QComboBox::activated, this,
+            [this] { Sensible_lista(lista_(QStringLiteral("EXPORTACION")), exportacion_, 1); });
+    for (const auto& [nombre, titulo] : {std::pair{"NUMERO_PEDIDO", "Pedido que originó :"}, std::pair{"CORR_RESERVA", "Corr. Reserva :"}}) {
+        auto* l = Etiqueta_documento(QString(), QString::fromLatin1(nombre), w);
+        campos_.insert(l->objectName(), l);
+        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + l->objectName(), w), fila, 0);
+        capa->addWidget(l, fila++, 1);
+    }
+    capa->setColumnStretch(3, 1);
+    capa->setRowStretch(fila, 1);
+    return w;
+}
+
+QWidget* Forma_venta::Pestana_descuentos()
+{
+    auto* w = new QWidget;
+    auto* capa = new QGridLayout(w);
+    int fila = 0;
+    for (const auto& [nombre, titulo] : {std::pair{"DESCUENTO_CLIENTE", "% Del cliente :"},
+                                         std::pair{"DESCUENTO_DISPOSITIVO", "% Dispositivo :"},
+                                         std::pair{"DESCUENTO_TRANSACCION", "% Aplicado en transacción :"}}) {
+        auto* e = new QLineEdit(QStringLiteral("0.000"), w);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        e->setMaxLength(7);
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000.0000")));
+        campos_.insert(e->objectName(), e);
+        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + e->objectName(), w), fila, 0);
+        capa->addWidget(e, fila++, 1);
+    }
+    auto* id = new QLineEdit(w);
+    id->setObjectName(QStringLiteral("CODIGO_DESCUENTO"));
+    id->setMaxLength(30);
+    id->setEchoMode(QLineEdit::Password);
+    connect(id, &QLineEdit::editingFinished, this, [this] { Confirma_descuento(); });
+    campos_.insert(id->objectName(), id);
+    capa->addWidget(Etiqueta_documento(QStringLiteral("Identificador del descuento :"), QStringLiteral("lblCODIGO_DESCUENTO"), w), fila, 0);
+    capa->addWidget(id, fila, 1, 1, 2);
+    auto* estadoDisp = Etiqueta_documento(QString(), QStringLiteral("ESTADO_DISP"), w);
+    campos_.insert(estadoDisp->objectName(), estadoDisp);
+    capa->addWidget(Etiqueta_documento(QStringLiteral("Estado :"), QStringLiteral("lblESTADO_DISP"), w), fila, 3);
+    capa->addWidget(estadoDisp, fila++, 4);
+    for (int i = 0; i < 3; ++i) {
+        auto* d = Etiqueta_documento(QString(), QStringLiteral("DESCRIPCION_%1").arg(i), w);
+        campos_.insert(d->objectName(), d);
+        capa->addWidget(d, fila++, 0, 1, 5);
+    }
+    capa->setColumnStretch(5, 1);
+    capa->setRowStretch(fila, 1);
+    return w;
+}
+
+QWidget* Forma_venta::Pestana_auditoria()
+{
+    auto* w = new QWidget;
+    auto* capa = new QGridLayout(w);
+    // The template's audit frame (creation and posting), shown here, then the cancellation.
+    if (auto* frmAUDIT = Mantenimiento->findChild<QGroupBox*>(QStringLiteral("frmAUDIT"))) {
+        if (QBoxLayout* anterior = Caja_de(Mantenimiento->layout(), frmAUDIT))
+            anterior->removeWidget(frmAUDIT);
+        frmAUDIT->setParent(w);
+        frmAUDIT->setVisible(true);
+        capa->addWidget(frmAUDIT, 0, 0, 1, 2);
+    }
+    auto* frmCANCELA = new QGroupBox(QStringLiteral("Cancelación"), w);
+    auto* c = new QGridLayout(frmCANCELA);
+    int fila = 0;
+    for (const auto& [nombre, titulo] : {std::pair{"FECHA_CANCELO", "Fecha "}, std::pair{"USUARIO_CANCELO", "Usuario "},
+                                         std::pair{"VALOR_MOTIVO", "Motivo de cancelación :"},
+                                         std::pair{"OBS_CANCELACION", "Observaciones en cancelación :"}}) {
+        auto* l = Etiqueta_documento(QString(), QString::fromLatin1(nombre), frmCANCELA);
+        campos_.insert(l->objectName(), l);
+        c->addWidget(new QLabel(QString::fromUtf8(titulo), frmCANCELA), fila, 0);
+        c->addWidget(l, fila++, 1);
+    }
+    capa->addWidget(frmCANCELA, 1, 0, 1, 2);
+    capa->setRowStretch(2, 1);
+    capa->setColumnStretch(1, 1);
+    return w;
+}
+
+QWidget* Forma_venta::Pestana_totales()
+{
+    auto* w = new QWidget;
+    auto* capa = new QHBoxLayout(w);
+    const auto marco = [&](const char* titulo, const char* moneda, const char* tasa, const char* tituloTasa,
+                           QStringList montos) {
+        auto* g = new QGroupBox(QString::fromUtf8(titulo), w);
+        auto* c = new QGridLayout(g);
+        auto* combo = new QComboBox(g);
+        combo->setObjectName(QString::fromLatin1(moneda));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(10);
+        campos_.insert(combo->objectName(), combo);
+        c->addWidget(combo, 0, 0, 1, 2);
+        auto* t = Etiqueta_documento(Tasa(QStringLiteral("1")), QString::fromLatin1(tasa), g);
+        t->setAlignment(Qt::AlignRight);
+        campos_.insert(t->objectName(), t);
+        c->addWidget(new QLabel(QString::fromUtf8(tituloTasa), g), 1, 0);
+        c->addWidget(t, 1, 1);
+        const QStringList titulos{QStringLiteral("Valor bruto :"), QStringLiteral("Desc. producto :"),
+                                  QStringLiteral("Desc. cliente :"), QStringLiteral("Sub-total :"), QStringLiteral("IVA :"),
+                                  QStringLiteral("Total :")};
+        for (int i = 0; i < montos.size(); ++i) {
+            auto* l = Etiqueta_documento(QStringLiteral("0.00"), montos.at(i), g);
+            l->setAlignment(Qt::AlignRight);
+            campos_.insert(l->objectName(), l);
+            c->addWidget(new QLabel(titulos.at(i), g), 2 + i, 0);
+            c->addWidget(l, 2 + i, 1);
+        }
+        c->setRowStretch(2 + int(montos.size()), 1);
+        capa->addWidget(g, 1);
+        return combo;
+    };
+    QComboBox* doc = marco("Valores en moneda de documento :", "CODIGO_MONEDA", "TASA_MONEDA_BASE", "Tasa base :",
+                           {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"});
+    marco("Valores en moneda de cliente :", "MON_CLIENTE", "TASA_CLIENTE", "Doc. <--> Cliente :",
+          {"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"});
+    marco("Valores en moneda dólar :", "MON_DOLAR", "TASA_DOLAR", "Doc. <--> Dólar :",
+          {"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"});
+    auto* iva = Etiqueta_documento(SIN_IVA, QStringLiteral("PORCENTAJE_IVA"), w);
+    campos_.insert(iva->objectName(), iva);
+    auto* capaIva = new QVBoxLayout;
+    capaIva->addWidget(new QLabel(QStringLiteral("% IVA :"), w));
+    capaIva->addWidget(iva);
+    capaIva->addStretch(1);
+    capa->addLayout(capaIva);
+    connect(doc, &QComboBox::activated, this, [this, doc] { Sensible_lista(doc, moneda_, 5); });
+    for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"})
+        connect(lista_(QString::fromLatin1(n)), &QComboBox::currentIndexChanged, this, [this] { Moneda_cambio(); });
+    return w;
+}
+
+QWidget* Forma_venta::Pestana_observaciones()
+{
+    auto* w = new QWidget;
+    auto* capa = new QVBoxLayout(w);
+    OBSERVACION_FACTURA = new QTextEdit(w);
+    OBSERVACION_FACTURA->setObjectName(QStringLiteral("OBSERVACION_FACTURA"));
+    OBSERVACION_FACTURA->setAcceptRichText(true);
+    OBSERVACION_FACTURA->setTabChangesFocus(true);
+    capa->addWidget(OBSERVACION_FACTURA, 1);
+    return w;
+}
+
+QWidget* Forma_venta::Pestana_pagos()
+{
+    auto* w = new QWidget;
+    auto* capa = new QVBoxLayout(w);
+    capa->addWidget(new QLabel(VENTA_PROXIMAMENTE, w));
+    capa->addStretch(1);
+    return w;
+}
+
+void Forma_venta::Tras_diseno()
+{
+    Forma_documento::Tras_diseno();
+    // A sales document is never deleted: it is cancelled.
+    if (QAction* eliminar = boton(QStringLiteral("Eliminar")))
+        eliminar->setVisible(false);
+    if (QAction* mov = boton(QStringLiteral("Movimiento")))
+        mov->setToolTip(QStringLiteral("Consulta detallada de movimiento(s) generado(s)"));
+    for (const char* clave : {"exportar", "importar"})
+        if (QAction* a = boton(QString::fromLatin1(clave)))
+            a->setVisible(false);
+}
+
+// --- Loading ------------------------------------------------------------------------------------
+
+void Forma_venta::Antes_de_columnas()
+{
+    Forma_documento::Antes_de_columnas();
+    const QString empresa = servicios().ID_EMPRESA();
+    ivaEmpresa_ = SIN_IVA;
+    Resultado rs;
+    // The working period: its month's first day less the slack to its last day plus it.
+    if (Consulta_propia(QStringLiteral(
+                            "Select I.PORCENTAJE_IMPUESTO, m.d - coalesce(P.HOLGURA_TRABAJO, 0),"
+                            " (m.d + interval '1 month')::date - 1 + coalesce(P.HOLGURA_TRABAJO, 0)"
+                            " From FA_PARAMETRO P Join GN_IMPUESTO I On I.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                            " And I.CODIGO_IMPUESTO = P.IMPUESTO_IVA"
+                            " Cross Join Lateral (Select make_date(coalesce(P.ANIO_TRABAJO, extract(year from current_date)::int),"
+                            " coalesce(P.MES_TRABAJO, extract(month from current_date)::int), 1) d) m"
+                            " Where P.CODIGO_EMPRESA = $1"),
+                        {empresa}, rs)
+        && !rs.eof()) {
+        ivaEmpresa_ = Porcentaje_iva(rs.texto(1));
+        desde_ = QDate::fromString(rs.texto(2), Qt::ISODate);
+        hasta_ = QDate::fromString(rs.texto(3), Qt::ISODate);
+    }
+    if (!desde_.isValid()) {
+        const QDate hoy = QDate::currentDate();
+        desde_ = QDate(hoy.year(), hoy.month(), 1);
+        hasta_ = desde_.addMonths(1).addDays(-1);
+    }
+    {
+        const QScopedValueRollback<bool> leyendo(leyendo_, true);
+        qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")))->setDate(desde_);
+        qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")))->setDate(hasta_);
+    }
+    etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
+    Resultado dolar;
+    monedaDolar_.clear();
+    if (Consulta_propia(QStringLiteral("Select MONEDA_DOLAR From GN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}, dolar)
+        && !dolar.eof())
+        monedaDolar_ = dolar.texto(1).trimmed();
+}
+
+void Forma_venta::Define_propios()
+{
+    Forma_documento::Define_propios();
+    const QScopedValueRollback<bool> leyendo(leyendo_, true);
+    pendiente()->setChecked(Configuracion(QStringLiteral("Pend"), QStringLiteral("1")) == QLatin1String("1"));
+    qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Facturado")))
+        ->setChecked(Configuracion(QStringLiteral("Fact"), QStringLiteral("0")) == QLatin1String("1"));
+    qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Anulado")))
+        ->setChecked(Configuracion(QStringLiteral("Anul"), QStringLiteral("0")) == QLatin1String("1"));
+    const auto llena = [](QComboBox* c, const QString& consulta) {
+        const QSignalBlocker bloqueo(c);
+        Llena_combo(c, consulta, QString());
+        c->setCurrentIndex(-1);
+    };
+    llena(lista_(QStringLiteral("CODIGO_CONDICION")),
+          QStringLiteral("Select CODIGO_CONDICION, DESCRIPCION_CONDICION From GN_CONDICION_PAGO Where CODIGO_EMPRESA = $1"));
+    llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")),
+          QStringLiteral("Select CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO Where CODIGO_EMPRESA = $1"));
+    Resultado rs;
+    QStringList monedas;
+    if (Consulta_propia(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From GN_MONEDA Where CODIGO_EMPRESA = $1"
+                                       " Order By CODIGO_MONEDA"),
+                        {servicios().ID_EMPRESA()}, rs))
+        for (; !rs.eof(); rs.siguiente())
+            monedas << rs.texto(1).trimmed().leftJustified(5, QLatin1Char(' ')) + QStringLiteral(": ") + rs.texto(2).trimmed()
+                    + QStringLiteral(" (") + rs.texto(3).trimmed() + QLatin1Char(')');
+    for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"}) {
+        QComboBox* c = lista_(QString::fromLatin1(n));
+        const QSignalBlocker bloqueo(c);
+        c->clear();
+        c->addItems(monedas);
+        c->setCurrentIndex(-1);
+    }
+    Busca_combo(lista_(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
+    Serie_elegida();
+}
+
+void Forma_venta::Serie_elegida()
+{
+    tipoSerie_.clear();
+    Resultado rs;
+    if (!codigoSerie().isEmpty()
+        && Consulta_propia(QStringLiteral("Select TIPO_CORRELATIVO From GN_SERIE Where CODIGO_EMPRESA = $1"
+                                          " And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3"),
+                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+        && !rs.eof())
+        tipoSerie_ = rs.texto(1).trimmed();
+    // The series is remembered per branch as soon as it is chosen.
+    if (!codigoSerie().isEmpty())
+        Guarda_configuracion(QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed(), codigoSerie());
+    if (modo() == MODO_AGREGAR) {
+        QLineEdit* n = campo(QStringLiteral("NUMERO_FACTURA"));
+        n->setText(Vista_numero());
+        ponNumero(n->text());
+        n->setEnabled(tipoSerie_ == QLatin1String("M"));
+    }
+}
+
+void Forma_venta::Columnas_lista()
+{
+    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.") + descripcion().columnaNumero, QStringLiteral("Número"), 810, 0,
+                   QStringLiteral("N"), 10, 0);
+    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.") + descripcion().columnaFecha, QStringLiteral("Fecha"), 1080, 0,
+                   QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("GN_CLIENTE.CODIGO_CLIENTE || ': ' || GN_CLIENTE.NOMBRE_CLIENTE"), QStringLiteral("Cliente"),
+                   3050, 0, QStringLiteral("C"), 86, 0);
+    Agrega_columna(QStringLiteral("rtrim(GN_VENDEDOR.CODIGO_VENDEDOR) || ': ' || GN_VENDEDOR.NOMBRE_VENDEDOR"),
+                   QStringLiteral("Vendedor"), 3050, 0, QStringLiteral("C"), 86, 0);
+    Agrega_columna(QStringLiteral("Case FA_FACTURA_ENC.%1 When 'P' Then 'P: Pendiente' When 'F' Then 'F: Facturada'"
+                                  " Else 'X: Anulada' End")
+                       .arg(descripcion().columnaEstado),
+                   QStringLiteral("Estado"), 1180, 0, QStringLiteral("C"), 11, 0);
+    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.CODIGO_MONEDA"), QStringLiteral("Moneda"), 765, 1, QStringLiteral("C"), 5, 0);
+    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.MONTO_TOTAL"), QStringLiteral("Total"), 1180, 1, QStringLiteral("N"), 15, 2);
+}
+
+Condicion Forma_venta::Cond_seleccion()
+{
+    QList<QPair<QString, QString>> llaves;
+    for (const auto& [columna, valor] : Llave())
+        llaves << qMakePair(columna, valor.toString());
+    QStringList estados;
+    if (pendiente()->isChecked())
+        estados << QStringLiteral("P");
+    if (qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Facturado")))->isChecked())
+        estados << QStringLiteral("F");
+    if (qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Anulado")))->isChecked())
+        estados << QStringLiteral("X");
+    const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(campos_.value(QString::fromLatin1(n)))->date(); };
+    return Condicion_ventas{.tabla = QStringLiteral("FA_FACTURA_ENC"),
+                            .columnaEstado = descripcion().columnaEstado,
+                            .columnaFecha = descripcion().columnaFecha,
+                            .llaves = llaves,
+                            .estados = estados,
+                            .desde = fecha("FECHA_I"),
+                            .hasta = fecha("FECHA_F")}
+        .condicion();
+}
+
+void Forma_venta::Descarga_propia()
+{
+    Forma_documento::Descarga_propia();
+    const auto marca = [this](const char* n) {
+        return qobject_cast<QCheckBox*>(campos_.value(QString::fromLatin1(n)))->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    Guarda_configuracion(QStringLiteral("Pend"), pendiente()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Guarda_configuracion(QStringLiteral("Fact"), marca("Facturado"));
+    Guarda_configuracion(QStringLiteral("Anul"), marca("Anulado"));
+}
+
+void Forma_venta::Derechos()
+{
+    servicios().Bloquea_EMPSUC();
+    if (Permiso_usuario(QStringLiteral("OPE")))
+        boton(QStringLiteral("Agregar"))->setEnabled(true);
+}
+
+// --- Modes --------------------------------------------------------------------------------------
+
+void Forma_venta::Aplica_modo(int modo)
+{
+    Forma_documento::Aplica_modo(modo);
+    const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && tipoSerie_ == QLatin1String("M"));
+    for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
+                          "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
+        campos_.value(QString::fromLatin1(n))->setEnabled(edita);
+    for (const char* n : {"CONLIS_2", "CONLIS_3", "CONLIS_4"})
+        campos_.value(QString::fromLatin1(n))->setVisible(edita);
+    OBSERVACION_FACTURA->setReadOnly(!edita);
+    estado()->setEnabled(false);
+    FAC_FACTURA->setTabEnabled(PAGOS, false);
+}
+
+void Forma_venta::Enfoca(int modo)
+{
+    Forma_documento::Enfoca(modo);
+    if (modo == MODO_AGREGAR) {
+        ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text());
+        // A new document: nothing of its tabs read yet, but nothing stored to read either.
+        leidas_.clear();
+        if (FAC_FACTURA->currentIndex() == FACTURACION)
+            Muestra_pestana(FACTURACION);
+        else
+            FAC_FACTURA->setCurrentIndex(FACTURACION);
+        (tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
+            ->setFocus();
+    } else if (modo == MODO_MODIFICAR) {
+        FAC_FACTURA->setCurrentIndex(MERCADERIA);
+        producto()->setFocus();
+    }
+}
+
+bool Forma_venta::Permite_cambio(bool elimina)
+{
+    Q_UNUSED(elimina);
+    const int fila = Registros->seleccionada();
+    const QString estado = fila > 0 ? Registros->texto(fila, 5).left(1) : QString();
+    if (estado == QLatin1String("P"))
+        return true;
+    Mensaje_error(QStringLiteral("Se detectó que la ") + v_.documento
+                  + QStringLiteral(" no está disponible para: MODIFICAR, porque no está pendiente"));
+    return false;
+}
+
+void Forma_venta::Aplica_derechos(const QString& estado, const QString& creador)
+{
+    const QString usuario = Consulta_valor(QStringLiteral("Select suser_sname()"), true).trimmed().toUpper();
+    const Derechos_venta d = Derechos_venta::de(estado, Permiso_usuario(QStringLiteral("AUT")),
+                                                Permiso_usuario(QStringLiteral("OPE")),
+                                                !usuario.isEmpty() && usuario == creador.trimmed().toUpper());
+    boton(QStringLiteral("Modificar"))->setEnabled(d.modificar);
+    // Posting and cancelling stay off until their routines exist (Disponible próximamente).
+}
+
+// --- The document shown --------------------------------------------------------------------------
+
+void Forma_venta::Muestra_registro(int fila)
+{
+    if (fila == 0) {
+        Limpiar();
+        boton(QStringLiteral("Modificar"))->setEnabled(false);
+        return;
+    }
+    QString numero = Registros->texto(fila, 1).trimmed();
+    numero.remove(QLatin1Char(','));
+    // Another document forgets the last product entered (the keypad's quantity is for it).
+    if (numero != mostrado_)
+        entrada()->reinicia();
+    mostrado_ = numero;
+    if (modo() == MODO_AGREGAR) {
+        // A row clicked while adding is only shown.
+        Pon_modo(MODO_CONSULTAR);
+        Set_mantenimiento();
+    }
+    ponNumero(numero);
+    campo(QStringLiteral("NUMERO_FACTURA"))->setText(numero);
+    LeerDatos();
+    if (modo() != MODO_CONSULTAR && !boton(QStringLiteral("Modificar"))->isEnabled()) {
+        Mensaje_aviso(QStringLiteral("Se detectó que esta transacción no está disponible para darle mantenimiento, solo puede "
+                                     "consultar el registro"));
+        Pon_modo(MODO_CONSULTAR);
+        if (!habilitando())
+            Set_mantenimiento();
+    }
+}
+
+QString Forma_venta::Donde_documento(QList<QVariant>& valores, const QString& alias) const
+{
+    const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    QStringList condiciones;
+    auto llave = Llave();
+    llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+    for (const auto& [columna, valor] : std::as_const(llave)) {
+        valores << valor;
+        condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
+    }
+    return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
+}
+
+void Forma_venta::LeerDatos()
+{
+    const QScopedValueRollback<bool> leyendo(leyendo_, true);
+    leidas_.clear();
+    Vacia_lineas();
+    const QStringList columnas{
+        "FECHA_FACTURA", "ESTADO_FACTURA", "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
+        "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
+        "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
+        "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
+        "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION", "FECHA_CANCELO", "USUARIO_CANCELO",
+        "VALOR_MOTIVO", "OBS_CANCELACION"};
+    QStringList seleccion;
+    for (const QString& c : columnas)
+        seleccion << QStringLiteral("E.") + c;
+    // The names of the customer and salesperson, the customer's location, the order it came from.
+    seleccion << QStringLiteral("C.NOMBRE_CLIENTE") << QStringLiteral("C.UBICACION_CLIENTE") << QStringLiteral("V.NOMBRE_VENDEDOR")
+              << QStringLiteral("(Select max(PF.NUMERO_PEDIDO) From FA_PEDIDO_FACTURA PF Where PF.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                " And PF.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL And PF.CODIGO_SERIE = E.CODIGO_SERIE"
+                                " And PF.NUMERO_FACTURA = E.NUMERO_FACTURA)");
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Select ") + seleccion.join(QStringLiteral(", "))
+               + QStringLiteral(" From FA_FACTURA_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                " And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
+                                " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                                " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR"));
+    Resultado rs;
+    if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("E"))) != Lectura::Filas) {
+        Aplica_derechos(QString(), QString());
+        Muestra_pestana(FAC_FACTURA->currentIndex());
+        return;
+    }
+    const QString patron = sesion().patronFecha;
+    QHash<QString, QString> e;
+    for (int i = 0; i < columnas.size(); ++i)
+        e.insert(columnas.at(i), Formatea_campo(rs, i + 1, false, patron));
+    const int extra = int(columnas.size());
+    fecha()->setDate(QDate::fromString(e.value("FECHA_FACTURA"), Formato_fecha(patron)));
+    Busca_combo(estado(), e.value("ESTADO_FACTURA").trimmed().left(1), false);
+    const QString cliente = e.value("CODIGO_CLIENTE").trimmed().remove(QLatin1Char(','));
+    cliente_.recuerda(cliente);
+    clienteMostrado_ = cliente;
+    campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
+    etiqueta(QStringLiteral("desCLIENTE"))->setText(rs.texto(extra + 1).trimmed());
+    lista_(QStringLiteral("EXPORTACION"))->setEnabled(rs.texto(extra + 2).trimmed() != QLatin1String("L"));
+    campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(e.value("CODIGO_VENDEDOR").trimmed());
+    etiqueta(QStringLiteral("desVENDEDOR"))->setText(rs.texto(extra + 3).trimmed());
+    etiqueta(QStringLiteral("NUMERO_PEDIDO"))->setText(rs.texto(extra + 4).trimmed());
+    Busca_combo(lista_(QStringLiteral("EXPORTACION")), e.value("EXPORTACION").trimmed(), true);
+    exportacion_.recuerda(e.value("EXPORTACION").trimmed());
+    Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
+    Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
+    for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
+        campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
+    const QString moneda = e.value("CODIGO_MONEDA").trimmed();
+    moneda_.recuerda(moneda);
+    Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
+    etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));
+    etiqueta(QStringLiteral("CORR_RESERVA"))->setText(e.value("CORR_RESERVA").trimmed());
+    const QStringList audit{"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION"};
+    for (int i = 0; i < audit.size(); ++i)
+        auditoria(i)->setText(e.value(audit.at(i)).trimmed());
+    for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
+        etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
+    Lee_totales(e);
+    Aplica_derechos(e.value("ESTADO_FACTURA"), e.value("USUARIO_CREACION"));
+    Muestra_pestana(FAC_FACTURA->currentIndex());
+}
+
+void Forma_venta::Lee_totales(const QHash<QString, QString>& e)
+{
+    for (const char* n : {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA"})
+        etiqueta(QString::fromLatin1(n))->setText(Dinero(e.value(QString::fromLatin1(n))));
+    etiqueta(QStringLiteral("MONTO_TOTAL"))->setText(Dinero(e.value("MONTO_TOTAL")));
+    etiqueta(QStringLiteral("TOTAL_DOC"))->setText(Dinero(e.value("MONTO_TOTAL")));
+    Moneda_cambio();
+}
+
+void Forma_venta::Muestra_pestana(int indice)
+{
+    if (!FAC_FACTURA)
+        return;
+    if (FAC_FACTURA->currentIndex() != indice) {
+        FAC_FACTURA->setCurrentIndex(indice);   // comes back here through its signal
+        return;
+    }
+    Lee_pestana(indice);
+    if (leyendo_)
+        return;
+    QWidget* foco = nullptr;
+    switch (indice) {
+    case MERCADERIA: foco = producto(); break;
+    case FACTURACION: foco = campo(QStringLiteral("NIT_CLIENTE")); break;
+    case DESCUENTOS: foco = campo(QStringLiteral("CODIGO_DESCUENTO")); break;
+    case TOTALES: foco = lista_(QStringLiteral("CODIGO_MONEDA")); break;
+    case OBSERVACIONES: foco = OBSERVACION_FACTURA; break;
+    default: break;
+    }
+    if (foco && foco->isEnabled() && isVisible())
+        foco->setFocus();
+}
+
+void Forma_venta::Lee_pestana(int indice)
+{
+    if (leidas_.value(indice, false))
+        return;
+    // A document being added has nothing stored: its tabs count as read, so its first save writes them.
+    const bool guardado = modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
+    const QScopedValueRollback<bool> leyendo(leyendo_, true);
+    switch (indice) {
+    case MERCADERIA:
+        if (guardado)
+            Lee_detalles();
+        break;
+    case FACTURACION:
+        if (guardado)
+            Lee_nit();
+        break;
+    case DESCUENTOS:
+        if (guardado)
+            Lee_descuento();
+        break;
+    case OBSERVACIONES:
+        if (guardado)
+            Lee_observacion();
+        break;
+    default:
+        return;
+    }
+    leidas_.insert(indice, true);
+}
+
+void Forma_venta::Lee_detalles()
+{
+    Vacia_lineas();
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral(
+        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+        " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
+        " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.CORR_INGRESO, M.DEVUELTO_ST,"
+        " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
+        " From FA_FACTURA_DET M Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
+        " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"));
+    Resultado rs;
+    if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO")) != Lectura::Filas)
+        return;
+    Grid* g = grid();
+    for (; !rs.eof(); rs.siguiente()) {
+        Nueva_fila(g, false);
+        const int fila = g->filas();
+        const int cantidad = rs.texto(18).toInt();
+        const int precio = rs.texto(19).toInt();
+        for (int c : {1, 15, 17})
+            g->modelo()->ponDecimales(c, fila, cantidad);
+        for (int c : {5, 7, 9})
+            g->modelo()->ponDecimales(c, fila, precio);
+        for (int c = 1; c <= 17; ++c)
+            g->ponTexto(c, fila, c >= 2 && c <= 4 ? rs.texto(c).trimmed() : rs.texto(c));
+        g->ponTexto(descripcion().columnas.graba, fila, QString());
+    }
+    Bloquea_lineas();
+}
+
+void Forma_venta::Lee_nit()
+{
+    // An invoice without billing data shows none, not the one shown before it.
+    for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
+        campo(QString::fromLatin1(n))->clear();
+    nit_.olvida();
+    nitMostrado_.clear();
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ") + v_.tablaNit);
+    Resultado rs;
+    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+        return;
+    nit_.recuerda(rs.texto(1));
+    nitMostrado_ = rs.texto(1);
+    campo(QStringLiteral("NIT_CLIENTE"))->setText(rs.texto(1));
+    campo(QStringLiteral("NOMBRE_FACTURA"))->setText(rs.texto(2));
+    campo(QStringLiteral("DIRECCION_FACTURA"))->setText(rs.texto(3));
+}
+
+void Forma_venta::Lee_descuento()
+{
+    campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
+    descuento_.olvida();
+    descuentoMostrado_.clear();
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_DESCUENTO) From ") + v_.tablaDescuento);
+    Resultado rs;
+    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+        return;
+    const QString id = rs.texto(1).trimmed();
+    descuento_.recuerda(id);
+    descuentoMostrado_ = id;
+    campo(QStringLiteral("CODIGO_DESCUENTO"))->setText(id);
+    Datos_Dispositivo(id);
+}
+
+void Forma_venta::Lee_observacion()
+{
+    OBSERVACION_FACTURA->clear();
+    QList<QVariant> valores;
+    Agrega_SQL(QStringLiteral("Select OBSERVACION_FACTURA From ") + v_.tablaObservacion);
+    Resultado rs;
+    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+        return;
+    const QString texto = rs.texto(1);
+    if (Qt::mightBeRichText(texto))
+        OBSERVACION_FACTURA->setHtml(texto);
+    else
+        OBSERVACION_FACTURA->setPlainText(texto);
+}
+
+// --- Clearing -----------------------------------------------------------------------------------
+
+void Forma_venta::Limpiar()
+{
+    const QScopedValueRollback<bool> leyendo(leyendo_, true);
+    Forma_documento::Limpiar();
+    if (!FAC_FACTURA)
+        return;
+    campo(QStringLiteral("NUMERO_FACTURA"))->setText(numeroDocumento());
+    Limpia_cliente();
+    cliente_.olvida();
+    clienteMostrado_.clear();
+    campo(QStringLiteral("CODIGO_CLIENTE"))->clear();
+    for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA", "CODIGO_DESCUENTO"})
+        campo(QString::fromLatin1(n))->clear();
+    nit_.olvida();
+    nitMostrado_.clear();
+    descuento_.olvida();
+    descuentoMostrado_.clear();
+    moneda_.olvida();
+    exportacion_.olvida();
+    for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
+        etiqueta(QString::fromLatin1(n))->clear();
+    OBSERVACION_FACTURA->clear();
+    auditoria(2)->clear();
+    auditoria(3)->clear();
+    // The salesperson whose login is the user's proposes itself for a new document.
+    QString vendedor;
+    if (modo() == MODO_AGREGAR) {
+        Resultado rs;
+        if (Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From GN_VENDEDOR Where USUARIO = suser_sname()"
+                                           " And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
+                            {servicios().ID_EMPRESA()}, rs)
+            && !rs.eof())
+            vendedor = rs.texto(1).trimmed();
+        // A new document takes the company's IVA %, not the one of the document shown before.
+        etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
+    }
+    campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedor);
+    Vendedor_cambio();
+    Limpia_totales();
+}
+
+void Forma_venta::Limpia_cliente()
+{
+    etiqueta(QStringLiteral("desCLIENTE"))->clear();
+    for (int i = 0; i < 3; ++i)
+        etiqueta(QStringLiteral("DESCRIPCION_%1").arg(i))->clear();
+    etiqueta(QStringLiteral("ESTADO_DISP"))->clear();
+    for (const char* n : {"EXPORTACION", "CODIGO_CONDICION", "MON_CLIENTE", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
+        lista_(QString::fromLatin1(n))->setCurrentIndex(-1);
+    lista_(QStringLiteral("EXPORTACION"))->setEnabled(modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR);
+    campo(QStringLiteral("DESCUENTO_CLIENTE"))->setText(Porcentaje(QString()));
+    campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(QString()));
+    Descuentos_suma();
+}
+
+void Forma_venta::Limpia_totales()
+{
+    for (const char* n : {"MONTO_TOTAL", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA",
+                          "TOTAL_DOC", "BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC", "BRUTO_MD",
+                          "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"})
+        etiqueta(QString::fromLatin1(n))->setText(QStringLiteral("0.00"));
+    Moneda_cambio();
+}
+
+// --- Header: customer, tax number, device, salesperson, currency ----------------------------------
+
+bool Forma_venta::Cambio(const std::function<void()>& asigna)
+{
+    ++sensibles_;
+    const Cambio_sensitivo cambio({.modifica = [this] { return modo() == MODO_MODIFICAR; },
+                                   .confirma = [] { return Mensaje_confirmacion(Cambio_sensitivo::PREGUNTA) == 6; },
+                                   .guarda = [this] {
+                                       guardado_ = false;
+                                       Aceptar();
+                                       return guardado_;
+                                   }});
+    return cambio.aplica(asigna);
+}
+
+void Forma_venta::Confirma_cliente()
+{
+    if (leyendo_)
+        return;
+    const QString codigo = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    if (codigo == clienteMostrado_)
+        return;
+    if (codigo.isEmpty() || !Existe_registro_cliente(codigo)) {
+        clienteMostrado_ = codigo;
+        Limpia_cliente();
+        return;
+    }
+    if (modo() == MODO_MODIFICAR && cliente_.difiere(codigo)) {
+        if (!Cambio([&] { Asigna_CLIENTE(codigo); })) {
+            // No, or the save failed: the stored customer back, refilled from the master.
+            campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente_.valor);
+            clienteMostrado_.clear();
+            Asigna_CLIENTE(cliente_.valor);
+        }
+        return;
+    }
+    Asigna_CLIENTE(codigo);
+}
+
+bool Forma_venta::Existe_registro_cliente(const QString& codigo) const
+{
+    Resultado rs;
+    return Consulta_propia(QStringLiteral("Select 1 From GN_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"),
+                           {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
+        && !rs.eof();
+}
+
+bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
+{
+    Limpia_cliente();
+    clienteMostrado_ = codigo;
+    campo(QStringLiteral("CODIGO_CLIENTE"))->setText(codigo);
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select NOMBRE_CLIENTE, UBICACION_CLIENTE, CODIGO_CONDICION, DESCUENTO_CLIENTE,"
+                                        " CODIGO_MONEDA, CODIGO_NIVEL_PRECIO From GN_CLIENTE"
+                                        " Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"),
+                         {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
+        || rs.eof())
+        return false;
+    // Every value first: the selections below run their own reads.
+    const QString nombre = rs.texto(1).trimmed(), ubicacion = rs.texto(2).trimmed(), condicion = rs.texto(3).trimmed(),
+                  descuento = rs.texto(4), moneda = rs.texto(5).trimmed(), nivel = rs.texto(6).trimmed();
+    etiqueta(QStringLiteral("desCLIENTE"))->setText(nombre);
+    QComboBox* exportacion = lista_(QStringLiteral("EXPORTACION"));
+    const bool local = ubicacion == QLatin1String("L");
+    Busca_combo(exportacion, local ? QStringLiteral("N") : QStringLiteral("S"), true);
+    exportacion->setEnabled(!local && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR));
+    campo(QStringLiteral("DESCUENTO_CLIENTE"))->setText(Porcentaje(descuento));
+    Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), nivel + QLatin1Char(':'), true);
+    Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), condicion + QLatin1Char(':'), true);
+    // The customer's currency before the document's: the document's rates divide by it.
+    Busca_combo(lista_(QStringLiteral("MON_CLIENTE")), moneda.leftJustified(5, QLatin1Char(' ')), true);
+    Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), moneda.leftJustified(5, QLatin1Char(' ')), true);
+    Descuentos_suma();
+    Datos_Dispositivo(QString());
+    // A new document takes the customer's only tax number.
+    if (modo() == MODO_AGREGAR) {
+        Resultado nits;
+        if (Consulta_propia(QStringLiteral("Select rtrim(NIT_CLIENTE) From GN_CLIENTE_NIT Where CODIGO_EMPRESA = $1"
+                                           " And CODIGO_CLIENTE = $2"),
+                            {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, nits)
+            && nits.filas() == 1) {
+            campo(QStringLiteral("NIT_CLIENTE"))->setText(nits.texto(1));
+            Confirma_nit();
+        }
+    }
+    // A customer with one salesperson of its own brings it.
+    Resultado vendedores;
+    if (Consulta_propia(QStringLiteral("Select rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR Where CODIGO_EMPRESA = $1"
+                                       " And CODIGO_CLIENTE = $2"),
+                        {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, vendedores)
+        && vendedores.filas() == 1) {
+        campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedores.texto(1));
+        Vendedor_cambio();
+    }
+    return true;
+}
+
+void Forma_venta::Confirma_nit()
+{
+    if (leyendo_)
+        return;
+    const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
+    if (nit == nitMostrado_)
+        return;
+    nitMostrado_ = nit;
+    if (nit.isEmpty())
+        return;
+    const QString cliente = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    QList<QVariant> valores{servicios().ID_EMPRESA(), nit};
+    QString sql = QStringLiteral("Select N.CODIGO_CLIENTE, coalesce(N.NOMBRE_FACTURA, C.NOMBRE_CLIENTE),"
+                                 " coalesce(N.DIRECCION_FACTURA, C.DIRECCION_CLIENTE)"
+                                 " From GN_CLIENTE_NIT N Join GN_CLIENTE C On C.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                                 " And C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+                                 " Where N.CODIGO_EMPRESA = $1 And N.NIT_CLIENTE = $2");
+    if (!cliente.isEmpty()) {
+        sql += QStringLiteral(" And N.CODIGO_CLIENTE = $3");
+        valores << Numero_o_nulo(cliente);
+    }
+    Resultado rs;
+    // A tax number the customers do not list is kept as typed, with the name and address typed by hand.
+    if (!Consulta_propia(sql + QStringLiteral(" Order By N.CODIGO_CLIENTE"), valores, rs) || rs.eof())
+        return;
+    const QString dueno = rs.texto(1).trimmed(), nombre = rs.texto(2), direccion = rs.texto(3);
+    if (modo() == MODO_MODIFICAR && nit_.difiere(nit)) {
+        // One question for both: the customer it brings is no second sensitive change.
+        cliente_.olvida();
+        if (!Cambio([&] { Asigna_NIT(nit, dueno, nombre, direccion); })) {
+            campo(QStringLiteral("NIT_CLIENTE"))->setText(nit_.valor);
+            nitMostrado_ = nit_.valor;
+        }
+        return;
+    }
+    Asigna_NIT(nit, dueno, nombre, direccion);
+}
+
+void Forma_venta::Asigna_NIT(const QString& nit, const QString& cliente, const QString& nombre, const QString& direccion)
+{
+    nit_.recuerda(nit);
+    nitMostrado_ = nit;
+    campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
+    campo(QStringLiteral("DIRECCION_FACTURA"))->setText(direccion);
+    campo(QStringLiteral("NOMBRE_FACTURA"))->setText(nombre);
+    if (cliente != clienteMostrado_) {
+        campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
+        Confirma_cliente();
+    }
+}
+
+void Forma_venta::Elige_cliente(const QString& cliente, const QString& nit)
+{
+    if (modo() == MODO_MODIFICAR && cliente_.difiere(cliente)) {
+        // The customer and its tax number picked together: one question, one save.
+        if (!Cambio([&] {
+                Asigna_CLIENTE(cliente);
+                campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
+                nitMostrado_.clear();
+                const Valor_recordado antes = nit_;
+                nit_.olvida();
+                Confirma_nit();
+                if (!nit_.recordado)
+                    nit_ = antes;
+            })) {
+            campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente_.valor);
+            clienteMostrado_.clear();
+            Asigna_CLIENTE(cliente_.valor);
+            campo(QStringLiteral("NIT_CLIENTE"))->setText(nit_.valor);
+            nitMostrado_ = nit_.valor;
+        }
+        return;
+    }
+    campo(QStringLiteral("CODIGO_CLIENTE"))->setText(cliente);
+    Confirma_cliente();
+    campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
+    Confirma_nit();
+}
+
+void Forma_venta::Confirma_descuento()
+{
+    if (leyendo_)
+        return;
+    const QString id = campo(QStringLiteral("CODIGO_DESCUENTO"))->text().trimmed();
+    if (id == descuentoMostrado_)
+        return;
+    descuentoMostrado_ = id;
+    etiqueta(QStringLiteral("ESTADO_DISP"))->clear();
+    campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(QString()));
+    Descuentos_suma();
+    Resultado rs;
+    if (id.isEmpty()
+        || !Consulta_propia(QStringLiteral("Select 1 From GN_CLIENTE_DESCUENTO Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
+                            {servicios().ID_EMPRESA(), id}, rs)
+        || rs.eof())
+        return;
+    if (modo() == MODO_MODIFICAR && descuento_.difiere(id)) {
+        if (!Cambio([&] { Asigna_DESCUENTO(id); })) {
+            campo(QStringLiteral("CODIGO_DESCUENTO"))->setText(descuento_.valor);
+            descuentoMostrado_.clear();
+            Confirma_descuento();
+        }
+        return;
+    }
+    Asigna_DESCUENTO(id);
+}
+
+bool Forma_venta::Asigna_DESCUENTO(const QString& codigo)
+{
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select ESTADO_DESCUENTO, DESCUENTO_CLIENTE, CODIGO_CLIENTE From GN_CLIENTE_DESCUENTO"
+                                        " Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
+                         {servicios().ID_EMPRESA(), codigo}, rs)
+        || rs.eof())
+        return false;
+    const bool valido = rs.texto(1).trimmed() == QLatin1String("A");
+    const QString porcentaje = rs.texto(2), dueno = rs.texto(3).trimmed();
+    QLabel* e = etiqueta(QStringLiteral("ESTADO_DISP"));
+    e->setText(valido ? QStringLiteral("Válido") : QStringLiteral("Inválido"));
+    e->setStyleSheet(valido ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+    descuentoMostrado_ = codigo;
+    // Another customer's device brings its customer (a device that is not valid only to an empty header).
+    const QString actual = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    if ((valido && actual != dueno) || actual.isEmpty()) {
+        const Valor_recordado antes = cliente_;
+        cliente_.olvida();   // one question for the device and the customer it brings
+        Asigna_CLIENTE(dueno);
+        cliente_ = antes.recordado ? antes : cliente_;
+    }
+    if (valido)
+        campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(porcentaje));
+    Descuentos_suma();
+    Datos_Dispositivo(codigo);
+    return true;
+}
+
+void Forma_venta::Datos_Dispositivo(const QString& identificador)
+{
+    for (int i = 0; i < 3; ++i)
+        etiqueta(QStringLiteral("DESCRIPCION_%1").arg(i))->clear();
+    QList<QVariant> valores{servicios().ID_EMPRESA(), Numero_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text())};
+    QString sql = QStringLiteral("Select TIPO_DISPOSITIVO, DEDO_HUELLA, MANO_HUELLA From GN_CLIENTE_DESCUENTO"
+                                 " Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2");
+    if (identificador.isEmpty()) {
+        sql += QStringLiteral(" And ESTADO_DESCUENTO = 'A'");
+    } else {
+        sql += QStringLiteral(" And CODIGO_DESCUENTO = $3");
+        valores << identificador;
+    }
+    Resultado rs;
+    if (!Consulta_propia(sql + QStringLiteral(" Order By CODIGO_DESCUENTO"), valores, rs) || rs.eof())
+        return;
+    const bool tarjeta = rs.texto(1).trimmed() == QLatin1String("B");
+    etiqueta(QStringLiteral("DESCRIPCION_0"))
+        ->setText((tarjeta ? QStringLiteral("Tarjeta") : QStringLiteral("Huella dactilar")) + QStringLiteral(" de cliente especial"));
+    etiqueta(QStringLiteral("DESCRIPCION_1"))
+        ->setText(QStringLiteral("Utilice el lector de: ")
+                  + (tarjeta ? QStringLiteral("códigos de barras") : QStringLiteral("huellas digitales")));
+    if (tarjeta)
+        return;
+    static const QHash<QString, QString> dedos{{"P", "PULGAR"}, {"I", "INDICE"}, {"M", "MEDIO"}, {"A", "ANULAR"}, {"N", "MEÑIQUE"}};
+    etiqueta(QStringLiteral("DESCRIPCION_2"))
+        ->setText(QStringLiteral("Presione el dedo: ") + dedos.value(rs.texto(2).trimmed()) + QStringLiteral(", de la mano: ")
+                  + (rs.texto(3).trimmed() == QLatin1String("D") ? QStringLiteral("DERECHA") : QStringLiteral("IZQUIERDA")));
+}
+
+void Forma_venta::Descuentos_suma()
+{
+    const QString suma = Suma_decimal(Linea_Grid::Numero(campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()),
+                                      Linea_Grid::Numero(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()));
+    campo(QStringLiteral("DESCUENTO_TRANSACCION"))->setText(Porcentaje(suma));
+}
+
+void Forma_venta::Vendedor_cambio()
+{
+    const QString codigo = campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed();
+    Resultado rs;
+    const bool hay = !codigo.isEmpty()
+        && Consulta_propia(QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
+                           {servicios().ID_EMPRESA(), codigo}, rs)
+        && !rs.eof();
+    etiqueta(QStringLiteral("desVENDEDOR"))->setText(hay ? rs.texto(1).trimmed() : QString());
+}
+
+void Forma_venta::Moneda_cambio()
+{
+    // The document's rate to the base currency and the rates to the customer's and the dollar's;
+    // the converted figures are only shown.
+    const auto codigo = [this](const char* n) { return lista_(QString::fromLatin1(n))->currentText().left(5).trimmed(); };
+    Resultado rs;
+    QString base = QStringLiteral("1"), cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
+    if (!codigo("CODIGO_MONEDA").isEmpty()
+        && Consulta_propia(QStringLiteral("Select D.TASA_EQUIVALENTE_A_BASE,"
+                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select C.TASA_EQUIVALENTE_A_BASE From GN_MONEDA C"
+                                          " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA And C.CODIGO_MONEDA = $3), D.TASA_EQUIVALENTE_A_BASE), 7),"
+                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select U.TASA_EQUIVALENTE_A_BASE From GN_MONEDA U"
+                                          " Where U.CODIGO_EMPRESA = D.CODIGO_EMPRESA And U.CODIGO_MONEDA = $4), D.TASA_EQUIVALENTE_A_BASE), 7)"
+                                          " From GN_MONEDA D Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2"),
+                           {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, rs, false)
+        && !rs.eof()) {
+        base = rs.texto(1);
+        cliente = rs.texto(2);
+        dolar = rs.texto(3);
+    }
+    etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->setText(Tasa(base));
+    etiqueta(QStringLiteral("TASA_CLIENTE"))->setText(Tasa(cliente));
+    etiqueta(QStringLiteral("TASA_DOLAR"))->setText(Tasa(dolar));
+    const QStringList doc{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"};
+    const QStringList mc{"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"};
+    const QStringList md{"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"};
+    for (int i = 0; i < doc.size(); ++i) {
+        const double monto = Linea_Grid::Numero(etiqueta(doc.at(i))->text()).toDouble();
+        etiqueta(mc.at(i))->setText(Dinero(QString::number(monto * cliente.toDouble(), 'f', 2)));
+        etiqueta(md.at(i))->setText(Dinero(QString::number(monto * dolar.toDouble(), 'f', 2)));
+    }
+}
+
+void Forma_venta::Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo)
+{
+    // A choice the user made in the list: on a stored document, saved at once or taken back.
+    const QString codigo = combo->currentText().left(largoCodigo).trimmed();
+    if (leyendo_ || modo() != MODO_MODIFICAR || !recordado.difiere(codigo))
+        return;
+    if (!Cambio({}))
+        Busca_combo(combo, recordado.valor.leftJustified(largoCodigo, QLatin1Char(' ')), true);
+}
+
+// --- Pick lists ---------------------------------------------------------------------------------
+
+void Forma_venta::Lista_propia(int indice)
+{
+    if (modo() != MODO_AGREGAR && modo() != MODO_MODIFICAR)
+        return;
+    const QString cliente = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    if (indice == 2 || indice == 3) {
+        Apila_valor(indice == 2 ? QString() : cliente);
+        Lista_seleccion::muestra<lisCLIENTE>();
+        if (Saca_valor().toBool()) {
+            const QString nit = Saca_valor().toString().trimmed();
+            const QString codigo = Saca_valor().toString().trimmed();
+            Elige_cliente(codigo, nit);
+        }
+    } else if (indice == 4) {
+        QList<QVariant> propios;
+        Resultado rs;
+        if (!cliente.isEmpty()
+            && Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From GN_CLIENTE_VENDEDOR Where CODIGO_EMPRESA = $1"
+                                              " And CODIGO_CLIENTE = $2"),
+                               {servicios().ID_EMPRESA(), Numero_o_nulo(cliente)}, rs))
+            for (; !rs.eof(); rs.siguiente())
+                propios << rs.texto(1);
+        if (propios.isEmpty()) {
+            Apila_valor(false);
+        } else {
+            Apila_valor(QVariant::fromValue(Condicion_vendedores{Condicion::en(QStringLiteral("CODIGO_VENDEDOR"), propios)}));
+            Apila_valor(true);
+        }
+        Lista_seleccion::muestra<lisVENDEDOR>();
+        if (Saca_valor().toBool()) {
+            campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(Saca_valor().toString().trimmed());
+            Vendedor_cambio();
+        }
+    } else {
+        return;
+    }
+    Form_Activate(true);
+}
+
+void Forma_venta::Opcion(const QString& clave, QAction* accion)
+{
+    Q_UNUSED(accion);
+    Q_UNUSED(clave);   // posting and cancelling come with their routines
+}
+
+// --- Save ---------------------------------------------------------------------------------------
+
+Lineas_venta Forma_venta::lineas()
+{
+    return Lineas_venta(grid(),
+                        {.compuesto =
+                             [](const QString& producto) {
+                                 Resultado rs;
+                                 return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
+                                                                       " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                                                        {servicios().ID_EMPRESA(), producto}, rs)
+                                     && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+                             },
+                         .asociados =
+                             [](const QString& producto) {
+                                 QList<Lineas_venta::Asociado> l;
+                                 Resultado rs;
+                                 if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
+                                                                    " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
+                                                                    " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
+                                                     {servicios().ID_EMPRESA(), producto}, rs))
+                                     for (; !rs.eof(); rs.siguiente())
+                                         l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
+                                 return l;
+                             }},
+                        {.cantidad = descripcion().columnas.cantidad,
+                         .unidad = descripcion().columnas.unidad,
+                         .producto = descripcion().columnas.producto,
+                         .descripcion = descripcion().columnas.descripcion,
+                         .graba = descripcion().columnas.graba});
+}
+
+bool Forma_venta::Linea_pendiente_venta()
+{
+    // The template's entry strip, with the sales kind's grid rules (associated products, no location).
+    if (!producto()->text().trimmed().isEmpty()) {
+        PRODUCTO_LostFocus();
+        if (entrada()->productoActual.isEmpty()) {
+            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            producto()->setFocus();
+            return false;
+        }
+        if (Valida_requerido(unidad(), FAC_FACTURA, MERCADERIA))
+            return false;
+        entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
+        lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, descripcionProducto()->text(), cantidad()->text(),
+                     Decimales_actuales(), false);
+        Limpiar_Det();
+    } else if (!cantidad()->text().trimmed().isEmpty()) {
+        if (entrada()->linea.producto.isEmpty()) {
+            Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
+            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            producto()->setFocus();
+            return false;
+        }
+        const int d = Decimales_Producto(servicios().ID_EMPRESA(), entrada()->linea.producto, QStringLiteral("C")).toInt();
+        lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, QString(), cantidad()->text(), d, true);
+        Limpiar_Det();
+    }
+    Bloquea_lineas();
+    return true;
+}
+
+bool Forma_venta::Valida_encabezado()
+{
+    // A box typed in and accepted with Enter is committed first; a sensitive change saves by itself.
+    const int antes = sensibles_;
+    Confirma_cliente();
+    Confirma_nit();
+    Confirma_descuento();
+    if (sensibles_ != antes)
+        return false;
+    if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
+        Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "
+                                     "hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION"));
+        return false;
+    }
+    if (codigoSerie().isEmpty()) {
+        QApplication::beep();
+        Mensaje_error(QStringLiteral("No puede agregar facturas hasta que defina la serie de las facturas"));
+        return false;
+    }
+    if (modo() == MODO_AGREGAR && tipoSerie_ == QLatin1String("M")
+        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), FAC_FACTURA, FACTURACION))
+        return false;
+    if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))))
+        return false;
+    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), FAC_FACTURA, FACTURACION))
+        return false;
+    if (Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
+        return false;
+    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), FAC_FACTURA, TOTALES))
+        return false;
+    return Linea_pendiente_venta();
+}
+
+QString Forma_venta::Vista_numero()
+{
+    // A manual series' number is typed; an automatic one shows the next legal number, which the
+    // first save takes under the ranges' lock (another user may take it first).
+    if (tipoSerie_ != QLatin1String("A") && tipoSerie_ != QLatin1String("T"))
+        return QString();
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"),
+                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+        || rs.eof())
+        return QString();
+    return rs.texto(1).trimmed();
+}
+
+bool Forma_venta::Numera()
+{
+    if (tipoSerie_ == QLatin1String("M")) {
+        ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed());
+        return !numeroDocumento().isEmpty();
+    }
+    ponNumero(QString());   // the header's procedure numbers it and hands the number back
+    return true;
+}
+
+void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
+{
+    const auto codigo = [this](const char* n) {
+        const QString c = Codigo(lista_(QString::fromLatin1(n)));
+        return c.isEmpty() ? QVariant() : QVariant(c);
+    };
+    v << qMakePair(QStringLiteral("fecha_factura"), QVariant(fecha()->date()))
+      << qMakePair(QStringLiteral("fecha_contabilidad"), QVariant())
+      << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
+      << qMakePair(QStringLiteral("porcentaje_iva"), Numero_o_nulo(etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
+      << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("descuento_dispositivo"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()))
+      << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
+      << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("codigo_condicion"), codigo("CODIGO_CONDICION"))
+      << qMakePair(QStringLiteral("codigo_nivel_precio"), codigo("CODIGO_NIVEL_PRECIO"))
+      << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed()))
+      << qMakePair(QStringLiteral("codigo_moneda"),
+                   Texto_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
+      << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
+      << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(QStringLiteral("0")));
+}
+
+bool Forma_venta::Guarda_encabezado()
+{
+    // CALL abc_<tabla>(modo_abc => mode, ..., numero => ..., ...), every value bound; the number
+    // comes back (an automatic series' first save takes it here).
+    QList<QPair<QString, QVariant>> valores;
+    for (const auto& [columna, valor] : Llave())
+        valores << qMakePair(columna.toLower(), valor);
+    const QString numero = numeroDocumento();
+    valores << qMakePair(descripcion().columnaNumero.toLower(), numero.isEmpty() ? QVariant() : QVariant(numero));
+    Encabezado_venta(valores);
+    QString llamada = QStringLiteral("CALL abc_fa_factura_enc(modo_abc => ") + Valor_SQL(modo());
+    for (const auto& [nombre, valor] : std::as_const(valores))
+        llamada += QStringLiteral(", ") + nombre + QStringLiteral(" => ") + Valor_SQL(valor);
+    Agrega_SQL(llamada + QLatin1Char(')'));
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
+        return false;
+    const QString devuelto = rs.texto(descripcion().columnaNumero.toLower().toLatin1().constData()).trimmed();
+    if (!devuelto.isEmpty())
+        ponNumero(devuelto);
+    return !numeroDocumento().isEmpty();
+}
+
+void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
+{
+    Grid* g = grid();
+    const auto celda = [g](int c, int f) { return Codigo_celda(g, c, f).trimmed(); };
+    v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(3, fila)))
+      << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(2, fila)))
+      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))))
+      << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(16, fila)));
+}
+
+bool Forma_venta::Graba_linea(int fila)
+{
+    QList<QPair<QString, QVariant>> valores;
+    for (const auto& [columna, valor] : Llave())
+        valores << qMakePair(columna.toLower(), valor);
+    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
+    Linea_venta(fila, valores);
+    QString llamada = QStringLiteral("CALL ") + descripcion().procedimientoLinea + QLatin1Char('(');
+    for (int i = 0; i < valores.size(); ++i)
+        llamada += (i ? QStringLiteral(", ") : QString()) + valores.at(i).first + QStringLiteral(" => ") + Valor_SQL(valores.at(i).second);
+    return Ejecuta_SQL(llamada + QLatin1Char(')'));
+}
+
+bool Forma_venta::Tras_lineas()
+{
+    // The one-row tables of the tabs read for the document: written, or deleted when emptied.
+    QList<QPair<QString, QVariant>> llave;
+    for (const auto& [columna, valor] : Llave())
+        llave << qMakePair(columna, valor);
+    llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+    QStringList columnasLlave;
+    for (const auto& l : std::as_const(llave))
+        columnasLlave << l.first;
+    const auto escribe = [&](const QString& tabla, const QList<QPair<QString, QVariant>>& propios) {
+        ParametrosABC v = llave;
+        v << propios;
+        return Agrega_upsert(tabla, columnasLlave, v) && Ejecuta_SQL();
+    };
+    const auto borra = [&](const QString& tabla) {
+        QList<QVariant> valores;
+        Agrega_SQL(QStringLiteral("Delete From ") + tabla);
+        return Ejecuta_SQL(Donde_documento(valores));
+    };
+    if (leida(FACTURACION)
+        && !escribe(v_.tablaNit, {{QStringLiteral("NIT_CLIENTE"), QVariant(campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed())},
+                                  {QStringLiteral("NOMBRE_FACTURA"), Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text())},
+                                  {QStringLiteral("DIRECCION_FACTURA"), Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text())}}))
+        return false;
+    if (leida(DESCUENTOS)) {
+        // A device that gives no discount is not stored.
+        if (Compara_decimal(Linea_Grid::Numero(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()), QStringLiteral("0")) == 0)
+            campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
+        const QString id = campo(QStringLiteral("CODIGO_DESCUENTO"))->text().trimmed();
+        if (!(id.isEmpty() ? borra(v_.tablaDescuento) : escribe(v_.tablaDescuento, {{QStringLiteral("CODIGO_DESCUENTO"), QVariant(id)}})))
+            return false;
+    }
+    if (leida(OBSERVACIONES)) {
+        const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
+        if (!(vacia ? borra(v_.tablaObservacion)
+                    : escribe(v_.tablaObservacion, {{QStringLiteral("OBSERVACION_FACTURA"), QVariant(OBSERVACION_FACTURA->toHtml())}})))
+            return false;
+    }
+    return true;
+}
+
+bool Forma_venta::Borra_linea(int fila)
+{
+    QList<QVariant> valores = {};
+    QStringList marcas;
+    for (const auto& [columna, valor] : Llave())
+        marcas << Valor_SQL(valor);
+    marcas << Valor_SQL(numeroDocumento()) << Valor_SQL(Codigo_celda(grid(), 3, fila).trimmed())
+           << Valor_SQL(Codigo_celda(grid(), 2, fila).trimmed());
+    if (!Ejecuta_SQL(QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+        return false;
+    // The totals as the database now holds them.
+    Agrega_SQL(QStringLiteral("Select MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL From ")
+               + QStringLiteral("FA_FACTURA_ENC"));
+    Resultado rs;
+    if (Lee_consulta(rs, Donde_documento(valores)) == Lectura::Filas) {
+        QHash<QString, QString> e;
+        const QStringList n{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL"};
+        for (int i = 0; i < n.size(); ++i)
+            e.insert(n.at(i), rs.texto(i + 1));
+        Lee_totales(e);
+    }
+    return true;
+}
+
+void Forma_venta::Tras_guardar(const QString& guardado)
+{
+    guardado_ = true;
+    mostrado_ = guardado;
+    // The saved document stays inside the list's dates.
+    auto* desde = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")));
+    auto* hasta = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")));
+    {
+        const QScopedValueRollback<bool> leyendo(leyendo_, true);
+        if (fecha()->date() < desde->date())
+            desde->setDate(fecha()->date());
+        else if (fecha()->date() > hasta->date())
+            hasta->setDate(fecha()->date());
+    }
+    Forma_documento::Tras_guardar(guardado);
+    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    producto()->setFocus();
+}
+
+// --- Keys ----------------------------------------------------------------------------------------
+
+bool Forma_venta::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && FAC_FACTURA && cargada() && objeto->isWidgetType()
+        && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        const int k = tecla->key();
+        // F5 to F11 show the tabs, the list having the focus too.
+        if (k >= Qt::Key_F5 && k <= Qt::Key_F11 && !(tecla->modifiers() & Qt::ShiftModifier)) {
+            const int i = k - Qt::Key_F5;
+            if (FAC_FACTURA->isTabEnabled(i))
+                FAC_FACTURA->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return Forma_documento::eventFilter(objeto, evento);
+}

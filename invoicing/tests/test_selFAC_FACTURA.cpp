@@ -1,0 +1,305 @@
+// The invoice form on the demo rows of a real server, driven as a user would: the tabs read the
+// first time each is shown (an invoice without billing data after one with), the series and their
+// numbering (an automatic one's number taken by the save when another user took the preview, a
+// typed one), the rights by invoice, the sensitive changes of a stored invoice (typing, the pick
+// list, a failed save, No), the tools that wait for posting, and the window on a small screen.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+#include "selFAC_FACTURA.h"
+
+namespace {
+
+class FormaFactura : public PruebaRecorrido {
+protected:
+    ServiciosPrueba ventana;
+
+    FormaFactura()
+        : PruebaRecorrido(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"),
+                          QStringLiteral("/invoicing/tests/informes/"))
+    {
+    }
+
+    void SetUp() override
+    {
+        PruebaRecorrido::SetUp();
+        ventana.empresa = QStringLiteral("TLE");
+        ventana.sucursal = QStringLiteral("CEN");
+        sesion().formaPrincipal = &ventana;
+        guion().limpia();
+    }
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaRecorrido::TearDown();
+    }
+
+    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
+
+    // The form loaded on a series, every state listed.
+    static void Abre(selFAC_FACTURA& f, const QString& serie)
+    {
+        f.Carga();
+        Elige(f.serie(), serie);
+        for (const char* n : {"Facturado", "Anulado"})
+            if (auto* c = f.findChild<QCheckBox*>(QString::fromLatin1(n)); c && !c->isChecked())
+                c->click();
+    }
+
+    static bool Muestra(selFAC_FACTURA& f, const QString& numero)
+    {
+        Selecciona_item(f.lista(), numero, 0, true, QString());
+        if (f.lista()->texto(f.lista()->seleccionada(), 1).trimmed() != numero)
+            return false;
+        f.Registros_ItemClick();
+        return true;
+    }
+
+    static QString Numero_demo(const char* serie, int cliente)
+    {
+        return Valor(QStringLiteral("SELECT NUMERO_FACTURA FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = '%1' AND CODIGO_CLIENTE = %2")
+                         .arg(QString::fromLatin1(serie))
+                         .arg(cliente));
+    }
+
+    static int Preguntas()
+    {
+        int n = 0;
+        for (const MensajeMostrado& m : guion().mostrados)
+            n += m.texto == Cambio_sensitivo::PREGUNTA ? 1 : 0;
+        return n;
+    }
+};
+
+// The tabs: nothing of a tab is read before it is shown; showing another invoice clears the flags
+// and reads the tab in front again, so an invoice without billing data shows none of the previous one.
+TEST_F(FormaFactura, PestanasLeidasAlMostrarse)
+{
+    const QString fogon = Numero_demo("FC", 2), hotel = Numero_demo("FC", 4);
+    ASSERT_FALSE(fogon.isEmpty());
+    // The hotel's invoice without its billing row (the guard is the users', not the test's).
+    Datos(QStringLiteral("SET session_replication_role = replica; DELETE FROM FA_FACTURA_NIT WHERE CODIGO_SERIE = 'FC'"
+                         " AND NUMERO_FACTURA = %1; SET session_replication_role = origin;")
+              .arg(hotel));
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    ASSERT_TRUE(Muestra(f, fogon));
+    EXPECT_EQ(f.pestanas()->currentIndex(), Forma_venta::MERCADERIA);
+    EXPECT_TRUE(f.leida(Forma_venta::MERCADERIA));
+    EXPECT_EQ(f.grid()->filas(), 3);
+    EXPECT_FALSE(f.leida(Forma_venta::FACTURACION));
+    EXPECT_TRUE(f.campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
+    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    EXPECT_TRUE(f.leida(Forma_venta::FACTURACION));
+    EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
+    EXPECT_EQ(f.campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
+    EXPECT_EQ(f.recordado(QStringLiteral("NIT_CLIENTE")).valor, QStringLiteral("2847561-3"));
+
+    // Another invoice with the billing tab in front: its own (none), not the previous one's.
+    ASSERT_TRUE(Muestra(f, hotel));
+    EXPECT_TRUE(f.leida(Forma_venta::FACTURACION));
+    EXPECT_FALSE(f.leida(Forma_venta::MERCADERIA));
+    EXPECT_EQ(f.grid()->filas(), 0);
+    for (const char* n : {"NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA"})
+        EXPECT_TRUE(f.campo(QString::fromLatin1(n))->text().isEmpty()) << n;
+    EXPECT_FALSE(f.recordado(QStringLiteral("NIT_CLIENTE")).recordado);
+    f.pestanas()->setCurrentIndex(Forma_venta::OBSERVACIONES);
+    EXPECT_TRUE(f.observacionFactura()->toPlainText().contains(QStringLiteral("proveeduría")));
+    f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    EXPECT_EQ(f.grid()->filas(), 2);
+    EXPECT_EQ(f.lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+}
+
+// A new invoice of the automatic series: the box previews the next number and cannot be typed in;
+// another user takes that number first, and the saved invoice shows the one the save took.
+TEST_F(FormaFactura, SerieAutomaticaTomaElNumeroAlGuardar)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    ASSERT_EQ(f.modo(), MODO_AGREGAR);
+    QLineEdit* numero = f.campo(QStringLiteral("NUMERO_FACTURA"));
+    EXPECT_EQ(numero->text(), QStringLiteral("45"));
+    EXPECT_FALSE(numero->isEnabled());
+    EXPECT_EQ(f.pestanas()->currentIndex(), Forma_venta::FACTURACION);
+    Datos(QStringLiteral("UPDATE GN_SERIE_CORRELATIVO SET NUMERO_ACT = 45 WHERE CODIGO_SERIE = 'FC' AND SECUENCIA = 1"));
+
+    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("3"));
+    f.Confirma_cliente();
+    EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("María Fernanda Pérez Ruiz"));
+    // Its only tax number, with the name and address to print.
+    EXPECT_EQ(f.campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("6723419-0"));
+    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    f.producto()->setText(QStringLiteral("ARR001"));
+    f.unidad()->setText(QStringLiteral("UNI"));
+    f.cantidad()->setText(QStringLiteral("2"));
+    f.Aceptar();
+    EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.numeroDocumento(), QStringLiteral("46"));
+    EXPECT_EQ(numero->text(), QStringLiteral("46"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NIT_CLIENTE || '/' || CODIGO_CLIENTE FROM FA_FACTURA_NIT JOIN FA_FACTURA_ENC"
+                                   " USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA)"
+                                   " WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 46")),
+              QStringLiteral("6723419-0/3"));
+    ASSERT_EQ(f.grid()->filas(), 1);
+    EXPECT_EQ(f.grid()->texto(3, 1), QStringLiteral("ARR001"));
+    EXPECT_NE(f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(f.grid()->texto(18, 1), QString());
+}
+
+// A typed series: the number is the user's, and is required.
+TEST_F(FormaFactura, SerieManualConNumeroEscrito)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FM"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    QLineEdit* numero = f.campo(QStringLiteral("NUMERO_FACTURA"));
+    EXPECT_TRUE(numero->isEnabled());
+    EXPECT_TRUE(numero->text().isEmpty());
+    f.campo(QStringLiteral("CODIGO_CLIENTE"))->setText(QStringLiteral("1"));
+    f.Confirma_cliente();
+    f.campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(QStringLiteral("V01"));
+    f.Aceptar();
+    EXPECT_EQ(f.modo(), MODO_AGREGAR);   // no number: nothing sent
+    numero->setText(QStringLiteral("2002"));
+    f.Aceptar();
+    EXPECT_EQ(f.modo(), MODO_MODIFICAR) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 2002")),
+              QStringLiteral("1"));
+}
+
+// Modificar by invoice: another user's pending invoice only with AUT.
+TEST_F(FormaFactura, DerechosPorFactura)
+{
+    const QString tipica = QStringLiteral("1001");
+    const QString login = BaseDatosPrueba::instancia().administrador();
+    struct Caso {
+        int aut;
+        bool modificar;
+    } casos[] = {{1, true}, {0, false}};
+    for (const Caso& c : casos) {
+        Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_AUT = %1 WHERE USUARIO = '%2'").arg(c.aut).arg(login));
+        selFAC_FACTURA f;
+        Abre(f, QStringLiteral("FM"));
+        ASSERT_TRUE(Muestra(f, tipica));
+        EXPECT_EQ(f.boton(QStringLiteral("Modificar"))->isEnabled(), c.modificar) << c.aut;
+        EXPECT_FALSE(f.boton(QStringLiteral("Factura"))->isEnabled());
+    }
+}
+
+// Sensitive changes of a stored invoice: typing asks nothing, a committed code that is no customer
+// asks nothing, No and a failed save put the stored customer back, Yes saves; a customer picked
+// with its tax number asks once.
+TEST_F(FormaFactura, CambioSensitivo)
+{
+    const QString fogon = Numero_demo("FC", 2);
+    const auto cliente = [&] {
+        return Valor(QStringLiteral("SELECT CODIGO_CLIENTE FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ")
+                     + fogon);
+    };
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    ASSERT_TRUE(Muestra(f, fogon));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_EQ(f.modo(), MODO_MODIFICAR);
+    QLineEdit* codigo = f.campo(QStringLiteral("CODIGO_CLIENTE"));
+
+    // Typing 12 never asks for customer 1; 12 is no customer.
+    codigo->selectAll();
+    QTest::keyClicks(codigo, QStringLiteral("12"));
+    EXPECT_EQ(Preguntas(), 0);
+    f.Confirma_cliente();
+    EXPECT_EQ(Preguntas(), 0);
+    EXPECT_EQ(cliente(), QStringLiteral("2"));
+
+    // No: the stored customer back, refilled from the master.
+    codigo->setText(QStringLiteral("3"));
+    guion().confirmaciones = {7};
+    f.Confirma_cliente();
+    EXPECT_EQ(Preguntas(), 1);
+    EXPECT_EQ(codigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Restaurante El Fogón Chapín"));
+    EXPECT_EQ(cliente(), QStringLiteral("2"));
+
+    // Yes, but the database refuses the save (a discount over 100 %): not standing either.
+    Datos(QStringLiteral("UPDATE GN_CLIENTE SET DESCUENTO_CLIENTE = 150 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_CLIENTE = 5"));
+    guion().limpia();
+    codigo->setText(QStringLiteral("5"));
+    guion().confirmaciones = {6};
+    f.Confirma_cliente();
+    EXPECT_EQ(Preguntas(), 1);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).contains(QStringLiteral("descuentos")))
+        << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(codigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(cliente(), QStringLiteral("2"));
+
+    // Yes: saved at once, the invoice read again in Modificar.
+    guion().limpia();
+    codigo->setText(QStringLiteral("3"));
+    guion().confirmaciones = {6};
+    f.Confirma_cliente();
+    EXPECT_EQ(Preguntas(), 1);
+    EXPECT_EQ(cliente(), QStringLiteral("3")) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.modo(), MODO_MODIFICAR);
+    EXPECT_EQ(codigo->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.recordado(QStringLiteral("CODIGO_CLIENTE")).valor, QStringLiteral("3"));
+
+    // The customer pick list gives the customer and its tax number: one question, one save.
+    guion().limpia();
+    guion().confirmaciones = {6, 6};
+    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    f.Elige_cliente(QStringLiteral("4"), QStringLiteral("8812004-5"));
+    EXPECT_EQ(Preguntas(), 1);
+    EXPECT_EQ(cliente(), QStringLiteral("4"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NIT_CLIENTE FROM FA_FACTURA_NIT WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ") + fogon),
+              QStringLiteral("8812004-5"));
+}
+
+// The series a point of sale of the branch numbers are not offered; the tools that come with
+// posting stay disabled, and there is no Eliminar; the window fits a 1024×768 screen.
+TEST_F(FormaFactura, SeriesHerramientasYTamano)
+{
+    Datos(QStringLiteral("UPDATE GN_PUNTO_VENTA SET ESTADO_PUNTO_VENTA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN';"
+                         "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA,"
+                         " CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('TLE', 'CEN', 'PVX', 'F', 'FM', 'caja-x', 'Caja X')"));
+    selFAC_FACTURA f;
+    f.Carga();
+    QStringList series;
+    for (int i = 0; i < f.serie()->count(); ++i)
+        series << f.serie()->itemText(i).section(QLatin1Char(':'), 0, 0).trimmed();
+    EXPECT_TRUE(series.contains(QStringLiteral("FC")));
+    EXPECT_FALSE(series.contains(QStringLiteral("FM")));
+    for (const char* clave : {"Factura", "Anular", "Listado"}) {
+        QAction* a = f.boton(QString::fromLatin1(clave));
+        ASSERT_NE(a, nullptr) << clave;
+        EXPECT_FALSE(a->isEnabled()) << clave;
+        EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente")) << clave;
+    }
+    EXPECT_FALSE(f.boton(QStringLiteral("Eliminar"))->isVisible());
+    EXPECT_FALSE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
+    EXPECT_EQ(f.pestanas()->tabToolTip(Forma_venta::PAGOS), QStringLiteral("Disponible próximamente"));
+    EXPECT_EQ(f.windowTitle().contains(QStringLiteral("Facturas")), true);
+    const QSize minimo = f.minimumSizeHint();
+    EXPECT_LE(minimo.width(), 1000);
+    EXPECT_LE(minimo.height(), 640);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The invoices of QEV_FA tried as a new user would, on the demo rows, through the main window on a
+// 1024×768 screen: an FC invoice for a customer picked from its list, the customer's card swiped
+// (its % added), products typed and their quantity changed on the numeric keypad, priced in the
+// three currency frames; in Modificar the currency changed (asked, saved, re-priced) and a line
+// removed with Shift+Del; an FM invoice with a typed number; a date
+// outside the invoicing period and a line beyond the series' lines refused with the database's words.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "BaseDatosPrueba.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Lista_seleccion.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmMenu_FA.h"
+#include "selFAC_FACTURA.h"
+
+namespace {
+
+class RecorridoFacturas : public PruebaRecorrido {
+protected:
+    RecorridoFacturas()
+        : PruebaRecorrido(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas"),
+                          QStringLiteral("/invoicing/tests/informes/"))
+    {
+    }
+
+    static QString Lineas(const QString& serie, const QString& numero)
+    {
+        return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || '=' || trim_scale(CANTIDAD_UM),"
+                                    " ' ' ORDER BY CORR_INGRESO) FROM FA_FACTURA_DET WHERE CODIGO_SERIE = '%1' AND NUMERO_FACTURA = %2")
+                         .arg(serie, numero));
+    }
+    static QString Encabezado(const QString& serie, const QString& numero, const QString& columnas)
+    {
+        return Valor(QStringLiteral("SELECT %3 FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = '%1' AND NUMERO_FACTURA = %2")
+                         .arg(serie, numero, columnas));
+    }
+};
+
+} // namespace
+
+TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
+{
+    frmMenu_FA menu;
+    Muestra_menu(&menu, QSize(1024, 768));
+    Sin_mensajes();
+    menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+    auto* f = qobject_cast<selFAC_FACTURA*>(menu.Forma_cargada(QStringLiteral("selFAC_FACTURA")));
+    ASSERT_NE(f, nullptr);
+    f->parentWidget()->showMaximized();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Facturas (selFAC_FACTURA)"));
+    Elige(f->serie(), QStringLiteral("FC"));
+    Captura(&menu, QStringLiteral("01_facturas"));
+    Sin_mensajes();
+
+    // A new FC invoice: the next number previewed, the customer picked from its list.
+    f->Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(f->campo(QStringLiteral("NUMERO_FACTURA"))->text(), QStringLiteral("45"));
+    EXPECT_EQ(QApplication::focusWidget(), f->campo(QStringLiteral("CODIGO_CLIENTE")));
+    guion().modales << [](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        for (int fila = 1; fila <= l.lista()->cuenta(); ++fila)
+            if (l.lista()->texto(fila, 1).trimmed() == QLatin1String("2")) {
+                Selecciona_item(l.lista(), QString(), 0, false, QString::number(fila));
+                break;
+            }
+        l.botonAceptar()->trigger();
+    };
+    Tecla(Qt::Key_F4);
+    QApplication::setActiveWindow(&menu);
+    Sin_mensajes();
+    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->campo(QStringLiteral("NIT_CLIENTE"))->text(), QStringLiteral("2847561-3"));
+    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V02"));   // the customer's own
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
+
+    // The card swiped on the discounts tab: its reader types the code and Enter, which saves.
+    Tecla(Qt::Key_F7);
+    EXPECT_EQ(QApplication::focusWidget(), f->campo(QStringLiteral("CODIGO_DESCUENTO")));
+    Teclea(QStringLiteral("7709876543210"));
+    Tecla(Qt::Key_Return);
+    // The range 1-50 now has fewer numbers left than its alert: the user is told.
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Quedan 5 números autorizados en la serie FC")});
+    guion().limpia();
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    const QString numero = f->numeroDocumento();
+    EXPECT_EQ(numero, QStringLiteral("45"));
+    EXPECT_EQ(Encabezado(QStringLiteral("FC"), numero, QStringLiteral("DESCUENTO_DISPOSITIVO || '/' || DESCUENTO_TRANSACCION")),
+              QStringLiteral("2.500/7.500"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM FA_FACTURA_DESCUENTO WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ")
+                    + numero),
+              QStringLiteral("7709876543210"));
+    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+
+    // Products by code; the keypad changes the last one's quantity from the product box.
+    Teclea(QStringLiteral("arr001"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    Teclea(QStringLiteral("fri001"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+    Teclado_numerico(QStringLiteral("12"));
+    EXPECT_EQ(f->cantidad()->text(), QStringLiteral("12"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=12"));
+    ASSERT_EQ(f->grid()->filas(), 2);
+    EXPECT_FALSE(f->grid()->texto(5, 1).isEmpty());
+    // Priced in the three frames: the document's, the customer's and the dollar's.
+    Tecla(Qt::Key_F9);
+    for (const char* total : {"TOTAL_DOC", "TOTAL_MC", "TOTAL_MD"})
+        EXPECT_NE(f->etiqueta(QString::fromLatin1(total))->text(), QStringLiteral("0.00")) << total;
+    EXPECT_EQ(f->etiqueta(QStringLiteral("TOTAL_DOC"))->text(), f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text());
+    Captura(&menu, QStringLiteral("02_totales"));
+
+    // The currency changed by the user: asked, saved at once, every line priced again.
+    const QString totalQ = Encabezado(QStringLiteral("FC"), numero, QStringLiteral("MONTO_TOTAL"));
+    guion().confirmaciones = {6};
+    QComboBox* moneda = f->lista_(QStringLiteral("CODIGO_MONEDA"));
+    const int usd = moneda->findText(QStringLiteral("USD"), Qt::MatchStartsWith);
+    ASSERT_GE(usd, 0);
+    moneda->setCurrentIndex(usd);
+    emit moneda->activated(usd);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).size(), 1);
+    guion().limpia();
+    EXPECT_EQ(Encabezado(QStringLiteral("FC"), numero, QStringLiteral("rtrim(CODIGO_MONEDA)")), QStringLiteral("USD"));
+    EXPECT_NE(Encabezado(QStringLiteral("FC"), numero, QStringLiteral("MONTO_TOTAL")), totalQ);
+
+    // Shift+Del removes a stored line at once, after its question.
+    Tecla(Qt::Key_F5);
+    f->grid()->setFocus();
+    f->grid()->ponCeldaActiva(1, 1);
+    guion().confirmaciones = {6};
+    QTest::keyClick(f->grid(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: ARR001?")});
+    guion().limpia();
+    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12"));
+    EXPECT_EQ(f->grid()->filas(), 1);
+
+    // The series' lines per invoice are a limit.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 2 WHERE CODIGO_SERIE = 'FC'")));
+    f->producto()->setFocus();
+    Teclea(QStringLiteral("azu001"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12 AZU001/LB=1"));
+    Teclea(QStringLiteral("lec001"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("La serie FC admite 2 líneas por factura; registre los demás productos en otra")});
+    guion().limpia();
+    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12 AZU001/LB=1"));
+
+    // An FM invoice: its number typed; a date outside the invoicing period is refused.
+    f->Opciones_click(QStringLiteral("Consultar"));
+    Elige(f->serie(), QStringLiteral("FM"));
+    f->Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(QApplication::focusWidget(), f->campo(QStringLiteral("NUMERO_FACTURA")));
+    Teclea(QStringLiteral("3003"));
+    f->campo(QStringLiteral("CODIGO_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("1"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Consumidor Final"));
+    f->campo(QStringLiteral("CODIGO_VENDEDOR"))->setFocus();
+    Teclea(QStringLiteral("v01"));
+    Tecla(Qt::Key_Tab);
+    f->fecha()->setDate(f->fecha()->date().addYears(-1));
+    Tecla(Qt::Key_Return);
+    const QStringList errores = guion().textos(TipoMensaje::Error);
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_TRUE(errores.first().startsWith(QStringLiteral("La fecha "))) << errores.first().toStdString();
+    EXPECT_TRUE(errores.first().contains(QStringLiteral("fuera del periodo de trabajo de facturación")));
+    guion().limpia();
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
+    f->fecha()->setDate(f->fecha()->date().addYears(1));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_EQ(f->numeroDocumento(), QStringLiteral("3003"));
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("3003"), QStringLiteral("CODIGO_CLIENTE || '/' || rtrim(CODIGO_VENDEDOR)")),
+              QStringLiteral("1/V01"));
+    Captura(&menu, QStringLiteral("03_factura_manual"));
+}
