@@ -21,6 +21,10 @@ public:
     // column = value, column <> value; the column is a plain or qualified name ("P.CODIGO").
     static Condicion igual(const QString& columna, const QVariant& valor);
     static Condicion distinto(const QString& columna, const QVariant& valor);
+    // column >= value.
+    static Condicion desde(const QString& columna, const QVariant& valor);
+    // column ends with the text, every character of it taken literally ("%", "_" and "\\" too).
+    static Condicion terminaEn(const QString& columna, const QString& texto);
     // column IN (values); an empty list matches nothing.
     static Condicion en(const QString& columna, const QList<QVariant>& valores);
 
