@@ -54,7 +54,7 @@ void selBANCO_PV::Listas_grid(Detalle_grid& detalle)
 {
     cuentas_ = &detalle;
     QStringList monedas;
-    Agrega_SQL(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From PV_MONEDA Where CODIGO_EMPRESA = ")
+    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_MONEDA), DESCRIPCION_MONEDA From PV_MONEDA Where CODIGO_EMPRESA = ")
                + Valor_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" Order By CODIGO_MONEDA"));
     Lee_combo_consulta(monedas);
     Limpia_lista_combo();

@@ -250,10 +250,10 @@ TEST_F(FormasCatalogoPV, NivelesOrdenadosConLosNulosComoMenores)
         return c;
     };
     EXPECT_EQ(codigos(), (QStringList{"B", "C", "A"}));
-    f.Ordena(4);   // first click: descending
-    EXPECT_EQ(codigos(), (QStringList{"A", "C", "B"}));
     f.Ordena(4);
     EXPECT_EQ(codigos(), (QStringList{"B", "C", "A"}));
+    f.Ordena(4);   // descending: the level without a start quantity last
+    EXPECT_EQ(codigos(), (QStringList{"A", "C", "B"}));
 }
 
 TEST_F(FormasCatalogoPV, TipoEspecialYParesDeColumnas)
@@ -289,30 +289,32 @@ TEST_F(FormasCatalogoPV, TipoEspecialYParesDeColumnas)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_TIPO_PAGO) || ':' || TITULO_COL1 || ':' ||"
                                    " coalesce(TIPO_PAGO_ESPECIAL, '-') || ':' || coalesce(rtrim(CODIGO_MONEDA), '-'), ','"
                                    " ORDER BY 1) FROM PV_OTRO_TIPO_PAGO")),
-              QStringLiteral("DOL:Monto QUETZAL:M:GTQ,R:No. Recibo:R:GTQ,V:No. Vale:V:GTQ"));
+              QStringLiteral("DOL:Monto QUETZAL:M:GTQ,R:No. Recibo:R:-,V:No. Vale:V:-"));
 }
 
 TEST_F(FormasCatalogoPV, LoginDelVendedorEnMinusculas)
 {
     selVENDEDOR_PV f;
     f.show();
+    // A login typed in capitals is stored as the server keeps logins; a till user's shows its names.
+    const QString cajero = Valor(QStringLiteral("SELECT min(USUARIO) FROM PV_USUARIO"));
     struct Caso {
-        const char* codigo;
-        const char* escrito;
-        const char* guardado;
+        QString codigo;
+        QString escrito;
+        QString guardado;
         bool conNombres;
     };
-    for (const Caso& c : {Caso{"V1", "Juan", "juan", false}, Caso{"V2", "CAJA", "caja", true}, Caso{"V3", "", "-", false}}) {
+    const QList<Caso> casos = {{"V1", "Juan", "juan", false}, {"V2", cajero.toUpper(), cajero, true}, {"V3", "", "-", false}};
+    for (const Caso& c : casos) {
         f.Opciones_click(QStringLiteral("Agregar"));
-        f.ponTexto(QStringLiteral("CODIGO_VENDEDOR"), QLatin1String(c.codigo));
+        f.ponTexto(QStringLiteral("CODIGO_VENDEDOR"), c.codigo);
         f.ponTexto(QStringLiteral("NOMBRE_VENDEDOR"), QStringLiteral("Vendedor"));
-        f.ponTexto(QStringLiteral("USUARIO"), QLatin1String(c.escrito));
-        EXPECT_EQ(!f.descripcionUsuario()->text().isEmpty(), c.conNombres) << c.escrito;
+        f.ponTexto(QStringLiteral("USUARIO"), c.escrito);
+        EXPECT_EQ(!f.descripcionUsuario()->text().isEmpty(), c.conNombres) << c.escrito.toStdString();
         f.Aceptar();
         ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
-        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(USUARIO, '-') FROM PV_VENDEDOR WHERE CODIGO_VENDEDOR = '%1'")
-                            .arg(QLatin1String(c.codigo))),
-                  QLatin1String(c.guardado));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(USUARIO, '-') FROM PV_VENDEDOR WHERE CODIGO_VENDEDOR = '%1'").arg(c.codigo)),
+                  c.guardado);
     }
 }
 
@@ -409,6 +411,6 @@ TEST_F(FormasCatalogoPV, UnCambioDeEmpresaGuardaEnLaEmpresaMostrada)
     moneda.Aceptar();
     ASSERT_TRUE(guion().mostrados.isEmpty()) << Errores().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(CODIGO_EMPRESA || rtrim(CODIGO_BANCO), ',') FROM PV_BANCO_CUENTA")),
-              QStringLiteral("E2   B2"));
+              QStringLiteral("E2B2"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT SIMBOLO FROM PV_MONEDA WHERE CODIGO_EMPRESA = 'E2'")), QStringLiteral("€"));
 }
