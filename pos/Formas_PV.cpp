@@ -1,15 +1,47 @@
 #include "Formas_PV.h"
 
 #include "frmMenu.h"
+#include "manCLIENTE_OMISION_PV.h"
 #include "manPARAM_PV.h"
+#include "selBANCO_PV.h"
+#include "selBODEGA_PV.h"
+#include "selCLIENTE_PV.h"
+#include "selEMISOR_TC_PV.h"
+#include "selMONEDA_PV.h"
+#include "selMOTIVO_PV.h"
+#include "selNIVELPRECIO_PV.h"
+#include "selOTRO_TIPO_PAGO_PV.h"
+#include "selPRECIO_PV.h"
+#include "selPRODUCTO_PV.h"
 #include "selSERIE_PV.h"
 #include "selSUCURSAL_PV.h"
 #include "selUSUARIO_PV.h"
+#include "selVENDEDOR_PV.h"
+
+namespace {
+template <class Forma>
+void Registra(frmMenu& menu, const char* nombre)
+{
+    menu.Registra_fabrica(QLatin1String(nombre), [] { return new Forma; });
+}
+} // namespace
 
 void Registra_formas_PV(frmMenu& menu)
 {
-    menu.Registra_fabrica(QStringLiteral("selUSUARIO_PV"), [] { return new selUSUARIO_PV; });
-    menu.Registra_fabrica(QStringLiteral("manPARAM_PV"), [] { return new manPARAM_PV; });
-    menu.Registra_fabrica(QStringLiteral("selSERIE_PV"), [] { return new selSERIE_PV; });
-    menu.Registra_fabrica(QStringLiteral("selSUCURSAL_PV"), [] { return new selSUCURSAL_PV; });
+    Registra<selUSUARIO_PV>(menu, "selUSUARIO_PV");
+    Registra<manPARAM_PV>(menu, "manPARAM_PV");
+    Registra<selSERIE_PV>(menu, "selSERIE_PV");
+    Registra<selSUCURSAL_PV>(menu, "selSUCURSAL_PV");
+    Registra<selMONEDA_PV>(menu, "selMONEDA_PV");
+    Registra<selBANCO_PV>(menu, "selBANCO_PV");
+    Registra<selMOTIVO_PV>(menu, "selMOTIVO_PV");
+    Registra<selVENDEDOR_PV>(menu, "selVENDEDOR_PV");
+    Registra<selOTRO_TIPO_PAGO_PV>(menu, "selOTRO_TIPO_PAGO_PV");
+    Registra<selNIVELPRECIO_PV>(menu, "selNIVELPRECIO_PV");
+    Registra<selPRODUCTO_PV>(menu, "selPRODUCTO_PV");
+    Registra<selBODEGA_PV>(menu, "selBODEGA_PV");
+    Registra<selPRECIO_PV>(menu, "selPRECIO_PV");
+    Registra<selEMISOR_TC_PV>(menu, "selEMISOR_TC_PV");
+    Registra<selCLIENTE_PV>(menu, "selCLIENTE_PV");
+    Registra<manCLIENTE_OMISION_PV>(menu, "manCLIENTE_OMISION_PV");
 }

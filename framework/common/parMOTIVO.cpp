@@ -11,15 +11,20 @@
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
 
-parMOTIVO::parMOTIVO()
-    : Lista_seleccion(QStringLiteral("parMOTIVO"),
+parMOTIVO::parMOTIVO() : parMOTIVO(QStringLiteral("parMOTIVO"), QStringLiteral("GN_MOTIVO"), Condicion::sql("ESTADO_MOTIVO = 'A'"), false)
+{
+}
+
+parMOTIVO::parMOTIVO(const QString& nombre, const QString& tabla, const Condicion& activos, bool devuelveModo)
+    : Lista_seleccion(nombre,
                       {.titulo = QStringLiteral("Anulación de: "),
                        .ayudaAceptar = QStringLiteral("Procesar cancelación de documento"),
-                       .tablas = QStringLiteral("GN_MOTIVO"),
+                       .tablas = tabla,
                        .columnaEmpresa = QStringLiteral("CODIGO_EMPRESA"),
-                       .condicion = Condicion::sql("ESTADO_MOTIVO = 'A'"),
+                       .condicion = activos,
                        .columnas = {{QStringLiteral("VALOR_MOTIVO"), QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
-                                    {QStringLiteral("DESCRIPCION_MOTIVO"), QStringLiteral("Descripción motivo"), 3930, 0, QStringLiteral("C"), 80, 0}}})
+                                    {QStringLiteral("DESCRIPCION_MOTIVO"), QStringLiteral("Descripción motivo"), 3930, 0, QStringLiteral("C"), 80, 0}}}),
+      devuelveModo_(devuelveModo)
 {
     // A fixed dialog: the reason list in its frame, the comment under it, the buttons at the foot.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -61,6 +66,7 @@ void parMOTIVO::tomaArgumentos()
 {
     tipo_ = Texto_de(Saca_valor());
     conservaApostrofes_ = Saca_valor().toBool();
+    modoAnterior_ = sesion().modoActual;
     sesion().modoActual = MODO_MODIFICAR;
     OBS->clear();
     condicionLlamador = Condicion::igual(QStringLiteral("TIPO_MOTIVO"), tipo_);
@@ -81,6 +87,8 @@ bool parMOTIVO::alCerrar()
 
 void parMOTIVO::alDescargar()
 {
+    if (devuelveModo_)
+        sesion().modoActual = modoAnterior_;
     if (!ok())
         return;
     QString texto = OBS->text();

@@ -20,6 +20,9 @@ public:
     static QString Texto_tipo(const QString& tipo);
 
 protected:
+    // A dialog of the same kind on another reason table: its name, its table, the condition on the
+    // reasons it offers beside the type, and whether it gives the caller's mode back at close.
+    parMOTIVO(const QString& nombre, const QString& tabla, const Condicion& activos, bool devuelveModo);
     void tomaArgumentos() override;
     QString textoTitulo() const override { return Texto_tipo(tipo_); }
     bool alCerrar() override;
@@ -29,4 +32,6 @@ private:
     QLineEdit* OBS;
     QString tipo_;
     bool conservaApostrofes_ = true;
+    bool devuelveModo_ = false;
+    int modoAnterior_ = MODO_CONSULTAR;
 };

@@ -42,6 +42,15 @@ Condicion Condicion::menor_igual(const QString& columna, const QVariant& valor)
     return compara(columna, " <= ", valor);
 }
 
+Condicion Condicion::terminaEn(const QString& columna, const QString& texto)
+{
+    QString patron = texto;
+    patron.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return compara(columna, " LIKE ", QStringLiteral("%") + patron);
+}
+
 Condicion Condicion::en(const QString& columna, const QList<QVariant>& valores)
 {
     if (valores.isEmpty())

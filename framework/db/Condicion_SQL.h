@@ -24,6 +24,8 @@ public:
     // column >= value, column <= value (a range's ends).
     static Condicion mayor_igual(const QString& columna, const QVariant& valor);
     static Condicion menor_igual(const QString& columna, const QVariant& valor);
+    // column ends with the text, every character of it taken literally ("%", "_" and "\\" too).
+    static Condicion terminaEn(const QString& columna, const QString& texto);
     // column IN (values); an empty list matches nothing.
     static Condicion en(const QString& columna, const QList<QVariant>& valores);
 

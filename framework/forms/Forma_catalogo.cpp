@@ -64,7 +64,7 @@ namespace {
 
 Forma_registros::Marco Marco_catalogo(const Forma_catalogo::Descripcion& d)
 {
-    return {.titulo = d.titulo, .tabla = d.tabla, .orden = d.orden, .proporcion = d.proporcion, .anchoMarco = d.anchoMarco};
+    return {.titulo = d.titulo, .tabla = d.tabla, .orden = d.orden, .nulosMenores = d.nulosMenores, .proporcion = d.proporcion, .anchoMarco = d.anchoMarco};
 }
 
 } // namespace
@@ -122,9 +122,14 @@ void Forma_catalogo::Diseno()
     capa->addLayout(capaCampos_, campos_->pestanas() ? 1 : 0);
     const int propios = int(detalles_.size());
     for (const Detalle& d : std::as_const(descripcion_.detalles)) {
-        auto* grid = new Grid(Mantenimiento);
-        grid->setObjectName(d.tabla);
-        capa->addWidget(grid, 1);
+        Grid* grid = nullptr;
+        if (!d.pestana.isEmpty() && campos_->pagina(d.pestana)) {
+            grid = campos_->agregaGrid(d.pestana, d.tabla, d.titulo);
+        } else {
+            grid = new Grid(Mantenimiento);
+            grid->setObjectName(d.tabla);
+            capa->addWidget(grid, 1);
+        }
         auto* detalle = new Detalle_grid(d, grid, objectName(), this);
         detalle->encabezado = [this] { return Llave_encabezado(); };
         detalles_.insert(declarados_++, detalle);

@@ -71,6 +71,7 @@ public:
         QString pestanas;               // object name of the tab widget, when fields declare tabs
         bool muestraAgregado = false;   // after an add the saved record stays on display, still adding
         QString orden = QStringLiteral("1");   // the list's order whenever its columns are declared
+        bool nulosMenores = false;      // Nulls sort as the lowest value: first ascending, last descending
     };
 
     Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);

@@ -189,7 +189,17 @@ void Forma_registros::Datos_seleccion()
     Limpia_columnas();
     Columnas_lista();
     Orden_lista() = marco_.orden;
+    Nulos_al_ordenar();
     propias_ = sesion().columnasLista;
+}
+
+void Forma_registros::Nulos_al_ordenar()
+{
+    if (!marco_.nulosMenores)
+        return;
+    QString& orden = Orden_lista();
+    orden += orden.endsWith(QLatin1String(" Desc"), Qt::CaseInsensitive) ? QStringLiteral(" Nulls Last")
+                                                                        : QStringLiteral(" Nulls First");
 }
 
 bool Forma_registros::Columnas_propias() const
@@ -282,6 +292,7 @@ void Forma_registros::Ordena(int columna)
     if (!Columnas_propias())
         Datos_seleccion();
     Alterna_orden(cargaOrden_, columna);
+    Nulos_al_ordenar();
     Llena();
 }
 

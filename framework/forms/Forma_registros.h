@@ -44,6 +44,7 @@ public:
         QString titulo;                 // the member's title, added to the caption by Titulo_forma
         QString tabla;                  // the table (or view) the list is filled from
         QString orden = QStringLiteral("1");   // the list's order whenever its columns are declared
+        bool nulosMenores = false;      // Nulls sort as the lowest value: first ascending, last descending
         bool proporcion = false;        // list share from the main window's slider (QEV_FA, QEV_PV)
         int anchoMarco = 0;             // twips of the frame beside the list; 0: the splitter's own
         QSize tamanoInicial = QSize(900, 600);
@@ -127,6 +128,8 @@ protected:
     void Muestra_menu(const QPoint& global);
     // The shared list definitions are this window's own (no other window declared its columns).
     bool Columnas_propias() const;
+    // The order of a list whose Nulls sort as the lowest value gets their place.
+    void Nulos_al_ordenar();
     // The frame's caption by mode ("Agregando", ...).
     void Titulo_modo(int modo);
     // The list's copy of the search menu.

@@ -24,6 +24,8 @@
 #include "Sesion.h"
 #include "selFAC_FACTURA.h"
 
+namespace prueba_selFAC_FACTURA {
+
 namespace {
 
 class FormaFactura : public PruebaRecorrido {
@@ -303,3 +305,5 @@ TEST_F(FormaFactura, SeriesHerramientasYTamano)
 }
 
 } // namespace
+
+} // namespace prueba_selFAC_FACTURA

@@ -27,6 +27,8 @@
 #include "frmMenu_FA.h"
 #include "selFAC_FACTURA.h"
 
+namespace prueba_selFAC_FACTURA_recorrido {
+
 namespace {
 
 class RecorridoFacturas : public PruebaRecorrido {
@@ -196,3 +198,5 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
               QStringLiteral("1/V01"));
     Captura(&menu, QStringLiteral("03_factura_manual"));
 }
+
+} // namespace prueba_selFAC_FACTURA_recorrido

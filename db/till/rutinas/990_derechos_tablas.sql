@@ -8,6 +8,20 @@ CALL qev_registra_derechos('PV_MONEDA', 'PV', 'D');
 CALL qev_registra_derechos('PV_SERIE', 'PV', 'D');
 CALL qev_registra_derechos('PV_PUNTO_VENTA', 'PV', 'D');
 CALL qev_registra_derechos('PV_PUNTO_VENTA_GAVETA', 'PV', 'D');
+CALL qev_registra_derechos('PV_BANCO', 'PV', 'D');
+CALL qev_registra_derechos('PV_BANCO_CUENTA', 'PV', 'D');
+CALL qev_registra_derechos('PV_MOTIVO', 'PV', 'D');
+CALL qev_registra_derechos('PV_VENDEDOR', 'PV', 'D');
+CALL qev_registra_derechos('PV_OTRO_TIPO_PAGO', 'PV', 'D');
+CALL qev_registra_derechos('PV_NIVEL_PRECIO', 'PV', 'D');
+CALL qev_registra_derechos('PV_PRODUCTO', 'PV', 'D');
+CALL qev_registra_derechos('PV_PRODUCTO_UM', 'PV', 'D');
+CALL qev_registra_derechos('PV_BODEGA', 'PV', 'D');
+CALL qev_registra_derechos('PV_UBICACION', 'PV', 'D');
+CALL qev_registra_derechos('PV_LISTA_PRECIO', 'PV', 'D');
+CALL qev_registra_derechos('PV_CLIENTE', 'PV', 'D');
+CALL qev_registra_derechos('PV_CLIENTE_OMISION', 'PV', 'D');
+CALL qev_registra_derechos('PV_EMISOR_TC', 'PV', 'D');
 -- abc_pv_serie_correlativo, pv_elimina_correlativo, pv_elimina_rangos_serie.
 CALL qev_registra_derechos('PV_SERIE_CORRELATIVO', 'PV', 'R');
 -- pv_fija_contadores.
@@ -19,7 +33,10 @@ CALL qev_registra_derechos('QEV_MENSAJE_RESTRICCION', NULL, 'R');
 CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');
 
 -- The synchroniser empties the reloaded tables with one TRUNCATE, as an administrator.
-GRANT TRUNCATE ON PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA
+GRANT TRUNCATE ON PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA,
+                  PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO, PV_NIVEL_PRECIO, PV_PRODUCTO,
+                  PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_LISTA_PRECIO, PV_CLIENTE, PV_CLIENTE_OMISION,
+                  PV_EMISOR_TC
     TO qev_administradores;
 
 CALL qev_exige_derechos_registrados();

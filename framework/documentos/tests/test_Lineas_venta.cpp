@@ -13,6 +13,8 @@
 #include "Lineas_venta.h"
 #include "Manejo_Grid.h"
 
+namespace prueba_Lineas_venta {
+
 namespace {
 
 class LineasVenta : public PruebaSesion {
@@ -164,3 +166,5 @@ TEST_F(LineasVenta, PrimeraTeclaDelTecladoReemplaza)
 }
 
 } // namespace
+
+} // namespace prueba_Lineas_venta

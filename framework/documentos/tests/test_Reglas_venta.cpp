@@ -9,6 +9,8 @@
 #include "Derechos_venta.h"
 #include "Manejo_SQL.h"
 
+namespace prueba_Reglas_venta {
+
 namespace {
 
 class ReglasVenta : public PruebaSesion {};
@@ -122,3 +124,5 @@ TEST_F(ReglasVentaBD, CondicionDeLaLista)
 }
 
 } // namespace
+
+} // namespace prueba_Reglas_venta

@@ -1,6 +1,7 @@
 #pragma once
-// Rules of the commercial catalogues that need no window: the special kinds of the other payment
-// types, the price levels' quantities and the reason types.
+// Rules of the commercial catalogues that need no window, shared by the office programs and the
+// till: the special kinds of the other payment types, the price levels' quantities and the reason
+// types.
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ constexpr int DECIMALES_CANTIDAD_NIVEL = 5;
 
 // The reason types, as the reasons form lists them ("TRASB: Cancelación en traslado entre bodegas", ...).
 const QStringList& Tipos_motivo();
-// The item of the remembered type: the one whose code is the value; "TRASB" when the value is
-// missing, empty or names no type, so that no reason is ever saved without a type.
-int Indice_tipo_motivo(const QString& recordado);
+// The two the till keeps: invoice cancellations and the state of goods handed back.
+const QStringList& Tipos_motivo_PV();
+// The item of the remembered type among the types: the one whose code is the value; the first
+// when the value is missing, empty or names no type, so that no reason is ever saved without a type.
+int Indice_tipo_motivo(const QString& recordado, const QStringList& tipos = Tipos_motivo());

@@ -93,6 +93,14 @@ TEST(ReglasComerciales, TipoDeMotivoRecordado)
     for (const auto& [valor, codigo] : casos)
         EXPECT_TRUE(Tipos_motivo().at(Indice_tipo_motivo(valor)).startsWith(codigo + ":")) << valor.toStdString();
     EXPECT_EQ(Tipos_motivo().size(), 6);
+    // The till's two types: a remembered type of the office programs falls back to the first.
+    const QList<std::pair<QString, QString>> caja = {
+        {QString(), "ANFAC"}, {"ESTME", "ESTME"}, {"", "ANFAC"}, {"TRASB", "ANFAC"},
+    };
+    for (const auto& [valor, codigo] : caja)
+        EXPECT_TRUE(Tipos_motivo_PV().at(Indice_tipo_motivo(valor, Tipos_motivo_PV())).startsWith(codigo + ":"))
+            << valor.toStdString();
+    EXPECT_EQ(Tipos_motivo_PV(), (QStringList{"ANFAC: Anulación de facturas", "ESTME: Estado de mercadería en devoluciones"}));
 }
 
 } // namespace prueba_Reglas_comerciales

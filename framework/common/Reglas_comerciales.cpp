@@ -52,11 +52,17 @@ const QStringList& Tipos_motivo()
     return tipos;
 }
 
-int Indice_tipo_motivo(const QString& recordado)
+const QStringList& Tipos_motivo_PV()
+{
+    static const QStringList tipos = {Tipos_motivo().at(3), Tipos_motivo().at(5)};
+    return tipos;
+}
+
+int Indice_tipo_motivo(const QString& recordado, const QStringList& tipos)
 {
     const QString codigo = recordado.trimmed();
-    for (int i = 0; i < Tipos_motivo().size(); ++i)
-        if (!codigo.isEmpty() && Tipos_motivo().at(i).section(QLatin1Char(':'), 0, 0) == codigo)
+    for (int i = 0; i < tipos.size(); ++i)
+        if (!codigo.isEmpty() && tipos.at(i).section(QLatin1Char(':'), 0, 0) == codigo)
             return i;
     return 0;
 }

@@ -1,0 +1,55 @@
+#include "FUN_PV_PRODUCTO.h"
+
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "Sesion.h"
+
+namespace {
+QString Empresa()
+{
+    return Valor_SQL(servicios().ID_EMPRESA());
+}
+} // namespace
+
+QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad)
+{
+    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA From PV_PARAMETRO Where CODIGO_EMPRESA = ") + Empresa());
+    const QString utiliza = Consulta_valor(QString(), true).trimmed();
+    const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
+                            : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
+                                                            : QStringLiteral("COD_PRODUCTO_PROVEEDOR");
+    Agrega_SQL(QStringLiteral("Select CODIGO_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = ") + Empresa());
+    Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + Valor_SQL(codigo));
+    Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
+    const QString producto = Consulta_valor(QString(), true).trimmed();
+    if (producto.isEmpty()) {
+        Mensaje_error(QStringLiteral("No se puede encontrar el producto relacionado a: ") + codigo
+                      + QStringLiteral(", INGRESE OTRO CODIGO."));
+        return QString();
+    }
+
+    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = ") + Empresa());
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto));
+    descripcion = Consulta_valor(QString(), true);
+
+    // The unit only when the product has exactly one.
+    unidad.clear();
+    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_UM) From PV_PRODUCTO_UM Where CODIGO_EMPRESA = ") + Empresa());
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto) + QStringLiteral(" Limit 2"));
+    if (Abre_consulta(QString()) && sesion().rs.filas() == 1)
+        unidad = Valor_campo(1);
+    cantidad = QStringLiteral("1");
+    return producto;
+}
+
+QString Decimales_Producto_PV(const QString& producto, const QString& tipo)
+{
+    Agrega_SQL(QStringLiteral("Select DECIMALES_CANTIDAD, DECIMALES_PRECIO From PV_PRODUCTO Where CODIGO_EMPRESA = ")
+               + Empresa());
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto.isEmpty() ? QVariant() : QVariant(producto)));
+    if (!Abre_consulta(QString()) || sesion().rs.filas() == 0)
+        return QStringLiteral("5");
+    return Valor_campo(tipo == QLatin1String("C") ? 1 : 2);
+}

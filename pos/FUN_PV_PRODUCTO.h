@@ -1,0 +1,16 @@
+#pragma once
+// The till's product lookup, on its own tables (PV_PARAMETRO, PV_PRODUCTO, PV_PRODUCTO_UM) and
+// for the main window's company: what the cashier typed or scanned turned into a product code,
+// and the decimals of a product's quantities or prices.
+#include <QString>
+
+// The product for the typed code, by the code the till uses (PV_PARAMETRO.CODIGO_UTILIZA: "S" the
+// product code, "B" the barcode, anything else or no row the supplier's code); several products
+// with that code: the last in code order. Found: the product code trimmed, with its description,
+// its unit when it has exactly one (else empty) and the quantity "1". Not found: "" after the
+// message, the out values untouched. Codes are matched exactly.
+QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad);
+
+// The product's quantity decimals (tipo "C") or price decimals (any other), as stored; "5" when
+// the product has no row.
+QString Decimales_Producto_PV(const QString& producto, const QString& tipo);

@@ -1,0 +1,31 @@
+#include "Omision_cliente_PV.h"
+
+#include "Manejo_SQL.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "Sesion.h"
+
+namespace {
+Omision_cliente_PV& Omision()
+{
+    static Omision_cliente_PV omision;
+    return omision;
+}
+} // namespace
+
+const Omision_cliente_PV& Omision_cliente()
+{
+    return Omision();
+}
+
+void Lee_Cliente_Omision()
+{
+    Omision_cliente_PV& o = Omision();
+    o = Omision_cliente_PV();
+    Agrega_SQL(QStringLiteral("Select EXENTO_IVA, IVA_EN_PRECIO, DESCUENTO_CLIENTE, RTrim(CODIGO_MONEDA),"
+                              " RTrim(CODIGO_NIVEL_PRECIO), PAGA_EN_CHEQUES"));
+    Agrega_SQL(QStringLiteral("  From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = ") + Valor_SQL(servicios().ID_EMPRESA()));
+    if (!Abre_consulta(QString()) || sesion().rs.filas() == 0)
+        return;
+    o = {Valor_campo(1), Valor_campo(2), Valor_campo(3), Valor_campo(4), Valor_campo(5), Valor_campo(6)};
+}
