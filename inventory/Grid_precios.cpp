@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "Grid.h"
 #include "Manejo_Grid.h"
@@ -9,6 +10,24 @@
 
 namespace {
 constexpr double ALTO_FILA_UNIDAD = 12;   // points
+
+// A right click on a deletion box the user may tick ticks it, never unticks it.
+class Filtro_marca : public QObject {
+public:
+    explicit Filtro_marca(Grid* grid) : QObject(grid), grid_(grid) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+            return false;
+        const QModelIndex i = grid_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid() && grid_->modelo()->flags(i).testFlag(Qt::ItemIsUserCheckable))
+            grid_->ponTexto(i.column() + 1, i.row() + 1, QStringLiteral("1"));
+        return true;
+    }
+
+private:
+    Grid* grid_;
+};
 
 QString Codigo_titulo(const Grid* g, int col)
 {
@@ -23,8 +42,8 @@ Grid_precios::Grid_precios(Grid* grid) : grid_(grid)
     grid->setFrameShape(QFrame::NoFrame);
     grid->verticalHeader()->setVisible(false);
     grid->flechasSalenDeEdicion = true;
-    grid->marcaConClicDerecho = true;
     grid->setTabKeyNavigation(true);
+    grid->viewport()->installEventFilter(new Filtro_marca(grid));
 }
 
 void Grid_precios::define(const QString& empresa, const QString& producto, const QString& seccion)

@@ -1,9 +1,9 @@
 #include "selPRECIO.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,10 +182,12 @@ void selPRECIO::LeeGrid(bool revisa)
     precios()->cortaColumnas(1);
     if (!pestanas()->isVisible() || modo() == MODO_ELIMINAR)
         return;
-    if (revisa)
-        for (QWidget* requerido : {static_cast<QWidget*>(producto()), static_cast<QWidget*>(nivel())})
-            if (Valida_requerido(requerido, pestanas(), PESTANA_PRECIOS))
-                return;
+    if (QWidget* falta = Valor("PRODUCTO").isEmpty() ? static_cast<QWidget*>(producto()) : Valor("CODIGO_NIVEL_PRECIO").isEmpty() ? nivel() : nullptr;
+        revisa && falta) {
+        QApplication::beep();
+        pestanas()->setCurrentIndex(PESTANA_PRECIOS);
+        return falta->setFocus();
+    }
     precios_.margenes = Margenes();
     precios_.lee(Llave_precios());
     precios_.bloquea(modo() == MODO_CONSULTAR);
