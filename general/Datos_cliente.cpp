@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -789,4 +790,71 @@ QString Codigo_inexistente(const QString& empresa, const QString& clase, const Q
         return c.columna;
     }
     return QString();
+}
+
+void Abre_pagina(const QString& texto)
+{
+    const QUrl url = Url_pagina(texto);
+    if (!url.isValid())
+        Mensaje_error(Mensaje_pagina_invalida());
+    else
+        interaccion().abreDocumento(url.toString(QUrl::FullyEncoded));
+}
+
+void Abre_correo(const QStringList& direcciones, const QString& sinDireccion)
+{
+    if (direcciones.isEmpty())
+        Mensaje_error(sinDireccion);
+    else
+        interaccion().abreDocumento(Url_correo(direcciones).toString(QUrl::FullyEncoded));
+}
+
+bool Cambia_tipo_cliente(const QString& empresa, const QString& cliente, const QString& nuevo)
+{
+    if (nuevo != QLatin1String("I"))
+        return !Tiene_datos_persona(empresa, cliente)
+            || (Mensaje_confirmacion(QStringLiteral(
+                    "Se detectó que el tipo de cliente era PERSONA INDIVIDUAL y actualmente posee información relacionada, "
+                    "al cambiar el tipo perderá toda la información relacionada!! Está seguro de realizar el cambio??"))
+                    == RESPUESTA_SI
+                && Elimina_datos_persona(empresa, cliente));
+    return !Tiene_contactos(empresa, cliente)
+        || (Mensaje_confirmacion(QStringLiteral(
+                "Se detectó que el tipo de cliente era EMPRESA y actualmente posee información de contactos, al realizar "
+                "el cambio perderá todos los contactos registrados!! Está seguro de realizar el cambio??"))
+                == RESPUESTA_SI
+            && Elimina_contactos(empresa, cliente));
+}
+
+QList<QPair<QString, QString>> Valores_omision(const OmisionCliente& o)
+{
+    const QList<QPair<const char*, QString>> valores = {
+        {"LIMITE_CREDITO_CLIENTE", o.LIMITE_CREDITO_CLIENTE}, {"DESCUENTO_CLIENTE", o.DESCUENTO_CLIENTE},
+        {"EXENTO_IVA", o.EXENTO_IVA}, {"IVA_EN_PRECIO", o.IVA_EN_PRECIO}, {"UBICACION_CLIENTE", o.UBICACION_CLIENTE},
+        {"TIPO_CLIENTE", o.TIPO_CLIENTE}, {"PAGA_EN_CHEQUES", o.PAGA_EN_CHEQUES}, {"GENERO_PERSONA", o.GENERO_PERSONA},
+        {"ESTADO_CIVIL", o.ESTADO_CIVIL}, {"CODIGO_CLASE", o.CODIGO_CLASE}, {"CODIGO_MONEDA", o.CODIGO_MONEDA},
+        {"CODIGO_NIVEL_PRECIO", o.CODIGO_NIVEL_PRECIO}, {"CODIGO_CONDICION", o.CODIGO_CONDICION}};
+    QList<QPair<QString, QString>> lista;
+    for (const auto& [columna, valor] : valores)
+        lista << qMakePair(QLatin1String(columna), valor);
+    return lista;
+}
+
+void Correo_marcados(const QList<QPair<QString, QString>>& marcados)
+{
+    if (marcados.isEmpty()) {
+        Mensaje_error(QStringLiteral("Debe marcar (en el cuadro del lado izquierdo de cada cliente) aquellos clientes que "
+                                     "desea incluir en el correo electrónico"));
+        return;
+    }
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de asociar todos los clientes marcados a un correo electrónico?"))
+        != RESPUESTA_SI)
+        return;
+    const CorreosMarcados r = Correos_marcados(marcados);
+    if (!r.sinDireccion.isEmpty())
+        Mensaje_aviso(QStringLiteral("Los clientes que ha seleccionado y que se listan a continuación no seran incluidos en "
+                                     "el correo electrónico porque NO POSEEN dirección electrónica:\n")
+                      + r.sinDireccion.join(QLatin1Char('\n')));
+    Abre_correo(r.direcciones, QStringLiteral("No se encontró ninguna dirección electrónica en los clientes que ha "
+                                              "seleccionado, no podrá enviar el correo electrónico."));
 }

@@ -154,6 +154,16 @@ QUrl Url_correo(const QStringList& direcciones);
 QString Mensaje_pagina_invalida();
 QString Mensaje_correo_vacio();
 
+// The addresses opened by the default handler: the page of the text ("Mensaje_pagina_invalida"
+// when it is not one), a mail to the addresses (`sinDireccion` shown when there are none).
+void Abre_pagina(const QString& texto);
+void Abre_correo(const QStringList& direcciones, const QString& sinDireccion);
+
+// A change of the customer's type from the shown one (stored customers being modified): away
+// from a person (I) its dates and person data go, to a person its contacts go, each after its
+// question and at once. False when the user says no or a statement failed: the type goes back.
+bool Cambia_tipo_cliente(const QString& empresa, const QString& cliente, const QString& nuevo);
+
 // The marked customers of the list (name, address): the addresses found and the names without one.
 struct CorreosMarcados {
     QStringList direcciones;
@@ -168,6 +178,11 @@ struct OmisionCliente {
         DESCUENTO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, CODIGO_CONDICION,
         PAGA_EN_CHEQUES, GENERO_PERSONA, ESTADO_CIVIL;
 };
+// The record as column and value, as a new customer's fields take it.
+QList<QPair<QString, QString>> Valores_omision(const OmisionCliente& omision);
+// A mail to the marked customers (name, address) after the question; the customers without an
+// address are named, and none marked or none with an address is said.
+void Correo_marcados(const QList<QPair<QString, QString>>& marcados);
 // The program-wide record, loaded by Carga_Omision_Cliente for the main window's company.
 OmisionCliente& Omision_Cliente();
 void Carga_Omision_Cliente();

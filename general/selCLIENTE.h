@@ -3,19 +3,19 @@
 // salespeople, remark, person data and dates, contacts and discount devices. A member of the
 // catalogue form whose save writes the customer with all its child rows in one transaction
 // (Graba_pasos_cliente); rows taken out of a grid while modifying go at once, after a question.
+#include "Contactos_cliente.h"
 #include "Datos_cliente.h"
+#include "Dispositivos_cliente.h"
 #include "Forma_catalogo.h"
 
-class Grid;
-class QComboBox;
-class QLabel;
+#include <QComboBox>
+
 class QTextEdit;
 
 class selCLIENTE : public Forma_catalogo {
     Q_OBJECT
 public:
     explicit selCLIENTE(QWidget* padre = nullptr);
-    ~selCLIENTE() override;
 
     enum Pestana { GENERAL = 0, CATEGORIA, FACTURA, OBSERVACIONES, PERSONA, EMPRESA, DESCUENTO };
 
@@ -33,16 +33,16 @@ public:
     // The note under the tabs, by tab and mode.
     void Visualiza();
 
-    Grid* nits() const { return NIT_CLIENTE; }
-    Grid* dias() const { return DIAS; }
-    Grid* vendedores() const { return VENDEDORES; }
-    Grid* fechas() const { return FECHAS; }
-    Grid* contactos() const { return CONTACTOS; }
-    Grid* dispositivos() const;            // the grid of the kind shown
-    QComboBox* tipoDispositivo() const { return TIPO_DISPOSITIVO; }
+    Grid* nits() const { return grid(0); }
+    Grid* dias() const { return grid(1); }
+    Grid* vendedores() const { return grid(2); }
+    Grid* fechas() const { return grid(3); }
+    Grid* contactos() const { return contactos_->grid(); }
+    Grid* dispositivos() const { return dispositivos_->mostrado(); }
+    QComboBox* tipoDispositivo() const { return qobject_cast<QComboBox*>(control(QStringLiteral("TIPO_DISPOSITIVO"))); }
     QTextEdit* observacion() const { return OBSERVACION_CLIENTE; }
-    QLabel* descuentoDispositivo() const { return DESCUENTO_DISPOSITIVO; }
-    QLabel* maximoDescuento() const { return MAX_DESCUENTO; }
+    QLabel* descuentoDispositivo() const { return dispositivos_->descuento(); }
+    QLabel* maximoDescuento() const { return dispositivos_->maximo(); }
     bool sinSugerencia() const { return agotado_; }
 
 protected:
@@ -56,46 +56,22 @@ protected:
     bool Guarda() override;
     void Refresca_propios() override;
     void botonPropio(const QString& clave) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void Listas_grid(Detalle_grid& detalle) override;
 
 private:
-    void Define_vendedores();
-    void Lee_hijos();
-    void Muestra_dispositivos(const QString& tipo);
-    QList<Dispositivo> Dispositivos_grid(const QString& tipo) const;
     void Ofrece_pestanas();
     DatosCliente Datos() const;
     void Ubica_fallo(const FalloCliente& fallo);
-    bool Borra_fila(Grid* grid, const QString& tabla, const QString& columna, const QString& literal,
-                    const QString& pregunta);
-    QString Empresa() const;
-    QString Codigo() const;
-    Grid* Grid_de(GridCliente g) const;
+    QString Empresa() const { return servicios().ID_EMPRESA(); }
+    QString Codigo() const { return texto(QStringLiteral("CODIGO_CLIENTE")).trimmed().remove(QLatin1Char(',')); }
 
-    QTabWidget* TABS = nullptr;
-    Grid* NIT_CLIENTE = nullptr;
-    Grid* DIAS = nullptr;
-    Grid* VENDEDORES = nullptr;
-    Grid* FECHAS = nullptr;
-    Grid* CONTACTOS = nullptr;
-    Grid* DISPOSITIVOS = nullptr;      // cards
-    Grid* HUELLAS = nullptr;           // fingerprints
-    QComboBox* TIPO_DISPOSITIVO = nullptr;
     QTextEdit* OBSERVACION_CLIENTE = nullptr;
-    QLabel* DESCUENTO_DISPOSITIVO = nullptr;
-    QLabel* MAX_DESCUENTO = nullptr;
-    QList<Detalle_grid*> grids_;
-    Detalle_grid* detVendedores_ = nullptr;
-    Detalle_grid* detTarjetas_ = nullptr;
-    Detalle_grid* detHuellas_ = nullptr;
+    Dispositivos_cliente* dispositivos_ = nullptr;
+    Contactos_cliente* contactos_ = nullptr;
     QString tipoMostrado_;             // the customer type the form last settled on
-    QString dispositivoMostrado_;      // the device kind the grid shows
-    bool dispositivosCambiados_ = false;
-    QList<Dispositivo> dispositivosGuardados_;   // another kind's rows kept for Aceptar (adding)
-    QString descuentoDispositivo_ = QStringLiteral("0.000");
     bool agotado_ = false;             // the suggested code reached its maximum: the user types it
-    bool cambiando_ = false;
-    QString notaGrids_;           // the form itself is setting the type or the kind
+    bool cambiando_ = false;           // the form itself is setting the type
+    QString notaGrids_;
     DatosCliente guardados_;
     FalloCliente fallo_;
 };

@@ -47,3 +47,20 @@ struct ListaPrecio {
 // shows "No se puede agregar la sucursal para esta lista de precios"; `columnaFallida` gets the
 // grid column whose statement failed (-1 when none).
 bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida = nullptr);
+
+// What the form reads for a list, with bound values: the company's active branches (code, name),
+// the branches a list is used by, the active units of a product as the grid's rows
+// ("<code>: <short description> (<factor with the product's quantity decimals>)"), the prices of
+// the grid's list, product and level (currency, unit, value) and a currency's short description.
+QList<QStringList> Sucursales_activas(const QString& empresa);
+QStringList Sucursales_lista(const QString& empresa, const QString& lista);
+QStringList Unidades_precio(const QString& empresa, const QString& producto);
+QList<QStringList> Lee_precios(const GridPrecios& grid);
+QString Descripcion_moneda(const QString& empresa, const QString& moneda);
+// A currency's rate to the base currency, the company's base currency, and whether its prices
+// keep a zero as no price (CANT_BASE_DE_PRECIO 'S').
+QString Tasa_moneda(const QString& empresa, const QString& moneda);
+QString Moneda_base(const QString& empresa);
+bool Conserva_ceros(const QString& empresa);
+// Whether the list holds any price.
+bool Tiene_precios(const QString& empresa, const QString& lista);

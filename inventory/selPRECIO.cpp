@@ -1,82 +1,48 @@
 #include "selPRECIO.h"
 
-#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QLabel>
-#include <QHeaderView>
 #include <QTabWidget>
-#include <QTreeWidget>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <functional>
-#include <utility>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
+#include "FUN_IN_PRODUCTO.h"
+#include "Grid.h"
 #include "Interaccion.h"
-#include "Numeros.h"
-#include "Manejo_Reportes.h"
 #include "ListaRegistros.h"
+#include "Lista_seleccion.h"
 #include "Literales_SQL.h"
+#include "Manejo_Grid.h"
+#include "Lista_marcas.h"
 #include "Manejo_Listas.h"
-#include "Manejo_SQL.h"
+#include "Manejo_Reportes.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "lisPRODUCTO.h"
-#include "Lista_seleccion.h"
 #include "parNIVEL_PRECIO.h"
-#include "Grid.h"
-#include "Caja_codigo.h"
-#include "FUN_IN_PRODUCTO.h"
-#include "Manejo_Grid.h"
-#include "Medidas.h"
-#include "Resultado.h"
-#include "Sesion.h"
 
 namespace {
 using Campo = Forma_catalogo::Campo;
 
 const QString INF_GENERAL = QStringLiteral("Inf. General");
+const QString PRECIOS = QStringLiteral("Precios");
 const QString SECCION_GRID = QStringLiteral("selPRECIO");
 constexpr int PESTANA_PRECIOS = 1;
-constexpr double ALTO_FILA_UNIDAD = 12;   // points
 
-// A right click on the grid, by the cell under the pointer.
-class Filtro_clic_derecho : public QObject {
-public:
-    Filtro_clic_derecho(QAbstractItemView* vista, std::function<void(int, int)> accion)
-        : QObject(vista), vista_(vista), accion_(std::move(accion)) {}
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
-            return false;
-        const QModelIndex i = vista_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
-        if (i.isValid())
-            accion_(i.column() + 1, i.row() + 1);
-        return true;
-    }
-
-private:
-    QAbstractItemView* vista_;
-    std::function<void(int, int)> accion_;
-};
-
-QString Codigo_titulo(const Grid* g, int col)
+// The prices' tab: what it shows is chosen there, never saved with the list.
+Campo Del_grid(Campo c)
 {
-    return g->modelo()->headerData(col - 1, Qt::Horizontal).toString().section(QLatin1Char(':'), 0, 0).trimmed();
-}
-
-QStringList Titulos(const Grid* g)
-{
-    QStringList t;
-    for (int c = 1; c <= g->columnas(); ++c)
-        t << g->modelo()->headerData(c - 1, Qt::Horizontal).toString();
-    return t;
+    c.pestana = PRECIOS;
+    c.seLee = false;
+    c.seGuarda = false;
+    return c;
 }
 
 Forma_catalogo::Descripcion Descripcion_PRECIO()
@@ -88,6 +54,7 @@ Forma_catalogo::Descripcion Descripcion_PRECIO()
     d.anchoEstado = 1000;
     d.anchoMarco = 9000;
     d.pestanas = QStringLiteral("PRECIO");
+    d.focoPorPestana = true;
     d.reporte = QStringLiteral("IN_Lista_Precio");   // its own listing below
     d.tituloReporte = QStringLiteral("Listado de precios");
     d.campos = {
@@ -108,545 +75,195 @@ Forma_catalogo::Descripcion Descripcion_PRECIO()
          .titulo = "En función de", .ancho = 1200,
          .expresion = "Case VALOR_O_MARGEN When 'V' Then 'V: Valor' Else 'M: Margen' End", .edicion = Edicion::Llave,
          .pestana = INF_GENERAL, .inicial = "V"},
+        // Product and level choose the prices shown, so they work in Consultar too.
+        Del_grid({.columna = "CODIGO_PRODUCTO", .etiqueta = "Producto :", .tipo = Campo::Codigo, .largo = 30,
+                  .edicion = Edicion::Siempre, .lado = 2, .control = "PRODUCTO", .descripcion = "desPRODUCTO",
+                  .consulta = "Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_PRODUCTO = $1 And CODIGO_EMPRESA = $2",
+                  .lista = [] {
+                      Apila_valor(false);
+                      Apila_valor(QString());
+                      return Lista_seleccion::muestra<lisPRODUCTO>();
+                  },
+                  .libre = true}),
+        Del_grid({.columna = "CODIGO_NIVEL_PRECIO", .etiqueta = "Nivel de precio :", .tipo = Campo::Combo,
+                  .edicion = Edicion::Siempre,
+                  .consultaElementos = "Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
+                                       " Where CODIGO_EMPRESA = $1 And ESTADO_NIVEL_PRECIO = 'A' Order By JERARQUIA_NIVEL",
+                  .libre = true}),
+        // A long currency name must not widen the form: the box narrows, its drop-down does not.
+        Del_grid({.columna = "CODIGO_MONEDA", .etiqueta = "Moneda :", .tipo = Campo::Combo, .grupo = "frmNEWCOL",
+                  .tituloGrupo = "Nueva columna :", .soloAlFrente = true,
+                  .consultaElementos = "Select RTrim(CODIGO_MONEDA) || ': ' || DESCRIPCION_MONEDA From GN_MONEDA"
+                                       " Where CODIGO_EMPRESA = $1 And ESTADO_MONEDA = 'A' Order By CODIGO_MONEDA",
+                  .caracteres = 10}),
+        Del_grid({.columna = "TASA", .etiqueta = "Equivalente en moneda base :", .tipo = Campo::Numero, .largo = 6,
+                  .decimales = 7, .grupo = "frmNEWCOL", .soloAlFrente = true,
+                  .ayuda = "Utilice el botón (->) para agregar una nueva columna para la moneda indicada"}),
     };
     return d;
 }
 } // namespace
 
-selPRECIO::selPRECIO(QWidget* padre) : Forma_catalogo(QStringLiteral("selPRECIO"), Descripcion_PRECIO(), padre) {}
+selPRECIO::selPRECIO(QWidget* padre) : Forma_catalogo(QStringLiteral("selPRECIO"), Descripcion_PRECIO(), padre)
+{
+    campos()->ponPestanas({INF_GENERAL, PRECIOS});
+}
+
+QLineEdit* selPRECIO::producto() const { return qobject_cast<QLineEdit*>(control(QStringLiteral("PRODUCTO"))); }
+QComboBox* selPRECIO::nivel() const { return qobject_cast<QComboBox*>(control(QStringLiteral("CODIGO_NIVEL_PRECIO"))); }
+QComboBox* selPRECIO::moneda() const { return qobject_cast<QComboBox*>(control(QStringLiteral("CODIGO_MONEDA"))); }
+QLineEdit* selPRECIO::tasa() const { return qobject_cast<QLineEdit*>(control(QStringLiteral("TASA"))); }
 
 void selPRECIO::Controles_propios(QGridLayout*)
 {
-    QTabWidget* pestanas = Forma_catalogo::pestanas();
+    // The branches, with the frame's icon in the room its caption's leading blanks leave.
     auto* marco = new QGroupBox(QStringLiteral("          Sucursales que utilizan los precios"));
     marco->setObjectName(QStringLiteral("frmSUC"));
-    SUCURSAL = new QTreeWidget(marco);
+    SUCURSAL = new Lista_marcas({QStringLiteral("Código"), QStringLiteral("Nombre")}, {1500, 4200}, marco);
     SUCURSAL->setObjectName(QStringLiteral("SUCURSAL"));
-    SUCURSAL->setRootIsDecorated(false);
-    SUCURSAL->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nombre")});
-    SUCURSAL->setColumnWidth(0, 1500 / TWIPS_POR_PIXEL);
-    SUCURSAL->setColumnWidth(1, 4200 / TWIPS_POR_PIXEL);
     (new QVBoxLayout(marco))->addWidget(SUCURSAL);
-    // The frame's icon, in the room its caption's leading blanks leave.
     auto* icono = new QLabel(marco);
     icono->setObjectName(QStringLiteral("Icono"));
     icono->setPixmap(Icono(QStringLiteral("B_SUCURSAL")).pixmap(16, 16));
     icono->setGeometry(8, 0, 16, 16);
-    // The pattern the date is typed in, beside its picker.
-    if (QHBoxLayout* linea = campos()->linea(QStringLiteral("FECHA_INI"))) {
-        auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'));
-        mascara->setObjectName(QStringLiteral("MASK"));
-        linea->addWidget(mascara);
-    }
     campos()->agrega(INF_GENERAL, marco, 0);
-    Llena_sucursales();
+    // The pattern the date is typed in, beside its picker.
+    auto* mascara = new QLabel(QLatin1Char('(') + Formato_fecha_usuario().toUpper() + QLatin1Char(')'));
+    mascara->setObjectName(QStringLiteral("MASK"));
+    campos()->linea(QStringLiteral("FECHA_INI"))->addWidget(mascara);
+    SUCURSAL->llena(Sucursales_activas(servicios().ID_EMPRESA()));
 
-    // Tab "Precios".
-    auto* tab = new QWidget;
-    pestanas->addTab(tab, QStringLiteral("Precios"));
-    auto* capa = new QGridLayout(tab);
-    CODIGO_PRODUCTO = new QLineEdit(tab);
-    CODIGO_PRODUCTO->setObjectName(QStringLiteral("CODIGO_PRODUCTO"));
-    CODIGO_PRODUCTO->setMaxLength(30);
-    Caja_mayusculas(CODIGO_PRODUCTO);
-    Caja_selecciona(CODIGO_PRODUCTO);
-    desPRODUCTO = new QLabel(tab);
-    desPRODUCTO->setObjectName(QStringLiteral("desPRODUCTO"));
-    CODIGO_NIVEL_PRECIO = new QComboBox(tab);
-    CODIGO_NIVEL_PRECIO->setObjectName(QStringLiteral("CODIGO_NIVEL_PRECIO"));
-    auto* nueva = new QGroupBox(QStringLiteral("Nueva columna :"), tab);
-    nueva->setObjectName(QStringLiteral("frmNEWCOL"));
-    CODIGO_MONEDA = new QComboBox(nueva);
-    CODIGO_MONEDA->setObjectName(QStringLiteral("CODIGO_MONEDA"));
-    // A long currency name must not push the rate's caption out of a narrow window: the box may
-    // narrow to its code and a few letters (its drop-down still shows the whole names, below).
-    CODIGO_MONEDA->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    CODIGO_MONEDA->setMinimumContentsLength(10);
-    TASA = new QLineEdit(nueva);
-    TASA->setObjectName(QStringLiteral("TASA"));
-    TASA->setMaxLength(14);
-    TASA->setAlignment(Qt::AlignRight);
-    {
-        ReglaNumero regla;
-        regla.decimales = 7;
-        Caja_numero(TASA, regla);
-        Caja_selecciona(TASA);
-    }
-    auto* boton = new QPushButton(QStringLiteral("->"), nueva);
+    auto* boton = new QPushButton(QStringLiteral("->"));
     boton->setObjectName(QStringLiteral("cmdNewCol"));
     boton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    TASA->setMinimumWidth(TASA->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0000000")) + 12);
-    // Captions above their boxes; the button right of the last box shown.
-    auto* capaNueva = new QGridLayout(nueva);
-    lblMONEDA = new QLabel(QStringLiteral("Moneda :"), nueva);
-    lblMONEDA->setObjectName(QStringLiteral("lblCODIGO_MONEDA"));
-    lblTASA = new QLabel(QStringLiteral("Equivalente en moneda base :"), nueva);
-    lblTASA->setObjectName(QStringLiteral("lblTASA"));
-    Tip = Icono_ayuda(QStringLiteral("Utilice el botón (->) para agregar una nueva columna para la moneda indicada"), nueva);
-    for (QLabel* etiqueta : {lblMONEDA, lblTASA}) {
-        auto* titulo = new QHBoxLayout;
-        titulo->setSpacing(4);
-        titulo->addWidget(etiqueta);
-        titulo->addStretch(1);
-        capaNueva->addLayout(titulo, 0, etiqueta == lblMONEDA ? 0 : 1);
-        titulos_ << titulo;
-    }
-    capaNueva->addWidget(CODIGO_MONEDA, 1, 0);
-    capaNueva->addWidget(TASA, 1, 1);
-    capaNueva->addWidget(boton, 1, 2);
-    capaNueva->setColumnStretch(0, 1);
-    auto* etiquetaProducto = new QLabel(QStringLiteral("Producto :"), tab);
-    etiquetaProducto->setObjectName(QStringLiteral("lblPRODUCTO"));
-    CONLIS = Icono_lista(tab);
-    auto* tituloProducto = new QHBoxLayout;
-    tituloProducto->addWidget(etiquetaProducto);
-    tituloProducto->addWidget(CONLIS);
-    VPRECIO = new Grid(tab);
-    VPRECIO->setObjectName(QStringLiteral("VPRECIO"));
-    VPRECIO->setFrameShape(QFrame::NoFrame);
-    VPRECIO->verticalHeader()->setVisible(false);
-    VPRECIO->reemplazaAlEditar = true;
-    VPRECIO->flechasSalenDeEdicion = true;
-    VPRECIO->setTabKeyNavigation(true);
-    VPRECIO->viewport()->installEventFilter(new Filtro_clic_derecho(VPRECIO, [this](int c, int f) { VPRECIO_ClicDerecho(c, f); }));
-    const int base = capa->rowCount();
-    capa->addLayout(tituloProducto, base, 0);
-    capa->addWidget(CODIGO_PRODUCTO, base, 1);
-    capa->addWidget(desPRODUCTO, base, 2);
-    auto* etiquetaNivel = new QLabel(QStringLiteral("Nivel de precio :"), tab);
-    etiquetaNivel->setObjectName(QStringLiteral("lblCODIGO_NIVEL_PRECIO"));
-    capa->addWidget(etiquetaNivel, base + 1, 0);
-    capa->addWidget(CODIGO_NIVEL_PRECIO, base + 1, 1, 1, 2);
-    capa->addWidget(nueva, base + 2, 0, 1, 3);
-    capa->addWidget(VPRECIO, base + 3, 0, 1, 3);
-    // The grid and the new-column controls work only while their tab is in front; outside
-    // Consultar the focus goes to the tab's first box.
-    const auto enFrente = [this, pestanas, tab, boton] {
-        const bool precios = pestanas->currentWidget() == tab;
-        for (QWidget* w : {static_cast<QWidget*>(VPRECIO), static_cast<QWidget*>(CODIGO_MONEDA),
-                           static_cast<QWidget*>(TASA), static_cast<QWidget*>(boton)})
-            w->setEnabled(precios);
+    campos()->linea(QStringLiteral("CODIGO_MONEDA"))->addWidget(boton);
+    tasa()->setMinimumWidth(tasa()->fontMetrics().horizontalAdvance(QStringLiteral("00000000.0000000")) + 12);
+    precios_ = ::Grid_precios(campos()->agregaGrid(PRECIOS, QStringLiteral("VPRECIO")));
+    // The grid and the button work only while their tab is in front, as the new column's boxes.
+    const auto enFrente = [this, boton] {
+        const bool enPrecios = pestanas()->currentIndex() == PESTANA_PRECIOS;
+        precios()->setEnabled(enPrecios);
+        boton->setEnabled(enPrecios);
     };
-    connect(pestanas, &QTabWidget::currentChanged, this, [this, enFrente] {
-        enFrente();
-        Foco_pestana();
-    });
+    connect(pestanas(), &QTabWidget::currentChanged, this, enFrente);
     enFrente();
-    Llena_combos();
-    connect(CODIGO_PRODUCTO, &QLineEdit::textChanged, this, [this] { Producto_cambia(); });
-    const auto eligeProducto = [this] {
-        if (modo() == MODO_ELIMINAR)
-            return;
-        Apila_valor(false);
-        Apila_valor(QString());
-        if (Lista_seleccion::muestra<lisPRODUCTO>() && Saca_valor().toBool())
-            CODIGO_PRODUCTO->setText(Saca_valor().toString().trimmed());
-    };
-    Caja_lista(CODIGO_PRODUCTO, {desPRODUCTO, etiquetaProducto, CONLIS}, eligeProducto);
-    // Product and level choose the prices shown, so they work in Consultar too.
-    Libre_al_bloquear(CODIGO_PRODUCTO);
-    Libre_al_bloquear(CODIGO_NIVEL_PRECIO);
-    connect(CODIGO_NIVEL_PRECIO, &QComboBox::activated, this, [this] { LeeGrid(false); });
-    connect(CODIGO_MONEDA, &QComboBox::activated, this, [this] {
-        if (Margenes())
-            return;
-        const QString codigo = CODIGO_MONEDA->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
-        TASA->setText(Consulta_valor(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = ")
-                                         + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_MONEDA = ")
-                                         + Texto_SQL(codigo), true).trimmed());
-        Redondea_texto(TASA, 7);
-        TASA->setEnabled(codigo != monedaBase_);
+    connect(campos(), &Campos_forma::cambiado, this, [this](const QString& nombre) {
+        if (nombre == QLatin1String("PRODUCTO"))
+            Producto_cambia();
+    });
+    connect(nivel(), &QComboBox::activated, this, [this] { LeeGrid(false); });
+    connect(moneda(), &QComboBox::activated, this, [this] {
+        // The rate of the chosen currency; the base currency's is 1 and is not typed.
+        const QString codigo = Valor("CODIGO_MONEDA");
+        tasa()->setText(Tasa_moneda(servicios().ID_EMPRESA(), codigo));
+        Redondea_texto(tasa(), 7);
+        tasa()->setEnabled(codigo != monedaBase_);
     });
     connect(boton, &QPushButton::clicked, this, [this] { cmdNewCol_Click(); });
-    Define_Grid(false);
-    Alinea_Controles();
-}
-
-// The company's active price levels in hierarchy order and its active currencies.
-void selPRECIO::Llena_combos()
-{
-    const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
-    CODIGO_NIVEL_PRECIO->clear();
-    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
-                              " Where CODIGO_EMPRESA = ") + empresa
-               + QStringLiteral(" And ESTADO_NIVEL_PRECIO = 'A' Order By JERARQUIA_NIVEL"));
-    Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
-        for (; !rs.eof(); rs.siguiente())
-            CODIGO_NIVEL_PRECIO->addItem(rs.texto(1));
-    CODIGO_NIVEL_PRECIO->setCurrentIndex(-1);
-    CODIGO_MONEDA->clear();
-    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_MONEDA) || ': ' || DESCRIPCION_MONEDA From GN_MONEDA"
-                              " Where CODIGO_EMPRESA = ") + empresa
-               + QStringLiteral(" And ESTADO_MONEDA = 'A' Order By CODIGO_MONEDA"));
-    Resultado rm;
-    if (Lee_consulta(rm) == Lectura::Filas)
-        for (; !rm.eof(); rm.siguiente())
-            CODIGO_MONEDA->addItem(rm.texto(1));
-    CODIGO_MONEDA->setCurrentIndex(-1);
-    // The box may be narrower than its names; its drop-down never is.
-    CODIGO_MONEDA->view()->setMinimumWidth(CODIGO_MONEDA->view()->sizeHintForColumn(0));
-}
-
-void selPRECIO::Alinea_Controles()
-{
-    for (QHBoxLayout* titulo : std::as_const(titulos_))
-        titulo->removeWidget(Tip);
-    titulos_.value(Margenes() ? 0 : 1)->insertWidget(1, Tip);
-}
-
-bool selPRECIO::Margenes() const
-{
-    return campos()->valor(QStringLiteral("VALOR_O_MARGEN")) == QLatin1String("M");
+    Producto_cambia();
 }
 
 void selPRECIO::Producto_cambia()
 {
-    const QString codigo = CODIGO_PRODUCTO->text().trimmed();
-    if (codigo.isEmpty()) {
-        desPRODUCTO->clear();
-        decimalesPrecio_ = 0;
-        Define_Grid(false);
-        return;
-    }
-    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = ")
-               + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(codigo));
-    Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas) {
-        desPRODUCTO->clear();   // no such product (yet): the grid keeps what it showed
-        decimalesPrecio_ = 0;
-        return;
-    }
-    desPRODUCTO->setText(rs.texto(1));
+    const QString codigo = Valor("PRODUCTO");
     // A price is money: at most four decimals, whatever the product's type asks for.
-    decimalesPrecio_ = qBound(0, Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt(), 4);
-    Define_Grid(true);
-}
-
-void selPRECIO::Define_Grid(bool revisa)
-{
-    ModeloGrid::Columna um;
-    um.tipo = ModeloGrid::Estatico;
-    um.bloqueada = true;
-    VPRECIO->modelo()->defineColumnas({um});
-    VPRECIO->modelo()->ponTitulo(1, QStringLiteral("UM"));
-    Lee_anchos(VPRECIO, SECCION_GRID);
-    if (VPRECIO->etiqueta == QLatin1String("-1"))
-        VPRECIO->ponAnchoColumna(1, 11);
-    VPRECIO->ponFilas(0);
-    VPRECIO->setFocusPolicy(Qt::NoFocus);
-    const QString codigo = CODIGO_PRODUCTO->text().trimmed();
-    if (!codigo.isEmpty()) {
-        const int decimales = Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("C")).toInt();
-        const QString mascara = QStringLiteral("#########0") + (decimales > 0 ? QStringLiteral(".") + QString(decimales, QLatin1Char('0')) : QString());
-        Agrega_SQL(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
-                                  " Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
-                   + QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(codigo)
-                   + QStringLiteral(" And ESTADO_UM = 'A' Order By CODIGO_UM"));
-        Resultado rs;
-        QStringList filas;
-        if (Lee_consulta(rs) == Lectura::Filas)
-            for (; !rs.eof(); rs.siguiente())
-                filas << rs.texto(1).trimmed() + QStringLiteral(": ") + rs.texto(2) + QStringLiteral(" (")
-                             + Formato_numero(rs.texto(3), mascara) + QLatin1Char(')');
-        if (!filas.isEmpty()) {
-            VPRECIO->setFocusPolicy(Qt::StrongFocus);
-            filas << QStringLiteral("** Eliminar **");
-            VPRECIO->ponFilas(int(filas.size()));
-            for (int i = 0; i < filas.size(); ++i)
-                VPRECIO->ponTexto(1, i + 1, filas.at(i));
-            for (int f = 1; f < VPRECIO->filas(); ++f)
-                VPRECIO->ponAltoFila(f, ALTO_FILA_UNIDAD);
-        }
-    }
-    VPRECIO->fijaPrimeraColumna(true);
-    LeeGrid(revisa);
+    const bool existe = !campos()->descripcion(QStringLiteral("PRODUCTO"))->text().isEmpty();
+    precios_.decimales = existe ? qBound(0, Decimales_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("P")).toInt(), 4) : 0;
+    // No such product (yet): the grid keeps what it showed.
+    if (!codigo.isEmpty() && !existe)
+        return;
+    precios_.define(servicios().ID_EMPRESA(), codigo, SECCION_GRID);
+    LeeGrid(existe);
 }
 
 void selPRECIO::LeeGrid(bool revisa)
 {
-    Lee_sucursales();
-    VPRECIO->cortaColumnas(1);
+    SUCURSAL->marca(Sucursales_lista(servicios().ID_EMPRESA(), Valor("CODIGO_LISTA")));
+    precios()->cortaColumnas(1);
     if (!pestanas()->isVisible() || modo() == MODO_ELIMINAR)
         return;
-    if (revisa)
-        for (QWidget* requerido : {static_cast<QWidget*>(CODIGO_PRODUCTO), static_cast<QWidget*>(CODIGO_NIVEL_PRECIO)})
-            if (Valida_requerido(requerido, pestanas(), PESTANA_PRECIOS))
-                return;
-    const QString codigo = CODIGO_PRODUCTO->text().trimmed();
-    const QString nivelCodigo = CODIGO_NIVEL_PRECIO->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
-    if (codigo.isEmpty() || nivelCodigo.isEmpty()) {
-        Bloquea_precios();
-        return;
+    if (QWidget* falta = Valor("PRODUCTO").isEmpty() ? static_cast<QWidget*>(producto()) : Valor("CODIGO_NIVEL_PRECIO").isEmpty() ? nivel() : nullptr;
+        revisa && falta) {
+        QApplication::beep();
+        pestanas()->setCurrentIndex(PESTANA_PRECIOS);
+        return falta->setFocus();
     }
-    const QString empresa = Texto_SQL(servicios().ID_EMPRESA());
-    Agrega_SQL(QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.") + (Margenes() ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA"))
-               + QStringLiteral(" From GN_LISTA_PRECIO_DET D Join GN_MONEDA M On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                                " And M.CODIGO_MONEDA = D.CODIGO_MONEDA And M.ESTADO_MONEDA = 'A' Where D.CODIGO_EMPRESA = ") + empresa
-               + QStringLiteral(" And D.CODIGO_LISTA = ") + Texto_SQL(texto(QStringLiteral("CODIGO_LISTA")).trimmed())
-               + QStringLiteral(" And D.CODIGO_PRODUCTO = ") + Texto_SQL(codigo)
-               + QStringLiteral(" And D.CODIGO_NIVEL_PRECIO = ") + Texto_SQL(nivelCodigo)
-               + QStringLiteral(" Order By D.CODIGO_MONEDA"));
-    Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas) {
-        QString anterior;
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString moneda = rs.texto(1).trimmed();
-            if (moneda != anterior && !NuevaCol(moneda, true))
-                continue;
-            anterior = moneda;
-            const QString um = rs.texto(2).trimmed();
-            for (int f = 1; f < VPRECIO->filas(); ++f)
-                if (VPRECIO->texto(1, f).section(QLatin1Char(':'), 0, 0) == um) {
-                    VPRECIO->ponTexto(VPRECIO->columnas(), f, rs.texto(3));
-                    break;
-                }
-        }
-    }
-    Bloquea_precios();
-}
-
-// Prices are typed in Agregar and Modificar only; the unit column never.
-void selPRECIO::Bloquea_precios()
-{
-    Bloquea_grid(VPRECIO, modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR, QStringLiteral("1,"), QString());
-}
-
-void selPRECIO::VPRECIO_ClicDerecho(int col, int fila)
-{
-    // Only ticks: a left click is what unticks.
-    if ((modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR) && col > 1 && fila >= 1 && fila == VPRECIO->filas())
-        VPRECIO->ponTexto(col, fila, QStringLiteral("1"));
-}
-
-bool selPRECIO::NuevaCol(const QString& moneda, bool conDescripcion)
-{
-    const int existente = moneda.trimmed().isEmpty() ? 1 : Columna_moneda(Titulos(VPRECIO), moneda) + 1;
-    if (existente > 0) {
-        Mensaje_error(QStringLiteral("La moneda que desea agregar ya existe, cambie los valores relacionados o eliminelo"));
-        if (VPRECIO->filas() > 0) {
-            VPRECIO->ponCeldaActiva(existente, 1);
-            VPRECIO->setFocus();
-        }
-        return false;
-    }
-    ModeloGrid::Columna col;
-    col.tipo = ModeloGrid::Numero;
-    col.minimo = QStringLiteral("0");
-    col.maximo = Margenes() ? QStringLiteral("999") : QStringLiteral("9999999999");
-    col.decimales = Margenes() ? 2 : decimalesPrecio_;
-    VPRECIO->agregaColumna(col);
-    const int c = VPRECIO->columnas();
-    QString titulo = moneda.trimmed();
-    if (conDescripcion)
-        titulo += QStringLiteral(": ")
-                  + Consulta_valor(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
-                                       + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_MONEDA = ")
-                                       + Texto_SQL(moneda.trimmed()), true).trimmed();
-    VPRECIO->modelo()->ponTitulo(c, titulo);
-    if (const int f = VPRECIO->filas(); f > 0) {
-        ModeloGrid::Columna casilla;
-        casilla.tipo = ModeloGrid::Casilla;
-        VPRECIO->modelo()->ponAjuste(c, f, casilla);
-        VPRECIO->modelo()->ponFondo(c, f, QColor(192, 192, 192));
-    }
-    VPRECIO->ponAnchoColumna(c, 13);
-    Bloquea_precios();
-    return true;
+    precios_.margenes = Margenes();
+    precios_.lee(Llave_precios());
+    precios_.bloquea(modo() == MODO_CONSULTAR);
 }
 
 void selPRECIO::cmdNewCol_Click()
 {
-    const QString codigo = CODIGO_MONEDA->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
-    const int base = [&] {
-        for (int c = 2; c <= VPRECIO->columnas(); ++c)
-            if (Codigo_titulo(VPRECIO, c) == monedaBase_)
-                return c;
-        return 0;
-    }();
-    // A rate of 0 would divide by zero: refused before anything is added.
-    if (base && !codigo.isEmpty() && codigo != monedaBase_ && !Margenes() && !Copia_por_tasa({}, TASA->text(), 0)) {
-        Mensaje_error(QStringLiteral("Ingrese un valor mayor a CERO (0)"));
-        TASA->setFocus();
-        return;
-    }
-    if (!NuevaCol(codigo, true))
-        return;
-    const int c = VPRECIO->columnas();
-    if (base) {
-        QStringList valores;
-        for (int f = 1; f < VPRECIO->filas(); ++f)
-            valores << VPRECIO->texto(base, f);
-        const auto copia = Copia_por_tasa(valores, Margenes() ? QStringLiteral("1") : TASA->text(), Margenes() ? 2 : decimalesPrecio_);
-        if (copia)
-            for (int f = 1; f < VPRECIO->filas(); ++f)
-                VPRECIO->ponTexto(c, f, copia->at(f - 1));
-    }
-    if (VPRECIO->filas() > 0) {
-        VPRECIO->ponCeldaActiva(c, 1);
-        VPRECIO->setFocus();
-    }
+    precios_.margenes = Margenes();
+    if (!precios_.copiaColumna(servicios().ID_EMPRESA(), Valor("CODIGO_MONEDA"), monedaBase_, tasa()->text()))
+        tasa()->setFocus();
 }
 
-GridPrecios selPRECIO::Grid_precios() const
+GridPrecios selPRECIO::Llave_precios() const
 {
-    GridPrecios g;
-    g.empresa = servicios().ID_EMPRESA();
-    g.lista = texto(QStringLiteral("CODIGO_LISTA")).trimmed();
-    g.producto = CODIGO_PRODUCTO->text().trimmed();
-    g.nivel = CODIGO_NIVEL_PRECIO->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
-    g.margenes = Margenes();
-    g.conservaCeros = Consulta_valor(QStringLiteral("Select CANT_BASE_DE_PRECIO from IN_PARAMETRO Where CODIGO_EMPRESA = ")
-                                         + Texto_SQL(g.empresa), true).trimmed() == QLatin1String("S");
-    const int eliminar = VPRECIO->filas();
-    for (int c = 2; c <= VPRECIO->columnas(); ++c) {
-        ColumnaPrecio col;
-        col.moneda = Codigo_titulo(VPRECIO, c);
-        col.elimina = eliminar > 0 && VPRECIO->valor(c, eliminar) == 1;
-        for (int f = 1; f < eliminar; ++f)
-            col.celdas << CeldaPrecio{VPRECIO->texto(1, f).section(QLatin1Char(':'), 0, 0), VPRECIO->texto(c, f)};
-        g.columnas << col;
-    }
-    return g;
-}
-// One item per active branch of the company, none ticked.
-void selPRECIO::Llena_sucursales()
-{
-    SUCURSAL->clear();
-    Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL Where CODIGO_EMPRESA = ")
-               + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And ESTADO_SUCURSAL = 'A' Order By CODIGO_SUCURSAL"));
-    Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
-        return;
-    for (; !rs.eof(); rs.siguiente()) {
-        auto* item = new QTreeWidgetItem(SUCURSAL, {rs.texto(1).trimmed(), rs.texto(2)});
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Unchecked);
-    }
+    return {.empresa = servicios().ID_EMPRESA(), .lista = Valor("CODIGO_LISTA"), .producto = Valor("PRODUCTO"),
+            .nivel = Valor("CODIGO_NIVEL_PRECIO"), .margenes = Margenes(), .conservaCeros = Conserva_ceros(servicios().ID_EMPRESA()),
+            .columnas = precios_.columnas()};
 }
 
 void selPRECIO::Refresca_propios()
 {
-    // Another company: its branches, levels, currencies and base currency; the product shown
-    // was the other company's.
-    Llena_sucursales();
-    Llena_combos();
+    // Another company: its branches and base currency; the product shown was the other company's.
+    SUCURSAL->llena(Sucursales_activas(servicios().ID_EMPRESA()));
     Lee_moneda_base();
-    CODIGO_PRODUCTO->clear();
+    producto()->clear();
 }
 
 void selPRECIO::Habilita_propios(int modo)
 {
-    ++habilitaciones_;
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
     SUCURSAL->parentWidget()->setEnabled(edita);
-    if (auto* nueva = findChild<QGroupBox*>(QStringLiteral("frmNEWCOL")))
-        nueva->setEnabled(edita);
+    campos()->grupo(QStringLiteral("frmNEWCOL"))->setEnabled(edita);
     // Prices belong to a list that exists: none while adding, none to show while deleting.
     pestanas()->setTabEnabled(PESTANA_PRECIOS, modo == MODO_MODIFICAR || modo == MODO_CONSULTAR);
     if (modo == MODO_AGREGAR || modo == MODO_ELIMINAR)
         pestanas()->setCurrentIndex(0);
-    Bloquea_precios();
-    if (modo == MODO_MODIFICAR) {
-        // Modificar keeps the tab in front (the template brings the first field's forward) and
-        // focuses that tab's first box.
-        QMetaObject::invokeMethod(
-            this,
-            [this, pestana = pestanas()->currentIndex(), trasGuardar = std::exchange(focoTrasGuardar_, false),
-             vez = habilitaciones_] {
-                // Unless the user or another mode has moved on since.
-                if (this->modo() != MODO_MODIFICAR || vez != habilitaciones_ || pestanas()->currentIndex() != 0)
-                    return;
-                pestanas()->setCurrentIndex(pestana);
-                Foco_pestana(trasGuardar);
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void selPRECIO::Foco_pestana(bool trasGuardar)
-{
-    if (modo() == MODO_CONSULTAR)
-        return;
-    QWidget* foco = nullptr;
-    if (pestanas()->currentIndex() == PESTANA_PRECIOS) {
-        foco = trasGuardar && !CODIGO_PRODUCTO->text().trimmed().isEmpty() ? static_cast<QWidget*>(CODIGO_MONEDA)
-                                                                          : static_cast<QWidget*>(CODIGO_PRODUCTO);
-    } else {
-        foco = control(QStringLiteral("CODIGO_LISTA"));
-        if (!foco || !foco->isEnabled())
-            foco = control(QStringLiteral("DESCRIPCION_LISTA"));
-    }
-    // A focus that cannot be given is skipped.
-    if (foco && foco->isVisible() && foco->isEnabled())
-        foco->setFocus();
+    precios_.bloquea(modo == MODO_ELIMINAR || modo == MODO_CONSULTAR);
 }
 
 void selPRECIO::Limpia_propios()
 {
-    for (int i = 0; i < SUCURSAL->topLevelItemCount(); ++i)
-        SUCURSAL->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    SUCURSAL->marca({});
     // A new list starts on the server's date.
     campos()->ponValor(QStringLiteral("FECHA_INI"), Consulta_valor(QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')"), true));
-    if (modo() == MODO_AGREGAR || modo() == MODO_ELIMINAR) {
-        CODIGO_PRODUCTO->clear();
-        desPRODUCTO->clear();
-        CODIGO_NIVEL_PRECIO->setCurrentIndex(-1);
-    }
 }
 
 void selPRECIO::Muestra_propios()
 {
     LeeGrid(false);
-    // A list of margins copies the base margins unchanged: no rate to ask for.
+    // A list of margins copies the base margins unchanged: no rate to ask for, and the tip goes
+    // beside the currency's caption.
     const bool margenes = Margenes();
-    TASA->setVisible(!margenes);
-    lblTASA->setVisible(!margenes);
-    TASA->setText(margenes ? QStringLiteral("1") : QString());
-    Alinea_Controles();
-}
-
-void selPRECIO::Lee_sucursales()
-{
-    QStringList marcadas;
-    Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL Where CODIGO_EMPRESA = ")
-               + Texto_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_LISTA = ")
-               + Texto_SQL(texto(QStringLiteral("CODIGO_LISTA")).trimmed()));
-    Resultado rs;
-    if (Lee_consulta(rs) == Lectura::Filas)
-        for (; !rs.eof(); rs.siguiente())
-            marcadas << rs.texto(1).trimmed();
-    for (int i = 0; i < SUCURSAL->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = SUCURSAL->topLevelItem(i);
-        item->setCheckState(0, marcadas.contains(item->text(0)) ? Qt::Checked : Qt::Unchecked);
-    }
+    tasa()->setVisible(!margenes);
+    findChild<QLabel*>(QStringLiteral("lblTASA"))->setVisible(!margenes);
+    tasa()->setText(margenes ? QStringLiteral("1") : QString());
+    auto* tip = findChild<QLabel*>(QStringLiteral("Tip"));
+    for (const char* n : {"TASA", "CODIGO_MONEDA"})
+        campos()->titulo(QLatin1String(n))->removeWidget(tip);
+    campos()->titulo(margenes ? QStringLiteral("CODIGO_MONEDA") : QStringLiteral("TASA"))->insertWidget(1, tip);
 }
 
 ListaPrecio selPRECIO::Datos() const
 {
-    ListaPrecio l;
-    l.empresa = servicios().ID_EMPRESA();
-    l.codigo = texto(QStringLiteral("CODIGO_LISTA")).trimmed();
-    l.descripcion = texto(QStringLiteral("DESCRIPCION_LISTA"));
-    l.fechaIni = texto(QStringLiteral("FECHA_INI"));
-    l.ivaEnPrecio = campos()->valor(QStringLiteral("IVA_EN_PRECIO"));
-    l.valorOMargen = campos()->valor(QStringLiteral("VALOR_O_MARGEN"));
-    l.estado = campos()->valor(QStringLiteral("ESTADO_LISTA"));
-    for (int i = 0; i < SUCURSAL->topLevelItemCount(); ++i)
-        if (SUCURSAL->topLevelItem(i)->checkState(0) == Qt::Checked)
-            l.sucursales << SUCURSAL->topLevelItem(i)->text(0);
-    return l;
+    return {.empresa = servicios().ID_EMPRESA(), .codigo = Valor("CODIGO_LISTA"), .descripcion = Valor("DESCRIPCION_LISTA"),
+            .fechaIni = Valor("FECHA_INI"), .ivaEnPrecio = Valor("IVA_EN_PRECIO"), .valorOMargen = Valor("VALOR_O_MARGEN"),
+            .estado = Valor("ESTADO_LISTA"), .sucursales = SUCURSAL->marcadas()};
 }
 
 // Prices go under a level: a product's prices without one are refused before anything is written.
 bool selPRECIO::Valida_propios()
 {
-    if (modo() == MODO_ELIMINAR || CODIGO_PRODUCTO->text().trimmed().isEmpty() || VPRECIO->filas() == 0
-        || !CODIGO_NIVEL_PRECIO->currentText().section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
+    if (modo() == MODO_ELIMINAR || Valor("PRODUCTO").isEmpty() || precios()->filas() == 0 || !Valor("CODIGO_NIVEL_PRECIO").isEmpty())
         return true;
     pestanas()->setCurrentIndex(PESTANA_PRECIOS);
     Mensaje_error(QStringLiteral("Seleccione el nivel de precio"));
-    CODIGO_NIVEL_PRECIO->setFocus();
+    nivel()->setFocus();
     return false;
 }
 
@@ -654,18 +271,17 @@ bool selPRECIO::Valida_propios()
 bool selPRECIO::Guarda()
 {
     const ListaPrecio datos = Datos();
-    const QString producto = CODIGO_PRODUCTO->text().trimmed();
-    const bool conGrid = !producto.isEmpty() && VPRECIO->filas() > 0;
-    if (conGrid && !Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO Where CODIGO_EMPRESA = ")
-                                    + Texto_SQL(datos.empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ") + Texto_SQL(producto))) {
+    const QString producto = Valor("PRODUCTO");
+    const bool conGrid = !producto.isEmpty() && precios()->filas() > 0;
+    if (conGrid && campos()->descripcion(QStringLiteral("PRODUCTO"))->text().isEmpty()) {
         Mensaje_error(QStringLiteral("No existe el producto: ") + producto);
         return false;
     }
-    const GridPrecios grid = conGrid ? Grid_precios() : GridPrecios{};
+    const GridPrecios grid = conGrid ? Llave_precios() : GridPrecios{};
     int fallida = -1;
     if (!Guarda_lista_precio(datos, conGrid ? &grid : nullptr, &fallida)) {
-        if (fallida >= 0 && VPRECIO->filas() > 0)
-            VPRECIO->ponCeldaActiva(fallida + 2, 1);
+        if (fallida >= 0 && precios()->filas() > 0)
+            precios()->ponCeldaActiva(fallida + 2, 1);
         return false;
     }
     if (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR)
@@ -674,8 +290,10 @@ bool selPRECIO::Guarda()
             this,
             [this, codigo = datos.codigo] {
                 Selecciona_item(lista(), codigo, 0, true, QString());
-                focoTrasGuardar_ = true;
                 Opciones_click(QStringLiteral("Modificar"));
+                // Prices of another currency come next.
+                if (pestanas()->currentIndex() == PESTANA_PRECIOS && !Valor("PRODUCTO").isEmpty())
+                    moneda()->setFocus();
             },
             Qt::QueuedConnection);
     return true;
@@ -683,10 +301,7 @@ bool selPRECIO::Guarda()
 
 bool selPRECIO::Lee_moneda_base()
 {
-    monedaBase_ = Consulta_valor(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO Where CODIGO_EMPRESA = ")
-                                     + Texto_SQL(servicios().ID_EMPRESA()),
-                                 true)
-                      .trimmed();
+    monedaBase_ = Moneda_base(servicios().ID_EMPRESA());
     if (!monedaBase_.isEmpty())
         return true;
     Mensaje_error(QStringLiteral("Para definir precios debe haber definido la moneda base del sistema y no lo ha "
@@ -710,7 +325,7 @@ void selPRECIO::Al_activar(bool trasDialogo)
 void selPRECIO::Al_descargar()
 {
     Forma_catalogo::Al_descargar();
-    Graba_anchos(VPRECIO, SECCION_GRID, false);
+    Graba_anchos(precios(), SECCION_GRID, false);
 }
 
 void selPRECIO::Listado()
@@ -721,9 +336,8 @@ void selPRECIO::Listado()
     }
     lista()->setFocus();
     const QString empresa = servicios().ID_EMPRESA();
-    const QString codigo = texto(QStringLiteral("CODIGO_LISTA")).trimmed();
-    if (!Existe_registro(QStringLiteral("Select 1 from GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = ") + Texto_SQL(empresa)
-                         + QStringLiteral(" And CODIGO_LISTA = ") + Texto_SQL(codigo))) {
+    const QString codigo = Valor("CODIGO_LISTA");
+    if (!Tiene_precios(empresa, codigo)) {
         Mensaje_aviso(QStringLiteral("Se detectó que no hay valores ingresados para la lista de precio seleccionada"));
         return;
     }

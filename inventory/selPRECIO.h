@@ -1,16 +1,14 @@
 #pragma once
 // The company's price lists: the header and the branches that use each list, on the tab
-// "Inf. General"; saved with its branch rows in one transaction (Guarda_lista_precio), after
+// "Inf. General"; one product's prices at one level on the tab "Precios", units down and
+// currencies across. Saved with its branch rows in one transaction (Guarda_lista_precio), after
 // which an added list stays on display in Modificar. It needs the company's base currency.
 #include "Forma_catalogo.h"
-#include "Precios_lista.h"
+#include "Grid_precios.h"
+#include "Lista_marcas.h"
 
-class QTreeWidget;
 class QLineEdit;
-class QLabel;
 class QComboBox;
-class QHBoxLayout;
-class Grid;
 
 class selPRECIO : public Forma_catalogo {
     Q_OBJECT
@@ -19,32 +17,16 @@ public:
 
     // The active branches of the company, each with its check box.
     QTreeWidget* sucursales() const { return SUCURSAL; }
-    // Ticks the branches that use the shown list.
-    void Lee_sucursales();
-    // The pick-list icon beside "Producto :", the tip icon beside the rate's caption in a list of
-    // values and beside the currency's in a list of margins (where the rate box is hidden).
-    void Alinea_Controles();
     // "Listado": the plain price list, or the pictured one through the level dialog.
     void Listado() override;
 
-    // Tab "Precios": one product's prices at one level, units down and currencies across.
-    QLineEdit* producto() const { return CODIGO_PRODUCTO; }
-    QComboBox* nivel() const { return CODIGO_NIVEL_PRECIO; }
-    QComboBox* moneda() const { return CODIGO_MONEDA; }
-    QLineEdit* tasa() const { return TASA; }
-    Grid* precios() const { return VPRECIO; }
-    // The unit rows of the product in the box, then its prices (LeeGrid with the same flag).
-    void Define_Grid(bool revisa = false);
-    // The branch ticks read again; the currency columns cut back and the prices of the list,
-    // product and level read. With `revisa` a missing product or level beeps, brings tab
-    // "Precios" to the front and takes the focus instead.
-    void LeeGrid(bool revisa = false);
-    // A currency column unless one has it already; False when none was added.
-    bool NuevaCol(const QString& moneda, bool conDescripcion);
+    QLineEdit* producto() const;
+    QComboBox* nivel() const;
+    QComboBox* moneda() const;
+    QLineEdit* tasa() const;
+    Grid* precios() const { return precios_.grid(); }
     // "->": the chosen currency's column, copied from the base column through the rate.
     void cmdNewCol_Click();
-    // A right click on a cell: in Agregar and Modificar a deletion box is ticked, never unticked.
-    void VPRECIO_ClicDerecho(int col, int fila);
 
 protected:
     void Controles_propios(QGridLayout* capa) override;
@@ -59,33 +41,20 @@ protected:
     void Al_descargar() override;
 
 private:
-    void Llena_sucursales();
-    void Llena_combos();
+    // The branch ticks read again, the currency columns cut back and the prices of the list,
+    // product and level read. With `revisa` a missing product or level brings tab "Precios" to
+    // the front and takes the focus instead.
+    void LeeGrid(bool revisa = false);
     bool Lee_moneda_base();
-    void Bloquea_precios();
-    // Outside Consultar the focus goes to the first box of the tab in front; after a save, on
-    // tab "Precios" with a product, to the currency of a new column.
-    void Foco_pestana(bool trasGuardar = false);
     ListaPrecio Datos() const;
-    GridPrecios Grid_precios() const;
+    GridPrecios Llave_precios() const;
+    // A product named (or none): its unit rows, then its prices (LeeGrid checking product and level).
     void Producto_cambia();
-    bool Margenes() const;
+    bool Margenes() const { return Valor("VALOR_O_MARGEN") == QLatin1String("M"); }
+    QString Valor(const char* campo) const { return campos()->valor(QLatin1String(campo)); }
 
-    QTreeWidget* SUCURSAL = nullptr;
+    Lista_marcas* SUCURSAL = nullptr;
     QString monedaBase_;
-    QLineEdit* CODIGO_PRODUCTO = nullptr;
-    QLabel* desPRODUCTO = nullptr;
-    QComboBox* CODIGO_NIVEL_PRECIO = nullptr;
-    QComboBox* CODIGO_MONEDA = nullptr;
-    QLineEdit* TASA = nullptr;
-    QLabel* lblTASA = nullptr;
-    QLabel* lblMONEDA = nullptr;
-    QLabel* Tip = nullptr;
-    QLabel* CONLIS = nullptr;
-    QList<QHBoxLayout*> titulos_;   // the captions' rows of the currency and the rate
-    Grid* VPRECIO = nullptr;
-    int decimalesPrecio_ = 0;   // of the product in the grid; 0 while the box names none
+    Grid_precios precios_{nullptr};
     bool activada_ = false;     // the first activation passed
-    bool focoTrasGuardar_ = false;   // the next tab focus follows a save
-    int habilitaciones_ = 0;         // changes of mode so far
 };

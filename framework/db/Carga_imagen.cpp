@@ -122,3 +122,24 @@ bool Abre_imagen(QWidget* forma, const QLabel* control)
         return false;
     return Abre_documento(forma, ruta);
 }
+
+QString Filtro_imagenes()
+{
+    return QStringLiteral("Imágenes (*.jpg *.jpeg *.gif *.bmp)");
+}
+
+bool Imagen_aceptable(const QString& ruta)
+{
+    QImageReader lector(ruta);
+    lector.setDecideFormatFromContent(true);
+    const QByteArray formato = lector.format().toLower();
+    if (formato != "jpeg" && formato != "jpg" && formato != "gif" && formato != "bmp")
+        return false;
+    return !lector.read().isNull();
+}
+
+QString Mensaje_imagen_no_valida()
+{
+    return QStringLiteral("La imagen que ha seleccionado NO CORRESPONDE con los formatos que se pueden manejar, por favor "
+                          "utilize una imagen que corresponda a los formatos soportados");
+}

@@ -23,6 +23,12 @@ bool Carga_imagen(const QString& tabla, const LlavesImagen& llaves, QLabel* cont
 // A picture file read by its content, whatever its name says; a null image when it is none.
 QImage Lee_imagen_archivo(const QString& ruta);
 
+// The file chooser's filter (WMF cannot be read here and is not offered).
+QString Filtro_imagenes();
+// A file is taken by its content: a JPEG, GIF or BMP picture, whatever its name ends in.
+bool Imagen_aceptable(const QString& ruta);
+QString Mensaje_imagen_no_valida();
+
 // The temporary file a label shows (its tag), or an empty text.
 QString Archivo_imagen(const QLabel* control);
 // Opens the label's picture file with the system's default program, only when the file is a

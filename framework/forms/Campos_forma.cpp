@@ -1,5 +1,6 @@
 #include "Campos_forma.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,57 @@ private:
     std::function<QString(const QString&)> regla_;
 };
 
+// A link's box and caption: a double click on the box or a click on the caption runs its action.
+class Filtro_enlace : public QObject {
+public:
+    Filtro_enlace(QWidget* caja, QWidget* etiqueta, std::function<void()> accion)
+        : QObject(caja), caja_(caja), etiqueta_(etiqueta), accion_(std::move(accion))
+    {
+        caja->installEventFilter(this);
+        if (etiqueta)
+            etiqueta->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        const bool enCaja = objeto == caja_ && evento->type() == QEvent::MouseButtonDblClick;
+        const bool enEtiqueta = objeto == etiqueta_ && evento->type() == QEvent::MouseButtonRelease;
+        if (!enCaja && !enEtiqueta)
+            return false;
+        accion_();
+        return true;
+    }
+
+private:
+    QWidget* caja_;
+    QWidget* etiqueta_;
+    std::function<void()> accion_;
+};
+
+// The keys that would change a box's text pass its guard first.
+class Filtro_guardia : public QObject {
+public:
+    Filtro_guardia(QLineEdit* caja, std::function<bool()> guardia) : QObject(caja), guardia_(std::move(guardia))
+    {
+        caja->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->text().isEmpty() && tecla->key() != Qt::Key_Backspace && tecla->key() != Qt::Key_Delete)
+            return false;
+        return !guardia_();
+    }
+
+private:
+    std::function<bool()> guardia_;
+};
+
 // A label drawn as the catalogue draws the captions of its fields.
 QLabel* Etiqueta(const Campo_forma& campo, QWidget* padre, bool colores)
 {
@@ -113,6 +165,14 @@ bool Casilla_con_texto(const Campo_forma& campo)
 QString Formato_fecha_usuario()
 {
     return Formato_fecha(sesion().patronFecha);
+}
+
+QString Expresion_elementos(const QString& columna, const QStringList& elementos)
+{
+    QString texto = QStringLiteral("Case ") + columna;
+    for (const QString& e : elementos)
+        texto += QStringLiteral(" When '") + e.section(QLatin1Char(':'), 0, 0) + QStringLiteral("' Then '") + e + QLatin1Char('\'');
+    return texto + QStringLiteral(" End");
 }
 
 void Pon_codigo_combo(QComboBox* combo, const QString& codigo)
@@ -137,6 +197,10 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
         if (disposicion_ == Disposicion::EtiquetaArriba) {
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             combo->setMinimumContentsLength(18);
+        }
+        if (c.caracteres > 0) {
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setMinimumContentsLength(c.caracteres);
         }
         connect(combo, &QComboBox::currentIndexChanged, this, [this, nombre = c.nombre()] { emit cambiado(nombre); });
         control = combo;
@@ -233,6 +297,8 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
     }
     }
     control->setObjectName(c.nombre());
+    if (c.libre)
+        Libre_al_bloquear(control);
     return control;
 }
 
@@ -282,6 +348,28 @@ Grid* Campos_forma::agregaGrid(const QString& pestana, const QString& nombre, co
     grid->setObjectName(nombre);
     agrega(pestana, grid, 1, titulo);
     return grid;
+}
+
+QList<Grid*> Campos_forma::agregaGrids(const QString& pestana, const QList<QPair<QString, QString>>& grids)
+{
+    if (grids.size() == 1)
+        return {agregaGrid(pestana, grids.first().first, grids.first().second)};
+    auto* fila = new QWidget(pagina(pestana) ? pagina(pestana) : padre_);
+    auto* capaFila = new QHBoxLayout(fila);
+    capaFila->setContentsMargins(0, 0, 0, 0);
+    QList<Grid*> hechos;
+    for (const auto& [nombre, titulo] : grids) {
+        auto* columna = new QVBoxLayout;
+        auto* etiqueta = new QLabel(titulo, fila);
+        etiqueta->setObjectName(QStringLiteral("lbl") + nombre);
+        hechos << new Grid(fila);
+        hechos.last()->setObjectName(nombre);
+        columna->addWidget(etiqueta);
+        columna->addWidget(hechos.last());
+        capaFila->addLayout(columna);
+    }
+    agrega(pestana, fila);
+    return hechos;
 }
 
 QGridLayout* Campos_forma::destino(const Campo_forma& c, QGridLayout* capa, QWidget** dueno)
@@ -377,6 +465,8 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
             auto* titulo = new QHBoxLayout;
             titulo->setSpacing(4);
             titulo->addWidget(etiqueta);
+            titulos_.insert(c.nombre(), titulo);
+            etiquetas_.insert(c.nombre(), etiqueta);
             if (!c.ayuda.isEmpty())
                 titulo->addWidget(Icono_ayuda(c.ayuda, padre));
             if (icono)
@@ -396,6 +486,13 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
                        [this, nombre] { abreLista(nombre); });
         }
     }
+    llenaElementos();
+    // Descriptions that take other fields follow them.
+    connect(this, &Campos_forma::cambiado, this, [this](const QString& nombre) {
+        for (const Campo_forma& c : std::as_const(campos_))
+            if (c.consultaCon.contains(nombre))
+                describe(c.nombre());
+    });
     // Fields shown only while their tab is in front.
     if (pestanas_) {
         connect(pestanas_, &QTabWidget::currentChanged, this, &Campos_forma::alFrente);
@@ -416,6 +513,23 @@ void Campos_forma::construye(QGridLayout* capa, Disposicion disposicion)
             static_cast<QVBoxLayout*>(pagina->layout())->setStretch(1, 0);
     }
     capa->setColumnStretch(1, 1);
+}
+
+void Campos_forma::llenaElementos()
+{
+    for (const Campo_forma& c : std::as_const(campos_)) {
+        auto* combo = qobject_cast<QComboBox*>(control(c.nombre()));
+        if (!combo || c.consultaElementos.isEmpty())
+            continue;
+        combo->clear();
+        Resultado rs;
+        if (Consulta_propia(c.consultaElementos, {servicios().ID_EMPRESA()}, rs))
+            for (; !rs.eof(); rs.siguiente())
+                combo->addItem(rs.texto(1));
+        combo->setCurrentIndex(-1);
+        if (c.caracteres > 0)
+            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0));
+    }
 }
 
 void Campos_forma::alFrente(int indice)
@@ -468,6 +582,38 @@ int Campos_forma::indicePestana(const Campo_forma& campo) const
         if (pestanas_->tabText(i) == campo.pestana)
             return i;
     return 0;
+}
+
+void Campos_forma::ponEnlace(const QString& nombre, const QString& ayuda, std::function<void()> accion)
+{
+    QWidget* caja = control(nombre);
+    if (!caja)
+        return;
+    QLabel* etiqueta = this->etiqueta(nombre);
+    for (QWidget* w : {caja, static_cast<QWidget*>(etiqueta)})
+        if (w) {
+            w->setCursor(Qt::PointingHandCursor);
+            w->setToolTip(ayuda);
+        }
+    caja->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    new Filtro_enlace(caja, etiqueta, std::move(accion));
+}
+
+void Campos_forma::ponGuardia(const QString& nombre, std::function<bool()> guardia)
+{
+    guardias_.insert(nombre, guardia);
+    if (auto* caja = qobject_cast<QLineEdit*>(control(nombre)))
+        new Filtro_guardia(caja, std::move(guardia));
+}
+
+bool Campos_forma::enfocaPestana(int indice)
+{
+    for (const Campo_forma& c : std::as_const(campos_))
+        if (QWidget* w = control(c.nombre()); w && indicePestana(c) == indice && w->isVisible() && w->isEnabled()) {
+            w->setFocus();
+            return true;
+        }
+    return false;
 }
 
 // --- Values ------------------------------------------------------------------------------------
@@ -740,10 +886,12 @@ void Campos_forma::describe(const QString& nombre)
         return;
     const QString codigo = texto(nombre).trimmed();
     QString texto;
-    if (!codigo.isEmpty() && !c->consulta.isEmpty()) {
-        QList<QVariant> valores{codigo};
-        if (c->consulta.contains(QLatin1String("$2")))
-            valores << servicios().ID_EMPRESA();
+    QList<QVariant> valores{codigo};
+    if (c->consulta.contains(QLatin1String("$2")) || !c->consultaCon.isEmpty())
+        valores << servicios().ID_EMPRESA();
+    for (const QString& otro : c->consultaCon)
+        valores << (valor(otro).isEmpty() ? QVariant() : QVariant(valor(otro)));
+    if (!codigo.isEmpty() && !c->consulta.isEmpty() && !valores.contains(QVariant())) {
         Resultado rs;
         if (Consulta_propia(c->consulta, valores, rs) && rs.filas() > 0 && !rs.esNulo(1))
             texto = rs.texto(1);
@@ -763,7 +911,9 @@ void Campos_forma::abreLista(const QString& nombre)
     for (int i = 0; i < c->descarta; ++i)
         Saca_valor();
     // Codes kept as char(n) come back blank-padded.
-    caja->setText(Texto_de(Saca_valor()).trimmed());
+    const QString codigo = Texto_de(Saca_valor()).trimmed();
+    if (!guardias_.contains(nombre) || guardias_.value(nombre)())
+        caja->setText(codigo);
 }
 
 // --- Rules and blanks --------------------------------------------------------------------------

@@ -91,6 +91,16 @@ struct Campo_forma {
     std::function<QString(const QString&)> alSalir;
     // Combo: the item shown when the value matches no other (a blank " "), and the value it stores.
     QString enBlanco;
+    // Combo: its items read from the selected company's rows (a query of "<code>: <text>" texts,
+    // $1 the company), read again when the company changes.
+    QString consultaElementos;
+    // Combo: the characters it may narrow to; its drop-down still shows the items whole.
+    int caracteres = 0;
+    // It chooses what the form shows rather than holding the record's data: usable while consulting.
+    bool libre = false;
+    // Code boxes: fields whose values the lookup also takes ($3, $4... after the company's $2); a
+    // change of one describes the box again, and with one empty there is no description.
+    QStringList consultaCon;
 
     QString nombre() const { return control.isEmpty() ? columna : control; }
 };
@@ -117,6 +127,11 @@ public:
     QList<QWidget*> controles() const;
     // The row that holds the field's control (and what sits beside it).
     QHBoxLayout* linea(const QString& nombre) const;
+    // The row of the field's caption (its icons sit there).
+    QHBoxLayout* titulo(const QString& nombre) const { return titulos_.value(nombre); }
+    QLabel* etiqueta(const QString& nombre) const { return etiquetas_.value(nombre); }
+    // The combos whose items come from the company's rows, filled again (none chosen).
+    void llenaElementos();
 
     // The text as the field shows it (a check box: its stored value; an unset date: empty).
     QString texto(const QString& nombre) const;
@@ -156,6 +171,18 @@ public:
     QStringList columnas(const QString& tablaCampos = QString(), const QStringList& solo = QStringList()) const;
     void muestra(const Resultado& rs, int desde, const QString& tablaCampos = QString(), const QStringList& solo = QStringList());
 
+    // A box that reads as a link (blue, underlined, a pointing hand, its tooltip on it and on its
+    // caption): a double click on it or a click on its caption runs the action.
+    void ponEnlace(const QString& nombre, const QString& ayuda, std::function<void()> accion);
+
+    // A box whose change may need the user's word first (what depends on it goes): a key that
+    // would change its text and a code chosen from its pick list ask the guard, and are dropped
+    // when it says no.
+    void ponGuardia(const QString& nombre, std::function<bool()> guardia);
+
+    // The focus to the first field of the tab at that index that is shown and enabled; False with none.
+    bool enfocaPestana(int indice);
+
     // Opens a code box's pick list (as a double click or F4 does) when the box is enabled.
     void abreLista(const QString& nombre);
 
@@ -169,6 +196,9 @@ public:
     QWidget* agrega(const QString& pestana, QWidget* control, int estira = 1, const QString& titulo = QString());
     // A grid of the form so added, named.
     Grid* agregaGrid(const QString& pestana, const QString& nombre, const QString& titulo = QString());
+
+    // Grids side by side below the fields of a tab, each with its caption above it (names and captions).
+    QList<Grid*> agregaGrids(const QString& pestana, const QList<QPair<QString, QString>>& grids);
 
     // The form's own rules over its fields (what may be edited, what follows a choice): run after
     // the fields are cleared, read or enabled, and whenever one of the named fields changes.
@@ -195,6 +225,9 @@ private:
     QHash<QString, QGridLayout*> capasGrupo_;
     QHash<QString, QWidget*> paginas_;
     QHash<QString, QHBoxLayout*> lineas_;
+    QHash<QString, QHBoxLayout*> titulos_;
+    QHash<QString, QLabel*> etiquetas_;
+    QHash<QString, std::function<bool()>> guardias_;
     QTabWidget* pestanas_ = nullptr;
     Disposicion disposicion_ = Disposicion::EtiquetaIzquierda;
     QStringList ordenPestanas_;
@@ -208,6 +241,9 @@ private:
 Campo_forma Campo_codigo(const QString& columna, int largo = 5, int ancho = 705);
 Campo_forma Campo_descripcion(const QString& columna, const QString& titulo = QStringLiteral("Descripción"), int ancho = 3360);
 Campo_forma Campo_corta(const QString& columna, int ancho = 1440);
+
+// The list column of a combo's stored code: "Case <column> When '<code>' Then '<item>' ... End".
+QString Expresion_elementos(const QString& columna, const QStringList& elementos);
 
 // Selects the item whose code (the text before ":") is exactly the code; with none, nothing is
 // selected. Codes are never matched by their beginning ("1" never takes "10: ...").

@@ -5,6 +5,7 @@
 
 #include "Grid.h"
 #include "Condicion_SQL.h"
+#include "Literales_SQL.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Texto.h"
 #include "Manejo_combo.h"
@@ -229,9 +230,15 @@ bool Detalle_grid::borraActiva()
     const QString pregunta = d_.pregunta.isEmpty() ? QStringLiteral("Está seguro de eliminar la línea: %1?") : d_.pregunta;
     if (Mensaje_confirmacion(pregunta.arg(llave)) != RESPUESTA_SI)
         return false;
-    // Deleted at once, outside the save's transaction.
-    Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
-    return Ejecuta_SQL(QStringLiteral(" WHERE ") + condicionFila());
+    // Deleted at once, outside the save's transaction, the rows that hang on it first.
+    for (const QString& tabla : d_.tambien + QStringList{d_.tabla}) {
+        if (!Es_identificador(tabla))
+            return false;
+        Agrega_SQL(QStringLiteral("DELETE FROM ") + tabla);
+        if (!Ejecuta_SQL(QStringLiteral(" WHERE ") + condicionFila()))
+            return false;
+    }
+    return true;
 }
 
 // --- Table binding -------------------------------------------------------------------------------
@@ -312,7 +319,7 @@ void Detalle_grid::lee()
 
 bool Detalle_grid::elimina()
 {
-    if (d_.tabla.isEmpty() || sesion().modoActual != MODO_ELIMINAR)
+    if (d_.tabla.isEmpty() || !d_.guarda || sesion().modoActual != MODO_ELIMINAR)
         return true;
     Agrega_SQL(QStringLiteral("DELETE FROM ") + d_.tabla);
     Agrega_SQL(QStringLiteral(" WHERE ") + condicion().texto());
@@ -321,7 +328,7 @@ bool Detalle_grid::elimina()
 
 bool Detalle_grid::graba()
 {
-    if (d_.tabla.isEmpty() || sesion().modoActual == MODO_ELIMINAR)
+    if (d_.tabla.isEmpty() || !d_.guarda || sesion().modoActual == MODO_ELIMINAR)
         return true;
     QString requeridas;
     for (int i = 0; i < d_.columnas.size(); ++i)

@@ -66,6 +66,13 @@ public:
                                         // false: a fixed set of rows that are only edited
         bool sigueFoco = true;          // entering the grid starts at its first cell, leaving it parks the
                                         // active cell in the row header
+        // Where its form puts it: a tab (empty: below the fields), the grid's object name (the
+        // table's when empty), a caption above it, beside the grid declared before it.
+        QString pestana, nombre, titulo;
+        bool alLado = false;
+        bool guarda = true;             // false: the form writes the rows (the grid reads them and
+                                        // deletes a stored one at once)
+        QStringList tambien;            // tables whose rows of a deleted line's key go before it
     };
 
     // Takes the grid (made by its form, parent of its widgets); `forma` names the width section.

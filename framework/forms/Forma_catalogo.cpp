@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -27,6 +28,7 @@
 #include "Menu_busqueda.h"
 #include "Permiso_usuario.h"
 #include "Posicion_ventana.h"
+#include "Resultado.h"
 #include "Sesion.h"
 #include "Teclado.h"
 #include "Valores_SQL.h"
@@ -106,8 +108,14 @@ void Forma_catalogo::Diseno()
 {
     // One label and one control per field, on their tabs and in their groups.
     campos_->construye(capaCampos_);
-    if (QTabWidget* pestanas = campos_->pestanas())
+    if (QTabWidget* pestanas = campos_->pestanas()) {
         pestanas->setObjectName(descripcion_.pestanas);
+        if (descripcion_.focoPorPestana)
+            connect(pestanas, &QTabWidget::currentChanged, this, [this](int indice) {
+                if (modo() != MODO_CONSULTAR)
+                    campos_->enfocaPestana(indice);
+            });
+    }
     estado_ = Con_estado() ? qobject_cast<QComboBox*>(campos_->control(QStringLiteral("ESTADO_") + descripcion_.entidad))
                            : nullptr;
     if (!estado_) {
@@ -116,20 +124,49 @@ void Forma_catalogo::Diseno()
         estado_->setObjectName(QStringLiteral("ESTADO_") + descripcion_.entidad);
         estado_->hide();
     }
+    if (auto* llave = qobject_cast<QLineEdit*>(campos_->campos().isEmpty() ? nullptr : campos_->control(campos_->campos().first().nombre()));
+        llave && !descripcion_.llaveExiste.isEmpty())
+        connect(llave, &QLineEdit::editingFinished, this, [this, llave] {
+            const QString codigo = llave->text().trimmed();
+            if (modo() != MODO_AGREGAR || codigo.isEmpty())
+                return;
+            QList<QVariant> valores{codigo};
+            QString sentencia = QStringLiteral("Select 1 From %1 Where %2 = $1").arg(descripcion_.tabla, campos_->campos().first().columna);
+            if (descripcion_.deEmpresa) {
+                sentencia += QStringLiteral(" And CODIGO_EMPRESA = $2");
+                valores << servicios().ID_EMPRESA();
+            }
+            Resultado rs;
+            if (Es_identificador(descripcion_.tabla) && Consulta_propia(sentencia, valores, rs) && rs.filas() > 0) {
+                Mensaje_error(descripcion_.llaveExiste.arg(codigo));
+                llave->setFocus();
+            }
+        });
     Controles_propios(capaCampos_);
 
     auto* capa = new QVBoxLayout(Mantenimiento);
     capa->addLayout(capaCampos_, campos_->pestanas() ? 1 : 0);
     const int propios = int(detalles_.size());
-    for (const Detalle& d : std::as_const(descripcion_.detalles)) {
-        Grid* grid = nullptr;
-        if (!d.pestana.isEmpty() && campos_->pagina(d.pestana)) {
-            grid = campos_->agregaGrid(d.pestana, d.tabla, d.titulo);
-        } else {
-            grid = new Grid(Mantenimiento);
-            grid->setObjectName(d.tabla);
-            capa->addWidget(grid, 1);
+    const QList<Detalle>& detalles = descripcion_.detalles;
+    QList<Grid*> grids;
+    for (int i = 0; i < detalles.size(); ++i) {
+        const Detalle& d = detalles.at(i);
+        if (d.pestana.isEmpty()) {
+            grids << new Grid(Mantenimiento);
+            grids.last()->setObjectName(d.tabla);
+            capa->addWidget(grids.last(), 1);
+            continue;
         }
+        // On its tab, with the grids declared beside it.
+        QList<QPair<QString, QString>> fila{{d.nombre.isEmpty() ? d.tabla : d.nombre, d.titulo}};
+        for (; i + 1 < detalles.size() && detalles.at(i + 1).alLado; ++i)
+            fila << qMakePair(detalles.at(i + 1).nombre.isEmpty() ? detalles.at(i + 1).tabla : detalles.at(i + 1).nombre,
+                              detalles.at(i + 1).titulo);
+        grids << campos_->agregaGrids(d.pestana, fila);
+    }
+    for (int i = 0; i < detalles.size(); ++i) {
+        const Detalle& d = detalles.at(i);
+        Grid* grid = grids.at(i);
         auto* detalle = new Detalle_grid(d, grid, objectName(), this);
         detalle->encabezado = [this] { return Llave_encabezado(); };
         detalles_.insert(declarados_++, detalle);
@@ -230,6 +267,7 @@ void Forma_catalogo::Refresh_data()
     // own as the program's (this one makes its mode current again when it is activated).
     const int modoPrograma = sesion().modoActual;
     sesion().modoActual = modo();
+    campos_->llenaElementos();
     Refresca_propios();
     condicionSeleccion = Cond_seleccion();
     Datos_seleccion();
@@ -273,6 +311,10 @@ void Forma_catalogo::Enfoca(int modo)
     // The field that takes the focus: the key while adding, the first editable one after it while
     // modifying; its tab comes to the front.
     const Campo_forma* foco = nullptr;
+    if (modo == MODO_MODIFICAR && descripcion_.focoPorPestana && campos_->pestanas()) {
+        campos_->enfocaPestana(campos_->pestanas()->currentIndex());
+        return;
+    }
     if (modo == MODO_AGREGAR) {
         foco = campos_->campos().isEmpty() ? nullptr : &campos_->campos().first();
     } else if (modo == MODO_MODIFICAR) {

@@ -72,6 +72,11 @@ public:
         bool muestraAgregado = false;   // after an add the saved record stays on display, still adding
         QString orden = QStringLiteral("1");   // the list's order whenever its columns are declared
         bool nulosMenores = false;      // Nulls sort as the lowest value: first ascending, last descending
+        // Modificar keeps the tab in front; the focus goes to the first field of that tab, and to
+        // the first of another tab brought forward (not while consulting).
+        bool focoPorPestana = false;
+        // Told when a key typed while adding names a record that exists ("%1" the key); empty: none.
+        QString llaveExiste;
     };
 
     Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -130,6 +135,7 @@ protected:
     // A grid of the member's own (made in Controles_propios): the template locks it by mode and
     // keeps its widths; the note is shown under the fields.
     void Agrega_detalle(Detalle_grid* detalle);
+    Detalle_grid* detalle(int indice) const { return detalles_.value(indice); }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void Al_ubicar() override { Cambia_Proporcion(); }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "Medidas.h"
@@ -342,4 +343,16 @@ void Grid::cortaColumnas(int n)
             anterior->deleteLater();
         }
     modelo_->cortaColumnas(n);
+}
+
+void Grid::mousePressEvent(QMouseEvent* evento)
+{
+    if (marcaConClicDerecho && evento->button() == Qt::RightButton) {
+        const QModelIndex indice = indexAt(evento->position().toPoint());
+        if (indice.isValid() && modelo_->flags(indice).testFlag(Qt::ItemIsUserCheckable)) {
+            ponTexto(indice.column() + 1, indice.row() + 1, QStringLiteral("1"));
+            return;
+        }
+    }
+    QTableView::mousePressEvent(evento);
 }

@@ -57,6 +57,8 @@ public:
     // Behaviour flags that the toolkit sets (Configura_grid).
     bool reemplazaAlEditar = true;
     bool flechasSalenDeEdicion = false;
+    // A right click on a check-box cell the user may tick ticks it, never unticks (a deletion mark).
+    bool marcaConClicDerecho = false;
     int estiloFondo = 0;
     QString etiqueta;   // the grid's tag; "-1" while no saved widths were found
     // Makes the delegate of a cell kind, for cells whose kind is not their column's.
@@ -97,6 +99,7 @@ protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void updateGeometries() override;
 

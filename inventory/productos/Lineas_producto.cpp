@@ -1,7 +1,5 @@
 #include "Lineas_producto.h"
 
-#include <QImageReader>
-
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Numeros.h"
@@ -361,25 +359,12 @@ QStringList Sentencias_asociados(const QString& empresa, const QString& producto
     return s;
 }
 
-// --- Picture ------------------------------------------------------------------------------------
-
-QString Filtro_imagenes()
+QString Descripcion_producto(const QString& empresa, const QString& producto)
 {
-    return QStringLiteral("Imágenes (*.jpg *.jpeg *.gif *.bmp)");
-}
-
-bool Imagen_aceptable(const QString& ruta)
-{
-    QImageReader lector(ruta);
-    lector.setDecideFormatFromContent(true);
-    const QByteArray formato = lector.format().toLower();
-    if (formato != "jpeg" && formato != "jpg" && formato != "gif" && formato != "bmp")
-        return false;
-    return !lector.read().isNull();
-}
-
-QString Mensaje_imagen_no_valida()
-{
-    return QStringLiteral("La imagen que ha seleccionado NO CORRESPONDE con los formatos que se pueden manejar, por favor "
-                          "utilize una imagen que corresponda a los formatos soportados");
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                         {empresa, producto}, rs)
+        || rs.filas() == 0 || rs.esNulo(1))
+        return QString();
+    return rs.texto(1);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Carga_imagen.h"
+
 // Where a check found the fault: the line (from 0) and the column (from 0) of its grid.
 struct Celda_error {
     int fila = -1;
@@ -70,6 +72,8 @@ struct LineaAsociado {
 // The items of a line's unit list: "<code>: <description>" of every unit of the product, then
 // "     : Sin UM asociada".
 QStringList Unidades_asociado(const QString& empresa, const QString& producto);
+// A product's description ("" when the company has no such product).
+QString Descripcion_producto(const QString& empresa, const QString& producto);
 // The quantity decimals of a product's type (0 when it has none).
 int Decimales_cantidad(const QString& empresa, const QString& producto);
 // The links of the product to active products.
@@ -81,10 +85,4 @@ QString Valida_asociados(const QString& empresa, const QString& producto, const 
 QString Sentencia_elimina_asociados(const QString& empresa, const QString& producto);
 QStringList Sentencias_asociados(const QString& empresa, const QString& producto, const QList<LineaAsociado>& lineas);
 
-// --- Picture ------------------------------------------------------------------------------------
-
-// The file chooser's filter (WMF cannot be read here and is not offered).
-QString Filtro_imagenes();
-// A file is taken by its content: a JPEG, GIF or BMP picture, whatever its name ends in.
-bool Imagen_aceptable(const QString& ruta);
-QString Mensaje_imagen_no_valida();
+// The picture file's filter, acceptance and message are the framework's (Carga_imagen.h).

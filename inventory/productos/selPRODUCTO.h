@@ -4,18 +4,17 @@
 // and its picture. A member of the catalogue form whose save writes the product and its child
 // rows in one transaction (Producto.h).
 #include <QHash>
-#include <QPoint>
 #include <functional>
 #include <memory>
 
+#include "Asociados_producto.h"
 #include "Forma_catalogo.h"
+#include "Grid_subcodigos.h"
+#include "Imagen_registro.h"
 #include "Producto.h"
+#include "Proveedores_producto.h"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollArea;
 class QTabWidget;
 
 // The pick lists of the classification codes (they belong to the inventory catalogues).
@@ -35,35 +34,28 @@ public:
 
     // Members of the form, named as the system names them.
     void LeeUM();
-    void LeeASOCIADOS();
-    void LeeProdProv();
-    void LeeIMAGEN();
     void Define_SCod();
-    bool Del_UM();
-    bool Del_ASOCIADO();
+    bool Del_UM() { return um_->borraActiva(); }
+    bool Del_ASOCIADO() { return asociados_->detalle()->borraActiva(); }
     bool Verifica_cambio(const QString& tipo);
     void Cambia_decimales();
-    // The supplier grid's labels, and a supplier column added at the right.
-    void Etiquetas_proveedor();
-    void Columna_proveedor(const QString& codigo, const QString& descripcion);
-    // Adds the supplier of the code box as a new line of the supplier grid.
-    void NuevaCol();
+    // Adds the supplier of the code box as a new column of the supplier grid.
+    void NuevaCol() { proveedores_->nuevaColumna(); }
     // The product's associated line r (from 1) after its code changed: description and units.
-    void Busca_asociado(int fila);
-    void Importar();
-    void Elimina_imagen();
-    void Ajusta_imagen();
+    void Busca_asociado(int fila) { asociados_->busca(fila); }
+    void Importar() { imagen_->importa(); }
+    void Elimina_imagen() { imagen_->elimina(); }
 
     Grid* gridUM() const { return UM_; }
-    Grid* gridSCOD() const { return SCOD_; }
-    Grid* gridASOCIADO() const { return ASOCIADO_; }
-    Grid* gridPRODPROV() const { return PRODPROV_; }
+    Grid* gridSCOD() const { return subcodigos_->grid(); }
+    Grid* gridASOCIADO() const { return asociados_->grid(); }
+    Grid* gridPRODPROV() const { return proveedores_->grid(); }
     QLabel* existencia(int i) const { return existencias_.value(i); }
-    QLabel* imagen() const { return PImagen_; }
-    QCheckBox* ajustar() const { return AJUSTAR_; }
-    QLineEdit* codigoProveedor() const { return CODIGO_PROVEEDOR_; }
-    QString archivoPendiente() const { return pendiente_; }
-    bool subcodigosLibres() const { return libre_; }
+    QLabel* imagen() const { return imagen_->imagen(); }
+    QCheckBox* ajustar() const { return imagen_->ajustar(); }
+    QLineEdit* codigoProveedor() const { return proveedores_->codigo(); }
+    QString archivoPendiente() const { return imagen_->pendiente(); }
+    bool subcodigosLibres() const { return subcodigos_->libre(); }
     int decimalesCantidad() const { return decimales_; }
 
 protected:
@@ -84,47 +76,23 @@ private:
     void Pestana_cambiada(int indice);
     void Cambia_tipo_producto();
     void Cambia_tipo_subcodigo();
-    void Cambia_subfamilia();
     void Regla_costo();
     void Regla_compra();
     void Muestra_existencia(const Existencia& e);
-    void Lee_subcodigos_grid();
-    QList<Subcodigo> Subcodigos_grid(QString* error, Celda_error* celda) const;
-    void Vigila_cambio(const QString& columna, const QString& tipo);
-    void Conecta_subcodigos();
-    void Cambio_libre(int col, int fila);
 
     Listas_producto listas_;
     std::shared_ptr<selPRODUCTO*> yo_;   // the pick lists' way back to this window
     QTabWidget* Producto_ = nullptr;
     Grid* UM_ = nullptr;
-    Grid* SCOD_ = nullptr;
-    Grid* ASOCIADO_ = nullptr;
-    Grid* PRODPROV_ = nullptr;
     Detalle_grid* um_ = nullptr;
-    Detalle_grid* scod_ = nullptr;
-    Detalle_grid* asociado_ = nullptr;
-    Detalle_grid* prodprov_ = nullptr;
     QList<QLabel*> existencias_;
-    QLineEdit* CODIGO_PROVEEDOR_ = nullptr;
-    QPushButton* cmdNewCol_ = nullptr;
-    QScrollArea* frmIMAGEN_ = nullptr;
-    QLabel* PImagen_ = nullptr;
-    QLabel* Archivo_ = nullptr;
-    QCheckBox* AJUSTAR_ = nullptr;
-    QPushButton* Importar_ = nullptr;
-    QPushButton* cmdDel_Imagen_ = nullptr;
-    QString pendiente_;                 // a chosen picture not yet stored
-    QPoint arrastre_;                   // where the drag of the picture stands
+    Grid_subcodigos* subcodigos_ = nullptr;
+    Asociados_producto* asociados_ = nullptr;
+    Proveedores_producto* proveedores_ = nullptr;
+    Imagen_registro* imagen_ = nullptr;
     Producto_a_guardar guardado_;       // what the save in progress writes
     bool conCostos_ = false;
     int decimales_ = 0;                 // quantity decimals of the product's type
     int pestanaAnterior_ = GENERAL;
-    bool marcaSubcodigos_ = true;       // brand or sub-code type changed since the grid was built
-    bool libre_ = false;                // the sub-code grid is the free grid
-    QList<NivelSubcodigo> niveles_;
-    QList<QStringList> anteriores_;    // the free grid's level cells as read, per line
-    int nivelesTipo_ = 0;
-    bool construyendo_ = false;         // the sub-code grid is being built or read
     bool mostrando_ = false;            // a record is being shown: no guard, no marks of the user's
 };
