@@ -53,8 +53,6 @@ public:
         QString orden;                  // Order By of the reading; the key columns when empty
         QString repetida;               // "La cuenta %1 está repetida.": two lines with one key are refused
         Grid* grid = nullptr;           // the grid, once made
-        QString pestana;                // the fields' tab that holds it (with `titulo` above it); empty: under the fields
-        QString titulo;
         QString mayusculas = QStringLiteral("1,");   // columns whose typed letters become upper case
         QString bloqueadas;             // columns locked in every mode ("1,")
         QString filasBloqueadas;        // rows locked in every mode ("1,8,")
