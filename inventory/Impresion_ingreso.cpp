@@ -16,6 +16,14 @@ struct Movimiento {
     QString bodega, tipo, numero;
 };
 
+// " Where CODIGO_EMPRESA = … And NUMERO_INGRESO = …" of the income, its values bound.
+void Agrega_llave_ingreso(const Llave_ingreso& l)
+{
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(l.empresa) + QStringLiteral(" And CODIGO_SUCURSAL = ")
+               + Texto_ligado(l.sucursal) + QStringLiteral(" And CODIGO_TIPO_INGRESO = ") + Texto_ligado(l.tipo)
+               + QStringLiteral(" And NUMERO_INGRESO = ") + Numero_ligado(l.numero));
+}
+
 } // namespace
 
 bool Formato_ING(const Llave_ingreso& llave, const QString& destino, bool muestraCosto)

@@ -3,7 +3,10 @@
 // stock movement its authorisation made.
 #include <QString>
 
-#include "Datos_ingreso.h"
+// The key of an income: company, branch, income type and number.
+struct Llave_ingreso {
+    QString empresa, sucursal, tipo, numero;
+};
 
 // Prints the income to the destination ("P" preview, "I" printer), its costs shown only when
 // muestraCosto. An income without lines is refused with its message and neither counted nor

@@ -66,16 +66,40 @@ Forma_documento::Descripcion Descripcion_ingreso()
                          .ubicacion = selINGRESO::UBICACION_, .bodega = selINGRESO::BODEGA_, .graba = selINGRESO::GRABA},
             .bloqueadas = QStringLiteral("1,2,3,7,8,9,"),
             .botones = {{QStringLiteral("Distri&buir"), QStringLiteral("Distribuir"), QStringLiteral("CUSTOM15")}},
-            .lineas = {C{.titulo = "Producto", .ancho = "8.25", .largo = "30"}, C{.titulo = "Descripción", .ancho = "22.25", .largo = "80"},
-                       C{.titulo = "UM", .ancho = "3", .largo = "5"},
-                       C{.titulo = "Ingreso", .ancho = "6.5", .tipo = "N", .decimales = "5", .bloqueada = false},
-                       C{.titulo = "Bonif.", .ancho = "6.5", .tipo = "N", .decimales = "5", .bloqueada = false},
-                       C{.titulo = "Costo en UM", .ancho = "15", .tipo = "N", .largo = "20", .decimales = "10", .bloqueada = false},
-                       C{.titulo = "Total línea", .ancho = "15", .tipo = "N", .largo = "20", .decimales = "10"},
-                       C{.titulo = "Bodega", .ancho = "6.625", .largo = "5"}, C{.titulo = "Ubicación", .ancho = "7.5"},
-                       C{.titulo = " ", .ancho = "2.75", .tipo = "B", .largo = "0", .bloqueada = false},
-                       C{.titulo = "Cant. Impresión", .ancho = "10", .tipo = "N", .decimales = "5", .bloqueada = false},
-                       C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}}};
+            .vistaNumero = QStringLiteral("in_siguiente_ing"),
+            .numeracion = QStringLiteral("in_correlativo_ing"),
+            .lineas = {C{.titulo = "Producto", .ancho = "8.25", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
+                       C{.titulo = "Descripción", .ancho = "22.25", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
+                       C{.titulo = "UM", .ancho = "3", .largo = "5", .lectura = "M.CODIGO_UM"},
+                       C{.titulo = "Ingreso", .ancho = "6.5", .tipo = "N", .decimales = "5", .bloqueada = false,
+                         .lectura = "M.CANTIDAD_PRODUCTO_UM", .decimalesProducto = true},
+                       C{.titulo = "Bonif.", .ancho = "6.5", .tipo = "N", .decimales = "5", .bloqueada = false,
+                         .lectura = "M.CANTIDAD_BONIFICADA_UM", .decimalesProducto = true},
+                       C{.titulo = "Costo en UM", .ancho = "15", .tipo = "N", .largo = "20", .decimales = "10", .bloqueada = false,
+                         .lectura = "C.COSTO_UNITARIO_COMPRA"},
+                       C{.titulo = "Total línea", .ancho = "15", .tipo = "N", .largo = "20", .decimales = "10",
+                         .lectura = "C.TOTAL_LINEA_COMPRA"},
+                       C{.titulo = "Bodega", .ancho = "6.625", .largo = "5", .lectura = "M.CODIGO_BODEGA"},
+                       C{.titulo = "Ubicación", .ancho = "7.5", .lectura = "M.CODIGO_UBICA"},
+                       C{.titulo = " ", .ancho = "2.75", .tipo = "B", .largo = "0", .bloqueada = false, .texto = TEXTO_BOTON},
+                       C{.titulo = "Cant. Impresión", .ancho = "10", .tipo = "N", .decimales = "5", .bloqueada = false,
+                         .decimalesProducto = true},
+                       C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+            .tablaLineas = QStringLiteral("IN_INGRESO_DET"),
+            // The costs through their masked view only: Null without the right.
+            .lecturaLineas = QStringLiteral(
+                "IN_INGRESO_DET M Left Join IN_INGRESO_DET_COSTO C Using (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO,"
+                " NUMERO_INGRESO, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM) Join IN_PRODUCTO P Using (CODIGO_EMPRESA,"
+                " CODIGO_PRODUCTO) Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                " And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"),
+            .decimalesLineas = QStringLiteral("T.DECIMAL_EN_CANTIDAD"),
+            .ordenLineas = QStringLiteral("M.CODIGO_BODEGA, M.CODIGO_UBICA, M.CODIGO_PRODUCTO, M.CODIGO_UM"),
+            .procedimientoLinea = QStringLiteral("abc_in_ingreso_det"),
+            .argumentosLinea = {selINGRESO::BODEGA_, selINGRESO::UBICACION_, selINGRESO::PRODUCTO_, selINGRESO::UM_,
+                                selINGRESO::INGRESO, selINGRESO::BONIF, selINGRESO::COSTO_UM},
+            .llaveLinea = {{"CODIGO_BODEGA", selINGRESO::BODEGA_}, {"CODIGO_UBICA", selINGRESO::UBICACION_},
+                           {"CODIGO_PRODUCTO", selINGRESO::PRODUCTO_}, {"CODIGO_UM", selINGRESO::UM_}},
+            .autoriza = QStringLiteral("in_autoriza_ingreso")};
 }
 
 QString Empresa()
@@ -105,11 +129,6 @@ selINGRESO::selINGRESO(QWidget* padre)
 QString selINGRESO::codigoTipo() const
 {
     return Codigo(tipo());
-}
-
-Llave_ingreso selINGRESO::llave(const QString& numero) const
-{
-    return {Empresa(), Sucursal(), codigoTipo(), numero};
 }
 
 void selINGRESO::Al_cargar()
@@ -205,46 +224,22 @@ void selINGRESO::Define_Grid()
 
 void selINGRESO::Ajusta_columnas(QList<Forma_documento::Columna>& columnas)
 {
-    columnas[COSTO_UM - 1].oculta = !conCosto_;
-    columnas[TOTAL - 1].oculta = !conCosto_;
-}
-
-void selINGRESO::LeerDatos()
-{
-    Grid* g = grid();
-    Vacia_lineas();
-    if (numeroMostrado().isEmpty())
-        return;
-    for (const Linea_ingreso& l : Lee_lineas_ingreso(llave(numeroMostrado()), conCosto_)) {
-        Nueva_fila(g, false);
-        const int fila = g->filas();
-        const int decimales = l.decimales.toInt();
-        for (int c : {INGRESO, BONIF, CANT_IMPRESION})
-            g->modelo()->ponDecimales(c, fila, decimales);
-        g->ponTexto(PRODUCTO_, fila, l.producto);
-        g->ponTexto(DESCRIPCION, fila, l.descripcion);
-        g->ponTexto(UM_, fila, l.um);
-        g->ponTexto(INGRESO, fila, l.cantidad);
-        g->ponTexto(BONIF, fila, l.bono);
-        g->ponTexto(COSTO_UM, fila, l.costo);
-        g->ponTexto(TOTAL, fila, l.total);
-        g->ponTexto(BODEGA_, fila, l.bodega);
-        g->ponTexto(UBICACION_, fila, l.ubica);
-        g->ponTexto(IMPRIME, fila, TEXTO_BOTON);
+    // Without the right the costs are neither shown nor read, and a line goes without one (Null):
+    // the database keeps the stored cost.
+    for (int c : {COSTO_UM, TOTAL}) {
+        columnas[c - 1].oculta = !conCosto_;
+        if (!conCosto_)
+            columnas[c - 1].lectura = QStringLiteral("Null");
     }
-    Bloquea_lineas();
 }
 
-void selINGRESO::Linea_nueva(int fila, int decimales)
+void selINGRESO::Linea_nueva(int fila, int)
 {
     Grid* g = grid();
-    for (int c : {BONIF, CANT_IMPRESION})
-        g->modelo()->ponDecimales(c, fila, decimales);
     g->ponTexto(BONIF, fila, ::Linea_Grid::Numero(BONO->text()));
-    // Without the right the cost stays unknown here: the line goes with none and the database keeps its own.
+    // Without the right the cost stays unknown here: the line goes with none.
     g->ponTexto(COSTO_UM, fila, conCosto_ ? ::Linea_Grid::Numero(COSTO->text()) : QString());
     g->ponTexto(TOTAL, fila, conCosto_ ? QStringLiteral("0") : QString());
-    g->ponTexto(IMPRIME, fila, TEXTO_BOTON);
 }
 
 void selINGRESO::Bloquea_propios(int)
@@ -258,59 +253,11 @@ void selINGRESO::Bloquea_propios(int)
         m->ponBloqueo(IMPRIME, f, false);
 }
 
-Linea_ingreso selINGRESO::Linea(int fila) const
-{
-    const Grid* g = grid();
-    Linea_ingreso l;
-    l.producto = g->texto(PRODUCTO_, fila).trimmed();
-    l.um = g->texto(UM_, fila).trimmed();
-    l.cantidad = ::Linea_Grid::Numero(g->texto(INGRESO, fila));
-    l.bono = g->texto(BONIF, fila).trimmed().isEmpty() ? QString() : ::Linea_Grid::Numero(g->texto(BONIF, fila));
-    l.costo = g->texto(COSTO_UM, fila).trimmed().isEmpty() ? QString() : ::Linea_Grid::Numero(g->texto(COSTO_UM, fila));
-    l.bodega = g->texto(BODEGA_, fila).trimmed();
-    l.ubica = g->texto(UBICACION_, fila).trimmed();
-    return l;
-}
-
 // --- The save -----------------------------------------------------------------------------------------
-
-QString selINGRESO::Vista_numero()
-{
-    return Siguiente_ingreso(Empresa(), Sucursal(), codigoTipo());
-}
-
-bool selINGRESO::CORR_Doc()
-{
-    const QString numero = Numero_ingreso(Empresa(), Sucursal(), codigoTipo());
-    if (numero.isEmpty())
-        return false;
-    ponNumero(numero);
-    return true;
-}
-
-bool selINGRESO::Elimina_DET()
-{
-    return modo() != MODO_ELIMINAR || Elimina_lineas_ingreso(llave(numeroDocumento()));
-}
-
-bool selINGRESO::Graba_linea(int fila)
-{
-    return Graba_linea_ingreso(llave(numeroDocumento()), Linea(fila), conCosto_);
-}
-
-bool selINGRESO::Borra_linea(int fila)
-{
-    return Elimina_linea_ingreso(llave(numeroDocumento()), Linea(fila));
-}
-
-bool selINGRESO::Autoriza_documento(const QString& numero)
-{
-    return Autoriza_ingreso(llave(numero));
-}
 
 void selINGRESO::Formato_ING(const QString& destino)
 {
-    ::Formato_ING(llave(numeroDocumento()), destino, conCosto_);
+    ::Formato_ING({Empresa(), Sucursal(), codigoTipo(), numeroDocumento()}, destino, conCosto_);
 }
 
 void selINGRESO::Imprime_documento(const QString& destino)

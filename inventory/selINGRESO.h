@@ -3,7 +3,6 @@
 // of the selected branch with their purchase cost, per income type and number; the inventory
 // document form with a supplier, a warehouse per line, bonus and cost boxes, and the labels of the
 // received goods (the label button and a button per grid line).
-#include "Datos_ingreso.h"
 #include "Forma_documento.h"
 
 class QPushButton;
@@ -27,12 +26,8 @@ public:
     QPushButton* etiquetas() const { return cmdPrt; }
     bool conCosto() const { return conCosto_; }
     QString codigoTipo() const;
-    Llave_ingreso llave(const QString& numero) const;
 
     void Define_Grid() override;
-    void LeerDatos() override;
-    bool CORR_Doc() override;
-    bool Elimina_DET() override;
     void Formato_ING(const QString& destino);
 
     // The labels: the label button, a line's button, the active cell moved into a count.
@@ -49,10 +44,6 @@ protected:
     void Ajusta_columnas(QList<Forma_documento::Columna>& columnas) override;
     void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
     int Columnas_propias_lista() override;
-    QString Vista_numero() override;
-    bool Graba_linea(int fila) override;
-    bool Borra_linea(int fila) override;
-    bool Autoriza_documento(const QString& numero) override;
     void Imprime_documento(const QString& destino) override;
     QString Uso_producto() const override;
     bool Valida_linea() override;
@@ -71,8 +62,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    Linea_ingreso Linea(int fila) const;
-
     QComboBox* BODEGA = nullptr;
     QLabel* lblCOSTO = nullptr;
     QLineEdit* BONO = nullptr;

@@ -103,12 +103,13 @@ QList<QVariant> Valores(const QList<QPair<QString, QVariant>>& pares)
     return valores;
 }
 
-// A code of the grid's cell as the line's statements take it.
+// A code of the grid's cell as the line's statements take it; an empty number is Null.
 QVariant Valor_celda(Grid* g, const QString& tipo, int columna, int fila)
 {
-    if (tipo == QLatin1String("N"))
-        return Linea_Grid::Numero(g->texto(columna, fila));
-    return Codigo_celda(g, columna, fila).trimmed();
+    if (tipo != QLatin1String("N"))
+        return Codigo_celda(g, columna, fila).trimmed();
+    const QString texto = g->texto(columna, fila);
+    return texto.trimmed().isEmpty() ? QVariant() : QVariant(Linea_Grid::Numero(texto));
 }
 
 } // namespace
@@ -321,7 +322,11 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
     entrada_ = new Entrada_linea(frmDET, DETALLE, d_.columnas,
                                  {.uso = [this] { return Uso_producto(); },
                                   .edita = [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; },
-                                  .nueva = [this](int fila, int decimales) { Linea_nueva(fila, decimales); },
+                                  .nueva =
+                                      [this](int fila, int decimales) {
+                                          Prepara_fila(fila, decimales);
+                                          Linea_nueva(fila, decimales);
+                                      },
                                   .limpia = [this] { Limpia_det_propios(); },
                                   .bloquea = [this] { Bloquea_lineas(); },
                                   .acepta = [this] { Aceptar(); },
@@ -584,8 +589,10 @@ void Forma_documento::Estado_click()
 void Forma_documento::Limpiar()
 {
     ponNumero(modo() == MODO_AGREGAR ? Vista_numero() : QString());
-    const QString hoy = Consulta_valor(QStringLiteral("Select getdate()"), true);
-    const QDate fecha = QDate::fromString(hoy, Formato_fecha(sesion().patronFecha));
+    // The server's day and login.
+    Resultado rs;
+    const bool leido = Lee_consulta(rs, QStringLiteral("Select getdate()::date, suser_sname()")) == Lectura::Filas;
+    const QDate fecha = leido ? QDate::fromString(rs.texto(1).left(10), Qt::ISODate) : QDate();
     FECHA->setDate(fecha.isValid() ? fecha : QDate::currentDate());
     // A new document's accounting date is its date: given, so without the check box.
     conFECHA_CONTABILIDAD->setChecked(true);
@@ -594,7 +601,7 @@ void Forma_documento::Limpiar()
     OBSERVACION->clear();
     ESTADO->setCurrentIndex(0);
     audit_[0]->setText(FECHA->date().toString(Formato_fecha(sesion().patronFecha)));
-    audit_[1]->setText(Consulta_valor(QStringLiteral("Select suser_sname()"), true));
+    audit_[1]->setText(leido ? rs.texto(2).trimmed() : QString());
     audit_[2]->clear();
     audit_[3]->clear();
     Limpiar_Det();
@@ -667,16 +674,14 @@ void Forma_documento::Muestra_registro(int fila)
     LeerDatos();
 }
 
-QString Forma_documento::Donde(const QString& alias, const QString& numero, QList<QVariant>& valores) const
+QString Forma_documento::Donde(const QString& alias, const QString& numero) const
 {
     const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     QStringList condiciones;
     auto llave = Llave();
     llave << qMakePair(d_.columnaNumero, QVariant(numero));
-    for (const auto& [columna, valor] : std::as_const(llave)) {
-        valores << valor;
+    for (const auto& [columna, valor] : std::as_const(llave))
         condiciones << prefijo + columna + QStringLiteral(" = ") + Valor_SQL(valor);
-    }
     return QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And "));
 }
 
@@ -690,10 +695,9 @@ void Forma_documento::Lee_encabezado(const QString& numero)
     if (!Nombres_validos(columnas << d_.tabla))
         return;
     columnas.removeLast();
-    QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Select ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.tabla);
     Resultado rs;
-    if (Lee_consulta(rs, Donde(QString(), numero, valores)) != Lectura::Filas)
+    if (Lee_consulta(rs, Donde(QString(), numero)) != Lectura::Filas)
         return;
     const QString patron = sesion().patronFecha;
     const auto texto = [&](int i) { return Formatea_campo(rs, i, false, patron); };
@@ -968,7 +972,7 @@ bool Forma_documento::Graba_linea(int fila)
     QList<QVariant> valores = Valores(Llave());
     valores << numeroDocumento();
     for (int columna : std::as_const(d_.argumentosLinea))
-        valores << Valor_celda(DETALLE, d_.lineas.value(columna - 1).tipo, columna, fila);
+        valores << Valor_celda(DETALLE, columnas_.value(columna - 1).tipo, columna, fila);
     return Ejecuta_SQL(QStringLiteral("CALL ") + d_.procedimientoLinea + QLatin1Char('(') + Marcas(valores) + QLatin1Char(')'));
 }
 
@@ -978,9 +982,8 @@ bool Forma_documento::Elimina_DET()
         return true;
     if (!Nombres_validos({d_.tablaLineas}))
         return false;
-    QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Delete From ") + d_.tablaLineas);
-    return Ejecuta_SQL(Donde(QString(), numeroDocumento(), valores));
+    return Ejecuta_SQL(Donde(QString(), numeroDocumento()));
 }
 
 bool Forma_documento::Borra_linea(int fila)
@@ -990,12 +993,11 @@ bool Forma_documento::Borra_linea(int fila)
         nombres << l.first;
     if (!Nombres_validos(nombres))
         return false;
-    QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Delete From ") + d_.tablaLineas);
-    Agrega_SQL(Donde(QString(), numeroDocumento(), valores));
+    Agrega_SQL(Donde(QString(), numeroDocumento()));
     for (const auto& [columna, celda] : std::as_const(d_.llaveLinea))
         Agrega_SQL(QStringLiteral(" And ") + columna + QStringLiteral(" = ")
-                   + Valor_SQL(Valor_celda(DETALLE, d_.lineas.value(celda - 1).tipo, celda, fila)));
+                   + Valor_SQL(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila)));
     return Ejecuta_SQL();
 }
 
@@ -1035,10 +1037,10 @@ bool Forma_documento::Autoriza_documento(const QString& numero)
 
 void Forma_documento::Define_Grid()
 {
-    QList<Columna> columnas = d_.lineas;
-    Ajusta_columnas(columnas);
+    columnas_ = d_.lineas;
+    Ajusta_columnas(columnas_);
     Limpia_columnas_grid();
-    for (const Columna& c : std::as_const(columnas))
+    for (const Columna& c : std::as_const(columnas_))
         Define_columna_grid(c.titulo, c.ancho, false, c.tipo, false, c.largo, c.decimales, c.oculta, c.bloqueada, QString(),
                             QString(), false, false, QColor(), false);
     Configura_grid(DETALLE, objectName(), false, false, true, false, false, false, true, 0);
@@ -1053,16 +1055,15 @@ void Forma_documento::LeerDatos()
         return;
     QStringList lecturas;
     QList<int> columnas;
-    for (int i = 0; i < d_.lineas.size(); ++i)
-        if (!d_.lineas.at(i).lectura.isEmpty()) {
-            lecturas << d_.lineas.at(i).lectura;
+    for (int i = 0; i < columnas_.size(); ++i)
+        if (!columnas_.at(i).lectura.isEmpty()) {
+            lecturas << columnas_.at(i).lectura;
             columnas << i + 1;
         }
     lecturas << (d_.decimalesLineas.isEmpty() ? QStringLiteral("0") : d_.decimalesLineas);
-    QList<QVariant> valores;
     Resultado rs;
     Agrega_SQL(QStringLiteral("Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.lecturaLineas);
-    Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado(), valores));
+    Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado()));
     // In the line key's order: without it PostgreSQL may give a line changed by the save last.
     if (Lee_consulta(rs, d_.ordenLineas.isEmpty() ? QString() : QStringLiteral(" Order By ") + d_.ordenLineas) != Lectura::Filas)
         return;
@@ -1070,15 +1071,25 @@ void Forma_documento::LeerDatos()
     for (; !rs.eof(); rs.siguiente()) {
         Nueva_fila(DETALLE, false);
         const int fila = DETALLE->filas();
+        Prepara_fila(fila, rs.texto(decimales).toInt());
         for (int i = 0; i < columnas.size(); ++i) {
-            const Columna& c = d_.lineas.at(columnas.at(i) - 1);
-            if (c.decimalesProducto)
-                DETALLE->modelo()->ponDecimales(columnas.at(i), fila, rs.texto(decimales).toInt());
+            const Columna& c = columnas_.at(columnas.at(i) - 1);
             DETALLE->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
         }
         DETALLE->ponTexto(d_.columnas.graba, fila, QString());
     }
     Bloquea_lineas();
+}
+
+void Forma_documento::Prepara_fila(int fila, int decimales)
+{
+    for (int i = 0; i < columnas_.size(); ++i) {
+        const Columna& c = columnas_.at(i);
+        if (c.decimalesProducto)
+            DETALLE->modelo()->ponDecimales(i + 1, fila, decimales);
+        if (!c.texto.isEmpty())
+            DETALLE->ponTexto(i + 1, fila, c.texto);
+    }
 }
 
 void Forma_documento::Tras_guardar(const QString& guardado)

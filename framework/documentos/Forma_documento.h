@@ -75,6 +75,7 @@ public:
         bool bloqueada = true;
         QString lectura;                // what the lines' read gives it ("M.CODIGO_UM"); empty: nothing
         bool decimalesProducto = false; // its cells take the product's quantity decimals
+        QString texto;                  // what every line shows in it (a button's caption)
     };
 
     struct Descripcion {
@@ -110,7 +111,7 @@ public:
         QString decimalesLineas;        // expression of a line's quantity decimals in that read
         QString ordenLineas;            // the lines' key order
         QString procedimientoLinea;     // called with the key, the number and `argumentosLinea`
-        QList<int> argumentosLinea;     // grid columns, in the procedure's order
+        QList<int> argumentosLinea;     // grid columns, in the procedure's order (an empty number: Null)
         QList<QPair<QString, int>> llaveLinea;   // the line's key: column and grid column
         QString autoriza;               // procedure of the key and the number
     };
@@ -190,7 +191,8 @@ protected:
     // --- Hooks: what is a member's own ---
     // Whether the grid's columns follow the selectors, so that refreshing the list defines them again.
     virtual bool Grid_por_seleccion() const { return true; }
-    // The declared columns before the grid takes them (a caption that follows the type).
+    // The declared columns before the grid takes them (a caption that follows the type, a column
+    // hidden and not read without a right); the lines' read and saves use them so adjusted.
     virtual void Ajusta_columnas(QList<Columna>& columnas) { Q_UNUSED(columnas); }
     // Line-entry fields before the location (antes) or after the quantity, from row `fila`.
     virtual void Controles_linea(QGridLayout* capa, int& fila, bool antes)
@@ -309,10 +311,13 @@ private:
     void Estado_click();
     void Intercambio(const QString& clave);
     QString Estado_fila() const;
-    // The key and the number as a condition of the lines' table (alias given): its text, values appended.
-    QString Donde(const QString& alias, const QString& numero, QList<QVariant>& valores) const;
+    // The key and the number as a condition of the lines' table (alias given), values bound.
+    QString Donde(const QString& alias, const QString& numero) const;
+    // A row of the grid just made: the product's decimals and the declared texts.
+    void Prepara_fila(int fila, int decimales);
 
     Descripcion d_;
+    QList<Columna> columnas_;        // the declared line columns as Ajusta_columnas left them
     Entrada_linea* entrada_ = nullptr;
     Campos_forma* campos_ = nullptr;
     QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list

@@ -12,45 +12,21 @@
 #include "Lineas_documento.h"
 #include "Manejo_combo.h"
 #include "Prueba_IN.h"
+#include "PruebaDocumento.h"
 #include "selMOVIMIENTO.h"
 
 namespace prueba_Guardado_documento {
 
 namespace {
 
-class GuardadoDocumento : public PruebaFormaIN {
+class GuardadoDocumento : public PruebaDocumento<PruebaFormaIN> {
 protected:
-    void SetUp() override
+    Surtido surtido() const override
     {
-        PruebaFormaIN::SetUp();
-        ventana.sucursal = QStringLiteral("S1");
-        sesion().patronFecha = QStringLiteral("DD/MM/YYYY");
-        Datos(QStringLiteral(
-            "UPDATE GN_USUARIO SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_IMP = 1;"
-            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Uno');"
-            "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST,"
-            " CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)"
-            " VALUES ('E1', 'S', 'N', 'UNI', 'N', 'N', 'N', 'I');"
-            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_CANTIDAD)"
-            " VALUES ('E1', 'PRO', 'Productos', 2);"
-            "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
-            " VALUES ('E1', 'SIN', 'Sin', 'NO');"
-            "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'FAM', 'Familia');"
-            "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
-            " VALUES ('E1', 'FAM', 'SUB', 'Sub');"
-            "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');"
-            "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,"
-            " SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
-            " SELECT 'E1', p, d, 'S', 10, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'"
-            " FROM (VALUES ('P''1', 'Llave 1/2'), ('P2', 'Tuerca')) v(p, d);"
-            "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
-            " VALUES ('E1', 'P''1', '1/2/3', 'Tercios', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A');"
-            "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B1', 'Central');"
-            "INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_BODEGA) VALUES ('E1', 'S1', 'B1');"
-            "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
-            " VALUES ('E1', 'B1', 'U''1', 'Estante de O''Neil'), ('E1', 'B1', 'U2', 'Estante dos');"
-            "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
-            " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Compra local', 'E', 0);"));
+        return {.productos = QStringLiteral("('P''1', 'Llave 1/2'), ('P2', 'Tuerca')"),
+                .unidades = QStringLiteral("('E1', 'P''1', '1/2/3', 'Tercios', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A')"),
+                .ubicaciones = QStringLiteral("('E1', 'B1', 'U''1', 'Estante de O''Neil'), ('E1', 'B1', 'U2', 'Estante dos')"),
+                .tipos = QStringLiteral("('E1', 'ENT', 'Compra local', 'E', 0)")};
     }
 };
 
