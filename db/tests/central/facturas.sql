@@ -5,6 +5,10 @@
 
 \set ON_ERROR_STOP 1
 
+-- The headers' totals are made at commit; this transaction, rolled back, makes them at the end of
+-- each statement.
+SET CONSTRAINTS ALL IMMEDIATE;
+
 -- A company with two currencies (USD at 7.75, EUR at 8.50 without prices of its own), three price
 -- levels (PUB, MAY by 12 to 1000, GRA by 100 to 500, and an inactive one above them), a list of
 -- values with VAT in its prices for branch S1, a list of margins for S3, none for S2.
