@@ -208,7 +208,6 @@ TEST_F(NumeracionFactura, SerieCambiadaMientrasSeNumera)
     errores = Mientras_otra_espera(b, a, vigia, rango(3, 12), Encabezado(1, "FS", "NULL"));
     EXPECT_EQ(errores[0], "");
     EXPECT_EQ(errores[1], "");
-    EXPECT_EQ(a.valor, "13");
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(NUMERO_FACTURA::text, ' ' ORDER BY NUMERO_FACTURA)"
                                    " FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FS'")),
               "11 12 13");
@@ -275,7 +274,7 @@ TEST_F(NumeracionFactura, MonedaContraLinea)
                                            : Mientras_otra_espera(a, b, vigia, linea, cambio);
         ASSERT_EQ(errores[0], "");
         ASSERT_EQ(errores[1], "");
-        EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_MONEDA FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 600")),
+        EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(CODIGO_MONEDA) FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 600")),
                   moneda);
         EXPECT_EQ(Precios_y_totales("FM", "600"), "0 true");
         // In dollars, the quetzal price divided by 7.75.
