@@ -319,7 +319,7 @@ COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text) IS
 -- lines the transaction saved (rewriting it per line would make every later look-up of it walk
 -- the versions the transaction left). A BEFORE statement trigger forgets which headers were made,
 -- so a later statement makes them again; SET CONSTRAINTS ... IMMEDIATE makes them at once. The
--- function runs as its owner: the commit may come outside the routine that wrote the lines.
+-- header is written as the owner: the commit may come outside the routine that wrote the lines.
 -- sumas is a list 'COLUMNA = expresión' separated by ';'.
 CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
     LANGUAGE plpgsql
@@ -362,27 +362,32 @@ BEGIN
     RETURN NULL;
 END
 $c$$f$, funcion || '_olvida', marca);
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
+    -- Made as the owner; the row events of a header after its first only look at the mark.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(f public.%I) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+BEGIN
+    PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+    -- A new statement: its snapshot sees every line committed before the lock was granted.
+    UPDATE public.%I e SET (%s) = (SELECT %s FROM public.%I d WHERE %s) WHERE %s;
+END
+$c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, sumas_sql, nombre_det, cond_det,
+                   cond_enc);
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(public.%I) FROM PUBLIC', funcion || '_hace', nombre_det);
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
-    f     record;
+    f     public.%I;
     llave text;
 BEGIN
-    FOR f IN SELECT (CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END).*
-             UNION
-             SELECT (OLD).* WHERE TG_OP = 'UPDATE'
-    LOOP
+    FOR i IN 1 .. CASE TG_OP WHEN 'UPDATE' THEN 2 ELSE 1 END LOOP
+        f := CASE WHEN TG_OP = 'DELETE' OR i = 2 THEN OLD ELSE NEW END;
         llave := '|' || %s || '|';
         CONTINUE WHEN strpos(coalesce(current_setting(%L, true), ''), llave) > 0;
-        PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
-        -- A new statement: its snapshot sees every line committed before the lock was granted.
-        UPDATE public.%I e SET (%s) = (SELECT %s FROM public.%I d WHERE %s) WHERE %s;
+        PERFORM public.%I(f);
         PERFORM set_config(%L, coalesce(current_setting(%L, true), '') || llave, true);
     END LOOP;
     RETURN NULL;
 END
-$c$$f$, funcion, valor_k, marca, nombre_enc, cond_enc, nombre_enc, columnas, sumas_sql, nombre_det, cond_det,
-                   cond_enc, marca, marca);
+$c$$f$, funcion, nombre_det, valor_k, marca, funcion || '_hace', marca, marca);
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_olvida_' || nombre_det, 63), nombre_det, funcion || '_olvida');

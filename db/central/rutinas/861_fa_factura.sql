@@ -192,7 +192,7 @@ REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_
 CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
                                      codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
                                      OUT precio numeric, OUT iva_en_precio bpchar)
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -321,7 +321,7 @@ CREATE OR REPLACE FUNCTION fa_factura_linea(encabezado FA_FACTURA_ENC, codigo_pr
                                             OUT valor_bruto numeric, OUT valor_descuento_p numeric,
                                             OUT valor_descuento_c numeric, OUT valor_neto numeric,
                                             OUT valor_iva numeric, OUT valor_total numeric)
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -397,7 +397,7 @@ COMMENT ON FUNCTION fa_exige_derecho_factura(varchar) IS
 -- checked: it exists, the user may change it and it is pending.
 CREATE OR REPLACE FUNCTION fa_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                            numero_factura integer, que text DEFAULT 'modificar') RETURNS FA_FACTURA_ENC
-    LANGUAGE plpgsql SET search_path = public, pg_temp
+    LANGUAGE plpgsql
 AS $funcion$
 DECLARE
     e FA_FACTURA_ENC;
@@ -424,7 +424,7 @@ REVOKE ALL ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) FR
 
 -- Prices again every line of an invoice from its header as stored, in one statement.
 CREATE OR REPLACE FUNCTION fa_factura_reprecia(encabezado FA_FACTURA_ENC) RETURNS void
-    LANGUAGE sql SET search_path = public, pg_temp
+    LANGUAGE sql
 BEGIN ATOMIC
     UPDATE FA_FACTURA_DET d
        SET CANTIDAD_ST = x.cantidad_st, PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
