@@ -336,6 +336,8 @@ DECLARE
     cond_enc   text;
     cond_det   text;
     valor_k    text;
+    valores_s  text;
+    columnas_e text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -347,8 +349,9 @@ BEGIN
     END LOOP;
     -- The expressions are the schema's own text, written by its routine files.
     SELECT string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
-           string_agg(format('coalesce(sum(%s), 0)', substr(s, strpos(s, '=') + 1)), ', ' ORDER BY n)
-      INTO columnas, sumas_sql
+           string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
+           string_agg(format('s.c%s', n), ', ' ORDER BY n), string_agg(format('e.%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n)
+      INTO columnas, sumas_sql, valores_s, columnas_e
       FROM unnest(regexp_split_to_array(qev_registra_totales.sumas, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
      WHERE btrim(s) <> '';
     SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
@@ -368,10 +371,12 @@ $c$$f$, funcion || '_olvida', marca);
 BEGIN
     PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
     -- A new statement: its snapshot sees every line committed before the lock was granted.
-    UPDATE public.%I e SET (%s) = (SELECT %s FROM public.%I d WHERE %s) WHERE %s;
+    -- Only a header whose sums changed is written.
+    UPDATE public.%I e SET (%s) = (%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+     WHERE %s AND (%s) IS DISTINCT FROM (%s);
 END
-$c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, sumas_sql, nombre_det, cond_det,
-                   cond_enc);
+$c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, valores_s, sumas_sql, nombre_det,
+                   cond_det, cond_enc, columnas_e, valores_s);
     EXECUTE format('REVOKE ALL ON FUNCTION public.%I(public.%I) FROM PUBLIC', funcion || '_hace', nombre_det);
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
