@@ -372,7 +372,7 @@ BEGIN
     PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
     -- A new statement: its snapshot sees every line committed before the lock was granted.
     -- Only a header whose sums changed is written.
-    UPDATE public.%I e SET (%s) = (%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+    UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
      WHERE %s AND (%s) IS DISTINCT FROM (%s);
 END
 $c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, valores_s, sumas_sql, nombre_det,
