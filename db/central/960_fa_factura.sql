@@ -47,7 +47,8 @@ CREATE TABLE FA_FACTURA_ENC (
     FECHA_CANCELO           timestamp(0),
     USUARIO_CANCELO         varchar(15),
     -- The reasons of a cancellation are those of type ANFAC.
-    TIPO_MOTIVO             char(5)       GENERATED ALWAYS AS ('ANFAC') STORED,
+    TIPO_MOTIVO             char(5)       NOT NULL DEFAULT 'ANFAC'
+        CONSTRAINT CK_FA_FACTURA_ENC_TIPO_MOTIVO CHECK (TIPO_MOTIVO = 'ANFAC'),
     VALOR_MOTIVO            char(5),
     OBS_CANCELACION         varchar(255),
     CORR_IMPRESION          integer       NOT NULL DEFAULT 0,

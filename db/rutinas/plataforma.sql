@@ -311,11 +311,16 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
--- Totals of a header kept from its lines. Statement triggers on the lines lock the headers the
--- statement touched in key order (NO KEY UPDATE: the lines' key checks already hold KEY SHARE on
--- them, which a FOR UPDATE would wait for in two connections at once), then set each column to coalesce(sum(expression), 0) computed
--- after the lock, so lines added at once from several connections all count. sumas is a list
--- 'COLUMNA = expresión' separated by ';'.
+-- Totals of a header kept from its lines, made once per header and transaction, at commit: a line
+-- statement queues a row event of a deferred constraint trigger, and the first of them for a header
+-- locks it (NO KEY UPDATE: the lines' key checks already hold KEY SHARE on it) and sets each column
+-- to coalesce(sum(expression), 0) over its lines, computed by a statement run after the lock, so
+-- lines added at once from several connections all count. The header is written once however many
+-- lines the transaction saved (rewriting it per line would make every later look-up of it walk
+-- the versions the transaction left). A BEFORE statement trigger forgets which headers were made,
+-- so a later statement makes them again; SET CONSTRAINTS ... IMMEDIATE makes them at once. The
+-- header is written as the owner: the commit may come outside the routine that wrote the lines.
+-- sumas is a list 'COLUMNA = expresión' separated by ';'.
 CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
     LANGUAGE plpgsql
 AS $generador$
@@ -323,45 +328,78 @@ DECLARE
     nombre_enc text := lower(btrim(qev_registra_totales.encabezado));
     nombre_det text := lower(btrim(qev_registra_totales.detalle));
     claves     text[] := regexp_split_to_array(lower(btrim(qev_registra_totales.llave)), '\s*,\s*');
-    lista_cols text;
-    cond_tmp   text;
-    cond_det   text;
-    asigna     text;
     funcion    text := left('qev_totales_' || nombre_det, 63);
+    marca      text := 'qev.' || left('totales_' || nombre_det, 60);
     evento     text;
-    fuentes    text;
+    columnas   text;
+    sumas_sql  text;
+    cond_enc   text;
+    cond_det   text;
+    valor_k    text;
+    valores_s  text;
+    columnas_e text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
     END IF;
-    SELECT string_agg(format('%I', c), ', '), string_agg(format('e.%I = k.%I', c, c), ' AND '),
-           string_agg(format('d.%I = e.%I', c, c), ' AND ')
-      INTO lista_cols, cond_tmp, cond_det FROM unnest(claves) c;
+    -- The immediate statement triggers of earlier versions.
+    FOREACH evento IN ARRAY ARRAY['insert', 'update', 'delete'] LOOP
+        EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_' || evento, 63), nombre_det);
+        EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', left(funcion || '_' || evento, 63));
+    END LOOP;
     -- The expressions are the schema's own text, written by its routine files.
-    SELECT string_agg(format('%I = coalesce((SELECT sum(%s) FROM public.%I d WHERE %s), 0)',
-                             lower(btrim(split_part(s, '=', 1))), substr(s, strpos(s, '=') + 1), nombre_det, cond_det), ', ')
-      INTO asigna
-      FROM unnest(regexp_split_to_array(qev_registra_totales.sumas, '\s*;\s*')) s WHERE btrim(s) <> '';
+    SELECT string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
+           string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
+           string_agg(format('s.c%s', n), ', ' ORDER BY n), string_agg(format('e.%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n)
+      INTO columnas, sumas_sql, valores_s, columnas_e
+      FROM unnest(regexp_split_to_array(qev_registra_totales.sumas, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
+     WHERE btrim(s) <> '';
+    SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
+           string_agg(format('f.%I::text', c), ' || ''/'' || ')
+      INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
 
-    FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
-        fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
-                               WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
-                               ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
-        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
 BEGIN
-    PERFORM FROM public.%I e WHERE EXISTS (SELECT FROM (%s) k WHERE %s) ORDER BY %s FOR NO KEY UPDATE;
-    -- A new statement: its snapshot sees every line committed before the lock was granted.
-    UPDATE public.%I e SET %s WHERE EXISTS (SELECT FROM (%s) k WHERE %s);
+    PERFORM set_config(%L, '', true);
     RETURN NULL;
 END
-$c$$f$, funcion || '_' || lower(evento), nombre_enc, fuentes, cond_tmp, lista_cols,
-                       nombre_enc, asigna, fuentes, cond_tmp);
-        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
-                       left('tr_totales_' || nombre_det || '_' || lower(evento), 63), evento, nombre_det,
-                       CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'
-                                   ELSE 'NEW TABLE AS nuevas OLD TABLE AS viejas' END,
-                       funcion || '_' || lower(evento));
+$c$$f$, funcion || '_olvida', marca);
+    -- Made as the owner; the row events of a header after its first only look at the mark.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(f public.%I) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+BEGIN
+    PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+    -- A new statement: its snapshot sees every line committed before the lock was granted.
+    -- Only a header whose sums changed is written.
+    UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+     WHERE %s AND (%s) IS DISTINCT FROM (%s);
+END
+$c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, valores_s, sumas_sql, nombre_det,
+                   cond_det, cond_enc, columnas_e, valores_s);
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(public.%I) FROM PUBLIC', funcion || '_hace', nombre_det);
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    f     public.%I;
+    llave text;
+BEGIN
+    FOR i IN 1 .. CASE TG_OP WHEN 'UPDATE' THEN 2 ELSE 1 END LOOP
+        f := CASE WHEN TG_OP = 'DELETE' OR i = 2 THEN OLD ELSE NEW END;
+        llave := '|' || %s || '|';
+        CONTINUE WHEN strpos(coalesce(current_setting(%L, true), ''), llave) > 0;
+        PERFORM public.%I(f);
+        PERFORM set_config(%L, coalesce(current_setting(%L, true), '') || llave, true);
     END LOOP;
+    RETURN NULL;
+END
+$c$$f$, funcion, nombre_det, valor_k, marca, funcion || '_hace', marca, marca);
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_olvida_' || nombre_det, 63), nombre_det, funcion || '_olvida');
+    EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
+    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
+                   ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
 END
 $generador$;
 

@@ -192,7 +192,7 @@ REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_
 CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
                                      codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
                                      OUT precio numeric, OUT iva_en_precio bpchar)
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -214,20 +214,28 @@ DECLARE
     costo    numeric;
     r        record;
 BEGIN
-    SELECT e.CODIGO_LISTA, e.IVA_EN_PRECIO, e.VALOR_O_MARGEN INTO lista, iva_en_precio, tipo
-      FROM GN_LISTA_PRECIO_ENC e
-      JOIN GN_LISTA_PRECIO_SUCURSAL s ON s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_LISTA = e.CODIGO_LISTA
-     WHERE e.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_precio.codigo_sucursal AND e.ESTADO_LISTA = 'A'
-       AND e.FECHA_INI <= localtimestamp + interval '1 day'
-     ORDER BY e.FECHA_INI DESC, e.CODIGO_LISTA
-     LIMIT 1;
-    IF NOT FOUND THEN
+    -- The list in force, the parameters and the rates, in one look-up.
+    SELECT l.CODIGO_LISTA, l.IVA_EN_PRECIO, l.VALOR_O_MARGEN, p.CANT_BASE_DE_PRECIO, p.DEDUCE_PRECIO_UM,
+           p.UNIDAD_MEDIDA_ST, g.MONEDA_BASE, m.TASA_EQUIVALENTE_A_BASE, mb.TASA_EQUIVALENTE_A_BASE
+      INTO lista, iva_en_precio, tipo, base_q, deduce, um_st, base, tasa, tasa_b
+      FROM (SELECT 1) x
+      LEFT JOIN LATERAL (SELECT e.CODIGO_LISTA, e.IVA_EN_PRECIO, e.VALOR_O_MARGEN
+                           FROM GN_LISTA_PRECIO_ENC e
+                           JOIN GN_LISTA_PRECIO_SUCURSAL s ON s.CODIGO_EMPRESA = e.CODIGO_EMPRESA
+                                                          AND s.CODIGO_LISTA = e.CODIGO_LISTA
+                          WHERE e.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_precio.codigo_sucursal
+                            AND e.ESTADO_LISTA = 'A' AND e.FECHA_INI <= localtimestamp + interval '1 day'
+                          ORDER BY e.FECHA_INI DESC, e.CODIGO_LISTA
+                          LIMIT 1) l ON true
+      LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
+      LEFT JOIN GN_PARAMETRO g ON g.CODIGO_EMPRESA = empresa
+      LEFT JOIN GN_MONEDA m ON m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = moneda
+      LEFT JOIN GN_MONEDA mb ON mb.CODIGO_EMPRESA = empresa AND mb.CODIGO_MONEDA = g.MONEDA_BASE;
+    IF lista IS NULL THEN
         RAISE EXCEPTION 'No existe lista de precios vigente para la sucursal %', rtrim(fa_precio.codigo_sucursal)
               USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT p.CANT_BASE_DE_PRECIO, p.DEDUCE_PRECIO_UM, p.UNIDAD_MEDIDA_ST INTO base_q, deduce, um_st
-      FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
     IF base_q = 'S' THEN
         SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
           FROM GN_NIVEL_PRECIO n
@@ -249,9 +257,15 @@ BEGIN
          LIMIT 1;
     END IF;
 
-    SELECT g.MONEDA_BASE INTO base FROM GN_PARAMETRO g WHERE g.CODIGO_EMPRESA = empresa;
-    SELECT m.TASA_EQUIVALENTE_A_BASE INTO tasa FROM GN_MONEDA m WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = moneda;
-    SELECT m.TASA_EQUIVALENTE_A_BASE INTO tasa_b FROM GN_MONEDA m WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = base;
+    -- Most lines have a price of their own: the row of the unit, currency and level.
+    IF tipo = 'V' THEN
+        SELECT d.PRECIO_VENTA INTO precio FROM GN_LISTA_PRECIO_DET d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = lista AND d.CODIGO_MONEDA = moneda
+           AND d.CODIGO_PRODUCTO = producto AND d.CODIGO_UM = um AND d.CODIGO_NIVEL_PRECIO = nivel;
+        IF FOUND THEN
+            RETURN;
+        END IF;
+    END IF;
     SELECT u.FACTOR_CONVERSION, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
            CASE WHEN p.TIPO_COSTO = 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END
       INTO factor, dec, costo
@@ -307,7 +321,7 @@ CREATE OR REPLACE FUNCTION fa_factura_linea(encabezado FA_FACTURA_ENC, codigo_pr
                                             OUT valor_bruto numeric, OUT valor_descuento_p numeric,
                                             OUT valor_descuento_c numeric, OUT valor_neto numeric,
                                             OUT valor_iva numeric, OUT valor_total numeric)
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -326,8 +340,9 @@ BEGIN
         RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
     END IF;
     SELECT pr.ESTADO_PRODUCTO, pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
-           u.FACTOR_CONVERSION, u.ESTADO_UM
-      INTO activo, exento, desc_prod, dec, factor, estado_um
+           u.FACTOR_CONVERSION, u.ESTADO_UM,
+           (SELECT c.EXENTO_IVA FROM GN_CLIENTE c WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE)
+      INTO activo, exento, desc_prod, dec, factor, estado_um, exento_c
       FROM IN_PRODUCTO pr
       LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
       LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
@@ -345,8 +360,6 @@ BEGIN
         factor := in_factor(e.CODIGO_EMPRESA, fa_factura_linea.codigo_producto, fa_factura_linea.codigo_um);
     END IF;
     cantidad_st := round(fa_factura_linea.cantidad_um * factor, 5);
-    SELECT c.EXENTO_IVA INTO exento_c FROM GN_CLIENTE c
-     WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE;
     tasa := CASE WHEN exento = 'S' OR exento_c = 'S' OR e.EXPORTACION = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
     SELECT f.precio, f.iva_en_precio INTO p
       FROM fa_precio(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, fa_factura_linea.codigo_producto, fa_factura_linea.codigo_um,
@@ -384,7 +397,7 @@ COMMENT ON FUNCTION fa_exige_derecho_factura(varchar) IS
 -- checked: it exists, the user may change it and it is pending.
 CREATE OR REPLACE FUNCTION fa_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                            numero_factura integer, que text DEFAULT 'modificar') RETURNS FA_FACTURA_ENC
-    LANGUAGE plpgsql SET search_path = public, pg_temp
+    LANGUAGE plpgsql
 AS $funcion$
 DECLARE
     e FA_FACTURA_ENC;
@@ -411,7 +424,7 @@ REVOKE ALL ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) FR
 
 -- Prices again every line of an invoice from its header as stored, in one statement.
 CREATE OR REPLACE FUNCTION fa_factura_reprecia(encabezado FA_FACTURA_ENC) RETURNS void
-    LANGUAGE sql SET search_path = public, pg_temp
+    LANGUAGE sql
 BEGIN ATOMIC
     UPDATE FA_FACTURA_DET d
        SET CANTIDAD_ST = x.cantidad_st, PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
@@ -639,16 +652,23 @@ BEGIN
        AND d.CODIGO_PRODUCTO = abc_fa_factura_det.codigo_producto AND d.CODIGO_UM = abc_fa_factura_det.codigo_um;
     nueva := corr IS NULL;
     IF nueva THEN
-        SELECT count(*), coalesce(max(d.CORR_INGRESO), 0) + 1 INTO lineas, corr FROM FA_FACTURA_DET d
-         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
         SELECT s.CANTIDAD_DET_FACTURA INTO limite FROM GN_SERIE s
          WHERE s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
            AND s.CODIGO_SERIE = e.CODIGO_SERIE;
-        IF limite > 0 AND lineas >= limite THEN
-            RAISE EXCEPTION 'La serie % admite % líneas por factura; registre los demás productos en otra',
-                  rtrim(e.CODIGO_SERIE), limite USING ERRCODE = 'P0001';
+        IF limite > 0 THEN
+            SELECT count(*) INTO lineas
+              FROM (SELECT FROM FA_FACTURA_DET d
+                     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+                     LIMIT limite) x;
+            IF lineas >= limite THEN
+                RAISE EXCEPTION 'La serie % admite % líneas por factura; registre los demás productos en otra',
+                      rtrim(e.CODIGO_SERIE), limite USING ERRCODE = 'P0001';
+            END IF;
         END IF;
+        SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 INTO corr FROM FA_FACTURA_DET d
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
     END IF;
     SELECT * INTO l FROM fa_factura_linea(e, abc_fa_factura_det.codigo_producto, abc_fa_factura_det.codigo_um,
                                           abc_fa_factura_det.cantidad_um);

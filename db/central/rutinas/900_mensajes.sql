@@ -14,6 +14,7 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_EXPORTACION', 'Exportación debe ser N (nacional) o S (exportación)'),
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_IVA', 'Porcentaje IVA no puede ser negativo'),
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_NUMERO', 'El número de la factura debe ser mayor que cero'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_TIPO_MOTIVO', 'Tipo motivo debe ser ANFAC'),
     ('FA_PARAMETRO', 'CK_FA_PARAMETRO_CONTABLE', 'Información contable debe ser S (sí) o N (no)'),
     ('FA_PARAMETRO', 'CK_FA_PARAMETRO_COSTO_DEVOLVER', 'Costo a devolver debe ser A, O o S'),
     ('FA_PARAMETRO', 'CK_FA_PARAMETRO_DATOS_TC', 'Datos TC opcional debe ser S (sí) o N (no)'),

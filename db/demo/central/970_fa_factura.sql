@@ -20,9 +20,6 @@ SELECT 'TLE', 'CEN', 'FC', r.secuencia, r.ini, r.fin, r.act, 10, r.autorizacion,
  WHERE NOT EXISTS (SELECT FROM GN_SERIE_CORRELATIVO c
                     WHERE c.CODIGO_EMPRESA = 'TLE' AND c.CODIGO_SUCURSAL = 'CEN' AND c.CODIGO_SERIE = 'FC');
 
--- The range's alert is for the users, not for this load.
-SET LOCAL client_min_messages = warning;
-
 CREATE TEMPORARY TABLE demo_factura ON COMMIT DROP AS
 SELECT qev_usuario() AS usuario WHERE NOT EXISTS (SELECT FROM GN_USUARIO WHERE USUARIO = qev_usuario());
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE)

@@ -46,6 +46,7 @@
 \ir ../../demo/central/900_parametros.sql
 \ir ../../demo/central/950_in_existencia.sql
 \ir ../../demo/central/960_in_documentos.sql
+\ir ../../demo/central/970_fa_factura.sql
 
 -- The checks' own login prepares documents through the routines.
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, PERMITE_OPE, PERMITE_AUT, PERMITE_COS)
@@ -196,6 +197,7 @@ SELECT pg_temp.comprueba(count(*) FILTER (WHERE hay_b) >= 30, 'tables with rows 
 -- (as a user of TLE with every other right).
 SELECT max(NUMERO_INGRESO) AS pendiente FROM IN_INGRESO_ENC WHERE CODIGO_EMPRESA = 'TLE' AND ESTADO_INGRESO = 'P' \gset
 SELECT min(CODIGO_PROVEEDOR) AS proveedor FROM GN_PROVEEDOR WHERE CODIGO_EMPRESA = 'TLE' \gset
+SELECT min(NUMERO_FACTURA) AS factura FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SERIE = 'FC' \gset
 CREATE TEMPORARY TABLE rutina (n integer, sentencia text, derecho text);
 GRANT SELECT ON rutina TO PUBLIC;
 INSERT INTO rutina VALUES
@@ -218,7 +220,13 @@ INSERT INTO rutina VALUES
                                 codigo_familia => 'ABA', codigo_subfamilia => 'GRA', codigo_marca => 'SOL')$$, 'ADM'),
     (14, $$CALL abc_in_ingreso_det(%L, 'CEN', 'LOC', $$ || :pendiente || $$, 'B01', 'A-01', 'ARR001', 'UNI', 1, 0, NULL)$$,
      'OPE'),
-    (15, $$CALL abc_in_movimiento_det(%L, 'B01', 'EAJ', 1, 'A-01', 'ARR001', 'UNI', 1)$$, 'OPE');
+    (15, $$CALL abc_in_movimiento_det(%L, 'B01', 'EAJ', 1, 'A-01', 'ARR001', 'UNI', 1)$$, 'OPE'),
+    -- An invoice is added with OPE; another's is changed with AUT.
+    (16, $$CALL abc_fa_factura_enc(1, %L, 'CEN', 'FM', 9001, current_date, NULL, 'N', 0, 0, 0, 0, 1, 'CON', 'PUB', 'V01',
+                                   'GTQ', NULL, NULL, NULL, 0)$$, 'OPE'),
+    (17, $$CALL abc_fa_factura_det(%L, 'CEN', 'FC', $$ || :factura || $$, 1, 'GTQ', current_date, 'N', 'PUB', 0, 'ARR001',
+                                   'UNI', 1, NULL)$$, 'AUT'),
+    (18, $$CALL fa_factura_det_elimina(%L, 'CEN', 'FC', $$ || :factura || $$, 'ARR001', 'FAR')$$, 'AUT');
 CREATE TEMPORARY TABLE rutina_resultado (n integer, caso text, error text);
 GRANT INSERT, SELECT ON rutina_resultado TO PUBLIC;
 SET SESSION AUTHORIZATION qev_der_a;

@@ -295,6 +295,8 @@ CREATE TABLE pru_enc (emp char(5), num int, estado char(1) DEFAULT 'P', total nu
 CREATE TABLE pru_det (emp char(5), num int, lin int, cant numeric, precio numeric,
                       FOREIGN KEY (emp, num) REFERENCES pru_enc ON DELETE CASCADE);
 CALL qev_registra_totales('pru_enc', 'pru_det', 'emp, num', 'total = cant * precio; lineas = 1');
+-- Made at commit; this transaction, rolled back, makes them at the end of each statement.
+SET CONSTRAINTS ALL IMMEDIATE;
 CALL qev_registra_guarda('pru_det', 'pru_enc', 'emp, num', 'estado', 'P', 'nota');
 INSERT INTO pru_enc (emp, num) VALUES ('E', 1), ('E', 2);
 INSERT INTO pru_det VALUES ('E', 1, 1, 2, 3), ('E', 1, 2, 1, 4), ('E', 2, 1, 5, 1);
