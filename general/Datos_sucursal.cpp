@@ -128,13 +128,6 @@ QString Mensaje_correlativo_movido(const QString& tipo)
            + QStringLiteral(" cambió mientras se editaba la sucursal, vuelva a leerla.");
 }
 
-QString Moneda_base(const QString& empresa)
-{
-    Agrega_SQL(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    return Consulta_valor(QString(), true).trimmed();
-}
-
 QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucursal)
 {
     // One query for the types and their counters: a type without a counter row shows no number.

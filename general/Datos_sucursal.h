@@ -71,7 +71,6 @@ struct FalloSucursal {
 };
 
 // Reading.
-QString Moneda_base(const QString& empresa);
 QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucursal);
 QList<PuntoVenta> Lee_puntos(const QString& empresa, const QString& sucursal);
 QStringList Series_sucursal(const QString& empresa, const QString& sucursal);

@@ -1,4 +1,5 @@
 #include "selSUCURSAL.h"
+#include "lisMONEDA.h"
 
 #include <QApplication>
 #include <QComboBox>

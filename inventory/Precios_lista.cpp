@@ -253,11 +253,6 @@ QString Tasa_moneda(const QString& empresa, const QString& moneda)
         .value(0);
 }
 
-QString Moneda_base(const QString& empresa)
-{
-    return Filas(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0);
-}
-
 bool Conserva_ceros(const QString& empresa)
 {
     return Filas(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0)

@@ -57,10 +57,9 @@ QStringList Sucursales_lista(const QString& empresa, const QString& lista);
 QStringList Unidades_precio(const QString& empresa, const QString& producto);
 QList<QStringList> Lee_precios(const GridPrecios& grid);
 QString Descripcion_moneda(const QString& empresa, const QString& moneda);
-// A currency's rate to the base currency, the company's base currency, and whether its prices
+// A currency's rate to the base currency, and whether its prices
 // keep a zero as no price (CANT_BASE_DE_PRECIO 'S').
 QString Tasa_moneda(const QString& empresa, const QString& moneda);
-QString Moneda_base(const QString& empresa);
 bool Conserva_ceros(const QString& empresa);
 // Whether the list holds any price.
 bool Tiene_precios(const QString& empresa, const QString& lista);

@@ -1,4 +1,5 @@
 #include "selPRECIO.h"
+#include "lisMONEDA.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,8 @@
 #include "lisMONEDA.h"
 
+#include "Manejo_SQL.h"
+#include "Valores_SQL.h"
+
 lisMONEDA::lisMONEDA()
     : Lista_seleccion(QStringLiteral("lisMONEDA"),
                       {.titulo = QStringLiteral("Lista de monedas"),
@@ -10,4 +13,11 @@ lisMONEDA::lisMONEDA()
                                     {QStringLiteral("DESCRIPCION_MONEDA"), QStringLiteral("Descripción moneda"), 3360, 0, QStringLiteral("C"), 80, 0}},
                        .aceptarSinFilaCierra = true})
 {
+}
+
+QString Moneda_base(const QString& empresa)
+{
+    Agrega_SQL(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+    return Consulta_valor(QString(), true).trimmed();
 }

@@ -8,3 +8,6 @@ public:
     lisMONEDA();
     void Llena_Moneda() { Llena(); }
 };
+
+// The company's base currency (GN_PARAMETRO.MONEDA_BASE); empty when the company has no parameters.
+QString Moneda_base(const QString& empresa);

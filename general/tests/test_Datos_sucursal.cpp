@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include "Datos_sucursal.h"
+#include "lisMONEDA.h"
 #include "Inicio_sistema.h"
 #include "Derechos_prueba.h"
 #include "PruebaForma.h"
