@@ -115,6 +115,9 @@ BEGIN
     -- once, instead of by row security in every statement the line's triggers run.
     PERFORM qev_exige_empresa(empresa);
     PERFORM gn_exige_permiso('OPE');
+    -- The engine trusts this setting from the owner's own routines only: a value the user set must
+    -- not reach the line's triggers, which run as the owner here.
+    PERFORM set_config('qev.permite_negativo', '0', true);
     IF abc_in_movimiento_det.cantidad IS NULL THEN
         RAISE EXCEPTION 'Debe indicar la cantidad' USING ERRCODE = 'P0001';
     END IF;
