@@ -68,7 +68,8 @@ const char* DATOS =
     "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0);"
     // The rights: the superuser's own row, and a program user of the company with OPE and AUT.
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
-    " VALUES (qev_usuario(), 'S', 'U', 1, 1), ('bench_mov_usr', 'B', 'M', 1, 1);"
+    " VALUES (qev_usuario(), 'S', 'U', 1, 1), ('bench_mov_usr', 'B', 'M', 1, 1)"
+    " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1;"
     "INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('bench_mov_usr', 'BEN');"
     "DROP ROLE IF EXISTS bench_mov_usr;"
     "CREATE ROLE bench_mov_usr IN ROLE qev_usuarios;"
