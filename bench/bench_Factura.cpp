@@ -145,11 +145,8 @@ int main()
 {
     if (!Servidor_bench())
         return 2;
-    PGconn* c = Conecta_bench();
+    PGconn* c = Conecta_con_datos(DATOS);
     if (!c)
-        return 1;
-    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
-    if (!Ejecuta(c, QString::fromLatin1(DATOS)))
         return 1;
 
     bool dentro = true;

@@ -56,6 +56,21 @@ inline bool Ejecuta(PGconn* c, const QString& sql)
     return Ejecuta(c, sql.toUtf8().constData());
 }
 
+// A connection with the benchmark's rows loaded and the server's notices silenced, or nullptr after
+// printing why (the connection is closed then).
+inline PGconn* Conecta_con_datos(const char* datos)
+{
+    PGconn* c = Conecta_bench();
+    if (!c)
+        return nullptr;
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    if (!Ejecuta(c, QString::fromLatin1(datos))) {
+        PQfinish(c);
+        return nullptr;
+    }
+    return c;
+}
+
 inline double Mediana(std::vector<double> tiempos)
 {
     std::sort(tiempos.begin(), tiempos.end());
