@@ -116,3 +116,295 @@ BEGIN
     RETURN numero;
 END
 $$;
+
+-- The day summary equals its rebuild from the posted invoices.
+CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
+    LANGUAGE plpgsql AS $$
+DECLARE
+    antes text;
+BEGIN
+    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
+      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FCT';
+    PERFORM fa_resumen_dia_reconstruye('FCT', DATE '2000-01-01', DATE '2100-12-31');
+    RETURN antes IS NOT DISTINCT FROM
+           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
+              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FCT');
+END
+$$;
+-- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
+-- the expected one; after each, the ledger agrees with the documents and the summary with its
+-- rebuild.
+CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
+CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    p         record;
+    resultado text;
+BEGIN
+    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
+        resultado := pg_temp.error_de(p.sentencia);
+        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
+                                  format('%s %s: the ledger agrees with the documents', que, p.n));
+        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('%s %s: the summary is its rebuild', que, p.n));
+    END LOOP;
+    TRUNCATE pg_temp.paso;
+END
+$$;
+-- What the stock, the averages and the costs are, to compare before and after.
+CREATE FUNCTION pg_temp.existencias() RETURNS text
+    LANGUAGE sql AS $$
+    SELECT (SELECT string_agg(format('%s/%s/%s %s %s %s', rtrim(u.CODIGO_BODEGA), rtrim(u.CODIGO_UBICA), rtrim(u.CODIGO_PRODUCTO),
+                                     u.DISPONIBLE_UP, u.RESERVA_UP, u.TRANSITO_UP), ' '
+                              ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO)
+              FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = 'FCT')
+           || ' | ' || (SELECT string_agg(format('%s/%s %s', rtrim(b.CODIGO_BODEGA), rtrim(b.CODIGO_PRODUCTO), b.COSTO_BP), ' '
+                                          ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO)
+                          FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = 'FCT' AND b.CODIGO_PRODUCTO = 'PB')
+           || ' | ' || (SELECT string_agg(format('%s %s', rtrim(p.CODIGO_PRODUCTO), p.COSTO_PROMEDIO), ' '
+                                          ORDER BY p.CODIGO_PRODUCTO)
+                          FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'FCT' AND p.CODIGO_PRODUCTO = 'PP')
+           || ' | ' || (SELECT p.COSTO_ACTIVO FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'FCT' AND p.CODIGO_PRODUCTO = 'PS')
+$$;
+CREATE FUNCTION pg_temp.despacho(numero integer) RETURNS text[]
+    LANGUAGE sql AS $$
+    SELECT array_agg(format('%s %s %s %s %s %s', rtrim(r.CODIGO_BODEGA), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_PRODUCTO),
+                            rtrim(r.CODIGO_UM), trim_scale(r.RESERVA_UM), trim_scale(r.RESERVA_ST))
+                     ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+      FROM FA_FACTURA_RESERVA r WHERE r.CODIGO_EMPRESA = 'FCT' AND r.CODIGO_SERIE = 'FC' AND r.NUMERO_FACTURA = numero
+$$;
+-- The invoice's movements: type, warehouse, state, date, remark and lines.
+CREATE FUNCTION pg_temp.movimientos(numero integer) RETURNS text[]
+    LANGUAGE sql AS $$
+    SELECT array_agg(format('%s %s %s %s %s: %s', rtrim(e.CODIGO_TIPO_MOVIMIENTO), rtrim(e.CODIGO_BODEGA), e.ESTADO_MOVIMIENTO,
+                            e.FECHA_MOVIMIENTO::date = current_date, e.OBSERVACION,
+                            (SELECT string_agg(format('%s %s %s %s', rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_PRODUCTO),
+                                                      trim_scale(d.ENTRADA_ST + d.SALIDA_ST), trim_scale(d.COSTO_UNITARIO_ST)),
+                                               ', ' ORDER BY d.CODIGO_UBICA, d.CODIGO_PRODUCTO)
+                               FROM IN_MOVIMIENTO_DET d
+                              WHERE (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO)
+                                    = (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)))
+                     ORDER BY e.CODIGO_TIPO_MOVIMIENTO DESC, e.CODIGO_BODEGA)
+      FROM IN_MOVIMIENTO_REFERENCIA f
+      JOIN IN_MOVIMIENTO_ENC e ON (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
+                                  = (f.CODIGO_EMPRESA, f.CODIGO_BODEGA, f.CODIGO_TIPO_MOVIMIENTO, f.NUMERO_MOVIMIENTO)
+     WHERE f.CODIGO_EMPRESA = 'FCT' AND f.TIPO_REFERENCIA = 'FA' AND f.REFERENCIA1 = 'S1' AND f.REFERENCIA2 = 'FC'
+       AND f.REFERENCIA3 = numero::text
+$$;
+
+-- Posting refused: no invoice, no lines, no format, a lowered line limit, short of stock, a
+-- series a till numbers, an inactive series or one not for invoicing, a date outside the period,
+-- no movement type, goods only in warehouses not for invoicing (another use, inactive) or of
+-- another branch; a till of orders or an inactive one does not stop it; posted or cancelled, never
+-- again. Refused, nothing moves.
+SELECT pg_temp.factura(1, '{}'), pg_temp.factura(2, ARRAY['PP UNI 1'], 'FS'), pg_temp.factura(3, ARRAY['PP UNI 1', 'PB UNI 1']),
+       pg_temp.factura(4, ARRAY['PB UNI 1', 'PP UNI 21']), pg_temp.factura(5, ARRAY['SRV UNI 1']);
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 999)$$, 'P0001 No existe la factura 999 de la serie FC'),
+    (2, $$CALL fa_facturacion('FCT', 'S1', 'FC', 1)$$, 'P0001 La factura 1 no tiene productos, IMPOSIBLE FACTURARLA'),
+    (3, $$CALL fa_facturacion('FCT', 'S1', 'FS', 2)$$,
+        'P0001 Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE'),
+    (4, $$UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 1 WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC';
+          CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
+        'P0001 La serie FC admite 1 líneas por factura y la factura 3 tiene 2, IMPOSIBLE FACTURARLA'),
+    (5, $$CALL fa_facturacion('FCT', 'S1', 'FC', 4)$$,
+        'P0001 No hay existencia disponible del producto PP en las bodegas de facturación de la sucursal S1 (disponible 20)'),
+    (6, $$INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,
+                                      NOMBRE_PC, RESPONSABLE_PUNTO_VENTA, ESTADO_PUNTO_VENTA)
+          VALUES ('FCT', 'S1', 'C7', 'A', 'FC', 'PC7', 'Siete', 'A');
+          CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$,
+        'P0001 La serie FC la numera el punto de venta C7, IMPOSIBLE FACTURAR EN ELLA'),
+    (7, $$UPDATE GN_SERIE SET ESTADO_SERIE = 'I' WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC';
+          CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 La serie FC no está activa para facturación en la sucursal S1'),
+    (8, $$UPDATE GN_SERIE SET MODULO_FA = 'N' WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC';
+          CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 La serie FC no está activa para facturación en la sucursal S1'),
+    (9, $$UPDATE FA_PARAMETRO SET MES_TRABAJO = 1, ANIO_TRABAJO = 2000 WHERE CODIGO_EMPRESA = 'FCT';
+          CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$,
+        'P0001 La fecha ' || to_char(current_date, 'YYYY-MM-DD')
+        || ' está fuera del periodo de trabajo de facturación (2000-01-01 a 2000-01-31)'),
+    (10, $$UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = NULL WHERE CODIGO_EMPRESA = 'FCT';
+           CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
+         'P0001 No se ha definido el tipo de movimiento de salida por factura en GENERALES --> PARAMETROS --> Facturación'),
+    (11, $$UPDATE IN_BODEGA SET BODEGA_PARA_FACTURAR = 'N' WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA IN ('B1', 'B2');
+           CALL fa_facturacion('FCT', 'S1', 'FC', 3)$$,
+         'P0001 No hay existencia disponible del producto PB en las bodegas de facturación de la sucursal S1 (disponible 0)'),
+    (12, $$INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,
+                                       NOMBRE_PC, RESPONSABLE_PUNTO_VENTA, ESTADO_PUNTO_VENTA)
+           VALUES ('FCT', 'S1', 'C8', 'F', 'FC', 'PC8', 'Ocho', 'I'), ('FCT', 'S1', 'C9', 'P', 'FC', 'PC9', 'Nueve', 'A');
+           CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'ok'),
+    (13, $$CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 Se detectó que la factura 5 ya no está pendiente, IMPOSIBLE FACTURARLA'),
+    (14, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 1, 'ERR', NULL); CALL fa_facturacion('FCT', 'S1', 'FC', 1)$$,
+         'P0001 Se detectó que la factura 1 ya no está pendiente, IMPOSIBLE FACTURARLA');
+SELECT pg_temp.pasos('posting refused');
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s', NUMERO_FACTURA, ESTADO_FACTURA,
+                                          USUARIO_AUTORIZACION IS NOT DISTINCT FROM qev_usuario() AND FECHA_AUTORIZACION IS NOT NULL)
+                                   ORDER BY NUMERO_FACTURA) = ARRAY['1 P f', '3 P f', '4 P f', '5 F t'],
+                         'only the invoice of a service was posted, stamped: '
+                         || array_agg(format('%s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA, USUARIO_AUTORIZACION,
+                                             FECHA_AUTORIZACION) ORDER BY NUMERO_FACTURA)::text)
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC';
+SELECT pg_temp.comprueba(pg_temp.despacho(5) IS NULL AND pg_temp.movimientos(5) IS NULL,
+                         'an invoice of services moves no stock');
+UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 0 WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC';
+
+-- Dispatch and cost of sale. Invoice 10: PP from the largest locations first over both
+-- warehouses (10 of B1/U1, then 5 of B2/U1, none of B1/U2 with 4), PB with equal stock in both
+-- taken by code (10 of B1, 2 of B2), PS from its one location, a service from none; one exit
+-- movement per warehouse dated as the invoice, with the invoice as its origin. Costs: PP at the
+-- company average (868 / 170), PB at each warehouse's (2 and 4), PS at its active cost, the
+-- service at its own. Invoice 11 takes a box whole from the one location that holds 12.
+CREATE TEMP TABLE antes_10 AS SELECT pg_temp.existencias() AS e;
+SELECT pg_temp.factura(10, ARRAY['PP UNI 15', 'PB UNI 12', 'PS UNI 3', 'SRV UNI 2']);
+INSERT INTO paso (n, sentencia) VALUES (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$);
+SELECT pg_temp.pasos('dispatch');
+SELECT pg_temp.comprueba(pg_temp.despacho(10) = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 10 10', 'B1 U2 PS UNI 3 3',
+                                                      'B2 U1 PB UNI 2 2', 'B2 U1 PP UNI 5 5'],
+                         'the dispatch of invoice 10: ' || pg_temp.despacho(10)::text);
+SELECT pg_temp.comprueba(pg_temp.movimientos(10) = ARRAY['SFA B1 A t Factura FC-10: U1 PB 10 2, U1 PP 10 5.1058823529, U2 PS 3 7',
+                                                         'SFA B2 A t Factura FC-10: U1 PB 2 4, U1 PP 5 5.1058823529'],
+                         'the movements of invoice 10: ' || pg_temp.movimientos(10)::text);
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), COSTO_ST, COSTO_TOTAL) ORDER BY CORR_INGRESO)
+                         = ARRAY['PP 5.1058823529 76.5882352935', 'PB 2.3333333333 28.0000000000', 'PS 7.0000000000 21.0000000000',
+                                 'SRV 4.0000000000 8.0000000000'],
+                         'the costs of invoice 10: ' || array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), COSTO_ST, COSTO_TOTAL)
+                                                                  ORDER BY CORR_INGRESO)::text)
+  FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
+SELECT pg_temp.comprueba((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
+  FROM in_referencia_mov('FCT', 'B2', 'SFA', (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC
+                                              WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_TIPO_MOVIMIENTO = 'SFA')) r;
+SELECT pg_temp.entrada('B2', 'U1', 'PP', 11, 5.1058823529);
+SELECT pg_temp.factura(11, ARRAY['PP CAJ 1']);
+CALL fa_facturacion('FCT', 'S1', 'FC', 11);
+SELECT pg_temp.comprueba(pg_temp.despacho(11) = ARRAY['B2 U1 PP CAJ 1 12'], 'a box whole: ' || pg_temp.despacho(11)::text);
+
+-- The summary of a day: invoice 10 in quetzales by V1 (the service's row included), invoice 20 in
+-- dollars by V2 (its values in quetzales at 7.75), so two rows of PS.
+SELECT pg_temp.factura(20, ARRAY['PS UNI 1'], vendedor => 'V2', moneda => 'USD');
+CALL fa_facturacion('FCT', 'S1', 'FC', 20);
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s %s %s %s %s %s', rtrim(CODIGO_PRODUCTO), rtrim(CODIGO_VENDEDOR),
+                                          trim_scale(CANTIDAD_ST), VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA,
+                                          VALOR_TOTAL, VALOR_NETO_DOLAR, trim_scale(COSTO_VENTA))
+                                   ORDER BY CODIGO_PRODUCTO, CODIGO_VENDEDOR)
+                         = ARRAY['PB V1 12 60.0000 0.0000 60.0000 7.2000 67.2000 7.7419 28',
+                                 'PP V1 27 250.0000 0.0000 250.0000 30.0000 280.0000 32.2580 137.8588235283',
+                                 'PS V1 3 60.0000 0.0000 60.0000 7.2000 67.2000 7.7419 21',
+                                 'PS V2 1 19.9950 0.0000 19.9950 2.4025 22.3975 2.5800 7',
+                                 'SRV V1 3 150.0000 0.0000 150.0000 18.0000 168.0000 19.3548 12'],
+                         'the day summary: ' || array_agg(format('%s %s %s %s %s %s %s %s %s %s', rtrim(CODIGO_PRODUCTO),
+                             rtrim(CODIGO_VENDEDOR), trim_scale(CANTIDAD_ST), VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO,
+                             VALOR_IVA, VALOR_TOTAL, VALOR_NETO_DOLAR, trim_scale(COSTO_VENTA))
+                             ORDER BY CODIGO_PRODUCTO, CODIGO_VENDEDOR)::text)
+  FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT' AND FECHA_RESUMEN = current_date AND ORIGEN = 'FA';
+
+-- Cancelling refused: no invoice, a reason unknown, inactive or of another kind, a remark over 80
+-- characters. Then invoices 11, 20 and 10 are cancelled: their goods back where they left from at
+-- the cost they left with, by one entry per warehouse dated today, so the stock and the averages
+-- are as before them (with the 11 units entered since: PP's company average, PB's warehouse
+-- averages, PS's active cost); their summary rows leave.
+-- Twice is refused, and so is posting it again; a pending invoice is cancelled without movements.
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 999, 'ERR', NULL)$$, 'P0001 No existe la factura 999 de la serie FC'),
+    (2, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 10, 'XXX', NULL)$$, 'P0001 No existe el motivo de anulación XXX'),
+    (3, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 10, 'VIE', NULL)$$, 'P0001 No existe el motivo de anulación VIE'),
+    (4, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 10, 'OTR', NULL)$$, 'P0001 No existe el motivo de anulación OTR'),
+    (5, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 10, NULL, NULL)$$, 'P0001 No existe el motivo de anulación '),
+    (6, format('CALL fa_anula_factura(%L, %L, %L, 10, %L, %L)', 'FCT', 'S1', 'FC', 'ERR', repeat('x', 81)),
+        'P0001 La observación de la anulación admite 80 caracteres como máximo'),
+    (7, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 11, 'ERR', NULL); CALL fa_anula_factura('FCT', 'S1', 'FC', 20, 'ERR', NULL)$$, 'ok'),
+    (8, format('CALL fa_anula_factura(%L, %L, %L, 10, %L, %L)', 'FCT', 'S1', 'FC', 'ERR', repeat('x', 80)), 'ok'),
+    (9, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 10, 'ERR', NULL)$$,
+        'P0001 Se detectó que la factura 10 ya está anulada, IMPOSIBLE ANULARLA'),
+    (10, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$, 'P0001 Se detectó que la factura 10 ya no está pendiente, IMPOSIBLE FACTURARLA'),
+    (11, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 3, 'ERR', '')$$, 'ok'),
+    (12, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 5, 'ERR', 'Servicio no prestado')$$, 'ok');
+SELECT pg_temp.pasos('cancelling');
+SELECT pg_temp.comprueba(pg_temp.existencias() = replace((SELECT e FROM antes_10), 'B2/U1/PP 6.00000', 'B2/U1/PP 17.00000'),
+                         'stock and averages as before invoice 10: ' || pg_temp.existencias() || ' / ' || (SELECT e FROM antes_10));
+SELECT pg_temp.comprueba(pg_temp.movimientos(10) = ARRAY['SFA B1 A t Factura FC-10: U1 PB 10 2, U1 PP 10 5.1058823529, U2 PS 3 7',
+                                                         'SFA B2 A t Factura FC-10: U1 PB 2 4, U1 PP 5 5.1058823529',
+                                                         'EAN B1 A t Anulación de la factura FC-10: U1 PB 10 2, U1 PP 10 5.1058823529, U2 PS 3 7',
+                                                         'EAN B2 A t Anulación de la factura FC-10: U1 PB 2 4, U1 PP 5 5.1058823529'],
+                         'the movements of invoice 10 cancelled: ' || pg_temp.movimientos(10)::text);
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA, USUARIO_CANCELO = qev_usuario(),
+                                          rtrim(VALOR_MOTIVO), char_length(OBS_CANCELACION)) ORDER BY NUMERO_FACTURA)
+                         = ARRAY['3 X t ERR ', '5 X t ERR 20', '10 X t ERR 80', '11 X t ERR ', '20 X t ERR '],
+                         'the cancelled invoices: ' || array_agg(format('%s %s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA,
+                             USUARIO_CANCELO, VALOR_MOTIVO, OBS_CANCELACION) ORDER BY NUMERO_FACTURA)::text)
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND FECHA_CANCELO IS NOT NULL;
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT'),
+                         'no summary left with every posted invoice cancelled');
+
+-- Several postings and cancellations of a day, of several salespeople, then a summary lost and
+-- made again: equal to the one kept.
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$SELECT pg_temp.factura(30, ARRAY['PS UNI 2', 'SRV UNI 1']); CALL fa_facturacion('FCT', 'S1', 'FC', 30)$$),
+    (2, $$SELECT pg_temp.factura(31, ARRAY['PS UNI 1', 'PB UNI 3'], vendedor => 'V2'); CALL fa_facturacion('FCT', 'S1', 'FC', 31)$$),
+    (3, $$SELECT pg_temp.factura(32, ARRAY['PS UNI 4'], moneda => 'USD'); CALL fa_facturacion('FCT', 'S1', 'FC', 32)$$),
+    (4, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 31, 'ERR', NULL)$$),
+    (5, $$SELECT pg_temp.factura(33, ARRAY['PB UNI 1'], vendedor => 'V2'); CALL fa_facturacion('FCT', 'S1', 'FC', 33)$$),
+    (6, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 30, 'ERR', NULL)$$),
+    (7, $$DELETE FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT';
+          SELECT fa_resumen_dia_reconstruye('FCT', current_date, current_date)$$);
+SELECT pg_temp.pasos('summary');
+SELECT pg_temp.comprueba(count(*) = 2, 'the summary rebuilt: ' || count(*)) FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT';
+
+-- Rights: posting with AUT or OPE (any invoice); cancelling with AUT, or OPE for its creator.
+-- Users read neither the lines' costs nor the summary's, write neither the dispatch nor the
+-- summary, and call none of the internal routines; the rebuild is ADM's.
+CREATE ROLE qev_fct_ope LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_fct_otro LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_fct_aut LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_fct_nada LOGIN IN ROLE qev_usuarios;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_IMP)
+VALUES ('qev_fct_ope', 'O', 'O', 1, 0, 0), ('qev_fct_otro', 'T', 'T', 1, 0, 0), ('qev_fct_aut', 'A', 'A', 0, 1, 0),
+       ('qev_fct_nada', 'N', 'N', 0, 0, 1);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)
+VALUES ('qev_fct_ope', 'FCT'), ('qev_fct_otro', 'FCT'), ('qev_fct_aut', 'FCT'), ('qev_fct_nada', 'FCT');
+GRANT EXECUTE ON FUNCTION pg_temp.error_de(text), pg_temp.factura(integer, text[], text, text, text) TO PUBLIC;
+CREATE TEMP TABLE derecho (n int, usuario text, sentencia text, esperado text);
+INSERT INTO derecho VALUES
+    (1, 'qev_fct_ope', $$SELECT pg_temp.factura(40, ARRAY['PS UNI 1']), pg_temp.factura(41, ARRAY['PS UNI 1'])$$, 'ok'),
+    (2, 'qev_fct_nada', $$CALL fa_facturacion('FCT', 'S1', 'FC', 40)$$,
+        'P0001 El usuario qev_fct_nada no tiene el permiso OPE para esta operación'),
+    (3, 'qev_fct_otro', $$CALL fa_facturacion('FCT', 'S1', 'FC', 40)$$, 'ok'),
+    (4, 'qev_fct_aut', $$CALL fa_facturacion('FCT', 'S1', 'FC', 41)$$, 'ok'),
+    (5, 'qev_fct_nada', $$CALL fa_anula_factura('FCT', 'S1', 'FC', 40, 'ERR', NULL)$$,
+        'P0001 El usuario qev_fct_nada no puede anular la factura 40'),
+    (6, 'qev_fct_otro', $$CALL fa_anula_factura('FCT', 'S1', 'FC', 40, 'ERR', NULL)$$,
+        'P0001 El usuario qev_fct_otro no puede anular la factura 40'),
+    (7, 'qev_fct_ope', $$CALL fa_anula_factura('FCT', 'S1', 'FC', 40, 'ERR', NULL)$$, 'ok'),
+    (8, 'qev_fct_aut', $$CALL fa_anula_factura('FCT', 'S1', 'FC', 41, 'ERR', NULL)$$, 'ok'),
+    (9, 'qev_fct_ope', $$SELECT COSTO_ST FROM FA_FACTURA_DET$$, '42501 permiso denegado a la tabla fa_factura_det'),
+    (10, 'qev_fct_ope', $$SELECT VALOR_TOTAL, CANTIDAD_ST FROM FA_FACTURA_DET$$, 'ok'),
+    (11, 'qev_fct_ope', $$SELECT COSTO_VENTA FROM FA_RESUMENDIA_PR$$, '42501 permiso denegado a la tabla fa_resumendia_pr'),
+    (12, 'qev_fct_ope', $$SELECT VALOR_NETO, CANTIDAD_ST FROM FA_RESUMENDIA_PR$$, 'ok'),
+    (13, 'qev_fct_ope', $$SELECT CODIGO_UBICA, RESERVA_ST FROM FA_FACTURA_RESERVA$$, 'ok'),
+    (14, 'qev_fct_aut', $$DELETE FROM FA_FACTURA_RESERVA$$, '42501 permiso denegado a la tabla fa_factura_reserva'),
+    (15, 'qev_fct_aut', $$UPDATE FA_RESUMENDIA_PR SET VALOR_NETO = 0$$, '42501 permiso denegado a la tabla fa_resumendia_pr'),
+    (16, 'qev_fct_aut', $$SELECT * FROM fa_despacho('FCT', 'S1', 'FC', 40)$$, '42501 permiso denegado a la función fa_despacho'),
+    (17, 'qev_fct_aut', $$SELECT fa_resumen_dia_agrega('FCT', 'S1', 'FC', 40, 1)$$,
+         '42501 permiso denegado a la función fa_resumen_dia_agrega'),
+    (18, 'qev_fct_aut', $$SELECT * FROM FA_RESUMENDIA_FUENTE$$, '42501 permiso denegado a la vista fa_resumendia_fuente'),
+    (19, 'qev_fct_aut', $$SELECT fa_resumen_dia_reconstruye('FCT', current_date, current_date)$$,
+         'P0001 El usuario qev_fct_aut no tiene el permiso ADM para esta operación');
+CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    d record;
+    resultado text;
+BEGIN
+    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
+        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
+        resultado := pg_temp.error_de(d.sentencia);
+        RESET SESSION AUTHORIZATION;
+        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
+                                  format('right %s: the ledger agrees with the documents', d.n));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA, USUARIO_AUTORIZACION, USUARIO_CANCELO)
+                                   ORDER BY NUMERO_FACTURA)
+                         = ARRAY['40 X qev_fct_otro qev_fct_ope', '41 X qev_fct_aut qev_fct_aut'], 'who posted and cancelled')
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND NUMERO_FACTURA IN (40, 41);
+SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
