@@ -16,7 +16,8 @@
 --        makes the day summary of the posted invoices dated in the range again (ADM); the rows
 --        written.
 --
--- Internal (not the users'): fa_despacho, fa_resumen_dia_agrega, fa_bloquea_correlativos.
+-- Internal (not the users'): fa_despacho, fa_bloquea_correlativos, fa_bloquea_despacho,
+-- fa_movimiento_despacho, fa_resumen_dia_agrega.
 --
 -- Locks, in the order every writer of stock takes them: the invoice's header, the movement
 -- counters of the warehouses it may use, the location rows, the warehouse rows, the products,
@@ -253,6 +254,84 @@ COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
     'Where the goods of a pending invoice leave from: invoicing warehouses of its branch, largest available location first';
 REVOKE ALL ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The stock rows of an invoice's dispatch, locked in the order every writer takes them: locations,
+-- warehouse rows, then products, each in key order.
+CREATE OR REPLACE FUNCTION fa_bloquea_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                               numero_factura integer) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := fa_bloquea_despacho.codigo_empresa;
+    sucursal constant char(5) := fa_bloquea_despacho.codigo_sucursal;
+    serie    constant char(3) := fa_bloquea_despacho.codigo_serie;
+    numero   constant integer := fa_bloquea_despacho.numero_factura;
+BEGIN
+    PERFORM FROM IN_UBICACION_PRODUCTO u
+     WHERE u.CODIGO_EMPRESA = empresa
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+           (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+               AND r.NUMERO_FACTURA = numero)
+     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
+    PERFORM FROM IN_BODEGA_PRODUCTO b
+     WHERE b.CODIGO_EMPRESA = empresa
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
+           (SELECT r.CODIGO_BODEGA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+               AND r.NUMERO_FACTURA = numero)
+     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
+    PERFORM FROM IN_PRODUCTO p
+     WHERE p.CODIGO_EMPRESA = empresa
+       AND p.CODIGO_PRODUCTO IN (SELECT r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                                  WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                    AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero)
+     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) IS
+    'Locks the locations, warehouse rows and products of an invoice''s dispatch, in key order';
+REVOKE ALL ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- A pending movement of one warehouse of an invoice's dispatch: its dispatch rows there as lines.
+CREATE OR REPLACE FUNCTION fa_movimiento_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                                  numero_factura integer, codigo_bodega bpchar, tipo bpchar,
+                                                  fecha timestamp, fecha_contabilidad timestamp, observacion varchar)
+    RETURNS integer
+    LANGUAGE sql SET search_path = public, pg_temp
+BEGIN ATOMIC
+    SELECT in_movimiento_crea(fa_movimiento_despacho.codigo_empresa, fa_movimiento_despacho.codigo_bodega,
+               fa_movimiento_despacho.tipo, fa_movimiento_despacho.fecha, fa_movimiento_despacho.fecha_contabilidad,
+               fa_movimiento_despacho.observacion,
+               ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                       FROM FA_FACTURA_RESERVA r
+                      WHERE r.CODIGO_EMPRESA = fa_movimiento_despacho.codigo_empresa
+                        AND r.CODIGO_SUCURSAL = fa_movimiento_despacho.codigo_sucursal
+                        AND r.CODIGO_SERIE = fa_movimiento_despacho.codigo_serie
+                        AND r.NUMERO_FACTURA = fa_movimiento_despacho.numero_factura
+                        AND r.CODIGO_BODEGA = fa_movimiento_despacho.codigo_bodega
+                      ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM));
+END;
+COMMENT ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar) IS
+    'Makes the pending movement of one warehouse of an invoice''s dispatch; its number';
+REVOKE ALL ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The header totals still owed to lines written earlier in the transaction (the totals are made at
+-- commit), made now while the invoice is pending: once its state has left 'P' the guard would
+-- refuse them. Later line statements are deferred to the commit again.
+CREATE OR REPLACE FUNCTION fa_totales_ahora() RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    SET CONSTRAINTS tr_totales_fa_factura_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_factura_det DEFERRED;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_totales_ahora() IS
+    'Makes the invoice totals owed to earlier line statements of the transaction now, before a change of state';
+REVOKE ALL ON FUNCTION fa_totales_ahora() FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Posting.
 CREATE OR REPLACE PROCEDURE fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                            numero_factura integer)
@@ -336,13 +415,6 @@ BEGIN
              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                AND r.NUMERO_FACTURA = numero;
             PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-            PERFORM FROM IN_UBICACION_PRODUCTO u
-             WHERE u.CODIGO_EMPRESA = empresa
-               AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
-                   (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                       AND r.NUMERO_FACTURA = numero)
-             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
         ELSE
             -- Every warehouse the dispatch may use: their counters come before the stock rows.
             SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
@@ -357,20 +429,7 @@ BEGIN
                    x.reserva_um, x.reserva_st
               FROM fa_despacho(empresa, sucursal, serie, numero) x;
         END IF;
-        -- Warehouse rows, then products, in key order.
-        PERFORM FROM IN_BODEGA_PRODUCTO b
-         WHERE b.CODIGO_EMPRESA = empresa
-           AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
-               (SELECT r.CODIGO_BODEGA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                   AND r.NUMERO_FACTURA = numero)
-         ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
-        PERFORM FROM IN_PRODUCTO p
-         WHERE p.CODIGO_EMPRESA = empresa
-           AND p.CODIGO_PRODUCTO IN (SELECT r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                        AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero)
-         ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+        PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
 
         FOR bodega IN
             SELECT DISTINCT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
@@ -378,14 +437,8 @@ BEGIN
                AND r.NUMERO_FACTURA = numero
              ORDER BY 1
         LOOP
-            mov := in_movimiento_crea(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
-                                      format('Factura %s-%s', rtrim(serie), numero),
-                                      ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                                              FROM FA_FACTURA_RESERVA r
-                                             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                               AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
-                                               AND r.CODIGO_BODEGA = bodega
-                                             ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM));
+            mov := fa_movimiento_despacho(empresa, sucursal, serie, numero, bodega, tipo, e.FECHA_FACTURA,
+                                          e.FECHA_CONTABILIDAD, format('Factura %s-%s', rtrim(serie), numero));
             PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
@@ -420,6 +473,7 @@ BEGIN
        AND d.NUMERO_FACTURA = numero AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM
        AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
 
+    PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
        SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
@@ -483,36 +537,11 @@ BEGIN
         IF bodegas IS NOT NULL THEN
             tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_ANUL_FACT');
             PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-            PERFORM FROM IN_UBICACION_PRODUCTO u
-             WHERE u.CODIGO_EMPRESA = empresa
-               AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
-                   (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                       AND r.NUMERO_FACTURA = numero)
-             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
-            PERFORM FROM IN_BODEGA_PRODUCTO b
-             WHERE b.CODIGO_EMPRESA = empresa
-               AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
-                   (SELECT r.CODIGO_BODEGA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                       AND r.NUMERO_FACTURA = numero)
-             ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
-            PERFORM FROM IN_PRODUCTO p
-             WHERE p.CODIGO_EMPRESA = empresa
-               AND p.CODIGO_PRODUCTO IN (SELECT r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                                          WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                            AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero)
-             ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+            PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
 
             FOREACH bodega IN ARRAY bodegas LOOP
-                mov := in_movimiento_crea(empresa, bodega, tipo, current_date, NULL,
-                                          format('Anulación de la factura %s-%s', rtrim(serie), numero),
-                                          ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                                                  FROM FA_FACTURA_RESERVA r
-                                                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                                   AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
-                                                   AND r.CODIGO_BODEGA = bodega
-                                                 ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM));
+                mov := fa_movimiento_despacho(empresa, sucursal, serie, numero, bodega, tipo, current_date, NULL,
+                                              format('Anulación de la factura %s-%s', rtrim(serie), numero));
                 -- Each part comes back at the cost it left with (the exit lines of the invoice's
                 -- movements in that warehouse), so the averages return to where they were.
                 UPDATE IN_MOVIMIENTO_DET d
@@ -535,6 +564,7 @@ BEGIN
         PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, -1);
     END IF;
 
+    PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
        SET ESTADO_FACTURA = 'X', USUARIO_CANCELO = qev_usuario(), FECHA_CANCELO = getdate(),
            VALOR_MOTIVO = fa_anula_factura.valor_motivo, OBS_CANCELACION = nullif(fa_anula_factura.obs_cancelacion, '')

@@ -6,10 +6,6 @@
 
 \set ON_ERROR_STOP 1
 
--- The headers' totals are made at commit; this transaction, rolled back, makes them at the end of
--- each statement.
-SET CONSTRAINTS ALL IMMEDIATE;
-
 -- Company FCT, branch S1 with the invoicing warehouses B1 (locations U1, U2) and B2 (U1), B3 of
 -- other use and B4 inactive; branch S2 with B5. Quetzales and dollars at 7.75, IVA 12 %. Products:
 -- PP costed by the company average (units and boxes of 12), PB by the warehouse's, PS by its
@@ -257,6 +253,8 @@ CREATE TEMP TABLE antes_10 AS SELECT pg_temp.existencias() AS e;
 SELECT pg_temp.factura(10, ARRAY['PP UNI 15', 'PB UNI 12', 'PS UNI 3', 'SRV UNI 2']);
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$);
 SELECT pg_temp.pasos('dispatch');
+SELECT pg_temp.comprueba((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
 SELECT pg_temp.comprueba(pg_temp.despacho(10) = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 10 10', 'B1 U2 PS UNI 3 3',
                                                       'B2 U1 PB UNI 2 2', 'B2 U1 PP UNI 5 5'],
                          'the dispatch of invoice 10: ' || pg_temp.despacho(10)::text);
@@ -276,6 +274,18 @@ SELECT pg_temp.entrada('B2', 'U1', 'PP', 11, 5.1058823529);
 SELECT pg_temp.factura(11, ARRAY['PP CAJ 1']);
 CALL fa_facturacion('FCT', 'S1', 'FC', 11);
 SELECT pg_temp.comprueba(pg_temp.despacho(11) = ARRAY['B2 U1 PP CAJ 1 12'], 'a box whole: ' || pg_temp.despacho(11)::text);
+-- An invoice dispatched beforehand (as an order's will be) leaves from where its rows say.
+SELECT pg_temp.factura(12, ARRAY['PP UNI 2']);
+INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
+                                CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+VALUES ('FCT', 'S1', 'FC', 12, 'B1', 'U2', 'PP', 'UNI', 2, 2);
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 12)$$),
+    (2, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 12, 'ERR', NULL)$$);
+SELECT pg_temp.pasos('dispatched beforehand');
+SELECT pg_temp.comprueba(pg_temp.movimientos(12) = ARRAY['SFA B1 A t Factura FC-12: U2 PP 2 5.1058823529',
+                                                         'EAN B1 A t Anulación de la factura FC-12: U2 PP 2 5.1058823529'],
+                         'dispatched beforehand: ' || pg_temp.movimientos(12)::text);
 
 -- The summary of a day: invoice 10 in quetzales by V1 (the service's row included), invoice 20 in
 -- dollars by V2 (its values in quetzales at 7.75), so two rows of PS.
@@ -327,7 +337,7 @@ SELECT pg_temp.comprueba(pg_temp.movimientos(10) = ARRAY['SFA B1 A t Factura FC-
                          'the movements of invoice 10 cancelled: ' || pg_temp.movimientos(10)::text);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA, USUARIO_CANCELO = qev_usuario(),
                                           rtrim(VALOR_MOTIVO), char_length(OBS_CANCELACION)) ORDER BY NUMERO_FACTURA)
-                         = ARRAY['3 X t ERR ', '5 X t ERR 20', '10 X t ERR 80', '11 X t ERR ', '20 X t ERR '],
+                         = ARRAY['3 X t ERR ', '5 X t ERR 20', '10 X t ERR 80', '11 X t ERR ', '12 X t ERR ', '20 X t ERR '],
                          'the cancelled invoices: ' || array_agg(format('%s %s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA,
                              USUARIO_CANCELO, VALOR_MOTIVO, OBS_CANCELACION) ORDER BY NUMERO_FACTURA)::text)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND FECHA_CANCELO IS NOT NULL;
