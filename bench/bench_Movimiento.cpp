@@ -165,29 +165,24 @@ int main()
 
     bool dentro = true;
     for (const int lineas : {20, 1000}) {
-        std::vector<double> motor, directo;
-        QElapsedTimer reloj;
-        // Round 0 warms the caches and makes the ledger rows; it is not counted.
-        for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
-            reloj.start();
-            const QString numero = Valor(c, Crea(lineas));
-            if (numero.isEmpty() || !Ejecuta(c, Autoriza(numero)))
-                return 1;
-            const double tMotor = reloj.nsecsElapsed() / 1e6;
-            reloj.start();
-            if (!Ejecuta(c, QStringLiteral("BEGIN;") + Directo_crea(lineas) + QStringLiteral("COMMIT;"))
-                || !Ejecuta(c, QStringLiteral("BEGIN;") + Directo_autoriza(lineas) + QStringLiteral("COMMIT")))
-                return 1;
-            const double tDirecto = reloj.nsecsElapsed() / 1e6;
-            if (vuelta > 0) {
-                motor.push_back(tMotor);
-                directo.push_back(tDirecto);
-            }
-        }
-        const double razon = Mediana(motor) / Mediana(directo);
+        // Round 0 also makes the ledger rows.
+        double tMotor = 0, tDirecto = 0;
+        if (!Mide_a_turnos(
+                VUELTAS,
+                [&](int) {
+                    const QString numero = Valor(c, Crea(lineas));
+                    return !numero.isEmpty() && Ejecuta(c, Autoriza(numero));
+                },
+                [&](int) {
+                    return Ejecuta(c, QStringLiteral("BEGIN;") + Directo_crea(lineas) + QStringLiteral("COMMIT;"))
+                           && Ejecuta(c, QStringLiteral("BEGIN;") + Directo_autoriza(lineas) + QStringLiteral("COMMIT"));
+                },
+                tMotor, tDirecto))
+            return 1;
+        const double razon = tMotor / tDirecto;
         dentro = dentro && razon <= META;
         std::printf("bench_Movimiento: %4d lines: engine %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f, goal <= %.1f: %s\n",
-                    lineas, Mediana(motor), Mediana(directo), VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+                    lineas, tMotor, tDirecto, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
     }
 
     // The forms' path: the user and the superuser by turns on one connection.

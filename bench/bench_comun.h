@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <libpq-fe.h>
@@ -75,4 +77,31 @@ inline double Mediana(std::vector<double> tiempos)
 {
     std::sort(tiempos.begin(), tiempos.end());
     return tiempos.at(tiempos.size() / 2);
+}
+
+// Times two ways of doing the same work by turns, round after round: round 0 warms the caches and
+// is not counted, rounds 1 to vueltas are. Each way gets the round's number and answers whether it
+// worked. The medians of both, in milliseconds; false as soon as a round fails.
+inline bool Mide_a_turnos(int vueltas, const std::function<bool(int)>& una, const std::function<bool(int)>& otra,
+                          double& mediana_una, double& mediana_otra)
+{
+    std::vector<double> tiempos_una, tiempos_otra;
+    QElapsedTimer reloj;
+    for (int vuelta = 0; vuelta <= vueltas; ++vuelta) {
+        reloj.start();
+        if (!una(vuelta))
+            return false;
+        const double t_una = reloj.nsecsElapsed() / 1e6;
+        reloj.start();
+        if (!otra(vuelta))
+            return false;
+        const double t_otra = reloj.nsecsElapsed() / 1e6;
+        if (vuelta > 0) {
+            tiempos_una.push_back(t_una);
+            tiempos_otra.push_back(t_otra);
+        }
+    }
+    mediana_una = Mediana(tiempos_una);
+    mediana_otra = Mediana(tiempos_otra);
+    return true;
 }

@@ -163,9 +163,16 @@ AS $funcion$
 DECLARE
     empresa constant char(5) := fa_despacho.codigo_empresa;
     bodegas char(5)[];
+    -- The invoice's lines of goods, in the order they take stock; the locations, with their stock.
+    l_pro   char(30)[];
+    l_um    char(5)[];
+    l_q_um  numeric[];
+    l_q_st  numeric[];
+    l_f     numeric[];
     u_bod   char(5)[];
     u_ubi   char(10)[];
     u_pro   char(30)[];
+    u_disp  numeric[];
     r_bod   char(5)[];
     r_ubi   char(10)[];
     r_pro   char(30)[];
@@ -176,49 +183,62 @@ DECLARE
     falta_n numeric;
 BEGIN
     SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
-      FROM IN_BODEGA b
-      JOIN IN_BODEGA_SUCURSAL s ON s.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND s.CODIGO_BODEGA = b.CODIGO_BODEGA
-     WHERE b.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+      FROM IN_BODEGA_SUCURSAL s
+      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
        AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
 
-    SELECT array_agg(x.CODIGO_BODEGA), array_agg(x.CODIGO_UBICA), array_agg(x.CODIGO_PRODUCTO)
+    -- Each line looked up by its key (the work follows the invoice, not the catalogue).
+    SELECT array_agg(x.CODIGO_PRODUCTO ORDER BY x.CORR_INGRESO), array_agg(x.CODIGO_UM ORDER BY x.CORR_INGRESO),
+           array_agg(x.CANTIDAD_UM ORDER BY x.CORR_INGRESO), array_agg(x.CANTIDAD_ST ORDER BY x.CORR_INGRESO),
+           array_agg(x.factor ORDER BY x.CORR_INGRESO)
+      INTO l_pro, l_um, l_q_um, l_q_st, l_f
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST, d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor,
+                   m.tipo
+              FROM FA_FACTURA_DET d
+              CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
+                                         (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                            JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                   AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                           WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
+                                    FROM IN_PRODUCTO_UM m
+                                   WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND m.CODIGO_UM = d.CODIGO_UM) m
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+               AND d.CODIGO_SERIE = fa_despacho.codigo_serie AND d.NUMERO_FACTURA = fa_despacho.numero_factura
+             OFFSET 0) x
+     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.CANTIDAD_ST > 0;
+
+    -- The locations of those products in the invoicing warehouses, in key order; then each locked
+    -- by its key in that order, its stock read by the statement that locks it.
+    SELECT array_agg(x.CODIGO_BODEGA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
       INTO u_bod, u_ubi, u_pro
-      FROM (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
-              FROM IN_UBICACION_PRODUCTO u
-             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = ANY (bodegas)
-               AND u.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM FA_FACTURA_DET d
-                                          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-                                            AND d.CODIGO_SERIE = fa_despacho.codigo_serie
-                                            AND d.NUMERO_FACTURA = fa_despacho.numero_factura)
-             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
-               FOR UPDATE) x;
+      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                             AND u.CODIGO_BODEGA = ANY (bodegas)) x;
+    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
+      FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
+      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                             AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
 
     -- Demand and stock as intervals on one axis per product, each line and each location one
     -- after another in its order; a part is where a line's interval meets a location's.
     WITH l AS (
-        SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st,
-               m.FACTOR_CONVERSION AS f,
-               sum(d.CANTIDAD_ST) OVER (PARTITION BY d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO
-                                        ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-          FROM FA_FACTURA_DET d
-          JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-          JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                               AND m.CODIGO_UM = d.CODIGO_UM
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-           AND d.CODIGO_SERIE = fa_despacho.codigo_serie AND d.NUMERO_FACTURA = fa_despacho.numero_factura
-           AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' AND d.CANTIDAD_ST > 0
+        SELECT k.p, k.um, k.q_um, k.q_st, k.f,
+               sum(k.q_st) OVER (PARTITION BY k.p ORDER BY k.n ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+          FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)
     ), s AS (
-        SELECT k.b, k.u, k.p, x.DISPONIBLE_UP AS disp,
-               sum(x.DISPONIBLE_UP) OVER (PARTITION BY k.p ORDER BY x.DISPONIBLE_UP DESC, k.b, k.u
-                                          ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-          FROM unnest(u_bod, u_ubi, u_pro) k(b, u, p)
-          CROSS JOIN LATERAL (SELECT x.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO x
-                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
-                                 AND x.CODIGO_PRODUCTO = k.p) x
-         WHERE x.DISPONIBLE_UP > 0
+        SELECT k.b, k.u, k.p, k.disp,
+               sum(k.disp) OVER (PARTITION BY k.p ORDER BY k.disp DESC, k.b, k.u
+                                 ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+          FROM unnest(u_bod, u_ubi, u_pro, u_disp) k(b, u, p, disp)
+         WHERE k.disp > 0
     ), pieza AS (
-        SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.disp, s.hasta AS orden,
+        SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden,
                least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp) AS st
           FROM l JOIN s ON s.p = l.p
          WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)
@@ -230,9 +250,10 @@ BEGIN
         WINDOW w AS (PARTITION BY p.p, p.um ORDER BY p.orden ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)
     ), falta AS (
         -- Products whose demand exceeds the stock there is.
-        SELECT l.p, coalesce((SELECT sum(s.disp) FROM s WHERE s.p = l.p), 0) AS existencia
-          FROM l GROUP BY l.p
-        HAVING sum(l.q_st) > coalesce((SELECT sum(s.disp) FROM s WHERE s.p = l.p), 0)
+        SELECT d.p, coalesce(e.total, 0) AS existencia
+          FROM (SELECT l.p, sum(l.q_st) AS total FROM l GROUP BY l.p) d
+          LEFT JOIN (SELECT s.p, sum(s.disp) AS total FROM s GROUP BY s.p) e ON e.p = d.p
+         WHERE d.total > coalesce(e.total, 0)
     )
     SELECT array_agg(pa.b ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.u ORDER BY pa.b, pa.u, pa.p, pa.um),
            array_agg(pa.p ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.um ORDER BY pa.b, pa.u, pa.p, pa.um),
@@ -259,34 +280,35 @@ REVOKE ALL ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC,
 CREATE OR REPLACE FUNCTION fa_bloquea_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                                numero_factura integer) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := fa_bloquea_despacho.codigo_empresa;
-    sucursal constant char(5) := fa_bloquea_despacho.codigo_sucursal;
-    serie    constant char(3) := fa_bloquea_despacho.codigo_serie;
-    numero   constant integer := fa_bloquea_despacho.numero_factura;
+    empresa constant char(5) := fa_bloquea_despacho.codigo_empresa;
+    bod     char(5)[];
+    ubi     char(10)[];
+    pro     char(30)[];
 BEGIN
-    PERFORM FROM IN_UBICACION_PRODUCTO u
-     WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
-           (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-               AND r.NUMERO_FACTURA = numero)
-     ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
-    PERFORM FROM IN_BODEGA_PRODUCTO b
-     WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
-           (SELECT r.CODIGO_BODEGA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-               AND r.NUMERO_FACTURA = numero)
-     ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
-    PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa
-       AND p.CODIGO_PRODUCTO IN (SELECT r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
-                                  WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                    AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero)
-     ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+    SELECT array_agg(r.CODIGO_BODEGA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO),
+           array_agg(r.CODIGO_UBICA ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO),
+           array_agg(r.CODIGO_PRODUCTO ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO)
+      INTO bod, ubi, pro
+      FROM (SELECT DISTINCT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_bloquea_despacho.codigo_sucursal
+               AND r.CODIGO_SERIE = fa_bloquea_despacho.codigo_serie
+               AND r.NUMERO_FACTURA = fa_bloquea_despacho.numero_factura) r;
+    -- Each row looked up by its key, in the arrays' order.
+    PERFORM FROM unnest(bod, ubi, pro) WITH ORDINALITY k(b, u, p, n)
+      CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
+                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                             AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    PERFORM FROM (SELECT DISTINCT k.b, k.p FROM unnest(bod, pro) k(b, p) ORDER BY k.b, k.p) k
+      CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
+                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_PRODUCTO = k.p
+                             FOR UPDATE) x;
+    PERFORM FROM (SELECT DISTINCT k.p FROM unnest(pro) k(p) ORDER BY k.p) k
+      CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p
+                             FOR NO KEY UPDATE) x;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) IS
@@ -371,10 +393,12 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
     END IF;
     -- The lines as they stand once the header is held (a line save that was running has committed).
-    SELECT count(*), coalesce(bool_or(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S'), false) INTO lineas, bienes
+    SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
       FROM FA_FACTURA_DET d
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                    JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                           AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
        AND d.NUMERO_FACTURA = numero;
     IF lineas = 0 THEN
@@ -447,31 +471,34 @@ BEGIN
     END IF;
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
+    -- The lines are held by the header's lock: their addresses stay.
+    WITH m AS (
+        SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
+          FROM unnest(movs_b, movs) k(b, n)
+          JOIN IN_MOVIMIENTO_DET md ON md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
+                                   AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
+         GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
+    ), x AS (
+        SELECT l.ctid AS id,
+               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
+                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
+               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * l.CANTIDAD_ST, 10)
+                    ELSE coalesce(m.total, 0) END AS costo_total
+          FROM FA_FACTURA_DET l
+          CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
+                                     in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
+                                FROM IN_PRODUCTO p
+                                LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                            AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                               WHERE p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) p
+          LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
+         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
+           AND l.NUMERO_FACTURA = numero
+    )
     UPDATE FA_FACTURA_DET d
        SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
-      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM,
-                   CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
-                        THEN coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
-                        WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
-                   CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
-                        THEN round(coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
-                                   * l.CANTIDAD_ST, 10)
-                        ELSE coalesce(m.total, 0) END AS costo_total
-              FROM FA_FACTURA_DET l
-              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-              LEFT JOIN (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total,
-                                sum(md.SALIDA_ST) AS cantidad
-                           FROM unnest(movs_b, movs) k(b, n)
-                           JOIN IN_MOVIMIENTO_DET md ON md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
-                                                    AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
-                          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM) m
-                ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
-             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
-               AND l.NUMERO_FACTURA = numero) x
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-       AND d.NUMERO_FACTURA = numero AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM
-       AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
+      FROM x
+     WHERE d.ctid = x.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f

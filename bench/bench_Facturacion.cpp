@@ -1,0 +1,198 @@
+// Posting a pending invoice of 20 and of 200 lines, as the invoice form's "Factura" tool does: one
+// call of fa_facturacion in its own transaction (rights, checks, the movement counters, the
+// dispatch over the branch's two invoicing warehouses largest location first, one exit movement per
+// warehouse made and authorised by the engine with its references, the line costs, the state and
+// the day summary). Against bare statements that leave the same kinds of rows, set by set, in like
+// tables without triggers: the dispatch, two movement headers with their lines and references, the
+// location and warehouse stock, the line costs, the header's state and the summary. The goal: the
+// posting takes at most 3 times as long.
+//
+// Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
+#include <QString>
+
+#include <cstdio>
+
+#include <libpq-fe.h>
+
+#include "bench_comun.h"
+
+namespace {
+
+constexpr int VUELTAS = 7;
+constexpr double META = 3.0;
+
+// Company BFC with branch S1 and its invoicing warehouses B1 and B2 (location U1 each), 200
+// products with ample stock in both (odd products more in B1, even ones in B2, so an invoice
+// leaves from both), the series FM (typed numbers) and, made by the forms' saves, the pending
+// invoices 1 to 8 of 20 lines and 101 to 108 of 200; then the like tables of the bare statements,
+// holding copies of those invoices and of the stock.
+const char* DATOS =
+    "SET client_min_messages = warning;"
+    "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
+    " VALUES (qev_usuario(), 'S', 'U', 1, 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1;"
+    "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('BFC', 'Bench facturación', '1');"
+    "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('BFC', 'S1', 'Uno');"
+    "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+    " VALUES ('BFC', 'GTQ', 'Quetzal', 'Q', 1), ('BFC', 'USD', 'Dólar', '$', 7.75);"
+    "INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('BFC', 'GTQ', 'USD');"
+    "INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO)"
+    " VALUES ('BFC', 'IVA', 'IVA', 12);"
+    "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,"
+    " SUGERENCIA_DE_COMPRA) VALUES ('BFC', 'SFA', 'Salida por factura', 'S', 0), ('BFC', 'ENT', 'Entrada', 'E', 0);"
+    "INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,"
+    " COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+    " VALUES ('BFC', 'IVA', 'A', 'N', 'SFA', 'A', 'R', 100, 'S');"
+    "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,"
+    " DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF) VALUES ('BFC', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');"
+    "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
+    " VALUES ('BFC', 'PUB', 'Público', 10);"
+    "INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)"
+    " VALUES ('BFC', 'CON', 'Contado', 0);"
+    "INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('BFC', 'GEN', 'General');"
+    "INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,"
+    " EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO,"
+    " CODIGO_CONDICION, PAGA_EN_CHEQUES) VALUES ('BFC', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ',"
+    " 'PUB', 'CON', 'N');"
+    "INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('BFC', 'V1', 'Vendedor');"
+    "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('BFC', 'PRO', 'P');"
+    "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)"
+    " VALUES ('BFC', 'SIN', 'Sin', 'NO');"
+    "INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('BFC', 'FAM', 'F');"
+    "INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)"
+    " VALUES ('BFC', 'FAM', 'SUB', 'S');"
+    "INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('BFC', 'MAR', 'M');"
+    "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"
+    " CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+    " SELECT 'BFC', 'P' || i, 'Producto ' || i, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM generate_series(1, 200) i;"
+    "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+    " SELECT 'BFC', 'P' || i, 'UNI', 'Unidad', 1, 'A' FROM generate_series(1, 200) i;"
+    "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)"
+    " VALUES ('BFC', 'L1', 'General', '2024-01-01', 'S');"
+    "INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('BFC', 'L1', 'S1');"
+    "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
+    " CODIGO_NIVEL_PRECIO, PRECIO_VENTA) SELECT 'BFC', 'L1', 'GTQ', 'P' || i, 'UNI', 'PUB', 10 + i * 0.37"
+    " FROM generate_series(1, 200) i;"
+    "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,"
+    " FORMATO_FA, CANTIDAD_DET_FACTURA) VALUES ('BFC', 'S1', 'FM', 'Manual', 'M', 'S', 'Factura_Carta', 0);"
+    "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('BFC', 'B1', 'Uno'), ('BFC', 'B2', 'Dos');"
+    "INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('BFC', 'B1', 'S1'), ('BFC', 'B2', 'S1');"
+    "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
+    " VALUES ('BFC', 'B1', 'U1', 'Uno'), ('BFC', 'B2', 'U1', 'Uno');"
+    "DO $$ DECLARE n integer; b text; numero integer; BEGIN"
+    "  FOREACH b IN ARRAY ARRAY['B1', 'B2'] LOOP"
+    "    n := in_movimiento_crea('BFC', b, 'ENT', localtimestamp(0), NULL, 'Inicial',"
+    "           ARRAY(SELECT ROW('U1', 'P' || i, 'UNI', 10000 + CASE WHEN (i % 2 = 1) = (b = 'B1') THEN 500 ELSE 0 END)::in_linea_movimiento"
+    "                   FROM generate_series(1, 200) i));"
+    "    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 3 + length(CODIGO_PRODUCTO)"
+    "     WHERE CODIGO_EMPRESA = 'BFC' AND CODIGO_BODEGA = b AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = n;"
+    "    PERFORM in_movimiento_aplica('BFC', b, 'ENT', n);"
+    "  END LOOP;"
+    "  FOR numero IN SELECT x FROM generate_series(1, 8) x UNION ALL SELECT x FROM generate_series(101, 108) x LOOP"
+    "    CALL abc_fa_factura_enc(1, 'BFC', 'S1', 'FM', numero, current_date, NULL, 'N', 12, 0, 0, 0, 1, 'CON', 'PUB', 'V1',"
+    "                            'GTQ', 1, 1, 1, 0);"
+    "    FOR i IN 1 .. CASE WHEN numero > 100 THEN 200 ELSE 20 END LOOP"
+    "      CALL abc_fa_factura_det('BFC', 'S1', 'FM', numero, 1, 'GTQ', current_date, 'N', 'PUB', 0, 'P' || i, 'UNI',"
+    "                              1 + i % 4, NULL);"
+    "    END LOOP;"
+    "  END LOOP; END $$;"
+    // The like tables: same columns, keys and defaults, no trigger.
+    "CREATE TABLE bench_fc_enc (LIKE FA_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_det (LIKE FA_FACTURA_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_reserva (LIKE FA_FACTURA_RESERVA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_menc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_mdet (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_mref (LIKE IN_MOVIMIENTO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_resumen (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_fc_correlativo (numero integer NOT NULL); INSERT INTO bench_fc_correlativo VALUES (0);"
+    "INSERT INTO bench_fc_enc SELECT * FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'BFC';"
+    "INSERT INTO bench_fc_det SELECT * FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'BFC';"
+    "INSERT INTO bench_fc_up SELECT * FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'BFC';"
+    "INSERT INTO bench_fc_bp SELECT * FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'BFC';"
+    "ANALYZE;";
+
+// The same kinds of rows as the posting of invoice n leaves, by bare statements in one transaction:
+// each product leaves from the warehouse that holds more of it.
+QString Directo(int n)
+{
+    return QStringLiteral(
+               "BEGIN;"
+               "UPDATE bench_fc_enc SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = 'bench', FECHA_AUTORIZACION = localtimestamp(0)"
+               " WHERE CODIGO_EMPRESA = 'BFC' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = %1;"
+               "INSERT INTO bench_fc_reserva SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_SERIE, d.NUMERO_FACTURA,"
+               " CASE WHEN substr(rtrim(d.CODIGO_PRODUCTO), 2)::integer % 2 = 1 THEN 'B1' ELSE 'B2' END, 'U1', d.CODIGO_PRODUCTO,"
+               " d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST FROM bench_fc_det d"
+               " WHERE d.CODIGO_EMPRESA = 'BFC' AND d.CODIGO_SUCURSAL = 'S1' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = %1;"
+               "WITH n AS (UPDATE bench_fc_correlativo SET numero = numero + 1 RETURNING numero)"
+               " INSERT INTO bench_fc_menc (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO,"
+               " OBSERVACION, ESTADO_MOVIMIENTO, FECHA_AUTORIZO, USUARIO_AUTORIZO)"
+               " SELECT 'BFC', b, 'SFA', n.numero, current_date, 'Factura FM-%1', 'A', localtimestamp(0), 'bench'"
+               " FROM n, (VALUES ('B1'), ('B2')) v(b);"
+               "INSERT INTO bench_fc_mdet (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,"
+               " CODIGO_PRODUCTO, CODIGO_UM, SALIDA_UM, SALIDA_ST, COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST)"
+               " SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, 'SFA', (SELECT numero FROM bench_fc_correlativo), r.CODIGO_UBICA,"
+               " r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM, r.RESERVA_ST, p.COSTO_PROMEDIO, p.COSTO_PROMEDIO * r.RESERVA_ST,"
+               " p.COSTO_PROMEDIO FROM bench_fc_reserva r JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = r.CODIGO_EMPRESA"
+               " AND p.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO WHERE r.CODIGO_EMPRESA = 'BFC' AND r.NUMERO_FACTURA = %1;"
+               "INSERT INTO bench_fc_mref (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, TIPO_REFERENCIA,"
+               " REFERENCIA1, REFERENCIA2, REFERENCIA3) SELECT 'BFC', b, 'SFA', (SELECT numero FROM bench_fc_correlativo), 'FA',"
+               " 'S1', 'FM', '%1' FROM (VALUES ('B1'), ('B2')) v(b);"
+               "UPDATE bench_fc_up u SET DISPONIBLE_UP = u.DISPONIBLE_UP - r.RESERVA_ST FROM bench_fc_reserva r"
+               " WHERE r.CODIGO_EMPRESA = 'BFC' AND r.NUMERO_FACTURA = %1 AND u.CODIGO_EMPRESA = r.CODIGO_EMPRESA"
+               " AND u.CODIGO_BODEGA = r.CODIGO_BODEGA AND u.CODIGO_UBICA = r.CODIGO_UBICA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;"
+               "UPDATE bench_fc_bp b SET DISPONIBLE_BP = b.DISPONIBLE_BP - r.RESERVA_ST FROM bench_fc_reserva r"
+               " WHERE r.CODIGO_EMPRESA = 'BFC' AND r.NUMERO_FACTURA = %1 AND b.CODIGO_EMPRESA = r.CODIGO_EMPRESA"
+               " AND b.CODIGO_BODEGA = r.CODIGO_BODEGA AND b.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;"
+               "UPDATE bench_fc_det d SET COSTO_ST = p.COSTO_PROMEDIO, COSTO_TOTAL = p.COSTO_PROMEDIO * d.CANTIDAD_ST"
+               " FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO"
+               " AND d.CODIGO_EMPRESA = 'BFC' AND d.CODIGO_SUCURSAL = 'S1' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = %1;"
+               "INSERT INTO bench_fc_resumen AS s (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,"
+               " CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, VALOR_NETO_DOLAR,"
+               " COSTO_VENTA)"
+               " SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.FECHA_FACTURA, 'FA', d.CODIGO_PRODUCTO, e.CODIGO_VENDEDOR,"
+               " sum(d.CANTIDAD_ST), sum(d.VALOR_BRUTO), sum(d.VALOR_DESCUENTO_P + d.VALOR_DESCUENTO_C), sum(d.VALOR_NETO),"
+               " sum(d.VALOR_IVA), sum(d.VALOR_TOTAL), sum(d.VALOR_NETO * e.TASA_DOLAR), sum(d.COSTO_TOTAL)"
+               " FROM bench_fc_enc e JOIN bench_fc_det d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+               " AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA"
+               " WHERE e.CODIGO_EMPRESA = 'BFC' AND e.CODIGO_SUCURSAL = 'S1' AND e.CODIGO_SERIE = 'FM' AND e.NUMERO_FACTURA = %1"
+               " GROUP BY 1, 2, 3, 4, 5, 6"
+               " ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)"
+               " DO UPDATE SET CANTIDAD_ST = s.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_NETO = s.VALOR_NETO + excluded.VALOR_NETO,"
+               " VALOR_TOTAL = s.VALOR_TOTAL + excluded.VALOR_TOTAL, COSTO_VENTA = s.COSTO_VENTA + excluded.COSTO_VENTA;"
+               "COMMIT;")
+        .arg(n);
+}
+
+} // namespace
+
+int main()
+{
+    if (!Servidor_bench())
+        return 2;
+    PGconn* c = Conecta_con_datos(DATOS);
+    if (!c)
+        return 1;
+
+    bool dentro = true;
+    for (const int lineas : {20, 200}) {
+        const int primera = lineas == 20 ? 1 : 101;
+        double posteo = 0, directo = 0;
+        if (!Mide_a_turnos(
+                VUELTAS,
+                [&](int vuelta) {
+                    return Ejecuta(c, QStringLiteral("CALL fa_facturacion('BFC', 'S1', 'FM', %1)").arg(primera + vuelta));
+                },
+                [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta)); }, posteo, directo))
+            return 1;
+        const double razon = posteo / directo;
+        dentro = dentro && razon <= META;
+        std::printf("bench_Facturacion: %4d lines: posting %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
+                    " goal <= %.1f: %s\n",
+                    lineas, posteo, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+    }
+    Ejecuta(c, "DROP TABLE bench_fc_enc, bench_fc_det, bench_fc_up, bench_fc_bp, bench_fc_reserva, bench_fc_menc,"
+               " bench_fc_mdet, bench_fc_mref, bench_fc_resumen, bench_fc_correlativo");
+    PQfinish(c);
+    return dentro ? 0 : 1;
+}
