@@ -1,13 +1,14 @@
 // An invoice of 20 and of 200 lines saved as the invoice form saves it: one transaction, the
 // header's save (which takes the series' next legal number under its ranges' locks), then one call
-// of the line save per line (each locks the header, prices its line from the list in force and the
-// header's terms, and the lines' triggers keep the header's totals and guard the state). Against
-// bare statements that leave the same rows with their final values, one statement per row as the
-// form sends one call per line, in like tables without triggers. The goal: the saves take at most
-// 3 times as long.
+// that saves the marked lines at once (it locks the header, prices every line from the list in
+// force and the header's terms, and the lines' triggers keep the header's totals and guard the
+// state). Against bare statements that leave the same rows with their final values, one statement
+// per row, in like tables without triggers. The goal: the saves take at most 3 times as long. The
+// same lines saved by a call of the single line save each are timed too, for information.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -105,8 +106,9 @@ QStringList Valores(PGconn* c, const QString& sql)
     return valores;
 }
 
-// The form's save of a new invoice of that many lines; its number, empty on an error.
-QString Guarda(PGconn* c, int lineas)
+// A new invoice of that many lines, its lines saved by one call (as the form does) or by a call
+// per line; its number, empty on an error.
+QString Guarda(PGconn* c, int lineas, bool porLinea)
 {
     if (!Ejecuta(c, "BEGIN"))
         return {};
@@ -115,13 +117,27 @@ QString Guarda(PGconn* c, int lineas)
         " 'V1', 'GTQ', 1, 1, 1, 0)"));
     if (numero.size() != 1)
         return {};
-    for (int i = 1; i <= lineas; ++i)
-        if (!Ejecuta(c, QStringLiteral("CALL abc_fa_factura_det('BFA', 'S1', 'FC', %1, 1, 'GTQ', current_date, 'N', 'PUB', 7.5,"
-                                       " 'P%2', 'CAJ', %3, NULL)")
-                            .arg(numero.first())
-                            .arg(i)
-                            .arg(1 + i % 4)))
+    if (porLinea) {
+        for (int i = 1; i <= lineas; ++i)
+            if (!Ejecuta(c, QStringLiteral("CALL abc_fa_factura_det('BFA', 'S1', 'FC', %1, 1, 'GTQ', current_date, 'N', 'PUB', 7.5,"
+                                           " 'P%2', 'CAJ', %3, NULL)")
+                                .arg(numero.first())
+                                .arg(i)
+                                .arg(1 + i % 4)))
+                return {};
+    } else {
+        QStringList productos, unidades, cantidades;
+        for (int i = 1; i <= lineas; ++i) {
+            productos << QStringLiteral("'P%1'").arg(i);
+            unidades << QStringLiteral("'CAJ'");
+            cantidades << QString::number(1 + i % 4);
+        }
+        if (!Ejecuta(c, QStringLiteral("CALL abc_fa_factura_lineas('BFA', 'S1', 'FC', %1, ARRAY[%2]::bpchar[], ARRAY[%3]::bpchar[],"
+                                       " ARRAY[%4]::numeric[])")
+                            .arg(numero.first(), productos.join(QLatin1Char(',')), unidades.join(QLatin1Char(',')),
+                                 cantidades.join(QLatin1Char(',')))))
             return {};
+    }
     return Ejecuta(c, "COMMIT") ? numero.first() : QString();
 }
 
@@ -152,30 +168,45 @@ int main()
     bool dentro = true;
     for (const int lineas : {20, PRODUCTOS}) {
         // Round 0 warms the caches and gives the rows the bare statements write; it is not counted.
-        const QString primera = Guarda(c, lineas);
-        if (primera.isEmpty())
+        // Both ways leave the same rows.
+        const QString primera = Guarda(c, lineas, false);
+        const QString otra = Guarda(c, lineas, true);
+        if (primera.isEmpty() || otra.isEmpty())
             return 1;
         const QStringList sentencias = Valores(c, Filas_como_sentencias("fa_factura_enc", "bench_fa_enc", primera))
                                        + Valores(c, Filas_como_sentencias("fa_factura_det", "bench_fa_det", primera));
+        QStringList porLinea = Valores(c, Filas_como_sentencias("fa_factura_enc", "bench_fa_enc", otra))
+                               + Valores(c, Filas_como_sentencias("fa_factura_det", "bench_fa_det", otra));
         if (sentencias.size() != 1 + lineas || !Directo(c, sentencias))
             return 1;
-        std::vector<double> formas, directo;
+        // The creation stamp may fall on another second.
+        static const QRegularExpression sello(QStringLiteral("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"));
+        if (QStringList(sentencias).replaceInStrings(sello, QString()) != porLinea.replaceInStrings(sello, QString())) {
+            std::fprintf(stderr, "bench_Factura: the saves at once and line by line left different rows\n");
+            return 1;
+        }
+        std::vector<double> formas, unaPorLinea, directo;
         QElapsedTimer reloj;
         for (int vuelta = 1; vuelta <= VUELTAS; ++vuelta) {
             reloj.start();
-            if (Guarda(c, lineas).isEmpty())
+            if (Guarda(c, lineas, false).isEmpty())
                 return 1;
             formas.push_back(reloj.nsecsElapsed() / 1e6);
             reloj.start();
             if (!Directo(c, sentencias))
                 return 1;
             directo.push_back(reloj.nsecsElapsed() / 1e6);
+            reloj.start();
+            if (Guarda(c, lineas, true).isEmpty())
+                return 1;
+            unaPorLinea.push_back(reloj.nsecsElapsed() / 1e6);
         }
         const double razon = Mediana(formas) / Mediana(directo);
         dentro = dentro && razon <= META;
         std::printf("bench_Factura: %4d lines: the form's saves %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
-                    " goal <= %.1f: %s\n",
-                    lineas, Mediana(formas), Mediana(directo), VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+                    " goal <= %.1f: %s; a call per line %.2f ms, ratio %.2f\n",
+                    lineas, Mediana(formas), Mediana(directo), VUELTAS, razon, META, razon <= META ? "met" : "MISSED",
+                    Mediana(unaPorLinea), Mediana(unaPorLinea) / Mediana(directo));
     }
     Ejecuta(c, "DROP TABLE bench_fa_enc, bench_fa_det, bench_fa_correlativo");
     PQfinish(c);

@@ -64,7 +64,9 @@ selFAC_FACTURA::selFAC_FACTURA(QWidget* padre)
                    .tablaNit = QStringLiteral("FA_FACTURA_NIT"),
                    .tablaDescuento = QStringLiteral("FA_FACTURA_DESCUENTO"),
                    .tablaObservacion = QStringLiteral("FA_FACTURA_OBS"),
-                   .eliminaLinea = QStringLiteral("fa_factura_det_elimina")},
+                   .eliminaLinea = QStringLiteral("fa_factura_det_elimina"),
+                   .grabaLineas = QStringLiteral("abc_fa_factura_lineas"),
+                   .columnaTotal = 6},
                   padre)
 {
 }

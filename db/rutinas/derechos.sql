@@ -27,10 +27,16 @@ REVOKE ALL ON qev_derecho FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 GRANT SELECT ON qev_derecho TO :"grupo_usuarios", qev_administradores;
 
 -- Administrators: superusers and members of qev_administradores.
+-- In PL/pgSQL, whose plan is kept: a SQL function with a sub-select is not inlined and plans the
+-- catalog view again at every call, which every save's company check pays.
 CREATE OR REPLACE FUNCTION qev_es_administrador() RETURNS boolean
-    LANGUAGE sql STABLE PARALLEL SAFE
+    LANGUAGE plpgsql STABLE PARALLEL SAFE
+AS $funcion$
+BEGIN
     RETURN coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
            OR pg_catalog.pg_has_role(session_user, 'qev_administradores', 'MEMBER');
+END
+$funcion$;
 
 COMMENT ON FUNCTION qev_es_administrador() IS 'Whether the session''s login is a superuser or an administrator';
 

@@ -358,8 +358,9 @@ BEGIN
            string_agg(format('f.%I::text', c), ' || ''/'' || ')
       INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
 
+    -- Not as the owner: it only empties the mark, and runs before every statement on the lines.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+    LANGUAGE plpgsql AS $c$
 BEGIN
     PERFORM set_config(%L, '', true);
     RETURN NULL;

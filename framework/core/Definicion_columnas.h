@@ -33,4 +33,5 @@ struct ColumnaGrid {
     bool separadorMiles = false;
     QColor fondo;               // invalid: the window background
     bool contrasena = false;
+    QColor letra;               // invalid: the grid's text colour
 };

@@ -13,6 +13,7 @@
 namespace {
 const QString CONEXION_PERDIDA = QStringLiteral("La comunicación se ha interrumpido, por favor vuelva a conectarse.");
 std::function<bool()> reconexion;
+QString detalleMostrado;
 } // namespace
 
 std::function<bool()> Define_reconexion(std::function<bool()> reconecta)
@@ -420,6 +421,16 @@ Clasificacion Clasifica_error(const ErrorBD& item)
     return {ClaseError::Error, true, item.mensaje};
 }
 
+QString Detalle_ultimo_error()
+{
+    return detalleMostrado;
+}
+
+void Olvida_detalle_error()
+{
+    detalleMostrado.clear();
+}
+
 bool Reporta_errores(bool* ultimoEsError)
 {
     Sesion& s = sesion();
@@ -449,8 +460,10 @@ bool Reporta_errores(bool* ultimoEsError)
             if (c.texto == anterior)
                 continue;
             anterior = c.texto;
-            if (c.clase == ClaseError::Error)
+            if (c.clase == ClaseError::Error) {
+                detalleMostrado = item.detalle;
                 Mensaje_error(c.texto);
+            }
             else
                 Mensaje_aviso(c.texto);
             break;

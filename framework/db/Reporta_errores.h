@@ -8,6 +8,11 @@
 // describes the last item handled; it is left untouched for an empty list.
 bool Reporta_errores(bool* ultimoEsError = nullptr);
 
+// The detail of the last error Reporta_errores showed (a routine may name there what it refused,
+// as a save of several lines names the line); Olvida_detalle_error empties it.
+QString Detalle_ultimo_error();
+void Olvida_detalle_error();
+
 // What a lost connection runs after its message and after closing the connection: the program's
 // login loop (Main sets Conecta_usuario). Without one the connection just stays closed. Returns the
 // hook it replaces.

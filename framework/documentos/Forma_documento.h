@@ -123,7 +123,8 @@ public:
     void ActualizaLista();
     void Autoriza_mov();
     bool Del_DET();
-    bool Graba_DET();
+    // The marked lines' saves, a call of the line procedure each (a member may send them at once).
+    virtual bool Graba_DET();
     void Limpiar() override;
     void Limpiar_Det();
     // The entry boxes' line into the grid (see Linea_Grid in Lineas_documento.h).

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -30,6 +31,7 @@
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Listas.h"
+#include "Reporta_errores.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
@@ -1652,6 +1654,50 @@ void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(2, fila)))
       << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))))
       << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(16, fila)));
+}
+
+void Forma_venta::Define_Grid()
+{
+    Forma_documento::Define_Grid();
+    Lineas_venta::Aspecto(grid(), v_.columnaTotal);
+}
+
+bool Forma_venta::Graba_DET()
+{
+    if (v_.grabaLineas.isEmpty() || modo() == MODO_ELIMINAR)
+        return Forma_documento::Graba_DET();
+    const QList<int> filas = lineas().marcadas();
+    if (filas.isEmpty())
+        return true;
+    // CALL <procedure>(key => ..., number => ..., codigo_producto => ARRAY[...], codigo_um => ...,
+    // cantidad_um => ...), the marked lines in the grid's order, every value bound.
+    const QStringList nombres{QStringLiteral("codigo_producto"), QStringLiteral("codigo_um"), QStringLiteral("cantidad_um")};
+    QList<QStringList> arreglos(nombres.size());
+    for (int fila : filas) {
+        QList<QPair<QString, QVariant>> linea;
+        Linea_venta(fila, linea);
+        for (const auto& [nombre, valor] : std::as_const(linea))
+            if (const qsizetype k = nombres.indexOf(nombre); k >= 0)
+                arreglos[k] << Valor_SQL(valor);
+    }
+    QString llamada = QStringLiteral("CALL ") + v_.grabaLineas + QLatin1Char('(');
+    for (const auto& [columna, valor] : Llave())
+        llamada += columna.toLower() + QStringLiteral(" => ") + Valor_SQL(valor) + QStringLiteral(", ");
+    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + Valor_SQL(QVariant(numeroDocumento()));
+    const QStringList tipos{QStringLiteral("bpchar[]"), QStringLiteral("bpchar[]"), QStringLiteral("numeric[]")};
+    for (qsizetype k = 0; k < nombres.size(); ++k)
+        llamada += QStringLiteral(", ") + nombres.at(k) + QStringLiteral(" => ARRAY[") + arreglos.at(k).join(QStringLiteral(", "))
+                   + QStringLiteral("]::") + tipos.at(k);
+    Olvida_detalle_error();
+    if (Ejecuta_SQL(llamada + QLatin1Char(')')))
+        return true;
+    // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
+    static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
+    const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
+    const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (n >= 1 && n <= filas.size())
+        Ubica_celda(grid(), filas.at(n - 1), 1);
+    return false;
 }
 
 bool Forma_venta::Graba_linea(int fila)

@@ -33,6 +33,10 @@ public:
         QString tablaDescuento;
         QString tablaObservacion;
         QString eliminaLinea;           // procedure of the key, the number, the product and the unit
+        // Procedure of the key, the number and the marked lines' products, units and quantities as
+        // arrays, which saves them at once; empty: a call of the line procedure per line.
+        QString grabaLineas;
+        int columnaTotal = 0;           // the grid's column of the line's total, in the document total's colours
     };
 
     // The tabs, in order; F5 selects the first.
@@ -88,6 +92,8 @@ protected:
     bool Valida_encabezado() override;
     bool Guarda_encabezado() override;
     bool Bloquea_existencias() override { return true; }
+    bool Graba_DET() override;
+    void Define_Grid() override;
     bool Graba_linea(int fila) override;
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;

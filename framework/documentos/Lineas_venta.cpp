@@ -3,7 +3,10 @@
 #include "Grid.h"
 #include "Lineas_documento.h"
 #include "Manejo_Grid.h"
+#include "Medidas.h"
 #include "Numeros.h"
+
+#include <QHeaderView>
 
 Lineas_venta::Lineas_venta(Grid* grid, Fuente fuente, Columnas columnas) : grid_(grid), f_(std::move(fuente)), c_(columnas)
 {
@@ -91,6 +94,19 @@ void Lineas_venta::asociados(const QString& producto, const QString& unidad, con
 QList<int> Lineas_venta::marcadas() const
 {
     return Linea_Grid(grid_, ColumnasLinea{.graba = c_.graba}).marcadas();
+}
+
+void Lineas_venta::Aspecto(Grid* grid, int columnaTotal)
+{
+    if (columnaTotal >= 1 && columnaTotal <= grid->columnas()) {
+        ColumnaGrid& d = grid->modelo()->columna(columnaTotal).definicion;
+        d.fondo = grid->palette().color(QPalette::Dark);
+        d.letra = QColor(Qt::white);
+        for (int fila = 1; fila <= grid->filas(); ++fila)
+            grid->modelo()->ponFondo(columnaTotal, fila, d.fondo);
+    }
+    grid->horizontalHeader()->setFixedHeight(
+        Pixeles_alto(25 * TWIPS_POR_PUNTO, grid->horizontalHeader()->fontMetrics()));
 }
 
 void Lineas_venta::marca(int fila)

@@ -56,6 +56,11 @@ public:
     QList<int> marcadas() const;
     void marca(int fila);
 
+    // The grid's look: the column of the line's total (none when 0) in the colours of the
+    // document's total, white on the system's button shadow, for its rows and those to come; the
+    // column headers 25 points high.
+    static void Aspecto(Grid* grid, int columnaTotal);
+
 private:
     // The associated products of `producto` (on `cadena`, the products that led to it): with
     // `cambio` the lines already there take the new quantity, else they are appended. A product

@@ -175,6 +175,8 @@ QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const
         return c.tipo == Imagen && !celda.imagen.isNull() ? QVariant(celda.imagen) : QVariant();
     case Qt::BackgroundRole:
         return celda.fondo.isValid() ? QVariant(celda.fondo) : QVariant();
+    case Qt::ForegroundRole:
+        return c.definicion.letra.isValid() ? QVariant(c.definicion.letra) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant(Alineacion(c));
     default:

@@ -1,9 +1,10 @@
 // The invoices of QEV_FA tried as a new user would, on the demo rows, through the main window on a
 // 1024×768 screen: an FC invoice for a customer picked from its list, the customer's card swiped
-// (its % added), products typed and their quantity changed on the numeric keypad, priced in the
-// three currency frames; in Modificar the currency changed (asked, saved, re-priced) and a line
-// removed with Shift+Del; an FM invoice with a typed number; a date
-// outside the invoicing period and a line beyond the series' lines refused with the database's words.
+// (its % added), products typed by code and by barcode and a quantity changed on the numeric
+// keypad, priced in the three currency frames; in Modificar the currency changed (asked, saved,
+// every line priced again in it) and a line removed with Shift+Del; the series' 21st line refused
+// with the database's words; an FM invoice with a typed number and a date outside the invoicing
+// period refused; without AUT, another user's invoice only looked at.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
+#include "Lineas_documento.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Manejo_Listas.h"
@@ -120,7 +122,16 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     Tecla(Qt::Key_Return);
     Sin_mensajes();
     EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=12"));
-    ASSERT_EQ(f->grid()->filas(), 2);
+    // A product read by its barcode, once the company's products are typed so.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE IN_PARAMETRO SET CODIGO_UTILIZA = 'B' WHERE CODIGO_EMPRESA = 'TLE'")));
+    Teclea(QStringLiteral("7402001100015"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE IN_PARAMETRO SET CODIGO_UTILIZA = 'S' WHERE CODIGO_EMPRESA = 'TLE'")));
+    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=12 LEC001/UNI=1"));
+    ASSERT_EQ(f->grid()->filas(), 3);
     EXPECT_FALSE(f->grid()->texto(5, 1).isEmpty());
     // Priced in the three frames: the document's, the customer's and the dollar's.
     Tecla(Qt::Key_F9);
@@ -141,6 +152,20 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     guion().limpia();
     EXPECT_EQ(Encabezado(QStringLiteral("FC"), numero, QStringLiteral("rtrim(CODIGO_MONEDA)")), QStringLiteral("USD"));
     EXPECT_NE(Encabezado(QStringLiteral("FC"), numero, QStringLiteral("MONTO_TOTAL")), totalQ);
+    // Every line at the dollar price a new line would take, and so on the screen.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT bool_and(d.PRECIO_UM = (SELECT p.precio FROM fa_precio(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL,"
+                                   " d.CODIGO_PRODUCTO, d.CODIGO_UM, e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO, d.CANTIDAD_ST) p))"
+                                   " FROM FA_FACTURA_ENC e JOIN FA_FACTURA_DET d USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE,"
+                                   " NUMERO_FACTURA) WHERE e.CODIGO_SERIE = 'FC' AND e.NUMERO_FACTURA = ")
+                    + numero),
+              QStringLiteral("t"));
+    for (int fila = 1; fila <= f->grid()->filas(); ++fila)
+        EXPECT_DOUBLE_EQ(Linea_Grid::Numero(f->grid()->texto(7, fila)).toDouble(),
+                         Valor(QStringLiteral("SELECT PRECIO_UM FROM FA_FACTURA_DET WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = %1"
+                                              " AND CODIGO_PRODUCTO = '%2' AND CODIGO_UM = '%3'")
+                                   .arg(numero, f->grid()->texto(3, fila).trimmed(), f->grid()->texto(2, fila).trimmed()))
+                             .toDouble())
+            << fila;
 
     // Shift+Del removes a stored line at once, after its question.
     Tecla(Qt::Key_F5);
@@ -150,23 +175,39 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     QTest::keyClick(f->grid(), Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: ARR001?")});
     guion().limpia();
-    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12"));
-    EXPECT_EQ(f->grid()->filas(), 1);
+    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12 LEC001/UNI=1"));
+    EXPECT_EQ(f->grid()->filas(), 2);
 
-    // The series' lines per invoice are a limit.
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
-        QStringLiteral("UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 2 WHERE CODIGO_SERIE = 'FC'")));
+    // The series takes 20 lines per invoice: the 21st is refused. The demo has too few products,
+    // so 18 more are made like ARR001, with its unit and prices.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "CREATE TEMP TABLE otros AS SELECT 'OTR' || lpad(i::text, 3, '0') AS codigo FROM generate_series(1, 18) i;"
+        "INSERT INTO IN_PRODUCTO SELECT (jsonb_populate_record(p, jsonb_build_object('codigo_producto', o.codigo,"
+        " 'codigo_barras', NULL, 'cod_producto_proveedor', NULL))).* FROM IN_PRODUCTO p, otros o"
+        " WHERE p.CODIGO_EMPRESA = 'TLE' AND p.CODIGO_PRODUCTO = 'ARR001';"
+        "INSERT INTO IN_PRODUCTO_UM SELECT (jsonb_populate_record(u, jsonb_build_object('codigo_producto', o.codigo))).*"
+        " FROM IN_PRODUCTO_UM u, otros o WHERE u.CODIGO_EMPRESA = 'TLE' AND u.CODIGO_PRODUCTO = 'ARR001' AND u.CODIGO_UM = 'UNI';"
+        "INSERT INTO IN_PRODUCTO_UM_FUNCION SELECT (jsonb_populate_record(u, jsonb_build_object('codigo_producto', o.codigo))).*"
+        " FROM IN_PRODUCTO_UM_FUNCION u, otros o WHERE u.CODIGO_EMPRESA = 'TLE' AND u.CODIGO_PRODUCTO = 'ARR001' AND u.CODIGO_UM = 'UNI';"
+        "INSERT INTO GN_LISTA_PRECIO_DET SELECT (jsonb_populate_record(d, jsonb_build_object('codigo_producto', o.codigo))).*"
+        " FROM GN_LISTA_PRECIO_DET d, otros o WHERE d.CODIGO_EMPRESA = 'TLE' AND d.CODIGO_PRODUCTO = 'ARR001' AND d.CODIGO_UM = 'UNI';")));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CANTIDAD_DET_FACTURA FROM GN_SERIE WHERE CODIGO_SERIE = 'FC'")), QStringLiteral("20"));
     f->producto()->setFocus();
+    for (int i = 1; i <= 18; ++i) {
+        Teclea(QStringLiteral("otr%1").arg(i, 3, 10, QLatin1Char('0')));
+        Tecla(Qt::Key_Return);
+        Sin_mensajes();
+    }
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_FACTURA_DET WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ") + numero),
+              QStringLiteral("20"));
     Teclea(QStringLiteral("azu001"));
     Tecla(Qt::Key_Return);
-    Sin_mensajes();
-    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12 AZU001/LB=1"));
-    Teclea(QStringLiteral("lec001"));
-    Tecla(Qt::Key_Return);
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
-              QStringList{QStringLiteral("La serie FC admite 2 líneas por factura; registre los demás productos en otra")});
+              QStringList{QStringLiteral("La serie FC admite 20 líneas por factura; registre los demás productos en otra")});
     guion().limpia();
-    EXPECT_EQ(Lineas(QStringLiteral("FC"), numero), QStringLiteral("FRI001/UNI=12 AZU001/LB=1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_FACTURA_DET WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ") + numero
+                    + QStringLiteral(" AND CODIGO_PRODUCTO = 'AZU001'")),
+              QStringLiteral("0"));
 
     // An FM invoice: its number typed; a date outside the invoicing period is refused.
     f->Opciones_click(QStringLiteral("Consultar"));
@@ -197,6 +238,23 @@ TEST_F(RecorridoFacturas, ComoUnUsuarioNuevo)
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("3003"), QStringLiteral("CODIGO_CLIENTE || '/' || rtrim(CODIGO_VENDEDOR)")),
               QStringLiteral("1/V01"));
     Captura(&menu, QStringLiteral("03_factura_manual"));
+
+    // Without AUT, an invoice another user made is only looked at; the user's own stays open to changes.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_AUT = 0 WHERE USUARIO = '%1'")
+                                                              .arg(BaseDatosPrueba::instancia().administrador())));
+    f->Opciones_click(QStringLiteral("Consultar"));
+    Elige(f->serie(), QStringLiteral("FC"));
+    const QString ajena = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FC'"
+                                               " AND USUARIO_CREACION = 'demo' AND ESTADO_FACTURA = 'P'"));
+    ASSERT_FALSE(ajena.isEmpty());
+    for (const auto& [factura, modifica] : {std::pair{ajena, false}, std::pair{numero, true}}) {
+        Selecciona_item(f->lista(), factura, 0, true, QString());
+        ASSERT_EQ(f->lista()->texto(f->lista()->seleccionada(), 1).trimmed(), factura);
+        f->Registros_ItemClick();
+        EXPECT_EQ(f->numeroDocumento(), factura);
+        EXPECT_EQ(f->boton(QStringLiteral("Modificar"))->isEnabled(), modifica) << factura.toStdString();
+    }
+    Sin_mensajes();
 }
 
 } // namespace prueba_selFAC_FACTURA_recorrido

@@ -179,8 +179,9 @@ COMMENT ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) IS
     'Takes the next legal number of a series from its authorised ranges, under their locks until the end of the transaction';
 REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The unit price of a product in a branch's price list in force (the active list of the branch
--- with the latest FECHA_INI not after the server's now plus one day) and whether it includes VAT.
+-- The unit prices of products in a branch's price list in force (the active list of the branch
+-- with the latest FECHA_INI not after the server's now plus one day) and whether they include VAT,
+-- one row per element of the arrays (i, from 1), with the refusal in error instead of a price.
 -- Level: with CANT_BASE_DE_PRECIO 'N' the document's (Null: the active level of greatest
 -- JERARQUIA_NIVEL); with 'S' the active level whose quantity range holds the stock-unit quantity
 -- (several: the lowest hierarchy; none: the document's). Price: the document currency's row, else
@@ -188,42 +189,40 @@ REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_
 -- another unit's, the stock unit's first, times factor(unit) / factor(other). In a list of
 -- margins: the cost (COSTO_ACTIVO for cost type 'S', else COSTO_PROMEDIO) x factor x (1 + margin
 -- / 100), in the document currency. Computed prices go to the product type's price decimals (at
--- most 4).
-CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
-                                     codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
-                                     OUT precio numeric, OUT iva_en_precio bpchar)
+-- most 4). The list, parameters and rates are read once for all the lines, and the lines' own
+-- rows in one statement.
+CREATE OR REPLACE FUNCTION fa_precios(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_moneda bpchar,
+                                      codigo_nivel bpchar, productos bpchar[], unidades bpchar[], cantidades_st numeric[])
+    RETURNS TABLE (i integer, precio numeric, iva_en_precio bpchar, error text)
     LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := fa_precio.codigo_empresa;
-    producto constant char(30) := fa_precio.codigo_producto;
-    um       constant char(5) := fa_precio.codigo_um;
-    moneda   constant char(5) := fa_precio.codigo_moneda;
-    lista    char(5);
-    tipo     char(1);
-    base_q   char(1);
-    deduce   char(1);
-    um_st    char(5);
-    nivel    char(5) := fa_precio.codigo_nivel;
-    base     char(5);
-    tasa     numeric;
-    tasa_b   numeric;
-    factor   numeric;
-    dec      integer;
-    costo    numeric;
-    r        record;
+    empresa constant char(5) := fa_precios.codigo_empresa;
+    moneda  constant char(5) := fa_precios.codigo_moneda;
+    k       record;
+    l       record;
+    r       record;
+    factor  numeric;
+    dec     integer;
+    costo   numeric;
 BEGIN
-    -- The list in force, the parameters and the rates, in one look-up.
-    SELECT l.CODIGO_LISTA, l.IVA_EN_PRECIO, l.VALOR_O_MARGEN, p.CANT_BASE_DE_PRECIO, p.DEDUCE_PRECIO_UM,
-           p.UNIDAD_MEDIDA_ST, g.MONEDA_BASE, m.TASA_EQUIVALENTE_A_BASE, mb.TASA_EQUIVALENTE_A_BASE
-      INTO lista, iva_en_precio, tipo, base_q, deduce, um_st, base, tasa, tasa_b
+    -- The list in force, the parameters, the rates and the highest level, once.
+    SELECT l.CODIGO_LISTA AS lista, l.IVA_EN_PRECIO AS iva, l.VALOR_O_MARGEN AS tipo, p.CANT_BASE_DE_PRECIO AS base_q,
+           p.DEDUCE_PRECIO_UM AS deduce, p.UNIDAD_MEDIDA_ST AS um_st, g.MONEDA_BASE AS base,
+           m.TASA_EQUIVALENTE_A_BASE AS tasa, mb.TASA_EQUIVALENTE_A_BASE AS tasa_b,
+           (SELECT v.CODIGO_NIVEL_PRECIO
+              FROM GN_NIVEL_PRECIO v
+             WHERE v.CODIGO_EMPRESA = empresa AND v.ESTADO_NIVEL_PRECIO = 'A'
+             ORDER BY v.JERARQUIA_NIVEL DESC, v.CODIGO_NIVEL_PRECIO
+             LIMIT 1) AS mayor
+      INTO k
       FROM (SELECT 1) x
       LEFT JOIN LATERAL (SELECT e.CODIGO_LISTA, e.IVA_EN_PRECIO, e.VALOR_O_MARGEN
                            FROM GN_LISTA_PRECIO_ENC e
                            JOIN GN_LISTA_PRECIO_SUCURSAL s ON s.CODIGO_EMPRESA = e.CODIGO_EMPRESA
                                                           AND s.CODIGO_LISTA = e.CODIGO_LISTA
-                          WHERE e.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_precio.codigo_sucursal
+                          WHERE e.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_precios.codigo_sucursal
                             AND e.ESTADO_LISTA = 'A' AND e.FECHA_INI <= localtimestamp + interval '1 day'
                           ORDER BY e.FECHA_INI DESC, e.CODIGO_LISTA
                           LIMIT 1) l ON true
@@ -231,79 +230,108 @@ BEGIN
       LEFT JOIN GN_PARAMETRO g ON g.CODIGO_EMPRESA = empresa
       LEFT JOIN GN_MONEDA m ON m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = moneda
       LEFT JOIN GN_MONEDA mb ON mb.CODIGO_EMPRESA = empresa AND mb.CODIGO_MONEDA = g.MONEDA_BASE;
-    IF lista IS NULL THEN
-        RAISE EXCEPTION 'No existe lista de precios vigente para la sucursal %', rtrim(fa_precio.codigo_sucursal)
-              USING ERRCODE = 'P0001';
-    END IF;
 
-    IF base_q = 'S' THEN
-        SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
-          FROM GN_NIVEL_PRECIO n
-         WHERE n.CODIGO_EMPRESA = empresa AND n.ESTADO_NIVEL_PRECIO = 'A'
-           AND (n.CANTIDAD_INICIAL IS NOT NULL OR n.CANTIDAD_FINAL IS NOT NULL)
-           AND fa_precio.cantidad_st >= coalesce(n.CANTIDAD_INICIAL, fa_precio.cantidad_st)
-           AND fa_precio.cantidad_st <= coalesce(n.CANTIDAD_FINAL, fa_precio.cantidad_st)
-         ORDER BY n.JERARQUIA_NIVEL, n.CODIGO_NIVEL_PRECIO
-         LIMIT 1;
-        IF NOT FOUND THEN
-            nivel := fa_precio.codigo_nivel;
-        END IF;
-    END IF;
-    IF nivel IS NULL THEN
-        SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
-          FROM GN_NIVEL_PRECIO n
-         WHERE n.CODIGO_EMPRESA = empresa AND n.ESTADO_NIVEL_PRECIO = 'A'
-         ORDER BY n.JERARQUIA_NIVEL DESC, n.CODIGO_NIVEL_PRECIO
-         LIMIT 1;
-    END IF;
-
-    -- Most lines have a price of their own: the row of the unit, currency and level.
-    IF tipo = 'V' THEN
-        SELECT d.PRECIO_VENTA INTO precio FROM GN_LISTA_PRECIO_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = lista AND d.CODIGO_MONEDA = moneda
-           AND d.CODIGO_PRODUCTO = producto AND d.CODIGO_UM = um AND d.CODIGO_NIVEL_PRECIO = nivel;
-        IF FOUND THEN
-            RETURN;
-        END IF;
-    END IF;
-    SELECT u.FACTOR_CONVERSION, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
-           CASE WHEN p.TIPO_COSTO = 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END
-      INTO factor, dec, costo
-      FROM IN_PRODUCTO p
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
-                                AND u.CODIGO_UM = um
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = producto;
-
-    -- The rows that may price the line, best first: this unit before the others (the stock unit
-    -- first among them), the document currency before the base one.
-    FOR r IN
-        SELECT d.PRECIO_VENTA, d.MARGEN_GANANCIA, d.CODIGO_UM = um AS misma_um, d.CODIGO_MONEDA = moneda AS misma_moneda,
-               u.FACTOR_CONVERSION AS factor_otra
-          FROM GN_LISTA_PRECIO_DET d
-          JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                               AND u.CODIGO_UM = d.CODIGO_UM
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = lista AND d.CODIGO_PRODUCTO = producto
-           AND d.CODIGO_NIVEL_PRECIO = nivel
-           AND (d.CODIGO_MONEDA = moneda OR (d.CODIGO_MONEDA = base AND tasa > 0))
-           AND (d.CODIGO_UM = um OR (deduce = 'S' AND u.FACTOR_CONVERSION > 0 AND u.ESTADO_UM = 'A'))
-         ORDER BY d.CODIGO_UM = um DESC, d.CODIGO_UM = um_st DESC, u.FACTOR_CONVERSION = 1 DESC, d.CODIGO_UM,
-                  d.CODIGO_MONEDA = moneda DESC
+    -- Each line's level and, most lines having a price of their own, the row of its unit,
+    -- currency and level.
+    FOR l IN
+        SELECT x.i::integer AS i, x.producto, x.um, n.nivel, d.PRECIO_VENTA
+          FROM unnest(fa_precios.productos, fa_precios.unidades, fa_precios.cantidades_st)
+               WITH ORDINALITY x(producto, um, cantidad, i)
+         CROSS JOIN LATERAL (SELECT coalesce(CASE WHEN k.base_q = 'S' THEN
+                                                      (SELECT v.CODIGO_NIVEL_PRECIO
+                                                         FROM GN_NIVEL_PRECIO v
+                                                        WHERE v.CODIGO_EMPRESA = empresa AND v.ESTADO_NIVEL_PRECIO = 'A'
+                                                          AND (v.CANTIDAD_INICIAL IS NOT NULL OR v.CANTIDAD_FINAL IS NOT NULL)
+                                                          AND x.cantidad >= coalesce(v.CANTIDAD_INICIAL, x.cantidad)
+                                                          AND x.cantidad <= coalesce(v.CANTIDAD_FINAL, x.cantidad)
+                                                        ORDER BY v.JERARQUIA_NIVEL, v.CODIGO_NIVEL_PRECIO
+                                                        LIMIT 1) END,
+                                             fa_precios.codigo_nivel, k.mayor) AS nivel) n
+          LEFT JOIN GN_LISTA_PRECIO_DET d ON k.tipo = 'V' AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = k.lista
+                                         AND d.CODIGO_MONEDA = moneda AND d.CODIGO_PRODUCTO = x.producto
+                                         AND d.CODIGO_UM = x.um AND d.CODIGO_NIVEL_PRECIO = n.nivel
+         ORDER BY x.i
     LOOP
-        IF tipo = 'M' THEN
-            -- A margin row prices from the cost, which is kept in the base currency.
-            EXIT WHEN costo IS NULL OR costo <= 0 OR factor IS NULL OR tasa IS NULL OR tasa <= 0;
-            precio := round(costo * factor * (1 + r.MARGEN_GANANCIA / 100) * coalesce(tasa_b, 1) / tasa, dec);
-        ELSIF r.misma_um AND r.misma_moneda THEN
-            precio := r.PRECIO_VENTA;
-        ELSE
-            precio := round(r.PRECIO_VENTA * CASE WHEN r.misma_moneda THEN 1 ELSE coalesce(tasa_b, 1) / tasa END
-                            * CASE WHEN r.misma_um THEN 1 ELSE factor / r.factor_otra END, dec);
+        i := l.i;
+        iva_en_precio := k.iva;
+        precio := l.PRECIO_VENTA;
+        error := NULL;
+        IF k.lista IS NULL THEN
+            precio := NULL;
+            error := format('No existe lista de precios vigente para la sucursal %s', rtrim(fa_precios.codigo_sucursal));
+            RETURN NEXT;
+            CONTINUE;
         END IF;
-        RETURN;
+        IF precio IS NOT NULL THEN
+            RETURN NEXT;
+            CONTINUE;
+        END IF;
+
+        SELECT u.FACTOR_CONVERSION, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
+               CASE WHEN p.TIPO_COSTO = 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END
+          INTO factor, dec, costo
+          FROM IN_PRODUCTO p
+          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+          LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                    AND u.CODIGO_UM = l.um
+         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = l.producto;
+
+        -- The rows that may price the line, best first: this unit before the others (the stock
+        -- unit first among them), the document currency before the base one.
+        FOR r IN
+            SELECT d.PRECIO_VENTA, d.MARGEN_GANANCIA, d.CODIGO_UM = l.um AS misma_um, d.CODIGO_MONEDA = moneda AS misma_moneda,
+                   u.FACTOR_CONVERSION AS factor_otra
+              FROM GN_LISTA_PRECIO_DET d
+              JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                   AND u.CODIGO_UM = d.CODIGO_UM
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = k.lista AND d.CODIGO_PRODUCTO = l.producto
+               AND d.CODIGO_NIVEL_PRECIO = l.nivel
+               AND (d.CODIGO_MONEDA = moneda OR (d.CODIGO_MONEDA = k.base AND k.tasa > 0))
+               AND (d.CODIGO_UM = l.um OR (k.deduce = 'S' AND u.FACTOR_CONVERSION > 0 AND u.ESTADO_UM = 'A'))
+             ORDER BY d.CODIGO_UM = l.um DESC, d.CODIGO_UM = k.um_st DESC, u.FACTOR_CONVERSION = 1 DESC, d.CODIGO_UM,
+                      d.CODIGO_MONEDA = moneda DESC
+        LOOP
+            IF k.tipo = 'M' THEN
+                -- A margin row prices from the cost, which is kept in the base currency.
+                EXIT WHEN costo IS NULL OR costo <= 0 OR factor IS NULL OR k.tasa IS NULL OR k.tasa <= 0;
+                precio := round(costo * factor * (1 + r.MARGEN_GANANCIA / 100) * coalesce(k.tasa_b, 1) / k.tasa, dec);
+            ELSIF r.misma_um AND r.misma_moneda THEN
+                precio := r.PRECIO_VENTA;
+            ELSE
+                precio := round(r.PRECIO_VENTA * CASE WHEN r.misma_moneda THEN 1 ELSE coalesce(k.tasa_b, 1) / k.tasa END
+                                * CASE WHEN r.misma_um THEN 1 ELSE factor / r.factor_otra END, dec);
+            END IF;
+            EXIT;
+        END LOOP;
+        IF precio IS NULL THEN
+            error := format('No existe precio del producto %s en la unidad %s (nivel %s, moneda %s) en la lista vigente',
+                            rtrim(l.producto), rtrim(l.um), coalesce(rtrim(l.nivel), ''), rtrim(moneda));
+        END IF;
+        RETURN NEXT;
     END LOOP;
-    RAISE EXCEPTION 'No existe precio del producto % en la unidad % (nivel %, moneda %) en la lista vigente',
-          rtrim(producto), rtrim(um), coalesce(rtrim(nivel), ''), rtrim(moneda) USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[]) IS
+    'Unit prices of products in the branch''s price list in force, for a currency, level and quantities, and whether they include VAT; the refusal of a line in error';
+REVOKE ALL ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The price of one product: fa_precios of one line, its refusal raised.
+CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
+                                     codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
+                                     OUT precio numeric, OUT iva_en_precio bpchar)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    error text;
+BEGIN
+    SELECT p.precio, p.iva_en_precio, p.error INTO precio, iva_en_precio, error
+      FROM fa_precios(fa_precio.codigo_empresa, fa_precio.codigo_sucursal, fa_precio.codigo_moneda, fa_precio.codigo_nivel,
+                      ARRAY[fa_precio.codigo_producto], ARRAY[fa_precio.codigo_um], ARRAY[fa_precio.cantidad_st]) p;
+    IF error IS NOT NULL THEN
+        RAISE EXCEPTION '%', error USING ERRCODE = 'P0001';
+    END IF;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
@@ -311,9 +339,102 @@ COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, nu
 REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- A line of an invoice priced from its header: the product (active), its unit (active), the
--- stock-unit quantity, the price in force and the line's arithmetic at the invoice's IVA, or 0
--- for an exempt product or customer or an export.
+-- Lines of an invoice priced from its header, one row per element of the arrays (i, from 1): the
+-- product (active), its unit (active), the stock-unit quantity, the price in force and the line's
+-- arithmetic at the invoice's IVA, or 0 for an exempt product or customer or an export; a line
+-- refused has its message in error (the first of its refusals, in the order a single line
+-- meets them) and no values. The products and the prices are read once for all the lines.
+CREATE OR REPLACE FUNCTION fa_factura_lineas(encabezado FA_FACTURA_ENC, productos bpchar[], unidades bpchar[],
+                                             cantidades numeric[])
+    RETURNS TABLE (i integer, cantidad_st numeric, precio_um numeric, descuento_producto numeric, precio_um_neto numeric,
+                   precio_um_iva numeric, valor_bruto numeric, valor_descuento_p numeric, valor_descuento_c numeric,
+                   valor_neto numeric, valor_iva numeric, valor_total numeric, error text)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e         FA_FACTURA_ENC := fa_factura_lineas.encabezado;
+    n         constant integer := coalesce(cardinality(fa_factura_lineas.productos), 0);
+    exento_c  char(1);
+    errores   text[] := array_fill(NULL::text, ARRAY[n]);
+    stock     numeric[] := array_fill(NULL::numeric, ARRAY[n]);
+    tasas     numeric[] := array_fill(NULL::numeric, ARRAY[n]);
+    descs     numeric[] := array_fill(NULL::numeric, ARRAY[n]);
+    decs      integer[] := array_fill(NULL::integer, ARRAY[n]);
+    factor    numeric;
+    p         record;
+    c         record;
+BEGIN
+    IF n = 0 THEN
+        RETURN;
+    END IF;
+    IF cardinality(fa_factura_lineas.unidades) IS DISTINCT FROM n OR cardinality(fa_factura_lineas.cantidades) IS DISTINCT FROM n THEN
+        RAISE EXCEPTION 'Las listas de productos, unidades y cantidades deben tener el mismo largo' USING ERRCODE = 'P0001';
+    END IF;
+    SELECT g.EXENTO_IVA INTO exento_c FROM GN_CLIENTE g
+     WHERE g.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND g.CODIGO_CLIENTE = e.CODIGO_CLIENTE;
+    FOR p IN
+        SELECT x.i::integer AS i, x.producto, x.um, x.cantidad, pr.ESTADO_PRODUCTO, pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO,
+               least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4) AS dec, u.FACTOR_CONVERSION, u.ESTADO_UM
+          FROM unnest(fa_factura_lineas.productos, fa_factura_lineas.unidades, fa_factura_lineas.cantidades)
+               WITH ORDINALITY x(producto, um, cantidad, i)
+          LEFT JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = x.producto
+          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+          LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
+                                    AND u.CODIGO_UM = x.um
+    LOOP
+        IF p.cantidad IS NULL OR p.cantidad <= 0 THEN
+            errores[p.i] := 'La cantidad debe ser mayor que cero';
+        ELSIF p.ESTADO_PRODUCTO IS DISTINCT FROM 'A' THEN
+            errores[p.i] := format('El producto %s no está activo', coalesce(rtrim(p.producto), ''));
+        ELSIF p.ESTADO_UM IS DISTINCT FROM 'A' THEN
+            errores[p.i] := 'La unidad de medida que ha definido no existe';
+        ELSE
+            factor := p.FACTOR_CONVERSION;
+            IF factor = 0 THEN
+                -- Refused with the unit's own message.
+                BEGIN
+                    factor := in_factor(e.CODIGO_EMPRESA, p.producto, p.um);
+                EXCEPTION WHEN raise_exception THEN
+                    errores[p.i] := SQLERRM;
+                END;
+            END IF;
+            stock[p.i] := round(p.cantidad * factor, 5);
+            tasas[p.i] := CASE WHEN p.EXENTO_IVA = 'S' OR exento_c = 'S' OR e.EXPORTACION = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
+            descs[p.i] := coalesce(p.DESCUENTO_PRODUCTO, 0);
+            decs[p.i] := p.dec;
+        END IF;
+    END LOOP;
+    FOR p IN
+        SELECT f.i, f.precio, f.iva_en_precio, f.error, fa_factura_lineas.cantidades[f.i] AS cantidad
+          FROM fa_precios(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO,
+                          fa_factura_lineas.productos, fa_factura_lineas.unidades, stock) f
+         ORDER BY f.i
+    LOOP
+        i := p.i;
+        cantidad_st := stock[p.i];
+        error := coalesce(errores[p.i], p.error);
+        IF error IS NULL THEN
+            SELECT * INTO c FROM qev_linea_calcula(p.cantidad, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasas[p.i],
+                                                   descs[p.i], e.DESCUENTO_TRANSACCION, decs[p.i]);
+            precio_um := c.precio_um; descuento_producto := c.descuento_producto; precio_um_neto := c.precio_um_neto;
+            precio_um_iva := c.precio_um_iva; valor_bruto := c.valor_bruto; valor_descuento_p := c.valor_descuento_p;
+            valor_descuento_c := c.valor_descuento_c; valor_neto := c.valor_neto; valor_iva := c.valor_iva;
+            valor_total := c.valor_total;
+        ELSE
+            cantidad_st := NULL; precio_um := NULL; descuento_producto := NULL; precio_um_neto := NULL; precio_um_iva := NULL;
+            valor_bruto := NULL; valor_descuento_p := NULL; valor_descuento_c := NULL; valor_neto := NULL; valor_iva := NULL;
+            valor_total := NULL;
+        END IF;
+        RETURN NEXT;
+    END LOOP;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_lineas(FA_FACTURA_ENC, bpchar[], bpchar[], numeric[]) IS
+    'Lines of an invoice priced from its header: stock-unit quantity, prices, discounts, net, IVA and total, or the line''s refusal';
+REVOKE ALL ON FUNCTION fa_factura_lineas(FA_FACTURA_ENC, bpchar[], bpchar[], numeric[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- One line of an invoice priced from its header: fa_factura_lineas of one line, its refusal raised.
 CREATE OR REPLACE FUNCTION fa_factura_linea(encabezado FA_FACTURA_ENC, codigo_producto bpchar, codigo_um bpchar,
                                             cantidad_um numeric,
                                             OUT cantidad_st numeric, OUT precio_um numeric, OUT descuento_producto numeric,
@@ -325,51 +446,17 @@ CREATE OR REPLACE FUNCTION fa_factura_linea(encabezado FA_FACTURA_ENC, codigo_pr
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    e         FA_FACTURA_ENC := fa_factura_linea.encabezado;
-    activo    char(1);
-    exento    char(1);
-    desc_prod numeric;
-    dec       integer;
-    factor    numeric;
-    estado_um char(1);
-    exento_c  char(1);
-    tasa      numeric;
-    p         record;
+    l record;
 BEGIN
-    IF fa_factura_linea.cantidad_um IS NULL OR fa_factura_linea.cantidad_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    SELECT * INTO l FROM fa_factura_lineas(fa_factura_linea.encabezado, ARRAY[fa_factura_linea.codigo_producto],
+                                           ARRAY[fa_factura_linea.codigo_um], ARRAY[fa_factura_linea.cantidad_um]);
+    IF l.error IS NOT NULL THEN
+        RAISE EXCEPTION '%', l.error USING ERRCODE = 'P0001';
     END IF;
-    SELECT pr.ESTADO_PRODUCTO, pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
-           u.FACTOR_CONVERSION, u.ESTADO_UM,
-           (SELECT c.EXENTO_IVA FROM GN_CLIENTE c WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE)
-      INTO activo, exento, desc_prod, dec, factor, estado_um, exento_c
-      FROM IN_PRODUCTO pr
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
-                                AND u.CODIGO_UM = fa_factura_linea.codigo_um
-     WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = fa_factura_linea.codigo_producto;
-    IF activo IS DISTINCT FROM 'A' THEN
-        RAISE EXCEPTION 'El producto % no está activo', coalesce(rtrim(fa_factura_linea.codigo_producto), '')
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF estado_um IS DISTINCT FROM 'A' THEN
-        RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
-    END IF;
-    IF factor = 0 THEN
-        -- Refuses with the unit's own message.
-        factor := in_factor(e.CODIGO_EMPRESA, fa_factura_linea.codigo_producto, fa_factura_linea.codigo_um);
-    END IF;
-    cantidad_st := round(fa_factura_linea.cantidad_um * factor, 5);
-    tasa := CASE WHEN exento = 'S' OR exento_c = 'S' OR e.EXPORTACION = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
-    SELECT f.precio, f.iva_en_precio INTO p
-      FROM fa_precio(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, fa_factura_linea.codigo_producto, fa_factura_linea.codigo_um,
-                     e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO, cantidad_st) f;
-    SELECT c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto, c.valor_descuento_p,
-           c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
-      INTO precio_um, descuento_producto, precio_um_neto, precio_um_iva, valor_bruto, valor_descuento_p,
-           valor_descuento_c, valor_neto, valor_iva, valor_total
-      FROM qev_linea_calcula(fa_factura_linea.cantidad_um, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasa,
-                             coalesce(desc_prod, 0), e.DESCUENTO_TRANSACCION, dec) c;
+    cantidad_st := l.cantidad_st; precio_um := l.precio_um; descuento_producto := l.descuento_producto;
+    precio_um_neto := l.precio_um_neto; precio_um_iva := l.precio_um_iva; valor_bruto := l.valor_bruto;
+    valor_descuento_p := l.valor_descuento_p; valor_descuento_c := l.valor_descuento_c; valor_neto := l.valor_neto;
+    valor_iva := l.valor_iva; valor_total := l.valor_total;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_linea(FA_FACTURA_ENC, bpchar, bpchar, numeric) IS
@@ -380,35 +467,51 @@ REVOKE ALL ON FUNCTION fa_factura_linea(FA_FACTURA_ENC, bpchar, bpchar, numeric)
 CREATE OR REPLACE FUNCTION fa_exige_derecho_factura(usuario_creacion varchar) RETURNS void
     LANGUAGE plpgsql STABLE
 AS $funcion$
+DECLARE
+    aut smallint;
+    ope smallint;
 BEGIN
-    IF gn_tiene_permiso('AUT') THEN
+    -- One look-up of the user's rights (every line's save asks).
+    SELECT u.PERMITE_AUT, u.PERMITE_OPE INTO aut, ope FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
+    IF aut = 1 OR (ope = 1 AND fa_exige_derecho_factura.usuario_creacion IS NOT DISTINCT FROM qev_usuario()) THEN
         RETURN;
     END IF;
-    IF gn_tiene_permiso('OPE') AND fa_exige_derecho_factura.usuario_creacion IS NOT DISTINCT FROM qev_usuario() THEN
-        RETURN;
-    END IF;
-    PERFORM gn_exige_permiso(CASE WHEN gn_tiene_permiso('OPE') THEN 'AUT' ELSE 'OPE' END);
+    PERFORM gn_exige_permiso(CASE WHEN ope = 1 THEN 'AUT' ELSE 'OPE' END);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_exige_derecho_factura(varchar) IS
     'Refuses a change of an invoice to a user without AUT who is not its creator with OPE';
 
 -- The invoice a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it) and
--- checked: it exists, the user may change it and it is pending.
+-- checked: the user reaches its company, it exists, the user may change it and it is pending.
 CREATE OR REPLACE FUNCTION fa_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                            numero_factura integer, que text DEFAULT 'modificar') RETURNS FA_FACTURA_ENC
     LANGUAGE plpgsql
 AS $funcion$
 DECLARE
+    r record;
     e FA_FACTURA_ENC;
 BEGIN
-    SELECT * INTO e FROM FA_FACTURA_ENC f
-     WHERE f.CODIGO_EMPRESA = fa_factura_toma.codigo_empresa AND f.CODIGO_SUCURSAL = fa_factura_toma.codigo_sucursal
-       AND f.CODIGO_SERIE = fa_factura_toma.codigo_serie AND f.NUMERO_FACTURA = fa_factura_toma.numero_factura
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
+    -- The company's access and the header in one look-up; qev_exige_empresa words a refusal.
+    SELECT qev_es_administrador()
+           OR EXISTS (SELECT FROM GN_USUARIO_EMPRESA u
+                       WHERE u.USUARIO = qev_usuario() AND u.CODIGO_EMPRESA = fa_factura_toma.codigo_empresa) AS empresa,
+           h.f AS fila
+      INTO r
+      FROM (SELECT 1) x
+      LEFT JOIN LATERAL (SELECT f FROM FA_FACTURA_ENC f
+                          WHERE f.CODIGO_EMPRESA = fa_factura_toma.codigo_empresa
+                            AND f.CODIGO_SUCURSAL = fa_factura_toma.codigo_sucursal
+                            AND f.CODIGO_SERIE = fa_factura_toma.codigo_serie
+                            AND f.NUMERO_FACTURA = fa_factura_toma.numero_factura
+                            FOR NO KEY UPDATE) h ON true;
+    IF NOT r.empresa THEN
+        PERFORM qev_exige_empresa(fa_factura_toma.codigo_empresa);
+    END IF;
+    IF r.fila IS NULL THEN
         RAISE EXCEPTION 'No existe el registro que desea %', fa_factura_toma.que USING ERRCODE = 'P0001';
     END IF;
+    e := r.fila;
     PERFORM fa_exige_derecho_factura(e.USUARIO_CREACION);
     IF e.ESTADO_FACTURA <> 'P' THEN
         RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
@@ -611,6 +714,132 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_factura_enc IS
     'Invoice header save: 1 inserts a pending invoice (numbered by its series), 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
 
+-- Writes lines of a pending invoice the caller has taken (fa_factura_toma): each element of the
+-- arrays adds or replaces the line of its product and unit, priced from the header as stored, in
+-- the arrays' order, as that many single saves would (a product and unit twice: the later one
+-- stays); a new line takes the next sequence, within the series' lines per invoice. The first
+-- refusal, in that order, is raised with the number of its line (DETAIL "línea <n>"). The lines
+-- are read, priced and written with a statement each for all of them.
+CREATE OR REPLACE FUNCTION fa_factura_graba_lineas(encabezado FA_FACTURA_ENC, productos bpchar[], unidades bpchar[],
+                                                   cantidades numeric[]) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e         FA_FACTURA_ENC := fa_factura_graba_lineas.encabezado;
+    limite    integer;
+    lineas    integer;
+    siguiente integer;
+    llaves    text[] := '{}';
+    donde     integer;
+    l         record;
+    -- The lines to write, a column each (element k of every array is one line).
+    nuevas    boolean[] := '{}';
+    prod      bpchar[] := '{}';
+    um        bpchar[] := '{}';
+    corr      integer[] := '{}';
+    cant      numeric[] := '{}';
+    st        numeric[] := '{}';
+    pre       numeric[] := '{}';
+    dsc       numeric[] := '{}';
+    pneto     numeric[] := '{}';
+    piva      numeric[] := '{}';
+    bruto     numeric[] := '{}';
+    vdp       numeric[] := '{}';
+    vdc       numeric[] := '{}';
+    neto      numeric[] := '{}';
+    iva       numeric[] := '{}';
+    total     numeric[] := '{}';
+BEGIN
+    -- The series' lines per invoice, the invoice's lines (up to that limit) and its next sequence.
+    SELECT s.CANTIDAD_DET_FACTURA,
+           CASE WHEN s.CANTIDAD_DET_FACTURA > 0 THEN
+               (SELECT count(*) FROM (SELECT FROM FA_FACTURA_DET d
+                                       WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                                         AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+                                       LIMIT s.CANTIDAD_DET_FACTURA) x) END,
+           (SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 FROM FA_FACTURA_DET d
+             WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+               AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA)
+      INTO limite, lineas, siguiente
+      FROM GN_SERIE s
+     WHERE s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL AND s.CODIGO_SERIE = e.CODIGO_SERIE;
+
+    FOR l IN
+        SELECT c.*, x.producto, x.um, x.cantidad, d.CORR_INGRESO AS corr
+          FROM unnest(fa_factura_graba_lineas.productos, fa_factura_graba_lineas.unidades,
+                      fa_factura_graba_lineas.cantidades) WITH ORDINALITY x(producto, um, cantidad, i)
+          JOIN fa_factura_lineas(e, fa_factura_graba_lineas.productos, fa_factura_graba_lineas.unidades,
+                                 fa_factura_graba_lineas.cantidades) c ON c.i = x.i
+          LEFT JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                                    AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+                                    AND d.CODIGO_PRODUCTO = x.producto AND d.CODIGO_UM = x.um
+         ORDER BY x.i
+    LOOP
+        -- A single save's order: the quantity, the series' limit for a new line, then the line.
+        IF l.cantidad IS NULL OR l.cantidad <= 0 THEN
+            RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+        END IF;
+        donde := array_position(llaves, l.producto::text || '/' || l.um::text);
+        IF donde IS NULL AND l.corr IS NULL THEN
+            IF limite > 0 AND lineas >= limite THEN
+                RAISE EXCEPTION 'La serie % admite % líneas por factura; registre los demás productos en otra',
+                      rtrim(e.CODIGO_SERIE), limite USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+            END IF;
+            lineas := lineas + 1;
+        END IF;
+        IF l.error IS NOT NULL THEN
+            RAISE EXCEPTION '%', l.error USING ERRCODE = 'P0001', DETAIL = format('línea %s', l.i);
+        END IF;
+        IF donde IS NULL THEN
+            llaves := llaves || (l.producto::text || '/' || l.um::text);
+            donde := cardinality(llaves);
+            nuevas[donde] := l.corr IS NULL;
+            prod[donde] := l.producto;
+            um[donde] := l.um;
+            corr[donde] := coalesce(l.corr, siguiente);
+            IF l.corr IS NULL THEN
+                siguiente := siguiente + 1;
+            END IF;
+        END IF;
+        cant[donde] := l.cantidad; st[donde] := l.cantidad_st; pre[donde] := l.precio_um;
+        dsc[donde] := l.descuento_producto; pneto[donde] := l.precio_um_neto; piva[donde] := l.precio_um_iva;
+        bruto[donde] := l.valor_bruto; vdp[donde] := l.valor_descuento_p; vdc[donde] := l.valor_descuento_c;
+        neto[donde] := l.valor_neto; iva[donde] := l.valor_iva; total[donde] := l.valor_total;
+    END LOOP;
+
+    -- The new lines in one statement, the stored ones in another.
+    IF true = ANY (nuevas) THEN
+        INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
+                                    CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                    PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                    VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+        SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA, x.prod, x.um, x.corr, x.cant, x.st,
+               x.pre, x.dsc, x.pneto, x.piva, x.bruto, x.vdp, x.vdc, x.neto, x.iva, x.total
+          FROM unnest(nuevas, prod, um, corr, cant, st, pre, dsc, pneto, piva, bruto, vdp, vdc, neto, iva, total)
+               WITH ORDINALITY x(nueva, prod, um, corr, cant, st, pre, dsc, pneto, piva, bruto, vdp, vdc, neto, iva, total, orden)
+         WHERE x.nueva
+         ORDER BY x.orden;
+    END IF;
+    IF false = ANY (nuevas) THEN
+        UPDATE FA_FACTURA_DET d
+           SET CANTIDAD_UM = x.cant, CANTIDAD_ST = x.st, PRECIO_UM = x.pre, DESCUENTO_PRODUCTO = x.dsc,
+               PRECIO_UM_NETO = x.pneto, PRECIO_UM_IVA = x.piva, VALOR_BRUTO = x.bruto, VALOR_DESCUENTO_P = x.vdp,
+               VALOR_DESCUENTO_C = x.vdc, VALOR_NETO = x.neto, VALOR_IVA = x.iva, VALOR_TOTAL = x.total
+          FROM unnest(nuevas, prod, um, cant, st, pre, dsc, pneto, piva, bruto, vdp, vdc, neto, iva, total)
+               x(nueva, prod, um, cant, st, pre, dsc, pneto, piva, bruto, vdp, vdc, neto, iva, total)
+         WHERE NOT x.nueva
+           AND d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
+           AND d.CODIGO_PRODUCTO = x.prod AND d.CODIGO_UM = x.um;
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_graba_lineas(FA_FACTURA_ENC, bpchar[], bpchar[], numeric[]) IS
+    'Adds or replaces lines of a taken invoice, priced from its stored header, as that many single line saves in order';
+REVOKE ALL ON FUNCTION fa_factura_graba_lineas(FA_FACTURA_ENC, bpchar[], bpchar[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The line save: adds or replaces the line of a product and unit of a pending invoice, priced from
 -- the header as stored, under the header's lock; a new line takes the next sequence, within the
 -- series' lines per invoice.
@@ -632,70 +861,36 @@ CREATE OR REPLACE PROCEDURE abc_fa_factura_det(
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
-DECLARE
-    e        FA_FACTURA_ENC;
-    corr     integer;
-    lineas   integer;
-    limite   integer;
-    nueva    boolean;
-    l        record;
 BEGIN
-    PERFORM qev_exige_empresa(abc_fa_factura_det.codigo_empresa);
-    e := fa_factura_toma(abc_fa_factura_det.codigo_empresa, abc_fa_factura_det.codigo_sucursal,
-                         abc_fa_factura_det.codigo_serie, abc_fa_factura_det.numero_factura);
-    IF abc_fa_factura_det.cantidad_um IS NULL OR abc_fa_factura_det.cantidad_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
-    SELECT d.CORR_INGRESO INTO corr FROM FA_FACTURA_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
-       AND d.CODIGO_PRODUCTO = abc_fa_factura_det.codigo_producto AND d.CODIGO_UM = abc_fa_factura_det.codigo_um;
-    nueva := corr IS NULL;
-    IF nueva THEN
-        SELECT s.CANTIDAD_DET_FACTURA INTO limite FROM GN_SERIE s
-         WHERE s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-           AND s.CODIGO_SERIE = e.CODIGO_SERIE;
-        IF limite > 0 THEN
-            SELECT count(*) INTO lineas
-              FROM (SELECT FROM FA_FACTURA_DET d
-                     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
-                     LIMIT limite) x;
-            IF lineas >= limite THEN
-                RAISE EXCEPTION 'La serie % admite % líneas por factura; registre los demás productos en otra',
-                      rtrim(e.CODIGO_SERIE), limite USING ERRCODE = 'P0001';
-            END IF;
-        END IF;
-        SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 INTO corr FROM FA_FACTURA_DET d
-         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
-    END IF;
-    SELECT * INTO l FROM fa_factura_linea(e, abc_fa_factura_det.codigo_producto, abc_fa_factura_det.codigo_um,
-                                          abc_fa_factura_det.cantidad_um);
-    IF nueva THEN
-        INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
-                                    CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
-                                    PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
-                                    VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
-        VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA, abc_fa_factura_det.codigo_producto,
-                abc_fa_factura_det.codigo_um, corr, abc_fa_factura_det.cantidad_um, l.cantidad_st, l.precio_um,
-                l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
-                l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total);
-    ELSE
-        UPDATE FA_FACTURA_DET d
-           SET CANTIDAD_UM = abc_fa_factura_det.cantidad_um, CANTIDAD_ST = l.cantidad_st, PRECIO_UM = l.precio_um,
-               DESCUENTO_PRODUCTO = l.descuento_producto, PRECIO_UM_NETO = l.precio_um_neto,
-               PRECIO_UM_IVA = l.precio_um_iva, VALOR_BRUTO = l.valor_bruto, VALOR_DESCUENTO_P = l.valor_descuento_p,
-               VALOR_DESCUENTO_C = l.valor_descuento_c, VALOR_NETO = l.valor_neto, VALOR_IVA = l.valor_iva,
-               VALOR_TOTAL = l.valor_total
-         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-           AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
-           AND d.CODIGO_PRODUCTO = abc_fa_factura_det.codigo_producto AND d.CODIGO_UM = abc_fa_factura_det.codigo_um;
-    END IF;
+    PERFORM fa_factura_graba_lineas(fa_factura_toma(abc_fa_factura_det.codigo_empresa, abc_fa_factura_det.codigo_sucursal,
+                                                    abc_fa_factura_det.codigo_serie, abc_fa_factura_det.numero_factura),
+                                    ARRAY[abc_fa_factura_det.codigo_producto], ARRAY[abc_fa_factura_det.codigo_um],
+                                    ARRAY[abc_fa_factura_det.cantidad_um]);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_factura_det IS
     'Invoice line save: adds or replaces the line of a product and unit, priced from the stored header';
+
+-- The lines a form saves at once: the save of each element of the arrays, in order, as that many
+-- calls of abc_fa_factura_det would do (same rights, checks and refusals; the refusal's DETAIL
+-- "línea <n>" names the element, from 1), the header taken once and the lines written together.
+CREATE OR REPLACE PROCEDURE abc_fa_factura_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                                  numero_factura integer, codigo_producto bpchar[], codigo_um bpchar[],
+                                                  cantidad_um numeric[])
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+BEGIN
+    PERFORM fa_factura_graba_lineas(fa_factura_toma(abc_fa_factura_lineas.codigo_empresa,
+                                                    abc_fa_factura_lineas.codigo_sucursal,
+                                                    abc_fa_factura_lineas.codigo_serie,
+                                                    abc_fa_factura_lineas.numero_factura),
+                                    abc_fa_factura_lineas.codigo_producto, abc_fa_factura_lineas.codigo_um,
+                                    abc_fa_factura_lineas.cantidad_um);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_factura_lineas(bpchar, bpchar, bpchar, integer, bpchar[], bpchar[], numeric[]) IS
+    'Invoice lines saved at once: each element as one abc_fa_factura_det call, in order';
 
 -- Shift+Del of a stored line: the same checks as the line save.
 CREATE OR REPLACE PROCEDURE fa_factura_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
@@ -706,7 +901,6 @@ AS $procedimiento$
 DECLARE
     e FA_FACTURA_ENC;
 BEGIN
-    PERFORM qev_exige_empresa(fa_factura_det_elimina.codigo_empresa);
     e := fa_factura_toma(fa_factura_det_elimina.codigo_empresa, fa_factura_det_elimina.codigo_sucursal,
                          fa_factura_det_elimina.codigo_serie, fa_factura_det_elimina.numero_factura);
     DELETE FROM FA_FACTURA_DET d

@@ -349,6 +349,66 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', rtrim(CODIGO_PRODUCT
 SELECT pg_temp.comprueba(MONTO_TOTAL = 43.03 AND MONTO_IVA = 2.58, 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 10;
 
+-- Lines saved at once leave what a call per line leaves: new lines, stored ones replaced, a product
+-- and unit twice (the later stays), their sequences; a refused line is named by its place ("línea
+-- n" in the detail), in a single save's order of refusals, and nothing of the call stays.
+SELECT pg_temp.factura(12), pg_temp.factura(13), pg_temp.factura(14, serie => 'FL');
+SELECT pg_temp.linea('FM', 12, 'P2', 'UNI', 1);
+SELECT pg_temp.linea('FM', 12, 'P1', 'UNI', 3);
+SELECT pg_temp.linea('FM', 12, 'EX', 'UNI', 2);
+SELECT pg_temp.linea('FM', 12, 'P2', 'UNI', 4);
+SELECT pg_temp.linea('FM', 12, 'P1', 'UNI', 5);
+CREATE FUNCTION pg_temp.lote(serie text, numero integer, productos text[], unidades text[], cantidades numeric[])
+    RETURNS text LANGUAGE plpgsql AS $$
+DECLARE
+    estado  text;
+    mensaje text;
+    detalle text;
+BEGIN
+    CALL abc_fa_factura_lineas('FAC', 'S1', serie, numero, productos::bpchar[], unidades::bpchar[], cantidades);
+    RETURN 'ok';
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, mensaje = MESSAGE_TEXT, detalle = PG_EXCEPTION_DETAIL;
+    RETURN concat_ws(' ', estado, mensaje, '(' || nullif(detalle, '') || ')');
+END
+$$;
+CREATE FUNCTION pg_temp.lineas_de(numero integer) RETURNS text[] LANGUAGE sql AS $$
+    SELECT array_agg(format('%s %s %s %s %s %s %s', rtrim(CODIGO_PRODUCTO), rtrim(CODIGO_UM), CORR_INGRESO, CANTIDAD_UM,
+                            CANTIDAD_ST, VALOR_NETO, VALOR_TOTAL) ORDER BY CORR_INGRESO)
+      FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE IN ('FM', 'FL') AND NUMERO_FACTURA = numero
+$$;
+CREATE TEMP TABLE lote (n int, serie text, numero int, productos text[], unidades text[], cantidades numeric[], esperado text);
+INSERT INTO lote VALUES
+    (1, 'FM', 13, '{P2}', '{UNI}', '{1}', 'ok'),
+    (2, 'FM', 13, '{P1,EX,P2,P1}', '{UNI,UNI,UNI,UNI}', '{3,2,4,5}', 'ok'),
+    (3, 'FM', 13, '{P1,IN,NADA}', '{UNI,UNI,UNI}', '{1,1,1}', 'P0001 El producto IN no está activo (línea 2)'),
+    (4, 'FM', 13, '{P1,P1,P2}', '{UNI,CAJ,UNI}', '{1,1,0}',
+        'P0001 No existe precio del producto P1 en la unidad CAJ (nivel PUB, moneda GTQ) en la lista vigente (línea 2)'),
+    (5, 'FM', 13, '{P1,P2,P1}', '{UNI,UNI,DOC}', '{1,0,1}', 'P0001 La cantidad debe ser mayor que cero (línea 2)'),
+    (6, 'FM', 13, '{P1,P1}', '{UNI,DOC}', '{1,1}', 'P0001 La unidad de medida que ha definido no existe (línea 2)'),
+    (7, 'FM', 13, '{P1,P2}', '{UNI}', '{1,1}', 'P0001 Las listas de productos, unidades y cantidades deben tener el mismo largo'),
+    (8, 'FM', 99, '{P1}', '{UNI}', '{1}', 'P0001 No existe el registro que desea modificar'),
+    (9, 'FL', 14, '{P1,P1,P2}', '{UNI,UNI,UNI}', '{1,2,1}', 'ok'),
+    (10, 'FL', 14, '{P2,EX}', '{UNI,UNI}', '{3,1}',
+         'P0001 La serie FL admite 2 líneas por factura; registre los demás productos en otra (línea 2)'),
+    (11, 'FL', 14, '{P2,P1}', '{UNI,UNI}', '{3,4}', 'ok');
+DO $$
+DECLARE
+    c record;
+    r text;
+BEGIN
+    FOR c IN SELECT * FROM lote ORDER BY n LOOP
+        r := pg_temp.lote(c.serie, c.numero, c.productos, c.unidades, c.cantidades);
+        PERFORM pg_temp.comprueba(r = c.esperado, format('lines at once %s: %s', c.n, r));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.comprueba(pg_temp.lineas_de(12) = pg_temp.lineas_de(13),
+                         format('lines at once %s, a call per line %s', pg_temp.lineas_de(13), pg_temp.lineas_de(12)));
+SELECT pg_temp.comprueba(pg_temp.lineas_de(14) = ARRAY['P1 UNI 1 4.00000 4.00000 35.7100 40.0000', 'P2 UNI 2 3.00000 3.00000 20.4900 22.9500'],
+                         'the lines of FL 14: ' || pg_temp.lineas_de(14)::text);
+SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after lines saved at once');
+
 -- A change of the terms prices every line again, as a new invoice with those terms would: the
 -- currency, the customer (exempt), the level, the discounts, the destination; a change of the
 -- cash only does not.
@@ -497,7 +557,8 @@ VALUES ('qev_fac_ope', 'O', 'O', 1, 0, 0), ('qev_fac_otro', 'T', 'T', 1, 0, 0), 
 INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)
 VALUES ('qev_fac_ope', 'FAC'), ('qev_fac_otro', 'FAC'), ('qev_fac_aut', 'FAC'), ('qev_fac_imp', 'FAC');
 GRANT EXECUTE ON FUNCTION pg_temp.error_de(text), pg_temp.factura(integer, integer, text, numeric, numeric, text, text, text),
-                          pg_temp.linea(text, integer, text, text, numeric) TO PUBLIC;
+                          pg_temp.linea(text, integer, text, text, numeric),
+                          pg_temp.lote(text, integer, text[], text[], numeric[]) TO PUBLIC;
 CREATE TEMP TABLE derecho (n int, usuario text, sentencia text, esperado text);
 INSERT INTO derecho VALUES
     (1, 'qev_fac_ope', $$SELECT pg_temp.factura(40)$$, 'ok'),
@@ -532,7 +593,11 @@ INSERT INTO derecho VALUES
     (19, 'qev_fac_ope', $$SELECT pg_temp.factura(42)$$, 'ok'),
     (20, 'qev_fac_otro', $$CALL abc_fa_factura_enc(2, 'FAC', 'S1', 'FM', 42)$$,
          'P0001 El usuario qev_fac_otro no tiene el permiso AUT para esta operación'),
-    (21, 'qev_fac_ope', $$CALL abc_fa_factura_enc(2, 'FAC', 'S1', 'FM', 42)$$, 'ok');
+    (21, 'qev_fac_ope', $$CALL abc_fa_factura_enc(2, 'FAC', 'S1', 'FM', 42)$$, 'ok'),
+    (22, 'qev_fac_otro', $$SELECT pg_temp.comprueba(pg_temp.lote('FM', 40, '{P2}', '{UNI}', '{1}')
+                           = 'P0001 El usuario qev_fac_otro no tiene el permiso AUT para esta operación', 'the lines at once')$$, 'ok'),
+    (23, 'qev_fac_ope', $$SELECT pg_temp.comprueba(pg_temp.lote('FM', 40, '{P2}', '{UNI}', '{1}') = 'ok', 'the lines at once')$$,
+         'ok');
 CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     d record;

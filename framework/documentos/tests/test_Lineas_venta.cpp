@@ -12,6 +12,9 @@
 #include "Grid.h"
 #include "Lineas_venta.h"
 #include "Manejo_Grid.h"
+#include "Medidas.h"
+
+#include <QHeaderView>
 
 namespace prueba_Lineas_venta {
 
@@ -163,6 +166,25 @@ TEST_F(LineasVenta, PrimeraTeclaDelTecladoReemplaza)
     EXPECT_TRUE(tecla(Qt::Key_Period, QStringLiteral(".")));
     EXPECT_TRUE(tecla(Qt::Key_5, QStringLiteral("5")));
     EXPECT_EQ(cantidad.text(), QStringLiteral("42.5"));
+}
+
+// The grid's look: the total's column white on the button shadow in the rows there and those
+// added later, the other columns as the grid draws them; the column headers 25 points high.
+TEST_F(LineasVenta, ColumnaDelTotalYEncabezado)
+{
+    auto m = modelo();
+    m.pon("P1", "UNI", "Uno", "1", 0, false);
+    Lineas_venta::Aspecto(&g, 6);
+    m.pon("P2", "UNI", "Dos", "1", 0, false);
+    const QColor sombra = g.palette().color(QPalette::Dark);
+    for (int fila = 1; fila <= 2; ++fila) {
+        const QModelIndex total = g.modelo()->index(fila - 1, 5);
+        EXPECT_EQ(total.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white)) << fila;
+        EXPECT_EQ(total.data(Qt::BackgroundRole).value<QColor>(), sombra) << fila;
+        EXPECT_FALSE(g.modelo()->index(fila - 1, 4).data(Qt::ForegroundRole).isValid()) << fila;
+        EXPECT_FALSE(g.modelo()->index(fila - 1, 4).data(Qt::BackgroundRole).isValid()) << fila;
+    }
+    EXPECT_EQ(g.horizontalHeader()->height(), Pixeles_alto(25 * TWIPS_POR_PUNTO, g.horizontalHeader()->fontMetrics()));
 }
 
 } // namespace
