@@ -18,13 +18,6 @@ QString Literal(const QString& valor)
     return Texto_ligado(valor);
 }
 
-// The first column of the buffer's last row, as the programs show it; empty without rows.
-QString Ultimo_valor()
-{
-    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
-    return filas.isEmpty() ? QString() : filas.last().value(0);
-}
-
 // The product whose <columna> equals the code in <tabla>. Rows come ordered by product code and
 // the last counts, so several matches give the same product every time.
 QString Producto_por(const QString& tabla, const QString& columna, const QString& empresa, const QString& codigo)
@@ -33,7 +26,7 @@ QString Producto_por(const QString& tabla, const QString& columna, const QString
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral("  = ") + Literal(codigo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
-    return Ultimo_valor();
+    return Lee_valor();
 }
 
 QString Unidad_de_uso(const QString& empresa, const QString& producto, const QString& uso)
@@ -43,7 +36,7 @@ QString Unidad_de_uso(const QString& empresa, const QString& producto, const QSt
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
     Agrega_SQL(QStringLiteral("   And USO_UM          = ") + Literal(uso));
-    return Ultimo_valor().trimmed();
+    return Lee_valor().trimmed();
 }
 
 // A product's only unit; empty with none or several.
@@ -79,7 +72,7 @@ QString Busca_Producto(const QString& empresa, QString& codigo, const QString& u
     Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
     Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
-    const QString utiliza = Ultimo_valor().trimmed();
+    const QString utiliza = Lee_valor().trimmed();
 
     const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
                             : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
@@ -102,7 +95,7 @@ QString Busca_Producto(const QString& empresa, QString& codigo, const QString& u
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    descripcion = Ultimo_valor();
+    descripcion = Lee_valor();
 
     unidad = Unidad_de_uso(empresa, producto, uso);
     if (unidad.isEmpty() && uso.left(3) == QLatin1String("INV"))
@@ -119,7 +112,7 @@ QString Decimales_Producto(const QString& empresa, const QString& producto, cons
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    const QString tipoProducto = Ultimo_valor();
+    const QString tipoProducto = Lee_valor();
     if (tipoProducto.isEmpty())
         return QStringLiteral("5");
 

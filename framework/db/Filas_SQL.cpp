@@ -29,3 +29,9 @@ QStringList Primeras(const QList<QStringList>& filas)
         primeras << f.value(0);
     return primeras;
 }
+
+QString Lee_valor(const QString& sentencia, const QList<QVariant>& valores)
+{
+    const QList<QStringList> filas = Lee_filas(sentencia, valores, Texto_fila::Pantalla);
+    return filas.isEmpty() ? QString() : filas.last().value(0);
+}

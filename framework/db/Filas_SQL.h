@@ -18,3 +18,6 @@ QList<QStringList> Lee_filas(const QString& sentencia = QString(), const QList<Q
                              Texto_fila texto = Texto_fila::Servidor);
 // The first column of each row.
 QStringList Primeras(const QList<QStringList>& filas);
+// The first column of the last row, as the programs show it; empty without rows (or after a failure,
+// reported).
+QString Lee_valor(const QString& sentencia = QString(), const QList<QVariant>& valores = {});
