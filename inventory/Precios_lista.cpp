@@ -1,5 +1,6 @@
 #include "Precios_lista.h"
 
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Sesion.h"
@@ -174,41 +175,16 @@ bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int*
     });
 }
 
-namespace {
-QList<QStringList> Filas(const QString& sentencia, const QList<QVariant>& valores)
-{
-    QList<QStringList> filas;
-    Resultado rs;
-    if (!Consulta_propia(sentencia, valores, rs))
-        return filas;
-    for (; !rs.eof(); rs.siguiente()) {
-        QStringList fila;
-        for (int c = 1; c <= rs.columnas(); ++c)
-            fila << rs.texto(c).trimmed();
-        filas << fila;
-    }
-    return filas;
-}
-
-QStringList Primeras(const QList<QStringList>& filas)
-{
-    QStringList primeras;
-    for (const QStringList& f : filas)
-        primeras << f.value(0);
-    return primeras;
-}
-} // namespace
-
 QList<QStringList> Sucursales_activas(const QString& empresa)
 {
-    return Filas(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL Where CODIGO_EMPRESA = $1"
+    return Lee_filas(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL Where CODIGO_EMPRESA = $1"
                                 " And ESTADO_SUCURSAL = 'A' Order By CODIGO_SUCURSAL"),
                  {empresa});
 }
 
 QStringList Sucursales_lista(const QString& empresa, const QString& lista)
 {
-    return Primeras(Filas(QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL Where CODIGO_EMPRESA = $1"
+    return Primeras(Lee_filas(QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL Where CODIGO_EMPRESA = $1"
                                          " And CODIGO_LISTA = $2"),
                           {empresa, lista}));
 }
@@ -218,7 +194,7 @@ QStringList Unidades_precio(const QString& empresa, const QString& producto)
     const int decimales = Decimales_Producto(empresa, producto, QStringLiteral("C")).toInt();
     const QString mascara = QStringLiteral("#########0") + (decimales > 0 ? QStringLiteral(".") + QString(decimales, QLatin1Char('0')) : QString());
     QStringList unidades;
-    for (const QStringList& f : Filas(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
+    for (const QStringList& f : Lee_filas(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
                                                      " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And ESTADO_UM = 'A'"
                                                      " Order By CODIGO_UM"),
                                       {empresa, producto}))
@@ -229,7 +205,7 @@ QStringList Unidades_precio(const QString& empresa, const QString& producto)
 QList<QStringList> Lee_precios(const GridPrecios& g)
 {
     // Prices in currencies still active only.
-    return Filas(QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.%1 From GN_LISTA_PRECIO_DET D Join GN_MONEDA M"
+    return Lee_filas(QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.%1 From GN_LISTA_PRECIO_DET D Join GN_MONEDA M"
                                 " On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_MONEDA = D.CODIGO_MONEDA And M.ESTADO_MONEDA = 'A'"
                                 " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_LISTA = $2 And D.CODIGO_PRODUCTO = $3"
                                 " And D.CODIGO_NIVEL_PRECIO = $4 Order By D.CODIGO_MONEDA")
@@ -239,7 +215,7 @@ QList<QStringList> Lee_precios(const GridPrecios& g)
 
 QString Descripcion_moneda(const QString& empresa, const QString& moneda)
 {
-    return Filas(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
+    return Lee_filas(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
                  {empresa, moneda})
         .value(0)
         .value(0);
@@ -247,7 +223,7 @@ QString Descripcion_moneda(const QString& empresa, const QString& moneda)
 
 QString Tasa_moneda(const QString& empresa, const QString& moneda)
 {
-    return Filas(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
+    return Lee_filas(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
                  {empresa, moneda})
         .value(0)
         .value(0);
@@ -255,13 +231,13 @@ QString Tasa_moneda(const QString& empresa, const QString& moneda)
 
 bool Conserva_ceros(const QString& empresa)
 {
-    return Filas(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0)
+    return Lee_filas(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0)
         == QLatin1String("S");
 }
 
 bool Tiene_precios(const QString& empresa, const QString& lista)
 {
-    return !Filas(QStringLiteral("Select 1 From GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2 Limit 1"),
+    return !Lee_filas(QStringLiteral("Select 1 From GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2 Limit 1"),
                   {empresa, lista})
                 .isEmpty();
 }

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Manejo_Texto.h"
@@ -11,15 +12,10 @@
 
 namespace {
 
-// Codes are never read as dates: a product code such as "12/10/05" is looked up as typed.
-QString Literal(QString& valor)
-{
-    return Texto_SQL(valor);
-}
-
+// Codes are bound as texts, never read as dates: a product code such as "12/10/05" is looked up as typed.
 QString Literal(const QString& valor)
 {
-    return Texto_SQL(valor);
+    return Texto_ligado(valor);
 }
 
 // The product whose <columna> equals the code in <tabla>. Rows come ordered by product code and
@@ -30,7 +26,7 @@ QString Producto_por(const QString& tabla, const QString& columna, const QString
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral("  = ") + Literal(codigo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
-    return Consulta_valor(QString(), true);
+    return Lee_valor();
 }
 
 QString Unidad_de_uso(const QString& empresa, const QString& producto, const QString& uso)
@@ -40,7 +36,7 @@ QString Unidad_de_uso(const QString& empresa, const QString& producto, const QSt
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
     Agrega_SQL(QStringLiteral("   And USO_UM          = ") + Literal(uso));
-    return Consulta_valor(QString(), true).trimmed();
+    return Lee_valor().trimmed();
 }
 
 // A product's only unit; empty with none or several.
@@ -50,9 +46,8 @@ QString Unidad_unica(const QString& empresa, const QString& producto)
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_UM"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    if (!Abre_consulta(QString()) || sesion().rs.filas() != 1)
-        return QString();
-    return Valor_campo(1).trimmed();
+    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
+    return filas.size() == 1 ? filas.first().value(0).trimmed() : QString();
 }
 
 // The keypad's character for the key, or QChar() for any other key.
@@ -77,13 +72,13 @@ QString Busca_Producto(const QString& empresa, QString& codigo, const QString& u
     Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
     Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Literal(empresa));
-    const QString utiliza = Consulta_valor(QString(), true).trimmed();
+    const QString utiliza = Lee_valor().trimmed();
 
     const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
                             : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
                                                             : QStringLiteral("COD_PRODUCTO_PROVEEDOR");
-    // The first literal replaces an apostrophe in the caller's code, after its warning, once.
-    Literal(codigo);
+    // An apostrophe in the caller's code is replaced, after its warning, once.
+    Texto_SQL(codigo);
     QString producto = Producto_por(QStringLiteral("IN_PRODUCTO"), columna, empresa, codigo);
     if (producto.isEmpty() && utiliza != QLatin1String("S"))
         producto = Producto_por(QStringLiteral("IN_PRODUCTO_PROVEEDOR"), columna, empresa, codigo);
@@ -100,7 +95,7 @@ QString Busca_Producto(const QString& empresa, QString& codigo, const QString& u
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    descripcion = Consulta_valor(QString(), true);
+    descripcion = Lee_valor();
 
     unidad = Unidad_de_uso(empresa, producto, uso);
     if (unidad.isEmpty() && uso.left(3) == QLatin1String("INV"))
@@ -117,7 +112,7 @@ QString Decimales_Producto(const QString& empresa, const QString& producto, cons
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Literal(producto));
-    const QString tipoProducto = Consulta_valor(QString(), true);
+    const QString tipoProducto = Lee_valor();
     if (tipoProducto.isEmpty())
         return QStringLiteral("5");
 
@@ -125,9 +120,10 @@ QString Decimales_Producto(const QString& empresa, const QString& producto, cons
     Agrega_SQL(QStringLiteral("  From IN_TIPO_PRODUCTO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA   = ") + Literal(empresa));
     Agrega_SQL(QStringLiteral("   And CODIGO_TIPO_PROD = ") + Literal(tipoProducto));
-    if (!Abre_consulta(QString()))
+    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
+    if (filas.isEmpty())
         return QStringLiteral("5");
-    return Valor_campo(tipo == QLatin1String("C") ? 1 : 2);
+    return filas.first().value(tipo == QLatin1String("C") ? 0 : 1);
 }
 
 int Teclado_Numerico(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,

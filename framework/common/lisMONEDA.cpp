@@ -1,5 +1,6 @@
 #include "lisMONEDA.h"
 
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Valores_SQL.h"
 
@@ -19,5 +20,5 @@ QString Moneda_base(const QString& empresa)
 {
     Agrega_SQL(QStringLiteral("Select MONEDA_BASE From GN_PARAMETRO"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    return Consulta_valor(QString(), true).trimmed();
+    return Lee_valor().trimmed();
 }

@@ -1,6 +1,7 @@
 #include "lisPRODUCTO.h"
 
 #include "Literales_SQL.h"
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Pila_valores.h"
 #include "Servicios.h"
@@ -39,8 +40,8 @@ QString lisPRODUCTO::llaves() const
         return QStringLiteral("1;");
     Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA"));
     Agrega_SQL(QStringLiteral("  From IN_PARAMETRO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA()));
-    const QString utiliza = Consulta_valor(QString(), true);
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(servicios().ID_EMPRESA()));
+    const QString utiliza = Lee_valor();
     if (utiliza == QLatin1String("S"))
         return QStringLiteral("1;");
     if (utiliza == QLatin1String("B"))

@@ -325,19 +325,36 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                   .nueva =
                                       [this](int fila, int decimales) {
                                           Prepara_fila(fila, decimales);
+                                          camposLinea_->pon(DETALLE, fila);
                                           Linea_nueva(fila, decimales);
                                       },
-                                  .limpia = [this] { Limpia_det_propios(); },
+                                  .limpia = [this] { Limpia_propios(); },
                                   .bloquea = [this] { Bloquea_lineas(); },
                                   .acepta = [this] { Aceptar(); },
                                   .reactiva = [this] { Form_Activate(true); },
                                   .tecladoPropio = [this](QWidget* foco) {
-                                      return Teclado_propio(foco) || campos_->controles().contains(foco);
+                                      // A location chosen before the product is typed as usual.
+                                      const bool lugar = Lugar_antes_del_producto() && foco
+                                          && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
+                                      return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
+                                          || camposLinea_->propio(foco);
                                   }});
+    camposLinea_ = new Campos_linea(frmDET, d_.camposLinea,
+                                    {.decimales = [this] { return entrada_->decimales(); },
+                                     .ubicaciones = [this](const QString& bodega) { Llena_ubicaciones(bodega); },
+                                     .lee = [this](const QString& clave) { return Configuracion(clave, QString()); },
+                                     .guarda = [this](const QString& clave, const QString& valor) {
+                                         Guarda_configuracion(clave, valor);
+                                     },
+                                     .llenaCombo = &Forma_documento::Llena_combo});
+    if (d_.etiquetas.boton > 0)
+        etiquetas_ = new Etiquetas_lineas(frmDET, entrada_, DETALLE, d_.etiquetas, camposLinea_);
     auto* entrada = new QGridLayout;
     int filaDet = 0;
+    camposLinea_->construye(entrada, filaDet, true);
     Controles_linea(entrada, filaDet, true);
     entrada_->construye(entrada, filaDet, d_.etiquetaProducto, d_.etiquetaUnidad);
+    camposLinea_->construye(entrada, filaDet, false, etiquetas_ ? QList<QWidget*>{etiquetas_->boton()} : QList<QWidget*>());
     Controles_linea(entrada, filaDet, false);
     capaDet->addLayout(entrada);
     // The member's fields join Tab's order where they stand, not after the template's own.
@@ -395,6 +412,7 @@ void Forma_documento::Derechos()
 
 void Forma_documento::Descarga_propia()
 {
+    camposLinea_->guarda();
     // No question: lines not yet accepted are lost.
     if (DETALLE->columnas() > 0)
         Graba_anchos(DETALLE, objectName(), true);
@@ -447,6 +465,7 @@ void Forma_documento::Antes_de_columnas()
 
 void Forma_documento::Define_propios()
 {
+    camposLinea_->llena();
     {
         const QScopedValueRollback<bool> llenando(llenando_, true);
         for (int i = 0; i < d_.selectores.size(); ++i) {
@@ -539,6 +558,9 @@ void Forma_documento::Aplica_modo(int modo)
     OBSERVACION->setReadOnly(!edita);
     OBSERVACION->setFocusPolicy(edita ? Qt::StrongFocus : Qt::NoFocus);
     entrada_->habilita(edita);
+    camposLinea_->habilita(edita);
+    if (etiquetas_)
+        etiquetas_->boton()->setEnabled(edita);
     campos_->habilita(modo);
     Bloquea_lineas();
     Habilita_propios(modo);
@@ -560,6 +582,8 @@ void Forma_documento::Bloquea_lineas()
     // Only the quantity (and what the member unlocks) is ever typed.
     const bool edita = modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR;
     Bloquea_grid(DETALLE, !edita, edita ? d_.bloqueadas : QString(), QString());
+    if (etiquetas_)
+        etiquetas_->Desbloquea();
     Bloquea_propios(modo());
 }
 
@@ -578,6 +602,9 @@ void Forma_documento::Estado_click()
             a->setEnabled(intercambia);
             a->setToolTip(Forma_disponible(QStringLiteral("parMOV_INVE_EI")) ? QString() : PROXIMAMENTE);
         }
+    // The movements a document made by reference exist once it is authorised.
+    if (QAction* a = boton(QStringLiteral("Movimiento")); a && d_.referencias)
+        a->setEnabled(estado == QLatin1String("A"));
     Estado_propio(estado);
     // A tool whose window the program does not have yet stays disabled.
     for (QToolBar* barra : {Opciones, CONPROD})
@@ -613,6 +640,12 @@ void Forma_documento::Limpiar()
 void Forma_documento::Limpiar_Det()
 {
     entrada_->limpia();
+}
+
+void Forma_documento::Limpia_propios()
+{
+    camposLinea_->limpia();
+    Limpia_det_propios();
 }
 
 void Forma_documento::ponNumero(const QString& numero)
@@ -820,7 +853,7 @@ bool Forma_documento::Linea_pendiente()
             return false;
         if (!lugarPrimero && !Valida_lugar())
             return false;
-        if (!Valida_linea())
+        if (!camposLinea_->valida_cajas() || !Valida_linea())
             return false;
         LineaActual& linea = entrada_->linea;
         linea.producto = entrada_->productoActual;
@@ -865,7 +898,7 @@ void Forma_documento::Aceptar()
         if (Mensaje_confirmacion(pregunta) != 6)
             return;
         cantidad()->clear();
-        Limpia_det_propios();
+        Limpia_propios();
     } else {
         if (Valida_requerido(FECHA))
             return;
@@ -1038,12 +1071,27 @@ bool Forma_documento::Autoriza_documento(const QString& numero)
 void Forma_documento::Define_Grid()
 {
     columnas_ = d_.lineas;
+    QStringList derechos;
+    for (const Columna& c : std::as_const(columnas_))
+        derechos << c.derecho;
+    camposLinea_->lee_derechos(derechos);
+    // Without its right a column is neither shown nor read, and a line goes without it (Null).
+    for (Columna& c : columnas_)
+        if (!permitido(c.derecho)) {
+            c.oculta = true;
+            c.lectura = QStringLiteral("Null");
+            c.texto.clear();
+        }
     Ajusta_columnas(columnas_);
     Limpia_columnas_grid();
     for (const Columna& c : std::as_const(columnas_))
         Define_columna_grid(c.titulo, c.ancho, false, c.tipo, false, c.largo, c.decimales, c.oculta, c.bloqueada, QString(),
                             QString(), false, false, QColor(), false);
     Configura_grid(DETALLE, objectName(), false, false, true, false, false, false, true, 0);
+    // Widths saved while a right hid the column.
+    for (int i = 0; i < columnas_.size(); ++i)
+        if (!columnas_.at(i).derecho.isEmpty() && !columnas_.at(i).oculta && DETALLE->anchoColumna(i + 1) <= 0)
+            DETALLE->ponAnchoColumna(i + 1, columnas_.at(i).ancho.toDouble());
     Vacia_lineas();
     Bloquea_lineas();
 }
@@ -1204,8 +1252,38 @@ void Forma_documento::CONPROD_click(const QString& clave)
     }
 }
 
+QStringList Forma_documento::Formas_consulta() const
+{
+    if (d_.referencias)
+        return {QStringLiteral("lisMOVXREFERENCIA"), QStringLiteral("conIN_MOVIMIENTO")};
+    return {QStringLiteral("conIN_MOVIMIENTO")};
+}
+
 void Forma_documento::Consulta_documento()
 {
+    if (d_.referencias) {
+        // The movements the document made, one chosen from their list.
+        QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
+        auto* lista = qobject_cast<QDialog*>(forma);
+        if (!lista) {
+            delete forma;
+            return;
+        }
+        QStringList llaves = Llaves_intercambio();
+        while (llaves.size() < 5)
+            llaves << QString();
+        Apila_valor(d_.clase);
+        for (const QString& l : std::as_const(llaves))
+            Apila_valor(l);
+        interaccion().ejecutaModal(*lista);
+        delete lista;
+        Form_Activate(true);
+        if (!Saca_valor().toBool())
+            return;
+        if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
+            servicios().Muestra_forma(consulta);
+        return;
+    }
     const QStringList llaves = Llaves_intercambio();
     for (int i = 0; i < 3 && i < llaves.size(); ++i)
         Apila_valor(llaves.at(i));
@@ -1298,6 +1376,8 @@ void Forma_documento::Ajusta_seleccion()
 
 bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (camposLinea_ && camposLinea_->filtra(objeto, evento))
+        return true;
     if (evento->type() == QEvent::Resize && objeto == izquierda_)
         Ajusta_seleccion();
     if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)

@@ -34,9 +34,11 @@
 #include <QVariant>
 
 #include "Campos_forma.h"
+#include "Campos_linea.h"
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
 #include "Entrada_linea.h"
+#include "Etiquetas_lineas.h"
 #include "Forma_registros.h"
 #include "Lineas_documento.h"
 
@@ -76,6 +78,9 @@ public:
         QString lectura;                // what the lines' read gives it ("M.CODIGO_UM"); empty: nothing
         bool decimalesProducto = false; // its cells take the product's quantity decimals
         QString texto;                  // what every line shows in it (a button's caption)
+        // The user's right that shows it ("COS"): without it the column is hidden, read as Null and
+        // left empty on a new line.
+        QString derecho;
     };
 
     struct Descripcion {
@@ -114,6 +119,14 @@ public:
         QList<int> argumentosLinea;     // grid columns, in the procedure's order (an empty number: Null)
         QList<QPair<QString, int>> llaveLinea;   // the line's key: column and grid column
         QString autoriza;               // procedure of the key and the number
+        // The lines' own boxes (Campos_linea.h): the lines' warehouse above the location, number
+        // boxes after the quantity; each checked, cleared, enabled and taken into its column.
+        QList<Campo_linea> camposLinea;
+        // The labels of the lines' products (Etiquetas_lineas.h): none while its button column is 0.
+        Etiquetas_documento etiquetas;
+        // "Movimiento" lists the movements the document made (lisMOVXREFERENCIA with `clase` and
+        // the key) before showing one, and is enabled once the document is authorised.
+        bool referencias = false;
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -171,6 +184,10 @@ public:
     Campos_forma* campos() const { return campos_; }
     QWidget* control(const QString& nombre) const { return campos_->control(nombre); }
     Entrada_linea* entrada() const { return entrada_; }
+    Campos_linea* camposLinea() const { return camposLinea_; }
+    Etiquetas_lineas* etiquetasLineas() const { return etiquetas_; }
+    // A right of the declared line boxes and columns, as read when the grid was defined.
+    bool permitido(const QString& derecho) const { return camposLinea_->permitido(derecho); }
     QComboBox* ubicacion() const { return entrada_->ubicacion(); }
     QLineEdit* producto() const { return entrada_->producto(); }
     QLabel* descripcionProducto() const { return entrada_->descripcion(); }
@@ -227,12 +244,12 @@ protected:
     // Line checks after the product, unit and location.
     virtual bool Valida_linea() { return true; }
     // Whether the line's place (its warehouse, Valida_bodega, then its location) is checked before
-    // the product and its unit (the incomes) or after them (the movements).
-    virtual bool Lugar_antes_del_producto() const { return false; }
+    // the product and its unit (lines that carry a declared warehouse) or after them.
+    virtual bool Lugar_antes_del_producto() const { return camposLinea_->con_combo(); }
     // The line's warehouse, checked just before the location, when the lines carry one.
-    virtual bool Valida_bodega() { return true; }
+    virtual bool Valida_bodega() { return camposLinea_->valida_combos(); }
     // The line's warehouse code when the lines carry one; empty otherwise.
-    virtual QString Bodega_linea() const { return QString(); }
+    virtual QString Bodega_linea() const { return camposLinea_->bodega(); }
     // The document's warehouse, the one of every line, when its lines carry none.
     virtual QString Bodega_documento() const { return codigo(QStringLiteral("BODEGA")); }
     // A row just appended by Linea_Grid with its product's quantity decimals: the member's own cells.
@@ -249,7 +266,7 @@ protected:
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
-    virtual QStringList Formas_consulta() const { return {QStringLiteral("conIN_MOVIMIENTO")}; }
+    virtual QStringList Formas_consulta() const;
     // The document's keys for the off-line exchange: the key after the company, and the number.
     virtual QStringList Llaves_intercambio() const;
     // Controls where the numeric keypad types as usual (the template's: the grid, the quantity and
@@ -316,10 +333,13 @@ private:
     QString Donde(const QString& alias, const QString& numero) const;
     // A row of the grid just made: the product's decimals and the declared texts.
     void Prepara_fila(int fila, int decimales);
+    void Limpia_propios();
 
     Descripcion d_;
     QList<Columna> columnas_;        // the declared line columns as Ajusta_columnas left them
     Entrada_linea* entrada_ = nullptr;
+    Campos_linea* camposLinea_ = nullptr;
+    Etiquetas_lineas* etiquetas_ = nullptr;
     Campos_forma* campos_ = nullptr;
     QWidget* izquierda_ = nullptr;   // the selectors, the state band and the list
     int anchoSeleccion_ = 0;         // the selectors' width beside their captions

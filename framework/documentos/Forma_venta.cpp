@@ -31,6 +31,7 @@
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Listas.h"
+#include "Filas_SQL.h"
 #include "Reporta_errores.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
@@ -773,7 +774,7 @@ bool Forma_venta::Permite_cambio(bool elimina)
 
 void Forma_venta::Aplica_derechos(const QString& estado, const QString& creador)
 {
-    const QString usuario = Consulta_valor(QStringLiteral("Select suser_sname()"), true).trimmed().toUpper();
+    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
     const Derechos_venta d = Derechos_venta::de(estado, Permiso_usuario(QStringLiteral("AUT")),
                                                 Permiso_usuario(QStringLiteral("OPE")),
                                                 !usuario.isEmpty() && usuario == creador.trimmed().toUpper());

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,4 +322,11 @@ void Diseno_etiqueta::closeEvent(QCloseEvent* evento)
 {
     Graba_posicion(this);
     QWidget::closeEvent(evento);
+}
+
+QGroupBox* Diseno_etiqueta::Marco(const QString& titulo, QGridLayout*& rejilla)
+{
+    auto* marco = new QGroupBox(titulo);
+    rejilla = new QGridLayout(marco);
+    return marco;
 }

@@ -41,6 +41,8 @@ public:
     const QList<QWidget*>& controles() const { return controles_; }
 
 protected:
+    // A group box of the form with its grid (the designers' sections).
+    static class QGroupBox* Marco(const QString& titulo, QGridLayout*& rejilla);
     Diseno_etiqueta(const QString& nombre, const QString& titulo, const QStringList& prefijos, const QString& archivo,
                     const QString& archivoPrueba, const QString& identificadorPrueba, QWidget* padre);
 

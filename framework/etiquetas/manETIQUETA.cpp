@@ -25,13 +25,6 @@ QStringList Digitos()
     return d;
 }
 
-QGroupBox* Marco(const QString& titulo, QGridLayout*& rejilla)
-{
-    auto* marco = new QGroupBox(titulo);
-    rejilla = new QGridLayout(marco);
-    return marco;
-}
-
 struct Revision {
     const char* campo;
     int largo;

@@ -23,13 +23,6 @@ QStringList Numeros(int desde, int hasta)
     return n;
 }
 
-QGroupBox* Marco(const QString& titulo, QGridLayout*& rejilla)
-{
-    auto* marco = new QGroupBox(titulo);
-    rejilla = new QGridLayout(marco);
-    return marco;
-}
-
 // The list defaults, by position.
 struct Omision {
     const char* lista;

@@ -37,6 +37,7 @@
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
+#include "Resultado.h"
 #include "Sesion.h"
 #include "Version_programa.h"
 #include "frmAcerca_de.h"
@@ -458,8 +459,9 @@ void frmMenu::Llena_empresas()
         sucursal_->clear();
     }
     QStringList items;
-    if (Abre_consulta(QString()))
-        items = Items_codigo(sesion().rs, false);
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        items = Items_codigo(rs, false);
     if (items.isEmpty()) {
         Sin_empresas();
         return;
@@ -486,7 +488,8 @@ void frmMenu::Llena_empresas()
 
 void frmMenu::Sin_empresas()
 {
-    if (Existe_registro(QStringLiteral("Select 1 from GN_EMPRESA")))
+    Resultado rs;
+    if (Lee_consulta(rs, QStringLiteral("Select 1 From GN_EMPRESA Limit 1")) == Lectura::Filas)
         Mensaje_error(QStringLiteral("Se detectó que NO LE HAN ASIGNADO empresa(s) de trabajo activas. SOLICITE "
                                      "ACCESO AL ADMINISTRADOR DEL SISTEMA."));
     else
@@ -501,15 +504,16 @@ void frmMenu::Llena_sucursales()
     Agrega_SQL(QStringLiteral("     , NOMBRE_SUCURSAL"));
     Agrega_SQL(QStringLiteral("  From GN_SUCURSAL"));
     // A code is never a date, whatever slashes it holds.
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_ligado(empresa));
     Agrega_SQL(QStringLiteral("   And ESTADO_SUCURSAL = 'A'"));
     {
         const QSignalBlocker bloqueo(sucursal_);
         sucursal_->clear();
     }
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return;
-    const QStringList items = Items_codigo(sesion().rs, false);
+    const QStringList items = Items_codigo(rs, false);
     const QString recordada = Lee_config(SECCION, Clave(QStringLiteral("SUC_"), empresa)).toString();
     {
         const QSignalBlocker bloqueo(sucursal_);

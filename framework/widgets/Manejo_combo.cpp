@@ -4,6 +4,7 @@
 
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Resultado.h"
 #include "Sesion.h"
 
 namespace {
@@ -95,11 +96,12 @@ void Busca_combo(QComboBox* combo, const QString& texto, bool limpia)
 bool Lee_combo_consulta(QStringList& items, const QString& separador)
 {
     items.clear();
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return false;
-    Resultado& rs = sesion().rs;
-    for (rs.primero(); !rs.eof(); rs.siguiente())
-        items << Valor_campo(1, true) + separador + QLatin1Char(' ') + Valor_campo(2, true);
+    const QString& patron = sesion().patronFecha;
+    for (; !rs.eof(); rs.siguiente())
+        items << Formatea_campo(rs, 1, true, patron) + separador + QLatin1Char(' ') + Formatea_campo(rs, 2, true, patron);
     return true;
 }
 

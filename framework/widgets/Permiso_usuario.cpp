@@ -7,6 +7,8 @@
 
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Resultado.h"
+#include "Sesion.h"
 #include "Valor_texto.h"
 
 namespace {
@@ -33,9 +35,10 @@ bool Consulta_permiso(const QString& tipo)
     Agrega_SQL(QStringLiteral("Select PERMITE_") + tipo);
     Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
     Agrega_SQL(QStringLiteral(" Where USUARIO = suser_sname()"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return false;
-    return Numero_inicial(Valor_campo(1)) != 0.0;
+    return Numero_inicial(Formatea_campo(rs, 1, false, sesion().patronFecha)) != 0.0;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Lineas_producto.h"
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Numeros.h"
@@ -14,20 +15,10 @@ QString Condicion_producto(const QString& empresa, const QString& producto)
     return QStringLiteral(" Where CODIGO_EMPRESA  = %1\r   And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(producto));
 }
 
-// The rows of a query, each as its columns' texts (the shared result set is left to the next query).
-QList<QStringList> Filas(const QString& consulta, int columnas)
+// The rows of a statement of the company and the product ($1, $2), as the programs show them.
+QList<QStringList> Filas(const QString& sentencia, const QString& empresa, const QString& producto)
 {
-    QList<QStringList> filas;
-    if (!Abre_consulta(consulta))
-        return filas;
-    Resultado& r = sesion().rs;
-    for (; !r.eof(); r.siguiente()) {
-        QStringList fila;
-        for (int c = 1; c <= columnas; ++c)
-            fila << Valor_campo(c);
-        filas << fila;
-    }
-    return filas;
+    return Lee_filas(sentencia, {empresa, producto}, Texto_fila::Pantalla);
 }
 
 bool Es_cero(const QString& numero)
@@ -60,8 +51,8 @@ QList<QPair<QString, QString>> Usos_UM()
 
 LineaUM Unidad_stock(const QString& empresa)
 {
-    const QString codigo = Consulta_valor(
-        QStringLiteral("Select UNIDAD_MEDIDA_ST from IN_PARAMETRO where CODIGO_EMPRESA = ") + Texto_SQL(empresa), true);
+    const QString codigo =
+        Lee_filas(QStringLiteral("Select UNIDAD_MEDIDA_ST From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0);
     return LineaUM{codigo.trimmed(), QStringLiteral("Unidad Stock"), QStringLiteral("Stock"), QStringLiteral("1"),
                    QStringLiteral("A"), QStringLiteral("     ")};
 }
@@ -69,13 +60,12 @@ LineaUM Unidad_stock(const QString& empresa)
 QList<LineaUM> Lee_unidades(const QString& empresa, const QString& producto)
 {
     QList<LineaUM> lineas;
-    Agrega_SQL(QStringLiteral("Select rtrim(U.CODIGO_UM), U.DESCRIPCION_UM, U.DESCRIPCION_CORTA_UM, U.FACTOR_CONVERSION,"
-                              " U.ESTADO_UM, (Select rpad(UF.USO_UM, 5) From IN_PRODUCTO_UM_FUNCION UF"
-                              " Where UF.CODIGO_EMPRESA = U.CODIGO_EMPRESA And UF.CODIGO_PRODUCTO = U.CODIGO_PRODUCTO"
-                              " And UF.CODIGO_UM = U.CODIGO_UM)"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_UM U"));
-    for (const QStringList& f : Filas(QStringLiteral(" Where U.CODIGO_EMPRESA = %1 And U.CODIGO_PRODUCTO = %2")
-                                          .arg(Texto_SQL(empresa), Texto_SQL(producto)), 6))
+    for (const QStringList& f : Filas(QStringLiteral("Select rtrim(U.CODIGO_UM), U.DESCRIPCION_UM, U.DESCRIPCION_CORTA_UM,"
+                                                     " U.FACTOR_CONVERSION, U.ESTADO_UM, (Select rpad(UF.USO_UM, 5)"
+                                                     " From IN_PRODUCTO_UM_FUNCION UF Where UF.CODIGO_EMPRESA = U.CODIGO_EMPRESA"
+                                                     " And UF.CODIGO_PRODUCTO = U.CODIGO_PRODUCTO And UF.CODIGO_UM = U.CODIGO_UM)"
+                                                     " From IN_PRODUCTO_UM U Where U.CODIGO_EMPRESA = $1 And U.CODIGO_PRODUCTO = $2"),
+                                      empresa, producto))
         lineas << LineaUM{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5)};
     return lineas;
 }
@@ -168,10 +158,9 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
     if (numero.isEmpty() || !esEntero || numero.startsWith(QLatin1Char('-')) || numero.startsWith(QLatin1Char('+')))
         return NO_EXISTE;
     // The row decides, not its short description (which may be empty).
-    const QList<QStringList> filas = Filas(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '')"
-                                                          "  From GN_PROVEEDOR Where CODIGO_EMPRESA = %1"
-                                                          "   And CODIGO_PROVEEDOR = %2")
-                                               .arg(Texto_SQL(empresa), Numero_SQL(numero)), 1);
+    Agrega_SQL(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '') From GN_PROVEEDOR Where CODIGO_EMPRESA = ")
+               + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PROVEEDOR = ") + Numero_ligado(numero));
+    const QList<QStringList> filas = Lee_filas();
     if (filas.isEmpty())
         return NO_EXISTE;
     for (int i = 0; i < columnas.size(); ++i)
@@ -188,13 +177,13 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
 QList<ColumnaProveedor> Lee_proveedores(const QString& empresa, const QString& producto)
 {
     QList<ColumnaProveedor> columnas;
-    Agrega_SQL(QStringLiteral("Select PP.CODIGO_PROVEEDOR, P.DESCRIPCION_CORTA_PROVEEDOR, PP.MINIMO_COMPRA, PP.MULTIPLO_COMPRA,"
+    for (const QStringList& f :
+         Filas(QStringLiteral("Select PP.CODIGO_PROVEEDOR, P.DESCRIPCION_CORTA_PROVEEDOR, PP.MINIMO_COMPRA, PP.MULTIPLO_COMPRA,"
                               " PP.CODIGO_BARRAS, PP.COD_PRODUCTO_PROVEEDOR, PP.TPO_TIEMPO_ENTREGA, PP.TIEMPO_ENTREGA,"
-                              " PP.FECHA_ULTIMA_COMPRA, PP.RELACION_VIGENTE"));
-    Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_PROVEEDOR PP"
-                              "  Join GN_PROVEEDOR P On P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA And P.CODIGO_PROVEEDOR = PP.CODIGO_PROVEEDOR"));
-    for (const QStringList& f : Filas(QStringLiteral(" Where PP.CODIGO_EMPRESA = %1 And PP.CODIGO_PRODUCTO = %2")
-                                          .arg(Texto_SQL(empresa), Texto_SQL(producto)), 10))
+                              " PP.FECHA_ULTIMA_COMPRA, PP.RELACION_VIGENTE From IN_PRODUCTO_PROVEEDOR PP"
+                              " Join GN_PROVEEDOR P On P.CODIGO_EMPRESA = PP.CODIGO_EMPRESA And P.CODIGO_PROVEEDOR = PP.CODIGO_PROVEEDOR"
+                              " Where PP.CODIGO_EMPRESA = $1 And PP.CODIGO_PRODUCTO = $2"),
+               empresa, producto))
         columnas << ColumnaProveedor{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7), f.at(8), f.at(9)};
     return columnas;
 }
@@ -262,8 +251,9 @@ bool LineaAsociado::vacia() const
 QStringList Unidades_asociado(const QString& empresa, const QString& producto)
 {
     QStringList items;
-    for (const QStringList& f : Filas(QStringLiteral("Select rtrim(CODIGO_UM), DESCRIPCION_UM From IN_PRODUCTO_UM ")
-                                          + Condicion_producto(empresa, producto), 2))
+    for (const QStringList& f : Filas(QStringLiteral("Select rtrim(CODIGO_UM), DESCRIPCION_UM From IN_PRODUCTO_UM"
+                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                                      empresa, producto))
         items << f.at(0) + QStringLiteral(": ") + f.at(1);
     items << QStringLiteral("     : Sin UM asociada");
     return items;
@@ -271,24 +261,24 @@ QStringList Unidades_asociado(const QString& empresa, const QString& producto)
 
 int Decimales_cantidad(const QString& empresa, const QString& producto)
 {
-    return Consulta_valor(QStringLiteral("Select T.DECIMAL_EN_CANTIDAD From IN_PRODUCTO P"
-                                         " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-                                         " And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
-                                         " Where P.CODIGO_EMPRESA = %1 And P.CODIGO_PRODUCTO = %2")
-                              .arg(Texto_SQL(empresa), Texto_SQL(producto)),
-                          true)
+    return Filas(QStringLiteral("Select T.DECIMAL_EN_CANTIDAD From IN_PRODUCTO P Join IN_TIPO_PRODUCTO T"
+                                " On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
+                                " Where P.CODIGO_EMPRESA = $1 And P.CODIGO_PRODUCTO = $2"),
+                 empresa, producto)
+        .value(0)
+        .value(0)
         .toInt();
 }
 
 QList<LineaAsociado> Lee_asociados(const QString& empresa, const QString& producto)
 {
     QList<LineaAsociado> lineas;
-    Agrega_SQL(QStringLiteral("Select rtrim(A.PRODUCTO_ASOCIADO), rtrim(A.CODIGO_UM), A.CANTIDAD_ASOCIADA"
-                              "  From IN_PRODUCTO_ASOCIADO A"
-                              "  Join IN_PRODUCTO P On P.CODIGO_EMPRESA = A.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = A.PRODUCTO_ASOCIADO"));
-    for (const QStringList& f : Filas(QStringLiteral(" Where A.CODIGO_EMPRESA = %1 And A.CODIGO_PRODUCTO = %2"
-                                                     "   And P.ESTADO_PRODUCTO = 'A'")
-                                          .arg(Texto_SQL(empresa), Texto_SQL(producto)), 3))
+    for (const QStringList& f : Filas(QStringLiteral("Select rtrim(A.PRODUCTO_ASOCIADO), rtrim(A.CODIGO_UM), A.CANTIDAD_ASOCIADA"
+                                                     " From IN_PRODUCTO_ASOCIADO A Join IN_PRODUCTO P"
+                                                     " On P.CODIGO_EMPRESA = A.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = A.PRODUCTO_ASOCIADO"
+                                                     " Where A.CODIGO_EMPRESA = $1 And A.CODIGO_PRODUCTO = $2"
+                                                     " And P.ESTADO_PRODUCTO = 'A'"),
+                                      empresa, producto))
         lineas << LineaAsociado{f.at(0), f.at(1), f.at(2)};
     return lineas;
 }
@@ -319,14 +309,17 @@ QString Valida_asociados(const QString& empresa, const QString& producto, const 
             return QStringLiteral("Línea %1: el producto %2 ya está asociado en la línea %3").arg(f + 1).arg(codigo).arg(vistos.value(codigo) + 1);
         }
         vistos.insert(codigo, f);
-        if (!Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO ") + Condicion_producto(empresa, codigo))) {
+        if (Filas(QStringLiteral("Select 1 From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"), empresa, codigo)
+                .isEmpty()) {
             marca(f, 0);
             return QStringLiteral("Línea %1: no existe el producto %2 en la empresa").arg(f + 1).arg(codigo);
         }
         const QString um = l.um.trimmed();
         if (!um.isEmpty()
-            && !Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO_UM ") + Condicion_producto(empresa, codigo)
-                                + QStringLiteral("\r   And CODIGO_UM = ") + Texto_SQL(um))) {
+            && Lee_filas(QStringLiteral("Select 1 From IN_PRODUCTO_UM Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"
+                                        " And CODIGO_UM = $3"),
+                         {empresa, codigo, um})
+                   .isEmpty()) {
             marca(f, 2);
             return QStringLiteral("Línea %1: la unidad de medida %2 no es del producto %3").arg(f + 1).arg(um, codigo);
         }

@@ -2,6 +2,7 @@
 
 #include "Codigo_sugerido.h"
 #include "Condicion_SQL.h"
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_imagen.h"
 #include "Mensajes.h"
@@ -25,7 +26,10 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
     if (conCostos)
         Agrega_SQL(QStringLiteral("  Left Join IN_PRODUCTO_COSTO C Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"));
-    if (!Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(codigo))))
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
+               + Texto_ligado(codigo));
+    const QList<QStringList> filas = Lee_filas(QString(), {}, Texto_fila::Pantalla);
+    if (filas.isEmpty())
         return false;
     QList<QString*> campos = {&c->codigo, &c->descripcion, &c->corta, &c->barras, &c->codigoProveedor, &c->estado,
                               &c->tipoCosto, &c->costoPromedio, &c->costoActivo, &c->origen, &c->sugerencia,
@@ -33,7 +37,7 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
                               &c->barrasSubcodigo, &c->familia, &c->subfamilia, &c->marca, &c->exento, &c->descuento,
                               &c->compuesto};
     for (int i = 0; i < campos.size(); ++i)
-        *campos.at(i) = Valor_campo(i + 1);
+        *campos.at(i) = filas.first().value(i);
     return true;
 }
 
@@ -93,9 +97,12 @@ Existencia Lee_existencia(const QString& empresa, const QString& producto, int d
     Agrega_SQL(QStringLiteral("Select DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO,"
                               " (DISPONIBLE_PRODUCTO + RESERVA_PRODUCTO + TRANSITO_PRODUCTO)"));
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_EXISTENCIA"));
-    if (Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2").arg(Texto_SQL(empresa), Texto_SQL(producto))))
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
+               + Texto_ligado(producto));
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
         for (int i = 0; i < 4; ++i)
-            v[i] = sesion().rs.texto(i + 1);
+            v[i] = rs.texto(i + 1);
     const QString m = Mascara_existencia(decimales);
     return Existencia{Formato_numero(v.at(0), m), Formato_numero(v.at(1), m), Formato_numero(v.at(2), m), Formato_numero(v.at(3), m)};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Resultado.h"
@@ -289,7 +290,7 @@ QString Condicion_niveles(const Subcodigo& subcodigo)
         const QString codigo = subcodigo.niveles.value(k).trimmed();
         c += QStringLiteral("   And nullif(rtrim(SUBCODIGO_N%1), '') IS NOT DISTINCT FROM %2")
                  .arg(k + 1)
-                 .arg(codigo.isEmpty() ? QStringLiteral("NULL") : Texto_SQL(codigo) + QStringLiteral("::text"));
+                 .arg(codigo.isEmpty() ? QStringLiteral("NULL") : Texto_ligado(codigo) + QStringLiteral("::text"));
     }
     return c;
 }
@@ -298,9 +299,10 @@ QString Condicion_niveles(const Subcodigo& subcodigo)
 bool Existe_subcodigo(const QString& empresa, const QString& producto, const Subcodigo& subcodigo)
 {
     Agrega_SQL(QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Texto_SQL(producto));
-    return Existe_registro(Condicion_niveles(subcodigo));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Texto_ligado(producto));
+    Agrega_SQL(Condicion_niveles(subcodigo));
+    return !Lee_filas().isEmpty();
 }
 
 QList<Subcodigo> Lee_subcodigos(const QString& empresa, const QString& producto)
@@ -309,20 +311,17 @@ QList<Subcodigo> Lee_subcodigos(const QString& empresa, const QString& producto)
     Agrega_SQL(QStringLiteral("Select rtrim(SUBCODIGO_N1), rtrim(SUBCODIGO_N2), rtrim(SUBCODIGO_N3),"
                               " rtrim(SUBCODIGO_N4), rtrim(SUBCODIGO_N5), ESTADO_SUBCODIGO"));
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO_SUBCODIGO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Texto_SQL(producto));
-    if (!Abre_consulta(QStringLiteral(" Order By SUBCODIGO_N1, SUBCODIGO_N2, SUBCODIGO_N3, SUBCODIGO_N4, SUBCODIGO_N5")))
-        return lista;
-    Resultado& r = sesion().rs;
-    while (!r.eof()) {
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Texto_ligado(producto));
+    for (const QStringList& f : Lee_filas(QStringLiteral(" Order By SUBCODIGO_N1, SUBCODIGO_N2, SUBCODIGO_N3, SUBCODIGO_N4,"
+                                                         " SUBCODIGO_N5"),
+                                          {}, Texto_fila::Pantalla)) {
         Subcodigo s;
-        for (int k = 1; k <= 5; ++k)
-            s.niveles << Valor_campo(k);
+        s.niveles = f.mid(0, 5);
         while (!s.niveles.isEmpty() && s.niveles.last().isEmpty())
             s.niveles.removeLast();
-        s.estado = Valor_campo(6);
+        s.estado = f.value(5);
         lista << s;
-        r.siguiente();
     }
     return lista;
 }
@@ -334,13 +333,15 @@ QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, c
     Agrega_SQL(QStringLiteral("Select TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3, TPO_NIVEL4, NIVEL4,"
                               " TPO_NIVEL5, NIVEL5"));
     Agrega_SQL(QStringLiteral("  From IN_TIPO_SUBCODIGO"));
-    if (!Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = %1 And CODIGO_TIPO_SUBCODIGO = %2")
-                           .arg(Texto_SQL(empresa), Texto_SQL(tipo))))
+    const QList<QStringList> tipos = Lee_filas(QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_SUBCODIGO = $2"),
+                                               {empresa, tipo}, Texto_fila::Pantalla);
+    if (tipos.isEmpty())
         return niveles;
     for (int k = 0; k < 5; ++k)
-        niveles << NivelSubcodigo{Valor_campo(2 * k + 1).trimmed(), Valor_campo(2 * k + 2).trimmed(), QString(), {}};
+        niveles << NivelSubcodigo{tipos.first().value(2 * k).trimmed(), tipos.first().value(2 * k + 1).trimmed(), QString(), {}};
     for (NivelSubcodigo& n : niveles) {
         QString consulta;
+        QList<QVariant> valores;
         if (n.tipo == QLatin1String("C")) {
             n.titulo = QStringLiteral("Color");
             if (marca.trimmed().isEmpty()) {
@@ -350,25 +351,25 @@ QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, c
                 continue;
             }
             consulta = QStringLiteral("Select rtrim(CODIGO_COLOR), coalesce(DESCRIPCION_CORTA_COLOR, '') From IN_MARCA_COLOR"
-                                      " Where CODIGO_EMPRESA = %1 And CODIGO_MARCA = %2 And ESTADO_COLOR = 'A'"
-                                      " Order By CODIGO_COLOR")
-                           .arg(Texto_SQL(empresa), Texto_SQL(marca.trimmed()));
+                                      " Where CODIGO_EMPRESA = $1 And CODIGO_MARCA = $2 And ESTADO_COLOR = 'A'"
+                                      " Order By CODIGO_COLOR");
+            valores = {empresa, marca.trimmed()};
         } else if (n.tipo == QLatin1String("V")) {
-            n.titulo = Consulta_valor(QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR Where CODIGO_EMPRESA = %1"
-                                                     " And CODIGO_TIPO_VALOR = %2")
-                                          .arg(Texto_SQL(empresa), Texto_SQL(n.componente)),
-                                      true);
+            const QList<QStringList> titulos = Lee_filas(QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR"
+                                                                        " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2"),
+                                                         {empresa, n.componente}, Texto_fila::Pantalla);
+            n.titulo = titulos.isEmpty() ? QString() : titulos.last().value(0);
             consulta = QStringLiteral("Select rtrim(VALOR_SUBCODIGO), DESCRIPCION_VALOR From IN_VALOR_SUBCODIGO"
-                                      " Where CODIGO_EMPRESA = %1 And CODIGO_TIPO_VALOR = %2 And ESTADO_VALOR = 'A'"
-                                      " Order By SECUENCIA_VALOR")
-                           .arg(Texto_SQL(empresa), Texto_SQL(n.componente));
+                                      " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2 And ESTADO_VALOR = 'A'"
+                                      " Order By SECUENCIA_VALOR");
+            valores = {empresa, n.componente};
         } else if (n.tipo == QLatin1String("L")) {
             n.titulo = QStringLiteral("Libre");
         }
-        if (consulta.isEmpty() || !Abre_consulta(consulta))
+        if (consulta.isEmpty())
             continue;
-        for (Resultado& r = sesion().rs; !r.eof(); r.siguiente())
-            n.valores << ValorNivel{Valor_campo(1), Valor_campo(2)};
+        for (const QStringList& f : Lee_filas(consulta, valores, Texto_fila::Pantalla))
+            n.valores << ValorNivel{f.value(0), f.value(1)};
     }
     return niveles;
 }

@@ -6,7 +6,7 @@
 #include "BaseDatosPrueba.h"
 #include "Cantidad_etiquetas.h"
 #include "Datamax_archivo.h"
-#include "Etiquetas_ingreso.h"
+#include "Etiquetas_producto.h"
 #include "Prueba_ingreso.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"

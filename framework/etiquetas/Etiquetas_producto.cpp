@@ -1,4 +1,4 @@
-#include "Etiquetas_ingreso.h"
+#include "Etiquetas_producto.h"
 
 #include "Imprime_etiqueta.h"
 #include "Manejo_SQL.h"

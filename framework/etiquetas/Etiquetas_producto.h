@@ -1,5 +1,5 @@
 #pragma once
-// The label job of one product of a goods income.
+// The label job of one product (a document line's, say).
 #include <QString>
 
 // Prints the labels of one product with "Datamax.txt": the barcode text is the product's column

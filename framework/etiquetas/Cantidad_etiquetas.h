@@ -1,5 +1,5 @@
 #pragma once
-// How many labels a goods income prints for a quantity.
+// How many labels a quantity prints (a received line's, say).
 //
 // A count is the nearest whole number of a decimal quantity, a half going to the even neighbour
 // (2.5 gives 2, 3.5 gives 4), and at most 32767. The quantity is read as the boxes and grid cells

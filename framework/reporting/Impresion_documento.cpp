@@ -1,0 +1,58 @@
+#include "Impresion_documento.h"
+
+#include "Literales_SQL.h"
+#include "Manejo_Reportes.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+
+// " Where <key column> = $n And ..." of the document, its values bound (the number as a number).
+void Agrega_llave(const Documento_impreso& d)
+{
+    QStringList condiciones;
+    for (int i = 0; i < d.llave.size(); ++i) {
+        const auto& [columna, valor] = d.llave.at(i);
+        condiciones << columna + QStringLiteral(" = ")
+                + (i + 1 == d.llave.size() ? Numero_ligado(valor) : Texto_ligado(valor));
+    }
+    Agrega_SQL(QStringLiteral(" Where ") + condiciones.join(QStringLiteral(" And ")));
+}
+
+} // namespace
+
+bool Imprime_con_detalle(const Documento_impreso& d, const QString& destino)
+{
+    Agrega_SQL(QStringLiteral("Select 1 From ") + d.detalle);
+    Agrega_llave(d);
+    Resultado lineas;
+    const Lectura hay = Lee_consulta(lineas, QStringLiteral(" Limit 1"));
+    if (hay == Lectura::Error)
+        return false;
+    if (hay == Lectura::SinFilas) {
+        Mensaje_error(QStringLiteral("Se detectó que el ") + d.palabra
+                      + QStringLiteral(" a imprimir no tiene detalles, IMPOSIBLE IMPRIMIR EL MOVIMIENTO SIN DETALLE DE "
+                                       "PRODUCTOS"));
+        return false;
+    }
+    Agrega_SQL(QStringLiteral("Update ") + d.encabezado + QStringLiteral(" Set CORR_IMPRESION = IsNull(CORR_IMPRESION,0) + 1"));
+    Agrega_llave(d);
+    if (!Ejecuta_SQL())
+        return false;
+    // The report's selection formula is its own language: literals, by the helpers.
+    QStringList seleccion;
+    for (int i = 0; i < d.llave.size(); ++i) {
+        const auto& [columna, valor] = d.llave.at(i);
+        seleccion << QLatin1Char('{') + d.encabezado + QLatin1Char('.') + columna + QStringLiteral("} = ")
+                + (i + 1 == d.llave.size() ? Numero_SQL(valor) : Texto_SQL(valor));
+    }
+    if (!d.formulas.isEmpty()) {
+        Dimensiona_parametros(int(d.formulas.size()));
+        for (int i = 0; i < d.formulas.size(); ++i)
+            sesion().parametrosReporte[i] = d.formulas.at(i);
+    }
+    Imprime_reporte(d.reporte, seleccion.join(QStringLiteral(" And ")), d.titulo, destino, QString(), QStringLiteral("V"));
+    return true;
+}
