@@ -1,5 +1,8 @@
 -- Payments of the demo's cash invoice, the typed FM 1001 of the walk-in customer: Q50.00 in cash
--- (its header), a cheque, a card payment and dollars, as the invoice form stores them.
+-- (its header), a cheque, a card payment and dollars, as the invoice form stores them. The walk-in
+-- customer may pay with cheques, so that its invoices show the Cheques sub-tab.
+
+UPDATE GN_CLIENTE SET PAGA_EN_CHEQUES = 'S' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_CLIENTE = 1;
 
 INSERT INTO FA_FACTURA_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BANCO,
                                SERIE_CHEQUE, NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE)
