@@ -89,6 +89,9 @@ CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_ENC', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_PEDIDO_FACTURA', 'OPE', 'R');
+-- The dispatch of the invoices and the day summary: posting and cancelling only.
+CALL qev_registra_derechos('FA_FACTURA_RESERVA', 'OPE', 'R');
+CALL qev_registra_derechos('FA_RESUMENDIA_PR', 'OPE', 'R');
 -- The set-up's texts of the messages.
 CALL qev_registra_derechos('QEV_MENSAJE_RESTRICCION', NULL, 'R');
 CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');

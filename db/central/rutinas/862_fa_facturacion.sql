@@ -1,0 +1,546 @@
+-- Posting and cancelling invoices, their dispatch and the day summary of sales.
+--
+-- What the programs call (SECURITY DEFINER, refusals P0001):
+--
+--   CALL fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+--                       numero_factura integer)
+--        posts a pending invoice (AUT or OPE): its goods leave the branch's invoicing warehouses
+--        by one exit movement per warehouse, each line gets its cost of sale, the invoice becomes
+--        'F' and its lines are added to the day summary.
+--   CALL fa_anula_factura(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+--                         numero_factura integer, valor_motivo bpchar, obs_cancelacion varchar)
+--        cancels a pending or posted invoice (AUT, or OPE as its creator) with an ANFAC reason: a
+--        posted one's goods come back where they left from, at the cost they left with, by one
+--        entry movement per warehouse dated today, and its lines leave the day summary.
+--   SELECT fa_resumen_dia_reconstruye(codigo_empresa bpchar, desde date, hasta date) -> integer
+--        makes the day summary of the posted invoices dated in the range again (ADM); the rows
+--        written.
+--
+-- Internal (not the users'): fa_despacho, fa_resumen_dia_agrega, fa_bloquea_correlativos.
+--
+-- Locks, in the order every writer of stock takes them: the invoice's header, the movement
+-- counters of the warehouses it may use, the location rows, the warehouse rows, the products,
+-- then the summary rows. Each figure is read by a statement run after its lock.
+
+-- What each line of an invoice adds to the day summary: its values in the base currency (the net
+-- also in dollars) and its cost of sale. Posting adds, cancelling subtracts and the rebuild sums
+-- the same figures, so the summary always equals its rebuild.
+CREATE OR REPLACE VIEW FA_RESUMENDIA_FUENTE AS
+SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.CODIGO_SERIE, e.NUMERO_FACTURA, e.ESTADO_FACTURA,
+       e.FECHA_FACTURA AS FECHA_RESUMEN, CAST('FA' AS char(2)) AS ORIGEN, d.CODIGO_PRODUCTO, e.CODIGO_VENDEDOR,
+       d.CANTIDAD_ST,
+       round(d.VALOR_BRUTO * e.TASA_MONEDA_BASE, 4) AS VALOR_BRUTO,
+       round((d.VALOR_DESCUENTO_P + d.VALOR_DESCUENTO_C) * e.TASA_MONEDA_BASE, 4) AS VALOR_DESCUENTO,
+       round(d.VALOR_NETO * e.TASA_MONEDA_BASE, 4) AS VALOR_NETO,
+       round(d.VALOR_IVA * e.TASA_MONEDA_BASE, 4) AS VALOR_IVA,
+       round(d.VALOR_TOTAL * e.TASA_MONEDA_BASE, 4) AS VALOR_TOTAL,
+       round(d.VALOR_NETO * e.TASA_DOLAR, 4) AS VALOR_NETO_DOLAR,
+       d.COSTO_TOTAL AS COSTO_VENTA
+  FROM FA_FACTURA_ENC e
+  JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+   AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
+COMMENT ON VIEW FA_RESUMENDIA_FUENTE IS
+    'Lo que cada línea de factura aporta al resumen diario de ventas (moneda base, neto en dólares, costo de venta).';
+REVOKE ALL ON FA_RESUMENDIA_FUENTE FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Adds (signo 1) or subtracts (-1) an invoice's lines in the day summary, one row per product,
+-- taken in key order; a row left at nothing is removed, as its rebuild would not make it.
+CREATE OR REPLACE FUNCTION fa_resumen_dia_agrega(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                                 numero_factura integer, signo integer) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
+                                       CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA,
+                                       VALOR_TOTAL, VALOR_NETO_DOLAR, COSTO_VENTA)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           signo * sum(f.CANTIDAD_ST), signo * sum(f.VALOR_BRUTO), signo * sum(f.VALOR_DESCUENTO),
+           signo * sum(f.VALOR_NETO), signo * sum(f.VALOR_IVA), signo * sum(f.VALOR_TOTAL),
+           signo * sum(f.VALOR_NETO_DOLAR), signo * sum(f.COSTO_VENTA)
+      FROM FA_RESUMENDIA_FUENTE f
+     WHERE f.CODIGO_EMPRESA = fa_resumen_dia_agrega.codigo_empresa AND f.CODIGO_SUCURSAL = fa_resumen_dia_agrega.codigo_sucursal
+       AND f.CODIGO_SERIE = fa_resumen_dia_agrega.codigo_serie AND f.NUMERO_FACTURA = fa_resumen_dia_agrega.numero_factura
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+     ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
+    DO UPDATE SET CANTIDAD_ST = r.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_BRUTO = r.VALOR_BRUTO + excluded.VALOR_BRUTO,
+                  VALOR_DESCUENTO = r.VALOR_DESCUENTO + excluded.VALOR_DESCUENTO,
+                  VALOR_NETO = r.VALOR_NETO + excluded.VALOR_NETO, VALOR_IVA = r.VALOR_IVA + excluded.VALOR_IVA,
+                  VALOR_TOTAL = r.VALOR_TOTAL + excluded.VALOR_TOTAL,
+                  VALOR_NETO_DOLAR = r.VALOR_NETO_DOLAR + excluded.VALOR_NETO_DOLAR,
+                  COSTO_VENTA = r.COSTO_VENTA + excluded.COSTO_VENTA;
+    IF signo < 0 THEN
+        DELETE FROM FA_RESUMENDIA_PR r
+         USING FA_RESUMENDIA_FUENTE f
+         WHERE f.CODIGO_EMPRESA = fa_resumen_dia_agrega.codigo_empresa
+           AND f.CODIGO_SUCURSAL = fa_resumen_dia_agrega.codigo_sucursal
+           AND f.CODIGO_SERIE = fa_resumen_dia_agrega.codigo_serie AND f.NUMERO_FACTURA = fa_resumen_dia_agrega.numero_factura
+           AND r.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
+           AND r.FECHA_RESUMEN = f.FECHA_RESUMEN AND r.ORIGEN = f.ORIGEN AND r.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+           AND r.CODIGO_VENDEDOR = f.CODIGO_VENDEDOR
+           AND (r.CANTIDAD_ST, r.VALOR_BRUTO, r.VALOR_DESCUENTO, r.VALOR_NETO, r.VALOR_IVA, r.VALOR_TOTAL,
+                r.VALOR_NETO_DOLAR, r.COSTO_VENTA, r.CANTIDAD_DEVUELTA_ST, r.VALOR_DEVUELTO) = (0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_resumen_dia_agrega(bpchar, bpchar, bpchar, integer, integer) IS
+    'Adds or subtracts an invoice''s lines in the day summary of sales';
+REVOKE ALL ON FUNCTION fa_resumen_dia_agrega(bpchar, bpchar, bpchar, integer, integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The day summary of a company's posted invoices dated in a range, made again. The table is held
+-- against postings and cancellations meanwhile (they wait for it; those already running have
+-- committed before it is granted), and the invoices are read after that.
+CREATE OR REPLACE FUNCTION fa_resumen_dia_reconstruye(codigo_empresa bpchar, desde date, hasta date) RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    filas integer;
+BEGIN
+    PERFORM qev_exige_empresa(fa_resumen_dia_reconstruye.codigo_empresa);
+    PERFORM gn_exige_permiso('ADM');
+    IF fa_resumen_dia_reconstruye.desde IS NULL OR fa_resumen_dia_reconstruye.hasta IS NULL THEN
+        RAISE EXCEPTION 'Debe indicar las fechas inicial y final' USING ERRCODE = 'P0001';
+    END IF;
+    LOCK TABLE FA_RESUMENDIA_PR IN SHARE ROW EXCLUSIVE MODE;
+    DELETE FROM FA_RESUMENDIA_PR r
+     WHERE r.CODIGO_EMPRESA = fa_resumen_dia_reconstruye.codigo_empresa AND r.ORIGEN = 'FA'
+       AND r.FECHA_RESUMEN BETWEEN fa_resumen_dia_reconstruye.desde AND fa_resumen_dia_reconstruye.hasta;
+    INSERT INTO FA_RESUMENDIA_PR (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR,
+                                  CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL,
+                                  VALOR_NETO_DOLAR, COSTO_VENTA)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
+           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
+      FROM FA_RESUMENDIA_FUENTE f
+     WHERE f.CODIGO_EMPRESA = fa_resumen_dia_reconstruye.codigo_empresa AND f.ESTADO_FACTURA = 'F'
+       AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_reconstruye.desde AND fa_resumen_dia_reconstruye.hasta
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR;
+    GET DIAGNOSTICS filas = ROW_COUNT;
+    RETURN filas;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_resumen_dia_reconstruye(bpchar, date, date) IS
+    'Makes the day summary of sales of a company''s posted invoices in a date range again (ADM); the rows written';
+
+-- The movement counters of a company's warehouses for one movement type, made when missing and
+-- locked in key order: taken before any stock row, as every document that numbers movements does.
+CREATE OR REPLACE FUNCTION fa_bloquea_correlativos(codigo_empresa bpchar, bodegas char(5)[], tipo char(5)) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    SELECT DISTINCT fa_bloquea_correlativos.codigo_empresa, b, fa_bloquea_correlativos.tipo
+      FROM unnest(bodegas) b ORDER BY 2
+    ON CONFLICT DO NOTHING;
+    PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
+     WHERE c.CODIGO_EMPRESA = fa_bloquea_correlativos.codigo_empresa AND c.CODIGO_BODEGA = ANY (bodegas)
+       AND c.CODIGO_TIPO_MOVIMIENTO = fa_bloquea_correlativos.tipo
+     ORDER BY c.CODIGO_BODEGA FOR UPDATE;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) IS
+    'Locks (making the missing ones) the movement counters of some warehouses for one type, in key order';
+REVOKE ALL ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Where the goods of a pending invoice leave from: the active warehouses of its branch kept for
+-- invoicing, their locations by largest available first (ties by warehouse and location code),
+-- each line of goods taking in its order what the earlier ones left. The location rows are locked
+-- in key order and their stock read after the locks. A product short of stock is refused. A line
+-- split over locations takes each part in its unit (five decimals), the last part the remainder.
+CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                       numero_factura integer)
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
+                   reserva_um numeric, reserva_st numeric)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := fa_despacho.codigo_empresa;
+    bodegas char(5)[];
+    u_bod   char(5)[];
+    u_ubi   char(10)[];
+    u_pro   char(30)[];
+    r_bod   char(5)[];
+    r_ubi   char(10)[];
+    r_pro   char(30)[];
+    r_um    char(5)[];
+    r_um_q  numeric[];
+    r_st    numeric[];
+    falta_p char(30);
+    falta_n numeric;
+BEGIN
+    SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
+      FROM IN_BODEGA b
+      JOIN IN_BODEGA_SUCURSAL s ON s.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND s.CODIGO_BODEGA = b.CODIGO_BODEGA
+     WHERE b.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+       AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
+
+    SELECT array_agg(x.CODIGO_BODEGA), array_agg(x.CODIGO_UBICA), array_agg(x.CODIGO_PRODUCTO)
+      INTO u_bod, u_ubi, u_pro
+      FROM (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
+              FROM IN_UBICACION_PRODUCTO u
+             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = ANY (bodegas)
+               AND u.CODIGO_PRODUCTO IN (SELECT d.CODIGO_PRODUCTO FROM FA_FACTURA_DET d
+                                          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+                                            AND d.CODIGO_SERIE = fa_despacho.codigo_serie
+                                            AND d.NUMERO_FACTURA = fa_despacho.numero_factura)
+             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
+               FOR UPDATE) x;
+
+    -- Demand and stock as intervals on one axis per product, each line and each location one
+    -- after another in its order; a part is where a line's interval meets a location's.
+    WITH l AS (
+        SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st,
+               m.FACTOR_CONVERSION AS f,
+               sum(d.CANTIDAD_ST) OVER (PARTITION BY d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO
+                                        ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+          FROM FA_FACTURA_DET d
+          JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+          JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                               AND m.CODIGO_UM = d.CODIGO_UM
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+           AND d.CODIGO_SERIE = fa_despacho.codigo_serie AND d.NUMERO_FACTURA = fa_despacho.numero_factura
+           AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' AND d.CANTIDAD_ST > 0
+    ), s AS (
+        SELECT k.b, k.u, k.p, x.DISPONIBLE_UP AS disp,
+               sum(x.DISPONIBLE_UP) OVER (PARTITION BY k.p ORDER BY x.DISPONIBLE_UP DESC, k.b, k.u
+                                          ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+          FROM unnest(u_bod, u_ubi, u_pro) k(b, u, p)
+          CROSS JOIN LATERAL (SELECT x.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO x
+                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                                 AND x.CODIGO_PRODUCTO = k.p) x
+         WHERE x.DISPONIBLE_UP > 0
+    ), pieza AS (
+        SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.disp, s.hasta AS orden,
+               least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp) AS st
+          FROM l JOIN s ON s.p = l.p
+         WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)
+    ), partes AS (
+        SELECT p.*, round(p.st / p.f, 5) AS parte,
+               row_number() OVER w = count(*) OVER w AS ultima,
+               sum(round(p.st / p.f, 5)) OVER w AS suma
+          FROM pieza p
+        WINDOW w AS (PARTITION BY p.p, p.um ORDER BY p.orden ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)
+    ), falta AS (
+        -- Products whose demand exceeds the stock there is.
+        SELECT l.p, coalesce((SELECT sum(s.disp) FROM s WHERE s.p = l.p), 0) AS existencia
+          FROM l GROUP BY l.p
+        HAVING sum(l.q_st) > coalesce((SELECT sum(s.disp) FROM s WHERE s.p = l.p), 0)
+    )
+    SELECT array_agg(pa.b ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.u ORDER BY pa.b, pa.u, pa.p, pa.um),
+           array_agg(pa.p ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.um ORDER BY pa.b, pa.u, pa.p, pa.um),
+           array_agg(pa.cantidad ORDER BY pa.b, pa.u, pa.p, pa.um),
+           array_agg(round(pa.cantidad * pa.f, 5) ORDER BY pa.b, pa.u, pa.p, pa.um),
+           (SELECT f.p FROM falta f ORDER BY f.p LIMIT 1), (SELECT f.existencia FROM falta f ORDER BY f.p LIMIT 1)
+      INTO r_bod, r_ubi, r_pro, r_um, r_um_q, r_st, falta_p, falta_n
+      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f, pa.parte + CASE WHEN pa.ultima THEN pa.q_um - pa.suma ELSE 0 END AS cantidad
+              FROM partes pa) pa
+     WHERE pa.cantidad > 0;
+    IF falta_p IS NOT NULL THEN
+        RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
+              rtrim(falta_p), rtrim(fa_despacho.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN QUERY SELECT * FROM unnest(r_bod, r_ubi, r_pro, r_um, r_um_q, r_st);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
+    'Where the goods of a pending invoice leave from: invoicing warehouses of its branch, largest available location first';
+REVOKE ALL ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Posting.
+CREATE OR REPLACE PROCEDURE fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                           numero_factura integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := fa_facturacion.codigo_empresa;
+    sucursal constant char(5) := fa_facturacion.codigo_sucursal;
+    serie    constant char(3) := fa_facturacion.codigo_serie;
+    numero   constant integer := fa_facturacion.numero_factura;
+    e        FA_FACTURA_ENC;
+    s        GN_SERIE;
+    lineas   integer;
+    bienes   boolean;
+    punto    char(5);
+    tipo     char(5);
+    bodegas  char(5)[];
+    bodega   char(5);
+    mov      integer;
+    movs     integer[] := '{}';
+    movs_b   char(5)[] := '{}';
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF NOT (gn_tiene_permiso('AUT') OR gn_tiene_permiso('OPE')) THEN
+        PERFORM gn_exige_permiso('OPE');
+    END IF;
+    SELECT * INTO e FROM FA_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+       AND f.NUMERO_FACTURA = numero
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe la factura % de la serie %', coalesce(numero::text, ''), coalesce(rtrim(serie), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_FACTURA <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
+    END IF;
+    -- The lines as they stand once the header is held (a line save that was running has committed).
+    SELECT count(*), coalesce(bool_or(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S'), false) INTO lineas, bienes
+      FROM FA_FACTURA_DET d
+      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+       AND d.NUMERO_FACTURA = numero;
+    IF lineas = 0 THEN
+        RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_periodo_facturacion(empresa, e.FECHA_FACTURA);
+
+    SELECT * INTO s FROM GN_SERIE g
+     WHERE g.CODIGO_EMPRESA = empresa AND g.CODIGO_SUCURSAL = sucursal AND g.CODIGO_SERIE = serie;
+    IF s.ESTADO_SERIE IS DISTINCT FROM 'A' OR s.MODULO_FA IS DISTINCT FROM 'S' THEN
+        RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', rtrim(serie), rtrim(sucursal)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF coalesce(btrim(s.FORMATO_FA), '') = '' THEN
+        RAISE EXCEPTION 'Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF s.CANTIDAD_DET_FACTURA > 0 AND lineas > s.CANTIDAD_DET_FACTURA THEN
+        RAISE EXCEPTION 'La serie % admite % líneas por factura y la factura % tiene %, IMPOSIBLE FACTURARLA',
+              rtrim(serie), s.CANTIDAD_DET_FACTURA, numero, lineas USING ERRCODE = 'P0001';
+    END IF;
+    SELECT v.CODIGO_PUNTO_VENTA INTO punto FROM GN_PUNTO_VENTA v
+     WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.CODIGO_SERIE = serie
+       AND v.ESTADO_PUNTO_VENTA = 'A' AND v.TIPO_PUNTO_VENTA IN ('F', 'A')
+     ORDER BY v.CODIGO_PUNTO_VENTA LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'La serie % la numera el punto de venta %, IMPOSIBLE FACTURAR EN ELLA', rtrim(serie), rtrim(punto)
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    IF bienes THEN
+        tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_FACT');
+        IF EXISTS (SELECT FROM FA_FACTURA_RESERVA r
+                    WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                      AND r.NUMERO_FACTURA = numero) THEN
+            -- Dispatched beforehand: its own warehouses and locations.
+            SELECT array_agg(DISTINCT r.CODIGO_BODEGA) INTO bodegas FROM FA_FACTURA_RESERVA r
+             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+               AND r.NUMERO_FACTURA = numero;
+            PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
+            PERFORM FROM IN_UBICACION_PRODUCTO u
+             WHERE u.CODIGO_EMPRESA = empresa
+               AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+                   (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                       AND r.NUMERO_FACTURA = numero)
+             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
+        ELSE
+            -- Every warehouse the dispatch may use: their counters come before the stock rows.
+            SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
+              FROM IN_BODEGA b
+              JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
+             WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
+               AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
+            PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
+            INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                            CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+            SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
+                   x.reserva_um, x.reserva_st
+              FROM fa_despacho(empresa, sucursal, serie, numero) x;
+        END IF;
+        -- Warehouse rows, then products, in key order.
+        PERFORM FROM IN_BODEGA_PRODUCTO b
+         WHERE b.CODIGO_EMPRESA = empresa
+           AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
+               (SELECT r.CODIGO_BODEGA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                   AND r.NUMERO_FACTURA = numero)
+         ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
+        PERFORM FROM IN_PRODUCTO p
+         WHERE p.CODIGO_EMPRESA = empresa
+           AND p.CODIGO_PRODUCTO IN (SELECT r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                        AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero)
+         ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+
+        FOR bodega IN
+            SELECT DISTINCT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
+             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+               AND r.NUMERO_FACTURA = numero
+             ORDER BY 1
+        LOOP
+            mov := in_movimiento_crea(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
+                                      format('Factura %s-%s', rtrim(serie), numero),
+                                      ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                                              FROM FA_FACTURA_RESERVA r
+                                             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                               AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
+                                               AND r.CODIGO_BODEGA = bodega
+                                             ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM));
+            PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
+            PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
+            movs_b := movs_b || bodega;
+            movs := movs || mov;
+        END LOOP;
+    END IF;
+
+    -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
+    UPDATE FA_FACTURA_DET d
+       SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
+      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM,
+                   CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
+                        THEN coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
+                        WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
+                   CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
+                        THEN round(coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
+                                   * l.CANTIDAD_ST, 10)
+                        ELSE coalesce(m.total, 0) END AS costo_total
+              FROM FA_FACTURA_DET l
+              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+              LEFT JOIN (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total,
+                                sum(md.SALIDA_ST) AS cantidad
+                           FROM unnest(movs_b, movs) k(b, n)
+                           JOIN IN_MOVIMIENTO_DET md ON md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
+                                                    AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
+                          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM) m
+                ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
+             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
+               AND l.NUMERO_FACTURA = numero) x
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+       AND d.NUMERO_FACTURA = numero AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM
+       AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
+
+    UPDATE FA_FACTURA_ENC f
+       SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+       AND f.NUMERO_FACTURA = numero;
+    PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, 1);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_facturacion(bpchar, bpchar, bpchar, integer) IS
+    'Posts a pending invoice (AUT or OPE): dispatch, exit movements, cost of sale, state F and the day summary';
+
+-- Cancelling.
+CREATE OR REPLACE PROCEDURE fa_anula_factura(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                             numero_factura integer, valor_motivo bpchar, obs_cancelacion varchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := fa_anula_factura.codigo_empresa;
+    sucursal constant char(5) := fa_anula_factura.codigo_sucursal;
+    serie    constant char(3) := fa_anula_factura.codigo_serie;
+    numero   constant integer := fa_anula_factura.numero_factura;
+    aut      constant boolean := gn_tiene_permiso('AUT');
+    e        FA_FACTURA_ENC;
+    tipo     char(5);
+    bodegas  char(5)[];
+    bodega   char(5);
+    mov      integer;
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF NOT (aut OR gn_tiene_permiso('OPE')) THEN
+        RAISE EXCEPTION 'El usuario % no puede anular la factura %', qev_usuario(), numero USING ERRCODE = 'P0001';
+    END IF;
+    SELECT * INTO e FROM FA_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+       AND f.NUMERO_FACTURA = numero
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe la factura % de la serie %', coalesce(numero::text, ''), coalesce(rtrim(serie), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT aut AND e.USUARIO_CREACION IS DISTINCT FROM qev_usuario() THEN
+        RAISE EXCEPTION 'El usuario % no puede anular la factura %', qev_usuario(), numero USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_FACTURA = 'X' THEN
+        RAISE EXCEPTION 'Se detectó que la factura % ya está anulada, IMPOSIBLE ANULARLA', numero USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                    WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ANFAC'
+                      AND m.VALOR_MOTIVO = fa_anula_factura.valor_motivo AND m.ESTADO_MOTIVO = 'A') THEN
+        RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(fa_anula_factura.valor_motivo), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF char_length(fa_anula_factura.obs_cancelacion) > 80 THEN
+        RAISE EXCEPTION 'La observación de la anulación admite 80 caracteres como máximo' USING ERRCODE = 'P0001';
+    END IF;
+
+    IF e.ESTADO_FACTURA = 'F' THEN
+        SELECT array_agg(DISTINCT r.CODIGO_BODEGA) INTO bodegas FROM FA_FACTURA_RESERVA r
+         WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+           AND r.NUMERO_FACTURA = numero;
+        IF bodegas IS NOT NULL THEN
+            tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_ANUL_FACT');
+            PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
+            PERFORM FROM IN_UBICACION_PRODUCTO u
+             WHERE u.CODIGO_EMPRESA = empresa
+               AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
+                   (SELECT r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                       AND r.NUMERO_FACTURA = numero)
+             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
+            PERFORM FROM IN_BODEGA_PRODUCTO b
+             WHERE b.CODIGO_EMPRESA = empresa
+               AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
+                   (SELECT r.CODIGO_BODEGA, r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                       AND r.NUMERO_FACTURA = numero)
+             ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
+            PERFORM FROM IN_PRODUCTO p
+             WHERE p.CODIGO_EMPRESA = empresa
+               AND p.CODIGO_PRODUCTO IN (SELECT r.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA r
+                                          WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                            AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero)
+             ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
+
+            FOREACH bodega IN ARRAY bodegas LOOP
+                mov := in_movimiento_crea(empresa, bodega, tipo, current_date, NULL,
+                                          format('Anulación de la factura %s-%s', rtrim(serie), numero),
+                                          ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                                                  FROM FA_FACTURA_RESERVA r
+                                                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                                   AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
+                                                   AND r.CODIGO_BODEGA = bodega
+                                                 ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM));
+                -- Each part comes back at the cost it left with (the exit lines of the invoice's
+                -- movements in that warehouse), so the averages return to where they were.
+                UPDATE IN_MOVIMIENTO_DET d
+                   SET COSTO_UNITARIO_ST = x.costo
+                  FROM (SELECT s.CODIGO_UBICA, s.CODIGO_PRODUCTO, s.CODIGO_UM, s.COSTO_UNITARIO_ST AS costo
+                          FROM IN_MOVIMIENTO_REFERENCIA f
+                          JOIN IN_MOVIMIENTO_DET s ON s.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND s.CODIGO_BODEGA = f.CODIGO_BODEGA
+                                                  AND s.CODIGO_TIPO_MOVIMIENTO = f.CODIGO_TIPO_MOVIMIENTO
+                                                  AND s.NUMERO_MOVIMIENTO = f.NUMERO_MOVIMIENTO
+                         WHERE f.CODIGO_EMPRESA = empresa AND f.TIPO_REFERENCIA = 'FA' AND f.REFERENCIA1 = rtrim(sucursal)
+                           AND f.REFERENCIA2 = rtrim(serie) AND f.REFERENCIA3 = numero::text AND f.CODIGO_BODEGA = bodega
+                           AND s.SALIDA_ST <> 0) x
+                 WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+                   AND d.NUMERO_MOVIMIENTO = mov AND d.CODIGO_UBICA = x.CODIGO_UBICA
+                   AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
+                PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
+                PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
+            END LOOP;
+        END IF;
+        PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, -1);
+    END IF;
+
+    UPDATE FA_FACTURA_ENC f
+       SET ESTADO_FACTURA = 'X', USUARIO_CANCELO = qev_usuario(), FECHA_CANCELO = getdate(),
+           VALOR_MOTIVO = fa_anula_factura.valor_motivo, OBS_CANCELACION = nullif(fa_anula_factura.obs_cancelacion, '')
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+       AND f.NUMERO_FACTURA = numero;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_anula_factura(bpchar, bpchar, bpchar, integer, bpchar, varchar) IS
+    'Cancels a pending or posted invoice (AUT, or OPE as its creator) with an ANFAC reason; a posted one''s goods and summary come back';
