@@ -168,10 +168,7 @@ void selFAC_FACTURA::Formato_Factura(const QString& destino)
     if (formato.isEmpty())
         return;
     // Every print counts, the first one too: the report prints "COPIA" from the second.
-    if (!Ejecuta_parametros(QStringLiteral("Update FA_FACTURA_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
-                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3"
-                                           " And NUMERO_FACTURA = $4"),
-                            llave))
+    if (!Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave))
         return;
     Dimensiona_parametros(4);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());

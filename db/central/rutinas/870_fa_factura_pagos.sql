@@ -55,3 +55,33 @@ CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_OTROS', :'llave_factura'
 CALL qev_registra_guarda('FA_FACTURA_CHEQUE', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
 CALL qev_registra_guarda('FA_FACTURA_TC', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
 CALL qev_registra_guarda('FA_FACTURA_OTROS', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
+
+-- One legal print of a posted invoice counted (CORR_IMPRESION one up), before it prints. The first
+-- print is part of posting: OPE counts it; a later one is a re-print (IMP, or AUT).
+CREATE OR REPLACE PROCEDURE fa_cuenta_impresion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                                numero_factura integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+DECLARE
+    e FA_FACTURA_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(fa_cuenta_impresion.codigo_empresa);
+    SELECT * INTO e FROM FA_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = fa_cuenta_impresion.codigo_empresa AND f.CODIGO_SUCURSAL = fa_cuenta_impresion.codigo_sucursal
+       AND f.CODIGO_SERIE = fa_cuenta_impresion.codigo_serie AND f.NUMERO_FACTURA = fa_cuenta_impresion.numero_factura
+       FOR NO KEY UPDATE;
+    IF NOT FOUND OR e.ESTADO_FACTURA <> 'F' THEN
+        RAISE EXCEPTION 'Se detectó que la factura no esta FACTURADA por lo que no podrá emitir la impresión o reimpresión del documento.'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT (gn_tiene_permiso('IMP') OR gn_tiene_permiso('AUT')
+            OR (coalesce(e.CORR_IMPRESION, 0) = 0 AND gn_tiene_permiso('OPE'))) THEN
+        PERFORM gn_exige_permiso('IMP');
+    END IF;
+    UPDATE FA_FACTURA_ENC f SET CORR_IMPRESION = coalesce(f.CORR_IMPRESION, 0) + 1
+     WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND f.CODIGO_SERIE = e.CODIGO_SERIE AND f.NUMERO_FACTURA = e.NUMERO_FACTURA;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_cuenta_impresion(bpchar, bpchar, bpchar, integer) IS
+    'Counts a legal print of a posted invoice: the first with OPE, IMP or AUT; a re-print with IMP or AUT';

@@ -232,3 +232,21 @@ CALL abc_fa_factura_enc(2, 'PAG', 'S1', 'FM', 1);
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM FA_FACTURA_TC WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1)
                          AND NOT EXISTS (SELECT FROM FA_FACTURA_OTROS WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1),
                          'the payments go with their invoice');
+
+-- The print counter of a posted invoice: the first print with OPE, a re-print with IMP or AUT; a
+-- pending invoice is not printed.
+CREATE ROLE qev_pag_imp LOGIN IN ROLE qev_usuarios;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_IMP) VALUES ('qev_pag_imp', 'I', 'I', 0, 1);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pag_imp', 'PAG');
+TRUNCATE derecho;
+INSERT INTO derecho VALUES
+    (1, 'qev_pag_ope', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 120)$$,
+        'P0001 Se detectó que la factura no esta FACTURADA por lo que no podrá emitir la impresión o reimpresión del documento.'),
+    (2, 'qev_pag_ope', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 2)$$, 'ok'),
+    (3, 'qev_pag_ope', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 2)$$,
+        'P0001 El usuario qev_pag_ope no tiene el permiso IMP para esta operación'),
+    (4, 'qev_pag_imp', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 2)$$, 'ok'),
+    (5, 'qev_pag_aut', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 2)$$, 'ok');
+SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.comprueba(CORR_IMPRESION = 3, 'three prints counted')
+  FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 2;
