@@ -15,6 +15,7 @@
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
+#include "Mensajes.h"
 #include "Pagos_documento.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
@@ -274,7 +275,7 @@ TEST_F(Pagos_forma, CambioACredito)
                                          " + (SELECT count(*) FROM FA_FACTURA_TC WHERE NUMERO_FACTURA = 1001)"
                                          " + (SELECT count(*) FROM FA_FACTURA_OTROS WHERE NUMERO_FACTURA = 1001)");
     // No: nothing changes.
-    guion().confirmaciones = {7};
+    guion().confirmaciones = {RESPUESTA_NO};
     elige("30D");
     EXPECT_TRUE(condicion->currentText().startsWith(QStringLiteral("CON")));
     EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).value(0),
@@ -282,7 +283,7 @@ TEST_F(Pagos_forma, CambioACredito)
     // Yes, and the save fails (another user posted the invoice meanwhile).
     Datos(QStringLiteral("UPDATE FA_FACTURA_ENC SET ESTADO_FACTURA = 'F' WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001"));
     guion().limpia();
-    guion().confirmaciones = {6};
+    guion().confirmaciones = {RESPUESTA_SI};
     elige("30D");
     EXPECT_FALSE(guion().textos(TipoMensaje::Error).isEmpty());
     EXPECT_EQ(Valor(pagos), QStringLiteral("3"));
@@ -294,7 +295,7 @@ TEST_F(Pagos_forma, CambioACredito)
     Datos(QStringLiteral("SET session_replication_role = replica; UPDATE FA_FACTURA_ENC SET ESTADO_FACTURA = 'P'"
                          " WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001; SET session_replication_role = origin;"));
     guion().limpia();
-    guion().confirmaciones = {6};
+    guion().confirmaciones = {RESPUESTA_SI};
     elige("30D");
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Valor(pagos), QStringLiteral("0"));

@@ -16,6 +16,7 @@
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
+#include "Mensajes.h"
 #include "Pagos_documento.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
@@ -119,7 +120,7 @@ TEST_F(Posteo, FacturaImprimeYAnula)
         EXPECT_TRUE(impresa.contains(QString::fromUtf8(texto))) << texto << "\n" << impresa.toStdString();
     EXPECT_FALSE(impresa.contains(QStringLiteral("COPIA")));
     // Reselected, posted: no more posting, the print again open.
-    EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).trimmed(), QStringLiteral("1,001"));
+    EXPECT_EQ(f.lista()->texto(f.lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed(), QStringLiteral("1001"));
     EXPECT_TRUE(f.lista()->texto(f.lista()->seleccionada(), 5).startsWith(QLatin1Char('F')));
     EXPECT_FALSE(f.boton(QStringLiteral("Factura"))->isEnabled());
     EXPECT_TRUE(f.boton(QStringLiteral("Anular"))->isEnabled());

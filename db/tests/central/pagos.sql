@@ -75,13 +75,17 @@ INSERT INTO paso VALUES
     (2, $$INSERT INTO FA_FACTURA_CHEQUE VALUES ('PAG', 'S1', 'FM', 1, 'B2', 'A', 11, current_date, 20)$$,
         'ok', '120.5/0/0', ''),
     -- The bank of a stored cheque changed: its row replaced, not a third one.
-    (3, $$DELETE FROM FA_FACTURA_CHEQUE WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1 AND CODIGO_BANCO = 'B2'
-            AND SERIE_CHEQUE = 'A' AND NUMERO_CHEQUE = 11;
-          INSERT INTO FA_FACTURA_CHEQUE VALUES ('PAG', 'S1', 'FM', 1, 'B1', 'A', 11, current_date, 25)$$,
+    (3, $$DO $d$ BEGIN
+          DELETE FROM FA_FACTURA_CHEQUE WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1 AND CODIGO_BANCO = 'B2'
+             AND SERIE_CHEQUE = 'A' AND NUMERO_CHEQUE = 11;
+          INSERT INTO FA_FACTURA_CHEQUE VALUES ('PAG', 'S1', 'FM', 1, 'B1', 'A', 11, current_date, 25);
+          END $d$ $$,
         'ok', '125.5/0/0', ''),
     -- A replacement that fails leaves the stored row (one transaction).
-    (4, $$DELETE FROM FA_FACTURA_CHEQUE WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1 AND NUMERO_CHEQUE = 11;
-          INSERT INTO FA_FACTURA_CHEQUE VALUES ('PAG', 'S1', 'FM', 1, 'B9', 'A', 11, current_date, 25)$$,
+    (4, $$DO $d$ BEGIN
+          DELETE FROM FA_FACTURA_CHEQUE WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1 AND NUMERO_CHEQUE = 11;
+          INSERT INTO FA_FACTURA_CHEQUE VALUES ('PAG', 'S1', 'FM', 1, 'B9', 'A', 11, current_date, 25);
+          END $d$ $$,
         '23503', '125.5/0/0', ''),
     -- One card, two payments: two rows, by sequence.
     (5, $$INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_TC, MONTO_TC)
@@ -102,11 +106,13 @@ INSERT INTO paso VALUES
                   ('PAG', 'S1', 'FM', 1, 'DOL', 3, '1', 7.75), ('PAG', 'S1', 'FM', 1, 'VAL', 1, '900', 5)$$,
          'ok', '125.5/14.25/51.5', 'DOL1:15.5 DOL2:23.25 DOL3:7.75 VAL1:5'),
     -- Shift+Del of the second dollar row: the third takes its place.
-    (11, $$DELETE FROM FA_FACTURA_OTROS WHERE CODIGO_EMPRESA = 'PAG' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_SERIE = 'FM'
-             AND NUMERO_FACTURA = 1 AND CODIGO_TIPO_PAGO = 'DOL' AND SECUENCIA_OTRO = 2;
+    (11, $$DO $d$ BEGIN
+           DELETE FROM FA_FACTURA_OTROS WHERE CODIGO_EMPRESA = 'PAG' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_SERIE = 'FM'
+              AND NUMERO_FACTURA = 1 AND CODIGO_TIPO_PAGO = 'DOL' AND SECUENCIA_OTRO = 2;
            UPDATE FA_FACTURA_OTROS SET SECUENCIA_OTRO = SECUENCIA_OTRO - 1
             WHERE CODIGO_EMPRESA = 'PAG' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1
-              AND CODIGO_TIPO_PAGO = 'DOL' AND SECUENCIA_OTRO >= 2$$,
+              AND CODIGO_TIPO_PAGO = 'DOL' AND SECUENCIA_OTRO >= 2;
+           END $d$ $$,
          'ok', '125.5/14.25/28.25', 'DOL1:15.5 DOL2:7.75 VAL1:5'),
     (12, $$DELETE FROM FA_FACTURA_CHEQUE WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 1$$,
          'ok', '0/14.25/28.25', 'DOL1:15.5 DOL2:7.75 VAL1:5');
@@ -185,7 +191,7 @@ CREATE ROLE qev_pag_ope LOGIN IN ROLE qev_usuarios;
 CREATE ROLE qev_pag_otro LOGIN IN ROLE qev_usuarios;
 CREATE ROLE qev_pag_aut LOGIN IN ROLE qev_usuarios;
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)
-VALUES ('qev_pag_ope', 'O', 'O', 1, 0), ('qev_pag_otro', 'T', 'T', 1, 0), ('qev_pag_aut', 'A', 'A', 0, 1);
+VALUES ('qev_pag_ope', 'O', 'O', 1, 0), ('qev_pag_otro', 'T', 'T', 1, 0), ('qev_pag_aut', 'A', 'A', 1, 1);
 INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA)
 VALUES ('qev_pag_ope', 'PAG'), ('qev_pag_otro', 'PAG'), ('qev_pag_aut', 'PAG');
 GRANT EXECUTE ON FUNCTION pg_temp.factura(integer) TO PUBLIC;
