@@ -732,9 +732,13 @@ void Pagos_documento::Tecla(int* tecla, Qt::KeyboardModifiers modificadores)
         return;
     }
     *tecla = 0;
-    DET_PAGO->eliminaFila(fila);
-    if (DET_PAGO->filas() == 0)
-        Nueva_fila(DET_PAGO, true);
+    {
+        // The removal moves the active cell off the deleted row: that row is not to be stored again.
+        const QScopedValueRollback<bool> c(construyendo_, true);
+        DET_PAGO->eliminaFila(fila);
+        if (DET_PAGO->filas() == 0)
+            Nueva_fila(DET_PAGO, true);
+    }
     DET_PAGO->setFocus();
 }
 

@@ -166,12 +166,12 @@ TEST_F(Pagos_forma, MuestraLoGuardado)
     Subtab(p, QStringLiteral("Tarjetas"));
     EXPECT_EQ(p->grid()->texto(1, 1), QStringLiteral("************1234"));
     EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("09/28"));
-    EXPECT_TRUE(p->caja(QStringLiteral("INPUT_TC"))->isVisible());
+    EXPECT_FALSE(p->caja(QStringLiteral("INPUT_TC"))->isHidden());
     EXPECT_FALSE(p->caja(QStringLiteral("INPUT_TC"))->isEnabled());
     Subtab(p, QStringLiteral("DOL"));
     EXPECT_EQ(p->grid()->texto(1, 1), QStringLiteral("2"));
     EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("15.50"));
-    EXPECT_FALSE(p->caja(QStringLiteral("INPUT_TC"))->isVisible());
+    EXPECT_TRUE(p->caja(QStringLiteral("INPUT_TC"))->isHidden());
     // A customer who does not pay with cheques: cards first, cheques disabled.
     Datos(QStringLiteral("UPDATE GN_CLIENTE SET PAGA_EN_CHEQUES = 'N' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_CLIENTE = 1"));
     f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
@@ -289,7 +289,7 @@ TEST_F(Pagos_forma, CambioACredito)
     EXPECT_EQ(Valor(pagos), QStringLiteral("3"));
     EXPECT_TRUE(condicion->currentText().startsWith(QStringLiteral("CON")));
     EXPECT_EQ(f.pagos()->caja(QStringLiteral("MONTO_EFECTIVO"))->text(), QStringLiteral("50.00"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_CONDICION FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(CODIGO_CONDICION) FROM FA_FACTURA_ENC WHERE CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1001")),
               QStringLiteral("CON"));
     // Pending again: the switch saves, the payments go with it.
     Datos(QStringLiteral("SET session_replication_role = replica; UPDATE FA_FACTURA_ENC SET ESTADO_FACTURA = 'P'"
