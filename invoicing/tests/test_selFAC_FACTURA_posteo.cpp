@@ -143,12 +143,13 @@ TEST_F(Posteo, FacturaImprimeYAnula)
               QStringLiteral("X Datos del cliente"));
     EXPECT_TRUE(f.lista()->texto(f.lista()->seleccionada(), 5).startsWith(QLatin1Char('X')));
     EXPECT_EQ(f.etiqueta(QStringLiteral("OBS_CANCELACION"))->text(), QStringLiteral("Datos del cliente"));
-    // Cancelled: refused by the toolbar before any question.
+    // Cancelled: the toolbar offers neither posting nor cancelling, and asks nothing.
+    EXPECT_FALSE(f.boton(QStringLiteral("Anular"))->isEnabled());
+    EXPECT_FALSE(f.boton(QStringLiteral("Factura"))->isEnabled());
     guion().limpia();
     f.Opciones_click(QStringLiteral("Anular"));
-    EXPECT_EQ(guion().textos(TipoMensaje::Error).value(0),
-              QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque ya está anulada"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA"), QStringLiteral("X"));
 }
 
 // What stops a posting or a print, and what the user sees; nothing changes in the database.
