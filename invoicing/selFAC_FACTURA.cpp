@@ -1,6 +1,21 @@
 #include "selFAC_FACTURA.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "ListaRegistros.h"
+#include "Lista_seleccion.h"
+#include "Literales_SQL.h"
+#include "Manejo_Listas.h"
+#include "Manejo_Reportes.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Pila_valores.h"
+#include "Resultado.h"
 #include "Servicios.h"
+#include "Sesion.h"
+#include "parMOTIVO.h"
 
 namespace {
 
@@ -66,7 +81,136 @@ selFAC_FACTURA::selFAC_FACTURA(QWidget* padre)
                    .tablaObservacion = QStringLiteral("FA_FACTURA_OBS"),
                    .eliminaLinea = QStringLiteral("fa_factura_det_elimina"),
                    .grabaLineas = QStringLiteral("abc_fa_factura_lineas"),
-                   .columnaTotal = 6},
+                   .columnaTotal = 6,
+                   .tablaCheques = QStringLiteral("FA_FACTURA_CHEQUE"),
+                   .tablaTarjetas = QStringLiteral("FA_FACTURA_TC"),
+                   .tablaOtros = QStringLiteral("FA_FACTURA_OTROS")},
                   padre)
 {
+}
+
+void selFAC_FACTURA::Opcion(const QString& clave, QAction* accion)
+{
+    if (clave == QLatin1String("Factura")) {
+        if (lista()->cuenta() == 0) {
+            Mensaje_aviso(QStringLiteral("No existen registros para generar factura"));
+            return;
+        }
+        Consulta_Registro();
+        Genera_Factura();
+    } else if (clave == QLatin1String("Anular")) {
+        if (lista()->cuenta() == 0) {
+            Mensaje_aviso(QStringLiteral("No existen registros para anular"));
+            return;
+        }
+        const int fila = lista()->seleccionada();
+        if (fila > 0 && lista()->texto(fila, 5).startsWith(QLatin1Char('X'))) {
+            Mensaje_error(QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque ya está anulada"));
+            return;
+        }
+        Anula_Doc();
+    } else {
+        Forma_venta::Opcion(clave, accion);
+    }
+}
+
+QString selFAC_FACTURA::Formato_Serie()
+{
+    Resultado rs;
+    QString formato;
+    if (Consulta_propia(QStringLiteral("Select FORMATO_FA From GN_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                       " And CODIGO_SERIE = $3"),
+                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs, true)
+        && !rs.eof())
+        formato = rs.texto(1).trimmed();
+    if (formato.isEmpty())
+        Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
+                                     "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
+    return formato;
+}
+
+void selFAC_FACTURA::Genera_Factura()
+{
+    const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
+    if (codigoSerie().isEmpty()) {
+        Mensaje_error(QStringLiteral("Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA."));
+        serie()->setFocus();
+        return;
+    }
+    if (Formato_Serie().isEmpty())
+        return;
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la factura: ") + numero
+                             + QStringLiteral("?  Esta operación afecta múltiples módulos."))
+        != RESPUESTA_SI)
+        return;
+    if (!Ejecuta_parametros(QStringLiteral("CALL fa_facturacion($1, $2, $3, $4)"),
+                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero})) {
+        Mensaje_error(QStringLiteral("No se pudo generar la factura: ") + numero);
+        return;
+    }
+    Formato_Factura(QStringLiteral("I"));
+    Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero);
+    Refresca(numero, "Facturado");
+}
+
+void selFAC_FACTURA::Formato_Factura(const QString& destino)
+{
+    const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text();
+    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero.trimmed()};
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select 1 From FA_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                        " And CODIGO_SERIE = $3 And NUMERO_FACTURA = $4 And ESTADO_FACTURA = 'F'"),
+                         llave, rs, true)
+        || rs.eof()) {
+        Mensaje_error(QStringLiteral("Se detectó que la factura no esta FACTURADA por lo que no podrá emitir la impresión o "
+                                     "reimpresión del documento."));
+        return;
+    }
+    const QString formato = Formato_Serie();
+    if (formato.isEmpty())
+        return;
+    // Every print counts, the first one too: the report prints "COPIA" from the second.
+    if (!Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave))
+        return;
+    Dimensiona_parametros(4);
+    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(codigoSerie());
+    sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero.trimmed());
+    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"));
+}
+
+void selFAC_FACTURA::Anula_Doc()
+{
+    const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular la factura número: ") + numero
+                             + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
+        != RESPUESTA_SI)
+        return;
+    Apila_valor(false);
+    Apila_valor(QStringLiteral("ANFAC"));
+    Lista_seleccion::muestra<parMOTIVO>();
+    // The dialog declared its own list columns: the form's come back.
+    Form_Activate(true);
+    if (!Saca_valor().toBool())
+        return;
+    const QString observacion = Saca_valor().toString();
+    const QString motivo = Saca_valor().toString().trimmed();
+    if (!Ejecuta_parametros(QStringLiteral("CALL fa_anula_factura($1, $2, $3, $4, $5, $6)"),
+                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero, motivo,
+                             observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}))
+        return;
+    Refresca(numero, "Anulado");
+}
+
+void selFAC_FACTURA::Refresca(const QString& numero, const char* casilla)
+{
+    ActualizaLista();
+    Consulta_Registro();
+    const auto* marca = findChild<QCheckBox*>(QString::fromLatin1(casilla));
+    if (!marca || !marca->isChecked())
+        return;
+    Selecciona_item(lista(), numero, 0, true, QString());
+    if (lista()->seleccionada() > 0 && lista()->texto(lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
+        Registros_ItemClick();
 }

@@ -37,6 +37,7 @@
 #include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Numeros.h"
+#include "Pagos_documento.h"
 #include "Permiso_usuario.h"
 #include "Pila_valores.h"
 #include "Resultado.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-const QString VENTA_PROXIMAMENTE = QStringLiteral("Disponible próximamente");
 const QString SIN_IVA = QStringLiteral("___");
 
 // The grid layout that holds the widget, searched from a layout down.
@@ -136,7 +136,7 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
 void Forma_venta::Botones_medio(const Agrega_boton& agrega)
 {
     Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
-    // Posting, cancelling and the document's print come with the posting routines.
+    // Posting, cancelling and the document's print: enabled by the rights matrix, handled by the member.
     const struct {
         const char* texto;
         const char* clave;
@@ -148,8 +148,6 @@ void Forma_venta::Botones_medio(const Agrega_boton& agrega)
             QString icono = QString::fromLatin1(b.icono);
             Imagen_boton(a, icono);
         }
-        a->setToolTip(VENTA_PROXIMAMENTE);
-        a->setProperty("qev_proximamente", true);
     }
     Opciones->addSeparator();
 }
@@ -333,9 +331,7 @@ void Forma_venta::Diseno_pestanas()
     FAC_FACTURA->addTab(Pestana_totales(), QStringLiteral("(F9) Totales"));
     FAC_FACTURA->addTab(Pestana_observaciones(), QStringLiteral("(F10) Observaciones"));
     FAC_FACTURA->addTab(Pestana_pagos(), QStringLiteral("(F11) Pagos"));
-    // Payments come with the posting routines.
     FAC_FACTURA->setTabEnabled(PAGOS, false);
-    FAC_FACTURA->setTabToolTip(PAGOS, VENTA_PROXIMAMENTE);
     connect(FAC_FACTURA, &QTabWidget::currentChanged, this, [this](int i) { Muestra_pestana(i); });
     if (auto* nota = m->findChild<QLabel*>(QStringLiteral("lblNota")))
         nota->setText(QStringLiteral("** Shift+Del = Elimina línea"));
@@ -544,11 +540,66 @@ QWidget* Forma_venta::Pestana_observaciones()
 
 QWidget* Forma_venta::Pestana_pagos()
 {
-    auto* w = new QWidget;
-    auto* capa = new QVBoxLayout(w);
-    capa->addWidget(new QLabel(VENTA_PROXIMAMENTE, w));
-    capa->addStretch(1);
-    return w;
+    pagos_ = new Pagos_documento({.encabezado = QStringLiteral("FA_FACTURA_ENC"),
+                                  .cheques = v_.tablaCheques,
+                                  .tarjetas = v_.tablaTarjetas,
+                                  .otros = v_.tablaOtros,
+                                  .forma = objectName(),
+                                  .llave =
+                                      [this] {
+                                          auto llave = Llave();
+                                          llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+                                          return llave;
+                                      },
+                                  .modo = [this] { return modo(); },
+                                  .total = [this] { return etiqueta(QStringLiteral("MONTO_TOTAL"))->text(); },
+                                  .moneda = [this] { return lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
+                                  .cliente = [this] { return campo(QStringLiteral("CODIGO_CLIENTE"))->text(); },
+                                  .distribuye = {}});
+    connect(lista_(QStringLiteral("CODIGO_CONDICION")), &QComboBox::activated, this, [this] { Condicion_cambio(); });
+    return pagos_;
+}
+
+bool Forma_venta::Es_contado(const QString& condicion) const
+{
+    Resultado rs;
+    return !condicion.isEmpty()
+        && Consulta_propia(QStringLiteral("Select DIAS_PLAZO From GN_CONDICION_PAGO Where CODIGO_EMPRESA = $1 And CODIGO_CONDICION = $2"),
+                           {servicios().ID_EMPRESA(), condicion}, rs)
+        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("0");
+}
+
+void Forma_venta::Habilita_pagos()
+{
+    // A stored document of a cash condition; never while it is being added.
+    FAC_FACTURA->setTabEnabled(PAGOS, modo() != MODO_AGREGAR && !numeroDocumento().isEmpty()
+                                          && Es_contado(Codigo(lista_(QStringLiteral("CODIGO_CONDICION")))));
+}
+
+void Forma_venta::Condicion_cambio()
+{
+    if (leyendo_)
+        return;
+    const QString nueva = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
+    if (modo() == MODO_MODIFICAR && condicion_.difiere(nueva) && Es_contado(condicion_.valor) && !Es_contado(nueva)) {
+        // The payments go with the save that stores the credit condition, inside its transaction.
+        if (Mensaje_confirmacion(QStringLiteral("Con este cambio perderá la información del desgloce de pagos, está seguro de "
+                                                "efectuar el cambio?"))
+            != 6) {
+            Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), condicion_.valor + QLatin1Char(':'), true);
+            return;
+        }
+        const QString efectivo = pagos_->efectivo();
+        pagos_->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("0.00"));
+        guardado_ = false;
+        Aceptar();
+        if (!guardado_) {
+            const QScopedValueRollback<bool> leyendo(leyendo_, true);
+            Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), condicion_.valor + QLatin1Char(':'), true);
+            pagos_->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(Dinero(efectivo));
+        }
+    }
+    Habilita_pagos();
 }
 
 void Forma_venta::Tras_diseno()
@@ -639,6 +690,7 @@ void Forma_venta::Define_propios()
         c->setCurrentIndex(-1);
     }
     Busca_combo(lista_(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
+    pagos_->Configura_OtrosPagos();
     Serie_elegida();
 }
 
@@ -722,6 +774,8 @@ void Forma_venta::Derechos()
     servicios().Bloquea_EMPSUC();
     if (Permiso_usuario(QStringLiteral("OPE")))
         boton(QStringLiteral("Agregar"))->setEnabled(true);
+    // The document's print again: a re-print, for users with IMP.
+    Permiso_usuario(QStringLiteral("IMP"), Opciones);
 }
 
 // --- Modes --------------------------------------------------------------------------------------
@@ -738,7 +792,8 @@ void Forma_venta::Aplica_modo(int modo)
         campos_.value(QString::fromLatin1(n))->setVisible(edita);
     OBSERVACION_FACTURA->setReadOnly(!edita);
     estado()->setEnabled(false);
-    FAC_FACTURA->setTabEnabled(PAGOS, false);
+    pagos_->Habilita(modo);
+    Habilita_pagos();
 }
 
 void Forma_venta::Enfoca(int modo)
@@ -779,7 +834,8 @@ void Forma_venta::Aplica_derechos(const QString& estado, const QString& creador)
                                                 Permiso_usuario(QStringLiteral("OPE")),
                                                 !usuario.isEmpty() && usuario == creador.trimmed().toUpper());
     boton(QStringLiteral("Modificar"))->setEnabled(d.modificar);
-    // Posting and cancelling stay off until their routines exist (Disponible próximamente).
+    boton(QStringLiteral("Factura"))->setEnabled(d.factura);
+    boton(QStringLiteral("Anular"))->setEnabled(d.anular);
 }
 
 // --- The document shown --------------------------------------------------------------------------
@@ -838,7 +894,7 @@ void Forma_venta::LeerDatos()
         "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
         "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
         "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION", "FECHA_CANCELO", "USUARIO_CANCELO",
-        "VALOR_MOTIVO", "OBS_CANCELACION"};
+        "VALOR_MOTIVO", "OBS_CANCELACION", "MONTO_EFECTIVO", "MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"};
     QStringList seleccion;
     for (const QString& c : columnas)
         seleccion << QStringLiteral("E.") + c;
@@ -879,6 +935,7 @@ void Forma_venta::LeerDatos()
     exportacion_.recuerda(e.value("EXPORTACION").trimmed());
     Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), e.value("CODIGO_NIVEL_PRECIO").trimmed() + QLatin1Char(':'), true);
     Busca_combo(lista_(QStringLiteral("CODIGO_CONDICION")), e.value("CODIGO_CONDICION").trimmed() + QLatin1Char(':'), true);
+    condicion_.recuerda(e.value("CODIGO_CONDICION").trimmed());
     for (const char* n : {"DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION"})
         campo(QString::fromLatin1(n))->setText(Porcentaje(e.value(QString::fromLatin1(n))));
     const QString moneda = e.value("CODIGO_MONEDA").trimmed();
@@ -892,6 +949,9 @@ void Forma_venta::LeerDatos()
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
     Lee_totales(e);
+    pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
+                       e.value("MONTO_DEVOLUCION"));
+    Habilita_pagos();
     Aplica_derechos(e.value("ESTADO_FACTURA"), e.value("USUARIO_CREACION"));
     Muestra_pestana(FAC_FACTURA->currentIndex());
 }
@@ -914,7 +974,8 @@ void Forma_venta::Muestra_pestana(int indice)
         return;
     }
     Lee_pestana(indice);
-    if (leyendo_)
+    pagos_->Muestra(indice == PAGOS && FAC_FACTURA->isTabEnabled(PAGOS));
+    if (leyendo_ || indice == PAGOS)
         return;
     QWidget* foco = nullptr;
     switch (indice) {
@@ -1062,6 +1123,8 @@ void Forma_venta::Limpiar()
     descuentoMostrado_.clear();
     moneda_.olvida();
     exportacion_.olvida();
+    condicion_.olvida();
+    pagos_->Limpia();
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->clear();
     OBSERVACION_FACTURA->clear();
@@ -1621,7 +1684,7 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
       << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(QStringLiteral("0")));
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos_->efectivo()));
 }
 
 bool Forma_venta::Guarda_encabezado()
@@ -1747,6 +1810,10 @@ bool Forma_venta::Tras_lineas()
         if (!(id.isEmpty() ? borra(v_.tablaDescuento) : escribe(v_.tablaDescuento, {{QStringLiteral("CODIGO_DESCUENTO"), QVariant(id)}})))
             return false;
     }
+    // A credit document keeps no payments: a switch to credit deletes them with the save.
+    const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
+    if (modo() == MODO_MODIFICAR && condicion_.difiere(condicion) && !Es_contado(condicion) && !pagos_->Borra_todos())
+        return false;
     if (leida(OBSERVACIONES)) {
         const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
         if (!(vacia ? borra(v_.tablaObservacion)

@@ -20,6 +20,7 @@
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
 
+class Pagos_documento;
 class QTabWidget;
 class QTextEdit;
 
@@ -37,6 +38,9 @@ public:
         // arrays, which saves them at once; empty: a call of the line procedure per line.
         QString grabaLineas;
         int columnaTotal = 0;           // the grid's column of the line's total, in the document total's colours
+        QString tablaCheques;           // the payments' tables (Pagos_documento)
+        QString tablaTarjetas;
+        QString tablaOtros;
     };
 
     // The tabs, in order; F5 selects the first.
@@ -64,6 +68,7 @@ public:
     QComboBox* lista_(const QString& nombre) const;
     QLabel* etiqueta(const QString& nombre) const;
     QTextEdit* observacionFactura() const { return OBSERVACION_FACTURA; }
+    Pagos_documento* pagos() const { return pagos_; }
     QString tipoSerie() const { return tipoSerie_; }
     // The remembered (stored) values of the sensitive fields.
     const Valor_recordado& recordado(const QString& campo) const;
@@ -122,6 +127,10 @@ private:
     QWidget* Pestana_totales();
     QWidget* Pestana_observaciones();
     QWidget* Pestana_pagos();
+    // Whether a payment condition is a cash one (no days of credit).
+    bool Es_contado(const QString& condicion) const;
+    void Habilita_pagos();
+    void Condicion_cambio();
     void Serie_elegida();
     void Lee_pestana(int indice);
     void Lee_detalles();
@@ -151,9 +160,10 @@ private:
     Venta v_;
     QTabWidget* FAC_FACTURA = nullptr;
     QTextEdit* OBSERVACION_FACTURA = nullptr;
+    Pagos_documento* pagos_ = nullptr;
     QHash<QString, QWidget*> campos_;
     QHash<int, bool> leidas_;
-    Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_;
+    Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;
     QString mostrado_;             // the number of the document last shown
     QString clienteMostrado_;      // the customer the header was last filled from
     QString nitMostrado_;

@@ -203,7 +203,9 @@ TEST_F(FormaFactura, DerechosPorFactura)
         Abre(f, QStringLiteral("FM"));
         ASSERT_TRUE(Muestra(f, tipica));
         EXPECT_EQ(f.boton(QStringLiteral("Modificar"))->isEnabled(), c.modificar) << c.aut;
-        EXPECT_FALSE(f.boton(QStringLiteral("Factura"))->isEnabled());
+        // Posting needs AUT or OPE; cancelling another user's invoice, AUT.
+        EXPECT_TRUE(f.boton(QStringLiteral("Factura"))->isEnabled()) << c.aut;
+        EXPECT_EQ(f.boton(QStringLiteral("Anular"))->isEnabled(), c.modificar) << c.aut;
     }
 }
 
@@ -275,8 +277,8 @@ TEST_F(FormaFactura, CambioSensitivo)
               QStringLiteral("8812004-5"));
 }
 
-// The series a point of sale of the branch numbers are not offered; the tools that come with
-// posting stay disabled, and there is no Eliminar; the window fits a 1024×768 screen.
+// The series a point of sale of the branch numbers are not offered; there is no Eliminar, the
+// payments tab stays closed on a credit invoice; the window fits a 1024×768 screen.
 TEST_F(FormaFactura, SeriesHerramientasYTamano)
 {
     Datos(QStringLiteral("UPDATE GN_PUNTO_VENTA SET ESTADO_PUNTO_VENTA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN';"
@@ -289,15 +291,10 @@ TEST_F(FormaFactura, SeriesHerramientasYTamano)
         series << f.serie()->itemText(i).section(QLatin1Char(':'), 0, 0).trimmed();
     EXPECT_TRUE(series.contains(QStringLiteral("FC")));
     EXPECT_FALSE(series.contains(QStringLiteral("FM")));
-    for (const char* clave : {"Factura", "Anular", "Listado"}) {
-        QAction* a = f.boton(QString::fromLatin1(clave));
-        ASSERT_NE(a, nullptr) << clave;
-        EXPECT_FALSE(a->isEnabled()) << clave;
-        EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente")) << clave;
-    }
+    for (const char* clave : {"Factura", "Anular", "Listado"})
+        ASSERT_NE(f.boton(QString::fromLatin1(clave)), nullptr) << clave;
     EXPECT_FALSE(f.boton(QStringLiteral("Eliminar"))->isVisible());
     EXPECT_FALSE(f.pestanas()->isTabEnabled(Forma_venta::PAGOS));
-    EXPECT_EQ(f.pestanas()->tabToolTip(Forma_venta::PAGOS), QStringLiteral("Disponible próximamente"));
     EXPECT_EQ(f.windowTitle().contains(QStringLiteral("Facturas")), true);
     const QSize minimo = f.minimumSizeHint();
     EXPECT_LE(minimo.width(), 1000);

@@ -70,6 +70,10 @@ CALL qev_registra_derechos('IN_INGRESO_DET', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_NIT', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_DESCUENTO', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_OBS', 'OPE', 'D');
+-- Its payments, likewise.
+CALL qev_registra_derechos('FA_FACTURA_CHEQUE', 'OPE', 'D');
+CALL qev_registra_derechos('FA_FACTURA_TC', 'OPE', 'D');
+CALL qev_registra_derechos('FA_FACTURA_OTROS', 'OPE', 'D');
 
 -- Written by their routines only: counters, ranges, the stock ledger, the documents' references.
 CALL qev_registra_derechos('IN_CORRELATIVO_MOVIMIENTO', 'OPE', 'R');

@@ -1,0 +1,130 @@
+#pragma once
+// The payments tab of a sales document: cash in one box (saved with the header), cheques, cards
+// and the company's other payment types as rows of one grid, one sub-tab per kind, and the frame
+// that sums them against the document's total. Given the document's payment tables and key, so
+// every sales document that keeps a payment breakdown uses it.
+//
+// A row is stored when the user leaves it, in Modificar only: one transaction deletes the row's
+// stored version by the key it was stored under (kept in a hidden column, so editing a key cell
+// replaces the row) and inserts the row as it stands; a failed insert leaves the stored row. The
+// header's sums per kind are the database's, read back after every statement. Card rows are keyed
+// by a sequence (two payments with one card stay two); other-type rows by their grid position,
+// kept consecutive by renumbering on Shift+Del.
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class Grid;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+
+// A magnetic-stripe track typed by the card reader: the card number and its expiry "MM/YY", or
+// nothing while the track is incomplete or malformed (separators "^", else "&").
+struct Banda_tarjeta {
+    QString numero;
+    QString vence;
+};
+std::optional<Banda_tarjeta> Lee_banda(const QString& texto);
+
+// The difference between the document's total and what was paid (exact decimal texts): shown
+// rounded to two decimals, coloured on its unrounded value (red money missing, blue over, white
+// none); an amount over shows as a positive one.
+struct Diferencia_pago {
+    QString texto;
+    QColor color;
+};
+Diferencia_pago Diferencia(const QString& total, const QString& pagado);
+
+class Pagos_documento : public QWidget {
+    Q_OBJECT
+public:
+    struct Descripcion {
+        QString encabezado;     // "FA_FACTURA_ENC"
+        QString cheques;        // "FA_FACTURA_CHEQUE"
+        QString tarjetas;       // "FA_FACTURA_TC"
+        QString otros;          // "FA_FACTURA_OTROS"
+        QString forma;          // the form's name: the grids' widths are read under <forma>-PCHE, -PTC, -POTR
+        // The document's key with its number, as columns and values; the company first.
+        std::function<QList<QPair<QString, QVariant>>()> llave;
+        std::function<int()> modo;
+        std::function<QString()> total;      // the document's total as shown
+        std::function<QString()> moneda;     // the document's currency code
+        std::function<QString()> cliente;    // the customer's code
+        std::function<void()> distribuye;    // the form's layout after a sub-tab switch
+    };
+    enum Subtab { CHEQUES, TARJETAS, OTROS };
+
+    explicit Pagos_documento(Descripcion descripcion, QWidget* padre = nullptr);
+
+    // The other payment types' sub-tabs, once when the form is set up.
+    void Configura_OtrosPagos();
+    // The tab shown: the Cheques sub-tab only for a customer who pays with cheques, the grid of the
+    // sub-tab chosen, the focus in the cash box. `actual` false: another tab is shown.
+    void Muestra(bool actual);
+    // The sub-tab switch: the grid of the current sub-tab rebuilt from the stored rows.
+    void Cambia_subtab();
+    void Calcula_Pagos();
+    // The header's amounts, from the document read ("" counts as 0).
+    void Pon_montos(const QString& efectivo, const QString& cheques, const QString& tarjetas, const QString& otros,
+                    const QString& devolucion);
+    void Limpia();
+    // The cash box as a number, for the header save.
+    QString efectivo() const;
+    // By the form's mode: the cash box editable with the header, the grid and swipe locked in
+    // Consultar and Eliminar.
+    void Habilita(int modo);
+    // Every payment row of the document deleted, in the caller's transaction (a switch to credit).
+    bool Borra_todos();
+
+    bool Graba_Info_GRID(int fila);
+    bool Delete_DetPago(int fila, bool renumera);
+
+    // Controls, for the form's layout and tests.
+    Grid* grid() const { return DET_PAGO; }
+    QTabBar* subtabs() const { return lblDET_PAGO; }
+    QLineEdit* caja(const QString& nombre) const;
+    QLabel* etiqueta(const QString& nombre) const;
+    bool tarjetaLeida() const { return Tarjeta_Leida; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    Subtab subtab() const;
+    QString tipoOtro() const;
+    void Grid_Cheque();
+    void Grid_Tarjeta();
+    void Grid_Otros(QString& bloqueadas);
+    void Lee_filas(const QString& consulta, const std::function<void(class Resultado&, int)>& pon);
+    void Lee_monto(Subtab s);
+    bool Inserta(int fila);
+    void Conversion(int fila);
+    void Tecla(int* tecla, Qt::KeyboardModifiers modificadores);
+    void Banda();
+    QString Donde(QList<QVariant>& valores) const;
+    QString tabla(Subtab s) const;
+    int columnaLlave() const;     // the hidden column of the stored key
+
+    Descripcion d_;
+    Grid* DET_PAGO = nullptr;
+    QTabBar* lblDET_PAGO = nullptr;
+    QLineEdit* MONTO_EFECTIVO = nullptr;
+    QLineEdit* INPUT_TC = nullptr;
+    QLineEdit* lblINPUT_TC = nullptr;
+    QWidget* frmINTEGRACION = nullptr;
+    QList<QLabel*> montos_;
+    QString totalPago_;            // TOTAL_PAGO's unformatted sum
+    QString diferencia_;           // DIFERENCIA's unrounded value
+    QString mascaraFechas_;        // "F" at each key position of a date, of the other type shown
+    QString especial_;             // the other type's special kind ('M' foreign currency)
+    int columnasOtro_ = 0;         // visible columns of the other type shown
+    bool Tarjeta_Leida = false;
+    bool construyendo_ = false;
+    bool actual_ = false;
+};
