@@ -3,7 +3,11 @@
 // figures on the reservation tab in its unit and in stock units.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <ostream>
+
+#include "FUN_PV_PRODUCTO.h"
 
 #include "Grid.h"
 #include "Lineas_PV.h"
@@ -30,10 +34,13 @@ protected:
         Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
         PruebaBD::SetUp();
         // A brings two bottles of B in units and C in A's quantity; C brings A back (a loop); the
-        // other company's row is not this one's.
+        // other company's row is not this one's. P0 and P2 are typed with 0 and 2 decimals.
         Datos(QStringLiteral("TRUNCATE PV_PRODUCTO_ASOCIADO;"
                              "INSERT INTO PV_PRODUCTO_ASOCIADO VALUES ('E1', 'A', 'B', 2, 'UNI'), ('E1', 'A', 'C', NULL, NULL),"
-                             " ('E1', 'C', 'A', NULL, NULL), ('E2', 'B', 'D', 1, 'UNI')"));
+                             " ('E1', 'C', 'A', NULL, NULL), ('E2', 'B', 'D', 1, 'UNI');"
+                             "TRUNCATE PV_PRODUCTO;"
+                             "INSERT INTO PV_PRODUCTO VALUES ('E1', 'P0', 'Entero', NULL, NULL, 0, 2, 'N', 0, 'P'),"
+                             " ('E1', 'P2', 'Dos decimales', NULL, NULL, 2, 2, 'N', 0, 'P')"));
         Conecta_cajero();
         ventana.empresa = QStringLiteral("E1");
         sesion().formaPrincipal = &ventana;
@@ -74,6 +81,43 @@ TEST_F(LineasPV, AsociadosDeLaCopiaDeLaCaja)
     m.pon(QStringLiteral("B"), QStringLiteral("CJ"), QStringLiteral("Producto B"), QStringLiteral("1"), 0, false);
     EXPECT_EQ(Filas(), (QStringList{"A FAR 1000", "B UNI 2", "C FAR 1000", "B CJ 1"}));
     EXPECT_EQ(m.marcadas(), (QList<int>{1, 2, 3, 4}));
+}
+
+// The keypad types the quantity with the product's own decimals from the till's copy; its first
+// key replaces what the box held; a key with Shift is not the keypad's.
+TEST_F(LineasPV, TecladoNumericoConLosDecimalesDeLaCaja)
+{
+    struct Caso {
+        QString producto;
+        QString antes;
+        QString teclas;      // "S" holds Shift for the next key
+        QString despues;
+    };
+    const QList<Caso> casos = {
+        {"P0", "9", "1.5", "15"},
+        {"P2", "9", "1.257", "1.25"},
+        {"P2", "", "S1", ""},
+        {"NINGUNO", "", "0.12345", "0.12345"},   // no row: 5 decimals
+    };
+    for (const Caso& c : casos) {
+        QLineEdit caja(c.antes);
+        bool primera = true;
+        QString decimales;
+        bool shift = false;
+        for (const QChar t : c.teclas) {
+            if (t == QLatin1Char('S')) {
+                shift = true;
+                continue;
+            }
+            const Qt::Key k = t == QLatin1Char('.') ? Qt::Key_Period : Qt::Key(Qt::Key_0 + t.digitValue());
+            QKeyEvent e(QEvent::KeyPress, k, Qt::KeypadModifier | (shift ? Qt::ShiftModifier : Qt::NoModifier), QString(t));
+            bool manejada = false;
+            Teclado_Numerico_PV(e, &caja, primera, manejada, c.producto, decimales);
+            EXPECT_EQ(manejada, !shift) << c.producto.toStdString();
+            shift = false;
+        }
+        EXPECT_EQ(caja.text(), c.despues) << c.producto.toStdString() << " " << c.teclas.toStdString();
+    }
 }
 
 TEST_F(LineasPV, CifrasDeLaLineaEnSuUnidadYEnStock)
