@@ -5,7 +5,15 @@
 
 #include <ostream>
 
+#include <QAction>
+#include <QLineEdit>
+
+#include "Interaccion.h"
 #include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Pila_valores.h"
+#include "RespuestasGuionadas.h"
+#include "parPWD_PV.h"
 #include "Prueba_PV.h"
 #include "Resultado.h"
 #include "ServiciosPrueba.h"
@@ -106,6 +114,61 @@ TEST_F(VentaPV, DerechosDelCajero)
         EXPECT_EQ(d.leidos, c.leidos) << c.sql;
         EXPECT_EQ(d.pedidos, c.pedidos) << c.sql;
         EXPECT_EQ(d.facturas, c.facturas) << c.sql;
+    }
+}
+
+// The authorisation box: the login's own discount code, the product discount's percentage first,
+// a wrong code asked again or given up; the caller's mode back at the end.
+TEST_F(VentaPV, ContrasenaDeDescuento)
+{
+    Datos(QStringLiteral("UPDATE PV_USUARIO SET CODIGO_DESCUENTO = pv_cifra_codigo('1234')"));
+    const QString otra = QStringLiteral("La contraseña ingresada no corresponde a la autorizada para: otorgar descuentos,"
+                                        " Desea intentar nuevamente?");
+    struct Caso {
+        int tipo;
+        QString porcentaje;          // typed before each try (type 3)
+        QStringList claves;          // the codes tried in turn; a box still open is then closed
+        QList<int> respuestas;       // to "try again?"
+        bool ok;
+        QString apilado;             // the percentage pushed
+        QStringList errores;
+        int preguntas;
+    };
+    const QString invalido = QStringLiteral("Debe ingresar un descuento valido (0% - 100%)");
+    const QList<Caso> casos = {
+        {3, "10.5", {"1234"}, {}, true, "10.5", {}, 0},
+        {3, "100.001", {"1234"}, {}, false, "", {invalido}, 0},
+        {3, "-1", {"1234"}, {}, false, "", {invalido}, 0},
+        {1, "", {"mala"}, {RESPUESTA_NO}, false, "", {}, 1},
+        {1, "", {"mala", "1234"}, {RESPUESTA_SI}, true, "", {}, 1},
+        {1, "", {""}, {RESPUESTA_NO}, false, "", {}, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.tipo << " " << c.claves.join(QLatin1Char('/')).toStdString());
+        guion().limpia();
+        guion().confirmaciones = c.respuestas;
+        sesion().modoActual = MODO_CONSULTAR;
+        int modoAbierto = 0;
+        guion().modales << [&](QDialog& d) {
+            auto& p = static_cast<parPWD_PV&>(d);
+            modoAbierto = sesion().modoActual;
+            for (const QString& clave : c.claves) {
+                if (p.descuento())
+                    p.descuento()->setText(c.porcentaje);
+                p.clave()->setText(clave);
+                p.botonAceptar()->trigger();
+            }
+        };
+        Apila_valor(c.tipo);
+        parPWD_PV dialogo;
+        interaccion().ejecutaModal(dialogo);
+        EXPECT_EQ(Saca_valor().toBool(), c.ok);
+        EXPECT_EQ(c.ok && c.tipo == 3 ? Texto_de(Saca_valor()) : QString(), c.apilado);
+        EXPECT_EQ(Valores_en_pila(), 0);
+        EXPECT_EQ(modoAbierto, MODO_MODIFICAR);
+        EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), c.errores);
+        EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList(c.preguntas, otra));
     }
 }
 
