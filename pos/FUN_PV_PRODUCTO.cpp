@@ -1,5 +1,6 @@
 #include "FUN_PV_PRODUCTO.h"
 
+#include "FUN_IN_PRODUCTO.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Resultado.h"
@@ -52,4 +53,12 @@ QString Decimales_Producto_PV(const QString& producto, const QString& tipo)
     if (!Abre_consulta(QString()) || sesion().rs.filas() == 0)
         return QStringLiteral("5");
     return Valor_campo(tipo == QLatin1String("C") ? 1 : 2);
+}
+
+int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,
+                        const QString& producto, QString& decimales)
+{
+    if (decimales.isEmpty())
+        decimales = Decimales_Producto_PV(producto, QStringLiteral("C"));
+    return Teclado_Numerico(evento, caja, primeraTecla, manejada, servicios().ID_EMPRESA(), producto, decimales);
 }

@@ -4,6 +4,9 @@
 // and the decimals of a product's quantities or prices.
 #include <QString>
 
+class QKeyEvent;
+class QLineEdit;
+
 // The product for the typed code, by the code the till uses (PV_PARAMETRO.CODIGO_UTILIZA: "S" the
 // product code, "B" the barcode, anything else or no row the supplier's code); several products
 // with that code: the last in code order. Found: the product code trimmed, with its description,
@@ -14,3 +17,8 @@ QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& 
 // The product's quantity decimals (tipo "C") or price decimals (any other), as stored; "5" when
 // the product has no row.
 QString Decimales_Producto_PV(const QString& producto, const QString& tipo);
+
+// The framework's numeric keypad routine (Teclado_Numerico) with the till's quantity decimals of
+// the product, read when `decimales` is empty.
+int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,
+                        const QString& producto, QString& decimales);

@@ -1,0 +1,289 @@
+-- The till's sale: pricing on the till's copies, the header and line saves, re-pricing, totals,
+-- reservations with the stock copy, and who may save.
+
+\set ON_ERROR_STOP 1
+GRANT EXECUTE ON FUNCTION pg_temp.comprueba(boolean, text), pg_temp.estado_de(text), pg_temp.error_de(text) TO PUBLIC;
+
+INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,
+                          PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM,
+                          UNIDAD_MEDIDA_ST, MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
+VALUES ('E01', 'Empresa', '1', 'S01', 'Central', 12, 'S', 'S', 'N', 'S', 'UNI', 'GTQ', 'USD', 100, 'N');
+INSERT INTO PV_MONEDA VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75),
+                             ('E01', 'EUR', 'Euro', 'E', 8.5);
+INSERT INTO PV_NIVEL_PRECIO VALUES ('E01', 'PUB', 'Público', 10, NULL, NULL), ('E01', 'MAY', 'Mayoreo', 5, 12, 1000),
+                                   ('E01', 'DIS', 'Distribuidor', 3, 500, NULL);
+INSERT INTO PV_PRODUCTO VALUES ('E01', 'P1', 'Uno', '7401', NULL, 0, 2, 'N', 0, 'P'),
+                               ('E01', 'P2', 'Dos exento', '7402', NULL, 0, 2, 'S', 0, 'P');
+INSERT INTO PV_PRODUCTO_UM VALUES ('E01', 'P1', 'UNI', 'Unidad', 1), ('E01', 'P1', 'CJ', 'Caja', 12),
+                                  ('E01', 'P1', 'CERO', 'Sin factor', 0), ('E01', 'P2', 'UNI', 'Unidad', 1);
+INSERT INTO PV_LISTA_PRECIO VALUES ('E01', 'P1', 'UNI', 'GTQ', 'PUB', 10), ('E01', 'P1', 'UNI', 'GTQ', 'MAY', 9),
+                                   ('E01', 'P1', 'UNI', 'USD', 'PUB', 1.5), ('E01', 'P2', 'UNI', 'GTQ', 'PUB', 5);
+INSERT INTO PV_BODEGA VALUES ('E01', 'B1', 'Del punto', NULL, NULL, 1), ('E01', 'B2', 'Ajena', NULL, NULL, 0);
+INSERT INTO PV_UBICACION VALUES ('E01', 'B1', 'U1', 'Uno', NULL), ('E01', 'B1', 'U2', 'Dos', NULL),
+                                ('E01', 'B2', 'X1', 'Ajena', NULL);
+INSERT INTO PV_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, EXENTO_IVA, CODIGO_MONEDA)
+VALUES ('E01', '123', 0, 'Cliente', 'N', 'GTQ'), ('E01', 'EXE', 0, 'Exento', 'S', 'USD');
+
+-- Pricing: the document's level or (CANT_BASE_DE_PRECIO 'S') the one of the quantity; the
+-- currency's row, else the base one's over the rate; another unit's only with DEDUCE_PRECIO_UM 'S'.
+CREATE TEMPORARY TABLE precios (base char(1), deduce char(1), producto text, um text, moneda text, nivel text,
+                                cantidad numeric, esperado text);
+INSERT INTO precios VALUES
+    ('N', 'S', 'P1', 'UNI', 'GTQ', 'PUB', 1, '10.0000/S'),
+    ('N', 'S', 'P1', 'UNI', 'GTQ', 'MAY', 1, '9.0000/S'),
+    ('N', 'S', 'P1', 'UNI', 'GTQ', NULL, 1, '10.0000/S'),         -- Null: the greatest hierarchy
+    ('N', 'S', 'P1', 'UNI', 'USD', 'PUB', 1, '1.5000/S'),         -- the currency's own row
+    ('N', 'S', 'P1', 'UNI', 'EUR', 'PUB', 1, '1.18/S'),           -- 10 / 8.5 to the product's decimals
+    ('N', 'S', 'P1', 'CJ', 'GTQ', 'PUB', 1, '120.00/S'),          -- the unit's price deduced
+    ('N', 'N', 'P1', 'CJ', 'GTQ', 'PUB', 1, 'P0001'),
+    ('N', 'S', 'P1', 'UNI', 'GTQ', 'XXX', 1, 'P0001'),
+    ('S', 'S', 'P1', 'UNI', 'GTQ', 'PUB', 24, '9.0000/S'),        -- 24 is within MAY's range
+    ('S', 'S', 'P1', 'CJ', 'GTQ', 'PUB', 24, '108.00/S'),         -- 2 boxes are 24 units: MAY, deduced
+    ('S', 'S', 'P1', 'UNI', 'GTQ', 'PUB', 1, '10.0000/S'),        -- no range: the document's
+    ('S', 'S', 'P1', 'UNI', 'GTQ', NULL, 1, '10.0000/S'),
+    ('S', 'S', 'P1', 'UNI', 'GTQ', 'PUB', 600, 'P0001');          -- MAY and DIS: the lower hierarchy, DIS, has no row
+CREATE FUNCTION pg_temp.precio(c precios) RETURNS text
+    LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = c.base, DEDUCE_PRECIO_UM = c.deduce;
+    RETURN (SELECT p.precio || '/' || p.iva_en_precio FROM pv_precio_int('E01', c.producto, c.um, c.moneda, c.nivel, c.cantidad) p);
+EXCEPTION WHEN OTHERS THEN
+    RETURN SQLSTATE;
+END
+$$;
+SELECT pg_temp.comprueba(pg_temp.precio(c) = c.esperado, format('price %s gives %s', c, pg_temp.precio(c))) FROM precios c;
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_precio_int('E01', 'P1', 'UNI', 'GTQ', 'XXX', 1)$$)
+                         = 'P0001 No existe precio del producto P1 en la unidad UNI (nivel XXX, moneda GTQ) en la lista vigente',
+                         'the missing price names product, unit, level and currency');
+UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = 'N', DEDUCE_PRECIO_UM = 'S';
+
+-- The header: IVA and rates are the database's whatever is sent; the discounts' bounds and sum.
+CALL abc_pv_factura_enc(1, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 99, 0, 0, 0, '123', 0, 'PUB', 'V1', 'USD', 5, 5, 5,
+                        0, 'Cliente', 'Ciudad');
+SELECT pg_temp.comprueba(PORCENTAJE_IVA = 12 AND TASA_MONEDA_BASE = 7.75 AND TASA_CLIENTE = 7.75 AND TASA_DOLAR = 1
+                         AND ESTADO_FACTURA = 'P' AND USUARIO_CREACION = qev_usuario() AND ACTUALIZADO_A_CENTRAL = 0,
+                         'the header takes IVA, rates, state and creator from the database')
+  FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1;
+CREATE TEMPORARY TABLE descuentos (cliente numeric, dispositivo numeric, transaccion numeric, esperado text);
+INSERT INTO descuentos VALUES (0, 0, 0, 'ok'), (100, 0, 100, 'ok'), (60, 40, 100, 'ok'), (100.001, 0, 100.001, 'P0001'),
+                              (-1, 0, -1, 'P0001'), (5, 2, 8, 'P0001'), (0, 101, 101, 'P0001');
+SELECT pg_temp.comprueba(pg_temp.estado_de(format($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12,
+                                                   %s, %s, %s, '123', 0, 'PUB', 'V1', 'USD')$$, cliente, dispositivo,
+                                                  transaccion)) = esperado,
+                         format('discounts %s/%s/%s', cliente, dispositivo, transaccion))
+  FROM descuentos;
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 5, 2, 8,
+                                                                     '123', 0, 'PUB', 'V1', 'USD')$$)
+                         = 'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo',
+                         'the discounts'' message');
+SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_pv_factura_enc(1, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0,
+                                                                      '123', 0, 'PUB', 'V1', 'GTQ')$$) = '23505',
+                         'a sequence is taken once');
+SELECT pg_temp.comprueba(pv_factura_secuencia('E01', 'S01') = 2 AND pv_factura_secuencia('E01', 'S02') = 1,
+                         'the next sequence is the branch''s');
+
+-- Lines: a line keeps its CORR_INGRESO, a new one takes the next; quantity, unit and product
+-- refused with their messages; a discount sent replaces the product's.
+CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, 'P1', 'UNI', 2, NULL, NULL);
+CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, 'P2', 'UNI', 1, NULL, NULL);
+CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, 'P1', 'UNI', 3, 1, NULL);
+CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, 'P1', 'CJ', 1, NULL, 10);
+SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || ':' || CORR_INGRESO || ':'
+                                    || trim_scale(CANTIDAD_UM) || ':' || trim_scale(CANTIDAD_ST) || ':' || VALOR_TOTAL || ':'
+                                    || VALOR_IVA || ':' || DESCUENTO_PRODUCTO, ' ' ORDER BY CORR_INGRESO)
+                         = 'P1/UNI:1:3:3:30.0000:3.2100:0.000 P2/UNI:2:1:1:4.4600:0.0000:0.000 P1/CJ:3:1:12:108.0000:11.5700:10.000',
+                         'lines: ' || string_agg(rtrim(CODIGO_PRODUCTO) || '/' || CORR_INGRESO || ':' || VALOR_TOTAL, ' '))
+  FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 1;
+CREATE TEMPORARY TABLE lineas (producto text, um text, cantidad numeric, esperado text);
+INSERT INTO lineas VALUES ('P1', 'UNI', 0, 'P0001 La cantidad debe ser mayor que cero'),
+                          ('P1', 'UNI', -1, 'P0001 La cantidad debe ser mayor que cero'),
+                          ('P1', 'XX', 1, 'P0001 La unidad de medida que ha definido no existe'),
+                          ('P1', 'CERO', 1, 'P0001 La unidad de medida que ha definido no existe'),
+                          ('ZZ', 'UNI', 1, 'P0001 No existe el producto: ZZ');
+SELECT pg_temp.comprueba(r = esperado, format('line %s/%s/%s gives %s', producto, um, cantidad, r))
+  FROM lineas
+ CROSS JOIN LATERAL pg_temp.error_de(format($$CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, %L, %L, %s)$$,
+                                            producto, um, cantidad)) r;
+
+-- Totals follow the lines.
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.comprueba(e.MONTO_TOTAL = 142.46 AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO,
+                                                  e.MONTO_IVA, e.MONTO_TOTAL)
+                                                 = (SELECT sum(VALOR_BRUTO), sum(VALOR_DESCUENTO_P), sum(VALOR_DESCUENTO_C),
+                                                           sum(VALOR_NETO), sum(VALOR_IVA), sum(VALOR_TOTAL)
+                                                      FROM PV_FACTURA_DET d WHERE d.SECUENCIA_INGRESO = 1),
+                         'the six totals are the lines'' sums: ' || e.MONTO_TOTAL)
+  FROM PV_FACTURA_ENC e WHERE e.SECUENCIA_INGRESO = 1;
+
+-- A change of currency (or level, customer, discounts) prices every line as a new one: the
+-- product's discount, the new currency's prices.
+CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0, 'EXE', 0, 'PUB', 'V1', 'USD');
+SELECT pg_temp.comprueba(bool_and((d.CANTIDAD_ST, d.PRECIO_UM, d.DESCUENTO_PRODUCTO, d.PRECIO_UM_NETO, d.PRECIO_UM_IVA,
+                                   d.VALOR_BRUTO, d.VALOR_DESCUENTO_P, d.VALOR_DESCUENTO_C, d.VALOR_NETO, d.VALOR_IVA,
+                                   d.VALOR_TOTAL)
+                                  = (n.cantidad_st, n.precio_um, n.descuento_producto, n.precio_um_neto, n.precio_um_iva,
+                                     n.valor_bruto, n.valor_descuento_p, n.valor_descuento_c, n.valor_neto, n.valor_iva,
+                                     n.valor_total))
+                         AND bool_and(d.VALOR_IVA = 0) AND min(d.PRECIO_UM) > 0,
+                         're-pricing is fresh pricing, at the exempt customer''s IVA')
+  FROM PV_FACTURA_ENC e
+  JOIN PV_FACTURA_DET d USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO)
+ CROSS JOIN LATERAL pv_factura_linea(e, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, NULL) n
+ WHERE e.SECUENCIA_INGRESO = 1;
+CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+
+-- Reservations. P1 is ordered in two lines (3 UNI, 1 CJ = 12 UNI), P2 in one.
+CREATE TEMPORARY TABLE reservas (control text, bodega text, ubica text, producto text, um text, cantidad numeric,
+                                 esperado text, n serial);
+INSERT INTO reservas VALUES
+    ('UNI', 'B1', 'U1', 'P1', 'UNI', 2, 'ok'),
+    (NULL, 'B1', 'U1', 'P2', 'UNI', 1, 'ok'),                                   -- one line: its unit
+    (NULL, 'B1', 'U2', 'P1', 'UNI', 1, 'P0001 No se pudo determinar la línea del producto a reservar'),
+    ('XX', 'B1', 'U2', 'P1', 'UNI', 1, 'P0001 No se pudo determinar la línea del producto a reservar'),
+    ('CJ', 'B1', 'U2', 'P1', 'XX', 1, 'P0001 La unidad de medida que ha definido no existe'),
+    ('CJ', 'B1', 'U2', 'P1', 'CERO', 1, 'P0001 La unidad de medida que ha definido no existe'),
+    ('CJ', 'B1', 'X1', 'P1', 'UNI', 1, 'P0001 La ubicación X1 no pertenece a la bodega B1'),
+    ('CJ', 'B2', 'X1', 'P1', 'UNI', 1, 'P0001 La bodega B2 no es una bodega del punto de venta'),
+    ('CJ', 'B1', 'U2', 'P1', 'UNI', -1, 'P0001 La cantidad a reservar no puede ser negativa'),
+    ('UNI', 'B1', 'U2', 'P1', 'UNI', 2, 'P0001 La reserva excede lo pendiente de reservar de P1 en UNI: 1'),
+    ('CJ', 'B1', 'U2', 'P1', 'CJ', 2, 'P0001 La reserva excede lo pendiente de reservar de P1 en CJ: 1'),
+    ('CJ', 'B1', 'U2', 'P1', 'UNI', 12, 'ok');                                  -- a box's line reserved in units
+CREATE FUNCTION pg_temp.reserva(r reservas) RETURNS text
+    LANGUAGE plpgsql AS $$
+BEGIN
+    IF r.control IS NOT NULL THEN
+        INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) VALUES (0, r.control);
+    END IF;
+    INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                    CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
+    VALUES ('E01', 'S01', 1, r.bodega, r.ubica, r.producto, r.um, 'NADA', r.cantidad, 0);
+    RETURN 'ok';
+EXCEPTION WHEN OTHERS THEN
+    DELETE FROM TM_PARAMETRO_TRIGGER;
+    RETURN SQLSTATE || ' ' || SQLERRM;
+END
+$$;
+-- Each case once, in the table's order.
+WITH x AS MATERIALIZED (SELECT s.c, pg_temp.reserva(s.c) AS obtenido
+                          FROM (SELECT c FROM reservas c ORDER BY c.n) s)
+SELECT pg_temp.comprueba(x.obtenido = (x.c).esperado, format('reservation %s gives %s', x.c, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER), 'no control row outlives its statement');
+SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || ':' || trim_scale(RESERVA_ST),
+                                    ' ' ORDER BY CORR_INGRESO) = 'P1/UNI:2 P2/UNI:1 P1/CJ:12',
+                         'each line holds what serves it')
+  FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 1;
+SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_UBICA) || '/' || rtrim(CODIGO_PRODUCTO) || ':' || trim_scale(DISPONIBLE_UP)
+                                    || '/' || trim_scale(RESERVA_UP), ' ' ORDER BY CODIGO_UBICA, CODIGO_PRODUCTO)
+                         = 'U1/P1:-2/2 U1/P2:-1/1 U2/P1:-12/12',
+                         'the stock copy moved from available to reserved, rows made on first use')
+  FROM PV_UBICACION_PRODUCTO;
+
+-- A control row of a dead connection that had this process id is never taken.
+SET session_replication_role = replica;
+INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP, INICIO_SESION) VALUES (pg_backend_pid(), 'UNI', '2000-01-01');
+SET session_replication_role = DEFAULT;
+SELECT pg_temp.comprueba(pg_temp.reserva((NULL, 'B1', 'U2', 'P1', 'UNI', 1, NULL, 0)::reservas)
+                         = 'P0001 No se pudo determinar la línea del producto a reservar',
+                         'a dead connection''s control row is not taken');
+
+-- Deleting a reservation gives the stock back; pv_reserva sums the lines again; deleting a line
+-- takes the reservations that serve it, not the product's others.
+DELETE FROM PV_FACTURA_RESERVA WHERE CODIGO_PRODUCTO = 'P2';
+SELECT pg_temp.comprueba(DISPONIBLE_BP = -14 AND RESERVA_BP = 14, 'the warehouse copy of P1')
+  FROM PV_BODEGA_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
+SELECT pg_temp.comprueba(DISPONIBLE_BP = 0 AND RESERVA_BP = 0 AND d.RESERVA_ST = 0, 'a deleted reservation is undone')
+  FROM PV_BODEGA_PRODUCTO b, PV_FACTURA_DET d WHERE b.CODIGO_PRODUCTO = 'P2' AND d.CODIGO_PRODUCTO = 'P2';
+UPDATE PV_FACTURA_DET SET RESERVA_ST = 0;
+CALL pv_reserva('E01', 'S01', 1, 'P1');
+SELECT pg_temp.comprueba(sum(RESERVA_ST) = 14, 'pv_reserva sums the lines again') FROM PV_FACTURA_DET WHERE CODIGO_PRODUCTO = 'P1';
+CALL pv_factura_det_elimina('E01', 'S01', 1, 'P1', 'CJ');
+SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_UBICA) || ':' || rtrim(UM_SOLICITADA), ' ') = 'U1:UNI'
+                         AND (SELECT RESERVA_BP FROM PV_BODEGA_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1') = 2,
+                         'the deleted line''s reservations went with it, the stock back')
+  FROM PV_FACTURA_RESERVA;
+
+-- Invoiced: no more changes of header, lines or reservations; deleting one is refused too.
+UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'A', NUMERO_FACTURA = 1 WHERE SECUENCIA_INGRESO = 1;
+CREATE TEMPORARY TABLE facturada (sentencia text);
+INSERT INTO facturada VALUES
+    ($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ')$$),
+    ($$CALL abc_pv_factura_enc(2, 'E01', 'S01', 1)$$),
+    ($$CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, 'P1', 'UNI', 5)$$),
+    ($$CALL pv_factura_det_elimina('E01', 'S01', 1, 'P1', 'UNI')$$),
+    ($$DELETE FROM PV_FACTURA_RESERVA$$),
+    ($$INSERT INTO PV_FACTURA_OBS VALUES ('E01', 'S01', 1, '<p>x</p>')$$);
+SELECT pg_temp.comprueba(pg_temp.estado_de(sentencia) = 'P0001', sentencia || ' on an invoiced sale') FROM facturada;
+
+-- Mode 2 of a pending sale takes its rows and gives the stock back.
+CALL abc_pv_factura_enc(1, 'E01', 'S01', 2, 'CAJ01', '2026-03-03', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+CALL abc_pv_factura_det('E01', 'S01', 2, NULL, NULL, NULL, NULL, NULL, 'P2', 'UNI', 4);
+INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
+VALUES ('E01', 'S01', 2, 'B1', 'U1', 'P2', 'UNI', 'UNI', 4, 0);
+INSERT INTO PV_FACTURA_OBS VALUES ('E01', 'S01', 2, '<p>Entregar en la tarde</p>');
+CALL abc_pv_factura_enc(2, 'E01', 'S01', 2);
+SELECT pg_temp.comprueba((SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 2)
+                         + (SELECT count(*) FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = 2)
+                         + (SELECT count(*) FROM PV_FACTURA_OBS WHERE SECUENCIA_INGRESO = 2) = 0
+                         AND (SELECT RESERVA_BP FROM PV_BODEGA_PRODUCTO WHERE CODIGO_PRODUCTO = 'P2') = 0,
+                         'a deleted order takes its rows and frees its stock');
+
+-- Who saves: PERMITE_PED, or an administrator.
+CREATE ROLE qpv_ven_con LOGIN IN ROLE qev_pv_usuarios;
+CREATE ROLE qpv_ven_sin LOGIN IN ROLE qev_pv_usuarios;
+INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)
+VALUES ('qpv_ven_con', 'Con', 'Pedidos', 1, 0), ('qpv_ven_sin', 'Sin', 'Pedidos', 0, 1);
+CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('SET SESSION AUTHORIZATION %I', login);
+    EXECUTE sentencia;
+    RAISE EXCEPTION USING ERRCODE = 'QZ999';
+EXCEPTION
+    WHEN SQLSTATE 'QZ999' THEN
+        RETURN 'ok';
+    WHEN OTHERS THEN
+        RETURN SQLSTATE || ' ' || SQLERRM;
+END
+$$;
+GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
+SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_con', $$CALL abc_pv_factura_enc(1, 'E01', 'S01', 3, 'CAJ01', '2026-03-03', 12, 0,
+                                                       0, 0, '123', 0, 'PUB', 'V1', 'GTQ')$$) = 'ok',
+                         'a till user with PERMITE_PED saves an order');
+SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_sin', $$CALL abc_pv_factura_enc(1, 'E01', 'S01', 3, 'CAJ01', '2026-03-03', 12, 0,
+                                                       0, 0, '123', 0, 'PUB', 'V1', 'GTQ')$$)
+                         = 'P0001 El usuario qpv_ven_sin no tiene el permiso PERMITE_PED para esta operación',
+                         'without PERMITE_PED no order is saved');
+SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_con', $$INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL,
+                                                       SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM)
+                                                       VALUES ('E01', 'S01', 1, 'P1', 'X', 9, 1)$$) LIKE '42501%',
+                         'lines are written by the saves only');
+
+-- A till user reserves (the line's own checks run with the user's rights, the stock moves as the
+-- owner). SET SESSION AUTHORIZATION hides the session's start, so no control row here.
+CALL abc_pv_factura_enc(1, 'E01', 'S01', 4, 'CAJ01', '2026-03-03', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
+CALL abc_pv_factura_det('E01', 'S01', 4, NULL, NULL, NULL, NULL, NULL, 'P1', 'UNI', 2);
+SELECT pg_temp.comprueba(r = 'ok', 'a till user reserves: ' || r)
+  FROM pg_temp.como('qpv_ven_con', $q$DO $x$
+BEGIN
+    INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                    CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
+    VALUES ('E01', 'S01', 4, 'B1', 'U1', 'P1', 'UNI', 'X', 2, 0);
+    IF (SELECT RESERVA_ST FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 4) <> 2
+       OR EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER) THEN
+        RAISE EXCEPTION 'reserva mal aplicada';
+    END IF;
+END
+$x$$q$) r;
+
+-- The synchroniser's TRUNCATE of the reloaded copies.
+INSERT INTO PV_PRODUCTO_ASOCIADO VALUES ('E01', 'P1', 'P2', 2, NULL);
+INSERT INTO PV_CLIENTE_DESCUENTO VALUES ('E01', 0, 'TARJ-1', 'B', NULL, NULL, 5);
+CREATE ROLE qpv_ven_adm LOGIN IN ROLE qev_administradores;
+SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_adm', 'TRUNCATE PV_PRODUCTO_ASOCIADO, PV_CLIENTE_DESCUENTO, PV_BODEGA_PRODUCTO,'
+                                                     ' PV_UBICACION_PRODUCTO') = 'ok',
+                         'an administrator empties the reloaded copies');
+SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_con', 'TRUNCATE PV_PRODUCTO_ASOCIADO') LIKE '42501%',
+                         'a till user does not');

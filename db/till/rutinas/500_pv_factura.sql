@@ -1,0 +1,701 @@
+-- The till's sales: pricing on the till's copies, the order's sequence, the header and line saves,
+-- the line delete, the reservations and the stock copy, and the templates that keep the totals,
+-- the states and the guard.
+--
+-- What the program calls (refusals P0001):
+--
+--   SELECT pv_factura_secuencia(codigo_empresa, codigo_sucursal) -> integer
+--        the next SECUENCIA_INGRESO of the branch, under the company's PV_PARAMETRO_LOCAL lock
+--        until the end of the caller's transaction (call it inside the save's transaction).
+--   CALL abc_pv_factura_enc(modo_abc, codigo_empresa, codigo_sucursal, secuencia_ingreso,
+--            codigo_punto_venta, fecha_factura, porcentaje_iva, descuento_cliente,
+--            descuento_dispositivo, descuento_transaccion, nit_cliente, codigo_cliente,
+--            codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base,
+--            tasa_dolar, monto_efectivo, nombre_factura, direccion_factura)
+--        1 inserts a pending order, 3 updates a pending one (a change of customer, currency,
+--        level or discounts prices every line again), 2 deletes a pending one with its rows.
+--        PORCENTAJE_IVA and the three rates are the database's, whatever is sent.
+--   CALL abc_pv_factura_det(codigo_empresa, codigo_sucursal, secuencia_ingreso, nit_cliente,
+--            codigo_cliente, codigo_moneda, codigo_nivel, descuento_tran, codigo_producto,
+--            codigo_um, cantidad_um, corr_ingreso, descuento_producto)
+--        adds or replaces the line of the product and unit, priced from the header as stored (the
+--        customer, currency, level and discount sent are not used; a line keeps its CORR_INGRESO,
+--        a new one takes the next); a discount sent replaces the product's.
+--   CALL pv_factura_det_elimina(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto,
+--            codigo_um)   the line, with the reservations that serve it.
+--   CALL pv_reserva(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto)
+--        each line of the product takes the sum of its reservations again.
+--   Reservations: the program deletes and inserts PV_FACTURA_RESERVA rows itself, leaving the
+--        line's unit in a control row (TM_PARAMETRO_TRIGGER) before the insert.
+--
+-- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
+-- pv_factura_toma, pv_existencia.
+
+\set llave_pv_factura 'CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO'
+-- What invoicing, cancelling, printing, the till count and the day-end write in an invoiced header.
+\set libres_pv_factura 'ESTADO_FACTURA, CODIGO_SERIE, NUMERO_FACTURA, CORR_IMPRESION, USUARIO_AUTORIZACION, FECHA_AUTORIZACION, USUARIO_CANCELO, FECHA_CANCELO, VALOR_MOTIVO, OBS_CANCELACION, MONTO_EFECTIVO, MONTO_CHEQUE, MONTO_TC, MONTO_OTROS, MONTO_DEVOLUCION, CORRELATIVO_CUADRE, CORRELATIVO_CUADRE_ANUL, ACTUALIZADO_A_CENTRAL, CODIGO_CLIENTE'
+
+-- A till right of the login: PERMITE_<tipo> of its PV_USUARIO row ('PED', 'FAC', 'CUA');
+-- administrators pass.
+CREATE OR REPLACE FUNCTION pv_exige_permiso(tipo text) RETURNS void
+    LANGUAGE plpgsql STABLE
+    SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    valor smallint;
+BEGIN
+    IF qev_es_administrador() THEN
+        RETURN;
+    END IF;
+    SELECT CASE upper(pv_exige_permiso.tipo) WHEN 'PED' THEN u.PERMITE_PED WHEN 'FAC' THEN u.PERMITE_FAC
+                                              WHEN 'CUA' THEN u.PERMITE_CUA END
+      INTO valor
+      FROM PV_USUARIO u WHERE u.USUARIO = qev_usuario();
+    IF valor IS DISTINCT FROM 1 THEN
+        RAISE EXCEPTION 'El usuario % no tiene el permiso % para esta operación', qev_usuario(),
+              'PERMITE_' || upper(pv_exige_permiso.tipo) USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_exige_permiso(text) IS 'Refuses a login whose till user row lacks PERMITE_<tipo> (administrators pass)';
+
+-- The unit price of a product in the till's list and whether it includes VAT (PV_PARAMETRO).
+-- Level: with CANT_BASE_DE_PRECIO 'N' the document's (Null: the level of greatest JERARQUIA_NIVEL);
+-- with 'S' the level whose quantity range holds the stock-unit quantity (several: the lowest
+-- hierarchy; none: the document's). Price: the document currency's row, else the base currency's
+-- divided by the document currency's rate, else (DEDUCE_PRECIO_UM 'S') another unit's, the stock
+-- unit's first, times factor(unit) / factor(other). Computed prices go to the product's price
+-- decimals (at most 4).
+CREATE OR REPLACE FUNCTION pv_precio_int(codigo_empresa bpchar, codigo_producto bpchar, codigo_um bpchar,
+                                         codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
+                                         OUT precio numeric, OUT iva_en_precio bpchar)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := pv_precio_int.codigo_empresa;
+    producto constant char(30) := pv_precio_int.codigo_producto;
+    um       constant char(5) := pv_precio_int.codigo_um;
+    moneda   constant char(5) := pv_precio_int.codigo_moneda;
+    nivel    char(5) := pv_precio_int.codigo_nivel;
+    base_q   char(1);
+    deduce   char(1);
+    um_st    char(5);
+    base     char(5);
+    tasa     numeric;
+    factor   numeric;
+    dec      integer;
+    r        record;
+BEGIN
+    SELECT p.IVA_EN_PRECIO, p.CANT_BASE_DE_PRECIO, p.DEDUCE_PRECIO_UM, p.UNIDAD_MEDIDA_ST, p.MONEDA_BASE,
+           m.TASA_EQUIVALENTE_A_BASE
+      INTO iva_en_precio, base_q, deduce, um_st, base, tasa
+      FROM PV_PARAMETRO p
+      LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = moneda
+     WHERE p.CODIGO_EMPRESA = empresa;
+
+    IF base_q = 'S' THEN
+        SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
+          FROM PV_NIVEL_PRECIO n
+         WHERE n.CODIGO_EMPRESA = empresa
+           AND (n.CANTIDAD_INICIAL IS NOT NULL OR n.CANTIDAD_FINAL IS NOT NULL)
+           AND pv_precio_int.cantidad_st >= coalesce(n.CANTIDAD_INICIAL, pv_precio_int.cantidad_st)
+           AND pv_precio_int.cantidad_st <= coalesce(n.CANTIDAD_FINAL, pv_precio_int.cantidad_st)
+         ORDER BY n.JERARQUIA_NIVEL, n.CODIGO_NIVEL_PRECIO
+         LIMIT 1;
+        IF NOT FOUND THEN
+            nivel := pv_precio_int.codigo_nivel;
+        END IF;
+    END IF;
+    IF nivel IS NULL THEN
+        SELECT n.CODIGO_NIVEL_PRECIO INTO nivel
+          FROM PV_NIVEL_PRECIO n
+         WHERE n.CODIGO_EMPRESA = empresa
+         ORDER BY n.JERARQUIA_NIVEL DESC, n.CODIGO_NIVEL_PRECIO
+         LIMIT 1;
+    END IF;
+
+    SELECT least(greatest(p.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION INTO dec, factor
+      FROM PV_PRODUCTO p
+      LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = um
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = producto;
+
+    -- The rows that may price the line, best first: this unit before the others (the stock unit
+    -- first among them), the document currency before the base one.
+    FOR r IN
+        SELECT d.PRECIO_VENTA, d.CODIGO_UM = um AS misma_um, d.CODIGO_MONEDA = moneda AS misma_moneda,
+               u.FACTOR_CONVERSION AS factor_otra
+          FROM PV_LISTA_PRECIO d
+          LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                    AND u.CODIGO_UM = d.CODIGO_UM
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = producto AND d.CODIGO_NIVEL_PRECIO = nivel
+           AND (d.CODIGO_MONEDA = moneda OR (d.CODIGO_MONEDA = base AND tasa > 0))
+           AND (d.CODIGO_UM = um OR (deduce = 'S' AND u.FACTOR_CONVERSION > 0 AND factor > 0))
+         ORDER BY d.CODIGO_UM = um DESC, d.CODIGO_UM = um_st DESC, u.FACTOR_CONVERSION = 1 DESC, d.CODIGO_UM,
+                  d.CODIGO_MONEDA = moneda DESC
+    LOOP
+        IF r.misma_um AND r.misma_moneda THEN
+            precio := r.PRECIO_VENTA;
+        ELSE
+            precio := round(r.PRECIO_VENTA * CASE WHEN r.misma_moneda THEN 1 ELSE 1 / tasa END
+                            * CASE WHEN r.misma_um THEN 1 ELSE factor / r.factor_otra END, coalesce(dec, 4));
+        END IF;
+        RETURN;
+    END LOOP;
+    RAISE EXCEPTION 'No existe precio del producto % en la unidad % (nivel %, moneda %) en la lista vigente',
+          rtrim(producto), rtrim(um), coalesce(rtrim(nivel), ''), rtrim(moneda) USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION pv_precio_int(bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
+    'Unit price of a product in the till''s price list for a unit, currency, level and stock-unit quantity; and whether it includes VAT';
+
+-- A line of a sale priced from its header: the stock-unit quantity, the price and the line's
+-- arithmetic at the header's IVA, or 0 for an exempt product or customer. A discount given
+-- replaces the product's.
+CREATE OR REPLACE FUNCTION pv_factura_linea(encabezado PV_FACTURA_ENC, codigo_producto bpchar, codigo_um bpchar,
+                                            cantidad_um numeric, descuento numeric,
+                                            OUT cantidad_st numeric, OUT precio_um numeric, OUT descuento_producto numeric,
+                                            OUT precio_um_neto numeric, OUT precio_um_iva numeric,
+                                            OUT valor_bruto numeric, OUT valor_descuento_p numeric,
+                                            OUT valor_descuento_c numeric, OUT valor_neto numeric,
+                                            OUT valor_iva numeric, OUT valor_total numeric)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e         PV_FACTURA_ENC := pv_factura_linea.encabezado;
+    exento    char(1);
+    exento_c  char(1);
+    desc_prod numeric;
+    dec       integer;
+    factor    numeric;
+    tasa      numeric;
+    p         record;
+BEGIN
+    IF pv_factura_linea.cantidad_um IS NULL OR pv_factura_linea.cantidad_um <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION
+      INTO exento, desc_prod, dec, factor
+      FROM PV_PRODUCTO pr
+      LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = pv_factura_linea.codigo_um
+     WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = pv_factura_linea.codigo_producto;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el producto: %', coalesce(rtrim(pv_factura_linea.codigo_producto), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF factor IS NULL OR factor <= 0 THEN
+        RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
+    END IF;
+    cantidad_st := round(pv_factura_linea.cantidad_um * factor, 5);
+    SELECT c.EXENTO_IVA INTO exento_c FROM PV_CLIENTE c
+     WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.NIT_CLIENTE = e.NIT_CLIENTE AND c.CODIGO_CLIENTE = e.CODIGO_CLIENTE;
+    tasa := CASE WHEN exento = 'S' OR exento_c = 'S' THEN 0 ELSE e.PORCENTAJE_IVA END;
+    SELECT f.precio, f.iva_en_precio INTO p
+      FROM pv_precio_int(e.CODIGO_EMPRESA, pv_factura_linea.codigo_producto, pv_factura_linea.codigo_um, e.CODIGO_MONEDA,
+                         e.CODIGO_NIVEL_PRECIO, cantidad_st) f;
+    SELECT c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto, c.valor_descuento_p,
+           c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
+      INTO precio_um, descuento_producto, precio_um_neto, precio_um_iva, valor_bruto, valor_descuento_p,
+           valor_descuento_c, valor_neto, valor_iva, valor_total
+      FROM qev_linea_calcula(pv_factura_linea.cantidad_um, p.precio, p.iva_en_precio, e.PORCENTAJE_IVA, tasa,
+                             coalesce(pv_factura_linea.descuento, desc_prod, 0), e.DESCUENTO_TRANSACCION, dec) c;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) IS
+    'A line of a till sale priced from its header: stock-unit quantity, prices, discounts, net, IVA and total';
+REVOKE ALL ON FUNCTION pv_factura_linea(PV_FACTURA_ENC, bpchar, bpchar, numeric, numeric) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+-- The sale a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it): it exists
+-- and it is pending.
+CREATE OR REPLACE FUNCTION pv_factura_toma(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                           que text DEFAULT 'modificar') RETURNS PV_FACTURA_ENC
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    e PV_FACTURA_ENC;
+BEGIN
+    SELECT * INTO e FROM PV_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = pv_factura_toma.codigo_empresa AND f.CODIGO_SUCURSAL = pv_factura_toma.codigo_sucursal
+       AND f.SECUENCIA_INGRESO = pv_factura_toma.secuencia_ingreso
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea %', pv_factura_toma.que USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_FACTURA <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.SECUENCIA_INGRESO) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN e;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_toma(bpchar, bpchar, integer, text) IS 'Locks a till sale for a change: it exists and it is pending';
+REVOKE ALL ON FUNCTION pv_factura_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+-- The next sequence of a branch's sales, under the company's PV_PARAMETRO_LOCAL row lock (held to
+-- the end of the caller's transaction, so two saves never take one number).
+CREATE OR REPLACE FUNCTION pv_factura_secuencia(codigo_empresa bpchar, codigo_sucursal bpchar) RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    PERFORM pv_exige_permiso('PED');
+    INSERT INTO PV_PARAMETRO_LOCAL (CODIGO_EMPRESA, ULTIMO_VALE, ULTIMO_RECIBO)
+    VALUES (pv_factura_secuencia.codigo_empresa, 0, 0) ON CONFLICT DO NOTHING;
+    PERFORM FROM PV_PARAMETRO_LOCAL l WHERE l.CODIGO_EMPRESA = pv_factura_secuencia.codigo_empresa FOR UPDATE;
+    RETURN (SELECT coalesce(max(f.SECUENCIA_INGRESO), 0) + 1 FROM PV_FACTURA_ENC f
+             WHERE f.CODIGO_EMPRESA = pv_factura_secuencia.codigo_empresa
+               AND f.CODIGO_SUCURSAL = pv_factura_secuencia.codigo_sucursal);
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_secuencia(bpchar, bpchar) IS
+    'Next SECUENCIA_INGRESO of a branch''s till sales, under the company''s local counter lock';
+
+-- Every line of a sale priced again from its stored header, as new lines are.
+CREATE OR REPLACE FUNCTION pv_factura_reprecia(encabezado PV_FACTURA_ENC) RETURNS void
+    LANGUAGE sql
+BEGIN ATOMIC
+    UPDATE PV_FACTURA_DET d
+       SET CANTIDAD_ST = x.cantidad_st, PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
+           PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva, VALOR_BRUTO = x.valor_bruto,
+           VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c, VALOR_NETO = x.valor_neto,
+           VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
+      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*
+              FROM PV_FACTURA_DET l
+             CROSS JOIN LATERAL pv_factura_linea(pv_factura_reprecia.encabezado, l.CODIGO_PRODUCTO, l.CODIGO_UM,
+                                                 l.CANTIDAD_UM, NULL) c
+             WHERE l.CODIGO_EMPRESA = (pv_factura_reprecia.encabezado).CODIGO_EMPRESA
+               AND l.CODIGO_SUCURSAL = (pv_factura_reprecia.encabezado).CODIGO_SUCURSAL
+               AND l.SECUENCIA_INGRESO = (pv_factura_reprecia.encabezado).SECUENCIA_INGRESO) x
+     WHERE d.CODIGO_EMPRESA = (pv_factura_reprecia.encabezado).CODIGO_EMPRESA
+       AND d.CODIGO_SUCURSAL = (pv_factura_reprecia.encabezado).CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = (pv_factura_reprecia.encabezado).SECUENCIA_INGRESO
+       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
+END;
+COMMENT ON FUNCTION pv_factura_reprecia(PV_FACTURA_ENC) IS 'Prices every line of a till sale again from its stored header';
+REVOKE ALL ON FUNCTION pv_factura_reprecia(PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+-- The header save (PERMITE_PED). The IVA % is the company's PORCENTAJE_IMPUESTO; the rates of the
+-- document currency to the base one, to the customer's currency and to the dollar currency come
+-- from PV_MONEDA.
+CREATE OR REPLACE PROCEDURE abc_pv_factura_enc(
+        modo_abc              integer,
+        codigo_empresa        bpchar  DEFAULT NULL,
+        codigo_sucursal       bpchar  DEFAULT NULL,
+        secuencia_ingreso     integer DEFAULT NULL,
+        codigo_punto_venta    bpchar  DEFAULT NULL,
+        fecha_factura         date    DEFAULT NULL,
+        porcentaje_iva        numeric DEFAULT NULL,
+        descuento_cliente     numeric DEFAULT NULL,
+        descuento_dispositivo numeric DEFAULT NULL,
+        descuento_transaccion numeric DEFAULT NULL,
+        nit_cliente           varchar DEFAULT NULL,
+        codigo_cliente        integer DEFAULT NULL,
+        codigo_nivel_precio   bpchar  DEFAULT NULL,
+        codigo_vendedor       bpchar  DEFAULT NULL,
+        codigo_moneda         bpchar  DEFAULT NULL,
+        tasa_cliente          numeric DEFAULT NULL,
+        tasa_moneda_base      numeric DEFAULT NULL,
+        tasa_dolar            numeric DEFAULT NULL,
+        monto_efectivo        numeric DEFAULT NULL,
+        nombre_factura        varchar DEFAULT NULL,
+        direccion_factura     varchar DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := abc_pv_factura_enc.codigo_empresa;
+    sucursal constant char(5) := abc_pv_factura_enc.codigo_sucursal;
+    numero   constant integer := abc_pv_factura_enc.secuencia_ingreso;
+    d_cli    constant numeric := coalesce(abc_pv_factura_enc.descuento_cliente, 0);
+    d_dis    constant numeric := coalesce(abc_pv_factura_enc.descuento_dispositivo, 0);
+    d_tra    constant numeric := coalesce(abc_pv_factura_enc.descuento_transaccion, 0);
+    iva      numeric;
+    t_base   numeric;
+    t_cli    numeric;
+    t_dol    numeric;
+    antes    PV_FACTURA_ENC;
+    despues  PV_FACTURA_ENC;
+BEGIN
+    IF abc_pv_factura_enc.modo_abc IS NULL OR abc_pv_factura_enc.modo_abc NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_pv_factura_enc.modo_abc::text, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM pv_exige_permiso('PED');
+    IF abc_pv_factura_enc.modo_abc = 2 THEN
+        antes := pv_factura_toma(empresa, sucursal, numero, 'eliminar');
+        DELETE FROM PV_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;
+        RETURN;
+    END IF;
+    IF abc_pv_factura_enc.modo_abc = 3 THEN
+        antes := pv_factura_toma(empresa, sucursal, numero);
+    END IF;
+    IF NOT (d_cli BETWEEN 0 AND 100 AND d_dis BETWEEN 0 AND 100 AND d_tra BETWEEN 0 AND 100 AND d_tra = d_cli + d_dis) THEN
+        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    SELECT p.PORCENTAJE_IMPUESTO, m.TASA_EQUIVALENTE_A_BASE,
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM PV_CLIENTE c
+                                                JOIN PV_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
+                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
+                                               WHERE c.CODIGO_EMPRESA = empresa
+                                                 AND c.NIT_CLIENTE = abc_pv_factura_enc.nit_cliente
+                                                 AND c.CODIGO_CLIENTE = coalesce(abc_pv_factura_enc.codigo_cliente, 0)), 7),
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM PV_MONEDA md
+                                               WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_MONEDA = p.MONEDA_DOLAR), 7)
+      INTO iva, t_base, t_cli, t_dol
+      FROM PV_PARAMETRO p
+      LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = abc_pv_factura_enc.codigo_moneda
+     WHERE p.CODIGO_EMPRESA = empresa;
+    IF iva IS NULL THEN
+        RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    IF abc_pv_factura_enc.modo_abc = 1 THEN
+        INSERT INTO PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, FECHA_FACTURA,
+                                    PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,
+                                    NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA,
+                                    TASA_CLIENTE, TASA_MONEDA_BASE, TASA_DOLAR, MONTO_EFECTIVO, NOMBRE_FACTURA,
+                                    DIRECCION_FACTURA)
+        VALUES (empresa, sucursal, numero, abc_pv_factura_enc.codigo_punto_venta, abc_pv_factura_enc.fecha_factura, iva,
+                d_cli, d_dis, d_tra, abc_pv_factura_enc.nit_cliente, coalesce(abc_pv_factura_enc.codigo_cliente, 0),
+                abc_pv_factura_enc.codigo_nivel_precio, abc_pv_factura_enc.codigo_vendedor,
+                abc_pv_factura_enc.codigo_moneda, coalesce(t_cli, 1), coalesce(t_base, 1), coalesce(t_dol, 1),
+                coalesce(abc_pv_factura_enc.monto_efectivo, 0), abc_pv_factura_enc.nombre_factura,
+                abc_pv_factura_enc.direccion_factura);
+        RETURN;
+    END IF;
+
+    UPDATE PV_FACTURA_ENC f
+       SET CODIGO_PUNTO_VENTA = abc_pv_factura_enc.codigo_punto_venta,
+           FECHA_FACTURA = abc_pv_factura_enc.fecha_factura,
+           PORCENTAJE_IVA = iva,
+           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
+           NIT_CLIENTE = abc_pv_factura_enc.nit_cliente,
+           CODIGO_CLIENTE = coalesce(abc_pv_factura_enc.codigo_cliente, 0),
+           CODIGO_NIVEL_PRECIO = abc_pv_factura_enc.codigo_nivel_precio,
+           CODIGO_VENDEDOR = abc_pv_factura_enc.codigo_vendedor,
+           CODIGO_MONEDA = abc_pv_factura_enc.codigo_moneda,
+           TASA_CLIENTE = coalesce(t_cli, 1), TASA_MONEDA_BASE = coalesce(t_base, 1), TASA_DOLAR = coalesce(t_dol, 1),
+           MONTO_EFECTIVO = coalesce(abc_pv_factura_enc.monto_efectivo, 0),
+           NOMBRE_FACTURA = abc_pv_factura_enc.nombre_factura,
+           DIRECCION_FACTURA = abc_pv_factura_enc.direccion_factura
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero
+    RETURNING f.* INTO despues;
+    IF (despues.NIT_CLIENTE, despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO,
+        despues.DESCUENTO_TRANSACCION, despues.PORCENTAJE_IVA)
+       IS DISTINCT FROM (antes.NIT_CLIENTE, antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO,
+                         antes.DESCUENTO_TRANSACCION, antes.PORCENTAJE_IVA) THEN
+        PERFORM pv_factura_reprecia(despues);
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_pv_factura_enc IS
+    'Till sale header save: 1 inserts a pending order, 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';
+
+-- The line save (PERMITE_PED): adds or replaces the line of a product and unit of a pending sale,
+-- under the header's lock.
+CREATE OR REPLACE PROCEDURE abc_pv_factura_det(
+        codigo_empresa     bpchar,
+        codigo_sucursal    bpchar,
+        secuencia_ingreso  integer,
+        nit_cliente        varchar DEFAULT NULL,
+        codigo_cliente     integer DEFAULT NULL,
+        codigo_moneda      bpchar  DEFAULT NULL,
+        codigo_nivel       bpchar  DEFAULT NULL,
+        descuento_tran     numeric DEFAULT NULL,
+        codigo_producto    bpchar  DEFAULT NULL,
+        codigo_um          bpchar  DEFAULT NULL,
+        cantidad_um        numeric DEFAULT NULL,
+        corr_ingreso       integer DEFAULT NULL,
+        descuento_producto numeric DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e    PV_FACTURA_ENC;
+    corr integer;
+    l    record;
+BEGIN
+    PERFORM pv_exige_permiso('PED');
+    e := pv_factura_toma(abc_pv_factura_det.codigo_empresa, abc_pv_factura_det.codigo_sucursal,
+                         abc_pv_factura_det.secuencia_ingreso);
+    SELECT * INTO l FROM pv_factura_linea(e, abc_pv_factura_det.codigo_producto, abc_pv_factura_det.codigo_um,
+                                          abc_pv_factura_det.cantidad_um, abc_pv_factura_det.descuento_producto);
+    SELECT d.CORR_INGRESO INTO corr FROM PV_FACTURA_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+       AND d.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto AND d.CODIGO_UM = abc_pv_factura_det.codigo_um;
+    IF FOUND THEN
+        UPDATE PV_FACTURA_DET d
+           SET CANTIDAD_UM = abc_pv_factura_det.cantidad_um, CANTIDAD_ST = l.cantidad_st, PRECIO_UM = l.precio_um,
+               DESCUENTO_PRODUCTO = l.descuento_producto, PRECIO_UM_NETO = l.precio_um_neto,
+               PRECIO_UM_IVA = l.precio_um_iva, VALOR_BRUTO = l.valor_bruto, VALOR_DESCUENTO_P = l.valor_descuento_p,
+               VALOR_DESCUENTO_C = l.valor_descuento_c, VALOR_NETO = l.valor_neto, VALOR_IVA = l.valor_iva,
+               VALOR_TOTAL = l.valor_total
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+           AND d.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto AND d.CODIGO_UM = abc_pv_factura_det.codigo_um;
+        RETURN;
+    END IF;
+    SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 INTO corr FROM PV_FACTURA_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
+    INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
+                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO,
+                                VALOR_IVA, VALOR_TOTAL)
+    VALUES (e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, abc_pv_factura_det.codigo_producto,
+            abc_pv_factura_det.codigo_um, corr, abc_pv_factura_det.cantidad_um, l.cantidad_st, l.precio_um,
+            l.descuento_producto, l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p,
+            l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_pv_factura_det IS
+    'Till sale line save: adds or replaces the line of a product and unit, priced from the stored header';
+
+-- A stock change on the till's copy, the central ledger's four events: (entsal, pen_aut)
+-- (1,0) pending entry: transit +q; (1,1) authorised entry: available +q, transit -q;
+-- (2,0) pending exit: available -q, reserved +q; (2,1) authorised exit: reserved -q. A negative q
+-- undoes. Rows are made on first use; figures may go below zero (the counter sells what it has).
+CREATE OR REPLACE FUNCTION pv_existencia(codigo_empresa bpchar, codigo_bodega bpchar, codigo_ubica bpchar,
+                                         codigo_producto bpchar, cantidad_stock numeric, pen_aut integer,
+                                         entsal integer) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    q   constant numeric := coalesce(pv_existencia.cantidad_stock, 0);
+    d   numeric;
+    r   numeric;
+    t   numeric;
+BEGIN
+    IF (pv_existencia.entsal, pv_existencia.pen_aut) NOT IN ((1, 0), (1, 1), (2, 0), (2, 1)) OR pv_existencia.entsal IS NULL
+       OR pv_existencia.pen_aut IS NULL THEN
+        RAISE EXCEPTION 'Cambio de existencia no válido' USING ERRCODE = 'P0001';
+    END IF;
+    d := CASE WHEN (pv_existencia.entsal, pv_existencia.pen_aut) = (1, 1) THEN q
+              WHEN (pv_existencia.entsal, pv_existencia.pen_aut) = (2, 0) THEN -q ELSE 0 END;
+    r := CASE WHEN pv_existencia.entsal = 2 THEN CASE pv_existencia.pen_aut WHEN 0 THEN q ELSE -q END ELSE 0 END;
+    t := CASE WHEN pv_existencia.entsal = 1 THEN CASE pv_existencia.pen_aut WHEN 0 THEN q ELSE -q END ELSE 0 END;
+    IF q = 0 THEN
+        RETURN;
+    END IF;
+    IF pv_existencia.codigo_ubica IS NOT NULL THEN
+        INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
+                                                RESERVA_UP, TRANSITO_UP)
+        VALUES (pv_existencia.codigo_empresa, pv_existencia.codigo_bodega, pv_existencia.codigo_ubica,
+                pv_existencia.codigo_producto, d, r, t)
+        ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+        DO UPDATE SET DISPONIBLE_UP = u.DISPONIBLE_UP + d, RESERVA_UP = u.RESERVA_UP + r, TRANSITO_UP = u.TRANSITO_UP + t;
+    END IF;
+    INSERT INTO PV_BODEGA_PRODUCTO AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
+    VALUES (pv_existencia.codigo_empresa, pv_existencia.codigo_bodega, pv_existencia.codigo_producto, d, r, t)
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+    DO UPDATE SET DISPONIBLE_BP = b.DISPONIBLE_BP + d, RESERVA_BP = b.RESERVA_BP + r, TRANSITO_BP = b.TRANSITO_BP + t;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integer, integer) IS
+    'A stock change on the till''s copy of the warehouse and location stock (the central ledger''s four events)';
+REVOKE ALL ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integer, integer) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+-- Each line of a product takes the sum of the reservations that serve it (no right checked: the
+-- reservations' trigger and pv_reserva call it).
+CREATE OR REPLACE FUNCTION pv_reserva_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                             codigo_producto bpchar) RETURNS void
+    LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
+BEGIN ATOMIC
+    UPDATE PV_FACTURA_DET d
+       SET RESERVA_ST = coalesce((SELECT sum(x.RESERVA_ST) FROM PV_FACTURA_RESERVA x
+                                   WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+                                     AND x.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO
+                                     AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND x.UM_SOLICITADA = d.CODIGO_UM), 0)
+     WHERE d.CODIGO_EMPRESA = pv_reserva_lineas.codigo_empresa AND d.CODIGO_SUCURSAL = pv_reserva_lineas.codigo_sucursal
+       AND d.SECUENCIA_INGRESO = pv_reserva_lineas.secuencia_ingreso AND d.CODIGO_PRODUCTO = pv_reserva_lineas.codigo_producto;
+END;
+COMMENT ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar) IS
+    'Each line of a product of a till sale takes the sum of the reservations that serve it';
+REVOKE ALL ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+-- The same for the program (PERMITE_PED), after it deleted a line.
+CREATE OR REPLACE PROCEDURE pv_reserva(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                       codigo_producto bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM pv_exige_permiso('PED');
+    PERFORM pv_reserva_lineas(pv_reserva.codigo_empresa, pv_reserva.codigo_sucursal, pv_reserva.secuencia_ingreso,
+                              pv_reserva.codigo_producto);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE pv_reserva(bpchar, bpchar, integer, bpchar) IS
+    'Each line of a product of a till sale takes the sum of the reservations that serve it';
+
+-- Shift+Del of a stored line (PERMITE_PED): the line and the reservations that serve it, in any
+-- unit; the product's other lines keep theirs.
+CREATE OR REPLACE PROCEDURE pv_factura_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                   secuencia_ingreso integer, codigo_producto bpchar, codigo_um bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e PV_FACTURA_ENC;
+BEGIN
+    PERFORM pv_exige_permiso('PED');
+    e := pv_factura_toma(pv_factura_det_elimina.codigo_empresa, pv_factura_det_elimina.codigo_sucursal,
+                         pv_factura_det_elimina.secuencia_ingreso, 'eliminar');
+    DELETE FROM PV_FACTURA_RESERVA x
+     WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND x.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO AND x.CODIGO_PRODUCTO = pv_factura_det_elimina.codigo_producto
+       AND x.UM_SOLICITADA = pv_factura_det_elimina.codigo_um;
+    DELETE FROM PV_FACTURA_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO AND d.CODIGO_PRODUCTO = pv_factura_det_elimina.codigo_producto
+       AND d.CODIGO_UM = pv_factura_det_elimina.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
+    END IF;
+    CALL pv_reserva(e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.SECUENCIA_INGRESO, pv_factura_det_elimina.codigo_producto);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE pv_factura_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
+    'Deletes a line of a pending till sale with the reservations that serve it';
+
+-- A new reservation: the line it serves (the unit of the connection's newest control row; none:
+-- the product's only line), its stock-unit quantity, and its checks.
+-- The user's own rights: the control rows are read by the connection's login.
+CREATE OR REPLACE FUNCTION pv_factura_reserva_antes() RETURNS trigger
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    unidad    char(5) := qev_control_toma();
+    lineas    integer;
+    factor    numeric;
+    factor_l  numeric;
+    pedido    numeric;
+    reservado numeric;
+BEGIN
+    IF TG_OP = 'UPDATE' THEN
+        RAISE EXCEPTION 'Una reserva no se modifica: elimínela y regístrela de nuevo' USING ERRCODE = 'P0001';
+    END IF;
+    IF unidad IS NULL THEN
+        SELECT min(d.CODIGO_UM), count(*) INTO unidad, lineas FROM PV_FACTURA_DET d
+         WHERE d.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+           AND d.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO AND d.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO;
+        IF lineas <> 1 THEN
+            unidad := NULL;
+        END IF;
+    END IF;
+    SELECT d.CANTIDAD_ST, u.FACTOR_CONVERSION INTO pedido, factor_l
+      FROM PV_FACTURA_DET d
+      LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = d.CODIGO_UM
+     WHERE d.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO AND d.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
+       AND d.CODIGO_UM = unidad;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No se pudo determinar la línea del producto a reservar' USING ERRCODE = 'P0001';
+    END IF;
+    NEW.UM_SOLICITADA := unidad;
+    SELECT u.FACTOR_CONVERSION INTO factor FROM PV_PRODUCTO_UM u
+     WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO AND u.CODIGO_UM = NEW.CODIGO_UM;
+    IF factor IS NULL OR factor <= 0 THEN
+        RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
+                                             AND b.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND b.BODEGA_DEL_PUNTO = 1) THEN
+        RAISE EXCEPTION 'La bodega % no es una bodega del punto de venta', rtrim(NEW.CODIGO_BODEGA) USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
+                                                AND u.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND u.CODIGO_UBICA = NEW.CODIGO_UBICA) THEN
+        RAISE EXCEPTION 'La ubicación % no pertenece a la bodega %', rtrim(NEW.CODIGO_UBICA), rtrim(NEW.CODIGO_BODEGA)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NEW.RESERVA_UM IS NULL OR NEW.RESERVA_UM < 0 THEN
+        RAISE EXCEPTION 'La cantidad a reservar no puede ser negativa' USING ERRCODE = 'P0001';
+    END IF;
+    NEW.RESERVA_ST := round(NEW.RESERVA_UM * factor, 5);
+    SELECT coalesce(sum(x.RESERVA_ST), 0) INTO reservado FROM PV_FACTURA_RESERVA x
+     WHERE x.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+       AND x.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO AND x.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
+       AND x.UM_SOLICITADA = unidad;
+    IF NEW.RESERVA_ST > pedido - reservado THEN
+        RAISE EXCEPTION 'La reserva excede lo pendiente de reservar de % en %: %', rtrim(NEW.CODIGO_PRODUCTO), rtrim(unidad),
+              trim_scale(round((pedido - reservado) / coalesce(nullif(factor_l, 0), 1), 5)) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_reserva_antes() IS
+    'Before a reservation: the line it serves, its stock-unit quantity, and its warehouse, location, unit and quantity checks';
+
+-- After a reservation comes or goes: the reserved quantity of the product's lines, and the stock copy moved
+-- between available and reserved.
+CREATE OR REPLACE FUNCTION pv_factura_reserva_despues() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    f PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+BEGIN
+    PERFORM pv_reserva_lineas(f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.SECUENCIA_INGRESO, f.CODIGO_PRODUCTO);
+    PERFORM pv_existencia(f.CODIGO_EMPRESA, f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
+                          CASE TG_OP WHEN 'DELETE' THEN -f.RESERVA_ST ELSE f.RESERVA_ST END, 0, 2);
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_reserva_despues() IS
+    'After a reservation is added or deleted: the product''s lines'' RESERVA_ST and the stock copy (available to reserved)';
+
+-- No control row outlives the statement it was left for.
+CREATE OR REPLACE FUNCTION pv_factura_reserva_control() RETURNS trigger
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    DELETE FROM TM_PARAMETRO_TRIGGER t WHERE t.PROCESO_ID = pg_backend_pid();
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_reserva_control() IS 'Consumes the connection''s leftover control rows after a reservation statement';
+
+CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_ANTES BEFORE INSERT OR UPDATE ON PV_FACTURA_RESERVA
+    FOR EACH ROW EXECUTE FUNCTION pv_factura_reserva_antes();
+CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_DESPUES AFTER INSERT OR DELETE ON PV_FACTURA_RESERVA
+    FOR EACH ROW EXECUTE FUNCTION pv_factura_reserva_despues();
+CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_CONTROL AFTER INSERT OR DELETE ON PV_FACTURA_RESERVA
+    FOR EACH STATEMENT EXECUTE FUNCTION pv_factura_reserva_control();
+
+-- The header's totals from its lines.
+CALL qev_registra_totales('PV_FACTURA_ENC', 'PV_FACTURA_DET', :'llave_pv_factura',
+    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
+    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
+
+-- Only a pending sale changes, with its lines, discount, remarks and reservations.
+CALL qev_registra_guarda('PV_FACTURA_DET', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
+CALL qev_registra_guarda('PV_FACTURA_DESCUENTO', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
+CALL qev_registra_guarda('PV_FACTURA_OBS', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
+CALL qev_registra_guarda('PV_FACTURA_RESERVA', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
+
+CALL qev_registra_estados('PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P>F, P>X, F>X');
+
+-- Rights: the sales' header and lines are written by the routines above; the program writes the
+-- one-row children and the reservations itself; the reloaded copies like the other catalogues.
+CALL qev_registra_derechos('PV_FACTURA_ENC', 'PV', 'R');
+CALL qev_registra_derechos('PV_FACTURA_DET', 'PV', 'R');
+-- The reprint counter is the program's to write; it also lets the guards of the children the
+-- program writes lock their header.
+GRANT UPDATE (CORR_IMPRESION) ON PV_FACTURA_ENC TO qev_pv_usuarios, qev_administradores;
+CALL qev_registra_derechos('PV_FACTURA_DESCUENTO', 'PV', 'D');
+CALL qev_registra_derechos('PV_FACTURA_OBS', 'PV', 'D');
+CALL qev_registra_derechos('PV_FACTURA_RESERVA', 'PV', 'D');
+CALL qev_registra_derechos('PV_PRODUCTO_ASOCIADO', 'PV', 'D');
+CALL qev_registra_derechos('PV_CLIENTE_DESCUENTO', 'PV', 'D');
+CALL qev_registra_derechos('PV_BODEGA_PRODUCTO', 'PV', 'D');
+CALL qev_registra_derechos('PV_UBICACION_PRODUCTO', 'PV', 'D');
+-- The synchroniser's TRUNCATE of the reloaded copies, as an administrator.
+GRANT TRUNCATE ON PV_PRODUCTO_ASOCIADO, PV_CLIENTE_DESCUENTO, PV_BODEGA_PRODUCTO, PV_UBICACION_PRODUCTO
+    TO qev_administradores;
