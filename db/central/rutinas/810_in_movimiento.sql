@@ -276,6 +276,7 @@ DECLARE
     totales      numeric[];
     -- The products costed by cost layers, and their lines' figures by place in lineas.
     capas        char(30)[];
+    capas_tipo   char(1)[];
     capa_costo   numeric[];
     capa_total   numeric[];
     capa_prom    numeric[];
@@ -307,8 +308,9 @@ BEGIN
     -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
     -- are not keys, and rows that merely refer to a product need not wait).
     -- Their lock is also the lock of their cost layers.
-    SELECT array_agg(x.id ORDER BY k.n), array_agg(k.p ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U'))
-      INTO id_productos, capas
+    SELECT array_agg(x.id ORDER BY k.n), array_agg(k.p ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U')),
+           array_agg(x.tipo ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U'))
+      INTO id_productos, capas, capas_tipo
       FROM unnest(productos) WITH ORDINALITY k(p, n)
       CROSS JOIN LATERAL (SELECT p.ctid AS id, p.TIPO_COSTO AS tipo FROM IN_PRODUCTO p
                            WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR NO KEY UPDATE) x;
@@ -316,7 +318,7 @@ BEGIN
     -- First-in / last-in first-out products: their lines' costs and averages come from their layers.
     IF capas IS NOT NULL THEN
         SELECT c.costos, c.totales, c.promedios, c.finales INTO capa_costo, capa_total, capa_prom, capa_final
-          FROM in_costo_capa_aplica(empresa, lineas, capas, fecha) c;
+          FROM in_costo_capa_aplica(empresa, lineas, capas, capas_tipo, fecha) c;
     END IF;
 
     -- Valued per line, with the figures of its product as they are after the locks (the ledger

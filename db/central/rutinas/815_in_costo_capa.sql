@@ -6,32 +6,64 @@
 -- order, before it values the lines; a change of cost type holds it by its own UPDATE. Every figure
 -- is read by a statement run after that lock.
 
--- Values the lines of the layer-costed products of a movement (productos, in key order, already
--- locked) and moves their layers. Entries make a layer at their own cost, or, without one, at the
--- cost of the next layer to leave (oldest with balance 'E', newest 'U'; the last purchase cost when
--- none is left); a shortage waiting for an entry is settled first. Exits take the layers oldest
--- ('E') or newest ('U') first, beyond their balance at the newest layer's cost (a shortage that
--- waits). A product's lines follow one another in key order (location, unit). The results come per line, in the order of lineas (Null for the other lines): unit cost,
--- total, the product's average after the line (its layers' value over their balance) and its
--- average after the movement.
+-- An earlier version's signature of the routine below.
+DROP FUNCTION IF EXISTS in_costo_capa_aplica(char, IN_MOVIMIENTO_DET[], char[], timestamp);
+
+-- The cost a product's next entry without cost takes: that of the next layer to leave (oldest with
+-- balance 'E', newest 'U'), the last purchase cost when none is left.
+CREATE OR REPLACE FUNCTION in_costo_capa_sigue(codigo_empresa char, codigo_producto char, tipo_costo char)
+    RETURNS numeric(20,10)
+    LANGUAGE sql STABLE SET search_path = public, pg_temp
+BEGIN ATOMIC
+    SELECT coalesce(CASE in_costo_capa_sigue.tipo_costo
+                        WHEN 'E' THEN (SELECT c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
+                                        WHERE c.CODIGO_EMPRESA = in_costo_capa_sigue.codigo_empresa
+                                          AND c.CODIGO_PRODUCTO = in_costo_capa_sigue.codigo_producto AND c.SALDO_ST > 0
+                                        ORDER BY c.SECUENCIA LIMIT 1)
+                        ELSE (SELECT c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
+                               WHERE c.CODIGO_EMPRESA = in_costo_capa_sigue.codigo_empresa
+                                 AND c.CODIGO_PRODUCTO = in_costo_capa_sigue.codigo_producto AND c.SALDO_ST > 0
+                               ORDER BY c.SECUENCIA DESC LIMIT 1) END,
+                    (SELECT p.COSTO_ACTIVO FROM IN_PRODUCTO p
+                      WHERE p.CODIGO_EMPRESA = in_costo_capa_sigue.codigo_empresa
+                        AND p.CODIGO_PRODUCTO = in_costo_capa_sigue.codigo_producto));
+END;
+REVOKE ALL ON FUNCTION in_costo_capa_sigue(char, char, char) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The cost an exit beyond the layers' balance takes: that of the newest layer (the last purchase
+-- cost before any).
+CREATE OR REPLACE FUNCTION in_costo_capa_ultimo(codigo_empresa char, codigo_producto char) RETURNS numeric(20,10)
+    LANGUAGE sql STABLE SET search_path = public, pg_temp
+BEGIN ATOMIC
+    SELECT coalesce((SELECT c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
+                      WHERE c.CODIGO_EMPRESA = in_costo_capa_ultimo.codigo_empresa
+                        AND c.CODIGO_PRODUCTO = in_costo_capa_ultimo.codigo_producto
+                      ORDER BY c.SECUENCIA DESC LIMIT 1),
+                    (SELECT p.COSTO_ACTIVO FROM IN_PRODUCTO p
+                      WHERE p.CODIGO_EMPRESA = in_costo_capa_ultimo.codigo_empresa
+                        AND p.CODIGO_PRODUCTO = in_costo_capa_ultimo.codigo_producto));
+END;
+REVOKE ALL ON FUNCTION in_costo_capa_ultimo(char, char) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Values the lines of the layer-costed products of a movement (productos with their tipos, in key
+-- order, already locked) and moves their layers. Entries make a layer at their own cost, or
+-- without one at in_costo_capa_sigue; a shortage waiting for an entry is settled first. Exits take
+-- the layers oldest ('E') or newest ('U') first; beyond their balance, at the newest layer's cost
+-- (a shortage that waits). A product's lines follow one another in key order (location, unit).
+-- The results come per line, in the order of lineas (Null for the other lines): unit cost, total,
+-- the product's average after the line (its layers' value over their balance; the newest layer's
+-- cost when nothing is left) and its average after the movement.
 CREATE OR REPLACE FUNCTION in_costo_capa_aplica(codigo_empresa char, lineas IN_MOVIMIENTO_DET[], productos char(30)[],
-                                                fecha timestamp, OUT costos numeric[], OUT totales numeric[],
-                                                OUT promedios numeric[], OUT finales numeric[])
+                                                tipos char(1)[], fecha timestamp, OUT costos numeric[],
+                                                OUT totales numeric[], OUT promedios numeric[], OUT finales numeric[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa constant char(5) := in_costo_capa_aplica.codigo_empresa;
-    -- Per product (the order of productos): type, balance, value, shortage, newest layer's cost,
-    -- next layer's cost.
-    p_tipo   char(1)[];
-    p_saldo  numeric[];
-    p_valor  numeric[];
-    p_falta  numeric[];
-    p_ultimo numeric[];
-    p_sigue  numeric[];
-    -- Per valued line: its place in lineas, product's place, cost, total, average after it.
+    empresa  constant char(5) := in_costo_capa_aplica.codigo_empresa;
+    -- Per valued line: its place in lineas, its product's place, its place among the product's
+    -- lines, cost, total, average after it.
     r_n      bigint[];
     r_i      bigint[];
     r_o      bigint[];
@@ -49,54 +81,44 @@ DECLARE
     f        record;
     resto    numeric;
 BEGIN
-    SELECT array_agg(x.TIPO_COSTO ORDER BY k.i), array_agg(s.saldo ORDER BY k.i), array_agg(s.valor ORDER BY k.i),
-           array_agg(fa.falta ORDER BY k.i),
-           array_agg(coalesce(nu.costo, x.COSTO_ACTIVO) ORDER BY k.i),
-           array_agg(coalesce(CASE x.TIPO_COSTO WHEN 'E' THEN vi.costo ELSE nb.costo END, x.COSTO_ACTIVO) ORDER BY k.i)
-      INTO p_tipo, p_saldo, p_valor, p_falta, p_ultimo, p_sigue
-      FROM unnest(productos) WITH ORDINALITY k(p, i)
-      CROSS JOIN LATERAL (SELECT x.TIPO_COSTO, x.COSTO_ACTIVO FROM IN_PRODUCTO x
-                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p) x
-      CROSS JOIN LATERAL (SELECT coalesce(sum(c.SALDO_ST), 0) AS saldo, coalesce(sum(c.SALDO_ST * c.COSTO_UNITARIO_ST), 0) AS valor
-                            FROM IN_COSTO_CAPA c
-                           WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0) s
-      CROSS JOIN LATERAL (SELECT coalesce(sum(c.CANTIDAD_ST), 0) AS falta FROM IN_COSTO_CAPA_CONSUMO c
-                           WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SECUENCIA IS NULL) fa
-      LEFT JOIN LATERAL (SELECT c.COSTO_UNITARIO_ST AS costo FROM IN_COSTO_CAPA c
-                          WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p
-                          ORDER BY c.SECUENCIA DESC LIMIT 1) nu ON true
-      LEFT JOIN LATERAL (SELECT c.COSTO_UNITARIO_ST AS costo FROM IN_COSTO_CAPA c
-                          WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0
-                          ORDER BY c.SECUENCIA LIMIT 1) vi ON true
-      LEFT JOIN LATERAL (SELECT c.COSTO_UNITARIO_ST AS costo FROM IN_COSTO_CAPA c
-                          WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0
-                          ORDER BY c.SECUENCIA DESC LIMIT 1) nb ON true;
-
-    -- Entries: a layer each, its balance less what it settles of the shortage.
-    WITH e AS MATERIALIZED (
-        SELECT m.ordinality AS n, k.i, m.CODIGO_PRODUCTO AS p, m.CODIGO_BODEGA AS b, m.CODIGO_TIPO_MOVIMIENTO AS t,
-               m.NUMERO_MOVIMIENTO AS num, m.CODIGO_UBICA AS u, m.CODIGO_UM AS um, m.ENTRADA_ST AS q,
-               round(coalesce(m.COSTO_UNITARIO_ST, p_sigue[k.i]), 10) AS costo,
-               row_number() OVER w AS o, sum(m.ENTRADA_ST) OVER w AS hasta
-          FROM unnest(lineas) WITH ORDINALITY m
-          JOIN unnest(productos) WITH ORDINALITY k(p, i) ON k.p = m.CODIGO_PRODUCTO
-         WHERE m.ENTRADA_ST <> 0
-        WINDOW w AS (PARTITION BY k.i ORDER BY m.CODIGO_UBICA, m.CODIGO_UM)
-    ), s AS MATERIALIZED (
-        SELECT e.*, e.q - greatest(0, least(e.hasta, p_falta[e.i]) - (e.hasta - e.q)) AS queda FROM e
-    ), v AS MATERIALIZED (
-        SELECT s.*, p_saldo[s.i] + sum(s.queda) OVER w AS saldo, p_valor[s.i] + sum(s.queda * s.costo) OVER w AS valor
-          FROM s WINDOW w AS (PARTITION BY s.i ORDER BY s.o)
-    ), capa AS (
-        INSERT INTO IN_COSTO_CAPA (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                   CODIGO_UBICA, CODIGO_UM, FECHA_CAPA, CANTIDAD_ST, SALDO_ST, COSTO_UNITARIO_ST)
-        SELECT empresa, v.p, v.b, v.t, v.num, v.u, v.um, fecha, v.q, v.queda, v.costo FROM v ORDER BY v.i, v.o
-    )
-    SELECT array_agg(v.n), array_agg(v.i), array_agg(v.o), array_agg(v.costo), array_agg(round(v.q * v.costo, 10)),
-           array_agg(CASE WHEN v.saldo > 0 THEN round(v.valor / v.saldo, 10) ELSE v.costo END),
-           coalesce(bool_or(v.queda < v.q), false)
-      INTO r_n, r_i, r_o, r_costo, r_total, r_prom, salda
-      FROM v;
+    -- Entries: a layer each, its balance less what it settles of the shortage; the averages from
+    -- what the layers with balance held before.
+    IF EXISTS (SELECT FROM unnest(lineas) m WHERE m.ENTRADA_ST <> 0) THEN
+        WITH k AS MATERIALIZED (
+            SELECT k.p, k.i, tipos[k.i] AS tipo, s.saldo, s.valor, fa.falta
+              FROM unnest(productos) WITH ORDINALITY k(p, i)
+              CROSS JOIN LATERAL (SELECT coalesce(sum(c.SALDO_ST), 0) AS saldo,
+                                         coalesce(sum(c.SALDO_ST * c.COSTO_UNITARIO_ST), 0) AS valor
+                                    FROM IN_COSTO_CAPA c
+                                   WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0) s
+              CROSS JOIN LATERAL (SELECT coalesce(sum(c.CANTIDAD_ST), 0) AS falta FROM IN_COSTO_CAPA_CONSUMO c
+                                   WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SECUENCIA IS NULL) fa
+        ), e AS MATERIALIZED (
+            SELECT m.ordinality AS n, k.i, k.saldo AS saldo0, k.valor AS valor0, k.falta, m.CODIGO_PRODUCTO AS p,
+                   m.CODIGO_BODEGA AS b, m.CODIGO_TIPO_MOVIMIENTO AS t, m.NUMERO_MOVIMIENTO AS num, m.CODIGO_UBICA AS u,
+                   m.CODIGO_UM AS um, m.ENTRADA_ST AS q,
+                   round(coalesce(m.COSTO_UNITARIO_ST, in_costo_capa_sigue(empresa, k.p, k.tipo)), 10) AS costo,
+                   row_number() OVER w AS o, sum(m.ENTRADA_ST) OVER w AS hasta
+              FROM unnest(lineas) WITH ORDINALITY m
+              JOIN k ON k.p = m.CODIGO_PRODUCTO
+             WHERE m.ENTRADA_ST <> 0
+            WINDOW w AS (PARTITION BY k.i ORDER BY m.CODIGO_UBICA, m.CODIGO_UM)
+        ), s AS MATERIALIZED (
+            SELECT e.*, e.q - greatest(0, least(e.hasta, e.falta) - (e.hasta - e.q)) AS queda FROM e
+        ), v AS MATERIALIZED (
+            SELECT s.*, s.saldo0 + sum(s.queda) OVER w AS saldo, s.valor0 + sum(s.queda * s.costo) OVER w AS valor
+              FROM s WINDOW w AS (PARTITION BY s.i ORDER BY s.o)
+        ), capa AS (
+            INSERT INTO IN_COSTO_CAPA (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                       CODIGO_UBICA, CODIGO_UM, FECHA_CAPA, CANTIDAD_ST, SALDO_ST, COSTO_UNITARIO_ST)
+            SELECT empresa, v.p, v.b, v.t, v.num, v.u, v.um, fecha, v.q, v.queda, v.costo FROM v ORDER BY v.i, v.o
+        )
+        SELECT array_agg(v.n), array_agg(v.i), array_agg(v.o), array_agg(v.costo), array_agg(round(v.q * v.costo, 10)),
+               array_agg(CASE WHEN v.saldo > 0 THEN round(v.valor / v.saldo, 10) ELSE v.costo END),
+               coalesce(bool_or(v.queda < v.q), false)
+          INTO r_n, r_i, r_o, r_costo, r_total, r_prom, salda
+          FROM v;
+    END IF;
 
     -- The shortage's exits, oldest first, now take from the layers that settled them (rare: a row
     -- partly settled is split).
@@ -139,51 +161,66 @@ BEGIN
     END IF;
 
     -- Exits: each line takes the stretch [hasta - q, hasta) of its product's exits in this movement
-    -- from the layers laid end to end in their order; what goes beyond their balance waits.
-    WITH l AS MATERIALIZED (
-        SELECT m.ordinality AS n, k.i, m.CODIGO_PRODUCTO AS p, m.CODIGO_BODEGA AS b, m.CODIGO_TIPO_MOVIMIENTO AS t,
-               m.NUMERO_MOVIMIENTO AS num, m.CODIGO_UBICA AS u, m.CODIGO_UM AS um, m.SALIDA_ST AS q,
-               row_number() OVER w AS o, sum(m.SALIDA_ST) OVER w AS hasta
-          FROM unnest(lineas) WITH ORDINALITY m
-          JOIN unnest(productos) WITH ORDINALITY k(p, i) ON k.p = m.CODIGO_PRODUCTO
-         WHERE m.SALIDA_ST <> 0
-        WINDOW w AS (PARTITION BY k.i ORDER BY m.CODIGO_UBICA, m.CODIGO_UM)
-    ), c AS MATERIALIZED (
-        SELECT k.i, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST,
-               sum(c.SALDO_ST) OVER (PARTITION BY k.i ORDER BY CASE WHEN p_tipo[k.i] = 'E' THEN c.SECUENCIA ELSE -c.SECUENCIA END)
-                   AS hasta
-          FROM (SELECT DISTINCT l.i FROM l) k
-          CROSS JOIN LATERAL (SELECT c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
-                               WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = productos[k.i] AND c.SALDO_ST > 0) c
-    ), x AS MATERIALIZED (
-        SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, c.SECUENCIA,
-               least(l.hasta, c.hasta) - greatest(l.hasta - l.q, c.hasta - c.SALDO_ST) AS q, c.COSTO_UNITARIO_ST AS costo
-          FROM l JOIN c ON c.i = l.i AND c.hasta - c.SALDO_ST < l.hasta AND l.hasta - l.q < c.hasta
-        UNION ALL
-        SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, NULL, l.hasta - greatest(l.hasta - l.q, p_saldo[l.i]), p_ultimo[l.i]
-          FROM l WHERE l.hasta > p_saldo[l.i]
-    ), consumo AS (
-        INSERT INTO IN_COSTO_CAPA_CONSUMO (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,
-                                           NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_UM, CANTIDAD_ST, COSTO_UNITARIO_ST)
-        SELECT empresa, x.p, x.SECUENCIA, x.b, x.t, x.num, x.u, x.um, x.q, x.costo FROM x
-         ORDER BY x.i, x.o, x.SECUENCIA NULLS LAST
-    ), capa AS (
-        UPDATE IN_COSTO_CAPA c SET SALDO_ST = c.SALDO_ST - y.q
-          FROM (SELECT x.p, x.SECUENCIA, sum(x.q) AS q FROM x WHERE x.SECUENCIA IS NOT NULL GROUP BY x.p, x.SECUENCIA) y
-         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = y.p AND c.SECUENCIA = y.SECUENCIA
-    ), t AS (
-        SELECT l.n, l.i, l.o, l.q, l.hasta, sum(x.q * x.costo) AS total,
-               coalesce(sum(x.q * x.costo) FILTER (WHERE x.SECUENCIA IS NOT NULL), 0) AS tomado
-          FROM l JOIN x ON x.n = l.n GROUP BY l.n, l.i, l.o, l.q, l.hasta
-    ), a AS (
-        SELECT t.*, p_saldo[t.i] - least(t.hasta, p_saldo[t.i]) AS saldo,
-               p_valor[t.i] - sum(t.tomado) OVER (PARTITION BY t.i ORDER BY t.o) AS valor
-          FROM t
-    )
-    SELECT array_agg(a.n), array_agg(a.i), array_agg(a.o), array_agg(round(a.total / a.q, 10)), array_agg(round(a.total, 10)),
-           array_agg(CASE WHEN a.saldo > 0 THEN round(a.valor / a.saldo, 10) ELSE p_ultimo[a.i] END)
-      INTO s_n, s_i, s_o, s_costo, s_total, s_prom
-      FROM a;
+    -- from the layers with balance laid end to end in their order; what goes beyond their balance
+    -- waits, at the newest layer's cost.
+    IF EXISTS (SELECT FROM unnest(lineas) m WHERE m.SALIDA_ST <> 0) THEN
+        WITH l AS MATERIALIZED (
+            SELECT m.ordinality AS n, k.i, m.CODIGO_PRODUCTO AS p, m.CODIGO_BODEGA AS b, m.CODIGO_TIPO_MOVIMIENTO AS t,
+                   m.NUMERO_MOVIMIENTO AS num, m.CODIGO_UBICA AS u, m.CODIGO_UM AS um, m.SALIDA_ST AS q,
+                   row_number() OVER w AS o, sum(m.SALIDA_ST) OVER w AS hasta
+              FROM unnest(lineas) WITH ORDINALITY m
+              JOIN unnest(productos) WITH ORDINALITY k(p, i) ON k.p = m.CODIGO_PRODUCTO
+             WHERE m.SALIDA_ST <> 0
+            WINDOW w AS (PARTITION BY k.i ORDER BY m.CODIGO_UBICA, m.CODIGO_UM)
+        ), c AS MATERIALIZED (
+            -- Each product's layers looked up by its key (OFFSET 0: one look-up per product, whatever
+            -- the planner believes of the table), with their addresses for the write below.
+            SELECT k.i, c.id, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST,
+                   sum(c.SALDO_ST) OVER (PARTITION BY k.i ORDER BY CASE WHEN tipos[k.i] = 'E' THEN c.SECUENCIA ELSE -c.SECUENCIA END)
+                       AS hasta
+              FROM (SELECT DISTINCT l.i, l.p FROM l) k
+              CROSS JOIN LATERAL (SELECT c.ctid AS id, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
+                                   WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0
+                                  OFFSET 0) c
+        ), k AS MATERIALIZED (
+            -- Per product: the balance and value before, the newest layer's cost (of those with
+            -- balance; looked up when none has).
+            SELECT d.i, d.p, coalesce(h.saldo, 0) AS saldo, coalesce(h.valor, 0) AS valor,
+                   coalesce(h.ultimo, in_costo_capa_ultimo(empresa, d.p)) AS ultimo
+              FROM (SELECT DISTINCT l.i, l.p FROM l) d
+              LEFT JOIN (SELECT c.i, sum(c.SALDO_ST) AS saldo, sum(c.SALDO_ST * c.COSTO_UNITARIO_ST) AS valor,
+                                (array_agg(c.COSTO_UNITARIO_ST ORDER BY c.SECUENCIA DESC))[1] AS ultimo
+                           FROM c GROUP BY c.i) h ON h.i = d.i
+        ), x AS MATERIALIZED (
+            SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, c.id, c.SECUENCIA,
+                   least(l.hasta, c.hasta) - greatest(l.hasta - l.q, c.hasta - c.SALDO_ST) AS q, c.COSTO_UNITARIO_ST AS costo
+              FROM l JOIN c ON c.i = l.i AND c.hasta - c.SALDO_ST < l.hasta AND l.hasta - l.q < c.hasta
+            UNION ALL
+            SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, NULL, NULL, l.hasta - greatest(l.hasta - l.q, k.saldo), k.ultimo
+              FROM l JOIN k ON k.i = l.i WHERE l.hasta > k.saldo
+        ), consumo AS (
+            INSERT INTO IN_COSTO_CAPA_CONSUMO (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,
+                                               NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_UM, CANTIDAD_ST, COSTO_UNITARIO_ST)
+            SELECT empresa, x.p, x.SECUENCIA, x.b, x.t, x.num, x.u, x.um, x.q, x.costo FROM x
+             ORDER BY x.i, x.o, x.SECUENCIA NULLS LAST
+        ), capa AS (
+            UPDATE IN_COSTO_CAPA c SET SALDO_ST = c.SALDO_ST - y.q
+              FROM (SELECT x.id, sum(x.q) AS q FROM x WHERE x.id IS NOT NULL GROUP BY x.id) y
+             WHERE c.ctid = y.id
+        ), t AS (
+            SELECT l.n, l.i, l.o, l.q, l.hasta, sum(x.q * x.costo) AS total,
+                   coalesce(sum(x.q * x.costo) FILTER (WHERE x.SECUENCIA IS NOT NULL), 0) AS tomado
+              FROM l JOIN x ON x.n = l.n GROUP BY l.n, l.i, l.o, l.q, l.hasta
+        ), a AS (
+            SELECT t.*, k.ultimo, k.saldo - least(t.hasta, k.saldo) AS saldo,
+                   k.valor - sum(t.tomado) OVER (PARTITION BY t.i ORDER BY t.o) AS valor
+              FROM t JOIN k ON k.i = t.i
+        )
+        SELECT array_agg(a.n), array_agg(a.i), array_agg(a.o), array_agg(round(a.total / a.q, 10)), array_agg(round(a.total, 10)),
+               array_agg(CASE WHEN a.saldo > 0 THEN round(a.valor / a.saldo, 10) ELSE a.ultimo END)
+          INTO s_n, s_i, s_o, s_costo, s_total, s_prom
+          FROM a;
+    END IF;
 
     -- In the order of lineas; the product's last line gives its average after the movement.
     WITH v AS (
@@ -202,9 +239,9 @@ BEGIN
       LEFT JOIN w ON w.n = g.n;
 END
 $funcion$;
-COMMENT ON FUNCTION in_costo_capa_aplica(char, IN_MOVIMIENTO_DET[], char[], timestamp) IS
+COMMENT ON FUNCTION in_costo_capa_aplica(char, IN_MOVIMIENTO_DET[], char[], char[], timestamp) IS
     'Values a movement''s lines of first-in / last-in first-out products from their cost layers and moves the layers';
-REVOKE ALL ON FUNCTION in_costo_capa_aplica(char, IN_MOVIMIENTO_DET[], char[], timestamp)
+REVOKE ALL ON FUNCTION in_costo_capa_aplica(char, IN_MOVIMIENTO_DET[], char[], char[], timestamp)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The average of layer-costed products after their layers changed outside a line's valuation:
