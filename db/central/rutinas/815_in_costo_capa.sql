@@ -260,9 +260,10 @@ BEGIN ATOMIC
 END;
 REVOKE ALL ON FUNCTION in_costo_capa_promedio(char, char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- An authorised entry that cancels an exit of the same document (both movements reference it, the
--- entry comes at the exit's cost) gives its quantity back to the layers the exit took, last taken
--- first, instead of keeping a layer of its own. Run when the engine authorises the entry and when
+-- An authorised entry that cancels an exit of the same document (both movements reference it, in
+-- the same warehouse, the entry at the exit's cost) gives its quantity back to the layers the exit
+-- took, last taken first, instead of keeping a layer of its own. A transfer's reception, in another
+-- warehouse, makes its layer. Run when the engine authorises the entry and when
 -- the reference is recorded after it.
 CREATE OR REPLACE FUNCTION in_costo_capa_devuelve(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                   numero_movimiento integer) RETURNS void
@@ -302,7 +303,8 @@ BEGIN
         FOR f IN
             SELECT x.SECUENCIA_CONSUMO, x.SECUENCIA, x.CANTIDAD_ST - x.DEVUELTO_ST AS q
               FROM IN_MOVIMIENTO_REFERENCIA a
-              JOIN IN_MOVIMIENTO_REFERENCIA o ON o.CODIGO_EMPRESA = a.CODIGO_EMPRESA AND o.TIPO_REFERENCIA = a.TIPO_REFERENCIA
+              JOIN IN_MOVIMIENTO_REFERENCIA o ON o.CODIGO_EMPRESA = a.CODIGO_EMPRESA AND o.CODIGO_BODEGA = a.CODIGO_BODEGA
+                                             AND o.TIPO_REFERENCIA = a.TIPO_REFERENCIA
                                              AND o.REFERENCIA1 = a.REFERENCIA1
                                              AND o.REFERENCIA2 IS NOT DISTINCT FROM a.REFERENCIA2
                                              AND o.REFERENCIA3 IS NOT DISTINCT FROM a.REFERENCIA3

@@ -25,11 +25,15 @@ INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, 
                          CODIGO_MARCA)
 SELECT 'COS', p, 'Producto ' || p, 'P', 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'
   FROM unnest(ARRAY['TIPO', 'VACIO', 'PEND', 'FALTA']) p;
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+VALUES ('COS', 'TRAS', 'Producto TRAS', 'E', 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
 INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
 SELECT 'COS', p.CODIGO_PRODUCTO, 'UNI', 'Unidad', 1, 'A' FROM IN_PRODUCTO p WHERE p.CODIGO_EMPRESA = 'COS';
-INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('COS', 'B1', 'Uno');
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('COS', 'B1', 'Uno'), ('COS', 'B2', 'Dos');
 INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
-VALUES ('COS', 'B1', 'U1', 'Uno'), ('COS', 'B1', 'U2', 'Dos');
+VALUES ('COS', 'B1', 'U1', 'Uno'), ('COS', 'B1', 'U2', 'Dos'), ('COS', 'B2', 'U1', 'Uno');
 INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
                                 SUGERENCIA_DE_COMPRA)
 VALUES ('COS', 'ENT', 'Entrada', 'E', 0), ('COS', 'SAL', 'Salida', 'S', 0), ('COS', 'ANU', 'Anulación', 'E', 0);
@@ -131,6 +135,27 @@ SELECT pg_temp.cuadra('a cancelled exit');
 -- Cancelled once: a second entry for the same invoice makes a layer of its own.
 SELECT pg_temp.mov('ANU', 'TRESE', 1, 12.2857142857, 'F-TRESE');
 SELECT pg_temp.comprueba(pg_temp.capas('TRESE') = '2@10 3@12 5@15 0@12.2857142857 1@12.2857142857', 'nothing left to give back');
+
+-- A transfer's reception in another warehouse, at the exit's cost and referencing the same
+-- document, makes a layer of its own.
+SELECT pg_temp.tres('TRAS');
+DO $$
+DECLARE
+    salida integer := pg_temp.mov('SAL', 'TRAS', 7, NULL, 'T-1');
+    numero integer;
+BEGIN
+    numero := in_movimiento_crea('COS', 'B2', 'ANU', getdate(), NULL, NULL, ARRAY[('U1', 'TRAS', 'UNI', 7)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET d SET COSTO_UNITARIO_ST = s.COSTO_UNITARIO_ST
+      FROM IN_MOVIMIENTO_DET s
+     WHERE d.CODIGO_EMPRESA = 'COS' AND d.CODIGO_BODEGA = 'B2' AND d.CODIGO_TIPO_MOVIMIENTO = 'ANU' AND d.NUMERO_MOVIMIENTO = numero
+       AND s.CODIGO_EMPRESA = 'COS' AND s.CODIGO_BODEGA = 'B1' AND s.CODIGO_TIPO_MOVIMIENTO = 'SAL'
+       AND s.NUMERO_MOVIMIENTO = salida AND s.CODIGO_PRODUCTO = 'TRAS';
+    PERFORM in_referencia_agrega('COS', 'B2', 'ANU', numero, 'FA', 'A', 'T-1');
+    PERFORM in_movimiento_aplica('COS', 'B2', 'ANU', numero);
+END
+$$;
+SELECT pg_temp.comprueba(pg_temp.capas('TRAS') = '0@10 0@12 3@15 7@12.2857142857', 'a reception elsewhere: ' || pg_temp.capas('TRAS'));
+SELECT pg_temp.cuadra('a reception in another warehouse');
 
 -- A return at the invoice's cost (no reference to the exit's invoice) makes its layer at that cost,
 -- the newest: 'U' takes it first.
