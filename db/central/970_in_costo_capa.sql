@@ -1,9 +1,11 @@
 -- Cost layers of the products costed first-in first-out ('E') or last-in first-out ('U'): each entry
 -- makes a layer at its cost, each exit takes from the layers and records what it took, so that a
 -- cancellation can give back exactly those layers. Written only by the movement engine.
--- The product of a row is held by its movement line's key (a row without line, opened when the
--- product took the type, has stock and so movements), not by a key of its own: the engine writes
--- a row per line and each key checked costs its time.
+-- A row names its movement line, product and layer by their keys, without foreign keys: the lines
+-- of an authorised movement are never deleted, the engine alone writes these rows (and deletes a
+-- product's consumptions with its layers), and it updates the very lines and layers it writes rows
+-- for in the same transaction, where a key's share lock on each would make every such update take
+-- a multi-transaction lock.
 
 CREATE TABLE IN_COSTO_CAPA (
     CODIGO_EMPRESA          char(5)        NOT NULL,
@@ -20,11 +22,7 @@ CREATE TABLE IN_COSTO_CAPA (
     SALDO_ST                numeric(18,5)  NOT NULL,
     COSTO_UNITARIO_ST       numeric(20,10) NOT NULL,
     CONSTRAINT PK_IN_COSTO_CAPA PRIMARY KEY (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA),
-    CONSTRAINT CK_IN_COSTO_CAPA_SALDO CHECK (SALDO_ST >= 0 AND SALDO_ST <= CANTIDAD_ST),
-    CONSTRAINT FK_IN_COSTO_CAPA_LINEA FOREIGN KEY (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                                   CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
-        REFERENCES IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                      CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
+    CONSTRAINT CK_IN_COSTO_CAPA_SALDO CHECK (SALDO_ST >= 0 AND SALDO_ST <= CANTIDAD_ST)
 );
 COMMENT ON TABLE IN_COSTO_CAPA IS
     'Capas de costo de los productos PEPS y UEPS: cantidad que entró, saldo que queda y su costo por unidad de inventario.';
@@ -50,13 +48,7 @@ CREATE TABLE IN_COSTO_CAPA_CONSUMO (
     -- Given back to the layer by a cancellation of the exit.
     DEVUELTO_ST             numeric(18,5)  NOT NULL DEFAULT 0,
     CONSTRAINT PK_IN_COSTO_CAPA_CONSUMO PRIMARY KEY (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA_CONSUMO),
-    CONSTRAINT CK_IN_COSTO_CAPA_CONSUMO_CANTIDAD CHECK (CANTIDAD_ST > 0 AND DEVUELTO_ST >= 0 AND DEVUELTO_ST <= CANTIDAD_ST),
-    CONSTRAINT FK_IN_COSTO_CAPA_CONSUMO_CAPA FOREIGN KEY (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA)
-        REFERENCES IN_COSTO_CAPA (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA) ON DELETE CASCADE,
-    CONSTRAINT FK_IN_COSTO_CAPA_CONSUMO_LINEA FOREIGN KEY (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,
-                                                           NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
-        REFERENCES IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                      CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
+    CONSTRAINT CK_IN_COSTO_CAPA_CONSUMO_CANTIDAD CHECK (CANTIDAD_ST > 0 AND DEVUELTO_ST >= 0 AND DEVUELTO_ST <= CANTIDAD_ST)
 );
 COMMENT ON TABLE IN_COSTO_CAPA_CONSUMO IS
     'Lo que cada salida tomó de las capas de costo (capa nula: salida sin saldo que espera una entrada) y lo devuelto por su anulación.';

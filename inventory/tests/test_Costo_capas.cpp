@@ -27,6 +27,7 @@ protected:
     {
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
             "TRUNCATE GN_EMPRESA CASCADE;"
+            "TRUNCATE IN_COSTO_CAPA, IN_COSTO_CAPA_CONSUMO;"   // keyed to no company's row
             "DROP TABLE IF EXISTS costo_capas_orden;"
             // The order in which the movements held the product's lock: each writes its row after
             // the engine's call, in the same transaction, while it still holds it.
