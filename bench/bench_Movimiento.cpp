@@ -9,11 +9,15 @@
 // statement checks, the routines' checks), against the same calls by the superuser, whom the rule
 // does not bind. The goal: at most 1.15 times as long.
 //
+// Then an entry and an exit of 1 000 lines of first-in first-out products (cost layers made and
+// taken) against the same movements of average-cost products. The goal: at most 1.5 times as long.
+//
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <libpq-fe.h>
@@ -26,6 +30,8 @@ constexpr int VUELTAS = 7;
 constexpr double META = 3.0;
 constexpr int LINEAS_FORMA = 200;
 constexpr double META_DERECHOS = 1.15;
+constexpr int LINEAS_CAPAS = 1000;
+constexpr double META_CAPAS = 1.5;
 
 // The first value of a statement's result, empty on an error.
 QString Valor(PGconn* c, const QString& sql)
@@ -56,10 +62,17 @@ const char* DATOS =
     " FROM generate_series(1, 1000) i;"
     "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
     " SELECT 'BEN', 'P' || i, 'CAJ', 'Caja', 12, 'A' FROM generate_series(1, 1000) i;"
+    // Products of two cost types: average (CP<n>) and first-in first-out (CE<n>).
+    "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,"
+    " SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
+    " SELECT 'BEN', 'C' || t || i, 'Producto ' || t || i, t, 10 + i % 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'"
+    " FROM generate_series(1, 1000) i, unnest(ARRAY['P', 'E']) t;"
+    "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+    " SELECT 'BEN', 'C' || t || i, 'CAJ', 'Caja', 12, 'A' FROM generate_series(1, 1000) i, unnest(ARRAY['P', 'E']) t;"
     "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('BEN', 'B1', 'Uno');"
     "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('BEN', 'B1', 'U1', 'U');"
     "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
-    " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('BEN', 'ENT', 'Entrada', 'E', 0);"
+    " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('BEN', 'ENT', 'Entrada', 'E', 0), ('BEN', 'SAL', 'Salida', 'S', 0);"
     // The like tables: same columns, keys and defaults, no trigger.
     "CREATE TABLE bench_enc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "CREATE TABLE bench_det (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
@@ -86,6 +99,23 @@ QString Crea(int lineas)
 QString Autoriza(const QString& numero)
 {
     return QStringLiteral("SELECT in_movimiento_aplica('BEN', 'B1', 'ENT', %1)").arg(numero);
+}
+
+// A movement of the products of one cost type ('P' or 'E'), made and authorised: an entry of 2
+// boxes a line at the last purchase cost, or the exit of them. Its time in ms, or a negative number.
+double Movimiento_tipo(PGconn* c, const char* tipoCosto, const char* tipoMovimiento)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    const QString numero = Valor(c, QStringLiteral("SELECT in_movimiento_crea('BEN', 'B1', '%1', localtimestamp(0), NULL, NULL,"
+                                                   " ARRAY(SELECT ROW('U1', 'C%2' || i, 'CAJ', 2)::in_linea_movimiento"
+                                                   " FROM generate_series(1, %3) i))")
+                                        .arg(QLatin1String(tipoMovimiento), QLatin1String(tipoCosto))
+                                        .arg(LINEAS_CAPAS));
+    if (numero.isEmpty()
+        || !Ejecuta(c, QStringLiteral("SELECT in_movimiento_aplica('BEN', 'B1', '%1', %2)").arg(QLatin1String(tipoMovimiento), numero)))
+        return -1;
+    return reloj.nsecsElapsed() / 1e6;
 }
 
 // What the engine leaves, written directly in the same two steps: the pending header, lines and
@@ -207,6 +237,33 @@ int main()
                 " ratio %.2f, goal <= %.2f: %s\n",
                 LINEAS_FORMA, Mediana(usuario), Mediana(superusuario), VUELTAS, razon, META_DERECHOS,
                 razon <= META_DERECHOS ? "met" : "MISSED");
+    // Cost layers: an entry and an exit of each cost type by turns.
+    for (const char* tipoMovimiento : {"ENT", "SAL"}) {
+        std::vector<double> promedio, capas;
+        for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
+            double t[2];
+            for (int k = 0; k < 2; ++k) {
+                const char* tipoCosto = k == 0 ? "P" : "E";
+                // Each round moves its own stock: an exit follows an entry, an entry an exit.
+                if (std::strcmp(tipoMovimiento, "SAL") == 0 && Movimiento_tipo(c, tipoCosto, "ENT") < 0)
+                    return 1;
+                t[k] = Movimiento_tipo(c, tipoCosto, tipoMovimiento);
+                if (t[k] < 0 || (std::strcmp(tipoMovimiento, "ENT") == 0 && Movimiento_tipo(c, tipoCosto, "SAL") < 0))
+                    return 1;
+            }
+            if (vuelta > 0) {
+                promedio.push_back(t[0]);
+                capas.push_back(t[1]);
+            }
+        }
+        const double razon = Mediana(capas) / Mediana(promedio);
+        dentro = dentro && razon <= META_CAPAS;
+        std::printf("bench_Movimiento: %s of %d lines: first-in first-out %.2f ms, average %.2f ms (medians of %d),"
+                    " ratio %.2f, goal <= %.2f: %s\n",
+                    std::strcmp(tipoMovimiento, "ENT") == 0 ? "entry" : "exit", LINEAS_CAPAS, Mediana(capas),
+                    Mediana(promedio), VUELTAS, razon, META_CAPAS, razon <= META_CAPAS ? "met" : "MISSED");
+    }
+
     Ejecuta(c, "DROP ROLE bench_mov_usr");
     PQfinish(c);
     return dentro ? 0 : 1;

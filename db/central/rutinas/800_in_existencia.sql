@@ -547,6 +547,21 @@ BEGIN ATOMIC
                         AND f.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
      WHERE coalesce(l.d, 0) <> coalesce(f.d, 0) OR coalesce(l.r, 0) <> coalesce(f.r, 0)
         OR coalesce(l.t, 0) <> coalesce(f.t, 0)
+    UNION ALL
+    -- First-in / last-in first-out products whose cost layers (balance less the shortage that
+    -- waits for an entry) do not hold their stock (available and reserved): a row without warehouse.
+    SELECT NULL, NULL, p.CODIGO_PRODUCTO, e.q, NULL, NULL, coalesce(c.q, 0) - coalesce(x.q, 0), NULL, NULL
+      FROM IN_PRODUCTO p
+      CROSS JOIN LATERAL (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) AS q FROM IN_BODEGA_PRODUCTO b
+                           WHERE b.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND b.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO) e
+      LEFT JOIN LATERAL (SELECT sum(c.SALDO_ST) AS q FROM IN_COSTO_CAPA c
+                          WHERE c.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND c.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO) c ON true
+      LEFT JOIN LATERAL (SELECT sum(x.CANTIDAD_ST) AS q FROM IN_COSTO_CAPA_CONSUMO x
+                          WHERE x.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                            AND x.SECUENCIA IS NULL) x ON true
+     WHERE p.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa AND p.TIPO_COSTO IN ('E', 'U')
+       AND e.q <> coalesce(c.q, 0) - coalesce(x.q, 0)
      ORDER BY 1, 2, 3;
 END;
-COMMENT ON FUNCTION in_verifica_existencias(char) IS 'Ledger rows that differ from the stock the documents give';
+COMMENT ON FUNCTION in_verifica_existencias(char) IS
+    'Ledger rows that differ from the stock the documents give; layer-costed products whose layers differ from their stock';

@@ -259,6 +259,7 @@ DECLARE
     tipo         constant char(5) := in_movimiento_aplica.codigo_tipo_movimiento;
     numero       constant integer := in_movimiento_aplica.numero_movimiento;
     estado       char(1);
+    fecha        timestamp;
     lineas       IN_MOVIMIENTO_DET[];
     -- Row addresses of the lines (the header's lock keeps them), of the products and of the
     -- warehouse rows (locked).
@@ -272,8 +273,16 @@ DECLARE
     promedios_b  numeric[];
     id_promedio  tid[];
     promedios_p  numeric[];
+    totales      numeric[];
+    -- The products costed by cost layers, and their lines' figures by place in lineas.
+    capas        char(30)[];
+    capas_tipo   char(1)[];
+    capa_costo   numeric[];
+    capa_total   numeric[];
+    capa_prom    numeric[];
+    capa_final   numeric[];
 BEGIN
-    SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
+    SELECT e.ESTADO_MOVIMIENTO, e.FECHA_MOVIMIENTO INTO estado, fecha FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
        AND e.NUMERO_MOVIMIENTO = numero
        FOR UPDATE;
@@ -298,38 +307,50 @@ BEGIN
 
     -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
     -- are not keys, and rows that merely refer to a product need not wait).
-    SELECT array_agg(x.id ORDER BY k.n) INTO id_productos
+    -- Their lock is also the lock of their cost layers.
+    SELECT array_agg(x.id ORDER BY k.n), array_agg(k.p ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U')),
+           array_agg(x.tipo ORDER BY k.n) FILTER (WHERE x.tipo IN ('E', 'U'))
+      INTO id_productos, capas, capas_tipo
       FROM unnest(productos) WITH ORDINALITY k(p, n)
-      CROSS JOIN LATERAL (SELECT p.ctid AS id FROM IN_PRODUCTO p
+      CROSS JOIN LATERAL (SELECT p.ctid AS id, p.TIPO_COSTO AS tipo FROM IN_PRODUCTO p
                            WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p FOR NO KEY UPDATE) x;
+
+    -- First-in / last-in first-out products: their lines' costs and averages come from their layers.
+    IF capas IS NOT NULL THEN
+        SELECT c.costos, c.totales, c.promedios, c.finales INTO capa_costo, capa_total, capa_prom, capa_final
+          FROM in_costo_capa_aplica(empresa, lineas, capas, capas_tipo, fecha) c;
+    END IF;
 
     -- Valued per line, with the figures of its product as they are after the locks (the ledger
     -- already holds this movement: the stock before an entry is that less q, the product's entries
     -- in this movement). An entry line that carries a cost (COSTO_UNITARIO_ST written while pending,
     -- by the routine that made it) enters at that cost, the others at their product's cost by its
     -- type; a product's entries move its averages at their value over their quantity. The first
-    -- line of each product carries the new averages.
-    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio),
+    -- line of each product carries the new averages. Layer-costed lines take their figures from the
+    -- layers (capa_*), and their product's average follows exits too.
+    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]),
            array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
-           array_agg(c.id_producto) FILTER (WHERE c.primera AND c.entrada <> 0),
-           array_agg(c.promedio) FILTER (WHERE c.primera AND c.entrada <> 0)
-      INTO id_lineas, costos, promedios, id_bodegas, promedios_b, id_promedio, promedios_p
-      FROM (SELECT f.id_linea, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
-                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
+           array_agg(c.id_producto) FILTER (WHERE c.primera AND (c.entrada <> 0 OR capa_final[c.n] IS NOT NULL)),
+           array_agg(coalesce(capa_final[c.n], c.promedio)) FILTER (WHERE c.primera AND (c.entrada <> 0 OR capa_final[c.n] IS NOT NULL))
+      INTO id_lineas, costos, promedios, totales, id_bodegas, promedios_b, id_promedio, promedios_p
+      FROM (SELECT f.id_linea, f.n, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
+                   CASE WHEN capa_prom[f.n] IS NOT NULL THEN capa_prom[f.n]
+                        WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
                         ELSE f.COSTO_PROMEDIO END AS promedio,
                    CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo_entrada)
                         ELSE f.COSTO_BP END AS promedio_bod
               FROM (SELECT g.*,
                            CASE WHEN g.entrada <> 0 AND bool_or(g.dado IS NOT NULL) OVER w
                                 THEN sum(g.cantidad * g.costo) OVER w / g.entrada ELSE g.costo END AS costo_entrada
-                      FROM (SELECT l.id_linea, l.producto, l.primera, l.entrada, l.cantidad, l.dado, p.COSTO_PROMEDIO,
+                      FROM (SELECT l.id_linea, l.n, l.producto, l.primera, l.entrada, l.cantidad, l.dado, p.COSTO_PROMEDIO,
                                    p.id_producto, bb.COSTO_BP, bb.id_bodega,
-                                   coalesce(l.dado, in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO)) AS costo,
+                                   coalesce(capa_costo[l.n], l.dado,
+                                            in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO)) AS costo,
                                    coalesce(bb.existencia, 0) AS existencia_bod,
                                    (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
                                      WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) AS existencia_emp
-                              FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.CODIGO_PRODUCTO AS producto,
+                              FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.ordinality AS n, m.CODIGO_PRODUCTO AS producto,
                                            m.ENTRADA_ST AS cantidad,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
                                            sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
@@ -349,9 +370,9 @@ BEGIN
             OFFSET 0) c;
 
     UPDATE IN_MOVIMIENTO_DET d
-       SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
+       SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = coalesce(k.total, round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10)),
            COSTO_PROMEDIO_ST = k.promedio
-      FROM unnest(id_lineas, costos, promedios) k(id, costo, promedio)
+      FROM unnest(id_lineas, costos, promedios, totales) k(id, costo, promedio, total)
      WHERE d.ctid = k.id;
     UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
       FROM unnest(id_bodegas, promedios_b) k(id, promedio)
@@ -363,6 +384,13 @@ BEGIN
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
        AND e.NUMERO_MOVIMIENTO = numero;
+
+    -- An entry that cancels an exit of the document it references gives the exit's layers back.
+    IF capas IS NOT NULL AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA r
+                                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_BODEGA = bodega
+                                        AND r.CODIGO_TIPO_MOVIMIENTO = tipo AND r.NUMERO_MOVIMIENTO = numero) THEN
+        PERFORM in_costo_capa_devuelve(empresa, bodega, tipo, numero);
+    END IF;
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS

@@ -83,6 +83,8 @@ CALL qev_registra_derechos('GN_SERIE_CORRELATIVO', 'ADM', 'R');
 CALL qev_registra_derechos('IN_BODEGA_PRODUCTO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_UBICACION_PRODUCTO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_MOVIMIENTO_REFERENCIA', 'OPE', 'R');
+CALL qev_registra_derechos('IN_COSTO_CAPA', 'OPE', 'R');
+CALL qev_registra_derechos('IN_COSTO_CAPA_CONSUMO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
 -- Invoices and their lines: their saves only (abc_fa_factura_enc, abc_fa_factura_det); users
 -- print (CORR_IMPRESION, below).
