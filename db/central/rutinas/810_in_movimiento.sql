@@ -272,6 +272,7 @@ DECLARE
     promedios_b  numeric[];
     id_promedio  tid[];
     promedios_p  numeric[];
+    promedios_bl numeric[];
 BEGIN
     SELECT e.ESTADO_MOVIMIENTO INTO estado FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -309,12 +310,12 @@ BEGIN
     -- by the routine that made it) enters at that cost, the others at their product's cost by its
     -- type; a product's entries move its averages at their value over their quantity. The first
     -- line of each product carries the new averages.
-    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio),
+    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(c.promedio_bod),
            array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.id_producto) FILTER (WHERE c.primera AND c.entrada <> 0),
            array_agg(c.promedio) FILTER (WHERE c.primera AND c.entrada <> 0)
-      INTO id_lineas, costos, promedios, id_bodegas, promedios_b, id_promedio, promedios_p
+      INTO id_lineas, costos, promedios, promedios_bl, id_bodegas, promedios_b, id_promedio, promedios_p
       FROM (SELECT f.id_linea, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
                    CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
                         ELSE f.COSTO_PROMEDIO END AS promedio,
@@ -350,8 +351,8 @@ BEGIN
 
     UPDATE IN_MOVIMIENTO_DET d
        SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10),
-           COSTO_PROMEDIO_ST = k.promedio
-      FROM unnest(id_lineas, costos, promedios) k(id, costo, promedio)
+           COSTO_PROMEDIO_ST = k.promedio, COSTO_PROMEDIO_BP = k.promedio_bod
+      FROM unnest(id_lineas, costos, promedios, promedios_bl) k(id, costo, promedio, promedio_bod)
      WHERE d.ctid = k.id;
     UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
       FROM unnest(id_bodegas, promedios_b) k(id, promedio)
