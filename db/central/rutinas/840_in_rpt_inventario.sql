@@ -39,7 +39,7 @@ AS $funcion$
 $funcion$;
 
 -- Stock before a moment per warehouse and product of the bounds that had authorised lines by then,
--- and the average in force then (as the header comment tells).
+-- and the average in force then (as the header comment tells; in_costo_tipo picks it by cost type).
 CREATE OR REPLACE FUNCTION in_rpt_saldos(empresa char, bodega_i text, bodega_f text, producto_i text,
                                          producto_f text, servicios boolean, momento timestamp)
     RETURNS TABLE (codigo_bodega char(5), codigo_producto char(30), saldo numeric, promedio numeric)
@@ -60,10 +60,7 @@ AS $funcion$
         SELECT DISTINCT ON (l.CODIGO_PRODUCTO) l.CODIGO_PRODUCTO, l.COSTO_PROMEDIO_ST AS promedio
           FROM lineas l
          ORDER BY l.CODIGO_PRODUCTO, l.fecha DESC, l.tipo DESC, l.numero DESC)
-    SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.saldo,
-           CASE s.tipo_costo WHEN 'S' THEN s.costo_activo
-                             WHEN 'B' THEN coalesce(s.promedio_bp, ep.promedio)
-                             ELSE ep.promedio END
+    SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.saldo, in_costo_tipo(s.tipo_costo, ep.promedio, s.promedio_bp, s.costo_activo)
       FROM (SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo, sum(l.cantidad) AS saldo,
                    (array_agg(l.COSTO_PROMEDIO_BP ORDER BY l.fecha DESC, l.tipo DESC, l.numero DESC)
                         FILTER (WHERE l.tipo_costo = 'B'))[1] AS promedio_bp
@@ -96,39 +93,52 @@ BEGIN
     INSERT INTO RPT_IN_KARDEX (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN, FECHA, CODIGO_TIPO_MOVIMIENTO,
                                NUMERO_MOVIMIENTO, ENTRADA_ST, SALIDA_ST, SALDO_ST, COSTO_UNITARIO, COSTO_TOTAL,
                                SALDO_VALOR)
+    -- One pass over the lines up to the end: those before the start give the opening balances
+    -- and the averages in force then, the others the card's rows.
     WITH productos AS MATERIALIZED (
         SELECT * FROM in_rpt_productos(empresa, producto_i, producto_f, servicios)),
     bodegas AS MATERIALIZED (
         SELECT * FROM in_rpt_bodegas(empresa, bodega_i, bodega_f)),
-    lineas AS MATERIALIZED (
+    todas AS MATERIALIZED (
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
                e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
                d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_TOTAL_MOV,
-               CASE p.tipo_costo WHEN 'S' THEN p.costo_activo
-                                 WHEN 'B' THEN coalesce(d.COSTO_PROMEDIO_BP, d.COSTO_PROMEDIO_ST)
-                                 ELSE d.COSTO_PROMEDIO_ST END AS promedio
+               d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP, e.FECHA_MOVIMIENTO < desde AS previa
           FROM productos p
           JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
           JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
                                   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
                                   AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
-         WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO >= desde AND e.FECHA_MOVIMIENTO < hasta
-           AND d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b)),
-    apertura AS MATERIALIZED (
-        SELECT * FROM in_rpt_saldos(empresa, bodega_i, bodega_f, producto_i, producto_f, servicios, desde)),
+         WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < hasta),
+    -- The company average moves with every warehouse's entries: the product's last line anywhere.
+    empresa_prom AS (
+        SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
+          FROM todas t WHERE t.previa
+         ORDER BY t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
+    propias AS MATERIALIZED (
+        SELECT * FROM todas t WHERE t.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b)),
+    apertura AS (
+        SELECT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, sum(t.ENTRADA_ST - t.SALIDA_ST) AS saldo,
+               (array_agg(t.COSTO_PROMEDIO_BP ORDER BY t.fecha DESC, t.tipo DESC, t.numero DESC)
+                    FILTER (WHERE t.tipo_costo = 'B'))[1] AS promedio_bp
+          FROM propias t WHERE t.previa
+         GROUP BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO),
     -- The cards printed: every warehouse and product with lines in the period, and with
     -- sin_existencia the others of the bounds too.
     tarjetas AS MATERIALIZED (
         SELECT b.codigo_bodega, p.codigo_producto, p.tipo_costo, p.costo_activo
           FROM bodegas b CROSS JOIN productos p
          WHERE todos
-            OR EXISTS (SELECT FROM lineas l WHERE l.CODIGO_BODEGA = b.codigo_bodega
-                                              AND l.CODIGO_PRODUCTO = p.codigo_producto)),
+        UNION ALL
+        SELECT DISTINCT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.tipo_costo, t.costo_activo
+          FROM propias t
+         WHERE NOT todos AND NOT t.previa),
     inicio AS (
-        SELECT t.codigo_bodega, t.codigo_producto, coalesce(a.saldo, 0) AS saldo,
-               CASE WHEN t.tipo_costo = 'S' THEN t.costo_activo ELSE a.promedio END AS promedio
-          FROM tarjetas t
-          LEFT JOIN apertura a ON a.codigo_bodega = t.codigo_bodega AND a.codigo_producto = t.codigo_producto)
+        SELECT k.codigo_bodega, k.codigo_producto, coalesce(a.saldo, 0) AS saldo,
+               in_costo_tipo(k.tipo_costo, ep.promedio, a.promedio_bp, k.costo_activo) AS promedio
+          FROM tarjetas k
+          LEFT JOIN apertura a ON a.CODIGO_BODEGA = k.codigo_bodega AND a.CODIGO_PRODUCTO = k.codigo_producto
+          LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = k.codigo_producto)
     SELECT proceso, empresa, i.codigo_bodega, i.codigo_producto, 0, fecha_i, NULL, NULL, 0, 0, i.saldo,
            CASE WHEN costos THEN i.promedio END, NULL,
            CASE WHEN costos THEN round(i.saldo * coalesce(i.promedio, 0), 10) END
@@ -138,9 +148,11 @@ BEGIN
            m.SALIDA_ST, m.saldo, CASE WHEN costos THEN m.COSTO_UNITARIO_ST END,
            CASE WHEN costos THEN m.COSTO_TOTAL_MOV END,
            CASE WHEN costos THEN round(m.saldo * coalesce(m.promedio, 0), 10) END
-      FROM (SELECT l.*, i.saldo + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w AS saldo, row_number() OVER w AS orden
-              FROM lineas l
+      FROM (SELECT l.*, i.saldo + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w AS saldo, row_number() OVER w AS orden,
+                   in_costo_tipo(l.tipo_costo, l.COSTO_PROMEDIO_ST, l.COSTO_PROMEDIO_BP, l.costo_activo) AS promedio
+              FROM propias l
               JOIN inicio i ON i.codigo_bodega = l.CODIGO_BODEGA AND i.codigo_producto = l.CODIGO_PRODUCTO
+             WHERE NOT l.previa
             WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO
                          ORDER BY l.fecha, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM
                          ROWS UNBOUNDED PRECEDING)) m;
