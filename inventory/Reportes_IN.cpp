@@ -1,12 +1,15 @@
 #include "Reportes_IN.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
 #include <QLineEdit>
 
 #include "Caja_fecha.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
+#include "Resalta_control.h"
 #include "Sesion.h"
 
 namespace {
@@ -112,6 +115,23 @@ void repPRECIO_SUCURSAL::Al_cargar()
     Caja_fecha* vigencia = fecha(QStringLiteral("FECHA"));
     vigencia->setEnabled(filtro->isChecked());
     connect(filtro, &QCheckBox::toggled, vigencia, &QWidget::setEnabled);
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QStringLiteral("Focus"));
+    marco->setStyleSheet(QStringLiteral("QFrame#Focus { border: 1px dotted black; }"));
+    marco->hide();
+    Focus = marco;
+    filtro->installEventFilter(this);
+}
+
+bool repPRECIO_SUCURSAL::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == casilla(QStringLiteral("FILTRO"))) {
+        if (evento->type() == QEvent::FocusIn)
+            Resalta_control(static_cast<QWidget*>(objeto), Focus);
+        else if (evento->type() == QEvent::FocusOut)
+            Focus->hide();
+    }
+    return Forma_reporte::eventFilter(objeto, evento);
 }
 
 QString repPRECIO_SUCURSAL::Seleccion() const

@@ -32,4 +32,9 @@ public:
 protected:
     void Imprime_miembro() override;
     void Al_cargar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The dotted frame around the validity box while it has the focus.
+    QWidget* Focus = nullptr;
 };

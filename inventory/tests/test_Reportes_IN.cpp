@@ -295,6 +295,16 @@ TEST_F(ReportesIN, SeleccionDePrecios)
     auto* f = Abre<repPRECIO_SUCURSAL>();
     EXPECT_FALSE(f->casilla(QStringLiteral("FILTRO"))->isChecked());
     EXPECT_FALSE(f->fecha(QStringLiteral("FECHA"))->isEnabled());
+    // The validity box is framed while it has the focus.
+    f->activateWindow();
+    QWidget* marco = f->findChild<QWidget*>(QStringLiteral("Focus"));
+    ASSERT_NE(marco, nullptr);
+    f->casilla(QStringLiteral("FILTRO"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(marco->isVisible());
+    f->caja(QStringLiteral("PRODUCTOI"))->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(marco->isVisible());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         f->Refresh_data();

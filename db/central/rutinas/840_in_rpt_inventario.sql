@@ -78,6 +78,8 @@ CREATE OR REPLACE PROCEDURE in_rpt_kardex(empresa char, bodega_i text, bodega_f 
                                           producto_f text, fecha_i date, fecha_f date,
                                           sin_existencia integer DEFAULT 0, prod_servicios integer DEFAULT 0)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One statement over many lines: compiling it costs more than it saves.
+    SET jit = off
 AS $procedimiento$
 DECLARE
     proceso   constant integer := pg_backend_pid();
@@ -103,7 +105,8 @@ BEGIN
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
                e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
                d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_TOTAL_MOV,
-               d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP, e.FECHA_MOVIMIENTO < desde AS previa
+               d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP, e.FECHA_MOVIMIENTO < desde AS previa,
+               d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b) AS propia
           FROM productos p
           JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
           JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
@@ -115,14 +118,16 @@ BEGIN
         SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
           FROM todas t WHERE t.previa
          ORDER BY t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
-    propias AS MATERIALIZED (
-        SELECT * FROM todas t WHERE t.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b)),
     apertura AS (
-        SELECT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, sum(t.ENTRADA_ST - t.SALIDA_ST) AS saldo,
-               (array_agg(t.COSTO_PROMEDIO_BP ORDER BY t.fecha DESC, t.tipo DESC, t.numero DESC)
-                    FILTER (WHERE t.tipo_costo = 'B'))[1] AS promedio_bp
-          FROM propias t WHERE t.previa
+        SELECT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, sum(t.ENTRADA_ST - t.SALIDA_ST) AS saldo
+          FROM todas t WHERE t.propia AND t.previa
          GROUP BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO),
+    -- The warehouse's average after its last line, for the products valued at it.
+    bodega_prom AS (
+        SELECT DISTINCT ON (t.CODIGO_BODEGA, t.CODIGO_PRODUCTO) t.CODIGO_BODEGA, t.CODIGO_PRODUCTO,
+               t.COSTO_PROMEDIO_BP AS promedio
+          FROM todas t WHERE t.propia AND t.previa AND t.tipo_costo = 'B'
+         ORDER BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
     -- The cards printed: every warehouse and product with lines in the period, and with
     -- sin_existencia the others of the bounds too.
     tarjetas AS MATERIALIZED (
@@ -131,13 +136,14 @@ BEGIN
          WHERE todos
         UNION ALL
         SELECT DISTINCT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.tipo_costo, t.costo_activo
-          FROM propias t
-         WHERE NOT todos AND NOT t.previa),
+          FROM todas t
+         WHERE NOT todos AND t.propia AND NOT t.previa),
     inicio AS (
         SELECT k.codigo_bodega, k.codigo_producto, coalesce(a.saldo, 0) AS saldo,
-               in_costo_tipo(k.tipo_costo, ep.promedio, a.promedio_bp, k.costo_activo) AS promedio
+               in_costo_tipo(k.tipo_costo, ep.promedio, bp.promedio, k.costo_activo) AS promedio
           FROM tarjetas k
           LEFT JOIN apertura a ON a.CODIGO_BODEGA = k.codigo_bodega AND a.CODIGO_PRODUCTO = k.codigo_producto
+          LEFT JOIN bodega_prom bp ON bp.CODIGO_BODEGA = k.codigo_bodega AND bp.CODIGO_PRODUCTO = k.codigo_producto
           LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = k.codigo_producto)
     SELECT proceso, empresa, i.codigo_bodega, i.codigo_producto, 0, fecha_i, NULL, NULL, 0, 0, i.saldo,
            CASE WHEN costos THEN i.promedio END, NULL,
@@ -150,9 +156,9 @@ BEGIN
            CASE WHEN costos THEN round(m.saldo * coalesce(m.promedio, 0), 10) END
       FROM (SELECT l.*, i.saldo + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w AS saldo, row_number() OVER w AS orden,
                    in_costo_tipo(l.tipo_costo, l.COSTO_PROMEDIO_ST, l.COSTO_PROMEDIO_BP, l.costo_activo) AS promedio
-              FROM propias l
+              FROM todas l
               JOIN inicio i ON i.codigo_bodega = l.CODIGO_BODEGA AND i.codigo_producto = l.CODIGO_PRODUCTO
-             WHERE NOT l.previa
+             WHERE l.propia AND NOT l.previa
             WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO
                          ORDER BY l.fecha, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM
                          ROWS UNBOUNDED PRECEDING)) m;
