@@ -9,6 +9,7 @@
 #include "lisSUBFAMILIA.h"
 #include "lisTIPPRO.h"
 #include "lisTIPSUBCOD.h"
+#include "Reportes_IN.h"
 #include "selMARCA.h"
 #include "selMOVIMIENTO.h"
 #include "selPRECIO.h"
@@ -31,6 +32,9 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selMOVIMIENTO"), [] { return new selMOVIMIENTO; });
     menu.Registra_fabrica(QStringLiteral("selINGRESO"), [] { return new selINGRESO; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });
+    menu.Registra_fabrica(QStringLiteral("repKARDEX"), [] { return new repKARDEX; });
+    menu.Registra_fabrica(QStringLiteral("repVALOR_INV"), [] { return new repVALOR_INV; });
+    menu.Registra_fabrica(QStringLiteral("repPRECIO_SUCURSAL"), [] { return new repPRECIO_SUCURSAL; });
     menu.Registra_fabrica(QStringLiteral("selPRODUCTO"), [] {
         return new selPRODUCTO(Listas_producto{.tipoProducto = [] { return Lista_seleccion::muestra<lisTIPPRO>(); },
                                                .tipoSubcodigo = [] { return Lista_seleccion::muestra<lisTIPSUBCOD>(); },

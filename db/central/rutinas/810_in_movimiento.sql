@@ -281,6 +281,7 @@ DECLARE
     capa_total   numeric[];
     capa_prom    numeric[];
     capa_final   numeric[];
+    promedios_bl numeric[];
 BEGIN
     SELECT e.ESTADO_MOVIMIENTO, e.FECHA_MOVIMIENTO INTO estado, fecha FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -328,12 +329,12 @@ BEGIN
     -- type; a product's entries move its averages at their value over their quantity. The first
     -- line of each product carries the new averages. Layer-costed lines take their figures from the
     -- layers (capa_*), and their product's average follows exits too.
-    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]),
+    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]), array_agg(c.promedio_bod),
            array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.id_producto) FILTER (WHERE c.primera AND (c.entrada <> 0 OR capa_final[c.n] IS NOT NULL)),
            array_agg(coalesce(capa_final[c.n], c.promedio)) FILTER (WHERE c.primera AND (c.entrada <> 0 OR capa_final[c.n] IS NOT NULL))
-      INTO id_lineas, costos, promedios, totales, id_bodegas, promedios_b, id_promedio, promedios_p
+      INTO id_lineas, costos, promedios, totales, promedios_bl, id_bodegas, promedios_b, id_promedio, promedios_p
       FROM (SELECT f.id_linea, f.n, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
                    CASE WHEN capa_prom[f.n] IS NOT NULL THEN capa_prom[f.n]
                         WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
@@ -371,8 +372,8 @@ BEGIN
 
     UPDATE IN_MOVIMIENTO_DET d
        SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = coalesce(k.total, round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10)),
-           COSTO_PROMEDIO_ST = k.promedio
-      FROM unnest(id_lineas, costos, promedios, totales) k(id, costo, promedio, total)
+           COSTO_PROMEDIO_ST = k.promedio, COSTO_PROMEDIO_BP = k.promedio_bod
+      FROM unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
      WHERE d.ctid = k.id;
     UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
       FROM unnest(id_bodegas, promedios_b) k(id, promedio)

@@ -104,6 +104,11 @@ CALL qev_registra_derechos('GN_USUARIO_EMPRESA', NULL, 'A');
 
 -- Per connection.
 CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
+-- The reports' work tables: each connection reads its own rows, written only by the report
+-- routines.
+CALL qev_registra_derechos('RPT_IN_KARDEX', NULL, 'S');
+CALL qev_registra_derechos('RPT_IN_VALOR_INV', NULL, 'S');
+REVOKE INSERT, UPDATE, DELETE ON RPT_IN_KARDEX, RPT_IN_VALOR_INV FROM qev_usuarios, qev_administradores;
 
 -- Special cases, with the rule's company filter.
 \set filtro '((SELECT qev_empresas_usuario()) IS NULL OR codigo_empresa = ANY ((SELECT qev_empresas_usuario())::bpchar[]))'

@@ -187,6 +187,8 @@ SELECT pg_temp.comprueba(count(*) = 0, 'sweep: ' || string_agg(
             AND b.vacia = '42501'
             AND b.sin_derecho = CASE WHEN b.modo = 'D'
                                      THEN format('P0001 El usuario qev_der_sin no tiene el permiso %s para esta operación', b.derecho)
+                                     -- Report rows: written by the report routines only.
+                                     WHEN b.modo = 'S' AND b.tabla LIKE 'rpt\_%' THEN format('42501 permiso denegado a la tabla %s', b.tabla)
                                      WHEN b.modo = 'S' THEN 'ok'
                                      ELSE format('42501 permiso denegado a la tabla %s', b.tabla) END) IS TRUE;
 -- The sweep saw rows of the other company in the tables that matter.

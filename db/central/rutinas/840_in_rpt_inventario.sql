@@ -1,0 +1,205 @@
+-- Inventory reports: the kardex and the inventory value at a date. Each routine writes its rows
+-- into its RPT_ table under the connection's process id, first deleting what the connection left
+-- there (a process id is reused by later connections), and the report reads them back on the
+-- same connection.
+--
+--   CALL in_rpt_kardex(empresa, bodega_i, bodega_f, producto_i, producto_f, fecha_i, fecha_f,
+--                      sin_existencia, prod_servicios)
+--   CALL in_rpt_valor_inventario(empresa, bodega_i, bodega_f, producto_i, producto_f, fecha_f,
+--                                sin_existencia)
+--
+-- A Null or blank bound is no bound; codes are compared trimmed. Only authorised movement lines
+-- count; a date bound covers its whole day. Stock is valued at the average in force: the company
+-- average after the product's line (for cost type 'B' the warehouse's, the company's on lines
+-- older than it; for 'S' the active cost). Costs are Null for a login without COS.
+
+-- Warehouses and products within the bounds (services only when asked). Internal: inlined into
+-- the reports, which run as the owner.
+CREATE OR REPLACE FUNCTION in_rpt_bodegas(empresa char, bodega_i text, bodega_f text)
+    RETURNS TABLE (codigo_bodega char(5))
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT b.CODIGO_BODEGA FROM IN_BODEGA b
+     WHERE b.CODIGO_EMPRESA = empresa
+       AND (nullif(btrim(bodega_i), '') IS NULL OR rtrim(b.CODIGO_BODEGA) >= btrim(bodega_i))
+       AND (nullif(btrim(bodega_f), '') IS NULL OR rtrim(b.CODIGO_BODEGA) <= btrim(bodega_f))
+$funcion$;
+
+CREATE OR REPLACE FUNCTION in_rpt_productos(empresa char, producto_i text, producto_f text, servicios boolean)
+    RETURNS TABLE (codigo_producto char(30), tipo_costo char(1), costo_activo numeric(20,10), servicio boolean)
+    LANGUAGE sql STABLE
+AS $funcion$
+    SELECT p.CODIGO_PRODUCTO, p.TIPO_COSTO, p.COSTO_ACTIVO, t.TIPO_PRODUCTO = 'S'
+      FROM IN_PRODUCTO p
+      JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+     WHERE p.CODIGO_EMPRESA = empresa
+       AND (servicios OR t.TIPO_PRODUCTO <> 'S')
+       AND (nullif(btrim(producto_i), '') IS NULL OR rtrim(p.CODIGO_PRODUCTO) >= btrim(producto_i))
+       AND (nullif(btrim(producto_f), '') IS NULL OR rtrim(p.CODIGO_PRODUCTO) <= btrim(producto_f))
+$funcion$;
+
+-- Stock before a moment per warehouse and product of the bounds that had authorised lines by then,
+-- and the average in force then (as the header comment tells; in_costo_tipo picks it by cost type).
+CREATE OR REPLACE FUNCTION in_rpt_saldos(empresa char, bodega_i text, bodega_f text, producto_i text,
+                                         producto_f text, servicios boolean, momento timestamp)
+    RETURNS TABLE (codigo_bodega char(5), codigo_producto char(30), saldo numeric, promedio numeric)
+    LANGUAGE sql STABLE
+AS $funcion$
+    WITH lineas AS MATERIALIZED (
+        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
+               e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
+               d.ENTRADA_ST - d.SALIDA_ST AS cantidad, d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP
+          FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p
+          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
+          JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+                                  AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
+                                  AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+         WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < momento),
+    -- The company average moves with every warehouse's entries: the product's last line anywhere.
+    empresa_prom AS (
+        SELECT DISTINCT ON (l.CODIGO_PRODUCTO) l.CODIGO_PRODUCTO, l.COSTO_PROMEDIO_ST AS promedio
+          FROM lineas l
+         ORDER BY l.CODIGO_PRODUCTO, l.fecha DESC, l.tipo DESC, l.numero DESC)
+    SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.saldo, in_costo_tipo(s.tipo_costo, ep.promedio, s.promedio_bp, s.costo_activo)
+      FROM (SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo, sum(l.cantidad) AS saldo,
+                   (array_agg(l.COSTO_PROMEDIO_BP ORDER BY l.fecha DESC, l.tipo DESC, l.numero DESC)
+                        FILTER (WHERE l.tipo_costo = 'B'))[1] AS promedio_bp
+              FROM lineas l
+             WHERE l.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b)
+             GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo) s
+      LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = s.CODIGO_PRODUCTO
+$funcion$;
+
+REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, text, text, boolean),
+                       in_rpt_saldos(char, text, text, text, text, boolean, timestamp)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE PROCEDURE in_rpt_kardex(empresa char, bodega_i text, bodega_f text, producto_i text,
+                                          producto_f text, fecha_i date, fecha_f date,
+                                          sin_existencia integer DEFAULT 0, prod_servicios integer DEFAULT 0)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One statement over many lines: compiling it costs more than it saves.
+    SET jit = off
+AS $procedimiento$
+DECLARE
+    proceso   constant integer := pg_backend_pid();
+    costos    constant boolean := gn_tiene_permiso('COS');
+    servicios constant boolean := coalesce(prod_servicios, 0) = 1;
+    todos     constant boolean := coalesce(sin_existencia, 0) = 1;
+    desde     constant timestamp := coalesce(fecha_i::timestamp, '-infinity');
+    hasta     constant timestamp := coalesce(fecha_f + 1, 'infinity');
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    DELETE FROM RPT_IN_KARDEX r WHERE r.PROCESO_ID = proceso;
+
+    INSERT INTO RPT_IN_KARDEX (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN, FECHA, CODIGO_TIPO_MOVIMIENTO,
+                               NUMERO_MOVIMIENTO, ENTRADA_ST, SALIDA_ST, SALDO_ST, COSTO_UNITARIO, COSTO_TOTAL,
+                               SALDO_VALOR)
+    -- One pass over the lines up to the end: those before the start give the opening balances
+    -- and the averages in force then, the others the card's rows.
+    WITH productos AS MATERIALIZED (
+        SELECT * FROM in_rpt_productos(empresa, producto_i, producto_f, servicios)),
+    bodegas AS MATERIALIZED (
+        SELECT * FROM in_rpt_bodegas(empresa, bodega_i, bodega_f)),
+    todas AS MATERIALIZED (
+        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
+               e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
+               d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_TOTAL_MOV,
+               d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP, e.FECHA_MOVIMIENTO < desde AS previa,
+               d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b) AS propia
+          FROM productos p
+          JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
+          JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+                                  AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
+                                  AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+         WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < hasta),
+    -- The company average moves with every warehouse's entries: the product's last line anywhere.
+    empresa_prom AS (
+        SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
+          FROM todas t WHERE t.previa
+         ORDER BY t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
+    apertura AS (
+        SELECT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, sum(t.ENTRADA_ST - t.SALIDA_ST) AS saldo
+          FROM todas t WHERE t.propia AND t.previa
+         GROUP BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO),
+    -- The warehouse's average after its last line, for the products valued at it.
+    bodega_prom AS (
+        SELECT DISTINCT ON (t.CODIGO_BODEGA, t.CODIGO_PRODUCTO) t.CODIGO_BODEGA, t.CODIGO_PRODUCTO,
+               t.COSTO_PROMEDIO_BP AS promedio
+          FROM todas t WHERE t.propia AND t.previa AND t.tipo_costo = 'B'
+         ORDER BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
+    -- The cards printed: every warehouse and product with lines in the period, and with
+    -- sin_existencia the others of the bounds too.
+    tarjetas AS MATERIALIZED (
+        SELECT b.codigo_bodega, p.codigo_producto, p.tipo_costo, p.costo_activo
+          FROM bodegas b CROSS JOIN productos p
+         WHERE todos
+        UNION ALL
+        SELECT DISTINCT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.tipo_costo, t.costo_activo
+          FROM todas t
+         WHERE NOT todos AND t.propia AND NOT t.previa),
+    inicio AS (
+        SELECT k.codigo_bodega, k.codigo_producto, coalesce(a.saldo, 0) AS saldo,
+               in_costo_tipo(k.tipo_costo, ep.promedio, bp.promedio, k.costo_activo) AS promedio
+          FROM tarjetas k
+          LEFT JOIN apertura a ON a.CODIGO_BODEGA = k.codigo_bodega AND a.CODIGO_PRODUCTO = k.codigo_producto
+          LEFT JOIN bodega_prom bp ON bp.CODIGO_BODEGA = k.codigo_bodega AND bp.CODIGO_PRODUCTO = k.codigo_producto
+          LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = k.codigo_producto)
+    SELECT proceso, empresa, i.codigo_bodega, i.codigo_producto, 0, fecha_i, NULL, NULL, 0, 0, i.saldo,
+           CASE WHEN costos THEN i.promedio END, NULL,
+           CASE WHEN costos THEN round(i.saldo * coalesce(i.promedio, 0), 10) END
+      FROM inicio i
+    UNION ALL
+    SELECT proceso, empresa, m.CODIGO_BODEGA, m.CODIGO_PRODUCTO, m.orden, m.fecha, m.tipo, m.numero, m.ENTRADA_ST,
+           m.SALIDA_ST, m.saldo, CASE WHEN costos THEN m.COSTO_UNITARIO_ST END,
+           CASE WHEN costos THEN m.COSTO_TOTAL_MOV END,
+           CASE WHEN costos THEN round(m.saldo * coalesce(m.promedio, 0), 10) END
+      FROM (SELECT l.*, i.saldo + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w AS saldo, row_number() OVER w AS orden,
+                   in_costo_tipo(l.tipo_costo, l.COSTO_PROMEDIO_ST, l.COSTO_PROMEDIO_BP, l.costo_activo) AS promedio
+              FROM todas l
+              JOIN inicio i ON i.codigo_bodega = l.CODIGO_BODEGA AND i.codigo_producto = l.CODIGO_PRODUCTO
+             WHERE l.propia AND NOT l.previa
+            WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO
+                         ORDER BY l.fecha, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM
+                         ROWS UNBOUNDED PRECEDING)) m;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE in_rpt_kardex(char, text, text, text, text, date, date, integer, integer) IS
+    'Kardex per warehouse and product into RPT_IN_KARDEX under the connection''s process id';
+
+CREATE OR REPLACE PROCEDURE in_rpt_valor_inventario(empresa char, bodega_i text, bodega_f text, producto_i text,
+                                                    producto_f text, fecha_f date, sin_existencia integer DEFAULT 0)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+DECLARE
+    proceso constant integer := pg_backend_pid();
+    costos  constant boolean := gn_tiene_permiso('COS');
+    todos   constant boolean := coalesce(sin_existencia, 0) = 1;
+    hasta   constant timestamp := coalesce(fecha_f + 1, 'infinity');
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    DELETE FROM RPT_IN_VALOR_INV r WHERE r.PROCESO_ID = proceso;
+
+    -- Services have no stock of their own: listed only when they somehow hold some.
+    INSERT INTO RPT_IN_VALOR_INV (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, EXISTENCIA_ST, COSTO_UNITARIO, VALOR)
+    SELECT proceso, empresa, s.codigo_bodega, s.codigo_producto, s.saldo, CASE WHEN costos THEN s.promedio END,
+           CASE WHEN costos THEN round(s.saldo * coalesce(s.promedio, 0), 10) END
+      FROM in_rpt_saldos(empresa, bodega_i, bodega_f, producto_i, producto_f, true, hasta) s
+     WHERE s.saldo <> 0 OR todos
+    UNION ALL
+    SELECT proceso, empresa, b.codigo_bodega, p.codigo_producto, 0, CASE WHEN costos AND p.tipo_costo = 'S' THEN p.costo_activo END,
+           CASE WHEN costos THEN 0 END
+      FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b
+     CROSS JOIN in_rpt_productos(empresa, producto_i, producto_f, false) p
+     WHERE todos
+       AND NOT EXISTS (SELECT FROM IN_MOVIMIENTO_DET d
+                         JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+                                                 AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
+                                                 AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+                        WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = b.codigo_bodega
+                          AND d.CODIGO_PRODUCTO = p.codigo_producto AND e.ESTADO_MOVIMIENTO = 'A'
+                          AND e.FECHA_MOVIMIENTO < hasta);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE in_rpt_valor_inventario(char, text, text, text, text, date, integer) IS
+    'Stock and value at the end of a date per warehouse and product into RPT_IN_VALOR_INV under the connection''s process id';

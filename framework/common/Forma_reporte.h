@@ -1,0 +1,103 @@
+#pragma once
+// The report form: a small fixed dialog, shown as a child window, whose controls pick what a report
+// prints: range pairs over a company table (warehouses, branches, families), two product boxes,
+// dates and check boxes. A member declares which of them it has and writes its print action.
+//
+// - Range pairs: each list holds "<code>: <description>" per row of the company's table and, when
+//   there was any, a last entry "     : No utilizar <items>". Choosing that entry in either list
+//   puts both on it; the first real entry chosen while the other list is blank is copied to it;
+//   afterwards each list moves alone. A blank code is no bound.
+// - Product boxes (upper case, whole text selected on entering) show the product's description at
+//   each change, read with bound values; a double click on the box, its caption, its description
+//   or its icon, or F4, opens the product pick list. Printing asks for both or neither.
+// - Dates start at the server's dates; check boxes with a key are remembered per user under the
+//   form's caption.
+// - Enter prints, Esc closes (Alt+R and Alt+L are the buttons' own letters); the program's mode
+//   is Modificar while the form is active.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "Servicios.h"
+#include "Ventana_forma.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class Caja_fecha;
+
+class Forma_reporte : public Ventana_forma, public Refrescable {
+    Q_OBJECT
+    Q_INTERFACES(Refrescable)
+public:
+    enum class Par { Bodegas, Sucursales, Familias };
+    struct Fecha {
+        QString nombre;         // FECHAI, FECHAF, FECHA
+        QString etiqueta;       // "Fecha inicial :"
+        bool inicioMes = false; // the first day of the server's month, else the server's date
+        bool lado = false;      // in the right column
+    };
+    struct Casilla {
+        QString nombre;         // MOVS, SERV, FILTRO
+        QString texto;          // its caption (may be empty)
+        QString clave;          // settings key; empty: not remembered (unchecked at load)
+        QString ayuda;          // tooltip
+    };
+    struct Descripcion {
+        QString titulo;                 // the design caption
+        QList<Par> pares;               // the range pairs, in order (the product boxes follow the first)
+        QList<Fecha> fechas;
+        QList<Casilla> casillas;
+        QString etiquetaFiltro;         // a caption across the dates' row ("Fecha inicia vigencia :")
+    };
+
+    Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
+
+    // Public procedures of the member.
+    void Alinear_controles() {}
+    void DesProd(const QString& codigo, QLabel* etiqueta);
+    void Refresh_data() override;
+    // Button 1: the common check, then the member's print.
+    void Imprime();
+    void Cancelar() { Cierra(); }
+
+    // The controls by name (BODEGAI, PRODUCTOF, desPRODUCTOI, FECHAF, MOVS, ...).
+    QComboBox* lista(const QString& nombre) const;
+    QLineEdit* caja(const QString& nombre) const;
+    QLabel* etiqueta(const QString& nombre) const;
+    Caja_fecha* fecha(const QString& nombre) const;
+    QCheckBox* casilla(const QString& nombre) const;
+    QAction* botonImprimir() const { return Imprimir_; }
+    QAction* botonCancelar() const { return Cancelar_; }
+
+    // The trimmed code of a range list (empty for "No utilizar" or nothing chosen), and its
+    // untrimmed text before the colon.
+    QString codigo(const QString& lista) const;
+    QString codigoSinRecortar(const QString& lista) const;
+    // A picker's date as a report value: "Date(2024,3,1)", or with `hora` "DateTime (2024,3,1,00,00,00)".
+    static QString Fecha_reporte(const QDate& fecha, bool hora = false);
+    // "SUPRIME_COSTO=False" with the right COS, "True" without it.
+    static QString Suprime_costo();
+    // This connection's process id (the report routines write under it), empty when unreadable.
+    static QString Proceso();
+
+protected:
+    virtual void Imprime_miembro() = 0;
+
+    void Al_cargar() override;
+    void Al_activar(bool trasDialogo) override;
+    void Al_descargar() override;
+
+private:
+    void Regla_par(QComboBox* origen, QComboBox* otro);
+    void Lista_productos(QLineEdit* caja);
+    void Llena_par(Par par);
+
+    Descripcion descripcion_;
+    QToolBar* Botones = nullptr;
+    QAction* Imprimir_ = nullptr;
+    QAction* Cancelar_ = nullptr;
+};

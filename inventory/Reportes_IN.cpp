@@ -1,0 +1,169 @@
+#include "Reportes_IN.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+
+#include "Caja_fecha.h"
+#include "Literales_SQL.h"
+#include "Manejo_Reportes.h"
+#include "Manejo_SQL.h"
+#include "Resalta_control.h"
+#include "Sesion.h"
+
+namespace {
+
+// A bound value of a code: Null when blank.
+QVariant Codigo_valor(const QString& codigo)
+{
+    return codigo.trimmed().isEmpty() ? QVariant() : QVariant(codigo.trimmed());
+}
+
+const QString MOVS = QStringLiteral("MOVS");
+
+// Runs the report routine, then prints its rows of this connection with the formulas given.
+void Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
+                    const QString& reporte, const QString& seleccion, const QString& titulo)
+{
+    if (!Ejecuta_parametros(llamada, valores))
+        return;
+    const QString proceso = Forma_reporte::Proceso();
+    if (proceso.isEmpty())
+        return;
+    Dimensiona_parametros(static_cast<int>(formulas.size()));
+    for (int i = 0; i < formulas.size(); ++i)
+        sesion().parametrosReporte[i] = formulas.at(i);
+    Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
+}
+
+} // namespace
+
+repKARDEX::repKARDEX(QWidget* padre)
+    : Forma_reporte(QStringLiteral("repKARDEX"),
+                    {.titulo = QStringLiteral("Kardex por bodega y  producto"),
+                     .pares = {Par::Bodegas},
+                     .fechas = {{.nombre = QStringLiteral("FECHAI"), .etiqueta = QStringLiteral("Fecha inicial :"),
+                                 .inicioMes = true},
+                                {.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
+                     .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Inlcuye productos sin movimiento"),
+                                   .clave = QStringLiteral("INCLUYE_SINMOV")},
+                                  {.nombre = QStringLiteral("SERV"), .texto = QStringLiteral("Incluye movimientos de servicios"),
+                                   .clave = QStringLiteral("INCLUYE_SERVICIOS")}}},
+                    padre)
+{
+}
+
+void repKARDEX::Imprime_miembro()
+{
+    const QDate inicial = fecha(QStringLiteral("FECHAI"))->date();
+    const QDate final_ = fecha(QStringLiteral("FECHAF"))->date();
+    Imprime_rutina(QStringLiteral("CALL in_rpt_kardex($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
+                   {servicios().ID_EMPRESA(), Codigo_valor(codigo(QStringLiteral("BODEGAI"))),
+                    Codigo_valor(codigo(QStringLiteral("BODEGAF"))), Codigo_valor(caja(QStringLiteral("PRODUCTOI"))->text()),
+                    Codigo_valor(caja(QStringLiteral("PRODUCTOF"))->text()), inicial, final_,
+                    casilla(MOVS)->isChecked() ? 1 : 0, casilla(QStringLiteral("SERV"))->isChecked() ? 1 : 0},
+                   {QStringLiteral("FINI=") + Fecha_reporte(inicial), QStringLiteral("FFIN=") + Fecha_reporte(final_),
+                    Suprime_costo()},
+                   QStringLiteral("IN_Kardex"), QStringLiteral("{RPT_IN_KARDEX.PROCESO_ID} = "),
+                   QStringLiteral("Kardex por bodega y producto"));
+}
+
+repVALOR_INV::repVALOR_INV(QWidget* padre)
+    : Forma_reporte(QStringLiteral("repVALOR_INV"),
+                    {.titulo = QStringLiteral("Valor de inventario"),
+                     .pares = {Par::Bodegas, Par::Familias},
+                     .fechas = {{.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :")}},
+                     .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Inlcuye productos sin existencias"),
+                                   .clave = QStringLiteral("INCLUYE_SINMOV")}}},
+                    padre)
+{
+}
+
+void repVALOR_INV::Imprime_miembro()
+{
+    const QDate final_ = fecha(QStringLiteral("FECHAF"))->date();
+    QString seleccion;
+    const QString familiaI = codigo(QStringLiteral("FAMILIAI"));
+    const QString familiaF = codigo(QStringLiteral("FAMILIAF"));
+    if (!familiaI.isEmpty() && !familiaF.isEmpty())
+        seleccion = QStringLiteral("{IN_PRODUCTO.CODIGO_FAMILIA} >= ") + Texto_SQL(familiaI)
+                    + QStringLiteral(" And {IN_PRODUCTO.CODIGO_FAMILIA} <= ") + Texto_SQL(familiaF) + QStringLiteral(" And ");
+    Imprime_rutina(QStringLiteral("CALL in_rpt_valor_inventario($1, $2, $3, $4, $5, $6, $7)"),
+                   {servicios().ID_EMPRESA(), Codigo_valor(codigo(QStringLiteral("BODEGAI"))),
+                    Codigo_valor(codigo(QStringLiteral("BODEGAF"))), Codigo_valor(caja(QStringLiteral("PRODUCTOI"))->text()),
+                    Codigo_valor(caja(QStringLiteral("PRODUCTOF"))->text()), final_, casilla(MOVS)->isChecked() ? 1 : 0},
+                   {QStringLiteral("FFIN=") + Fecha_reporte(final_), Suprime_costo()}, QStringLiteral("IN_Valor_inv"),
+                   seleccion + QStringLiteral("{RPT_IN_VALOR_INV.PROCESO_ID} = "), QStringLiteral("Valor de inventario"));
+}
+
+repPRECIO_SUCURSAL::repPRECIO_SUCURSAL(QWidget* padre)
+    : Forma_reporte(QStringLiteral("repPRECIO_SUCURSAL"),
+                    {.titulo = QStringLiteral("Reporte de precios por Sucursal"),
+                     .pares = {Par::Sucursales, Par::Familias},
+                     .fechas = {{.nombre = QStringLiteral("FECHA")}},
+                     .casillas = {{.nombre = QStringLiteral("FILTRO"), .ayuda = QStringLiteral("Traslados no completados")}},
+                     .etiquetaFiltro = QStringLiteral("Fecha inicia vigencia :")},
+                    padre)
+{
+}
+
+void repPRECIO_SUCURSAL::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    QCheckBox* filtro = casilla(QStringLiteral("FILTRO"));
+    Caja_fecha* vigencia = fecha(QStringLiteral("FECHA"));
+    vigencia->setEnabled(filtro->isChecked());
+    connect(filtro, &QCheckBox::toggled, vigencia, &QWidget::setEnabled);
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QStringLiteral("Focus"));
+    marco->setStyleSheet(QStringLiteral("QFrame#Focus { border: 1px dotted black; }"));
+    marco->hide();
+    Focus = marco;
+    filtro->installEventFilter(this);
+}
+
+bool repPRECIO_SUCURSAL::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == casilla(QStringLiteral("FILTRO"))) {
+        if (evento->type() == QEvent::FocusIn)
+            Resalta_control(static_cast<QWidget*>(objeto), Focus);
+        else if (evento->type() == QEvent::FocusOut)
+            Focus->hide();
+    }
+    return Forma_reporte::eventFilter(objeto, evento);
+}
+
+QString repPRECIO_SUCURSAL::Seleccion() const
+{
+    QStringList criterios;
+    auto agrega = [&criterios](const QString& campo, const QString& operador, const QString& valor) {
+        if (!valor.trimmed().isEmpty())
+            criterios << QLatin1Char('{') + campo + QStringLiteral("} ") + operador + QLatin1Char(' ') + Texto_SQL(valor);
+    };
+    const QString sucursal = QStringLiteral("GN_LISTA_PRECIO_SUCURSAL.CODIGO_SUCURSAL");
+    const QString producto = QStringLiteral("GN_LISTA_PRECIO_DET.CODIGO_PRODUCTO");
+    const QString familia = QStringLiteral("IN_PRODUCTO.CODIGO_FAMILIA");
+    agrega(sucursal, QStringLiteral(">="), codigoSinRecortar(QStringLiteral("SUCURSALI")));
+    agrega(sucursal, QStringLiteral("<="), codigoSinRecortar(QStringLiteral("SUCURSALF")));
+    agrega(producto, QStringLiteral(">="), caja(QStringLiteral("PRODUCTOI"))->text().trimmed());
+    agrega(producto, QStringLiteral("<="), caja(QStringLiteral("PRODUCTOF"))->text().trimmed());
+    agrega(familia, QStringLiteral(">="), codigoSinRecortar(QStringLiteral("FAMILIAI")));
+    agrega(familia, QStringLiteral("<="), codigoSinRecortar(QStringLiteral("FAMILIAF")));
+    if (casilla(QStringLiteral("FILTRO"))->isChecked())
+        criterios << QStringLiteral("{GN_LISTA_PRECIO_ENC.FECHA_INI} >= ")
+                         + Fecha_reporte(fecha(QStringLiteral("FECHA"))->date(), true);
+    criterios << QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA());
+    return criterios.join(QStringLiteral(" And "));
+}
+
+void repPRECIO_SUCURSAL::Imprime_miembro()
+{
+    const bool filtro = casilla(QStringLiteral("FILTRO"))->isChecked();
+    Dimensiona_parametros(1);
+    sesion().parametrosReporte[0] =
+        QStringLiteral("FEC_REP=") + (filtro ? Fecha_reporte(fecha(QStringLiteral("FECHA"))->date(), true).remove(QStringLiteral(",00,00,00"))
+                                             : QString());
+    Imprime_reporte(QStringLiteral("IN_Precio_x_sucursal"), Seleccion(), QStringLiteral("Precios por sucursal"),
+                    QStringLiteral("P"), QString(), QStringLiteral("V"));
+}
