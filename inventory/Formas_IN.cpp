@@ -17,6 +17,7 @@
 #include "selTIPOSUBCODIGO.h"
 #include "selTIPOMOVPROD.h"
 #include "selTIPOPRODUCTO.h"
+#include "selTRASLADO_OUT.h"
 
 void Registra_formas_IN(frmMenu& menu)
 {
@@ -30,6 +31,7 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
     menu.Registra_fabrica(QStringLiteral("selMOVIMIENTO"), [] { return new selMOVIMIENTO; });
     menu.Registra_fabrica(QStringLiteral("selINGRESO"), [] { return new selINGRESO; });
+    menu.Registra_fabrica(QStringLiteral("selTRASLADO_OUT"), [] { return new selTRASLADO_OUT; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });
     menu.Registra_fabrica(QStringLiteral("selPRODUCTO"), [] {
         return new selPRODUCTO(Listas_producto{.tipoProducto = [] { return Lista_seleccion::muestra<lisTIPPRO>(); },

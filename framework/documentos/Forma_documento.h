@@ -78,6 +78,27 @@ public:
         QString texto;                  // what every line shows in it (a button's caption)
     };
 
+    // A state of the documents: its box above the list and its item in the state combo.
+    struct Estado {
+        QString letra;                  // "P"
+        QString casilla;                // the box's caption and name, "Pendientes" / "Pendiente"
+        QString nombre;
+        QString ayuda;                  // its tooltip
+        QString clave;                  // its setting in the form's section, "Pnd"
+        QString omision;                // "1" ticked, "0" not, when never set
+        QString texto;                  // the combo's and the list's item, "P: Pendiente"
+    };
+
+    // A column of the audit frame: its caption, the header's date and user columns (a column without
+    // user shows its date only) and the list's captions of both.
+    struct Auditoria {
+        QString titulo;                 // "Creación"
+        QString fecha;                  // "FECHA_CREACION"
+        QString usuario;                // "USUARIO_CREACION"; empty: none
+        QString listaFecha;             // "F.Creación"
+        QString listaUsuario;           // "U.Creación"
+    };
+
     struct Descripcion {
         QString titulo;                 // "Movimientos de mercadería"
         QString tabla;                  // the header table, "IN_MOVIMIENTO_ENC"; its save is abc_<tabla>
@@ -114,6 +135,16 @@ public:
         QList<int> argumentosLinea;     // grid columns, in the procedure's order (an empty number: Null)
         QList<QPair<QString, int>> llaveLinea;   // the line's key: column and grid column
         QString autoriza;               // procedure of the key and the number
+        // The states, in the order of their boxes, the pending one first ("P"); empty: pending and
+        // authorised. `autorizado` is the state an authorisation leaves: its box shows the document
+        // after it. The list's state column shows the items, the last one for any other letter.
+        QList<Estado> estados;
+        QString autorizado = QStringLiteral("A");
+        // The remarks' column and length.
+        QString columnaObservacion = QStringLiteral("OBSERVACION");
+        int largoObservacion = 80;
+        // The audit frame's columns; empty: creation and authorisation.
+        QList<Auditoria> auditorias;
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -176,7 +207,11 @@ public:
     QLineEdit* unidad() const { return entrada_->unidad(); }
     QLineEdit* cantidad() const { return entrada_->cantidad(); }
     QToolBar* consultas() const { return CONPROD; }
-    QLabel* auditoria(int i) const;   // 0 creation date, 1 creation user, 2 authorisation date, 3 user
+    // The audit labels by column, date then user: 0 creation date, 1 creation user, 2 authorisation
+    // date, 3 its user (Null for a column without user).
+    QLabel* auditoria(int i) const;
+    // The box of a state's letter.
+    QCheckBox* casilla(const QString& letra) const;
     bool conContabilidad() const { return contable_; }
     const LineaActual& lineaActual() const { return entrada_->linea; }
     // The number in the label: the document being saved (in Agregar, the preview or the number taken).
@@ -245,6 +280,10 @@ protected:
     virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
     // The state combo shown: the member's tools by state (after the exchange tools' rule).
     virtual void Estado_propio(const QString& estado) { Q_UNUSED(estado); }
+    // The member's own frame between the header and the lines (made once, at the design); none by default.
+    virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
+    // The authorisation's question.
+    virtual QString Pregunta_autoriza(const QString& numero) const;
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
@@ -262,6 +301,8 @@ protected:
 
     // Helpers for members.
     void ponNumero(const QString& numero);
+    // The state letter of the list's selected row, as the list was filled.
+    QString Estado_fila() const;
     // A selector's code (the text before ":", trimmed).
     static QString Codigo(const QComboBox* combo);
     // Fills a combo with "<code>: <description>" items of a two-column query (where it names them, $1
@@ -310,7 +351,8 @@ private:
     void Lee_encabezado(const QString& numero);
     void Estado_click();
     void Intercambio(const QString& clave);
-    QString Estado_fila() const;
+    // The letters of the ticked state boxes.
+    QStringList Letras_marcadas() const;
     // The key and the number as a condition of the lines' table (alias given), values bound.
     QString Donde(const QString& alias, const QString& numero) const;
     // A row of the grid just made: the product's decimals and the declared texts.
@@ -335,7 +377,10 @@ private:
     QDateEdit* FECHA_CONTABILIDAD = nullptr;
     QPlainTextEdit* OBSERVACION = nullptr;
     QComboBox* ESTADO = nullptr;
-    QLabel* audit_[4] = {};
+    QList<Estado> estados_;          // the declared states, or the default pending and authorised
+    QList<QCheckBox*> casillas_;     // their boxes
+    QList<Auditoria> auditorias_;    // the declared audit columns, or creation and authorisation
+    QList<QLabel*> audit_;           // date and user of each (Null for a column without user)
     QToolBar* CONPROD = nullptr;
     Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
