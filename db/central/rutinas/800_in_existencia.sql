@@ -565,11 +565,15 @@ CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
                    disponible_doc numeric, reserva_doc numeric, transito_doc numeric)
     LANGUAGE sql STABLE
 BEGIN ATOMIC
+    -- Transit not yet placed (a Null location) counts at the warehouse level only.
     WITH fuente AS (
-        SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
-               sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t
-          FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-         GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))
+        SELECT g.CODIGO_BODEGA, g.CODIGO_UBICA, g.CODIGO_PRODUCTO, g.d, g.r, g.t
+          FROM (SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
+                       sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t,
+                       GROUPING(f.CODIGO_UBICA) AS bodega
+                  FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+                 GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))) g
+         WHERE g.bodega = 1 OR g.CODIGO_UBICA IS NOT NULL
     ), libro AS (
         SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP AS d, u.RESERVA_UP AS r, u.TRANSITO_UP AS t
           FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa

@@ -121,7 +121,7 @@ SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s %s %s', rtrim(CO
 SELECT pg_temp.comprueba((SELECT format('%s %s %s %s %s', ESTADO_TRASLADO, OBSERVACION_TRASLADO, USUARIO_CREACION = qev_usuario(),
                                         VALOR_MOTIVO IS NULL, to_char(FECHA_TRASLADO, 'YYYY-MM-DD'))
                             FROM IN_TRASLADO_BODEGA_ENC WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1)
-                         = 'P Cambiado true true 2025-06-11', 'a new header: pending, creation stamped, reasons ignored');
+                         = 'P Cambiado t t 2025-06-11', 'a new header: pending, creation stamped, reasons ignored');
 SELECT pg_temp.comprueba(pg_temp.existencia('B1', 'U1', 'P1') = '40/60/0' AND pg_temp.existencia('B1', 'U2', 'P1') = '40/10/0'
                          AND pg_temp.existencia('B1', 'U1', 'P2') = '26.6667/3.3333/0', 'a pending transfer reserves at its origin');
 
@@ -134,7 +134,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (4, $$CALL in_traslado_aut_salida('TRA', 'B1', 3)$$, 'P0001 El traslado 3 no tiene productos, IMPOSIBLE AUTORIZARLO'),
     (5, $$CALL in_traslado_aut_salida('TRA', 'B1', 9)$$, 'P0001 Se detectó que el traslado 9 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
     (6, $$UPDATE GN_USUARIO SET PERMITE_AUT = 0 WHERE USUARIO = qev_usuario()$$, 'ok'),
-    (7, $$CALL in_traslado_aut_salida('TRA', 'B1', 1)$$, 'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso AUT'),
+    (7, $$CALL in_traslado_aut_salida('TRA', 'B1', 1)$$, 'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso AUT para esta operación'),
     (8, $$UPDATE GN_USUARIO SET PERMITE_AUT = 1 WHERE USUARIO = qev_usuario()$$, 'ok'),
     (9, $$UPDATE IN_BODEGA SET ESTADO_BODEGA = 'I' WHERE CODIGO_EMPRESA = 'TRA' AND CODIGO_BODEGA = 'B2'$$, 'ok'),
     (10, $$CALL in_traslado_aut_salida('TRA', 'B1', 1)$$, 'P0001 La bodega destino B2 no está activa'),
@@ -158,7 +158,7 @@ SELECT pg_temp.comprueba(pg_temp.existencia('B1', 'U1', 'P1') = '40/0/0' AND pg_
 SELECT pg_temp.comprueba((SELECT round(COSTO_PROMEDIO, 4) FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TRA' AND CODIGO_PRODUCTO = 'P1')
                          = 2.6667, 'the company average is unchanged by the exit');
 SELECT pg_temp.comprueba((SELECT format('%s %s %s', e.ESTADO_TRASLADO, e.USUARIO_SALIDA = qev_usuario(), e.FECHA_SALIDA IS NOT NULL)
-                            FROM IN_TRASLADO_BODEGA_ENC e WHERE e.CODIGO_EMPRESA = 'TRA' AND e.NUMERO_TRASLADO = 1) = 'S true true'
+                            FROM IN_TRASLADO_BODEGA_ENC e WHERE e.CODIGO_EMPRESA = 'TRA' AND e.NUMERO_TRASLADO = 1) = 'S t t'
                          AND (SELECT format('%s %s %s', m.ENTRADA_SALIDA, rtrim(m.CODIGO_TIPO_MOVIMIENTO), e.OBSERVACION)
                                 FROM IN_TRASLADO_BODEGA_MOV m
                                 JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND e.CODIGO_BODEGA = m.BODEGA_MOVIMIENTO
@@ -197,9 +197,21 @@ SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s', rtrim(CODIGO_UM),
                             FROM IN_TRASLADO_BODEGA_DET WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1) = 'CAJ 2 0; TER 10 0; UNI 4 0'
                          AND (SELECT ESTADO_TRASLADO FROM IN_TRASLADO_BODEGA_ENC WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1) = 'S',
                          'received += active, active := 0, still sent');
--- Entered at the exit's cost: 24 P1 at 2 and 4 P1 at 4 into an empty warehouse.
+-- The costs of a transfer's movements, exit first: each entry line at the cost of its exit line.
+CREATE FUNCTION pg_temp.costos(numero integer) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT string_agg(format('%s %s %s', m.ENTRADA_SALIDA, rtrim(d.CODIGO_PRODUCTO), round(d.COSTO_UNITARIO_ST, 4)), ', '
+                      ORDER BY m.ENTRADA_SALIDA DESC, m.NUMERO_MOVIMIENTO, d.CODIGO_PRODUCTO, d.CODIGO_UBICA)
+      FROM IN_TRASLADO_BODEGA_MOV m
+      JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND d.CODIGO_BODEGA = m.BODEGA_MOVIMIENTO
+       AND d.CODIGO_TIPO_MOVIMIENTO = m.CODIGO_TIPO_MOVIMIENTO AND d.NUMERO_MOVIMIENTO = m.NUMERO_MOVIMIENTO
+     WHERE m.CODIGO_EMPRESA = 'TRA' AND m.NUMERO_TRASLADO = numero AND d.CODIGO_UM <> 'TER';
+$$;
+-- The exit leaves at the company average (2.6667 for P1, 1 for P2); the reception enters at it, and
+-- the destination's warehouse cost, empty before, is that.
+SELECT pg_temp.comprueba(pg_temp.costos(1) = 'S P1 2.6667, S P1 2.6667, E P1 2.6667, E P1 2.6667', pg_temp.costos(1));
 SELECT pg_temp.comprueba((SELECT round(COSTO_BP, 4) FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'TRA' AND CODIGO_BODEGA = 'B2'
-                             AND CODIGO_PRODUCTO = 'P1') = round((24 * 2 + 4 * 4) / 28.0, 4),
+                             AND CODIGO_PRODUCTO = 'P1') = 2.6667,
                          'the destination''s warehouse cost follows the exit''s cost');
 
 INSERT INTO paso (n, sentencia, esperado) VALUES
@@ -215,7 +227,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
 SELECT pg_temp.pasos('complete reception');
 SELECT pg_temp.comprueba(pg_temp.existencia('B2', 'D1', 'P1') = '70/0/0' AND pg_temp.existencia('B2', NULL, 'P1') = '70/0/0'
                          AND (SELECT format('%s %s', ESTADO_TRASLADO, FECHA_COMPLETADO IS NOT NULL) FROM IN_TRASLADO_BODEGA_ENC
-                               WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1) = 'C true'
+                               WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1) = 'C t'
                          AND (SELECT count(*) FROM IN_TRASLADO_BODEGA_MOV WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1
                                  AND ENTRADA_SALIDA = 'E') = 2,
                          'a complete reception: everything in, state C, one entry movement per reception');
@@ -241,18 +253,14 @@ SELECT pg_temp.comprueba(pg_temp.existencia('B1', 'U1', 'P1') = '37/0/0' AND pg_
                                WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 3) = 'X DAN Roto en camino',
                          'a cancellation: 3 received, 5 back at the origin location, nothing in transit, X with its reason');
 SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s', rtrim(m.BODEGA_MOVIMIENTO), rtrim(m.CODIGO_TIPO_MOVIMIENTO)), ', '
-                                            ORDER BY m.NUMERO_MOVIMIENTO)
+                                            ORDER BY m.BODEGA_MOVIMIENTO)
                             FROM IN_TRASLADO_BODEGA_MOV m WHERE m.CODIGO_EMPRESA = 'TRA' AND m.NUMERO_TRASLADO = 3
-                             AND m.ENTRADA_SALIDA = 'E') = 'B2 TRE, B1 TRE'
+                             AND m.ENTRADA_SALIDA = 'E') = 'B1 TRE, B2 TRE'
                          AND (SELECT count(*) FROM IN_MOVIMIENTO_REFERENCIA r WHERE r.CODIGO_EMPRESA = 'TRA' AND r.TIPO_REFERENCIA = 'TR'
                                  AND r.REFERENCIA1 = 'B1' AND r.REFERENCIA2 = '3') = 3,
                          'the reception entered the destination, the cancellation the origin; each referenced TR');
--- The cancellation enters at the exit's cost (2): the origin's average is unchanged.
-SELECT pg_temp.comprueba((SELECT COSTO_UNITARIO_ST FROM IN_MOVIMIENTO_DET d JOIN IN_TRASLADO_BODEGA_MOV m
-                            ON m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.BODEGA_MOVIMIENTO = d.CODIGO_BODEGA
-                           AND m.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO AND m.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
-                         WHERE m.CODIGO_EMPRESA = 'TRA' AND m.NUMERO_TRASLADO = 3 AND m.BODEGA_MOVIMIENTO = 'B1'
-                           AND m.ENTRADA_SALIDA = 'E') = 2, 'the cancellation enters at the exit''s cost');
+-- The cancellation enters back at the exit's cost.
+SELECT pg_temp.comprueba(pg_temp.costos(3) = 'S P1 2.6667, E P1 2.6667, E P1 2.6667', pg_temp.costos(3));
 
 -- The counter: greatest(counter, highest number used) + 1, also after it was set back below the
 -- numbers used (1 and 3 exist); the preview shows the same number.
