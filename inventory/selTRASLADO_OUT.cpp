@@ -10,6 +10,7 @@
 
 #include "Ayudas_forma.h"
 #include "Grid.h"
+#include "Traslado_comun.h"
 #include "Interaccion.h"
 #include "ListaRegistros.h"
 #include "Manejo_Reportes.h"
@@ -125,22 +126,7 @@ void selTRASLADO_OUT::Controles_linea(QGridLayout* capa, int& fila, bool antes)
 
 QWidget* selTRASLADO_OUT::Marco_propio(QWidget* padre)
 {
-    frmCANCELA = new QGroupBox(QStringLiteral("Información de cancelación"), padre);
-    frmCANCELA->setObjectName(QStringLiteral("frmCANCELA"));
-    auto* capa = new QGridLayout(frmCANCELA);
-    VALOR_MOTIVO = new QLineEdit(frmCANCELA);
-    VALOR_MOTIVO->setObjectName(QStringLiteral("VALOR_MOTIVO"));
-    OBS_CANCELACION = new QLineEdit(frmCANCELA);
-    OBS_CANCELACION->setObjectName(QStringLiteral("OBS_CANCELACION"));
-    for (QLineEdit* caja : {VALOR_MOTIVO, OBS_CANCELACION}) {
-        caja->setMaxLength(80);
-        caja->setEnabled(false);
-    }
-    capa->addWidget(Etiqueta_documento(QStringLiteral("Motivo :"), QStringLiteral("lblVALOR_MOTIVO"), frmCANCELA), 0, 0);
-    capa->addWidget(VALOR_MOTIVO, 0, 1);
-    capa->addWidget(Etiqueta_documento(QStringLiteral("Observaciones :"), QStringLiteral("lblOBS_CANCELACION"), frmCANCELA), 1, 0);
-    capa->addWidget(OBS_CANCELACION, 1, 1);
-    frmCANCELA->hide();
+    frmCANCELA = Marco_cancelacion(padre, VALOR_MOTIVO, OBS_CANCELACION);
     return frmCANCELA;
 }
 
@@ -205,22 +191,8 @@ void selTRASLADO_OUT::Estado_propio(const QString& estado)
 void selTRASLADO_OUT::LeerDatos()
 {
     Forma_documento::LeerDatos();
-    // The cancellation's reason, "<value>: <description>", and its remarks.
-    VALOR_MOTIVO->clear();
-    OBS_CANCELACION->clear();
-    const QString numero = numeroMostrado();
-    if (numero.isEmpty())
-        return;
-    Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select rtrim(E.VALOR_MOTIVO) || ': ' || coalesce(M.DESCRIPCION_MOTIVO, ''), E.OBS_CANCELACION"
-                                       "  From IN_TRASLADO_BODEGA_ENC E Left Join GN_MOTIVO M On M.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                                       " And M.TIPO_MOTIVO = 'TRASB' And M.VALOR_MOTIVO = E.VALOR_MOTIVO"
-                                       " Where E.CODIGO_EMPRESA = $1 And E.CODIGO_BODEGA = $2 And E.NUMERO_TRASLADO = $3::integer"),
-                        {servicios().ID_EMPRESA(), codigoBodega(), numero}, rs)
-        && !rs.eof()) {
-        VALOR_MOTIVO->setText(rs.texto(1));
-        OBS_CANCELACION->setText(rs.texto(2));
-    }
+    // The cancellation's reason and its remarks.
+    Lee_cancelacion(codigoBodega(), numeroMostrado(), VALOR_MOTIVO, OBS_CANCELACION);
 }
 
 void selTRASLADO_OUT::Enfoca(int modo)
@@ -258,29 +230,13 @@ void selTRASLADO_OUT::Imprime_Salida(const QString& destino)
                       + QStringLiteral(", no tienen movimiento de salida asociado. SOLO PUEDE REIMPRIMIR TRASLADOS QUE NO ESTAN PENDIENTES"));
         return;
     }
-    // The destination as its box shows it, a literal of the report's formula language (a quote doubled).
+    // The destination as its box shows it.
     QComboBox* bodega = bodegaDestino();
-    QString nombre = bodega ? bodega->currentText().trimmed() : QString();
-    Dimensiona_parametros(1);
-    sesion().parametrosReporte[0] = (QStringLiteral("ORI_DES='") + nombre.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''));
+    Pon_ORI_DES(bodega ? bodega->currentText() : QString());
     Imprime_movimiento(codigoBodega(), rs.texto(1).trimmed(), rs.texto(2).trimmed(), destino);
 }
 
 void selTRASLADO_OUT::Consulta_documento()
 {
-    QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
-    auto* lista = qobject_cast<QDialog*>(forma);
-    if (!lista) {
-        delete forma;
-        return;
-    }
-    for (const QString& valor : {QStringLiteral("TR"), codigoBodega(), numeroDocumento(), QString(), QString(), QString()})
-        Apila_valor(valor);
-    interaccion().ejecutaModal(*lista);
-    delete lista;
-    Form_Activate(true);
-    if (!Saca_valor().toBool())
-        return;
-    if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
-        servicios().Muestra_forma(consulta);
+    Consulta_movimientos_traslado(codigoBodega(), numeroDocumento(), [this] { Form_Activate(true); });
 }

@@ -361,6 +361,10 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
     entrada_->construye(entrada, filaDet, d_.etiquetaProducto, d_.etiquetaUnidad);
     Controles_linea(entrada, filaDet, false);
     capaDet->addLayout(entrada);
+    if (!d_.conEntrada)
+        for (int i = 0; i < entrada->count(); ++i)
+            if (QWidget* w = entrada->itemAt(i)->widget())
+                w->hide();
     // The member's fields join Tab's order where they stand, not after the template's own.
     Campos_tabulacion(entrada, tabulacion_);
     for (int i = 1; i < tabulacion_.size(); ++i)
@@ -412,6 +416,12 @@ void Forma_documento::Derechos()
     Permiso_usuario(QStringLiteral("OPE"), Opciones);
     Permiso_usuario(QStringLiteral("AUT"), Opciones);
     Permiso_usuario(QStringLiteral("IMP"), Opciones);
+    if (!d_.conAgregar)
+        for (const char* clave : {"Agregar", "Eliminar"})
+            if (QAction* a = boton(QString::fromLatin1(clave))) {
+                a->setEnabled(false);
+                a->setVisible(false);
+            }
 }
 
 void Forma_documento::Descarga_propia()
@@ -705,9 +715,8 @@ void Forma_documento::Muestra_registro(int fila)
         Limpiar();
         return;
     }
-    if (modo() != MODO_CONSULTAR && Estado_fila() != QLatin1String("P")) {
-        // Every document form words it so, whatever its document.
-        Mensaje_aviso(QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro"));
+    if (modo() != MODO_CONSULTAR && Estado_fila() != d_.estadoEditable) {
+        Mensaje_aviso(d_.avisoNoEditable);
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
     } else if (modo() == MODO_AGREGAR) {
@@ -782,7 +791,7 @@ bool Forma_documento::Permite_cambio(bool elimina)
 {
     // The default states: all but the authorised one change; declared ones: the pending one only.
     const QString estado = Estado_fila();
-    if (estado != d_.autorizado && (d_.estados.isEmpty() || estado.isEmpty() || estado == QLatin1String("P")))
+    if (estado != d_.autorizado && (d_.estados.isEmpty() || estado.isEmpty() || estado == d_.estadoEditable))
         return true;
     const QString accion = elimina ? QStringLiteral("eliminar") : QStringLiteral("modificar");
     const QString& documento = d_.documentoAutorizado.isEmpty() ? d_.documento : d_.documentoAutorizado;

@@ -145,6 +145,14 @@ public:
         int largoObservacion = 80;
         // The audit frame's columns; empty: creation and authorisation.
         QList<Auditoria> auditorias;
+        // Whether its lines are typed in the entry boxes, and whether documents are added and
+        // deleted here (a reception only prepares and posts what another form made).
+        bool conEntrada = true;
+        bool conAgregar = true;
+        // The state in which a document is changed here, and what showing one in another state
+        // outside Consultar says.
+        QString estadoEditable = QStringLiteral("P");
+        QString avisoNoEditable = QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro");
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -220,7 +228,7 @@ public:
     QString numeroMostrado() const;
     // The document's key before its number: the company, the branch when it is part of it, the
     // selectors' codes.
-    QList<QPair<QString, QVariant>> Llave() const;
+    virtual QList<QPair<QString, QVariant>> Llave() const;
 
 protected:
     // --- Hooks: what is a member's own ---
@@ -303,6 +311,8 @@ protected:
     void ponNumero(const QString& numero);
     // The state letter of the list's selected row, as the list was filled.
     QString Estado_fila() const;
+    // The letters of the ticked state boxes.
+    QStringList Letras_marcadas() const;
     // A selector's code (the text before ":", trimmed).
     static QString Codigo(const QComboBox* combo);
     // Fills a combo with "<code>: <description>" items of a two-column query (where it names them, $1
@@ -351,8 +361,6 @@ private:
     void Lee_encabezado(const QString& numero);
     void Estado_click();
     void Intercambio(const QString& clave);
-    // The letters of the ticked state boxes.
-    QStringList Letras_marcadas() const;
     // The key and the number as a condition of the lines' table (alias given), values bound.
     QString Donde(const QString& alias, const QString& numero) const;
     // A row of the grid just made: the product's decimals and the declared texts.
