@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "Ayudas_forma.h"
+#include "Manejo_Listas.h"
 #include "Grid.h"
 #include "Traslado_comun.h"
 #include "Interaccion.h"
@@ -210,6 +211,11 @@ void selTRASLADO_OUT::Opcion(const QString& clave, QAction* accion)
         return;
     }
     Forma_documento::Opcion(clave, accion);
+}
+
+bool selTRASLADO_OUT::Teclado_propio(QWidget* foco) const
+{
+    return foco == UBICA_DESTINO;
 }
 
 QString selTRASLADO_OUT::Pregunta_autoriza(const QString& numero) const

@@ -42,7 +42,7 @@ protected:
     void Opcion(const QString& clave, QAction* accion) override;
     QString Pregunta_autoriza(const QString& numero) const override;
     void Imprime_documento(const QString& destino) override { Imprime_Salida(destino); }
-    bool Teclado_propio(QWidget* foco) const override { return foco == UBICA_DESTINO; }
+    bool Teclado_propio(QWidget* foco) const override;
     void Consulta_documento() override;
     QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
 
