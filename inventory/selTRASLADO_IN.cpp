@@ -156,7 +156,9 @@ void selTRASLADO_IN::Derechos()
 
 void selTRASLADO_IN::Estado_propio(const QString& estado)
 {
-    frmCANCELA->setVisible(estado == QLatin1String("X"));
+    // The state box changes while the window is still being made.
+    if (frmCANCELA)
+        frmCANCELA->setVisible(estado == QLatin1String("X"));
     if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
         movimiento->setEnabled(movimiento->isEnabled() && estado != QLatin1String("P"));
 }

@@ -140,6 +140,8 @@ int selTRASLADO_OUT::Columnas_propias_lista()
 void selTRASLADO_OUT::Llena_ubicaciones_destino()
 {
     // Only active locations receive; a single one is chosen.
+    if (!UBICA_DESTINO)
+        return;
     UBICA_DESTINO->clear();
     QComboBox* destino = bodegaDestino();
     const QString bodega = destino ? Codigo(destino) : QString();
@@ -179,12 +181,15 @@ void selTRASLADO_OUT::Linea_nueva(int fila, int decimales)
 
 void selTRASLADO_OUT::Habilita_propios(int modo)
 {
-    UBICA_DESTINO->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+    if (UBICA_DESTINO)
+        UBICA_DESTINO->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
 }
 
 void selTRASLADO_OUT::Estado_propio(const QString& estado)
 {
-    frmCANCELA->setVisible(estado == QLatin1String("X"));
+    // The state box changes while the window is still being made.
+    if (frmCANCELA)
+        frmCANCELA->setVisible(estado == QLatin1String("X"));
     if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
         movimiento->setEnabled(movimiento->isEnabled() && estado != QLatin1String("P"));
 }
