@@ -90,8 +90,9 @@ protected:
     static void Traslados(const QString& valores)
     {
         Datos(QStringLiteral("INSERT INTO IN_TRASLADO_BODEGA_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, NUMERO_TRASLADO, BODEGA_DESTINO,"
-                             " FECHA_TRASLADO, ESTADO_TRASLADO, VALOR_MOTIVO, OBS_CANCELACION)"
-                             " SELECT 'E1', 'B1', n, 'B2', localtimestamp(0), e, m, o FROM (VALUES %1) v(n, e, m, o);")
+                             " FECHA_TRASLADO, ESTADO_TRASLADO, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_SALIDA)"
+                             " SELECT 'E1', 'B1', n, 'B2', localtimestamp(0), e, m, o, CASE WHEN e <> 'P' THEN 'marta' END"
+                             " FROM (VALUES %1) v(n, e, m, o);")
                   .arg(valores));
     }
 };
@@ -136,7 +137,6 @@ TEST_F(FormaTrasladoSalida, CasillasDeEstado)
 TEST_F(FormaTrasladoSalida, MarcoDeCancelacion)
 {
     Traslados(QStringLiteral("(1, 'S', NULL, NULL), (2, 'X', 'DAN', 'Roto en camino')"));
-    Datos(QStringLiteral("UPDATE IN_TRASLADO_BODEGA_ENC SET FECHA_SALIDA = '2025-06-10', USUARIO_SALIDA = 'marta'"));
     selTRASLADO_OUT f;
     Abre(f);
     f.casilla(QStringLiteral("S"))->setChecked(true);
@@ -144,21 +144,22 @@ TEST_F(FormaTrasladoSalida, MarcoDeCancelacion)
     f.ActualizaLista();
     QApplication::processEvents();
     const struct {
-        int fila;
+        const char* ir;
         const char* estado;
         bool visible;
         const char* motivo;
-    } casos[] = {{1, "S: Salida generada", false, ""}, {2, "X: Cancelado", true, "DAN: Dañado"}, {1, "S: Salida generada", false, ""}};
+    } casos[] = {{"Primero", "S: Salida generada", false, ""}, {"Ultimo", "X: Cancelado", true, "DAN: Dañado"},
+                 {"Primero", "S: Salida generada", false, ""}};
     for (const auto& c : casos) {
-        Selecciona_item(f.lista(), QString::number(c.fila), 0, true, QString());
+        f.Opciones_click(QString::fromLatin1(c.ir));
         QApplication::processEvents();
         EXPECT_EQ(f.estado()->currentText(), QString::fromUtf8(c.estado));
-        EXPECT_EQ(f.cancelacion()->isVisible(), c.visible) << c.fila;
-        EXPECT_EQ(f.motivo()->text(), QString::fromUtf8(c.motivo)) << c.fila;
+        EXPECT_EQ(f.cancelacion()->isVisible(), c.visible) << c.ir;
+        EXPECT_EQ(f.motivo()->text(), QString::fromUtf8(c.motivo)) << c.ir;
         EXPECT_FALSE(f.motivo()->isEnabled());
         EXPECT_EQ(f.auditoria(3)->text(), QStringLiteral("marta"));
     }
-    EXPECT_EQ(f.observacionCancelacion()->text(), QString());
+    EXPECT_EQ(f.observacionCancelacion()->text(), QString()) << "the last shown is not cancelled";
     EXPECT_EQ(f.auditoria(5), nullptr) << "no user for the completion";
 }
 
