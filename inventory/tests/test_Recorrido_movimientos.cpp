@@ -76,7 +76,7 @@ protected:
     static QString Detalle(const QString& tipo)
     {
         return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || '/' || rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM)"
-                                    " || '=' || trim_scale(ENTRADA_UM + SALIDA_UM), ' ' ORDER BY 1)"
+                                    " || '=' || trim_scale(ENTRADA_UM + SALIDA_UM), ' ' ORDER BY CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)"
                                     " FROM IN_MOVIMIENTO_DET WHERE CODIGO_BODEGA = 'B01' AND CODIGO_TIPO_MOVIMIENTO = '%1'"
                                     " AND NUMERO_MOVIMIENTO > (SELECT ULTIMO_NUM_MOVIMIENTO FROM IN_CORRELATIVO_MOVIMIENTO"
                                     " WHERE CODIGO_BODEGA = 'B01' AND CODIGO_TIPO_MOVIMIENTO = '%1') - 1")
