@@ -18,6 +18,9 @@
 #include "selTIPOSUBCODIGO.h"
 #include "selTIPOMOVPROD.h"
 #include "selTIPOPRODUCTO.h"
+#include "selTRASLADO_IN.h"
+#include "selTRASLADO_OUT.h"
+#include "tmpDIVISION_IC.h"
 
 void Registra_formas_IN(frmMenu& menu)
 {
@@ -31,6 +34,9 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selTIPOPRODUCTO"), [] { return new selTIPOPRODUCTO; });
     menu.Registra_fabrica(QStringLiteral("selMOVIMIENTO"), [] { return new selMOVIMIENTO; });
     menu.Registra_fabrica(QStringLiteral("selINGRESO"), [] { return new selINGRESO; });
+    menu.Registra_fabrica(QStringLiteral("selTRASLADO_OUT"), [] { return new selTRASLADO_OUT; });
+    menu.Registra_fabrica(QStringLiteral("selTRASLADO_IN"), [] { return new selTRASLADO_IN; });
+    menu.Registra_fabrica(QStringLiteral("tmpDIVISION_IC"), [] { return new tmpDIVISION_IC; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });
     menu.Registra_fabrica(QStringLiteral("repKARDEX"), [] { return new repKARDEX; });
     menu.Registra_fabrica(QStringLiteral("repVALOR_INV"), [] { return new repVALOR_INV; });

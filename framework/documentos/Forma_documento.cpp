@@ -122,6 +122,18 @@ Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion,
       d_(std::move(descripcion))
 {
     campos_ = new Campos_forma(d_.campos, this);
+    estados_ = d_.estados;
+    if (estados_.isEmpty())
+        estados_ = {{QStringLiteral("P"), QStringLiteral("Pendientes"), QStringLiteral("Pendiente"), QString(), QStringLiteral("Pnd"),
+                     QStringLiteral("1"), QStringLiteral("P: Pendiente")},
+                    {QStringLiteral("A"), QStringLiteral("Autorizados"), QStringLiteral("Autorizado"), QString(), QStringLiteral("Aut"),
+                     QStringLiteral("0"), QStringLiteral("A: Autorizado")}};
+    auditorias_ = d_.auditorias;
+    if (auditorias_.isEmpty())
+        auditorias_ = {{QStringLiteral("Creación"), QStringLiteral("FECHA_CREACION"), QStringLiteral("USUARIO_CREACION"),
+                        QStringLiteral("F.Creación"), QStringLiteral("U.Creación")},
+                       {QStringLiteral("Autorización"), QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("USUARIO_AUTORIZO"),
+                        QStringLiteral("F.Autorización"), QStringLiteral("U.Autorización")}};
     // Before the window first shows, as the frame's own parts: the selectors' widths are measured
     // with them all in place.
     Diseno_seleccion();
@@ -153,13 +165,15 @@ void Forma_documento::Diseno()
 {
     auto* capaMarco = new QVBoxLayout(Mantenimiento);
     Diseno_encabezado(capaMarco);
+    if (QWidget* propio = Marco_propio(Mantenimiento))
+        capaMarco->addWidget(propio);
     Diseno_lineas(capaMarco);
     auto* pie = new QHBoxLayout;
     pie->addWidget(Etiqueta_documento(QStringLiteral("** Shift+Del = Elimina línea"), QStringLiteral("lblNota"), Mantenimiento));
     pie->addStretch(1);
     pie->addWidget(Botones);
     capaMarco->addLayout(pie);
-    for (QCheckBox* c : {Pendiente, Autorizado})
+    for (QCheckBox* c : std::as_const(casillas_))
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
 }
 
@@ -191,19 +205,19 @@ void Forma_documento::Diseno_seleccion()
     lblFILTRO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblFILTRO->setMaximumWidth(lblFILTRO->fontMetrics().horizontalAdvance(lblFILTRO->text().trimmed()));
     auto* filtro = new QHBoxLayout;
-    Pendiente = new QCheckBox(QStringLiteral("Pendientes"), izquierda);
-    Pendiente->setObjectName(QStringLiteral("Pendiente"));
-    Autorizado = new QCheckBox(QStringLiteral("Autorizados"), izquierda);
-    Autorizado->setObjectName(QStringLiteral("Autorizado"));
-    filtro->addWidget(Pendiente);
-    filtro->addWidget(Autorizado);
+    for (const Estado& e : std::as_const(estados_)) {
+        auto* c = new QCheckBox(e.casilla, izquierda);
+        c->setObjectName(e.nombre);
+        c->setToolTip(e.ayuda);
+        filtro->addWidget(c);
+        casillas_ << c;
+        c->setVisible(d_.inventario);
+    }
+    Pendiente = casilla(QStringLiteral("P"));
+    Autorizado = casilla(d_.autorizado);
     filtro->addStretch(1);
     capaSeleccion_->addRow(lblFILTRO, filtro);
-    if (!d_.inventario) {
-        lblFILTRO->hide();
-        Pendiente->hide();
-        Autorizado->hide();
-    }
+    lblFILTRO->setVisible(d_.inventario);
     capaIzquierda->addLayout(capaSeleccion_);
     // A narrow list puts the selectors below their captions instead of widening the window
     // (Ajusta_seleccion); the list may narrow down to the selectors' own width.
@@ -271,11 +285,11 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     OBSERVACION->setTabChangesFocus(true);
     OBSERVACION->setMaximumHeight(OBSERVACION->fontMetrics().lineSpacing() * 3 + 10);
     connect(OBSERVACION, &QPlainTextEdit::textChanged, this, [this] {
-        // At most 80 characters.
+        // At most the column's length.
         const QString t = OBSERVACION->toPlainText();
-        if (t.size() > 80) {
+        if (t.size() > d_.largoObservacion) {
             const QSignalBlocker bloqueo(OBSERVACION);
-            OBSERVACION->setPlainText(t.left(80));
+            OBSERVACION->setPlainText(t.left(d_.largoObservacion));
             OBSERVACION->moveCursor(QTextCursor::End);
         }
     });
@@ -283,7 +297,8 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     encabezado->addWidget(OBSERVACION, fila++, 1, 1, 5);
     ESTADO = new QComboBox(Mantenimiento);
     ESTADO->setObjectName(d_.columnaEstado);
-    ESTADO->addItems({QStringLiteral("P: Pendiente"), QStringLiteral("A: Autorizado")});
+    for (const Estado& e : std::as_const(estados_))
+        ESTADO->addItem(e.texto);
     ESTADO->setEnabled(false);
     connect(ESTADO, &QComboBox::currentIndexChanged, this, [this] { Estado_click(); });
     encabezado->addWidget(Etiqueta_documento(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
@@ -295,17 +310,23 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
     auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
     frmAUDIT->setObjectName(QStringLiteral("frmAUDIT"));
     auto* capaAudit = new QGridLayout(frmAUDIT);
-    capaAudit->addWidget(new QLabel(QStringLiteral("Creación"), frmAUDIT), 0, 1);
-    capaAudit->addWidget(new QLabel(QStringLiteral("Autorización"), frmAUDIT), 0, 2);
     capaAudit->addWidget(new QLabel(QStringLiteral("Fecha "), frmAUDIT), 1, 0);
     capaAudit->addWidget(new QLabel(QStringLiteral("Usuario "), frmAUDIT), 2, 0);
-    const char* nombres[] = {"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZO", "USUARIO_AUTORIZO"};
     // A long login gives way before the window widens: the labels keep at least a date's width.
     const int anchoAuditoria = frmAUDIT->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
-    for (int i = 0; i < 4; ++i) {
-        audit_[i] = Etiqueta_documento(QString(), QString::fromLatin1(nombres[i]), frmAUDIT);
-        audit_[i]->setMinimumWidth(anchoAuditoria);
-        capaAudit->addWidget(audit_[i], 1 + i % 2, 1 + i / 2);
+    for (int i = 0; i < auditorias_.size(); ++i) {
+        const Auditoria& a = auditorias_.at(i);
+        capaAudit->addWidget(new QLabel(a.titulo, frmAUDIT), 0, 1 + i);
+        for (int j = 0; j < 2; ++j) {
+            const QString columna = j == 0 ? a.fecha : a.usuario;
+            QLabel* etiqueta = nullptr;
+            if (!columna.isEmpty()) {
+                etiqueta = Etiqueta_documento(QString(), columna, frmAUDIT);
+                etiqueta->setMinimumWidth(anchoAuditoria);
+                capaAudit->addWidget(etiqueta, 1 + j, 1 + i);
+            }
+            audit_ << etiqueta;
+        }
     }
     cabecera->addWidget(frmAUDIT, 0, Qt::AlignBottom);
     frmAUDIT->setVisible(d_.inventario);
@@ -357,6 +378,10 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
     camposLinea_->construye(entrada, filaDet, false, etiquetas_ ? QList<QWidget*>{etiquetas_->boton()} : QList<QWidget*>());
     Controles_linea(entrada, filaDet, false);
     capaDet->addLayout(entrada);
+    if (!d_.conEntrada)
+        for (int i = 0; i < entrada->count(); ++i)
+            if (QWidget* w = entrada->itemAt(i)->widget())
+                w->hide();
     // The member's fields join Tab's order where they stand, not after the template's own.
     Campos_tabulacion(entrada, tabulacion_);
     for (int i = 1; i < tabulacion_.size(); ++i)
@@ -408,6 +433,12 @@ void Forma_documento::Derechos()
     Permiso_usuario(QStringLiteral("OPE"), Opciones);
     Permiso_usuario(QStringLiteral("AUT"), Opciones);
     Permiso_usuario(QStringLiteral("IMP"), Opciones);
+    if (!d_.conAgregar)
+        for (const char* clave : {"Agregar", "Eliminar"})
+            if (QAction* a = boton(QString::fromLatin1(clave))) {
+                a->setEnabled(false);
+                a->setVisible(false);
+            }
 }
 
 void Forma_documento::Descarga_propia()
@@ -418,8 +449,8 @@ void Forma_documento::Descarga_propia()
         Graba_anchos(DETALLE, objectName(), true);
     for (int i = 0; i < d_.selectores.size(); ++i)
         Guarda_configuracion(d_.selectores.at(i).configuracion, Codigo(selectores_.at(i)));
-    Guarda_configuracion(QStringLiteral("Pnd"), Pendiente->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    Guarda_configuracion(QStringLiteral("Aut"), Autorizado->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int i = 0; i < estados_.size(); ++i)
+        Guarda_configuracion(estados_.at(i).clave, casillas_.at(i)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     servicios().Bloquea_EMPSUC(objectName());
 }
 
@@ -474,8 +505,8 @@ void Forma_documento::Define_propios()
             if (s.ubicaciones)
                 Llena_ubicaciones(Codigo(selectores_.at(i)));
         }
-        Pendiente->setChecked(Configuracion(QStringLiteral("Pnd"), QStringLiteral("1")) == QLatin1String("1"));
-        Autorizado->setChecked(Configuracion(QStringLiteral("Aut"), QStringLiteral("0")) == QLatin1String("1"));
+        for (int i = 0; i < estados_.size(); ++i)
+            casillas_.at(i)->setChecked(Configuracion(estados_.at(i).clave, estados_.at(i).omision) == QLatin1String("1"));
     }
     Define_Grid();
 }
@@ -487,13 +518,23 @@ void Forma_documento::Columnas_lista()
     Agrega_columna(d_.columnaFecha, QStringLiteral("Fecha"), 1070, 0, QStringLiteral("C"), 10, 0);
     if (contable_)
         Agrega_columna(QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("F.Contabilidad"), 1200, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(QStringLiteral("OBSERVACION"), QStringLiteral("Observaciones"), 4230, 0, QStringLiteral("C"), 80, 0);
-    Agrega_columna(QStringLiteral("Case %1 When 'P' Then 'P: Pendiente' Else 'A: Autorizado' End").arg(d_.columnaEstado),
-                   QStringLiteral("Estado"), 1180, 0, QStringLiteral("C"), 15, 0);
-    Agrega_columna(QStringLiteral("FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(QStringLiteral("USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("F.Autorización"), 1220, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(QStringLiteral("USUARIO_AUTORIZO"), QStringLiteral("U.Autorización"), 1280, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(d_.columnaObservacion, QStringLiteral("Observaciones"), 4230, 0, QStringLiteral("C"), d_.largoObservacion, 0);
+    // The state's item by its letter; the last item for any other.
+    QString caso = QStringLiteral("Case ") + d_.columnaEstado;
+    qsizetype largo = 0;
+    for (int i = 0; i < estados_.size(); ++i) {
+        const Estado& e = estados_.at(i);
+        caso += i + 1 < estados_.size() ? QStringLiteral(" When '%1' Then '%2'").arg(e.letra, e.texto)
+                                        : QStringLiteral(" Else '%1' End").arg(e.texto);
+        largo = qMax(largo, e.texto.size());
+    }
+    Agrega_columna(caso, QStringLiteral("Estado"), qMax(1180, static_cast<int>(largo) * 85), 0, QStringLiteral("C"),
+                   static_cast<int>(qMax<qsizetype>(15, largo)), 0);
+    for (const Auditoria& a : std::as_const(auditorias_)) {
+        Agrega_columna(a.fecha, a.listaFecha, 1080 + 10 * static_cast<int>(a.listaFecha.size()), 0, QStringLiteral("C"), 10, 0);
+        if (!a.usuario.isEmpty())
+            Agrega_columna(a.usuario, a.listaUsuario, 1000 + 10 * static_cast<int>(a.listaUsuario.size()), 0, QStringLiteral("C"), 10, 0);
+    }
 }
 
 QList<QPair<QString, QVariant>> Forma_documento::Llave() const
@@ -513,8 +554,9 @@ Condicion Forma_documento::Cond_seleccion()
         llaves << qMakePair(columna, valor.toString());
     return Condicion_documentos{.columnaEstado = d_.columnaEstado,
                                 .llaves = llaves,
-                                .pendientes = Pendiente->isChecked(),
-                                .autorizados = Autorizado->isChecked()}
+                                .pendientes = false,
+                                .autorizados = false,
+                                .letras = Letras_marcadas()}
         .condicion();
 }
 
@@ -627,10 +669,12 @@ void Forma_documento::Limpiar()
     FECHA_CONTABILIDAD->setDate(FECHA->date());
     OBSERVACION->clear();
     ESTADO->setCurrentIndex(0);
+    for (QLabel* a : std::as_const(audit_))
+        if (a)
+            a->clear();
     audit_[0]->setText(FECHA->date().toString(Formato_fecha(sesion().patronFecha)));
-    audit_[1]->setText(leido ? rs.texto(2).trimmed() : QString());
-    audit_[2]->clear();
-    audit_[3]->clear();
+    if (audit_[1])
+        audit_[1]->setText(leido ? rs.texto(2).trimmed() : QString());
     Limpiar_Det();
     Vacia_lineas();
     campos_->limpia();
@@ -667,7 +711,24 @@ QString Forma_documento::numeroDocumento() const
 
 QLabel* Forma_documento::auditoria(int i) const
 {
-    return i >= 0 && i < 4 ? audit_[i] : nullptr;
+    return audit_.value(i);
+}
+
+QCheckBox* Forma_documento::casilla(const QString& letra) const
+{
+    for (int i = 0; i < estados_.size() && i < casillas_.size(); ++i)
+        if (estados_.at(i).letra == letra)
+            return casillas_.at(i);
+    return nullptr;
+}
+
+QStringList Forma_documento::Letras_marcadas() const
+{
+    QStringList letras;
+    for (int i = 0; i < estados_.size() && i < casillas_.size(); ++i)
+        if (casillas_.at(i)->isChecked())
+            letras << estados_.at(i).letra;
+    return letras;
 }
 
 // --- The document shown ---------------------------------------------------------------------------
@@ -687,9 +748,8 @@ void Forma_documento::Muestra_registro(int fila)
         Limpiar();
         return;
     }
-    if (modo() != MODO_CONSULTAR && Estado_fila() != QLatin1String("P")) {
-        // Every document form words it so, whatever its document.
-        Mensaje_aviso(QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro"));
+    if (modo() != MODO_CONSULTAR && Estado_fila() != d_.estadoEditable) {
+        Mensaje_aviso(d_.avisoNoEditable);
         Pon_modo(MODO_CONSULTAR);
         Set_mantenimiento();
     } else if (modo() == MODO_AGREGAR) {
@@ -721,9 +781,16 @@ QString Forma_documento::Donde(const QString& alias, const QString& numero) cons
 void Forma_documento::Lee_encabezado(const QString& numero)
 {
     // The header by its key, as the table holds it.
-    QStringList columnas{d_.columnaFecha,           QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("OBSERVACION"),
-                         d_.columnaEstado,          QStringLiteral("FECHA_CREACION"),     QStringLiteral("USUARIO_CREACION"),
-                         QStringLiteral("FECHA_AUTORIZO"), QStringLiteral("USUARIO_AUTORIZO")};
+    QStringList columnas{d_.columnaFecha, QStringLiteral("FECHA_CONTABILIDAD"), d_.columnaObservacion, d_.columnaEstado};
+    QList<QLabel*> etiquetas;
+    for (int i = 0; i < audit_.size(); ++i) {
+        const Auditoria& a = auditorias_.at(i / 2);
+        if (audit_.at(i)) {
+            columnas << (i % 2 == 0 ? a.fecha : a.usuario);
+            etiquetas << audit_.at(i);
+        }
+    }
+    const int primerCampo = static_cast<int>(columnas.size()) + 1;
     columnas << campos_->columnas();
     if (!Nombres_validos(columnas << d_.tabla))
         return;
@@ -746,16 +813,18 @@ void Forma_documento::Lee_encabezado(const QString& numero)
     }
     OBSERVACION->setPlainText(rs.texto(3));
     Busca_combo(ESTADO, rs.texto(4).trimmed().left(1), false);
-    for (int i = 0; i < 4; ++i)
-        audit_[i]->setText(texto(5 + i));
-    campos_->muestra(rs, 9);
+    for (int i = 0; i < etiquetas.size(); ++i)
+        etiquetas.at(i)->setText(texto(5 + i));
+    campos_->muestra(rs, primerCampo);
 }
 
 // --- Buttons ----------------------------------------------------------------------------------------
 
 bool Forma_documento::Permite_cambio(bool elimina)
 {
-    if (Estado_fila() != QLatin1String("A"))
+    // The default states: all but the authorised one change; declared ones: the pending one only.
+    const QString estado = Estado_fila();
+    if (estado != d_.autorizado && (d_.estados.isEmpty() || estado.isEmpty() || estado == d_.estadoEditable))
         return true;
     const QString accion = elimina ? QStringLiteral("eliminar") : QStringLiteral("modificar");
     const QString& documento = d_.documentoAutorizado.isEmpty() ? d_.documento : d_.documentoAutorizado;
@@ -943,7 +1012,7 @@ bool Forma_documento::Guarda_encabezado()
             << qMakePair(d_.columnaFecha, QVariant(FECHA->date()))
             << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"),
                          contable_ && conFECHA_CONTABILIDAD->isChecked() ? QVariant(FECHA_CONTABILIDAD->date()) : QVariant())
-            << qMakePair(QStringLiteral("OBSERVACION"),
+            << qMakePair(d_.columnaObservacion,
                          OBSERVACION->toPlainText().isEmpty() ? QVariant() : QVariant(OBSERVACION->toPlainText()));
     for (const Campo_forma& c : campos_->campos())
         if (c.seGuarda && c.tabla.isEmpty() && campos_->control(c.nombre()))
@@ -1198,9 +1267,7 @@ void Forma_documento::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores
 void Forma_documento::Autoriza_mov()
 {
     const QString numero = numeroDocumento();
-    if (Mensaje_confirmacion(QStringLiteral("Está seguro de autorizar el movimiento: ") + numero
-                             + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
-        != 6)
+    if (Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
         return;
     if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
         Mensaje_error(QStringLiteral("No se pudo autorizar el documento: ") + numero);
@@ -1215,6 +1282,11 @@ void Forma_documento::Autoriza_mov()
     else
         Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
     Consulta_Registro();
+}
+
+QString Forma_documento::Pregunta_autoriza(const QString& numero) const
+{
+    return QStringLiteral("Está seguro de autorizar el movimiento: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION.");
 }
 
 // --- Inquiries and exchange -----------------------------------------------------------------------

@@ -83,6 +83,27 @@ public:
         QString derecho;
     };
 
+    // A state of the documents: its box above the list and its item in the state combo.
+    struct Estado {
+        QString letra;                  // "P"
+        QString casilla;                // the box's caption and name, "Pendientes" / "Pendiente"
+        QString nombre;
+        QString ayuda;                  // its tooltip
+        QString clave;                  // its setting in the form's section, "Pnd"
+        QString omision;                // "1" ticked, "0" not, when never set
+        QString texto;                  // the combo's and the list's item, "P: Pendiente"
+    };
+
+    // A column of the audit frame: its caption, the header's date and user columns (a column without
+    // user shows its date only) and the list's captions of both.
+    struct Auditoria {
+        QString titulo;                 // "Creación"
+        QString fecha;                  // "FECHA_CREACION"
+        QString usuario;                // "USUARIO_CREACION"; empty: none
+        QString listaFecha;             // "F.Creación"
+        QString listaUsuario;           // "U.Creación"
+    };
+
     struct Descripcion {
         QString titulo;                 // "Movimientos de mercadería"
         QString tabla;                  // the header table, "IN_MOVIMIENTO_ENC"; its save is abc_<tabla>
@@ -127,6 +148,24 @@ public:
         // "Movimiento" lists the movements the document made (lisMOVXREFERENCIA with `clase` and
         // the key) before showing one, and is enabled once the document is authorised.
         bool referencias = false;
+        // The states, in the order of their boxes, the pending one first ("P"); empty: pending and
+        // authorised. `autorizado` is the state an authorisation leaves: its box shows the document
+        // after it. The list's state column shows the items, the last one for any other letter.
+        QList<Estado> estados;
+        QString autorizado = QStringLiteral("A");
+        // The remarks' column and length.
+        QString columnaObservacion = QStringLiteral("OBSERVACION");
+        int largoObservacion = 80;
+        // The audit frame's columns; empty: creation and authorisation.
+        QList<Auditoria> auditorias;
+        // Whether its lines are typed in the entry boxes, and whether documents are added and
+        // deleted here (a reception only prepares and posts what another form made).
+        bool conEntrada = true;
+        bool conAgregar = true;
+        // The state in which a document is changed here, and what showing one in another state
+        // outside Consultar says.
+        QString estadoEditable = QStringLiteral("P");
+        QString avisoNoEditable = QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro");
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -194,7 +233,11 @@ public:
     QLineEdit* unidad() const { return entrada_->unidad(); }
     QLineEdit* cantidad() const { return entrada_->cantidad(); }
     QToolBar* consultas() const { return CONPROD; }
-    QLabel* auditoria(int i) const;   // 0 creation date, 1 creation user, 2 authorisation date, 3 user
+    // The audit labels by column, date then user: 0 creation date, 1 creation user, 2 authorisation
+    // date, 3 its user (Null for a column without user).
+    QLabel* auditoria(int i) const;
+    // The box of a state's letter.
+    QCheckBox* casilla(const QString& letra) const;
     bool conContabilidad() const { return contable_; }
     const LineaActual& lineaActual() const { return entrada_->linea; }
     // The number in the label: the document being saved (in Agregar, the preview or the number taken).
@@ -203,7 +246,7 @@ public:
     QString numeroMostrado() const;
     // The document's key before its number: the company, the branch when it is part of it, the
     // selectors' codes.
-    QList<QPair<QString, QVariant>> Llave() const;
+    virtual QList<QPair<QString, QVariant>> Llave() const;
 
 protected:
     // --- Hooks: what is a member's own ---
@@ -263,6 +306,10 @@ protected:
     virtual void Bloquea_propios(int modo) { Q_UNUSED(modo); }
     // The state combo shown: the member's tools by state (after the exchange tools' rule).
     virtual void Estado_propio(const QString& estado) { Q_UNUSED(estado); }
+    // The member's own frame between the header and the lines (made once, at the design); none by default.
+    virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
+    // The authorisation's question.
+    virtual QString Pregunta_autoriza(const QString& numero) const;
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
@@ -280,6 +327,10 @@ protected:
 
     // Helpers for members.
     void ponNumero(const QString& numero);
+    // The state letter of the list's selected row, as the list was filled.
+    QString Estado_fila() const;
+    // The letters of the ticked state boxes.
+    QStringList Letras_marcadas() const;
     // A selector's code (the text before ":", trimmed).
     static QString Codigo(const QComboBox* combo);
     // Fills a combo with "<code>: <description>" items of a two-column query (where it names them, $1
@@ -328,7 +379,6 @@ private:
     void Lee_encabezado(const QString& numero);
     void Estado_click();
     void Intercambio(const QString& clave);
-    QString Estado_fila() const;
     // The key and the number as a condition of the lines' table (alias given), values bound.
     QString Donde(const QString& alias, const QString& numero) const;
     // A row of the grid just made: the product's decimals and the declared texts.
@@ -356,7 +406,10 @@ private:
     QDateEdit* FECHA_CONTABILIDAD = nullptr;
     QPlainTextEdit* OBSERVACION = nullptr;
     QComboBox* ESTADO = nullptr;
-    QLabel* audit_[4] = {};
+    QList<Estado> estados_;          // the declared states, or the default pending and authorised
+    QList<QCheckBox*> casillas_;     // their boxes
+    QList<Auditoria> auditorias_;    // the declared audit columns, or creation and authorisation
+    QList<QLabel*> audit_;           // date and user of each (Null for a column without user)
     QToolBar* CONPROD = nullptr;
     Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown

@@ -83,6 +83,8 @@ Condicion Condicion_documentos::condicion() const
         estados << QStringLiteral("P");
     if (autorizados)
         estados << QStringLiteral("A");
+    for (const QString& letra : letras)
+        estados << letra;
     const Condicion estado = Condicion::en(columnaEstado, estados);
     return primera ? estado : c.y(estado);
 }

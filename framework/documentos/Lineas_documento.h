@@ -65,6 +65,7 @@ struct Condicion_documentos {
     QList<QPair<QString, QString>> llaves;          // ("CODIGO_EMPRESA", "E1"), ("CODIGO_BODEGA", "B1"), ...
     bool pendientes = true;
     bool autorizados = false;
+    QStringList letras;                             // more states let through, by letter
 
     Condicion condicion() const;
 };

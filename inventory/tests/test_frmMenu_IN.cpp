@@ -105,11 +105,11 @@ TEST_F(PruebaMenuIN, BandasMenusYHerramientas)
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_TRASLADO_IN"))->text(), QStringLiteral("Recepción traslados"));
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_TOMAFISICA"))->toolTip(), QStringLiteral("Disponible próximamente"));
     // The menu's twin follows the tool's state.
-    QAction* gemela = menu.findChild<QMenu*>(QStringLiteral("PM_INVOPE"))->actions().at(3);
-    EXPECT_EQ(gemela->objectName(), QStringLiteral("B_TRASLADO_IN"));
+    QAction* gemela = menu.findChild<QMenu*>(QStringLiteral("PM_INVOPE"))->actions().at(4);
+    EXPECT_EQ(gemela->objectName(), QStringLiteral("B_TOMAFISICA"));
     EXPECT_FALSE(gemela->isEnabled());
     EXPECT_EQ(gemela->toolTip(), QStringLiteral("Disponible próximamente"));
-    menu.Registra_fabrica(QStringLiteral("selTRASLADO_IN"), [] { return new QWidget; });
+    menu.Registra_fabrica(QStringLiteral("selTOMAFISICA"), [] { return new QWidget; });
     EXPECT_TRUE(gemela->isEnabled());
 
     // No slider; the serial port of label printing.

@@ -66,6 +66,14 @@ BEGIN ATOMIC
 END;
 COMMENT ON FUNCTION in_usado_ing(char, char, char) IS 'Highest income number used in a branch and income type (0 none)';
 
+CREATE OR REPLACE FUNCTION in_usado_tras(codigo_empresa char, codigo_bodega char) RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT coalesce(max(t.NUMERO_TRASLADO), 0) FROM IN_TRASLADO_BODEGA_ENC t
+     WHERE t.CODIGO_EMPRESA = in_usado_tras.codigo_empresa AND t.CODIGO_BODEGA = in_usado_tras.codigo_bodega;
+END;
+COMMENT ON FUNCTION in_usado_tras(char, char) IS 'Highest transfer number used by an origin warehouse (0 none)';
+
 -- The invoicing documents' tables come with their programs: a kind whose table is not there yet
 -- has used no number.
 CREATE OR REPLACE FUNCTION fa_usado(codigo_empresa char, codigo_sucursal char, tipo_corr char) RETURNS integer
@@ -113,6 +121,15 @@ BEGIN ATOMIC
        AND c.CODIGO_TIPO_INGRESO = in_siguiente_ing.codigo_tipo_ingreso;
 END;
 COMMENT ON FUNCTION in_siguiente_ing(char, char, char) IS 'Number the next income of a branch and type would take (preview)';
+
+CREATE OR REPLACE FUNCTION in_siguiente_tras(codigo_empresa char, codigo_bodega char) RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT greatest(b.ULTIMO_TRASLADO, in_usado_tras(b.CODIGO_EMPRESA, b.CODIGO_BODEGA)) + 1
+      FROM IN_BODEGA b
+     WHERE b.CODIGO_EMPRESA = in_siguiente_tras.codigo_empresa AND b.CODIGO_BODEGA = in_siguiente_tras.codigo_bodega;
+END;
+COMMENT ON FUNCTION in_siguiente_tras(char, char) IS 'Number the next transfer of an origin warehouse would take (preview)';
 
 -- The movement counter as the routines that already checked the caller take it (the documents'
 -- engine, an income's authorisation): internal.
@@ -201,10 +218,16 @@ BEGIN
     PERFORM qev_exige_empresa(in_correlativo_tras.codigo_empresa);
     PERFORM gn_exige_permiso('OPE');
     PERFORM qev_exige_resultado(in_correlativo_tras.resultado);
-    RETURN QUERY
-    UPDATE IN_BODEGA b SET ULTIMO_TRASLADO = b.ULTIMO_TRASLADO + 1
-     WHERE b.CODIGO_EMPRESA = in_correlativo_tras.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_tras.codigo_bodega
-    RETURNING b.ULTIMO_TRASLADO;
+    -- Numbers already used (a counter set back in the warehouse form) are skipped.
+    BEGIN
+        RETURN QUERY
+        UPDATE IN_BODEGA b SET ULTIMO_TRASLADO = greatest(b.ULTIMO_TRASLADO, in_usado_tras(b.CODIGO_EMPRESA, b.CODIGO_BODEGA)) + 1
+         WHERE b.CODIGO_EMPRESA = in_correlativo_tras.codigo_empresa AND b.CODIGO_BODEGA = in_correlativo_tras.codigo_bodega
+        RETURNING b.ULTIMO_TRASLADO;
+    EXCEPTION WHEN numeric_value_out_of_range THEN
+        RAISE EXCEPTION 'Se agotaron los números de traslados de bodega %', rtrim(in_correlativo_tras.codigo_bodega)
+              USING ERRCODE = 'P0001';
+    END;
 END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-transfer number of a warehouse';
@@ -516,9 +539,23 @@ SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, 0, 
   FROM IN_INGRESO_DET d
   JOIN IN_INGRESO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
    AND e.CODIGO_TIPO_INGRESO = d.CODIGO_TIPO_INGRESO AND e.NUMERO_INGRESO = d.NUMERO_INGRESO
- WHERE e.ESTADO_INGRESO = 'P';
+ WHERE e.ESTADO_INGRESO = 'P'
+UNION ALL
+-- A pending transfer reserves at its origin location; once sent, what is not yet received (nor
+-- cancelled) is in transit at the destination, with no location.
+SELECT d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, -d.CANTIDAD_TRASLADO_ST, d.CANTIDAD_TRASLADO_ST, 0
+  FROM IN_TRASLADO_BODEGA_DET d
+  JOIN IN_TRASLADO_BODEGA_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+   AND e.NUMERO_TRASLADO = d.NUMERO_TRASLADO
+ WHERE e.ESTADO_TRASLADO = 'P'
+UNION ALL
+SELECT d.CODIGO_EMPRESA, e.BODEGA_DESTINO, NULL, d.CODIGO_PRODUCTO, 0, 0, d.CANTIDAD_TRASLADO_ST - d.CANTIDAD_RECIBIDA_ST
+  FROM IN_TRASLADO_BODEGA_DET d
+  JOIN IN_TRASLADO_BODEGA_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
+   AND e.NUMERO_TRASLADO = d.NUMERO_TRASLADO
+ WHERE e.ESTADO_TRASLADO = 'S';
 COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
-    'Existencia que resulta de los documentos (movimientos e ingresos pendientes), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
+    'Existencia que resulta de los documentos (movimientos, ingresos pendientes, traslados pendientes y en tránsito), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
 
 -- Ledger rows (location level, and warehouse level with an empty location) that differ from
 -- the documents.
@@ -528,11 +565,15 @@ CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
                    disponible_doc numeric, reserva_doc numeric, transito_doc numeric)
     LANGUAGE sql STABLE
 BEGIN ATOMIC
+    -- Transit not yet placed (a Null location) counts at the warehouse level only.
     WITH fuente AS (
-        SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
-               sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t
-          FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
-         GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))
+        SELECT g.CODIGO_BODEGA, g.CODIGO_UBICA, g.CODIGO_PRODUCTO, g.d, g.r, g.t
+          FROM (SELECT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
+                       sum(f.DISPONIBLE) AS d, sum(f.RESERVA) AS r, sum(f.TRANSITO) AS t,
+                       GROUPING(f.CODIGO_UBICA) AS bodega
+                  FROM IN_EXISTENCIA_FUENTE f WHERE f.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa
+                 GROUP BY GROUPING SETS ((f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO), (f.CODIGO_BODEGA, f.CODIGO_PRODUCTO))) g
+         WHERE g.bodega = 1 OR g.CODIGO_UBICA IS NOT NULL
     ), libro AS (
         SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP AS d, u.RESERVA_UP AS r, u.TRANSITO_UP AS t
           FROM IN_UBICACION_PRODUCTO u WHERE u.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa

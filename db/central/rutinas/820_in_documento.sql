@@ -259,9 +259,20 @@ BEGIN
           LEFT JOIN GN_PROVEEDOR p ON p.CODIGO_EMPRESA = i.CODIGO_EMPRESA AND p.CODIGO_PROVEEDOR = i.CODIGO_PROVEEDOR
          WHERE i.CODIGO_EMPRESA = empresa AND i.CODIGO_SUCURSAL = r.REFERENCIA1 AND i.CODIGO_TIPO_INGRESO = r.REFERENCIA2
            AND i.NUMERO_INGRESO::text = r.REFERENCIA3;
+    ELSIF r.TIPO_REFERENCIA = 'TR' THEN
+        tipo_origen := 'Traslado entre bodegas';
+        tit1 := 'Bodega origen';
+        ref1 := r.REFERENCIA1;
+        des1 := (SELECT b.DESCRIPCION_BODEGA FROM IN_BODEGA b WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = r.REFERENCIA1);
+        tit2 := 'Número';
+        ref2 := r.REFERENCIA2;
+        SELECT 'Bodega destino', rtrim(t.BODEGA_DESTINO), b.DESCRIPCION_BODEGA INTO tit3, ref3, des3
+          FROM IN_TRASLADO_BODEGA_ENC t
+          LEFT JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND b.CODIGO_BODEGA = t.BODEGA_DESTINO
+         WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_BODEGA = r.REFERENCIA1 AND t.NUMERO_TRASLADO::text = r.REFERENCIA2;
     ELSE
         tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura' WHEN 'DE' THEN 'Devolución'
-                                              WHEN 'RV' THEN 'Resumen diario de ventas' WHEN 'TR' THEN 'Traslado'
+                                              WHEN 'RV' THEN 'Resumen diario de ventas'
                                               WHEN 'TO' THEN 'Toma física' END;
         ref1 := r.REFERENCIA1;
         ref2 := r.REFERENCIA2;

@@ -65,6 +65,8 @@ CALL qev_registra_derechos('IN_MOVIMIENTO_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_MOVIMIENTO_DET', 'OPE', 'D');
 CALL qev_registra_derechos('IN_INGRESO_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_INGRESO_DET', 'OPE', 'D');
+CALL qev_registra_derechos('IN_TRASLADO_BODEGA_ENC', 'OPE', 'D');
+CALL qev_registra_derechos('IN_TRASLADO_BODEGA_DET', 'OPE', 'D');
 -- An invoice's billing data, device and remarks: written by the form (fa_factura_hija_derecho
 -- narrows it to AUT, or OPE as the invoice's creator).
 CALL qev_registra_derechos('FA_FACTURA_NIT', 'OPE', 'D');
@@ -86,6 +88,7 @@ CALL qev_registra_derechos('IN_MOVIMIENTO_REFERENCIA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_COSTO_CAPA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_COSTO_CAPA_CONSUMO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
+CALL qev_registra_derechos('IN_TRASLADO_BODEGA_MOV', 'OPE', 'R');
 -- Invoices and their lines: their saves only (abc_fa_factura_enc, abc_fa_factura_det); users
 -- print (CORR_IMPRESION, below).
 CALL qev_registra_derechos('FA_FACTURA_ENC', 'OPE', 'R');

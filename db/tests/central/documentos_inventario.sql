@@ -337,7 +337,7 @@ SELECT pg_temp.comprueba(
   FROM (VALUES
     ('B2', 'ING', 1, 'Ingreso con costo|Sucursal|S1|Central|Tipo de ingreso|LOC|Compra local|Número|1|Proveedor|100|Proveedor cien'),
     ('B1', 'ENT', 1, 'Movimiento manual'),
-    ('B1', 'SAL', 1, 'Traslado|B2|15'),
+    ('B1', 'SAL', 1, 'Traslado entre bodegas|Bodega origen|B2|Dos|Número|15'),
     ('B1', 'ENT', 9, NULL)
   ) c(bodega, tipo, numero, descripcion);
 SELECT pg_temp.comprueba((SELECT count(*) FROM in_referencia_mov('DOC', 'B1', 'ENT', 9)) = 0, 'no row for an unknown movement');

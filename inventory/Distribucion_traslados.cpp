@@ -1,0 +1,96 @@
+#include "Distribucion_traslados.h"
+
+#include <cmath>
+
+qint64 Distribucion_traslados::Propuesto(double disponible, int porcentaje)
+{
+    return static_cast<qint64>(std::round(disponible * porcentaje / 100.0));
+}
+
+void Distribucion_traslados::Agrega_fila(const Fila& fila, int posicion)
+{
+    if (posicion < 0 || posicion > filas_.size())
+        posicion = static_cast<int>(filas_.size());
+    filas_.insert(posicion, fila);
+    for (Destino& d : destinos_)
+        d.cantidades.insert(posicion, Propuesto(fila.disponible, d.porcentaje));
+}
+
+int Distribucion_traslados::Destino_de(const QString& bodega) const
+{
+    for (int i = 0; i < destinos_.size(); ++i)
+        if (destinos_[i].bodega == bodega.trimmed())
+            return i;
+    return -1;
+}
+
+int Distribucion_traslados::Pon_destino(const QString& bodega, int porcentaje)
+{
+    int i = Destino_de(bodega);
+    if (i < 0) {
+        destinos_.append({bodega.trimmed(), 0, {}});
+        i = static_cast<int>(destinos_.size()) - 1;
+    }
+    Destino& d = destinos_[i];
+    d.porcentaje = porcentaje;
+    d.cantidades.clear();
+    for (const Fila& f : filas_)
+        d.cantidades.append(Propuesto(f.disponible, porcentaje));
+    return i;
+}
+
+void Distribucion_traslados::Pon_cantidad(int fila, int destino, qint64 cantidad)
+{
+    if (destino < 0 || destino >= destinos_.size() || fila < 0 || fila >= filas_.size())
+        return;
+    destinos_[destino].cantidades[fila] = qMax<qint64>(0, cantidad);
+}
+
+qint64 Distribucion_traslados::Pendiente(int fila) const
+{
+    double resto = filas_.value(fila).disponible;
+    for (const Destino& d : destinos_)
+        resto -= static_cast<double>(d.cantidades.value(fila));
+    return static_cast<qint64>(std::round(resto));
+}
+
+Distribucion_traslados::Color Distribucion_traslados::Color_pendiente(int fila) const
+{
+    const qint64 p = Pendiente(fila);
+    return p > 0 ? Color::Azul : p < 0 ? Color::Rojo : Color::Normal;
+}
+
+bool Distribucion_traslados::Incompleta() const
+{
+    for (int i = 0; i < filas_.size(); ++i)
+        if (Pendiente(i) != 0)
+            return true;
+    return false;
+}
+
+QString Distribucion_traslados::Titulo(int destino) const
+{
+    const Destino& d = destinos_.at(destino);
+    return QStringLiteral("Bod: %1 - %2%").arg(d.bodega.leftJustified(5, QLatin1Char(' '))).arg(d.porcentaje);
+}
+
+QList<Distribucion_traslados::Traslado> Distribucion_traslados::Traslados() const
+{
+    QList<Traslado> traslados;
+    for (const Destino& d : destinos_) {
+        const qsizetype primero = traslados.size();
+        for (int i = 0; i < filas_.size(); ++i) {
+            const qint64 cantidad = d.cantidades.value(i);
+            if (cantidad <= 0)
+                continue;
+            const Fila& f = filas_[i];
+            qsizetype t = primero;
+            while (t < traslados.size() && traslados[t].origen != f.bodega)
+                ++t;
+            if (t == traslados.size())
+                traslados.append({f.bodega, d.bodega, {}});
+            traslados[t].lineas.append({f.ubicacion, f.producto, f.unidad, cantidad});
+        }
+    }
+    return traslados;
+}

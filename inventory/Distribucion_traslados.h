@@ -1,0 +1,66 @@
+#pragma once
+// The arithmetic of distributing an authorised income into transfers: the income's lines (rows,
+// each with what it makes available), one column per destination warehouse with its percentage,
+// the quantity proposed to each destination, what is left pending, and the transfers the
+// distribution makes. No window and no database: tmpDIVISION_IC shows it and writes its transfers.
+#include <QList>
+#include <QString>
+
+class Distribucion_traslados {
+public:
+    struct Fila {
+        QString producto;
+        QString descripcion;
+        QString bodega;      // the income line's warehouse: the transfer's origin
+        QString ubicacion;   // its location: the line's origin location
+        QString unidad;
+        double disponible = 0;
+    };
+    struct Destino {
+        QString bodega;
+        int porcentaje = 0;
+        QList<qint64> cantidades;   // one per row
+    };
+    // A transfer to make: one per origin warehouse and destination, lines in row order.
+    struct Linea {
+        QString ubicacion;
+        QString producto;
+        QString unidad;
+        qint64 cantidad = 0;
+    };
+    struct Traslado {
+        QString origen;
+        QString destino;
+        QList<Linea> lineas;
+    };
+    enum class Color { Normal, Azul, Rojo };
+
+    // The proposed quantity: disponible × porcentaje / 100 rounded half away from zero.
+    static qint64 Propuesto(double disponible, int porcentaje);
+
+    const QList<Fila>& filas() const { return filas_; }
+    const QList<Destino>& destinos() const { return destinos_; }
+    // A row at `posicion` (the end when out of range); each destination proposes its share of it.
+    void Agrega_fila(const Fila& fila, int posicion = -1);
+    // The destination's column, -1 when none.
+    int Destino_de(const QString& bodega) const;
+    // Adds the destination's column (last) or replaces its percentage; either way the column is
+    // proposed again from the rows' "Disponible" (quantities typed in it are dropped). Its index.
+    int Pon_destino(const QString& bodega, int porcentaje);
+    // A quantity typed into a destination's cell (never below 0).
+    void Pon_cantidad(int fila, int destino, qint64 cantidad);
+    // What the row leaves undistributed: round(disponible − every destination's quantity).
+    qint64 Pendiente(int fila) const;
+    Color Color_pendiente(int fila) const;
+    // Whether some row leaves something pending (or gives more than it has).
+    bool Incompleta() const;
+    // The header text of a destination's column: "Bod: <code padded to 5> - <pct>%".
+    QString Titulo(int destino) const;
+    // The transfers the distribution makes: per destination (left to right), per origin warehouse
+    // (in the order of the rows), the rows with a quantity above 0.
+    QList<Traslado> Traslados() const;
+
+private:
+    QList<Fila> filas_;
+    QList<Destino> destinos_;
+};

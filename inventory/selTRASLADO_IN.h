@@ -1,0 +1,55 @@
+#pragma once
+// Transfer reception ("Recepción de traslados de mercadería entre bodegas"): the destination
+// warehouse lists the transfers addressed to it, prepares each sent one (the location that receives
+// each line and the quantity received now), then receives it (an entry movement into the
+// destination) or cancels what was not received (an entry back into the origin, with a reason),
+// and prints the entry movements. No adding, deleting or line entry: the transfers are the
+// outgoing form's.
+#include "Forma_documento.h"
+
+class QGroupBox;
+
+class selTRASLADO_IN : public Forma_documento {
+    Q_OBJECT
+public:
+    explicit selTRASLADO_IN(QWidget* padre = nullptr);
+
+    // Grid columns.
+    enum Columna { DESTINO_ = 1, PRODUCTO_, DESCRIPCION, UM_, RECEPCION, PENDIENTE, UBICA_ORIGEN, TOTAL_SALIDA, GRABA };
+
+    QComboBox* bodega() const { return selector(QStringLiteral("BODEGA")); }
+    QString codigoBodega() const { return codigo(QStringLiteral("BODEGA")); }
+    // The origin of the shown transfer.
+    QString origen() const;
+    QGroupBox* cancelacion() const { return frmCANCELA; }
+    QLineEdit* motivo() const { return VALOR_MOTIVO; }
+
+    void LeerDatos() override;
+    // Writes every row's receiving location and quantity, in one transaction.
+    void Aceptar() override;
+    // "C" receives, anything else cancels.
+    void Recibe(const QString& accion);
+    // Prints an entry movement of the shown transfer: the one given, else the only one or the one
+    // picked from lisMOVTRAS.
+    void Imprime_Entrada(const QString& destino, QString bodega = QString(), QString tipo = QString(),
+                         QString numero = QString());
+
+protected:
+    QList<QPair<QString, QVariant>> Llave() const override;
+    Condicion Cond_seleccion() override;
+    void Tras_diseno() override;
+    QWidget* Marco_propio(QWidget* padre) override;
+    int Columnas_propias_lista() override;
+    bool Permite_cambio(bool elimina) override;
+    void Derechos() override;
+    void Estado_propio(const QString& estado) override;
+    void botonPropio(const QString& clave) override;
+    void Imprime_documento(const QString& destino) override { Imprime_Entrada(destino); }
+    void Consulta_documento() override;
+    QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
+
+private:
+    QGroupBox* frmCANCELA = nullptr;
+    QLineEdit* VALOR_MOTIVO = nullptr;
+    QLineEdit* OBS_CANCELACION = nullptr;
+};

@@ -1,0 +1,126 @@
+// The distribution of an authorised income on a real server: an income over two warehouses gives
+// one pending transfer per origin, with the destination's only active location; a distribution at
+// 0 % writes nothing; an income not authorised is refused.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include "Manejo_combo.h"
+#include "Prueba_IN.h"
+#include "PruebaDocumento.h"
+#include "RespuestasGuionadas.h"
+#include "tmpDIVISION_IC.h"
+
+namespace prueba_tmpDIVISION_IC {
+
+namespace {
+
+class FormaDivision : public PruebaDocumento<PruebaFormaIN> {
+protected:
+    Surtido surtido() const override
+    {
+        return {.productos = QStringLiteral("('P1', 'Tornillo largo'), ('P2', 'Tuerca fina')"),
+                .unidades = QStringLiteral("('E1', 'P1', 'UNI', 'U', 1, 'A'), ('E1', 'P2', 'UNI', 'U', 1, 'A')"),
+                .ubicaciones = QStringLiteral("('E1', 'B1', 'U1', 'Estante uno')"),
+                .tipos = QStringLiteral("('E1', 'ING', 'Compra', 'E', 0), ('E1', 'BON', 'Bono', 'E', 0)")};
+    }
+    // Income LOC 1 of branch S1, authorised: 10 P1 into B1 and 7 P2 into B4, both warehouses of
+    // the branch; B3 (another branch's, one active location) and B5 (two) receive.
+    void SetUp() override
+    {
+        PruebaDocumento::SetUp();
+        Datos(QStringLiteral(
+            "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA)"
+            " VALUES ('E1', 'B3', 'Tres'), ('E1', 'B4', 'Cuatro'), ('E1', 'B5', 'Cinco');"
+            "INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_BODEGA) VALUES ('E1', 'S1', 'B4');"
+            "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA, ESTADO_UBICA)"
+            " VALUES ('E1', 'B4', 'C1', 'Cuatro', 'A'), ('E1', 'B3', 'T1', 'Tres', 'A'), ('E1', 'B3', 'T9', 'Cerrada', 'I'),"
+            " ('E1', 'B5', 'K1', 'Uno', 'A'), ('E1', 'B5', 'K2', 'Dos', 'A');"
+            "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+            " VALUES ('E1', 'Q', 'Quetzal', 'Q', 1);"
+            "INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO) VALUES ('E1', 'CON', 'Contado', 0);"
+            "INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, CODIGO_CONDICION, CODIGO_MONEDA)"
+            " VALUES ('E1', 1, 'Proveedor', 'CON', 'Q');"
+            "INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO) VALUES ('E1', 'LOC', 'Local');"
+            "UPDATE IN_PARAMETRO SET TMOV_INGRESO = 'ING', TMOV_INGRESO_BONO = 'BON';"
+            "CALL abc_in_ingreso_enc(1, 'E1', 'S1', 'LOC', 1, 1, localtimestamp(0), NULL, NULL);"
+            "CALL abc_in_ingreso_det('E1', 'S1', 'LOC', 1, 'B1', 'U1', 'P1', 'UNI', 10, 0, 5);"
+            "CALL abc_in_ingreso_det('E1', 'S1', 'LOC', 1, 'B4', 'C1', 'P2', 'UNI', 7, 0, 3);"
+            "CALL in_autoriza_ingreso('E1', 'S1', 'LOC', 1);"
+            "CALL abc_in_ingreso_enc(1, 'E1', 'S1', 'LOC', 2, 1, localtimestamp(0), NULL, NULL);"));
+    }
+
+    static void Procesa(tmpDIVISION_IC& f, const QString& numero)
+    {
+        f.show();
+        QApplication::processEvents();
+        f.tipo()->setCurrentIndex(Indice_codigo(f.tipo(), QStringLiteral("LOC")));
+        f.documento()->setText(numero);
+        f.familias()->item(0)->setCheckState(Qt::Checked);
+        f.Procesar();
+    }
+    static void Destino(tmpDIVISION_IC& f, const QString& bodega, const QString& porcentaje)
+    {
+        f.destino()->setCurrentIndex(Indice_codigo(f.destino(), bodega));
+        f.porcentaje()->setText(porcentaje);
+        f.Agrega_destino();
+    }
+    static QString Traslados()
+    {
+        return Valor(QStringLiteral(
+            "SELECT string_agg(format('%s-%s>%s %s %s %s %s', rtrim(e.CODIGO_BODEGA), e.NUMERO_TRASLADO, rtrim(e.BODEGA_DESTINO),"
+            " e.ESTADO_TRASLADO, rtrim(d.CODIGO_PRODUCTO), trim_scale(d.CANTIDAD_TRASLADO_UM), coalesce(rtrim(d.UBICA_DESTINO), '-')),"
+            " ', ' ORDER BY e.CODIGO_BODEGA, e.BODEGA_DESTINO) FROM IN_TRASLADO_BODEGA_ENC e JOIN IN_TRASLADO_BODEGA_DET d"
+            " USING (CODIGO_EMPRESA, CODIGO_BODEGA, NUMERO_TRASLADO)"));
+    }
+};
+
+// Only warehouses of other branches receive; at 50 % to B3 and 20 % to B5 the income of two
+// warehouses makes one transfer per origin and destination; B3's only active location receives,
+// B5's two leave it to the reception.
+TEST_F(FormaDivision, UnTrasladoPorOrigenYDestino)
+{
+    tmpDIVISION_IC f;
+    Procesa(f, QStringLiteral("1"));
+    EXPECT_EQ(Textos().toStdString(), "");
+    EXPECT_EQ(f.destino()->count(), 2) << "B3 and B5 only";
+    Destino(f, QStringLiteral("B3"), QStringLiteral("50"));
+    Destino(f, QStringLiteral("B5"), QStringLiteral("20"));
+    EXPECT_EQ(f.detalle()->item(1, 3)->text(), QStringLiteral("7"));
+    EXPECT_EQ(f.detalle()->item(1, 4)->text(), QStringLiteral("4"));    // 3.5 rounds to 4
+    EXPECT_EQ(f.detalle()->item(1, 6)->text(), QStringLiteral("2"));    // 7 - 4 - 1
+    guion().confirmaciones = {6, 6};
+    f.Generar();
+    EXPECT_EQ(Traslados(), QStringLiteral("B1-1>B3 P P1 5 T1, B1-2>B5 P P1 2 -, B4-1>B3 P P2 4 T1, B4-2>B5 P P2 1 -"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+              QStringList{"Para la bodega: B1, se generó los siguientes documentos: 1, 2\n"
+                          "Para la bodega: B4, se generó los siguientes documentos: 1, 2"});
+    EXPECT_FALSE(f.generar()->isEnabled()) << "generated once";
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
+}
+
+// Nothing to send (0 %), an income not authorised.
+TEST_F(FormaDivision, NadaQueGenerar)
+{
+    {
+        tmpDIVISION_IC f;
+        Procesa(f, QStringLiteral("1"));
+        Destino(f, QStringLiteral("B3"), QStringLiteral("0"));
+        guion().confirmaciones = {6, 6};
+        f.Generar();
+        EXPECT_EQ(guion().textos(TipoMensaje::Aviso), QStringList{"No existen cantidades para generar traslados"});
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TRASLADO_BODEGA_ENC")), QStringLiteral("0"));
+    }
+    guion().limpia();
+    tmpDIVISION_IC f;
+    Procesa(f, QStringLiteral("2"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{"El ingreso que ha especificado NO EXISTE o NO ESTA AUTORIZADO, solo puede utilizar ingresos autorizados."});
+}
+
+} // namespace
+
+} // namespace prueba_tmpDIVISION_IC
