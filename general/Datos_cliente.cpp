@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "Filas_SQL.h"
 #include "Interaccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
@@ -38,7 +39,7 @@ bool Existe_de_cliente(const QString& tabla, const QString& empresa, const QStri
 {
     Agrega_SQL(QStringLiteral("Select 1 From ") + tabla);
     Condicion_cliente(empresa, cliente);
-    return Existe_registro(QString());
+    return Existe_fila();
 }
 
 // A statement (or several) that must take effect together, at once.
@@ -428,7 +429,8 @@ QString Lee_observacion(const QString& empresa, const QString& cliente)
 {
     Agrega_SQL(QStringLiteral("Select OBSERVACION_CLIENTE From GN_CLIENTE_OBS"));
     Condicion_cliente(empresa, cliente);
-    return Abre_consulta(QString()) ? sesion().rs.texto(1) : QString();
+    Resultado rs;
+    return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1) : QString();
 }
 
 QList<NitCliente> Lee_nits(const QString& empresa, const QString& cliente)
@@ -437,9 +439,10 @@ QList<NitCliente> Lee_nits(const QString& empresa, const QString& cliente)
     Agrega_SQL(QStringLiteral("Select Rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From GN_CLIENTE_NIT"));
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By NIT_CLIENTE"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            lista << NitCliente{Valor_campo(1), Valor_campo(2), Valor_campo(3), static_cast<int>(lista.size()) + 1};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            lista << NitCliente{Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), static_cast<int>(lista.size()) + 1};
     return lista;
 }
 
@@ -449,9 +452,10 @@ QList<DiaPago> Lee_dias(const QString& empresa, const QString& cliente)
     Agrega_SQL(QStringLiteral("Select DIA_DE_PAGO, HORA_INICIO, HORA_FINAL From GN_CLIENTE_DIA_PAGO"));
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By DIA_DE_PAGO"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            lista << DiaPago{Valor_campo(1), Valor_campo(2), Valor_campo(3), static_cast<int>(lista.size()) + 1};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            lista << DiaPago{Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), static_cast<int>(lista.size()) + 1};
     return lista;
 }
 
@@ -461,9 +465,10 @@ QList<VendedorCliente> Lee_vendedores(const QString& empresa, const QString& cli
     Agrega_SQL(QStringLiteral("Select Rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR"));
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By CODIGO_VENDEDOR"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            lista << VendedorCliente{Valor_campo(1), static_cast<int>(lista.size()) + 1};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            lista << VendedorCliente{Valor_campo(rs, 1), static_cast<int>(lista.size()) + 1};
     return lista;
 }
 
@@ -473,9 +478,10 @@ QList<FechaEspecial> Lee_fechas(const QString& empresa, const QString& cliente)
     Agrega_SQL(QStringLiteral("Select FECHA_ESPECIAL, TIPO_EVENTO, MOTIVO_ESPECIAL From GN_CLIENTE_FECHA"));
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By FECHA_ESPECIAL"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            lista << FechaEspecial{Valor_campo(1), Valor_campo(2).trimmed(), Valor_campo(3), static_cast<int>(lista.size()) + 1};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            lista << FechaEspecial{Valor_campo(rs, 1), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3), static_cast<int>(lista.size()) + 1};
     return lista;
 }
 
@@ -485,13 +491,14 @@ bool Lee_persona(const QString& empresa, const QString& cliente, Persona& person
     Agrega_SQL(QStringLiteral("Select GENERO_PERSONA, ESTADO_CIVIL, to_char(FECHA_NACIMIENTO, 'YYYY-MM-DD'),"
                               " to_char(FECHA_ANIVERSARIO, 'YYYY-MM-DD'), NOMBRE_ESPOSO From GN_CLIENTE_PERSONA"));
     Condicion_cliente(empresa, cliente);
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return false;
-    persona.genero = Valor_campo(1).trimmed();
-    persona.estadoCivil = Valor_campo(2).trimmed();
-    persona.nacimiento = QDate::fromString(Valor_campo(3), Qt::ISODate);
-    persona.aniversario = QDate::fromString(Valor_campo(4), Qt::ISODate);
-    persona.esposo = Valor_campo(5);
+    persona.genero = Valor_campo(rs, 1).trimmed();
+    persona.estadoCivil = Valor_campo(rs, 2).trimmed();
+    persona.nacimiento = QDate::fromString(Valor_campo(rs, 3), Qt::ISODate);
+    persona.aniversario = QDate::fromString(Valor_campo(rs, 4), Qt::ISODate);
+    persona.esposo = Valor_campo(rs, 5);
     return true;
 }
 
@@ -502,9 +509,10 @@ QList<Contacto> Lee_contactos(const QString& empresa, const QString& cliente)
     Agrega_SQL(QStringLiteral("  From GN_CLIENTE_EMPRESA"));
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral(" Order By SEC_CONTACTO"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            lista << Contacto{Valor_campo(1), Valor_campo(2), Valor_campo(3), Valor_campo(4), Valor_campo(5),
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            lista << Contacto{Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), Valor_campo(rs, 4), Valor_campo(rs, 5),
                               static_cast<int>(lista.size()) + 1};
     return lista;
 }
@@ -517,10 +525,11 @@ QList<Dispositivo> Lee_dispositivos(const QString& empresa, const QString& clien
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And TIPO_DISPOSITIVO = ") + Ligado(tipo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_DESCUENTO"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            lista << Dispositivo{tipo, Valor_campo(1), Valor_campo(2).trimmed(), Valor_campo(3).trimmed(),
-                                 Valor_campo(4), Valor_campo(5).trimmed(), static_cast<int>(lista.size()) + 1};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            lista << Dispositivo{tipo, Valor_campo(rs, 1), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3).trimmed(),
+                                 Valor_campo(rs, 4), Valor_campo(rs, 5).trimmed(), static_cast<int>(lista.size()) + 1};
     return lista;
 }
 
@@ -531,9 +540,10 @@ QStringList Vendedores_activos(const QString& empresa)
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And ESTADO_VENDEDOR = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_VENDEDOR"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            items << Valor_campo(1) + QStringLiteral(": ") + Valor_campo(2);
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            items << Valor_campo(rs, 1) + QStringLiteral(": ") + Valor_campo(rs, 2);
     return items;
 }
 
@@ -545,7 +555,7 @@ bool Existe_fila_cliente(const QString& tabla, const QString& empresa, const QSt
     Agrega_SQL(QStringLiteral("Select 1 From ") + tabla);
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + literal);
-    return Existe_registro(QString());
+    return Existe_fila();
 }
 
 bool Elimina_fila_cliente(const QString& tabla, const QString& empresa, const QString& cliente, const QString& columna,
@@ -630,7 +640,7 @@ SugerenciaCodigo Sugiere_codigo(const QString& maximo)
 QString Maximo_codigo_cliente(const QString& empresa)
 {
     Agrega_SQL(QStringLiteral("Select isnull(Max(CODIGO_CLIENTE), 0) From GN_CLIENTE Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    return Consulta_valor(QString(), true);
+    return Lee_valor();
 }
 
 QString Mensaje_codigo_agotado()
@@ -646,7 +656,7 @@ QString Descuento_dispositivo(const QString& empresa, const QString& cliente)
     Agrega_SQL(QStringLiteral("Select Max(DESCUENTO_CLIENTE) From GN_CLIENTE_DESCUENTO"));
     Condicion_cliente(empresa, cliente);
     Agrega_SQL(QStringLiteral("   And ESTADO_DESCUENTO = 'A'"));
-    const QString valor = Consulta_valor(QString(), true).trimmed();
+    const QString valor = Lee_valor().trimmed();
     return Formato_numero(valor.isEmpty() ? QStringLiteral("0") : valor, QStringLiteral("##0.000"));
 }
 
@@ -721,23 +731,23 @@ bool Lee_omision_cliente(const QString& empresa, OmisionCliente& o)
     Agrega_SQL(QStringLiteral("       PAGA_EN_CHEQUES, GENERO_PERSONA, ESTADO_CIVIL"));
     Agrega_SQL(QStringLiteral("  From GN_CLIENTE_OMISION"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return false;
     // Amounts as plain numbers: the form formats them itself.
-    Resultado& rs = sesion().rs;
     o.LIMITE_CREDITO_CLIENTE = rs.esNulo(1) ? QString() : Redondea_decimal(rs.texto(1), 2);
-    o.EXENTO_IVA = Valor_campo(2).trimmed();
-    o.IVA_EN_PRECIO = Valor_campo(3).trimmed();
-    o.UBICACION_CLIENTE = Valor_campo(4).trimmed();
-    o.TIPO_CLIENTE = Valor_campo(5).trimmed();
+    o.EXENTO_IVA = Valor_campo(rs, 2).trimmed();
+    o.IVA_EN_PRECIO = Valor_campo(rs, 3).trimmed();
+    o.UBICACION_CLIENTE = Valor_campo(rs, 4).trimmed();
+    o.TIPO_CLIENTE = Valor_campo(rs, 5).trimmed();
     o.DESCUENTO_CLIENTE = rs.esNulo(6) ? QString() : Redondea_decimal(rs.texto(6), 3);
-    o.CODIGO_CLASE = Valor_campo(7).trimmed();
-    o.CODIGO_MONEDA = Valor_campo(8).trimmed();
-    o.CODIGO_NIVEL_PRECIO = Valor_campo(9).trimmed();
-    o.CODIGO_CONDICION = Valor_campo(10).trimmed();
-    o.PAGA_EN_CHEQUES = Valor_campo(11).trimmed();
-    o.GENERO_PERSONA = Valor_campo(12).trimmed();
-    o.ESTADO_CIVIL = Valor_campo(13).trimmed();
+    o.CODIGO_CLASE = Valor_campo(rs, 7).trimmed();
+    o.CODIGO_MONEDA = Valor_campo(rs, 8).trimmed();
+    o.CODIGO_NIVEL_PRECIO = Valor_campo(rs, 9).trimmed();
+    o.CODIGO_CONDICION = Valor_campo(rs, 10).trimmed();
+    o.PAGA_EN_CHEQUES = Valor_campo(rs, 11).trimmed();
+    o.GENERO_PERSONA = Valor_campo(rs, 12).trimmed();
+    o.ESTADO_CIVIL = Valor_campo(rs, 13).trimmed();
     return true;
 }
 
@@ -783,9 +793,11 @@ QString Codigo_inexistente(const QString& empresa, const QString& clase, const Q
             continue;
         Agrega_SQL(QStringLiteral("Select 1 From ") + c.tabla + QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa)
                    + QStringLiteral(" And ") + c.columnaTabla + QStringLiteral(" = ") + Ligado(codigo));
-        if (Existe_registro(QString()))
+        Resultado rs;
+        const Lectura lectura = Lee_consulta(rs);
+        if (lectura == Lectura::Filas)
             continue;
-        if (sesion().rs.abierto())
+        if (lectura == Lectura::SinFilas)
             Mensaje_error(QStringLiteral("No existe ") + c.caption + QStringLiteral(": ") + codigo);
         return c.columna;
     }

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QSet>
 
+#include "Filas_SQL.h"
 #include "Guarda_forma.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
@@ -143,14 +144,15 @@ QList<Correlativo> Lee_correlativos(const QString& empresa, const QString& sucur
     Agrega_SQL(QStringLiteral(" Where T.CODIGO_EMPRESA      = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And T.ESTADO_TIPO_INGRESO = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By T.CODIGO_TIPO_INGRESO"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lista;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+    for (; !rs.eof(); rs.siguiente()) {
         Correlativo c;
-        c.tipo = Valor_campo(1).trimmed();
-        c.descripcion = Valor_campo(2).trimmed();
+        c.tipo = Valor_campo(rs, 1).trimmed();
+        c.descripcion = Valor_campo(rs, 2).trimmed();
         c.hayFila = !rs.esNulo(3);
-        c.leido = c.hayFila ? Valor_campo(3).trimmed() : QString();
+        c.leido = c.hayFila ? Valor_campo(rs, 3).trimmed() : QString();
         c.numero = c.leido;
         lista << c;
     }
@@ -169,11 +171,12 @@ QList<PuntoVenta> Lee_puntos(const QString& empresa, const QString& sucursal)
     Agrega_SQL(QStringLiteral("  From GN_PUNTO_VENTA"));
     Condicion_sucursal(empresa, sucursal);
     Agrega_SQL(QStringLiteral(" Order By CODIGO_PUNTO_VENTA"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lista;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        lista << PuntoVenta{Valor_campo(1).trimmed(), Valor_campo(2).trimmed(), Valor_campo(3).trimmed(),
-                            Valor_campo(4).trimmed(), Valor_campo(5).trimmed(), Valor_campo(6).trimmed(),
+    for (; !rs.eof(); rs.siguiente())
+        lista << PuntoVenta{Valor_campo(rs, 1).trimmed(), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3).trimmed(),
+                            Valor_campo(rs, 4).trimmed(), Valor_campo(rs, 5).trimmed(), Valor_campo(rs, 6).trimmed(),
                             static_cast<int>(lista.size()) + 1};
     return lista;
 }
@@ -186,8 +189,9 @@ QStringList Series_sucursal(const QString& empresa, const QString& sucursal)
     Condicion_sucursal(empresa, sucursal);
     Agrega_SQL(QStringLiteral("   And MODULO_FA       = 'S'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_SERIE"));
-    if (Abre_consulta(QString()))
-        items = Items_codigo(sesion().rs);
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        items = Items_codigo(rs);
     return items;
 }
 
@@ -210,19 +214,20 @@ QList<LineaGaveta> Lee_gavetas(const QString& empresa, const QString& sucursal, 
     Agrega_SQL(QStringLiteral("   And C.CODIGO_PUNTO_VENTA = ") + Ligado(punto));
     Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral(" Order By 1, 2"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return lineas;
     bool conGavetas = false;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+    for (; !rs.eof(); rs.siguiente()) {
         LineaGaveta l;
-        const bool tiene = Valor_campo(1) == QLatin1String("1");
+        const bool tiene = Valor_campo(rs, 1) == QLatin1String("1");
         conGavetas = conGavetas || tiene;
         // A point without drawers starts with the base currency ticked.
-        l.marcada = tiene || (!conGavetas && !monedaBase.isEmpty() && Valor_campo(5).trimmed() == monedaBase);
-        l.moneda = Valor_campo(2);
+        l.marcada = tiene || (!conGavetas && !monedaBase.isEmpty() && Valor_campo(rs, 5).trimmed() == monedaBase);
+        l.moneda = Valor_campo(rs, 2);
         if (tiene) {
-            l.descripcion = Valor_campo(3);
-            l.monto = Valor_campo(4);
+            l.descripcion = Valor_campo(rs, 3);
+            l.monto = Valor_campo(rs, 4);
         }
         lineas << l;
     }
@@ -236,9 +241,10 @@ QStringList Nombres_equipos()
     Agrega_SQL(QStringLiteral("Select application_name From pg_stat_activity Where datname = current_database()"));
     Agrega_SQL(QStringLiteral("Union"));
     Agrega_SQL(QStringLiteral("Select NOMBRE_PC From GN_PUNTO_VENTA"));
-    if (Abre_consulta(QString()))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            nombres << Valor_campo(1).trimmed();
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            nombres << Valor_campo(rs, 1).trimmed();
     nombres << Nombre_PC();
     // One computer once, whatever the case it was written in: the server's union keeps no order, so
     // of two spellings the upper-case one (as computers name themselves) is kept.
@@ -280,7 +286,7 @@ bool Existe_punto(const QString& empresa, const QString& sucursal, const QString
     Agrega_SQL(QStringLiteral("Select 1 From GN_PUNTO_VENTA"));
     Condicion_sucursal(empresa, sucursal);
     Agrega_SQL(QStringLiteral("   And CODIGO_PUNTO_VENTA = ") + Ligado(punto));
-    return Existe_registro(QString());
+    return Existe_fila();
 }
 
 bool Elimina_punto(const QString& empresa, const QString& sucursal, const QString& punto)

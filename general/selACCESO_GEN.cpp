@@ -16,6 +16,7 @@
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
+#include "Resultado.h"
 #include "Mensajes.h"
 #include "Posicion_ventana.h"
 #include "Sesion.h"
@@ -137,9 +138,10 @@ void selACCESO_GEN::Llena_forma()
     Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
     Agrega_SQL(QStringLiteral(" Order By USUARIO"));
     QList<QStringList> filas;
-    if (Abre_consulta(QString()))
-        for (sesion().rs.primero(); !sesion().rs.eof(); sesion().rs.siguiente())
-            filas << QStringList{Valor_campo(1), Valor_campo(2)};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            filas << QStringList{Valor_campo(rs, 1), Valor_campo(rs, 2)};
     USUARIO->modelo()->ponFilas(filas);
 }
 
@@ -158,10 +160,11 @@ void selACCESO_GEN::Cambia_opcion()
     Agrega_SQL(QStringLiteral("Select USUARIO"));
     Agrega_SQL(QStringLiteral("  From GN_USUARIO"));
     Agrega_SQL(QStringLiteral(" Where ") + columna + QStringLiteral(" = 1"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return;
-    for (sesion().rs.primero(); !sesion().rs.eof(); sesion().rs.siguiente()) {
-        const QString usuario = Valor_campo(1);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString usuario = Valor_campo(rs, 1);
         for (int f = 0; f < USUARIO->cuenta(); ++f)
             if (USUARIO->texto(f + 1, 1) == usuario) {
                 USUARIO->modelo()->ponMarca(f, true);

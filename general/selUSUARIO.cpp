@@ -19,6 +19,7 @@
 #include "Sesion.h"
 #include "selACCESO_GEN.h"
 #include "Manejo_SQL.h"
+#include "Resultado.h"
 #include "Valores_SQL.h"
 
 namespace {
@@ -117,9 +118,10 @@ void selUSUARIO::Llena_empresas()
     Agrega_SQL(QStringLiteral(" Where ESTADO_EMPRESA = 'A'"));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_EMPRESA"));
     QList<QStringList> filas;
-    if (Abre_consulta(QString()))
-        for (sesion().rs.primero(); !sesion().rs.eof(); sesion().rs.siguiente())
-            filas << QStringList{Valor_campo(1).trimmed(), Valor_campo(2)};
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            filas << QStringList{Valor_campo(rs, 1).trimmed(), Valor_campo(rs, 2)};
     EMPRESA->modelo()->ponFilas(filas);
 }
 
@@ -148,16 +150,17 @@ void selUSUARIO::LeeData(bool derechos)
             columnas << QLatin1String(c);
         campos()->lee(QStringLiteral("GN_USUARIO"), {{QStringLiteral("USUARIO"), Usuario_campo()}}, QString(), columnas);
     }
-    const QString usuario = Texto_SQL(Usuario_campo());
+    const QString usuario = Ligado(Usuario_campo());
     for (int f = 0; f < EMPRESA->cuenta(); ++f)
         EMPRESA->modelo()->ponMarca(f, false);
     Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("  From GN_USUARIO_EMPRESA"));
     Agrega_SQL(QStringLiteral(" Where USUARIO = ") + usuario);
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return;
-    for (sesion().rs.primero(); !sesion().rs.eof(); sesion().rs.siguiente()) {
-        const QString codigo = Valor_campo(1).trimmed();
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = Valor_campo(rs, 1).trimmed();
         for (int f = 0; f < EMPRESA->cuenta(); ++f)
             if (EMPRESA->texto(f + 1, 1) == codigo) {
                 EMPRESA->modelo()->ponMarca(f, true);

@@ -15,6 +15,7 @@
 #include "Ayudas_forma.h"
 #include "Catalogo_iconos.h"
 #include "FUN_IN_PRODUCTO.h"
+#include "Filas_SQL.h"
 #include "Grid.h"
 #include "Interaccion.h"
 #include "ListaRegistros.h"
@@ -232,7 +233,7 @@ void selPRECIO::Limpia_propios()
 {
     SUCURSAL->marca({});
     // A new list starts on the server's date.
-    campos()->ponValor(QStringLiteral("FECHA_INI"), Consulta_valor(QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')"), true));
+    campos()->ponValor(QStringLiteral("FECHA_INI"), Lee_valor(QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')")));
 }
 
 void selPRECIO::Muestra_propios()

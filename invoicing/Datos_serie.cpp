@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -174,20 +175,21 @@ QList<RangoSerie> Lee_rangos(const QString& empresa, const QString& sucursal, co
     Agrega_SQL(QStringLiteral("  From GN_SERIE_CORRELATIVO"));
     Condicion_serie(empresa, sucursal, serie);
     Agrega_SQL(QStringLiteral(" Order By SECUENCIA"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return rangos;
     const QString patron = sesion().patronFecha;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+    for (; !rs.eof(); rs.siguiente()) {
         RangoSerie r;
         r.fila = static_cast<int>(rangos.size()) + 1;
-        r.inicial = Valor_campo(1);
-        r.final = Valor_campo(2);
-        r.actual = Valor_campo(3);
-        r.alerta = Valor_campo(4);
-        Desempaca_autorizacion(Valor_campo(5), patron, r.autorizacion, r.fecha);
-        r.fechaIngreso = Valor_campo(6, true);
-        r.usuarioIngreso = Valor_campo(7);
-        const QString estado = Valor_campo(8).trimmed();
+        r.inicial = Valor_campo(rs, 1);
+        r.final = Valor_campo(rs, 2);
+        r.actual = Valor_campo(rs, 3);
+        r.alerta = Valor_campo(rs, 4);
+        Desempaca_autorizacion(Valor_campo(rs, 5), patron, r.autorizacion, r.fecha);
+        r.fechaIngreso = Valor_campo(rs, 6, true);
+        r.usuarioIngreso = Valor_campo(rs, 7);
+        const QString estado = Valor_campo(rs, 8).trimmed();
         r.estado = estado.isEmpty() ? QLatin1Char('P') : estado.at(0);
         r.hayFila = true;
         r.actualLeido = r.actual;
@@ -203,7 +205,7 @@ bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString
     Agrega_SQL(QStringLiteral("Select 1 From GN_SERIE_CORRELATIVO"));
     Condicion_serie(empresa, sucursal, serie);
     Agrega_SQL(QStringLiteral(" Limit 1"));
-    return Consulta_valor(QString(), true) == QLatin1String("1");
+    return Lee_valor() == QLatin1String("1");
 }
 
 bool Elimina_rangos(const QString& empresa, const QString& sucursal, const QString& serie)

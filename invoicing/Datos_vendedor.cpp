@@ -53,9 +53,10 @@ UsuarioVendedor Busca_usuario(const QString& empresa, const QString& login)
     Agrega_SQL(QStringLiteral(" Where U.USUARIO = E.USUARIO"));
     Agrega_SQL(QStringLiteral("   And E.CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral("   And U.USUARIO = ") + Ligado(usuario));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return {};
-    return {Valor_campo(1), Valor_campo(2)};
+    return {Valor_campo(rs, 1), Valor_campo(rs, 2)};
 }
 
 QStringList Opciones_limitante(const QString& empresa, QChar tipo)
@@ -67,8 +68,9 @@ QStringList Opciones_limitante(const QString& empresa, QChar tipo)
     Agrega_SQL(marca ? QStringLiteral("  From IN_MARCA") : QStringLiteral("  From IN_FAMILIA"));
     Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     Agrega_SQL(QStringLiteral(" Order By 1"));
-    if (Abre_consulta(QString()))
-        items = Items_codigo(sesion().rs);
+    Resultado rs;
+    if (Lee_consulta(rs) == Lectura::Filas)
+        items = Items_codigo(rs);
     return items;
 }
 
@@ -80,10 +82,11 @@ QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QCha
     Condicion_vendedor(empresa, vendedor);
     Agrega_SQL(QStringLiteral("   And TIPO_LIMITANTE  = ") + Tipo_literal(tipo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_LIMITANTE"));
-    if (!Abre_consulta(QString()))
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return codigos;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-        codigos << Valor_campo(1).trimmed();
+    for (; !rs.eof(); rs.siguiente())
+        codigos << Valor_campo(rs, 1).trimmed();
     return codigos;
 }
 

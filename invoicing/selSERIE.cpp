@@ -183,12 +183,13 @@ void selSERIE::Pon_formatos()
     QString fa, cc;
     if (!Codigo().trimmed().isEmpty()) {
         Agrega_SQL(QStringLiteral("Select FORMATO_FA, FORMATO_CC From GN_SERIE"));
-        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(Empresa()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(Sucursal()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Texto_SQL(Codigo()));
-        if (Abre_consulta(QString())) {
-            fa = Valor_campo(1);
-            cc = Valor_campo(2);
+        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(Empresa()));
+        Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
+        Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(Codigo()));
+        Resultado rs;
+        if (Lee_consulta(rs) == Lectura::Filas) {
+            fa = Valor_campo(rs, 1);
+            cc = Valor_campo(rs, 2);
         }
     }
     Pon_formato(FORMATO_FA, Formatos_reporte(sesion().rutaReportes, QStringLiteral("Factura_")), fa);

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_combo.h"
 #include "Manejo_SQL.h"
@@ -85,15 +86,16 @@ QStringList Series_sucursal_PV(const QString& empresa, const QString& sucursal)
 {
     Agrega_SQL(QStringLiteral("Select CODIGO_SERIE, DESCRIPCION_SERIE"));
     Agrega_SQL(QStringLiteral("  From PV_SERIE"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal));
-    return Abre_consulta(QStringLiteral(" Order By CODIGO_SERIE")) ? Items_codigo(sesion().rs) : QStringList();
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal));
+    Resultado rs;
+    return Lee_consulta(rs, QStringLiteral(" Order By CODIGO_SERIE")) == Lectura::Filas ? Items_codigo(rs) : QStringList();
 }
 
 QString Moneda_base_PV(const QString& empresa)
 {
     Agrega_SQL(QStringLiteral("Select MONEDA_BASE From PV_PARAMETRO"));
-    return Consulta_valor(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(empresa), true).trimmed();
+    return Lee_valor(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa)).trimmed();
 }
 
 QList<GavetaPV> Gavetas_punto_PV(const QString& empresa, const QString& sucursal, const QString& punto,
@@ -104,21 +106,22 @@ QList<GavetaPV> Gavetas_punto_PV(const QString& empresa, const QString& sucursal
     Agrega_SQL(QStringLiteral("  From PV_MONEDA M"));
     Agrega_SQL(QStringLiteral("  Left Join PV_PUNTO_VENTA_GAVETA G On G.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
                               " And G.CODIGO_MONEDA = M.CODIGO_MONEDA"));
-    Agrega_SQL(QStringLiteral("       And G.CODIGO_SUCURSAL = ") + Texto_SQL(sucursal)
-               + QStringLiteral(" And G.CODIGO_PUNTO_VENTA = ") + Texto_SQL(punto.trimmed()));
-    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Texto_SQL(empresa));
+    Agrega_SQL(QStringLiteral("       And G.CODIGO_SUCURSAL = ") + Ligado(sucursal)
+               + QStringLiteral(" And G.CODIGO_PUNTO_VENTA = ") + Ligado(punto.trimmed()));
+    Agrega_SQL(QStringLiteral(" Where M.CODIGO_EMPRESA = ") + Ligado(empresa));
     QList<GavetaPV> gavetas;
-    if (!Abre_consulta(QStringLiteral(" Order By 1 Desc, 3")))
+    Resultado rs;
+    if (Lee_consulta(rs, QStringLiteral(" Order By 1 Desc, 3")) != Lectura::Filas)
         return gavetas;
     bool tiene = false;
-    for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+    for (; !rs.eof(); rs.siguiente()) {
         GavetaPV g;
-        g.marcada = Valor_campo(1) == QLatin1String("1");
+        g.marcada = Valor_campo(rs, 1) == QLatin1String("1");
         tiene = tiene || g.marcada;
-        g.moneda = Valor_campo(2);
-        g.texto = Valor_campo(3);
-        g.descripcion = Valor_campo(4);
-        g.monto = Valor_campo(5);
+        g.moneda = Valor_campo(rs, 2);
+        g.texto = Valor_campo(rs, 3);
+        g.descripcion = Valor_campo(rs, 4);
+        g.monto = Valor_campo(rs, 5);
         gavetas << g;
     }
     if (!tiene)

@@ -2,10 +2,12 @@
 
 #include <QVariant>
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_Logins.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Resultado.h"
 #include "Sesion.h"
 #include "Manejo_SQL.h"
 
@@ -82,9 +84,11 @@ bool Actualiza_usuario_PV(const UsuarioPV& u, const QString& login, const QStrin
     valores << login;
     const QString sentencia = QStringLiteral("Update PV_USUARIO Set ") + asignaciones.join(QStringLiteral(", "))
                               + QStringLiteral(" Where USUARIO = $%1 Returning 1").arg(valores.size());
-    if (!Ejecuta_parametros(sentencia, valores))
+    Resultado rs;
+    const Lectura lectura = Lee_sentencia(rs, sentencia, valores);
+    if (lectura == Lectura::Error)
         return false;
-    if (sesion().rs.eof()) {
+    if (lectura == Lectura::SinFilas) {
         Mensaje_error(QStringLiteral("No existe el registro que desea modificar"));
         return false;
     }
@@ -99,9 +103,11 @@ bool Borra_usuario_PV(const QString& login)
         Mensaje_error(QStringLiteral("No puede eliminar el usuario con el que está conectado."));
         return false;
     }
-    if (!Ejecuta_parametros(QStringLiteral("Delete From PV_USUARIO Where USUARIO = $1 Returning 1"), {login}))
+    Resultado rs;
+    const Lectura lectura = Lee_sentencia(rs, QStringLiteral("Delete From PV_USUARIO Where USUARIO = $1 Returning 1"), {login});
+    if (lectura == Lectura::Error)
         return false;
-    if (sesion().rs.eof()) {
+    if (lectura == Lectura::SinFilas) {
         Mensaje_error(QStringLiteral("No existe el registro que desea eliminar"));
         return false;
     }
@@ -135,12 +141,13 @@ bool Elimina_usuario_PV(const QString& usuario)
 CodigosGuardados Codigos_guardados_PV(const QString& usuario)
 {
     CodigosGuardados c;
-    if (Ejecuta_parametros(QStringLiteral("Select (CODIGO_DESCUENTO is not null)::int, (CODIGO_ANULACION is not null)::int"
-                                          "  From PV_USUARIO Where USUARIO = $1"),
-                           {usuario.trimmed().toLower()})
-        && !sesion().rs.eof()) {
-        c.descuento = Valor_campo(1) == QLatin1String("1");
-        c.anulacion = Valor_campo(2) == QLatin1String("1");
+    const QList<QStringList> filas =
+        Lee_filas(QStringLiteral("Select (CODIGO_DESCUENTO is not null)::int, (CODIGO_ANULACION is not null)::int"
+                                 "  From PV_USUARIO Where USUARIO = $1"),
+                  {usuario.trimmed().toLower()}, Texto_fila::Pantalla);
+    if (!filas.isEmpty()) {
+        c.descuento = filas.first().value(0) == QLatin1String("1");
+        c.anulacion = filas.first().value(1) == QLatin1String("1");
     }
     return c;
 }

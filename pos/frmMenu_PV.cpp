@@ -7,6 +7,7 @@
 
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
+#include "Filas_SQL.h"
 #include "Formas_PV.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
@@ -32,7 +33,8 @@ QStringList Claves(const QList<Herramienta>& herramientas, int desde, int hasta)
 // The rows of a query, each as "<column 1>: <column 2>" untrimmed; empty after an error (already shown).
 QStringList Items(const QString& consulta)
 {
-    return Abre_consulta(consulta) ? Items_codigo(sesion().rs, false) : QStringList();
+    Resultado rs;
+    return Lee_consulta(rs, consulta) == Lectura::Filas ? Items_codigo(rs, false) : QStringList();
 }
 
 // Refills a selector with the items, keeping the code selected before while it is listed, else
@@ -209,7 +211,7 @@ void frmMenu_PV::Llena_sucursales()
     if (!empresa.isEmpty()) {
         Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL"));
         Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
-        sucursal_ = Consulta_valor(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(empresa), true).trimmed();
+        sucursal_ = Lee_valor(QStringLiteral(" Where CODIGO_EMPRESA = $1"), {Val(empresa)}).trimmed();
     }
     Llena_Puntos();
 }
@@ -249,8 +251,8 @@ void frmMenu_PV::Bloqueo_Funciones()
     const bool administrador = Es_administrador();
     Habilita(B_USUARIO, administrador);
     if (!administrador) {
-        const QString login = Consulta_valor(QStringLiteral("Select suser_sname()"), true);
-        if (!Existe_registro(QStringLiteral("Select 1 from PV_USUARIO where USUARIO = ") + Texto_SQL(login))) {
+        const QString login = Lee_valor(QStringLiteral("Select suser_sname()"));
+        if (!Existe_fila(QStringLiteral("Select 1 from PV_USUARIO where USUARIO = $1"), {login})) {
             Mensaje_error(QStringLiteral("No se encontró la información del usuario: ") + login
                           + QStringLiteral(", IMPOSIBLE UTILIZAR EL SISTEMA."));
             Termina_sistema();
@@ -261,16 +263,16 @@ void frmMenu_PV::Bloqueo_Funciones()
     bool venta = false;
     Agrega_SQL(QStringLiteral("Select TIPO_PUNTO_VENTA"));
     Agrega_SQL(QStringLiteral("  From PV_PUNTO_VENTA"));
-    if (Existe_registro(QStringLiteral(" Where upper(NOMBRE_PC) = upper(") + Texto_SQL(Nombre_PC()) + QLatin1Char(')'))) {
+    if (Existe_fila(QStringLiteral(" Where upper(NOMBRE_PC) = upper($1)"), {Nombre_PC()})) {
         Agrega_SQL(QStringLiteral("Select PERMITE_PED, PERMITE_FAC"));
         Agrega_SQL(QStringLiteral("  From PV_USUARIO"));
-        if (Abre_consulta(QStringLiteral(" Where USUARIO = suser_sname()")))
-            venta = Valor_campo(1) == QLatin1String("1") || Valor_campo(2) == QLatin1String("1");
+        const QList<QStringList> filas = Lee_filas(QStringLiteral(" Where USUARIO = suser_sname()"), {}, Texto_fila::Pantalla);
+        venta = !filas.isEmpty() && (filas.first().value(0) == QLatin1String("1") || filas.first().value(1) == QLatin1String("1"));
     }
     Agrega_SQL(QStringLiteral("Select 1"));
     Agrega_SQL(QStringLiteral("  From PV_USUARIO"));
     Agrega_SQL(QStringLiteral(" Where USUARIO     = suser_sname()"));
-    const bool cuadre = Existe_registro(QStringLiteral("   And PERMITE_CUA = 1"));
+    const bool cuadre = Existe_fila(QStringLiteral("   And PERMITE_CUA = 1"));
     Habilita(QStringLiteral("B_FACTURA"), venta);
     Habilita(QStringLiteral("B_VALE"), venta);
     Habilita(QStringLiteral("B_RECIBO"), cuadre);

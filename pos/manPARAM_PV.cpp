@@ -115,11 +115,12 @@ void manPARAM_PV::Llena_listas()
         Agrega_SQL(QStringLiteral("     , SIMBOLO"));
         Agrega_SQL(QStringLiteral("     , DESCRIPCION_MONEDA"));
         Agrega_SQL(QStringLiteral("  From PV_MONEDA"));
-        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(empresa));
-        if (Abre_consulta(QStringLiteral(" Order By CODIGO_MONEDA")))
-            for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-                monedas << Valor_campo(1).trimmed() + QStringLiteral(": (") + Valor_campo(2) + QStringLiteral(") - ")
-                               + Valor_campo(3);
+        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
+        Resultado rs;
+        if (Lee_consulta(rs, QStringLiteral(" Order By CODIGO_MONEDA")) == Lectura::Filas)
+            for (; !rs.eof(); rs.siguiente())
+                monedas << Valor_campo(rs, 1).trimmed() + QStringLiteral(": (") + Valor_campo(rs, 2) + QStringLiteral(") - ")
+                               + Valor_campo(rs, 3);
     }
     for (const char* nombre : {"MONEDA_BASE", "MONEDA_DOLAR"}) {
         auto* combo = qobject_cast<QComboBox*>(control(QLatin1String(nombre)));

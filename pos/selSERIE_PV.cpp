@@ -10,6 +10,7 @@
 #include "Columna_PV.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
 #include "Manejo_SQL.h"
@@ -73,9 +74,10 @@ void selSERIE_PV::Lee_sucursal()
     Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
     sucursal_.clear();
     QString texto;
-    if (Abre_consulta(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA()))) {
-        sucursal_ = Valor_campo(1);
-        texto = Valor_campo(2);
+    Resultado rs;
+    if (Lee_consulta(rs, QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())) == Lectura::Filas) {
+        sucursal_ = Valor_campo(rs, 1);
+        texto = Valor_campo(rs, 2);
     }
     if (CODIGO_SUCURSAL)
         CODIGO_SUCURSAL->setText(texto);
@@ -198,17 +200,19 @@ void selSERIE_PV::Lee_CORRELATIVO()
     Agrega_SQL(QStringLiteral("Select NUMERO_INI, NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,"
                               " FECHA_CREACION::date, USUARIO_CREACION, ESTADO_CORRELATIVO"));
     Agrega_SQL(QStringLiteral("  From PV_SERIE_CORRELATIVO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(servicios().ID_EMPRESA()));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Texto_SQL(serie));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(servicios().ID_EMPRESA()));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal_));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(serie));
     QList<QStringList> filas;
-    if (!serie.isEmpty() && Abre_consulta(QStringLiteral(" Order By SECUENCIA")))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente()) {
+    // Sent even without a series (it reads nothing then), so the buffer never outlives the read.
+    Resultado rs;
+    if (Lee_consulta(rs, QStringLiteral(" Order By SECUENCIA")) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente()) {
             QString autorizacion, fecha;
-            Separa_autorizacion(Valor_campo(5), Dia_primero(sesion().patronFecha), autorizacion, fecha);
-            filas << QStringList{Valor_campo(1).remove(QLatin1Char(',')), Valor_campo(2).remove(QLatin1Char(',')),
-                                 Valor_campo(3).remove(QLatin1Char(',')), Valor_campo(4).remove(QLatin1Char(',')),
-                                 autorizacion, fecha, Valor_campo(6), Valor_campo(7), Valor_campo(8).trimmed()};
+            Separa_autorizacion(Valor_campo(rs, 5), Dia_primero(sesion().patronFecha), autorizacion, fecha);
+            filas << QStringList{Valor_campo(rs, 1).remove(QLatin1Char(',')), Valor_campo(rs, 2).remove(QLatin1Char(',')),
+                                 Valor_campo(rs, 3).remove(QLatin1Char(',')), Valor_campo(rs, 4).remove(QLatin1Char(',')),
+                                 autorizacion, fecha, Valor_campo(rs, 6), Valor_campo(rs, 7), Valor_campo(rs, 8).trimmed()};
         }
     for (const QStringList& f : std::as_const(filas)) {
         const int fila = CORRELATIVO->filas();
@@ -228,10 +232,9 @@ void selSERIE_PV::Lee_CORRELATIVO()
 
 bool selSERIE_PV::Serie_con_rangos() const
 {
-    Agrega_SQL(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
-               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_SQL(sucursal_));
-    return Consulta_valor(QStringLiteral(" And CODIGO_SERIE    = ") + Texto_SQL(texto(QStringLiteral("CODIGO_SERIE")).trimmed()),
-                          true)
+    Agrega_SQL(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())
+               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Ligado(sucursal_));
+    return Lee_valor(QStringLiteral(" And CODIGO_SERIE    = ") + Ligado(texto(QStringLiteral("CODIGO_SERIE")).trimmed()))
            == QLatin1String("1");
 }
 

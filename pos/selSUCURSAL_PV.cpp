@@ -10,9 +10,11 @@
 
 #include "Columna_PV.h"
 #include "Grid.h"
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
 #include "Manejo_SQL.h"
+#include "Resultado.h"
 #include "Mensajes.h"
 #include "Sesion.h"
 
@@ -162,13 +164,15 @@ void selSUCURSAL_PV::Lee_Puntos()
     Lista_columna(PUNTO, 3, Series_sucursal_PV(empresa, Sucursal()));
     Agrega_SQL(QStringLiteral("Select CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC, RESPONSABLE_PUNTO_VENTA"));
     Agrega_SQL(QStringLiteral("  From PV_PUNTO_VENTA"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(empresa));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Texto_SQL(Sucursal()));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(empresa));
+    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
     QList<QStringList> filas;
-    if (!Sucursal().isEmpty() && Abre_consulta(QStringLiteral(" Order By CODIGO_PUNTO_VENTA")))
-        for (Resultado& rs = sesion().rs; !rs.eof(); rs.siguiente())
-            filas << QStringList{Valor_campo(1).trimmed(), Valor_campo(2).trimmed(), Valor_campo(3).trimmed(), Valor_campo(4),
-                                 Valor_campo(5)};
+    // Sent even without a branch (it reads nothing then), so the buffer never outlives the read.
+    Resultado rs;
+    if (Lee_consulta(rs, QStringLiteral(" Order By CODIGO_PUNTO_VENTA")) == Lectura::Filas)
+        for (; !rs.eof(); rs.siguiente())
+            filas << QStringList{Valor_campo(rs, 1).trimmed(), Valor_campo(rs, 2).trimmed(), Valor_campo(rs, 3).trimmed(), Valor_campo(rs, 4),
+                                 Valor_campo(rs, 5)};
     for (const QStringList& p : std::as_const(filas)) {
         const int fila = PUNTO->filas();
         PUNTO->ponTexto(1, fila, p.at(0));
@@ -228,9 +232,9 @@ bool selSUCURSAL_PV::Del_Punto()
 {
     const int fila = PUNTO->filaActiva();
     const QString codigo = fila >= 1 ? PUNTO->texto(1, fila).trimmed() : QString();
-    Agrega_SQL(QStringLiteral("Select 1 from PV_PUNTO_VENTA Where CODIGO_EMPRESA = ") + Texto_SQL(servicios().ID_EMPRESA())
-               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Texto_SQL(Sucursal()));
-    if (codigo.isEmpty() || !Existe_registro(QStringLiteral(" And CODIGO_PUNTO_VENTA = ") + Texto_SQL(codigo)))
+    Agrega_SQL(QStringLiteral("Select 1 from PV_PUNTO_VENTA Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())
+               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
+    if (codigo.isEmpty() || !Existe_fila(QStringLiteral(" And CODIGO_PUNTO_VENTA = ") + Ligado(codigo)))
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el punto de venta: ") + codigo + QLatin1Char('?'))
         != RESPUESTA_SI)

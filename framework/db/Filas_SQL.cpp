@@ -4,13 +4,18 @@
 #include "Resultado.h"
 #include "Sesion.h"
 
-QList<QStringList> Lee_filas(const QString& sentencia, const QList<QVariant>& valores, Texto_fila texto)
+Lectura Lee_sentencia(Resultado& destino, const QString& sentencia, const QList<QVariant>& valores)
 {
     for (const QVariant& v : valores)
         Valor_SQL(v);
+    return Lee_consulta(destino, sentencia);
+}
+
+QList<QStringList> Lee_filas(const QString& sentencia, const QList<QVariant>& valores, Texto_fila texto)
+{
     Resultado rs;
     QList<QStringList> filas;
-    if (Lee_consulta(rs, sentencia) != Lectura::Filas)
+    if (Lee_sentencia(rs, sentencia, valores) != Lectura::Filas)
         return filas;
     const QString& patron = sesion().patronFecha;
     for (; !rs.eof(); rs.siguiente()) {
@@ -34,4 +39,10 @@ QString Lee_valor(const QString& sentencia, const QList<QVariant>& valores)
 {
     const QList<QStringList> filas = Lee_filas(sentencia, valores, Texto_fila::Pantalla);
     return filas.isEmpty() ? QString() : filas.last().value(0);
+}
+
+bool Existe_fila(const QString& sentencia, const QList<QVariant>& valores)
+{
+    Resultado rs;
+    return Lee_sentencia(rs, sentencia, valores) == Lectura::Filas;
 }

@@ -7,6 +7,13 @@
 #include <QStringList>
 #include <QVariant>
 
+class Resultado;
+enum class Lectura;
+
+// The buffer followed by `sentencia`, with `valores` bound after the buffer's own, read into the
+// caller's result (Lee_consulta).
+Lectura Lee_sentencia(Resultado& destino, const QString& sentencia, const QList<QVariant>& valores);
+
 // How a column becomes text: as the server wrote it, trimmed; or as the programs show it
 // (Valor_campo: dates in the session's pattern, numbers by their kind).
 enum class Texto_fila { Servidor, Pantalla };
@@ -21,3 +28,6 @@ QStringList Primeras(const QList<QStringList>& filas);
 // The first column of the last row, as the programs show it; empty without rows (or after a failure,
 // reported).
 QString Lee_valor(const QString& sentencia = QString(), const QList<QVariant>& valores = {});
+// Whether the buffer followed by `sentencia` (values as for Lee_filas) gives a row; False after a
+// failure too (reported).
+bool Existe_fila(const QString& sentencia = QString(), const QList<QVariant>& valores = {});

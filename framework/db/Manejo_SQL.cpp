@@ -397,7 +397,12 @@ bool Es_administrador()
 
 QString Valor_campo(int columna, bool nuloEsHoy)
 {
-    return Formatea_campo(sesion().rs, columna, nuloEsHoy, sesion().patronFecha);
+    return Valor_campo(sesion().rs, columna, nuloEsHoy);
+}
+
+QString Valor_campo(const Resultado& rs, int columna, bool nuloEsHoy)
+{
+    return Formatea_campo(rs, columna, nuloEsHoy, sesion().patronFecha);
 }
 
 bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores)

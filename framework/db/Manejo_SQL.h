@@ -97,6 +97,8 @@ bool Es_administrador();
 
 // Column n (from 1) of the shared result set's current row, as the programs show it.
 QString Valor_campo(int columna, bool nuloEsHoy = false);
+// Column n (from 1) of a result's current row (a caller's own, read by Lee_consulta), shown the same way.
+QString Valor_campo(const Resultado& rs, int columna, bool nuloEsHoy = false);
 
 // A statement already written with its $1.. placeholders and its values (as Valor_SQL takes them),
 // sent after the buffer, which holds no values of its own then; rows go to the shared result set,

@@ -1,5 +1,6 @@
 #include "Codigo_sugerido.h"
 
+#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 
@@ -40,11 +41,11 @@ QString ObtieneCorrelativoProducto(const QString& empresa, const QString& codigo
     // greatest is taken by its value: the longest without leading zeros, then the greatest text.
     Agrega_SQL(QStringLiteral("Select ltrim(Substring(rtrim(CODIGO_PRODUCTO) From %1), '0') As SUFIJO").arg(inicio));
     Agrega_SQL(QStringLiteral("  From IN_PRODUCTO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Texto_SQL(empresa));
+    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(empresa));
     if (!prefijo.isEmpty())
-        Agrega_SQL(QStringLiteral("   And left(rtrim(CODIGO_PRODUCTO), %1) = %2").arg(prefijo.size()).arg(Texto_SQL(prefijo)));
+        Agrega_SQL(QStringLiteral("   And left(rtrim(CODIGO_PRODUCTO), %1) = %2").arg(prefijo.size()).arg(Ligado(prefijo)));
     Agrega_SQL(QStringLiteral("   And Substring(rtrim(CODIGO_PRODUCTO) From %1) ~ '^[0-9]+$'").arg(inicio));
     const QString sufijo = QStringLiteral("ltrim(Substring(rtrim(CODIGO_PRODUCTO) From %1), '0')").arg(inicio);
-    const QString mayor = Consulta_valor(QStringLiteral(" Order By length(%1), %1 Collate \"C\"").arg(sufijo), true);
+    const QString mayor = Lee_valor(QStringLiteral(" Order By length(%1), %1 Collate \"C\"").arg(sufijo));
     return Siguiente_codigo(prefijo, mayor);
 }

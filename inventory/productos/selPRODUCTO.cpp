@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <memory>
 
+#include "Filas_SQL.h"
 #include "Grid.h"
 #include "Literales_SQL.h"
 #include "Manejo_Grid.h"
@@ -292,10 +293,8 @@ void selPRODUCTO::Cambia_tipo_producto()
     const QString tipo = texto(QStringLiteral("CODIGO_TIPO_PROD")).trimmed();
     if (tipo.isEmpty())
         return;
-    const QString naturaleza = Consulta_valor(QStringLiteral("Select TIPO_PRODUCTO From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = %1"
-                                                             " And CODIGO_TIPO_PROD = %2")
-                                                  .arg(Texto_SQL(Empresa()), Texto_SQL(tipo)),
-                                              true);
+    const QString naturaleza = Lee_valor(QStringLiteral("Select TIPO_PRODUCTO From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PROD = $2"),
+                                         {Val(Empresa()), Val(tipo)});
     // A service keeps no stock and has no suppliers.
     const bool existencia = naturaleza.trimmed() != QLatin1String("S");
     Producto_->setTabEnabled(EXISTENCIA, existencia);
@@ -314,10 +313,9 @@ void selPRODUCTO::Cambia_tipo_subcodigo()
         }
         return;
     }
-    const QString clase = Consulta_valor(QStringLiteral("Select TIPO_SUBCODIGO From IN_TIPO_SUBCODIGO Where CODIGO_EMPRESA = %1"
-                                                        " And CODIGO_TIPO_SUBCODIGO = %2")
-                                             .arg(Texto_SQL(Empresa()), Texto_SQL(tipo)),
-                                         true)
+    const QString clase = Lee_valor(QStringLiteral("Select TIPO_SUBCODIGO From IN_TIPO_SUBCODIGO Where CODIGO_EMPRESA = $1"
+                                                   " And CODIGO_TIPO_SUBCODIGO = $2"),
+                                    {Val(Empresa()), Val(tipo)})
                               .trimmed();
     if (clase.isEmpty())
         return;   // no such type: the tab and the barcode choice keep their state
@@ -334,8 +332,8 @@ bool selPRODUCTO::Verifica_cambio(const QString& tipo)
 {
     if (modo() != MODO_MODIFICAR || mostrando_)
         return true;
-    if (!Existe_registro(QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
-                             .arg(Texto_SQL(Empresa()), Texto_SQL(Codigo()))))
+    if (!Existe_fila(QStringLiteral("Select 1 From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                     {Val(Empresa()), Val(Codigo())}))
         return true;
     const QString pregunta =
         tipo == QLatin1String("T")
@@ -383,10 +381,9 @@ void selPRODUCTO::Cambia_decimales()
 {
     const QString tipo = texto(QStringLiteral("CODIGO_TIPO_PROD")).trimmed();
     decimales_ = tipo.isEmpty() ? 0
-                                : Consulta_valor(QStringLiteral("Select DECIMAL_EN_CANTIDAD From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = %1"
-                                                                " And CODIGO_TIPO_PROD = %2")
-                                                     .arg(Texto_SQL(Empresa()), Texto_SQL(tipo)),
-                                                 true)
+                                : Lee_valor(QStringLiteral("Select DECIMAL_EN_CANTIDAD From IN_TIPO_PRODUCTO Where CODIGO_EMPRESA = $1"
+                                                           " And CODIGO_TIPO_PROD = $2"),
+                                            {Val(Empresa()), Val(tipo)})
                                       .toInt();
     UM_->modelo()->ponDecimalesColumna(4, decimales_);
 }
