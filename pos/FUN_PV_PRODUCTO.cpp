@@ -1,6 +1,7 @@
 #include "FUN_PV_PRODUCTO.h"
 
 #include "FUN_IN_PRODUCTO.h"
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Resultado.h"
@@ -17,14 +18,14 @@ QString Empresa()
 QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad)
 {
     Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA From PV_PARAMETRO Where CODIGO_EMPRESA = ") + Empresa());
-    const QString utiliza = Consulta_valor(QString(), true).trimmed();
+    const QString utiliza = Lee_valor().trimmed();
     const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
                             : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
                                                             : QStringLiteral("COD_PRODUCTO_PROVEEDOR");
     Agrega_SQL(QStringLiteral("Select CODIGO_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = ") + Empresa());
     Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + Valor_SQL(codigo));
     Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
-    const QString producto = Consulta_valor(QString(), true).trimmed();
+    const QString producto = Lee_valor().trimmed();
     if (producto.isEmpty()) {
         Mensaje_error(QStringLiteral("No se puede encontrar el producto relacionado a: ") + codigo
                       + QStringLiteral(", INGRESE OTRO CODIGO."));
@@ -33,14 +34,15 @@ QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& 
 
     Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = ") + Empresa());
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto));
-    descripcion = Consulta_valor(QString(), true);
+    descripcion = Lee_valor();
 
     // The unit only when the product has exactly one.
     unidad.clear();
     Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_UM) From PV_PRODUCTO_UM Where CODIGO_EMPRESA = ") + Empresa());
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto) + QStringLiteral(" Limit 2"));
-    if (Abre_consulta(QString()) && sesion().rs.filas() == 1)
-        unidad = Valor_campo(1);
+    Resultado unidades;
+    if (Lee_consulta(unidades) == Lectura::Filas && unidades.filas() == 1)
+        unidad = Valor_campo(unidades, 1);
     cantidad = QStringLiteral("1");
     return producto;
 }
@@ -50,9 +52,10 @@ QString Decimales_Producto_PV(const QString& producto, const QString& tipo)
     Agrega_SQL(QStringLiteral("Select DECIMALES_CANTIDAD, DECIMALES_PRECIO From PV_PRODUCTO Where CODIGO_EMPRESA = ")
                + Empresa());
     Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto.isEmpty() ? QVariant() : QVariant(producto)));
-    if (!Abre_consulta(QString()) || sesion().rs.filas() == 0)
+    Resultado decimales;
+    if (Lee_consulta(decimales) != Lectura::Filas)
         return QStringLiteral("5");
-    return Valor_campo(tipo == QLatin1String("C") ? 1 : 2);
+    return Valor_campo(decimales, tipo == QLatin1String("C") ? 1 : 2);
 }
 
 int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,

@@ -2,6 +2,7 @@
 
 #include "FUN_PV_PRODUCTO.h"
 #include "Literales_SQL.h"
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
@@ -53,7 +54,7 @@ QString lisPRODUCTO_PV::llaves() const
         return QStringLiteral("1;");
     Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA From PV_PARAMETRO Where CODIGO_EMPRESA = ")
                + Valor_SQL(servicios().ID_EMPRESA()));
-    const QString utiliza = Consulta_valor(QString(), true);
+    const QString utiliza = Lee_valor();
     if (utiliza == QLatin1String("S"))
         return QStringLiteral("1;");
     return utiliza == QLatin1String("B") ? QStringLiteral("3;") : QStringLiteral("4;");

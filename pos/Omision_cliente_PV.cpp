@@ -25,7 +25,9 @@ void Lee_Cliente_Omision()
     Agrega_SQL(QStringLiteral("Select EXENTO_IVA, IVA_EN_PRECIO, DESCUENTO_CLIENTE, RTrim(CODIGO_MONEDA),"
                               " RTrim(CODIGO_NIVEL_PRECIO), PAGA_EN_CHEQUES"));
     Agrega_SQL(QStringLiteral("  From PV_CLIENTE_OMISION Where CODIGO_EMPRESA = ") + Valor_SQL(servicios().ID_EMPRESA()));
-    if (!Abre_consulta(QString()) || sesion().rs.filas() == 0)
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
         return;
-    o = {Valor_campo(1), Valor_campo(2), Valor_campo(3), Valor_campo(4), Valor_campo(5), Valor_campo(6)};
+    o = {Valor_campo(rs, 1), Valor_campo(rs, 2), Valor_campo(rs, 3), Valor_campo(rs, 4), Valor_campo(rs, 5),
+         Valor_campo(rs, 6)};
 }

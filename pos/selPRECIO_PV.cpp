@@ -5,6 +5,7 @@
 #include "Campos_PV.h"
 #include "ListaRegistros.h"
 #include "Listas_PV.h"
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
@@ -94,7 +95,7 @@ void selPRECIO_PV::Describe_unidad()
         Agrega_SQL(QStringLiteral("Select DESCRIPCION_UM From PV_PRODUCTO_UM Where CODIGO_EMPRESA = ")
                    + Valor_SQL(servicios().ID_EMPRESA()) + QStringLiteral(" And CODIGO_PRODUCTO = ") + Valor_SQL(producto)
                    + QStringLiteral(" And CODIGO_UM = ") + Valor_SQL(unidad));
-        texto = Consulta_valor(QString(), true);
+        texto = Lee_valor();
     }
     etiqueta->setText(texto);
 }

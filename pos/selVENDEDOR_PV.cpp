@@ -6,6 +6,7 @@
 
 #include "Caja_codigo.h"
 #include "Listas_PV.h"
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Ayudas_forma.h"
 #include "Pila_valores.h"
@@ -64,7 +65,7 @@ void selVENDEDOR_PV::Describe_usuario()
     if (!login.isEmpty()) {
         Agrega_SQL(QStringLiteral("Select APELLIDOS_USUARIO || ', ' || NOMBRES_USUARIO From PV_USUARIO Where USUARIO = ")
                    + Valor_SQL(login));
-        nombres = Consulta_valor(QString(), true);
+        nombres = Lee_valor();
     }
     desUSUARIO->setText(nombres);
 }
