@@ -47,6 +47,19 @@ protected:
                 f->parentWidget()->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // Every form closed (documents lock the branch selector), the branch `sucursal` chosen and the
+    // tool `herramienta` clicked: the form it loads.
+    template <class Forma>
+    static Forma* Abre_en(frmMenu_IN& menu, const QString& sucursal, const QString& herramienta, const QString& nombre)
+    {
+        Cierra_formas(menu);
+        EXPECT_TRUE(menu.selectorSucursal()->seleccionaCodigo(sucursal));
+        QApplication::processEvents();
+        EXPECT_EQ(menu.ID_SUCURSAL(), sucursal);
+        Sin_mensajes();
+        menu.Herramienta_click(herramienta);
+        return qobject_cast<Forma*>(menu.Forma_cargada(nombre));
+    }
     // A line typed: origin location from its list, the product code, Tab, the unit, the quantity
     // on the keypad, Enter.
     static void Linea(selTRASLADO_OUT* f, const QString& ubica, const QString& producto, const QString& cantidad)
@@ -151,15 +164,10 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
               QString::number(arrozAntes.toDouble() - 8));
     EXPECT_EQ(Existencias_bien(), QStringLiteral("0"));
     Captura(&menu, QStringLiteral("03_salida_autorizada"));
-    Cierra_formas(menu);
 
     // --- MIX: the reception of B03 ---
-    ASSERT_TRUE(menu.selectorSucursal()->seleccionaCodigo(QStringLiteral("MIX")));
-    QApplication::processEvents();
-    ASSERT_EQ(menu.ID_SUCURSAL(), QStringLiteral("MIX"));
-    Sin_mensajes();
-    menu.Herramienta_click(QStringLiteral("B_TRASLADO_IN"));
-    auto* recepcion = qobject_cast<selTRASLADO_IN*>(menu.Forma_cargada(QStringLiteral("selTRASLADO_IN")));
+    auto* recepcion = Abre_en<selTRASLADO_IN>(menu, QStringLiteral("MIX"), QStringLiteral("B_TRASLADO_IN"),
+                                              QStringLiteral("selTRASLADO_IN"));
     ASSERT_NE(recepcion, nullptr);
     recepcion->parentWidget()->showMaximized();
     Sin_mensajes();
@@ -261,15 +269,9 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
     Guarda_vista(QStringLiteral("08_entrada_traslado"));
     EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("Bodega origen: B01")));
     guion().limpia();
-    Cierra_formas(menu);
 
     // --- CEN: the last authorised income distributed half to B03 ---
-    ASSERT_TRUE(menu.selectorSucursal()->seleccionaCodigo(QStringLiteral("CEN")));
-    QApplication::processEvents();
-    ASSERT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));
-    Sin_mensajes();
-    menu.Herramienta_click(QStringLiteral("B_INGRESO"));
-    auto* ingreso = qobject_cast<selINGRESO*>(menu.Forma_cargada(QStringLiteral("selINGRESO")));
+    auto* ingreso = Abre_en<selINGRESO>(menu, QStringLiteral("CEN"), QStringLiteral("B_INGRESO"), QStringLiteral("selINGRESO"));
     ASSERT_NE(ingreso, nullptr);
     Sin_mensajes();
     ASSERT_TRUE(ingreso->boton(QStringLiteral("Distribuir"))->isEnabled());
