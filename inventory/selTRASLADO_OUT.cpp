@@ -119,6 +119,10 @@ void selTRASLADO_OUT::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     UBICA_DESTINO->setObjectName(QStringLiteral("UBICA_DESTINO"));
     UBICA_DESTINO->setEditable(true);
     UBICA_DESTINO->setInsertPolicy(QComboBox::NoInsert);
+    connect(UBICA_DESTINO, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            ubicaElegida_ = Codigo_item(UBICA_DESTINO->itemText(i));
+    });
     auto* etiqueta = Etiqueta_documento(QStringLiteral("Ubicación que RECIBE:"), QStringLiteral("lblUBICA_DESTINO"), nullptr);
     etiqueta->setBuddy(UBICA_DESTINO);
     capa->addWidget(etiqueta, fila, 0);
@@ -139,9 +143,11 @@ int selTRASLADO_OUT::Columnas_propias_lista()
 
 void selTRASLADO_OUT::Llena_ubicaciones_destino()
 {
-    // Only active locations receive; a single one is chosen.
+    // Only active locations receive; a single one is chosen, else the one chosen before stays
+    // (the header is read anew after every save).
     if (!UBICA_DESTINO)
         return;
+    const QString elegida = ubicaElegida_;
     UBICA_DESTINO->clear();
     QComboBox* destino = bodegaDestino();
     const QString bodega = destino ? Codigo(destino) : QString();
@@ -152,8 +158,12 @@ void selTRASLADO_OUT::Llena_ubicaciones_destino()
                            {servicios().ID_EMPRESA(), bodega}, rs)
         && !rs.eof())
         UBICA_DESTINO->addItems(Items_codigo(rs, true));
-    UBICA_DESTINO->setCurrentIndex(UBICA_DESTINO->count() == 1 ? 0 : -1);
-    if (UBICA_DESTINO->count() != 1)
+    int indice = UBICA_DESTINO->count() == 1 ? 0 : -1;
+    for (int i = 0; indice < 0 && !elegida.isEmpty() && i < UBICA_DESTINO->count(); ++i)
+        if (Codigo_item(UBICA_DESTINO->itemText(i)) == elegida)
+            indice = i;
+    UBICA_DESTINO->setCurrentIndex(indice);
+    if (indice < 0)
         UBICA_DESTINO->setEditText(QString());
 }
 

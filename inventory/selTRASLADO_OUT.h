@@ -50,6 +50,7 @@ private:
     void Llena_ubicaciones_destino();
 
     QComboBox* UBICA_DESTINO = nullptr;
+    QString ubicaElegida_;   // the destination location last chosen, kept when the list is refilled
     QGroupBox* frmCANCELA = nullptr;
     QLineEdit* VALOR_MOTIVO = nullptr;
     QLineEdit* OBS_CANCELACION = nullptr;
