@@ -226,6 +226,9 @@ void Forma_registros::Define_Sel()
 
 void Forma_registros::Llena()
 {
+    // A dialog shown meanwhile (a reason, a pick list) may have declared its own shared columns.
+    if (!Columnas_propias())
+        Datos_seleccion();
     Llena_lista(Registros, marco_.tabla, Condicion_lista(), copia_);
 }
 

@@ -228,9 +228,11 @@ TEST_F(RecorridoTraslados, ComoUnUsuarioNuevo)
         m.botonAceptar()->trigger();
     };
     recepcion->Opciones_click(QStringLiteral("Anular"));
-    // The cancellation is posted and printed; a stray database error still shows on the way
-    // ("no existe la columna descripcion_motivo"), so only the outcome is checked here.
+    // The cancellation is posted and printed, and the form's list is filled with its own columns
+    // after the reason list (no database error on the way).
     EXPECT_EQ(guion().impresiones.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    for (const QString& texto : guion().textos())
+        EXPECT_FALSE(texto.contains(QStringLiteral("no existe"))) << texto.toStdString();
     guion().limpia();
     EXPECT_EQ(Estado(otro), QStringLiteral("X"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT rtrim(VALOR_MOTIVO) || ' ' || OBS_CANCELACION FROM IN_TRASLADO_BODEGA_ENC"
