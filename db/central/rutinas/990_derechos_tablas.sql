@@ -67,6 +67,8 @@ CALL qev_registra_derechos('IN_INGRESO_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_INGRESO_DET', 'OPE', 'D');
 CALL qev_registra_derechos('IN_TRASLADO_BODEGA_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_TRASLADO_BODEGA_DET', 'OPE', 'D');
+-- Exchange files imported: recorded by the import routine only.
+CALL qev_registra_derechos('IN_INTERCAMBIO_IMPORTACION', 'OPE', 'R');
 -- An invoice's billing data, device and remarks: written by the form (fa_factura_hija_derecho
 -- narrows it to AUT, or OPE as the invoice's creator).
 CALL qev_registra_derechos('FA_FACTURA_NIT', 'OPE', 'D');
@@ -107,6 +109,8 @@ CALL qev_registra_derechos('GN_USUARIO_EMPRESA', NULL, 'A');
 
 -- Per connection.
 CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
+-- The export's products, written only by in_fisico_exporta.
+CALL qev_registra_derechos('TM_IN_TOMA_FISICA', NULL, 'S');
 -- The reports' work tables: each connection reads its own rows, written only by the report
 -- routines.
 CALL qev_registra_derechos('RPT_IN_KARDEX', NULL, 'S');
