@@ -9,6 +9,7 @@
 #include "lisSUBFAMILIA.h"
 #include "lisTIPPRO.h"
 #include "lisTIPSUBCOD.h"
+#include "parMOV_INVE_EI.h"
 #include "Reportes_IN.h"
 #include "selMARCA.h"
 #include "selMOVIMIENTO.h"
@@ -37,6 +38,7 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selTRASLADO_OUT"), [] { return new selTRASLADO_OUT; });
     menu.Registra_fabrica(QStringLiteral("selTRASLADO_IN"), [] { return new selTRASLADO_IN; });
     menu.Registra_fabrica(QStringLiteral("tmpDIVISION_IC"), [] { return new tmpDIVISION_IC; });
+    menu.Registra_fabrica(QStringLiteral("parMOV_INVE_EI"), [] { return new parMOV_INVE_EI; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });
     menu.Registra_fabrica(QStringLiteral("repKARDEX"), [] { return new repKARDEX; });
     menu.Registra_fabrica(QStringLiteral("repVALOR_INV"), [] { return new repVALOR_INV; });
