@@ -270,10 +270,16 @@ BEGIN
           FROM IN_TRASLADO_BODEGA_ENC t
           LEFT JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND b.CODIGO_BODEGA = t.BODEGA_DESTINO
          WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_BODEGA = r.REFERENCIA1 AND t.NUMERO_TRASLADO::text = r.REFERENCIA2;
+    ELSIF r.TIPO_REFERENCIA = 'TO' THEN
+        tipo_origen := 'Toma física';
+        tit1 := 'Número';
+        ref1 := r.REFERENCIA1;
+        SELECT 'Fecha', to_char(t.FECHA_TOMA, 'DD/MM/YYYY'), 'Responsable', t.RESPONSABLE_TOMA INTO tit2, ref2, tit3, des3
+          FROM IN_TOMA_FISICA_ENC t
+         WHERE t.CODIGO_EMPRESA = empresa AND t.NUMERO_TOMA::text = r.REFERENCIA1;
     ELSE
         tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura' WHEN 'DE' THEN 'Devolución'
-                                              WHEN 'RV' THEN 'Resumen diario de ventas'
-                                              WHEN 'TO' THEN 'Toma física' END;
+                                              WHEN 'RV' THEN 'Resumen diario de ventas' END;
         ref1 := r.REFERENCIA1;
         ref2 := r.REFERENCIA2;
         ref3 := r.REFERENCIA3;

@@ -67,6 +67,9 @@ CALL qev_registra_derechos('IN_INGRESO_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_INGRESO_DET', 'OPE', 'D');
 CALL qev_registra_derechos('IN_TRASLADO_BODEGA_ENC', 'OPE', 'D');
 CALL qev_registra_derechos('IN_TRASLADO_BODEGA_DET', 'OPE', 'D');
+CALL qev_registra_derechos('IN_TOMA_FISICA_ENC', 'OPE', 'D');
+CALL qev_registra_derechos('IN_TOMA_FISICA_BODEGA', 'OPE', 'D');
+CALL qev_registra_derechos('IN_TOMA_FISICA_DET', 'OPE', 'D');
 -- Exchange files imported: recorded by the import routine only.
 CALL qev_registra_derechos('IN_INTERCAMBIO_IMPORTACION', 'OPE', 'R');
 -- An invoice's billing data, device and remarks: written by the form (fa_factura_hija_derecho
@@ -91,6 +94,7 @@ CALL qev_registra_derechos('IN_COSTO_CAPA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_COSTO_CAPA_CONSUMO', 'OPE', 'R');
 CALL qev_registra_derechos('IN_INGRESO_REFERENCIA', 'OPE', 'R');
 CALL qev_registra_derechos('IN_TRASLADO_BODEGA_MOV', 'OPE', 'R');
+CALL qev_registra_derechos('IN_TOMA_FISICA_RESULTADO', 'OPE', 'R');
 -- Invoices and their lines: their saves only (abc_fa_factura_enc, abc_fa_factura_det); users
 -- print (CORR_IMPRESION, below).
 CALL qev_registra_derechos('FA_FACTURA_ENC', 'OPE', 'R');
@@ -164,6 +168,10 @@ CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_INGRESO_E
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_DERECHO BEFORE UPDATE ON IN_MOVIMIENTO_ENC
     FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_DERECHO BEFORE UPDATE ON IN_INGRESO_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_TOMA_FISICA_ENC
+    FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia('OPE');
+CREATE OR REPLACE TRIGGER TR_IN_TOMA_FISICA_ENC_DERECHO BEFORE UPDATE ON IN_TOMA_FISICA_ENC
     FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
 
 -- An invoice's print counter is the users' only write of the header (IMP or AUT, one up).
