@@ -139,8 +139,7 @@ QString parMOV_INVE_EI::Nombre_propuesto() const
 void parMOV_INVE_EI::Examinar()
 {
     const bool exporta = direccion_ == QLatin1String("E");
-    const QString filtro = QString::fromLatin1(FILTRO_INTERCAMBIO) + QStringLiteral(" (*") + EXTENSION_INTERCAMBIO
-                           + QLatin1Char(')');
+    const QString filtro = QString::fromLatin1(FILTRO_INTERCAMBIO);
     for (;;) {
         const QString carpeta = QFileInfo(ARCHIVO->text().trimmed()).absolutePath();
         const QString elegido = (exporta ? interaccion().archivoGuardar(this, windowTitle(), filtro, carpeta)

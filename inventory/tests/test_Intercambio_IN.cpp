@@ -43,7 +43,7 @@ protected:
                 .ubicaciones = QStringLiteral("('E1', 'B1', 'U1', 'Estante uno'), ('E1', 'B1', 'U2', 'Estante dos')"),
                 .tipos = QStringLiteral("('E1', 'ENT', 'Entrada', 'E', 0)")};
     }
-    // Movements ENT 1 and 2 of B1 pending; B4 (of the branch too) with location C1, its barcode
+    // Counts 1 (B1, product P1 only) and 2 (B1) pending; movements ENT 1 and 2 of B1 pending; B4 (of the branch too) with location C1, its barcode
     // 7704, and an inactive location C9; pending income LOC 1 and transfer 1 from B1 to B5, whose
     // only active location is K1. 50 P1 in U1 of B1 for the transfer.
     void SetUp() override
@@ -75,7 +75,10 @@ protected:
             "CALL in_autoriza_movimiento('E1', 'B1', 'ENT', 3);"
             "CALL abc_in_ingreso_enc(1, 'E1', 'S1', 'LOC', 1, 1, localtimestamp(0), NULL, NULL);"
             "CALL abc_in_ingreso_det('E1', 'S1', 'LOC', 1, 'B1', 'U1', 'P1', 'UNI', 4, 1, 2.5);"
-            "CALL abc_in_traslado_bodega_enc(1, 'E1', 'B1', 1, 'B5', localtimestamp(0));"));
+            "CALL abc_in_traslado_bodega_enc(1, 'E1', 'B1', 1, 'B5', localtimestamp(0));"
+            "CALL abc_in_toma_fisica_enc(1, 'E1', 1, current_date, 'Ana', NULL, NULL, 'P1', 'P1');"
+            "CALL abc_in_toma_fisica_enc(1, 'E1', 2, current_date, 'Ana', NULL, NULL, NULL, NULL);"
+            "INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('E1', 1, 'B1'), ('E1', 2, 'B1');"));
     }
 
     QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
@@ -141,6 +144,8 @@ protected:
 
 const Documento_intercambio MOV1{QStringLiteral("MI"), QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("1")};
 const QStringList MOV1_CLAVES{QStringLiteral("MI"), QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("1")};
+const Documento_intercambio TOMA1{QStringLiteral("TM"), QStringLiteral("1"), QString(), QString()};
+const QStringList TOMA1_CLAVES{QStringLiteral("TM"), QStringLiteral("1"), QString(), QString()};
 
 } // namespace
 
@@ -176,6 +181,27 @@ TEST_F(Intercambio, ExportaLoQueCadaDocumentoUsa)
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file left";
 }
 
+TEST_F(Intercambio, NombreYCarpetaDelArchivo)
+{
+    // The rule's name in the remembered folder; the chooser's folder is remembered, the name rebuilt
+    // on export and taken as chosen on import; another extension is refused and the chooser opens again.
+    EXPECT_EQ(Dialogo(TOMA1_CLAVES, QStringLiteral("E"))->archivo()->text(), Ruta(QStringLiteral("TM_E10000000001.sqlite")));
+    QTemporaryDir otra;
+    guion().archivos = {otra.filePath(QStringLiteral("cualquiera.txt")), otra.filePath(QStringLiteral("cualquiera.SQLITE"))};
+    auto d = Dialogo(MOV1_CLAVES, QStringLiteral("E"));
+    d->Examinar();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("El archivo que ha seleccionado NO CORRESPONDE con el formato indicado, por favor utilize "
+                                         "un archivo que corresponda al formato soportado")});
+    EXPECT_EQ(d->archivo()->text(), otra.filePath(QStringLiteral("MI_E1B1ENT0000000001.sqlite")));
+    guion().archivos = {otra.filePath(QStringLiteral("leido.sqlite"))};
+    auto i = Dialogo(MOV1_CLAVES, QStringLiteral("I"));
+    EXPECT_EQ(i->archivo()->text(), Ruta(QStringLiteral("MI_E1B1ENT0000000001.sqlite")));
+    i->Examinar();
+    EXPECT_EQ(i->archivo()->text(), otra.filePath(QStringLiteral("leido.sqlite")));
+    EXPECT_EQ(Dialogo(MOV1_CLAVES, QStringLiteral("I"))->archivo()->text(), otra.filePath(QStringLiteral("MI_E1B1ENT0000000001.sqlite")));
+}
+
 TEST_F(Intercambio, ElArchivoViejoSeReemplazaSoloAlAceptar)
 {
     const QString ruta = Con_lecturas(MOV1, QStringLiteral("MI_E1B1ENT0000000001.sqlite"),
@@ -206,16 +232,20 @@ TEST_F(Intercambio, ElArchivoViejoSeReemplazaSoloAlAceptar)
     EXPECT_EQ(Suma(ruta), nuevo);
 }
 
+// A pending count (and once a movement) and a file that must be refused: nothing written, the file
+// untouched.
 TEST_F(Intercambio, ArchivosYLecturasMalasSeRechazanSinEscribir)
 {
-    Datos(QStringLiteral("CALL abc_in_movimiento_det('E1', 'B1', 'ENT', 1, 'U1', 'P2', 'UNI', 5)"));
+    Datos(QStringLiteral("CALL abc_in_movimiento_det('E1', 'B1', 'ENT', 1, 'U1', 'P2', 'UNI', 5);"
+                         "CALL abc_in_toma_fisica_det('E1', 1, 'B1', 'U1', 'P1', 'CAJ', 2);"));
     const auto lectura = [this](const QString& nombre, const QStringList& l) {
-        return Con_lecturas(MOV1, nombre, {{"B1", "U1", "P1", "UNI", "1"}, l});
+        return Con_lecturas(TOMA1, nombre, {{"B1", "U1", "P1", "UNI", "1"}, l});
     };
     struct Caso {
         const char* nombre;
         std::function<QString()> prepara;
         QString mensaje;   // "%1" stands for the file
+        QStringList documento = TOMA1_CLAVES;
     };
     const QList<Caso> casos = {
         {"cortado a la mitad",
@@ -235,25 +265,20 @@ TEST_F(Intercambio, ArchivosYLecturasMalasSeRechazanSinEscribir)
          QStringLiteral("El archivo %1 no es un archivo de intercambio de QEV")},
         {"otra empresa",
          [&] {
-             Identidad_intercambio id{1, QStringLiteral("MI"), QStringLiteral("E2"), QStringLiteral("B1"), QStringLiteral("ENT"),
-                                      QStringLiteral("1"), {}, {}};
+             Identidad_intercambio id{1, QStringLiteral("TM"), QStringLiteral("E2"), QStringLiteral("1"), {}, {}, {}, {}};
              Archivo_intercambio a;
              EXPECT_TRUE(a.crea(Ruta(QStringLiteral("e2.sqlite")), id));
              return a.ruta();
          },
          QStringLiteral("El archivo %1 es de la empresa E2, no de la empresa de trabajo")},
-        {"otro movimiento",
+        {"otra toma",
          [&] {
-             return Con_lecturas({QStringLiteral("MI"), QStringLiteral("B1"), QStringLiteral("ENT"), QStringLiteral("2")},
-                                 QStringLiteral("otro.sqlite"), {{"B1", "U1", "P1", "UNI", "1"}});
+             return Con_lecturas({QStringLiteral("TM"), QStringLiteral("2"), QString(), QString()}, QStringLiteral("otra.sqlite"),
+                                 {{"B1", "U1", "P1", "UNI", "1"}});
          },
-         QStringLiteral("El archivo %1 se generó para movimiento B1/ENT/2, no para movimiento B1/ENT/1")},
-        {"un traslado",
-         [&] {
-             return Con_lecturas({QStringLiteral("TB"), QStringLiteral("B1"), QStringLiteral("1"), QString()},
-                                 QStringLiteral("traslado.sqlite"), {});
-         },
-         QStringLiteral("El archivo %1 se generó para traslado B1/1, no para movimiento B1/ENT/1")},
+         QStringLiteral("El archivo %1 se generó para toma física 2, no para toma física 1")},
+        {"una toma en un movimiento", [&] { return lectura(QStringLiteral("toma.sqlite"), {"B1", "U2", "P1", "UNI", "1"}); },
+         QStringLiteral("El archivo %1 se generó para toma física 1, no para movimiento B1/ENT/1"), MOV1_CLAVES},
         {"negativa", [&] { return lectura(QStringLiteral("negativa.sqlite"), {"B1", "U2", "P1", "UNI", "-1"}); },
          QStringLiteral("Lectura B1/U2/P1/UNI: la cantidad debe ser un número mayor o igual a cero con cinco decimales a lo sumo")},
         {"no numerica", [&] { return lectura(QStringLiteral("abc.sqlite"), {"B1", "U2", "P1", "UNI", "abc"}); },
@@ -268,16 +293,38 @@ TEST_F(Intercambio, ArchivosYLecturasMalasSeRechazanSinEscribir)
          QStringLiteral("Lectura B1/U2/P2/CAJ: la unidad no es del producto")},
         {"producto desconocido", [&] { return lectura(QStringLiteral("producto.sqlite"), {"B1", "U2", "XX", "UNI", "1"}); },
          QStringLiteral("Lectura B1/U2/XX/UNI: el producto no existe")},
+        {"fuera de los rangos", [&] { return lectura(QStringLiteral("rango.sqlite"), {"B1", "U2", "P2", "UNI", "1"}); },
+         QStringLiteral("Se detectó que algunos de los productos a importar tienen conflicto con las condiciones de la toma "
+                        "física, cambie las condiciones de la toma o elimine del archivo a importar los siguientes productos: "
+                        "\r    --> P2")},
+        {"dos veces",
+         [&] {
+             const QString r = lectura(QStringLiteral("dos.sqlite"), {"B1", "U2", "P1", "UNI", "1"});
+             EXPECT_TRUE(Acepta(TOMA1_CLAVES, QStringLiteral("I"), r, {RESPUESTA_NO})) << Textos().toStdString();
+             return r;
+         },
+         QString()},
     };
-    const QString lineas = Lineas_movimiento(1);
+    const auto lineas = [] {
+        return Lineas_movimiento(1) + QLatin1Char('|')
+               + Valor(QStringLiteral("SELECT string_agg(format('%s %s %s %s', rtrim(CODIGO_UBICA), rtrim(CODIGO_PRODUCTO),"
+                                      " rtrim(CODIGO_UM), trim_scale(CANTIDAD_FISCA_UM)), '; ' ORDER BY CODIGO_UBICA,"
+                                      " CODIGO_PRODUCTO, CODIGO_UM) FROM IN_TOMA_FISICA_DET WHERE NUMERO_TOMA = 1"));
+    };
     for (const Caso& c : casos) {
         const QString ruta = c.prepara();
+        const QString antes = lineas();
         const QByteArray suma = Suma(ruta);
         guion().limpia();
-        EXPECT_FALSE(Acepta(MOV1_CLAVES, QStringLiteral("I"), ruta, {RESPUESTA_NO})) << c.nombre;
-        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QString(c.mensaje).replace(QStringLiteral("%1"), ruta)})
-            << c.nombre;
-        EXPECT_EQ(Lineas_movimiento(1), lineas) << c.nombre;
+        EXPECT_FALSE(Acepta(c.documento, QStringLiteral("I"), ruta, {RESPUESTA_NO})) << c.nombre;
+        if (c.mensaje.isEmpty())
+            EXPECT_TRUE(guion().textos(TipoMensaje::Error).value(0).startsWith(
+                QStringLiteral("Las lecturas de este archivo ya se importaron en toma física 1 el ")))
+                << Textos().toStdString();
+        else
+            EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QString(c.mensaje).replace(QStringLiteral("%1"), ruta)})
+                << c.nombre;
+        EXPECT_EQ(lineas(), antes) << c.nombre;
         EXPECT_EQ(Suma(ruta), suma) << c.nombre;
     }
 }

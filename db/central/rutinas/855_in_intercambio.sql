@@ -73,8 +73,8 @@ AS $funcion$
 $funcion$;
 COMMENT ON FUNCTION in_intercambio_documento(char, text, text, text) IS 'A document as the exchange''s messages name it';
 
--- The warehouses whose readings a document takes: an income those of its branch, a movement or
--- transfer its own warehouse.
+-- The warehouses whose readings a document takes: a count its warehouses, an income those of its
+-- branch, a movement or transfer its own warehouse.
 CREATE OR REPLACE FUNCTION in_intercambio_bodegas(codigo_empresa char, tipo_documento char, clave_1 text, clave_2 text)
     RETURNS SETOF text LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
 AS $funcion$
@@ -86,6 +86,10 @@ BEGIN
                         AND b.CODIGO_SUCURSAL = in_intercambio_bodegas.clave_1;
     ELSIF in_intercambio_bodegas.tipo_documento IN ('MI', 'TB') THEN
         RETURN NEXT btrim(in_intercambio_bodegas.clave_1);
+    ELSIF in_intercambio_bodegas.tipo_documento = 'TM' THEN
+        RETURN QUERY SELECT rtrim(b.CODIGO_BODEGA) FROM IN_TOMA_FISICA_BODEGA b
+                      WHERE b.CODIGO_EMPRESA = in_intercambio_bodegas.codigo_empresa
+                        AND b.NUMERO_TOMA = btrim(in_intercambio_bodegas.clave_1)::integer;
     END IF;
 END
 $funcion$;
@@ -137,6 +141,23 @@ BEGIN
             RETURN format('Lectura %s/%s/%s/%s: %s', l.b, l.u, l.p, l.m, motivo);
         END IF;
     END LOOP;
+    -- A count takes only the products of its family and product ranges (as its completion reads
+    -- them); products not yet in the master are left to their registration.
+    IF in_intercambio_revisa.tipo_documento = 'TM' THEN
+        SELECT string_agg('    --> ' || x.p, E'\r' ORDER BY x.p) INTO motivo
+          FROM (SELECT DISTINCT btrim(e.v->>'p') AS p FROM jsonb_array_elements(in_intercambio_revisa.lecturas) e(v)) x
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.p
+          JOIN IN_TOMA_FISICA_ENC t ON t.CODIGO_EMPRESA = empresa AND t.NUMERO_TOMA = btrim(in_intercambio_revisa.clave_1)::integer
+         WHERE NOT ((t.CODIGO_FAMILIA_I IS NULL OR p.CODIGO_FAMILIA >= t.CODIGO_FAMILIA_I)
+                    AND (t.CODIGO_FAMILIA_F IS NULL OR p.CODIGO_FAMILIA <= t.CODIGO_FAMILIA_F)
+                    AND (coalesce(t.CODIGO_PRODUCTO_I, '') = '' OR p.CODIGO_PRODUCTO >= t.CODIGO_PRODUCTO_I::char(30))
+                    AND (coalesce(t.CODIGO_PRODUCTO_F, '') = '' OR p.CODIGO_PRODUCTO <= t.CODIGO_PRODUCTO_F::char(30)));
+        IF motivo IS NOT NULL THEN
+            RETURN 'Se detectó que algunos de los productos a importar tienen conflicto con las condiciones de la toma '
+                   'física, cambie las condiciones de la toma o elimine del archivo a importar los siguientes productos: '
+                   || E'\r' || motivo;
+        END IF;
+    END IF;
     RETURN NULL;
 END
 $funcion$;
@@ -183,6 +204,8 @@ BEGIN
     WHEN 'TB' THEN
         hay := EXISTS (SELECT FROM IN_TRASLADO_BODEGA_DET d WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = c1
                           AND d.NUMERO_TRASLADO = c2::integer);
+    WHEN 'TM' THEN
+        hay := EXISTS (SELECT FROM IN_TOMA_FISICA_DET d WHERE d.CODIGO_EMPRESA = empresa AND d.NUMERO_TOMA = c1::integer);
     ELSE
         hay := false;
     END CASE;
@@ -191,12 +214,13 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_intercambio_tiene_lineas(char, char, text, text, text) IS 'Whether a document has lines';
 
--- Imports the readings of an exchange file into a pending income, movement or transfer, in the
+-- Imports the readings of an exchange file into a pending count, income, movement or transfer, in the
 -- caller's transaction: the document locked and still pending, every reading checked, the lines
 -- deleted first when `reemplaza` is 1 (otherwise a file already imported is refused), one write
 -- per warehouse, location, product and unit with the quantity read added to the line's, and the
 -- file recorded. An income's lines keep their cost and bonus; a transfer's line its destination
--- location, else the destination warehouse's only active location.
+-- location, else the destination warehouse's only active location. A count is then completed
+-- with the stock it did not count.
 CREATE OR REPLACE PROCEDURE in_intercambio_importa(codigo_empresa char, tipo_documento char, clave_1 text, clave_2 text,
                                                    clave_3 text, reemplaza integer, id_archivo text, lecturas jsonb)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -219,7 +243,7 @@ DECLARE
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM gn_exige_permiso('OPE');
-    IF tipo NOT IN ('IC', 'MI', 'TB') THEN
+    IF tipo NOT IN ('TM', 'IC', 'MI', 'TB') THEN
         RAISE EXCEPTION 'Tipo de documento no válido: %', coalesce(tipo, '') USING ERRCODE = 'P0001';
     END IF;
     IF coalesce(btrim(in_intercambio_importa.id_archivo), '') = '' THEN
@@ -228,7 +252,9 @@ BEGIN
 
     -- The header locked first, as the lines' guard takes it; a document authorised meanwhile waits
     -- for this transaction or has already left the pending state.
-    IF tipo = 'IC' THEN
+    IF tipo = 'TM' THEN
+        estado := in_toma_fisica_bloquea(empresa, c1::integer, false, false);
+    ELSIF tipo = 'IC' THEN
         SELECT e.ESTADO_INGRESO INTO estado FROM IN_INGRESO_ENC e
          WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = c1 AND e.CODIGO_TIPO_INGRESO = c2
            AND e.NUMERO_INGRESO = c3::integer
@@ -243,7 +269,7 @@ BEGIN
          WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = c1 AND e.NUMERO_TRASLADO = c2::integer
            FOR NO KEY UPDATE;
     END IF;
-    IF NOT FOUND THEN
+    IF estado IS NULL THEN
         RAISE EXCEPTION 'No existe el documento %', documento USING ERRCODE = 'P0001';
     END IF;
     IF estado IS DISTINCT FROM 'P' THEN
@@ -263,7 +289,9 @@ BEGIN
     END IF;
 
     IF in_intercambio_importa.reemplaza = 1 THEN
-        IF tipo = 'IC' THEN
+        IF tipo = 'TM' THEN
+            DELETE FROM IN_TOMA_FISICA_DET d WHERE d.CODIGO_EMPRESA = empresa AND d.NUMERO_TOMA = c1::integer;
+        ELSIF tipo = 'IC' THEN
             DELETE FROM IN_INGRESO_DET d WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = c1
                AND d.CODIGO_TIPO_INGRESO = c2 AND d.NUMERO_INGRESO = c3::integer;
         ELSIF tipo = 'MI' THEN
@@ -288,7 +316,14 @@ BEGIN
               GROUP BY 1, 2, 3, 4
               ORDER BY 6
     LOOP
-        IF tipo = 'IC' THEN
+        IF tipo = 'TM' THEN
+            SELECT d.CANTIDAD_FISCA_UM INTO actual FROM IN_TOMA_FISICA_DET d
+             WHERE d.CODIGO_EMPRESA = empresa AND d.NUMERO_TOMA = c1::integer AND d.CODIGO_BODEGA = l.b
+               AND d.CODIGO_UBICA = l.u AND d.CODIGO_PRODUCTO = l.p AND d.CODIGO_UM = l.m;
+            CALL abc_in_toma_fisica_det(codigo_empresa => empresa, numero_toma => c1::integer, codigo_bodega => l.b::char(5),
+                                        codigo_ubica => l.u::char(10), codigo_producto => l.p::char(30),
+                                        codigo_um => l.m::char(5), cantidad_fisca_um => coalesce(actual, 0) + l.c);
+        ELSIF tipo = 'IC' THEN
             SELECT d.CANTIDAD_PRODUCTO_UM INTO actual FROM IN_INGRESO_DET d
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = c1 AND d.CODIGO_TIPO_INGRESO = c2
                AND d.NUMERO_INGRESO = c3::integer AND d.CODIGO_BODEGA = l.b AND d.CODIGO_UBICA = l.u
@@ -322,6 +357,9 @@ BEGIN
         END IF;
         actual := NULL;
     END LOOP;
+    IF tipo = 'TM' THEN
+        CALL in_comp_toma_fisica(empresa, c1::integer);
+    END IF;
 
     INSERT INTO IN_INTERCAMBIO_IMPORTACION (CODIGO_EMPRESA, TIPO_DOCUMENTO, CLAVE_1, CLAVE_2, CLAVE_3, ID_ARCHIVO)
     VALUES (empresa, tipo, c1, c2, c3, btrim(in_intercambio_importa.id_archivo))
@@ -330,4 +368,4 @@ BEGIN
 END
 $procedimiento$;
 COMMENT ON PROCEDURE in_intercambio_importa(char, char, text, text, text, integer, text, jsonb) IS
-    'Imports the readings of an exchange file into a pending income, movement or transfer';
+    'Imports the readings of an exchange file into a pending count, income, movement or transfer';

@@ -1,7 +1,8 @@
 -- Checks of the off-line exchange: the products an export writes (identifiers, suggested unit,
 -- decimals, each connection's rows), the checks of a file's readings against a document and the
--- import into an income, a movement and a transfer (sums, kept costs, destination locations,
--- replace and add, the same file twice, a document no longer pending).
+-- import into a count, an income, a movement and a transfer (sums, kept costs, destination
+-- locations, the count's ranges and completion, replace and add, the same file twice, a document no
+-- longer pending).
 
 \set ON_ERROR_STOP 1
 
@@ -164,3 +165,26 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$CALL in_intercambio_importa('ITC', '
 SELECT pg_temp.comprueba(in_intercambio_tiene_lineas('ITC', 'MI', 'B1', 'ENT', '1')
                          AND NOT in_intercambio_tiene_lineas('ITC', 'MI', 'B1', 'ENT', '9'),
                          'lines of a document');
+
+-- A count of B1 for products P1 to P2: a product outside the range is refused with the list of them;
+-- the import adds to the lines and completes the count with the stock it did not read.
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('ITC', 'OTR', 'Otra');
+CALL abc_in_toma_fisica_enc(1, 'ITC', 1, '2025-06-15', 'Ana', NULL, NULL, 'P1', 'P2');
+INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('ITC', 1, 'B1');
+SELECT pg_temp.comprueba(in_intercambio_revisa('ITC', 'TM', '1', '', '', $$[{"b":"B2","u":"D1","p":"P1","m":"UNI","c":"1"}]$$)
+                         = 'Lectura B2/D1/P1/UNI: la bodega no es del documento', 'count: a warehouse not in the count');
+SELECT pg_temp.comprueba(in_intercambio_revisa('ITC', 'TM', '1', '', '',
+                             $$[{"b":"B1","u":"U1","p":"P3","m":"PAR","c":"1"},{"b":"B1","u":"U1","p":"P1","m":"UNI","c":"1"},
+                                {"b":"B1","u":"U2","p":"P3","m":"PAR","c":"1"}]$$)
+                         = 'Se detectó que algunos de los productos a importar tienen conflicto con las condiciones de la toma '
+                           'física, cambie las condiciones de la toma o elimine del archivo a importar los siguientes productos: '
+                           || E'\r' || '    --> P3', 'count: products outside its range');
+CALL abc_in_toma_fisica_det('ITC', 1, 'B1', 'U1', 'P1', 'CAJ', 1);
+CALL in_intercambio_importa('ITC', 'TM', '1', '', '', 0, 'toma-1',
+     '[{"b":"B1","u":"U1","p":"P1","m":"CAJ","c":"2"},{"b":"B1","u":"U1","p":"P1","m":"CAJ","c":"0.5"}]');
+SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s', rtrim(CODIGO_UBICA), rtrim(CODIGO_PRODUCTO), rtrim(CODIGO_UM),
+                                                   trim_scale(CANTIDAD_FISCA_UM)), '; '
+                                            ORDER BY CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
+                            FROM IN_TOMA_FISICA_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_TOMA = 1)
+                         = 'U1 P1 CAJ 3.5; U2 P1 UNI 0',
+                         'count: readings added to the line, the stock not read completed with 0');
