@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -450,6 +451,16 @@ bool parMOV_INVE_EI::Registra(int fila, const QString& ruta)
         return false;
     NEW_PROD->item(fila, MARCA)->setCheckState(Qt::Unchecked);
     return Marca_producto_registrado(ruta, codigo);
+}
+
+void parMOV_INVE_EI::keyPressEvent(QKeyEvent* evento)
+{
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && !(evento->modifiers() & Qt::ShiftModifier)) {
+        evento->accept();
+        Aceptar();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void parMOV_INVE_EI::done(int resultado)

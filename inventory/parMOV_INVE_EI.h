@@ -41,6 +41,8 @@ public:
 
 protected:
     void done(int resultado) override;
+    // Enter (without Shift) presses Aceptar, also while the list of new products is shown.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     bool Exporta();

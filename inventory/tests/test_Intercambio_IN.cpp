@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -200,6 +201,14 @@ TEST_F(Intercambio, NombreYCarpetaDelArchivo)
     i->Examinar();
     EXPECT_EQ(i->archivo()->text(), otra.filePath(QStringLiteral("leido.sqlite")));
     EXPECT_EQ(Dialogo(MOV1_CLAVES, QStringLiteral("I"))->archivo()->text(), otra.filePath(QStringLiteral("MI_E1B1ENT0000000001.sqlite")));
+
+    // Enter presses Aceptar: a count exported to the remembered folder.
+    auto e = Dialogo(TOMA1_CLAVES, QStringLiteral("E"));
+    QTest::keyClick(e.get(), Qt::Key_Return);
+    EXPECT_TRUE(e->ok()) << Textos().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(otra.filePath(QStringLiteral("TM_E10000000001.sqlite"))));
+    e.reset();
+    Saca_valor();
 }
 
 TEST_F(Intercambio, ElArchivoViejoSeReemplazaSoloAlAceptar)
