@@ -30,6 +30,14 @@ DECLARE
     contado  boolean;
     factura  integer;
     n        integer;
+    -- The order's lines in their sequence, a column each: product, unit, goods or not, pending,
+    -- reserved, and what the invoice takes (stock units).
+    l_pro    char(30)[];
+    l_um     char(5)[];
+    l_bien   boolean[];
+    l_pend   numeric[];
+    l_res    numeric[];
+    l_q      numeric[];
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     IF NOT gn_tiene_permiso('AUT') THEN
@@ -50,32 +58,27 @@ BEGIN
     SELECT p.DESPACHO_AUTOMATICO INTO despacho FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
     contado := EXISTS (SELECT FROM GN_CONDICION_PAGO c
                         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0);
-    CREATE TEMP TABLE IF NOT EXISTS fa_pedido_a_factura_linea (
-        CODIGO_PRODUCTO char(30), CODIGO_UM char(5), CORR_INGRESO integer, bien boolean, pendiente numeric,
-        reserva numeric, cantidad_st numeric, entera boolean) ON COMMIT DROP;
-    TRUNCATE fa_pedido_a_factura_linea;
-    INSERT INTO fa_pedido_a_factura_linea
-    SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CORR_INGRESO, coalesce(t.TIPO_PRODUCTO, 'P') <> 'S',
-           d.CANTIDAD_ST - d.FACTURADO_ST, d.RESERVA_ST, 0, false
+    SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
+           array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
+           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO)
+      INTO l_pro, l_um, l_bien, l_pend, l_res
       FROM FA_PEDIDO_DET d
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
       LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
-    IF contado AND EXISTS (SELECT FROM fa_pedido_a_factura_linea l WHERE l.bien AND l.reserva <> l.pendiente) THEN
+    IF contado AND EXISTS (SELECT FROM unnest(l_bien, l_pend, l_res) x(bien, pendiente, reserva)
+                            WHERE x.bien AND x.reserva <> x.pendiente) THEN
         RAISE EXCEPTION 'Para los documentos con PAGO DE CONTADO, no se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'
               USING ERRCODE = 'P0001';
     END IF;
-    IF despacho = 'A' THEN
-        UPDATE fa_pedido_a_factura_linea l SET cantidad_st = l.pendiente;
-    ELSE
-        IF NOT EXISTS (SELECT FROM fa_pedido_a_factura_linea l WHERE l.bien AND l.reserva > 0)
-           AND EXISTS (SELECT FROM fa_pedido_a_factura_linea l WHERE l.bien AND l.pendiente > 0) THEN
-            RAISE EXCEPTION 'El pedido % no tiene mercadería reservada para facturar', pedido USING ERRCODE = 'P0001';
-        END IF;
-        UPDATE fa_pedido_a_factura_linea l SET cantidad_st = CASE WHEN l.bien THEN l.reserva ELSE l.pendiente END;
+    IF coalesce(despacho, 'M') <> 'A'
+       AND NOT EXISTS (SELECT FROM unnest(l_bien, l_res) x(bien, reserva) WHERE x.bien AND x.reserva > 0)
+       AND EXISTS (SELECT FROM unnest(l_bien, l_pend) x(bien, pendiente) WHERE x.bien AND x.pendiente > 0) THEN
+        RAISE EXCEPTION 'El pedido % no tiene mercadería reservada para facturar', pedido USING ERRCODE = 'P0001';
     END IF;
-    DELETE FROM fa_pedido_a_factura_linea l WHERE l.cantidad_st <= 0;
-    IF NOT EXISTS (SELECT FROM fa_pedido_a_factura_linea) THEN
+    SELECT array_agg(CASE WHEN despacho = 'A' OR NOT x.bien THEN x.pendiente ELSE x.reserva END ORDER BY x.i) INTO l_q
+      FROM unnest(l_bien, l_pend, l_res) WITH ORDINALITY x(bien, pendiente, reserva, i);
+    IF NOT EXISTS (SELECT FROM unnest(l_q) q WHERE q > 0) THEN
         RAISE EXCEPTION 'El pedido % no tiene productos pendientes de facturar', pedido USING ERRCODE = 'P0001';
     END IF;
 
@@ -136,7 +139,7 @@ BEGIN
            row_number() OVER (ORDER BY d.CORR_INGRESO), v.cantidad_um, l.cantidad_st, v.precio_um, v.descuento_producto,
            v.precio_um_neto, v.precio_um_iva, v.valor_bruto, v.valor_descuento_p, v.valor_descuento_c, v.valor_neto,
            v.valor_iva, v.valor_total
-      FROM fa_pedido_a_factura_linea l
+      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
       JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
                           AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
       CROSS JOIN LATERAL (SELECT round(l.cantidad_st / u.FACTOR_CONVERSION, 5) AS q FROM IN_PRODUCTO_UM u
@@ -153,6 +156,7 @@ BEGIN
                                  c.valor_descuento_p, c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
                             FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
                            WHERE l.cantidad_st <> d.CANTIDAD_ST) v
+     WHERE l.cantidad_st > 0
      ORDER BY d.CORR_INGRESO;
 
     -- The reservations it takes, in each invoice line's unit; the rest is the posting's dispatch.
@@ -161,7 +165,8 @@ BEGIN
     SELECT empresa, sucursal, serie, factura, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA,
            round(sum(r.RESERVA_ST) / min(u.FACTOR_CONVERSION), 5), sum(r.RESERVA_ST)
       FROM FA_PEDIDO_RESERVA r
-      JOIN fa_pedido_a_factura_linea l ON l.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO AND l.CODIGO_UM = r.UM_SOLICITADA AND l.bien
+      JOIN unnest(l_pro, l_um, l_bien, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st)
+        ON l.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO AND l.CODIGO_UM = r.UM_SOLICITADA AND l.bien AND l.cantidad_st > 0
       JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
                            AND u.CODIGO_UM = r.UM_SOLICITADA
      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = pedido
@@ -201,11 +206,11 @@ BEGIN
     INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
     VALUES (empresa, sucursal, serie, factura, pedido);
     UPDATE FA_PEDIDO_DET d
-       SET FACTURADO_ST = d.FACTURADO_ST + coalesce((SELECT l.cantidad_st FROM fa_pedido_a_factura_linea l
-                                                      WHERE l.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                                        AND l.CODIGO_UM = d.CODIGO_UM), 0),
-           RESERVA_ST = 0
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
+       SET FACTURADO_ST = d.FACTURADO_ST + l.cantidad_st, RESERVA_ST = 0
+      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+       AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
+       AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
     SELECT count(*) INTO n FROM FA_PEDIDO_DET d
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
        AND d.FACTURADO_ST < d.CANTIDAD_ST;
