@@ -442,6 +442,27 @@ BEGIN
                  WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                    AND r.NUMERO_FACTURA = numero) x;
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
+        -- Dispatched in part beforehand (an order's reservations): its locations and those the rest
+        -- may take, all in key order, before the dispatch of the rest locks the latter.
+        IF EXISTS (SELECT FROM FA_FACTURA_RESERVA r
+                    WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                      AND r.NUMERO_FACTURA = numero) THEN
+            PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
+                           WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                             AND r.NUMERO_FACTURA = numero
+                          UNION
+                          SELECT x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO
+                            FROM FA_FACTURA_DET d
+                            JOIN IN_UBICACION_PRODUCTO x ON x.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                        AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                        AND x.CODIGO_BODEGA = ANY (bodegas)
+                           WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+                             AND d.NUMERO_FACTURA = numero
+                          ORDER BY 1, 2, 3) k
+              CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
+                                   WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                                     AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+        END IF;
         INSERT INTO FA_FACTURA_RESERVA AS f (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                              CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
         SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
