@@ -70,7 +70,8 @@ BEGIN
             END IF;
             UPDATE FA_PEDIDO_ENC SET USUARIO_CANCELO = CASE WHEN USUARIO_CANCELO IS NOT NULL THEN 'demo' END
              WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_PEDIDO = n;
-        EXCEPTION WHEN raise_exception THEN
+        -- An earlier state folder without the goods or the catalogues keeps what it has.
+        EXCEPTION WHEN raise_exception OR foreign_key_violation OR check_violation THEN
             RAISE NOTICE 'Pedido % de la demostración no creado: %', n, SQLERRM;
         END;
     END LOOP;
