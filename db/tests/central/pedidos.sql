@@ -401,3 +401,67 @@ SELECT pg_temp.comprueba(NOT has_table_privilege('qev_usuarios', 'FA_PEDIDO_DET'
                          AND NOT has_column_privilege('qev_usuarios', 'FA_PEDIDO_RESERVA', 'reserva_st', 'UPDATE')
                          AND has_table_privilege('qev_usuarios', 'FA_PEDIDO_RESERVA', 'INSERT'),
                          'the users'' grants on orders');
+
+-- Rights, as the users themselves: a user with OPE makes, reserves and cancels their own orders;
+-- another one with OPE changes none of them; AUT converts any. Users write neither headers nor lines
+-- directly, change no state but to 'X', and reach no internal routine. (%n: the last order.)
+CREATE ROLE qev_ped_ope LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_ped_otro LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_ped_aut LOGIN IN ROLE qev_usuarios;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)
+VALUES ('qev_ped_ope', 'O', 'O', 1, 0), ('qev_ped_otro', 'T', 'T', 1, 0), ('qev_ped_aut', 'A', 'A', 0, 1);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_ped_ope', 'PED'), ('qev_ped_otro', 'PED'), ('qev_ped_aut', 'PED');
+CREATE FUNCTION pg_temp.ultimo() RETURNS integer
+    LANGUAGE sql AS $$ SELECT max(NUMERO_PEDIDO) FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'PED' $$;
+GRANT EXECUTE ON FUNCTION pg_temp.error_de(text), pg_temp.pedido(text[], text, text),
+                          pg_temp.reserva(integer, text, text, text, text, numeric, text), pg_temp.ultimo() TO PUBLIC;
+CREATE TEMP TABLE derecho (n int, usuario text, sentencia text, esperado text);
+INSERT INTO derecho VALUES
+    (1, 'qev_ped_ope', $$SELECT pg_temp.pedido(ARRAY['PP UNI 2', 'PB UNI 1'])$$, 'ok'),
+    (2, 'qev_ped_ope', $$SELECT pg_temp.reserva(pg_temp.ultimo(), 'B1', 'U1', 'PP', 'UNI', 1)$$, 'ok'),
+    (3, 'qev_ped_otro', $$SELECT pg_temp.reserva(pg_temp.ultimo(), 'B1', 'U1', 'PB', 'UNI', 1)$$,
+        'P0001 El usuario qev_ped_otro no puede modificar el pedido %n'),
+    (4, 'qev_ped_otro', $$CALL abc_fa_pedido_det('PED', 'S1', pg_temp.ultimo(), NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL)$$,
+        'P0001 El usuario qev_ped_otro no puede modificar el pedido %n'),
+    (5, 'qev_ped_otro', $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP' WHERE CODIGO_EMPRESA = 'PED'
+                          AND NUMERO_PEDIDO = pg_temp.ultimo()$$,
+        'P0001 El usuario qev_ped_otro no puede anular el pedido %n'),
+    (6, 'qev_ped_ope', $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'F' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo()$$,
+        'P0001 El usuario qev_ped_ope no puede modificar el pedido %n'),
+    (7, 'qev_ped_ope', $$UPDATE FA_PEDIDO_ENC SET MONTO_TOTAL = 0 WHERE CODIGO_EMPRESA = 'PED'$$,
+        '42501 permiso denegado a la tabla fa_pedido_enc'),
+    (8, 'qev_ped_ope', $$UPDATE FA_PEDIDO_DET SET FACTURADO_ST = 0 WHERE CODIGO_EMPRESA = 'PED'$$,
+        '42501 permiso denegado a la tabla fa_pedido_det'),
+    (9, 'qev_ped_ope', $$SELECT fa_pedido_reserva_libera('PED', 'S1', pg_temp.ultimo(), 1, -1)$$,
+        '42501 permiso denegado a la función fa_pedido_reserva_libera'),
+    (10, 'qev_ped_aut', $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', pg_temp.ultimo(), 'FC', 97)$$, 'ok'),
+    (11, 'qev_ped_ope', $$CALL fa_pedido_det_elimina('PED', 'S1', pg_temp.ultimo(), 'PP', 'UNI')$$,
+         'P0001 El producto PP ya se facturó en parte, IMPOSIBLE ELIMINARLO'),
+    (12, 'qev_ped_ope', $$SELECT pg_temp.pedido(ARRAY['PP UNI 2']); SELECT pg_temp.reserva(pg_temp.ultimo(), 'B3', 'U1', 'PP', 'UNI', 2)$$,
+         'ok'),
+    (13, 'qev_ped_ope', $$DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo();
+                          UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP', OBS_CANCELACION = 'O''Brien'
+                           WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo()$$, 'ok');
+CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    d record;
+    resultado text;
+BEGIN
+    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
+        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
+        resultado := pg_temp.error_de(d.sentencia);
+        RESET SESSION AUTHORIZATION;
+        PERFORM pg_temp.comprueba(resultado = replace(d.esperado, '%n', pg_temp.ultimo()::text),
+                                  format('right %s (%s): %s', d.n, d.usuario, resultado));
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
+                                  format('right %s: the ledger agrees with the documents', d.n));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.comprueba(array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' ' || coalesce(e.USUARIO_CANCELO, '-') || ' '
+                                   || coalesce(e.OBS_CANCELACION, '-') ORDER BY e.NUMERO_PEDIDO)
+                         = ARRAY['R qev_ped_ope - -', 'X qev_ped_ope qev_ped_ope O''Brien'],
+                         'the users'' orders: ' || array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' '
+                                                             || coalesce(e.USUARIO_CANCELO, '-') ORDER BY e.NUMERO_PEDIDO)::text)
+  FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.USUARIO_CREACION LIKE 'qev_ped_%';
