@@ -553,9 +553,16 @@ SELECT d.CODIGO_EMPRESA, e.BODEGA_DESTINO, NULL::char(10), d.CODIGO_PRODUCTO, 0,
   FROM IN_TRASLADO_BODEGA_DET d
   JOIN IN_TRASLADO_BODEGA_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
    AND e.NUMERO_TRASLADO = d.NUMERO_TRASLADO
- WHERE e.ESTADO_TRASLADO = 'S';
+ WHERE e.ESTADO_TRASLADO = 'S'
+UNION ALL
+-- The reservations of the orders that hold stock (P or R), of their current sequence.
+SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, r.RESERVA_ST, 0
+  FROM FA_PEDIDO_RESERVA r
+  JOIN FA_PEDIDO_ENC e ON e.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = r.CODIGO_SUCURSAL
+   AND e.NUMERO_PEDIDO = r.NUMERO_PEDIDO AND e.CORR_RESERVA = r.CORR_RESERVA
+ WHERE e.ESTADO_PEDIDO IN ('P', 'R');
 COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
-    'Existencia que resulta de los documentos (movimientos, ingresos pendientes, traslados pendientes y en tránsito), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
+    'Existencia que resulta de los documentos (movimientos, ingresos pendientes, traslados pendientes y en tránsito, reservas de pedidos), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
 
 -- Ledger rows (location level, and warehouse level with an empty location) that differ from
 -- the documents.

@@ -16,8 +16,12 @@
 --        makes the day summary of the posted invoices dated in the range again (ADM); the rows
 --        written.
 --
--- Internal (not the users'): fa_despacho, fa_bloquea_correlativos, fa_bloquea_despacho,
--- fa_movimiento_despacho, fa_resumen_dia_agrega.
+-- Internal (not the users'): fa_factura_contabiliza (the posting, also of the invoices made from
+-- orders), fa_despacho, fa_bloquea_correlativos, fa_bloquea_despacho, fa_movimiento_despacho,
+-- fa_resumen_dia_agrega.
+--
+-- An invoice made from an order (FA_PEDIDO_FACTURA): the order is locked before the invoice, by the
+-- conversion and by the cancellation, which gives the order its quantities back.
 --
 -- Locks, in the order every writer of stock takes them: the invoice's header, the movement
 -- counters of the warehouses it may use, the location rows, the warehouse rows, the products,
@@ -147,9 +151,10 @@ COMMENT ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) IS
     'Locks (making the missing ones) the movement counters of some warehouses for one type, in key order';
 REVOKE ALL ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- Where the goods of a pending invoice leave from: the active warehouses of its branch kept for
--- invoicing, their locations by largest available first (ties by warehouse and location code),
--- each line of goods taking in its order what the earlier ones left. The location rows are locked
+-- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take: the
+-- active warehouses of its branch kept for invoicing, their locations by largest available first
+-- (ties by warehouse and location code), each line of goods taking in its order what the earlier
+-- ones left. The location rows are locked
 -- in key order and their stock read after the locks. A product short of stock is refused. A line
 -- split over locations takes each part in its unit (five decimals), the last part the remainder.
 CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
@@ -193,9 +198,15 @@ BEGIN
            array_agg(x.CANTIDAD_UM ORDER BY x.CORR_INGRESO), array_agg(x.CANTIDAD_ST ORDER BY x.CORR_INGRESO),
            array_agg(x.factor ORDER BY x.CORR_INGRESO)
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST, d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor,
-                   m.tipo
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - y.um AS CANTIDAD_UM, d.CANTIDAD_ST - y.st AS CANTIDAD_ST,
+                   d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor, m.tipo
               FROM FA_FACTURA_DET d
+              -- What its dispatch rows already take (an order's reservations): the rest is dispatched.
+              CROSS JOIN LATERAL (SELECT coalesce(sum(r.RESERVA_UM), 0) AS um, coalesce(sum(r.RESERVA_ST), 0) AS st
+                                    FROM FA_FACTURA_RESERVA r
+                                   WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+                                     AND r.CODIGO_SERIE = d.CODIGO_SERIE AND r.NUMERO_FACTURA = d.NUMERO_FACTURA
+                                     AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.CODIGO_UM = d.CODIGO_UM) y
               CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
                                          (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
                                             JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
@@ -354,18 +365,20 @@ COMMENT ON FUNCTION fa_totales_ahora() IS
     'Makes the invoice totals owed to earlier line statements of the transaction now, before a change of state';
 REVOKE ALL ON FUNCTION fa_totales_ahora() FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- Posting.
-CREATE OR REPLACE PROCEDURE fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                           numero_factura integer)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $procedimiento$
+-- Posting a pending invoice the caller holds (its header locked, its state checked): the series'
+-- checks, the dispatch (the rows it already has, the rest over the branch's invoicing warehouses),
+-- one exit movement per warehouse, the cost of sale, state F and the day summary. An invoice made
+-- from an order names it (pedido): its reservations of the sequence the invoice consumed
+-- (CORR_RESERVA) are released once the dispatch is taken, before the goods leave.
+CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := fa_facturacion.codigo_empresa;
-    sucursal constant char(5) := fa_facturacion.codigo_sucursal;
-    serie    constant char(3) := fa_facturacion.codigo_serie;
-    numero   constant integer := fa_facturacion.numero_factura;
-    e        FA_FACTURA_ENC;
+    empresa  constant char(5) := e.CODIGO_EMPRESA;
+    sucursal constant char(5) := e.CODIGO_SUCURSAL;
+    serie    constant char(3) := e.CODIGO_SERIE;
+    numero   constant integer := e.NUMERO_FACTURA;
     s        GN_SERIE;
     lineas   integer;
     bienes   boolean;
@@ -377,21 +390,6 @@ DECLARE
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
 BEGIN
-    PERFORM qev_exige_empresa(empresa);
-    IF NOT (gn_tiene_permiso('AUT') OR gn_tiene_permiso('OPE')) THEN
-        PERFORM gn_exige_permiso('OPE');
-    END IF;
-    SELECT * INTO e FROM FA_FACTURA_ENC f
-     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
-       AND f.NUMERO_FACTURA = numero
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'No existe la factura % de la serie %', coalesce(numero::text, ''), coalesce(rtrim(serie), '')
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF e.ESTADO_FACTURA <> 'P' THEN
-        RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
-    END IF;
     -- The lines as they stand once the header is held (a line save that was running has committed).
     SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
       FROM FA_FACTURA_DET d
@@ -431,29 +429,52 @@ BEGIN
 
     IF bienes THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_FACT');
+        -- Every warehouse the dispatch may use, its own rows' and the branch's invoicing ones: their
+        -- counters come before the stock rows.
+        SELECT array_agg(DISTINCT x.b ORDER BY x.b) INTO bodegas
+          FROM (SELECT b.CODIGO_BODEGA AS b
+                  FROM IN_BODEGA b
+                  JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
+                 WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
+                   AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
+                UNION
+                SELECT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
+                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                   AND r.NUMERO_FACTURA = numero) x;
+        PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
+        -- Dispatched in part beforehand (an order's reservations): its locations and those the rest
+        -- may take, all in key order, before the dispatch of the rest locks the latter.
         IF EXISTS (SELECT FROM FA_FACTURA_RESERVA r
                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                       AND r.NUMERO_FACTURA = numero) THEN
-            -- Dispatched beforehand: its own warehouses and locations.
-            SELECT array_agg(DISTINCT r.CODIGO_BODEGA) INTO bodegas FROM FA_FACTURA_RESERVA r
-             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-               AND r.NUMERO_FACTURA = numero;
-            PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-        ELSE
-            -- Every warehouse the dispatch may use: their counters come before the stock rows.
-            SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
-              FROM IN_BODEGA b
-              JOIN IN_BODEGA_SUCURSAL x ON x.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND x.CODIGO_BODEGA = b.CODIGO_BODEGA
-             WHERE b.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal
-               AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
-            PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-            INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
-                                            CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-            SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
-                   x.reserva_um, x.reserva_st
-              FROM fa_despacho(empresa, sucursal, serie, numero) x;
+            PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
+                           WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                             AND r.NUMERO_FACTURA = numero
+                          UNION
+                          SELECT x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO
+                            FROM FA_FACTURA_DET d
+                            JOIN IN_UBICACION_PRODUCTO x ON x.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                        AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                        AND x.CODIGO_BODEGA = ANY (bodegas)
+                           WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+                             AND d.NUMERO_FACTURA = numero
+                          ORDER BY 1, 2, 3) k
+              CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
+                                   WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                                     AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
         END IF;
+        INSERT INTO FA_FACTURA_RESERVA AS f (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                             CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+        SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
+               x.reserva_um, x.reserva_st
+          FROM fa_despacho(empresa, sucursal, serie, numero) x
+        ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
+                     CODIGO_PRODUCTO, CODIGO_UM)
+        DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
         PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
+        IF fa_factura_contabiliza.pedido IS NOT NULL THEN
+            PERFORM fa_pedido_reserva_libera(empresa, sucursal, fa_factura_contabiliza.pedido, e.CORR_RESERVA, -1);
+        END IF;
 
         FOR bodega IN
             SELECT DISTINCT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
@@ -507,9 +528,42 @@ BEGIN
        AND f.NUMERO_FACTURA = numero;
     PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, 1);
 END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer) IS
+    'Posts a pending invoice held by the caller: dispatch, exit movements, cost of sale, state F and the day summary';
+REVOKE ALL ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Posting.
+CREATE OR REPLACE PROCEDURE fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                           numero_factura integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e FA_FACTURA_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(fa_facturacion.codigo_empresa);
+    IF NOT (gn_tiene_permiso('AUT') OR gn_tiene_permiso('OPE')) THEN
+        PERFORM gn_exige_permiso('OPE');
+    END IF;
+    SELECT * INTO e FROM FA_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = fa_facturacion.codigo_empresa AND f.CODIGO_SUCURSAL = fa_facturacion.codigo_sucursal
+       AND f.CODIGO_SERIE = fa_facturacion.codigo_serie AND f.NUMERO_FACTURA = fa_facturacion.numero_factura
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe la factura % de la serie %', coalesce(fa_facturacion.numero_factura::text, ''),
+              coalesce(rtrim(fa_facturacion.codigo_serie), '') USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_FACTURA <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', e.NUMERO_FACTURA
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_factura_contabiliza(e);
+END
 $procedimiento$;
 COMMENT ON PROCEDURE fa_facturacion(bpchar, bpchar, bpchar, integer) IS
     'Posts a pending invoice (AUT or OPE): dispatch, exit movements, cost of sale, state F and the day summary';
+
 
 -- Cancelling.
 CREATE OR REPLACE PROCEDURE fa_anula_factura(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
@@ -528,11 +582,22 @@ DECLARE
     bodegas  char(5)[];
     bodega   char(5);
     mov      integer;
+    pedido   integer;
+    estado_pedido char(1);
+    facturado numeric;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     IF NOT (aut OR gn_tiene_permiso('OPE')) THEN
         RAISE EXCEPTION 'El usuario % no puede anular la factura %', qev_usuario(), numero USING ERRCODE = 'P0001';
     END IF;
+    -- The order it came from, first.
+    SELECT p.NUMERO_PEDIDO, p.ESTADO_PEDIDO INTO pedido, estado_pedido
+      FROM FA_PEDIDO_FACTURA l
+      JOIN FA_PEDIDO_ENC p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL
+                          AND p.NUMERO_PEDIDO = l.NUMERO_PEDIDO
+     WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
+       AND l.NUMERO_FACTURA = numero
+       FOR NO KEY UPDATE OF p;
     SELECT * INTO e FROM FA_FACTURA_ENC f
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
        AND f.NUMERO_FACTURA = numero
@@ -597,6 +662,25 @@ BEGIN
            VALOR_MOTIVO = fa_anula_factura.valor_motivo, OBS_CANCELACION = nullif(fa_anula_factura.obs_cancelacion, '')
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
        AND f.NUMERO_FACTURA = numero;
+
+    -- The order gets its quantities back: pending again when nothing of it stays invoiced (its
+    -- state first, so its lines may change; a cancelled one stays so).
+    IF pedido IS NOT NULL AND estado_pedido <> 'X' THEN
+        SELECT coalesce(sum(d.FACTURADO_ST), 0) - coalesce(sum(f.CANTIDAD_ST), 0) INTO facturado
+          FROM FA_PEDIDO_DET d
+          LEFT JOIN FA_FACTURA_DET f ON f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
+                                    AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero
+                                    AND f.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND f.CODIGO_UM = d.CODIGO_UM
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
+        UPDATE FA_PEDIDO_ENC p SET ESTADO_PEDIDO = CASE WHEN facturado > 0 THEN 'R' ELSE 'P' END
+         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = pedido;
+        UPDATE FA_PEDIDO_DET d SET FACTURADO_ST = d.FACTURADO_ST - f.CANTIDAD_ST
+          FROM FA_FACTURA_DET f
+         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
+           AND f.NUMERO_FACTURA = numero
+           AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+           AND d.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO AND d.CODIGO_UM = f.CODIGO_UM;
+    END IF;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE fa_anula_factura(bpchar, bpchar, bpchar, integer, bpchar, varchar) IS

@@ -81,6 +81,18 @@ CALL qev_registra_derechos('FA_FACTURA_OBS', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_CHEQUE', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_TC', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_OTROS', 'OPE', 'D');
+-- An order's billing data, device, remarks, payments and reservations: written by the form
+-- (fa_pedido_hija_derecho and the reservations' trigger narrow it to AUT, or OPE as its creator).
+CALL qev_registra_derechos('FA_PEDIDO_NIT', 'OPE', 'D');
+CALL qev_registra_derechos('FA_PEDIDO_DESCUENTO', 'OPE', 'D');
+CALL qev_registra_derechos('FA_PEDIDO_OBS', 'OPE', 'D');
+CALL qev_registra_derechos('FA_PEDIDO_CHEQUE', 'OPE', 'D');
+CALL qev_registra_derechos('FA_PEDIDO_TC', 'OPE', 'D');
+CALL qev_registra_derechos('FA_PEDIDO_OTROS', 'OPE', 'D');
+CALL qev_registra_derechos('FA_PEDIDO_RESERVA', 'OPE', 'D');
+-- The database keeps a reservation's stock quantity and its order line is set once.
+REVOKE UPDATE ON FA_PEDIDO_RESERVA FROM qev_usuarios, qev_administradores;
+GRANT UPDATE (RESERVA_UM) ON FA_PEDIDO_RESERVA TO qev_usuarios, qev_administradores;
 
 -- Written by their routines only: counters, ranges, the stock ledger, the documents' references.
 CALL qev_registra_derechos('IN_CORRELATIVO_MOVIMIENTO', 'OPE', 'R');
@@ -100,6 +112,10 @@ CALL qev_registra_derechos('IN_TOMA_FISICA_RESULTADO', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_ENC', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_PEDIDO_FACTURA', 'OPE', 'R');
+-- Orders and their lines: their saves only (abc_fa_pedido_enc, abc_fa_pedido_det); users cancel
+-- (the cancellation's columns, below).
+CALL qev_registra_derechos('FA_PEDIDO_ENC', 'OPE', 'R');
+CALL qev_registra_derechos('FA_PEDIDO_DET', 'OPE', 'R');
 -- The dispatch of the invoices and the day summary: posting and cancelling only.
 CALL qev_registra_derechos('FA_FACTURA_RESERVA', 'OPE', 'R');
 CALL qev_registra_derechos('FA_RESUMENDIA_PR', 'OPE', 'R');
@@ -178,5 +194,9 @@ CREATE OR REPLACE TRIGGER TR_IN_TOMA_FISICA_ENC_DERECHO BEFORE UPDATE ON IN_TOMA
 GRANT UPDATE (CORR_IMPRESION) ON FA_FACTURA_ENC TO qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DERECHO BEFORE UPDATE ON FA_FACTURA_ENC
     FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+
+-- An order's cancellation is the users' only write of its header (fa_pedido_enc_antes).
+GRANT UPDATE (ESTADO_PEDIDO, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO) ON FA_PEDIDO_ENC
+    TO qev_usuarios, qev_administradores;
 
 CALL qev_exige_derechos_registrados();

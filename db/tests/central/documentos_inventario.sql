@@ -421,10 +421,12 @@ SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOV
                          = 'BON 1 A 0, ENT 1 A 1, ING 1 A 1, ING 2 A 0', 'the user''s movement and income authorised');
 
 -- A counter set back gives, and the forms' preview shows, the next number no document uses.
--- The orders' table comes with their program; until then a stand-in holds a used number.
-CREATE TABLE IF NOT EXISTS FA_PEDIDO_ENC (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5), NUMERO_PEDIDO integer);
-ALTER TABLE FA_PEDIDO_ENC OWNER TO qev_owner;
-INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO) VALUES ('DOC', 'S1', 50);
+-- An order holds a used number (its customer, salesperson and currency not checked here).
+SET session_replication_role = replica;
+INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, FECHA_PEDIDO, CODIGO_CLIENTE, CODIGO_VENDEDOR,
+                           CODIGO_MONEDA)
+VALUES ('DOC', 'S1', 50, current_date, 1, 'V1', 'GTQ');
+SET session_replication_role = origin;
 INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO)
 VALUES ('DOC', 'B2', 'ENT', 50, localtimestamp(0));
 INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR, FECHA_INGRESO)

@@ -1,0 +1,226 @@
+-- An order turned into a posted invoice.
+--
+--   SELECT * FROM fa_pedido_a_factura(codigo_empresa bpchar, codigo_sucursal bpchar,
+--            numero_pedido integer, codigo_serie bpchar, numero_factura integer DEFAULT NULL)
+--        -> one row, numero: the invoice's number (SECURITY DEFINER, AUT or OPE; refusals P0001).
+--
+-- Under the order's lock, in one transaction: a pending invoice of the series dated today with the
+-- order's header, one-row children and the quantities it invoices (FA_PARAMETRO's
+-- DESPACHO_AUTOMATICO 'M': the goods reserved and the services pending; 'A': everything pending,
+-- the goods' reservations first and the rest from the branch's invoicing warehouses); its dispatch
+-- from the reservations, whose stock is released as the goods leave; posted by the invoice
+-- posting; a cash order's payments moved to it. The order then counts what was invoiced, opens its
+-- next reservation sequence, and becomes 'F' when nothing is pending, else 'R'.
+
+CREATE OR REPLACE FUNCTION fa_pedido_a_factura(codigo_empresa bpchar, codigo_sucursal bpchar, numero_pedido integer,
+                                               codigo_serie bpchar, numero_factura integer DEFAULT NULL)
+    RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := fa_pedido_a_factura.codigo_empresa;
+    sucursal constant char(5) := fa_pedido_a_factura.codigo_sucursal;
+    pedido   constant integer := fa_pedido_a_factura.numero_pedido;
+    serie    constant char(3) := fa_pedido_a_factura.codigo_serie;
+    o        FA_PEDIDO_ENC;
+    f        FA_FACTURA_ENC;
+    tipo     char(1);
+    despacho char(1);
+    contado  boolean;
+    factura  integer;
+    n        integer;
+    -- The order's lines in their sequence, a column each: product, unit, goods or not, pending,
+    -- reserved, and what the invoice takes (stock units).
+    l_pro    char(30)[];
+    l_um     char(5)[];
+    l_bien   boolean[];
+    l_pend   numeric[];
+    l_res    numeric[];
+    l_q      numeric[];
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF NOT gn_tiene_permiso('AUT') THEN
+        PERFORM gn_exige_permiso('OPE');
+    END IF;
+    SELECT * INTO o FROM FA_PEDIDO_ENC p
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = pedido
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el pedido %', coalesce(pedido::text, '') USING ERRCODE = 'P0001';
+    END IF;
+    IF o.ESTADO_PEDIDO NOT IN ('P', 'R') THEN
+        RAISE EXCEPTION 'Se detectó que el pedido % ya no está pendiente de facturar, IMPOSIBLE FACTURARLO', pedido
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    -- The lines to invoice and how much of each, with their kind (goods or service).
+    SELECT p.DESPACHO_AUTOMATICO INTO despacho FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
+    contado := EXISTS (SELECT FROM GN_CONDICION_PAGO c
+                        WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0);
+    SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
+           array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
+           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO)
+      INTO l_pro, l_um, l_bien, l_pend, l_res
+      FROM FA_PEDIDO_DET d
+      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
+    IF contado AND EXISTS (SELECT FROM unnest(l_bien, l_pend, l_res) x(bien, pendiente, reserva)
+                            WHERE x.bien AND x.reserva <> x.pendiente) THEN
+        RAISE EXCEPTION 'Para los documentos con PAGO DE CONTADO, no se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF coalesce(despacho, 'M') <> 'A'
+       AND NOT EXISTS (SELECT FROM unnest(l_bien, l_res) x(bien, reserva) WHERE x.bien AND x.reserva > 0)
+       AND EXISTS (SELECT FROM unnest(l_bien, l_pend) x(bien, pendiente) WHERE x.bien AND x.pendiente > 0) THEN
+        RAISE EXCEPTION 'El pedido % no tiene mercadería reservada para facturar', pedido USING ERRCODE = 'P0001';
+    END IF;
+    SELECT array_agg(CASE WHEN despacho = 'A' OR NOT x.bien THEN x.pendiente ELSE x.reserva END ORDER BY x.i) INTO l_q
+      FROM unnest(l_bien, l_pend, l_res) WITH ORDINALITY x(bien, pendiente, reserva, i);
+    IF NOT EXISTS (SELECT FROM unnest(l_q) q WHERE q > 0) THEN
+        RAISE EXCEPTION 'El pedido % no tiene productos pendientes de facturar', pedido USING ERRCODE = 'P0001';
+    END IF;
+
+    -- The invoice's header: the series as the invoice save takes it, the order's terms, dated today.
+    SELECT s.TIPO_CORRELATIVO INTO tipo
+      FROM GN_SERIE s
+     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = sucursal AND s.CODIGO_SERIE = serie
+       AND s.ESTADO_SERIE = 'A' AND s.MODULO_FA = 'S'
+       AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA v
+                        WHERE v.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = s.CODIGO_SUCURSAL
+                          AND v.CODIGO_SERIE = s.CODIGO_SERIE AND v.ESTADO_PUNTO_VENTA = 'A'
+                          AND v.TIPO_PUNTO_VENTA IN ('F', 'A'));
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', coalesce(rtrim(serie), ''),
+              rtrim(sucursal) USING ERRCODE = 'P0001';
+    END IF;
+    IF tipo = 'M' THEN
+        factura := fa_pedido_a_factura.numero_factura;
+        IF factura IS NULL OR factura <= 0 THEN
+            RAISE EXCEPTION 'El número de la factura debe ser mayor que cero' USING ERRCODE = 'P0001';
+        END IF;
+        IF EXISTS (SELECT FROM FA_FACTURA_ENC x
+                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.CODIGO_SERIE = serie
+                      AND x.NUMERO_FACTURA = factura) THEN
+            RAISE EXCEPTION 'Ya existe la factura % de la serie %', factura, rtrim(serie) USING ERRCODE = 'P0001';
+        END IF;
+    ELSE
+        factura := gn_serie_numero(empresa, sucursal, serie);
+    END IF;
+    INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
+                                FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
+                                DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO,
+                                CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR, MONTO_EFECTIVO,
+                                CORR_RESERVA)
+    VALUES (empresa, sucursal, serie, factura, current_date, o.FECHA_CONTABILIDAD, o.EXPORTACION, o.PORCENTAJE_IVA,
+            o.DESCUENTO_CLIENTE, o.DESCUENTO_DISPOSITIVO, o.DESCUENTO_TRANSACCION, o.CODIGO_CLIENTE, o.CODIGO_CONDICION,
+            o.CODIGO_NIVEL_PRECIO, o.CODIGO_VENDEDOR, o.CODIGO_MONEDA, o.TASA_MONEDA_BASE, o.TASA_CLIENTE, o.TASA_DOLAR,
+            o.MONTO_EFECTIVO, o.CORR_RESERVA)
+    RETURNING * INTO f;
+    INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE, NOMBRE_FACTURA,
+                                DIRECCION_FACTURA)
+    SELECT empresa, sucursal, serie, factura, x.NIT_CLIENTE, x.NOMBRE_FACTURA, x.DIRECCION_FACTURA FROM FA_PEDIDO_NIT x
+     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    INSERT INTO FA_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_DESCUENTO)
+    SELECT empresa, sucursal, serie, factura, x.CODIGO_DESCUENTO FROM FA_PEDIDO_DESCUENTO x
+     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    INSERT INTO FA_FACTURA_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, OBSERVACION_FACTURA)
+    SELECT empresa, sucursal, serie, factura, x.OBSERVACION_PEDIDO FROM FA_PEDIDO_OBS x
+     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+
+    -- Its lines, in the order's sequence: a whole line as the order has it, a part priced from the
+    -- line's own unit price.
+    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
+                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
+                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
+                                VALOR_TOTAL)
+    SELECT empresa, sucursal, serie, factura, d.CODIGO_PRODUCTO, d.CODIGO_UM,
+           row_number() OVER (ORDER BY d.CORR_INGRESO), v.cantidad_um, l.cantidad_st, v.precio_um, v.descuento_producto,
+           v.precio_um_neto, v.precio_um_iva, v.valor_bruto, v.valor_descuento_p, v.valor_descuento_c, v.valor_neto,
+           v.valor_iva, v.valor_total
+      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
+      JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+                          AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
+      CROSS JOIN LATERAL (SELECT round(l.cantidad_st / u.FACTOR_CONVERSION, 5) AS q FROM IN_PRODUCTO_UM u
+                           WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                             AND u.CODIGO_UM = d.CODIGO_UM) q
+      CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
+                                 d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
+                                 d.PRECIO_UM_IVA AS precio_um_iva, d.VALOR_BRUTO AS valor_bruto,
+                                 d.VALOR_DESCUENTO_P AS valor_descuento_p, d.VALOR_DESCUENTO_C AS valor_descuento_c,
+                                 d.VALOR_NETO AS valor_neto, d.VALOR_IVA AS valor_iva, d.VALOR_TOTAL AS valor_total
+                           WHERE l.cantidad_st = d.CANTIDAD_ST
+                          UNION ALL
+                          SELECT q.q, c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto,
+                                 c.valor_descuento_p, c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
+                            FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
+                           WHERE l.cantidad_st <> d.CANTIDAD_ST) v
+     WHERE l.cantidad_st > 0
+     ORDER BY d.CORR_INGRESO;
+
+    -- The reservations it takes, in each invoice line's unit; the rest is the posting's dispatch.
+    INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+    SELECT empresa, sucursal, serie, factura, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA,
+           round(sum(r.RESERVA_ST) / min(u.FACTOR_CONVERSION), 5), sum(r.RESERVA_ST)
+      FROM FA_PEDIDO_RESERVA r
+      JOIN unnest(l_pro, l_um, l_bien, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st)
+        ON l.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO AND l.CODIGO_UM = r.UM_SOLICITADA AND l.bien AND l.cantidad_st > 0
+      JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+                           AND u.CODIGO_UM = r.UM_SOLICITADA
+     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = pedido
+       AND r.CORR_RESERVA = o.CORR_RESERVA AND r.RESERVA_ST > 0
+     GROUP BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA;
+
+    -- A cash order's payments and cash move to the invoice.
+    INSERT INTO FA_FACTURA_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BANCO, SERIE_CHEQUE,
+                                   NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE)
+    SELECT empresa, sucursal, serie, factura, x.CODIGO_BANCO, x.SERIE_CHEQUE, x.NUMERO_CHEQUE, x.FECHA_CHEQUE, x.MONTO_CHEQUE
+      FROM FA_PEDIDO_CHEQUE x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, SECUENCIA_TC, NUMERO_TC,
+                               VENCIMIENTO_TC, CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC)
+    SELECT empresa, sucursal, serie, factura, x.SECUENCIA_TC, x.NUMERO_TC, x.VENCIMIENTO_TC, x.CODIGO_EMISOR,
+           x.NUMERO_AUTORIZACION, x.MONTO_TC
+      FROM FA_PEDIDO_TC x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    INSERT INTO FA_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_TIPO_PAGO,
+                                  SECUENCIA_OTRO, LLAVE1, LLAVE2, LLAVE3, LLAVE4, MONTO_OTRO)
+    SELECT empresa, sucursal, serie, factura, x.CODIGO_TIPO_PAGO, x.SECUENCIA_OTRO, x.LLAVE1, x.LLAVE2, x.LLAVE3, x.LLAVE4,
+           x.MONTO_OTRO
+      FROM FA_PEDIDO_OTROS x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    DELETE FROM FA_PEDIDO_CHEQUE x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    DELETE FROM FA_PEDIDO_TC x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    DELETE FROM FA_PEDIDO_OTROS x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+
+    -- The sums of the payments now, while both documents are pending (made at commit, the guards
+    -- would refuse them).
+    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc, tr_totales_fa_factura_otros,
+                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_tc, tr_totales_fa_pedido_otros IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc, tr_totales_fa_factura_otros,
+                    tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_tc, tr_totales_fa_pedido_otros DEFERRED;
+
+    -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
+    PERFORM fa_factura_contabiliza(f, pedido);
+
+    -- The order: what was invoiced, its next sequence, its state (its lines while it is pending).
+    INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
+    VALUES (empresa, sucursal, serie, factura, pedido);
+    UPDATE FA_PEDIDO_DET d
+       SET FACTURADO_ST = d.FACTURADO_ST + l.cantidad_st, RESERVA_ST = 0
+      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+       AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
+       AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
+    SELECT count(*) INTO n FROM FA_PEDIDO_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+       AND d.FACTURADO_ST < d.CANTIDAD_ST;
+    UPDATE FA_PEDIDO_ENC p
+       SET CORR_RESERVA = p.CORR_RESERVA + 1, MONTO_EFECTIVO = 0,
+           ESTADO_PEDIDO = CASE WHEN n = 0 THEN 'F' ELSE 'R' END
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = pedido;
+    numero := factura;
+    RETURN NEXT;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_pedido_a_factura(bpchar, bpchar, integer, bpchar, integer) IS
+    'Turns an order P or R into a posted invoice of a series (AUT or OPE): its number';

@@ -1,0 +1,467 @@
+-- Checks of sales orders, on a copy of the central template: the saves, the reservations (each
+-- event and each refusal), converting orders into posted invoices, cancelling their invoices and
+-- cancelling orders, and quoted prices. Run by ./qev test inside a transaction that is rolled back.
+-- Every step of a table of steps is followed by the ledger check.
+
+\set ON_ERROR_STOP 1
+
+-- Company PED, branch S1 with the invoicing warehouses B1 (locations U1, U2) and B2 (U1), B3 of
+-- another use (U1); branch S2 with B5. Quetzales and dollars at 7.75, IVA 12 %. Products PP (units
+-- and boxes of 12), PB, and the service SRV. Conditions CRE (30 days) and CON (cash). Series FC
+-- (typed numbers), FA (numbered from its range).
+INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('PED', 'Pedidos', '1');
+INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('PED', 'S1', 'Central'), ('PED', 'S2', 'Norte');
+INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
+VALUES ('PED', 'GTQ', 'Quetzal', 'Q', 1), ('PED', 'USD', 'Dólar', '$', 7.75);
+INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('PED', 'IVA', 'IVA', 12);
+INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('PED', 'GTQ', 'USD');
+INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
+VALUES ('PED', 'PUB', 'Público', 10);
+INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
+VALUES ('PED', 'CON', 'Contado', 0), ('PED', 'CRE', 'Crédito', 30);
+INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('PED', 'GEN', 'General');
+INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
+                        EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
+                        CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
+VALUES ('PED', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S');
+INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('PED', 'V1', 'Uno');
+INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO) VALUES ('PED', 'BK', 'Banco');
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
+VALUES ('PED', 'PRO', 'Productos', 'P'), ('PED', 'SER', 'Servicios', 'S');
+INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+VALUES ('PED', 'SIN', 'Sin', 'NO');
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PED', 'FAM', 'Familia');
+INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+VALUES ('PED', 'FAM', 'SUB', 'Subfamilia');
+INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PED', 'MAR', 'Marca');
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
+                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+SELECT 'PED', p, 'Producto ' || p, 'P', a, 'E', t, 'SIN', 'FAM', 'SUB', 'MAR'
+  FROM (VALUES ('PP', 0, 'PRO'), ('PB', 0, 'PRO'), ('SRV', 4, 'SER')) v(p, a, t);
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'PED', p, u, u, f, 'A'
+  FROM (VALUES ('PP', 'UNI', 1), ('PP', 'CAJ', 12), ('PB', 'UNI', 1), ('SRV', 'UNI', 1)) v(p, u, f);
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
+VALUES ('PED', 'B1', 'Uno', 'A', 'S'), ('PED', 'B2', 'Dos', 'A', 'S'), ('PED', 'B3', 'Otra', 'A', 'N'),
+       ('PED', 'B5', 'Norte', 'A', 'S');
+INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL)
+VALUES ('PED', 'B1', 'S1'), ('PED', 'B2', 'S1'), ('PED', 'B3', 'S1'), ('PED', 'B5', 'S2');
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
+VALUES ('PED', 'B1', 'U1', 'Uno'), ('PED', 'B1', 'U2', 'Dos'), ('PED', 'B2', 'U1', 'Uno'), ('PED', 'B3', 'U1', 'Uno'),
+       ('PED', 'B5', 'U1', 'Uno');
+INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
+                                SUGERENCIA_DE_COMPRA)
+VALUES ('PED', 'SFA', 'Salida por factura', 'S', 0), ('PED', 'EAN', 'Entrada por anulación', 'E', 0),
+       ('PED', 'ENT', 'Entrada', 'E', 0);
+INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
+                          DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
+VALUES ('PED', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
+INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,
+                          TMOV_ENT_ANUL_FACT, COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
+VALUES ('PED', 'IVA', 'M', 'N', 'SFA', 'EAN', 'A', 'R', 100, 'S');
+INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
+VALUES ('PED', 'ANFAC', 'ERR', 'Error', 'A'), ('PED', 'SOLVT', 'DUP', 'Duplicado', 'A'), ('PED', 'SOLVT', 'VIE', 'Viejo', 'I');
+INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
+VALUES ('PED', 'L1', 'General', '2024-01-01', 'S');
+INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('PED', 'L1', 'S1');
+INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
+                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
+SELECT 'PED', 'L1', m, p, u, 'PUB', v
+  FROM (VALUES ('GTQ', 'PP', 'UNI', 11.20), ('GTQ', 'PP', 'CAJ', 112.00), ('GTQ', 'PB', 'UNI', 5.60),
+               ('GTQ', 'SRV', 'UNI', 56.00), ('USD', 'PP', 'UNI', 2.00)) x(m, p, u, v);
+INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
+                      FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
+VALUES ('PED', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
+       ('PED', 'S1', 'FA', 'Automática', 'A', 'S', 'Factura_Carta', 0, 'A');
+INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
+                                  NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)
+VALUES ('PED', 'S1', 'FA', 1, 500, 599, NULL, 0, 'PED-1', 'A');
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
+VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
+
+CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    numero integer;
+BEGIN
+    numero := in_movimiento_crea('PED', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
+                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 5
+     WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica('PED', bodega, 'ENT', numero);
+END
+$$;
+SELECT pg_temp.entrada(b, u, p, q)
+  FROM (VALUES ('B1', 'U1', 'PP', 10), ('B1', 'U2', 'PP', 4), ('B2', 'U1', 'PP', 6), ('B3', 'U1', 'PP', 50),
+               ('B5', 'U1', 'PP', 50), ('B1', 'U1', 'PB', 10)) v(b, u, p, q);
+
+-- An order of S1 dated today numbered by the branch's counter, with lines 'product unit quantity'.
+CREATE FUNCTION pg_temp.pedido(lineas text[], condicion text DEFAULT 'CRE', moneda text DEFAULT 'GTQ') RETURNS integer
+    LANGUAGE plpgsql AS $$
+DECLARE
+    numero integer := (SELECT f.numero FROM fa_correlativo('PED', 'S1', 'P', 'S') f);
+    l      text;
+BEGIN
+    CALL abc_fa_pedido_enc(1, 'PED', 'S1', numero, current_date, NULL, 'N', 0, 0, 0, 0, 1, condicion, 'PUB', 'V1', moneda,
+                           NULL, NULL, NULL, 0);
+    FOREACH l IN ARRAY lineas LOOP
+        CALL abc_fa_pedido_det('PED', 'S1', numero, 1, moneda, current_date, 'N', 'PUB', 0, split_part(l, ' ', 1),
+                               split_part(l, ' ', 2), split_part(l, ' ', 3)::numeric, NULL);
+    END LOOP;
+    RETURN numero;
+END
+$$;
+-- A reservation as the form writes it: the control row of the line's unit (when given), then the row
+-- of the order's current sequence.
+CREATE FUNCTION pg_temp.reserva(numero integer, bodega text, ubica text, producto text, um text, cantidad numeric,
+                                linea text DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    IF linea IS NOT NULL THEN
+        INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) VALUES (0, linea);
+    END IF;
+    INSERT INTO FA_PEDIDO_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, CORR_RESERVA, CODIGO_BODEGA, CODIGO_UBICA,
+                                   CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
+    SELECT 'PED', 'S1', numero, e.CORR_RESERVA, bodega, ubica, producto, um, cantidad
+      FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SUCURSAL = 'S1' AND e.NUMERO_PEDIDO = numero;
+END
+$$;
+-- The form's grid delete of one reservation (warehouse, location, product, unit), after its control row.
+CREATE FUNCTION pg_temp.quita(numero integer, bodega text, ubica text, producto text, um text, linea text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) VALUES (0, linea);
+    DELETE FROM FA_PEDIDO_RESERVA r
+     WHERE r.CODIGO_EMPRESA = 'PED' AND r.CODIGO_SUCURSAL = 'S1' AND r.NUMERO_PEDIDO = numero
+       AND r.CORR_RESERVA = (SELECT e.CORR_RESERVA FROM FA_PEDIDO_ENC e
+                              WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SUCURSAL = 'S1' AND e.NUMERO_PEDIDO = numero)
+       AND r.CODIGO_BODEGA = bodega AND r.CODIGO_UBICA = ubica AND r.CODIGO_PRODUCTO = producto AND r.CODIGO_UM = um;
+END
+$$;
+-- An order as 'state sequence | product unit quantity reserved invoiced ...'.
+CREATE FUNCTION pg_temp.pedido_es(numero integer) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT e.ESTADO_PEDIDO || ' ' || e.CORR_RESERVA || ' |'
+           || coalesce((SELECT string_agg(format(' %s %s %s %s %s', rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM),
+                                                 trim_scale(d.CANTIDAD_ST), trim_scale(d.RESERVA_ST), trim_scale(d.FACTURADO_ST)),
+                                          ',' ORDER BY d.CORR_INGRESO)
+                          FROM FA_PEDIDO_DET d
+                         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                           AND d.NUMERO_PEDIDO = e.NUMERO_PEDIDO), '')
+      FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SUCURSAL = 'S1' AND e.NUMERO_PEDIDO = numero
+$$;
+-- A location's stock of PP as 'available reserved'.
+CREATE FUNCTION pg_temp.stock(bodega text, ubica text, producto text DEFAULT 'PP') RETURNS text
+    LANGUAGE sql AS $$
+    SELECT coalesce((SELECT trim_scale(u.DISPONIBLE_UP) || ' ' || trim_scale(u.RESERVA_UP) FROM IN_UBICACION_PRODUCTO u
+                      WHERE u.CODIGO_EMPRESA = 'PED' AND u.CODIGO_BODEGA = bodega AND u.CODIGO_UBICA = ubica
+                        AND u.CODIGO_PRODUCTO = producto), '0 0')
+$$;
+CREATE FUNCTION pg_temp.despacho(serie text, numero integer) RETURNS text[]
+    LANGUAGE sql AS $$
+    SELECT array_agg(format('%s %s %s %s %s', rtrim(r.CODIGO_BODEGA), rtrim(r.CODIGO_UBICA), rtrim(r.CODIGO_PRODUCTO),
+                            rtrim(r.CODIGO_UM), trim_scale(r.RESERVA_ST))
+                     ORDER BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+      FROM FA_FACTURA_RESERVA r WHERE r.CODIGO_EMPRESA = 'PED' AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
+$$;
+CREATE FUNCTION pg_temp.factura_es(serie text, numero integer) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT e.ESTADO_FACTURA || ' ' || e.CORR_RESERVA || ' |'
+           || (SELECT string_agg(format(' %s %s %s %s', rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM), trim_scale(d.CANTIDAD_UM),
+                                        d.VALOR_TOTAL), ',' ORDER BY d.CORR_INGRESO)
+                 FROM FA_FACTURA_DET d
+                WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                  AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA)
+      FROM FA_FACTURA_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.CODIGO_SERIE = serie AND e.NUMERO_FACTURA = numero
+$$;
+-- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
+-- the expected one, and after each the ledger agrees with the documents and the checks hold.
+CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text DEFAULT 'true');
+CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    p         record;
+    resultado text;
+    cierto    boolean;
+BEGIN
+    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
+        resultado := pg_temp.error_de(p.sentencia);
+        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
+                                  format('%s %s: the ledger agrees with the documents', que, p.n));
+        EXECUTE 'SELECT ' || p.despues INTO cierto;
+        PERFORM pg_temp.comprueba(cierto, format('%s %s: %s', que, p.n, p.despues));
+    END LOOP;
+    TRUNCATE pg_temp.paso;
+END
+$$;
+
+-- The saves: numbered by the branch's counter, the IVA of the parameters, priced from the list
+-- (VAT included), the unit price kept; the totals from the lines.
+SELECT pg_temp.pedido(ARRAY['PP UNI 10', 'PP CAJ 1', 'SRV UNI 1']) AS p1 \gset
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+SELECT pg_temp.comprueba((e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL) = (1, 12, 250, 280),
+                         'order 1: ' || row(e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL)::text)
+  FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.NUMERO_PEDIDO = :p1;
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', rtrim(CODIGO_UM), trim_scale(CANTIDAD_ST), PRECIO_BASE, IVA_EN_PRECIO)
+                                   ORDER BY CORR_INGRESO) = ARRAY['UNI 10 11.2000 S', 'CAJ 12 112.0000 S', 'UNI 1 56.0000 S'],
+                         'the lines keep their list price: ' || array_agg(format('%s %s %s %s', rtrim(CODIGO_UM),
+                             trim_scale(CANTIDAD_ST), PRECIO_BASE, IVA_EN_PRECIO) ORDER BY CORR_INGRESO)::text)
+  FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p1;
+
+-- Reservation events on order 1 (PP in units, 10, and in a box, 12): each event's reserved quantity
+-- of the lines and the stock of the locations.
+INSERT INTO paso (n, sentencia, despues) VALUES
+    (1, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'UNI', 4, 'UNI')$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 4 0, PP CAJ 12 0 0, SRV UNI 1 0 0' AND pg_temp.stock('B1', 'U1') = '6 4'$$),
+    -- The same key again, as the form writes it: its row replaced.
+    (2, $$SELECT pg_temp.quita(1, 'B1', 'U1', 'PP', 'UNI', 'UNI'); SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'UNI', 6, 'UNI')$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 6 0, PP CAJ 12 0 0, SRV UNI 1 0 0' AND pg_temp.stock('B1', 'U1') = '4 6'$$),
+    -- The box's line, in units from two warehouses, one of them not for invoicing.
+    (3, $$SELECT pg_temp.reserva(1, 'B2', 'U1', 'PP', 'UNI', 6, 'CAJ'); SELECT pg_temp.reserva(1, 'B3', 'U1', 'PP', 'CAJ', 0.5, 'CAJ')$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 6 0, PP CAJ 12 12 0, SRV UNI 1 0 0' AND pg_temp.stock('B2', 'U1') = '0 6'
+          AND pg_temp.stock('B3', 'U1') = '44 6'$$),
+    -- A grid delete.
+    (4, $$SELECT pg_temp.quita(1, 'B2', 'U1', 'PP', 'UNI', 'CAJ')$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 6 0, PP CAJ 12 6 0, SRV UNI 1 0 0' AND pg_temp.stock('B2', 'U1') = '6 0'$$),
+    -- A bulk delete without control rows, as the cancellation sends it.
+    (6, $$DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 1$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 0 0, PP CAJ 12 0 0, SRV UNI 1 0 0' AND pg_temp.stock('B1', 'U1') = '10 0'
+          AND pg_temp.stock('B3', 'U1') = '50 0'$$),
+    -- A line deleted takes its reservations with it.
+    (7, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'CAJ', 0.5, 'CAJ'); CALL fa_pedido_det_elimina('PED', 'S1', 1, 'PP', 'CAJ')$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 0 0, SRV UNI 1 0 0' AND pg_temp.stock('B1', 'U1') = '10 0'$$),
+    -- The product's only line needs no control row.
+    (8, $$SELECT pg_temp.reserva(1, 'B1', 'U2', 'PP', 'UNI', 4)$$,
+        $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 4 0, SRV UNI 1 0 0' AND pg_temp.stock('B1', 'U2') = '0 4'$$),
+    (9, $$CALL fa_reserva_producto('PED', 'S1', 1, 'PP')$$, $$pg_temp.pedido_es(1) = 'P 1 | PP UNI 10 4 0, SRV UNI 1 0 0'$$);
+-- A stale control row: a delete takes it, so a later insert without one is not given it.
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (5, $$INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) VALUES (0, 'CAJ');
+          DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 1 AND CODIGO_BODEGA = 'B5';
+          SELECT pg_temp.reserva(1, 'B1', 'U2', 'PP', 'UNI', 1)$$,
+        'P0001 No se pudo determinar la línea del producto a reservar');
+SELECT pg_temp.pasos('reservation events');
+
+-- Refused reservations and line changes; nothing of them stays.
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$SELECT pg_temp.reserva(1, 'B5', 'U1', 'PP', 'UNI', 1)$$, 'P0001 La bodega B5 no pertenece a la sucursal S1'),
+    (2, $$SELECT pg_temp.reserva(1, 'B1', 'U9', 'PP', 'UNI', 1)$$, 'P0001 La ubicación U9 no existe en la bodega B1'),
+    (3, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'UNI', -1)$$, 'P0001 La cantidad no puede ser negativa'),
+    (4, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'SRV', 'UNI', 1)$$, 'P0001 El producto SRV es un servicio y no mueve inventario'),
+    (5, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'UNI', 7)$$,
+        'P0001 La reserva del producto PP excede lo pendiente de reservar del pedido 1 (pendiente 10)'),
+    (6, $$SELECT pg_temp.reserva(1, 'B2', 'U1', 'PP', 'UNI', 5); SELECT pg_temp.reserva(1, 'B2', 'U1', 'PB', 'UNI', 1)$$,
+        'P0001 No se pudo determinar la línea del producto a reservar'),
+    (7, $$CALL abc_fa_pedido_det('PED', 'S1', 1, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL)$$,
+        'P0001 La cantidad del producto PP no puede ser menor que lo reservado y facturado (4)'),
+    (8, $$INSERT INTO FA_PEDIDO_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, CORR_RESERVA, CODIGO_BODEGA,
+                                         CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
+          VALUES ('PED', 'S1', 1, 2, 'B1', 'U1', 'PP', 'UNI', 1)$$,
+        'P0001 La reserva debe ser de la secuencia vigente del pedido 1 (1)');
+SELECT pg_temp.pasos('reservations refused');
+-- Beyond a location's stock: B1/U2 holds 4 and order 1 reserved them.
+SELECT pg_temp.pedido(ARRAY['PP UNI 20']) AS p2 \gset
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$SELECT pg_temp.reserva(2, 'B1', 'U2', 'PP', 'UNI', 1)$$,
+        'P0001 No hay existencia disponible del producto PP en la ubicación U2 de la bodega B1 (disponible 0)');
+SELECT pg_temp.pasos('beyond stock');
+
+-- Conversions. Order 2 (credit): 10 reserved in two warehouses with a typed number in FC ('M'):
+-- an invoice of those 10 goes out of them, order 'R'; the rest reserved and invoiced in FA, whose
+-- range numbers it: order 'F'. Order 1's 4 at B1/U2 stay reserved all along.
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FC', 71)$$, 'P0001 El pedido 2 no tiene mercadería reservada para facturar', 'true'),
+    (2, $$SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 6); SELECT pg_temp.reserva(2, 'B2', 'U1', 'PP', 'UNI', 4)$$, 'ok',
+        $$pg_temp.pedido_es(2) = 'P 1 | PP UNI 20 10 0'$$),
+    (3, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FC', NULL)$$, 'P0001 El número de la factura debe ser mayor que cero', 'true'),
+    (4, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FC', 71)$$, 'ok',
+        $$pg_temp.pedido_es(2) = 'R 2 | PP UNI 20 0 10' AND pg_temp.factura_es('FC', 71) = 'F 1 | PP UNI 10 112.0000'
+          AND pg_temp.despacho('FC', 71) = ARRAY['B1 U1 PP UNI 6', 'B2 U1 PP UNI 4'] AND pg_temp.stock('B1', 'U1') = '4 0'
+          AND pg_temp.stock('B2', 'U1') = '2 0' AND pg_temp.stock('B1', 'U2') = '0 4'
+          AND EXISTS (SELECT FROM FA_PEDIDO_FACTURA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_FACTURA = 71 AND NUMERO_PEDIDO = 2)$$),
+    (5, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FC', 72)$$, 'P0001 El pedido 2 no tiene mercadería reservada para facturar', 'true'),
+    (6, $$SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 4); SELECT pg_temp.reserva(2, 'B2', 'U1', 'PP', 'UNI', 2);
+          SELECT pg_temp.reserva(2, 'B3', 'U1', 'PP', 'UNI', 4)$$, 'ok',
+        $$pg_temp.pedido_es(2) = 'R 2 | PP UNI 20 10 10'$$),
+    (7, $$SELECT pg_temp.comprueba(n = 500, 'the range''s number') FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA') x(n)$$, 'ok',
+        $$pg_temp.pedido_es(2) = 'F 3 | PP UNI 20 0 20' AND pg_temp.despacho('FA', 500) = ARRAY['B1 U1 PP UNI 4', 'B2 U1 PP UNI 2', 'B3 U1 PP UNI 4']
+          AND pg_temp.stock('B3', 'U1') = '46 0'$$),
+    (8, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA')$$,
+        'P0001 Se detectó que el pedido 2 ya no está pendiente de facturar, IMPOSIBLE FACTURARLO', 'true'),
+    -- Header changes of an invoiced order, its lines below what was invoiced, deleting them: refused.
+    (9, $$CALL fa_anula_factura('PED', 'S1', 'FA', 500, 'ERR', NULL)$$, 'ok', $$pg_temp.pedido_es(2) = 'R 3 | PP UNI 20 0 10'$$),
+    (10, $$CALL abc_fa_pedido_enc(3, 'PED', 'S1', 2, current_date, NULL, 'N', 0, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'USD', NULL, NULL, NULL, 0)$$,
+        'P0001 El pedido 2 ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino', 'true'),
+    (11, $$CALL abc_fa_pedido_det('PED', 'S1', 2, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 9, NULL)$$,
+         'P0001 La cantidad del producto PP no puede ser menor que lo reservado y facturado (10)', 'true'),
+    (12, $$CALL fa_pedido_det_elimina('PED', 'S1', 2, 'PP', 'UNI')$$, 'P0001 El producto PP ya se facturó en parte, IMPOSIBLE ELIMINARLO', 'true'),
+    -- Its first invoice cancelled too: the order pending again, the goods back where they left from.
+    (13, $$CALL fa_anula_factura('PED', 'S1', 'FC', 71, 'ERR', NULL)$$, 'ok',
+         $$pg_temp.pedido_es(2) = 'P 3 | PP UNI 20 0 0' AND pg_temp.stock('B1', 'U1') = '10 0' AND pg_temp.stock('B2', 'U1') = '6 0'$$);
+SELECT pg_temp.pasos('conversions');
+
+-- Services and cash: a cash order is refused while a goods line is not exactly reserved; its
+-- payments move to its invoice, the services are invoiced whole.
+SELECT pg_temp.pedido(ARRAY['PP UNI 2', 'SRV UNI 1'], 'CON') AS p3 \gset
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (0, $$SELECT pg_temp.reserva(3, 'B1', 'U1', 'PP', 'UNI', 1)$$, 'ok', 'true'),
+    (1, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 3, 'FC', 80)$$,
+        'P0001 Para los documentos con PAGO DE CONTADO, no se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA',
+        'true'),
+    (2, $$SELECT pg_temp.reserva(3, 'B2', 'U1', 'PP', 'UNI', 1);
+          INSERT INTO FA_PEDIDO_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, CODIGO_BANCO, SERIE_CHEQUE, NUMERO_CHEQUE,
+                                        FECHA_CHEQUE, MONTO_CHEQUE) VALUES ('PED', 'S1', 3, 'BK', 'A', 1, current_date, 78.40);
+          SELECT * FROM fa_pedido_a_factura('PED', 'S1', 3, 'FC', 80)$$, 'ok',
+        $$pg_temp.pedido_es(3) = 'F 2 | PP UNI 2 0 2, SRV UNI 1 0 1' AND pg_temp.factura_es('FC', 80) = 'F 1 | PP UNI 2 22.4000, SRV UNI 1 56.0000'
+          AND (SELECT MONTO_CHEQUE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 80) = 78.40
+          AND NOT EXISTS (SELECT FROM FA_PEDIDO_CHEQUE WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 3)$$);
+SELECT pg_temp.pasos('cash');
+
+-- Automatic dispatch ('A'): every line's pending, the goods from their reservations first and the
+-- rest from the largest invoicing locations; a part of a line priced from its own price; the
+-- series' line limit and a shortage refuse the whole conversion.
+UPDATE FA_PARAMETRO SET DESPACHO_AUTOMATICO = 'A' WHERE CODIGO_EMPRESA = 'PED';
+SELECT pg_temp.pedido(ARRAY['PP UNI 8', 'PB UNI 2']) AS p4 \gset
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, $$UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 1 WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC';
+          SELECT pg_temp.reserva(4, 'B3', 'U1', 'PP', 'UNI', 3); SELECT * FROM fa_pedido_a_factura('PED', 'S1', 4, 'FC', 90)$$,
+        'P0001 La serie FC admite 1 líneas por factura y la factura 90 tiene 2, IMPOSIBLE FACTURARLA', 'true'),
+    (2, $$UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 0 WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC';
+          SELECT pg_temp.reserva(4, 'B3', 'U1', 'PP', 'UNI', 3); SELECT * FROM fa_pedido_a_factura('PED', 'S1', 4, 'FC', 90)$$, 'ok',
+        $$pg_temp.pedido_es(4) = 'F 2 | PP UNI 8 0 8, PB UNI 2 0 2'
+          AND pg_temp.despacho('FC', 90) = ARRAY['B1 U1 PB UNI 2', 'B1 U1 PP UNI 5', 'B3 U1 PP UNI 3']$$),
+    (3, $$SELECT pg_temp.pedido(ARRAY['PP UNI 30']); SELECT * FROM fa_pedido_a_factura('PED', 'S1', 5, 'FC', 91)$$,
+        'P0001 No hay existencia disponible del producto PP en las bodegas de facturación de la sucursal S1 (disponible 9)', 'true');
+SELECT pg_temp.pasos('automatic dispatch');
+SELECT pg_temp.pedido(ARRAY['PP UNI 3']) AS p5 \gset
+SELECT pg_temp.reserva(:p5, 'B1', 'U1', 'PP', 'UNI', 1);
+UPDATE FA_PARAMETRO SET DESPACHO_AUTOMATICO = 'M' WHERE CODIGO_EMPRESA = 'PED';
+SELECT pg_temp.comprueba(pg_temp.factura_es('FC', 92) = 'F 1 | PP UNI 1 11.2000', 'a part priced from the line''s price: '
+                         || pg_temp.factura_es('FC', 92))
+  FROM fa_pedido_a_factura('PED', 'S1', :p5, 'FC', 92);
+
+-- Cancelling orders: only from 'P', with an active SOLVT reason; the reservations deleted and the
+-- state changed in one transaction free the stock; a change to 'X' with reservations left frees it
+-- too; a cancelled order is not converted.
+SELECT pg_temp.pedido(ARRAY['PP UNI 5']) AS p7 \gset
+SELECT pg_temp.reserva(:p7, 'B1', 'U1', 'PP', 'UNI', 2), pg_temp.reserva(:p7, 'B3', 'U1', 'PP', 'UNI', 3);
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, format($$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'VIE' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s$$, :p7),
+        'P0001 No existe el motivo de anulación VIE', 'true'),
+    (2, format($$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP', OBS_CANCELACION = 'Dos veces'
+                  WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s$$, :p7), 'ok',
+        format($$pg_temp.pedido_es(%s) = 'X 1 | PP UNI 5 5 0' AND pg_temp.stock('B3', 'U1') = '47 0'
+                 AND (SELECT USUARIO_CANCELO = qev_usuario() AND FECHA_CANCELO IS NOT NULL FROM FA_PEDIDO_ENC
+                       WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s)$$, :p7, :p7)),
+    (3, format($$SELECT * FROM fa_pedido_a_factura('PED', 'S1', %s, 'FC', 95)$$, :p7),
+        format('P0001 Se detectó que el pedido %s ya no está pendiente de facturar, IMPOSIBLE FACTURARLO', :p7), 'true'),
+    (4, $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 2;
+          SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 1)$$,
+        'P0001 Se detectó que el documento PED-S1-2 ya no está pendiente, IMPOSIBLE MODIFICARLO', 'true');
+SELECT pg_temp.pasos('cancelling');
+-- From 'R' it is refused.
+SELECT pg_temp.pedido(ARRAY['PP UNI 4']) AS p8 \gset
+SELECT pg_temp.reserva(:p8, 'B1', 'U1', 'PP', 'UNI', 1);
+SELECT n FROM fa_pedido_a_factura('PED', 'S1', :p8, 'FC', 96) x(n);
+SELECT pg_temp.comprueba(pg_temp.error_de(format($$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP'
+                                                  WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s$$, :p8))
+                         = format('P0001 Se detectó que el documento PED-S1-%s no puede pasar del estado R al estado X', :p8),
+                         'an order invoiced in part is not cancelled');
+
+-- Quoted prices: a quoted line is priced from its own price at each save and at a change of
+-- discounts, from the list (its mark cleared) once the currency changes.
+SELECT pg_temp.pedido(ARRAY['PP UNI 2']) AS p9 \gset
+UPDATE FA_PEDIDO_DET SET PRECIO_BASE = 10, PRECIO_COTIZADO = 'S' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
+CALL abc_fa_pedido_det('PED', 'S1', :p9, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL);
+SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 30), 'a quoted line keeps its price: '
+                         || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
+  FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
+CALL abc_fa_pedido_enc(3, 'PED', 'S1', :p9, current_date, NULL, 'N', 0, 10, 0, 10, 1, 'CRE', 'PUB', 'V1', 'GTQ', NULL, NULL, NULL, 0);
+SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 27), 'and at a change of discount: '
+                         || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
+  FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
+CALL abc_fa_pedido_enc(3, 'PED', 'S1', :p9, current_date, NULL, 'N', 0, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'USD', NULL, NULL, NULL, 0);
+SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO) = (2, 'N'), 'a new currency prices it from the list: '
+                         || row(PRECIO_BASE, PRECIO_COTIZADO)::text)
+  FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
+
+-- Deleting an order (mode 2) frees its reservations; users write neither headers nor lines.
+SELECT pg_temp.pedido(ARRAY['PP UNI 1']) AS p10 \gset
+SELECT pg_temp.reserva(:p10, 'B1', 'U1', 'PP', 'UNI', 1);
+CALL abc_fa_pedido_enc(2, 'PED', 'S1', :p10);
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED'))
+                         AND NOT EXISTS (SELECT FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p10),
+                         'an order deleted frees its stock');
+SELECT pg_temp.comprueba(NOT has_table_privilege('qev_usuarios', 'FA_PEDIDO_DET', 'INSERT')
+                         AND NOT has_table_privilege('qev_usuarios', 'FA_PEDIDO_ENC', 'INSERT')
+                         AND has_column_privilege('qev_usuarios', 'FA_PEDIDO_ENC', 'estado_pedido', 'UPDATE')
+                         AND NOT has_column_privilege('qev_usuarios', 'FA_PEDIDO_ENC', 'corr_reserva', 'UPDATE')
+                         AND NOT has_column_privilege('qev_usuarios', 'FA_PEDIDO_RESERVA', 'reserva_st', 'UPDATE')
+                         AND has_table_privilege('qev_usuarios', 'FA_PEDIDO_RESERVA', 'INSERT'),
+                         'the users'' grants on orders');
+
+-- Rights, as the users themselves: a user with OPE makes, reserves and cancels their own orders;
+-- another one with OPE changes none of them; AUT converts any. Users write neither headers nor lines
+-- directly, change no state but to 'X', and reach no internal routine. (%n: the last order.)
+CREATE ROLE qev_ped_ope LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_ped_otro LOGIN IN ROLE qev_usuarios;
+CREATE ROLE qev_ped_aut LOGIN IN ROLE qev_usuarios;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)
+VALUES ('qev_ped_ope', 'O', 'O', 1, 0), ('qev_ped_otro', 'T', 'T', 1, 0), ('qev_ped_aut', 'A', 'A', 0, 1);
+INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_ped_ope', 'PED'), ('qev_ped_otro', 'PED'), ('qev_ped_aut', 'PED');
+CREATE FUNCTION pg_temp.ultimo() RETURNS integer
+    LANGUAGE sql AS $$ SELECT max(NUMERO_PEDIDO) FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'PED' $$;
+GRANT EXECUTE ON FUNCTION pg_temp.error_de(text), pg_temp.pedido(text[], text, text),
+                          pg_temp.reserva(integer, text, text, text, text, numeric, text), pg_temp.ultimo() TO PUBLIC;
+CREATE TEMP TABLE derecho (n int, usuario text, sentencia text, esperado text);
+INSERT INTO derecho VALUES
+    (1, 'qev_ped_ope', $$SELECT pg_temp.pedido(ARRAY['PP UNI 2', 'PB UNI 1'])$$, 'ok'),
+    (2, 'qev_ped_ope', $$SELECT pg_temp.reserva(pg_temp.ultimo(), 'B1', 'U1', 'PP', 'UNI', 1)$$, 'ok'),
+    (3, 'qev_ped_otro', $$SELECT pg_temp.reserva(pg_temp.ultimo(), 'B1', 'U1', 'PB', 'UNI', 1)$$,
+        'P0001 El usuario qev_ped_otro no puede modificar el pedido %n'),
+    (4, 'qev_ped_otro', $$CALL abc_fa_pedido_det('PED', 'S1', pg_temp.ultimo(), NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL)$$,
+        'P0001 El usuario qev_ped_otro no puede modificar el pedido %n'),
+    (5, 'qev_ped_otro', $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP' WHERE CODIGO_EMPRESA = 'PED'
+                          AND NUMERO_PEDIDO = pg_temp.ultimo()$$,
+        'P0001 El usuario qev_ped_otro no puede anular el pedido %n'),
+    (6, 'qev_ped_ope', $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'F' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo()$$,
+        'P0001 El usuario qev_ped_ope no puede modificar el pedido %n'),
+    (7, 'qev_ped_ope', $$UPDATE FA_PEDIDO_ENC SET MONTO_TOTAL = 0 WHERE CODIGO_EMPRESA = 'PED'$$,
+        '42501 permiso denegado a la tabla fa_pedido_enc'),
+    (8, 'qev_ped_ope', $$UPDATE FA_PEDIDO_DET SET FACTURADO_ST = 0 WHERE CODIGO_EMPRESA = 'PED'$$,
+        '42501 permiso denegado a la tabla fa_pedido_det'),
+    (9, 'qev_ped_ope', $$SELECT fa_pedido_reserva_libera('PED', 'S1', pg_temp.ultimo(), 1, -1)$$,
+        '42501 permiso denegado a la función fa_pedido_reserva_libera'),
+    (10, 'qev_ped_aut', $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', pg_temp.ultimo(), 'FC', 97)$$, 'ok'),
+    (11, 'qev_ped_ope', $$CALL fa_pedido_det_elimina('PED', 'S1', pg_temp.ultimo(), 'PP', 'UNI')$$,
+         'P0001 El producto PP ya se facturó en parte, IMPOSIBLE ELIMINARLO'),
+    (12, 'qev_ped_ope', $$SELECT pg_temp.pedido(ARRAY['PP UNI 2']); SELECT pg_temp.reserva(pg_temp.ultimo(), 'B3', 'U1', 'PP', 'UNI', 2)$$,
+         'ok'),
+    (13, 'qev_ped_ope', $$DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo();
+                          UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP', OBS_CANCELACION = 'O''Brien'
+                           WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo()$$, 'ok');
+CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    d record;
+    resultado text;
+BEGIN
+    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
+        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
+        resultado := pg_temp.error_de(d.sentencia);
+        RESET SESSION AUTHORIZATION;
+        PERFORM pg_temp.comprueba(resultado = replace(d.esperado, '%n', pg_temp.ultimo()::text),
+                                  format('right %s (%s): %s', d.n, d.usuario, resultado));
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
+                                  format('right %s: the ledger agrees with the documents', d.n));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.comprueba(array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' ' || coalesce(e.USUARIO_CANCELO, '-') || ' '
+                                   || coalesce(e.OBS_CANCELACION, '-') ORDER BY e.NUMERO_PEDIDO)
+                         = ARRAY['R qev_ped_ope - -', 'X qev_ped_ope qev_ped_ope O''Brien'],
+                         'the users'' orders: ' || array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' '
+                                                             || coalesce(e.USUARIO_CANCELO, '-') ORDER BY e.NUMERO_PEDIDO)::text)
+  FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.USUARIO_CREACION LIKE 'qev_ped_%';
