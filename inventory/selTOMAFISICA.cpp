@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +58,8 @@ Forma_documento::Descripcion Descripcion_toma()
                      .unidad = selTOMAFISICA::UM_, .cantidad = selTOMAFISICA::CANTIDAD_,
                      .ubicacion = selTOMAFISICA::UBICACION_, .bodega = selTOMAFISICA::BODEGA_, .graba = selTOMAFISICA::GRABA},
         .bloqueadas = QStringLiteral("1,2,3,5,6,"),
-        .botones = {{QStringLiteral("Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM4")},
-                    {QStringLiteral("T. &Física"), QStringLiteral("Tfisica"), QStringLiteral("CUSTOM5")}},
+        .botones = {{QStringLiteral("Anular"), QStringLiteral("Anular"), QStringLiteral("CANCELAR")},
+                    {QStringLiteral("T. &Física"), QStringLiteral("Tfisica"), QStringLiteral("CUSTOM6")}},
         .lineas = {C{.titulo = "Producto", .ancho = "8.25", .largo = "30", .lectura = "M.CODIGO_PRODUCTO"},
                    C{.titulo = "Descripción", .ancho = "22.25", .largo = "80", .lectura = "P.DESCRIPCION_PRODUCTO"},
                    C{.titulo = "UM", .ancho = "3", .largo = "5", .lectura = "M.CODIGO_UM"},
@@ -142,7 +144,10 @@ QWidget* selTOMAFISICA::Marco_propio(QWidget* padre)
     }
     connect(CODIGO_FAMILIA_I, &QComboBox::activated, this, [this] { Familia_click(CODIGO_FAMILIA_I, CODIGO_FAMILIA_F); });
     connect(CODIGO_FAMILIA_F, &QComboBox::activated, this, [this] { Familia_click(CODIGO_FAMILIA_F, CODIGO_FAMILIA_I); });
-    capa->addWidget(frmFILTRO);
+    // The conditions and the warehouses side by side: the grid keeps the frame's height.
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(frmFILTRO, 1);
+    capa->addLayout(fila);
 
     auto* frmSUC = new QGroupBox(QStringLiteral("Bodegas para toma física"), marco);
     frmSUC->setObjectName(QStringLiteral("frmSUC"));
@@ -151,10 +156,10 @@ QWidget* selTOMAFISICA::Marco_propio(QWidget* padre)
     BODEGA->setObjectName(QStringLiteral("BODEGA"));
     BODEGA->setRootIsDecorated(false);
     BODEGA->setHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descripción")});
-    BODEGA->setMaximumHeight(BODEGA->fontMetrics().lineSpacing() * 6);
+    BODEGA->setMaximumHeight(BODEGA->fontMetrics().lineSpacing() * 4 + BODEGA->header()->sizeHint().height());
     connect(BODEGA, &QTreeWidget::itemChanged, this, [this] { Rehace_bodegas_linea(); });
     capaSuc->addWidget(BODEGA);
-    capa->addWidget(frmSUC);
+    fila->addWidget(frmSUC, 1);
     return marco;
 }
 

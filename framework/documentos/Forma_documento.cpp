@@ -112,44 +112,33 @@ QVariant Valor_celda(Grid* g, const QString& tipo, int columna, int fila)
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(Linea_Grid::Numero(texto));
 }
 
-// The grid's quantities and marks and the entry boxes as they were before an acceptance merged its
-// entry, to put back when the save fails.
+// The grid's rows as they were before an acceptance merged its entry, to put back when the save
+// fails: an entry added to a row already there leaves its boxes filled, so accepting again would add
+// it twice. A row the entry appended stays (its boxes were emptied), marked to be saved.
 class Foto_entrada {
 public:
-    Foto_entrada(Grid* grid, const ColumnasLinea& columnas, Entrada_linea* entrada)
-        : grid_(grid), c_(columnas), entrada_(entrada), filas_(grid->filas()),
-          producto_(entrada->producto()->text()), descripcion_(entrada->descripcion()->text()),
-          unidad_(entrada->unidad()->text()), cantidad_(entrada->cantidad()->text())
+    explicit Foto_entrada(Grid* grid) : grid_(grid), filas_(grid->filas()), columnas_(grid->columnas())
     {
-        for (int fila = 1; fila <= filas_; ++fila) {
-            cantidades_ << grid->texto(c_.cantidad, fila);
-            marcas_ << grid->texto(c_.graba, fila);
-        }
+        for (int fila = 1; fila <= filas_; ++fila)
+            for (int col = 1; col <= columnas_; ++col)
+                celdas_ << grid->texto(col, fila);
     }
 
     void restaura() const
     {
-        for (int fila = grid_->filas(); fila > filas_; --fila)
-            grid_->eliminaFila(fila);
-        for (int fila = 1; fila <= filas_ && fila <= grid_->filas(); ++fila) {
-            if (grid_->texto(c_.cantidad, fila) != cantidades_.at(fila - 1))
-                grid_->ponTexto(c_.cantidad, fila, cantidades_.at(fila - 1));
-            if (grid_->texto(c_.graba, fila) != marcas_.at(fila - 1))
-                grid_->ponTexto(c_.graba, fila, marcas_.at(fila - 1));
-        }
-        entrada_->producto()->setText(producto_);
-        entrada_->descripcion()->setText(descripcion_);
-        entrada_->unidad()->setText(unidad_);
-        entrada_->cantidad()->setText(cantidad_);
+        for (int fila = 1; fila <= filas_ && fila <= grid_->filas(); ++fila)
+            for (int col = 1; col <= columnas_; ++col) {
+                const QString& antes = celdas_.at((fila - 1) * columnas_ + col - 1);
+                if (grid_->texto(col, fila) != antes)
+                    grid_->ponTexto(col, fila, antes);
+            }
     }
 
 private:
     Grid* grid_;
-    ColumnasLinea c_;
-    Entrada_linea* entrada_;
     int filas_;
-    QString producto_, descripcion_, unidad_, cantidad_;
-    QStringList cantidades_, marcas_;
+    int columnas_;
+    QStringList celdas_;
 };
 
 } // namespace
@@ -998,7 +987,7 @@ void Forma_documento::Aceptar()
         DETALLE->setFocus();
     const int modo = this->modo();
     sesion().modoActual = modo;
-    const Foto_entrada foto(DETALLE, d_.columnas, entrada_);
+    const Foto_entrada foto(DETALLE);
     if (modo == MODO_ELIMINAR) {
         if (numeroDocumento().isEmpty()) {
             Mensaje_error(QStringLiteral("No existe documento a eliminar!"));
@@ -1026,8 +1015,8 @@ void Forma_documento::Aceptar()
             return;
     }
     if (!Guarda()) {
-        // The database's message was shown; the marks stay, and the entry goes back to its boxes
-        // out of the grid, so that accepting again does not add it twice.
+        // The database's message was shown; a line appended stays marked, an entry merged into a
+        // line is taken back out of it (it is still in the boxes).
         foto.restaura();
         return;
     }

@@ -202,8 +202,9 @@ TEST_F(FormaToma, LineaGrid)
     }
 }
 
-// A save refused by the database takes the entry back out of the grid: accepting again after the
-// cause is gone adds the quantity once.
+// A save refused by the database takes an entry merged into a line back out of it (the entry is
+// still in the boxes); a new line stays marked. Accepting again after the cause is gone adds each
+// quantity once.
 TEST_F(FormaToma, GuardadoFallidoNoSumaDosVeces)
 {
     selTOMAFISICA f;
@@ -215,9 +216,10 @@ TEST_F(FormaToma, GuardadoFallidoNoSumaDosVeces)
     const struct {
         const char* que;
         const char* producto;
-        QStringList grid;
-    } casos[] = {{"merged into a line", "P1", {"P1|UNI|3.00|B1|U1|"}},
-                 {"a new line", "P2", {"P1|UNI|5.00|B1|U1|"}}};
+        QStringList grid;       // after the refusal: a merge taken back, a new line kept marked
+        const char* caja;       // what the product box keeps
+    } casos[] = {{"merged into a line", "P1", {"P1|UNI|3.00|B1|U1|"}, "P1"},
+                 {"a new line", "P2", {"P1|UNI|5.00|B1|U1|", "P2|UNI|2.00|B1|U1|*"}, ""}};
     for (const auto& c : casos) {
         // Another user authorises the count meanwhile; then it is pending again (behind its guard's back).
         Datos(QStringLiteral("UPDATE IN_TOMA_FISICA_ENC SET ESTADO_TOMA = 'A'"));
@@ -225,8 +227,7 @@ TEST_F(FormaToma, GuardadoFallidoNoSumaDosVeces)
         Entrada(f, QString::fromLatin1(c.producto), QStringLiteral("2"));
         EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << c.que;
         EXPECT_EQ(Lineas_grid(f.grid()), c.grid) << c.que;
-        EXPECT_EQ(f.producto()->text(), QString::fromLatin1(c.producto)) << c.que;
-        EXPECT_EQ(f.cantidad()->text(), QStringLiteral("2")) << c.que;
+        EXPECT_EQ(f.producto()->text(), QString::fromLatin1(c.caja)) << c.que;
         Datos(QStringLiteral("SET session_replication_role = replica; UPDATE IN_TOMA_FISICA_ENC SET ESTADO_TOMA = 'P';"
                              " SET session_replication_role = origin;"));
         guion().limpia();
