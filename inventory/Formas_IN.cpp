@@ -20,6 +20,7 @@
 #include "selTIPOMOVPROD.h"
 #include "selTIPOPRODUCTO.h"
 #include "selTRASLADO_IN.h"
+#include "selTOMAFISICA.h"
 #include "selTRASLADO_OUT.h"
 #include "tmpDIVISION_IC.h"
 
@@ -37,6 +38,7 @@ void Registra_formas_IN(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selINGRESO"), [] { return new selINGRESO; });
     menu.Registra_fabrica(QStringLiteral("selTRASLADO_OUT"), [] { return new selTRASLADO_OUT; });
     menu.Registra_fabrica(QStringLiteral("selTRASLADO_IN"), [] { return new selTRASLADO_IN; });
+    menu.Registra_fabrica(QStringLiteral("selTOMAFISICA"), [] { return new selTOMAFISICA; });
     menu.Registra_fabrica(QStringLiteral("tmpDIVISION_IC"), [] { return new tmpDIVISION_IC; });
     menu.Registra_fabrica(QStringLiteral("parMOV_INVE_EI"), [] { return new parMOV_INVE_EI; });
     menu.Registra_fabrica(QStringLiteral("selPRECIO"), [] { return new selPRECIO; });

@@ -112,6 +112,35 @@ QVariant Valor_celda(Grid* g, const QString& tipo, int columna, int fila)
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(Linea_Grid::Numero(texto));
 }
 
+// The grid's rows as they were before an acceptance merged its entry, to put back when the save
+// fails: an entry added to a row already there leaves its boxes filled, so accepting again would add
+// it twice. A row the entry appended stays (its boxes were emptied), marked to be saved.
+class Foto_entrada {
+public:
+    explicit Foto_entrada(Grid* grid) : grid_(grid), filas_(grid->filas()), columnas_(grid->columnas())
+    {
+        for (int fila = 1; fila <= filas_; ++fila)
+            for (int col = 1; col <= columnas_; ++col)
+                celdas_ << grid->texto(col, fila);
+    }
+
+    void restaura() const
+    {
+        for (int fila = 1; fila <= filas_ && fila <= grid_->filas(); ++fila)
+            for (int col = 1; col <= columnas_; ++col) {
+                const QString& antes = celdas_.at((fila - 1) * columnas_ + col - 1);
+                if (grid_->texto(col, fila) != antes)
+                    grid_->ponTexto(col, fila, antes);
+            }
+    }
+
+private:
+    Grid* grid_;
+    int filas_;
+    int columnas_;
+    QStringList celdas_;
+};
+
 } // namespace
 
 Forma_documento::Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre)
@@ -243,7 +272,7 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
         encabezado->addLayout(propios, fila++, 0, 1, 6);
         campos_->construye(propios);
     }
-    lblNUMERO = Etiqueta_documento(QStringLiteral("Documento :"), QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
+    lblNUMERO = Etiqueta_documento(d_.etiquetaNumero, QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
     NUMERO = Etiqueta_documento(QString(), d_.columnaNumero, Mantenimiento);
     NUMERO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont grande = NUMERO->font();
@@ -293,7 +322,7 @@ void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
             OBSERVACION->moveCursor(QTextCursor::End);
         }
     });
-    encabezado->addWidget(Etiqueta_documento(QStringLiteral("Observaciones :"), QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
+    encabezado->addWidget(Etiqueta_documento(d_.etiquetaObservacion, QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
     encabezado->addWidget(OBSERVACION, fila++, 1, 1, 5);
     ESTADO = new QComboBox(Mantenimiento);
     ESTADO->setObjectName(d_.columnaEstado);
@@ -483,7 +512,7 @@ void Forma_documento::Disponible(QAction* accion, const QString& forma)
 void Forma_documento::Antes_de_columnas()
 {
     contable_ = false;
-    if (d_.inventario) {
+    if (d_.inventario && d_.conContabilidad) {
         Resultado rs;
         contable_ = Consulta_propia(QStringLiteral("Select INFORMACION_CONTABLE From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
                                     {servicios().ID_EMPRESA()}, rs)
@@ -518,7 +547,7 @@ void Forma_documento::Columnas_lista()
     Agrega_columna(d_.columnaFecha, QStringLiteral("Fecha"), 1070, 0, QStringLiteral("C"), 10, 0);
     if (contable_)
         Agrega_columna(QStringLiteral("FECHA_CONTABILIDAD"), QStringLiteral("F.Contabilidad"), 1200, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(d_.columnaObservacion, QStringLiteral("Observaciones"), 4230, 0, QStringLiteral("C"), d_.largoObservacion, 0);
+    Agrega_columna(d_.columnaObservacion, d_.listaObservacion, 4230, 0, QStringLiteral("C"), d_.largoObservacion, 0);
     // The state's item by its letter; the last item for any other.
     QString caso = QStringLiteral("Case ") + d_.columnaEstado;
     qsizetype largo = 0;
@@ -593,7 +622,7 @@ QString Forma_documento::codigo(const QString& nombre) const
 void Forma_documento::Aplica_modo(int modo)
 {
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    lblNUMERO->setText(modo == MODO_AGREGAR ? QStringLiteral("Sig. Documento :") : QStringLiteral("Documento :"));
+    lblNUMERO->setText(modo == MODO_AGREGAR ? d_.etiquetaSiguiente : d_.etiquetaNumero);
     FECHA->setEnabled(edita);
     conFECHA_CONTABILIDAD->setEnabled(edita);
     FECHA_CONTABILIDAD->setEnabled(edita && conFECHA_CONTABILIDAD->isChecked());
@@ -781,7 +810,9 @@ QString Forma_documento::Donde(const QString& alias, const QString& numero) cons
 void Forma_documento::Lee_encabezado(const QString& numero)
 {
     // The header by its key, as the table holds it.
-    QStringList columnas{d_.columnaFecha, QStringLiteral("FECHA_CONTABILIDAD"), d_.columnaObservacion, d_.columnaEstado};
+    // A header without accounting date reads the date again in its place.
+    QStringList columnas{d_.columnaFecha, d_.conContabilidad ? QStringLiteral("FECHA_CONTABILIDAD") : d_.columnaFecha,
+                         d_.columnaObservacion, d_.columnaEstado};
     QList<QLabel*> etiquetas;
     for (int i = 0; i < audit_.size(); ++i) {
         const Auditoria& a = auditorias_.at(i / 2);
@@ -956,12 +987,14 @@ void Forma_documento::Aceptar()
         DETALLE->setFocus();
     const int modo = this->modo();
     sesion().modoActual = modo;
+    const Foto_entrada foto(DETALLE);
     if (modo == MODO_ELIMINAR) {
         if (numeroDocumento().isEmpty()) {
             Mensaje_error(QStringLiteral("No existe documento a eliminar!"));
             return;
         }
-        const QString pregunta = QStringLiteral("¿¿¿ Está seguro de eliminar el ") + lblNUMERO->text().toLower()
+        const QString pregunta = QStringLiteral("¿¿¿ Está seguro de eliminar ") + d_.articulo + QLatin1Char(' ')
+            + lblNUMERO->text().toLower()
             + QLatin1Char(' ') + numeroDocumento()
             + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los productos !!!");
         if (Mensaje_confirmacion(pregunta) != 6)
@@ -981,8 +1014,12 @@ void Forma_documento::Aceptar()
         if (!Linea_pendiente())
             return;
     }
-    if (!Guarda())
-        return;   // the database's message was shown; marks and entries stay
+    if (!Guarda()) {
+        // The database's message was shown; a line appended stays marked, an entry merged into a
+        // line is taken back out of it (it is still in the boxes).
+        foto.restaura();
+        return;
+    }
     Tras_guardar(numeroDocumento());
 }
 
@@ -1009,10 +1046,11 @@ bool Forma_documento::Guarda_encabezado()
     // CALL abc_<tabla>(modo_abc => mode, column => value, ...), every value bound.
     auto valores = Llave();
     valores << qMakePair(d_.columnaNumero, QVariant(numeroDocumento()))
-            << qMakePair(d_.columnaFecha, QVariant(FECHA->date()))
-            << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"),
-                         contable_ && conFECHA_CONTABILIDAD->isChecked() ? QVariant(FECHA_CONTABILIDAD->date()) : QVariant())
-            << qMakePair(d_.columnaObservacion,
+            << qMakePair(d_.columnaFecha, QVariant(FECHA->date()));
+    if (d_.conContabilidad)
+        valores << qMakePair(QStringLiteral("FECHA_CONTABILIDAD"),
+                             contable_ && conFECHA_CONTABILIDAD->isChecked() ? QVariant(FECHA_CONTABILIDAD->date()) : QVariant());
+    valores << qMakePair(d_.columnaObservacion,
                          OBSERVACION->toPlainText().isEmpty() ? QVariant() : QVariant(OBSERVACION->toPlainText()));
     for (const Campo_forma& c : campos_->campos())
         if (c.seGuarda && c.tabla.isEmpty() && campos_->control(c.nombre()))
@@ -1344,7 +1382,7 @@ void Forma_documento::Consulta_documento()
         QStringList llaves = Llaves_intercambio();
         while (llaves.size() < 5)
             llaves << QString();
-        Apila_valor(d_.clase);
+        Apila_valor(d_.tipoReferencia.isEmpty() ? d_.clase : d_.tipoReferencia);
         for (const QString& l : std::as_const(llaves))
             Apila_valor(l);
         interaccion().ejecutaModal(*lista);
@@ -1377,12 +1415,15 @@ void Forma_documento::Intercambio(const QString& clave)
     if (modo() == MODO_CONSULTAR)
         return;
     if (numeroDocumento().isEmpty()) {
-        Mensaje_error(QStringLiteral("Debe utilizar un ") + d_.documento + QStringLiteral(" válido, para poder ") + clave
+        const bool femenino = d_.articulo == QLatin1String("la");
+        Mensaje_error(QStringLiteral("Debe utilizar ") + (femenino ? QStringLiteral("una ") : QStringLiteral("un ")) + d_.documento
+                      + (femenino ? QStringLiteral(" válida") : QStringLiteral(" válido")) + QStringLiteral(", para poder ") + clave
                       + QStringLiteral(" información."));
         return;
     }
     if (modo() == MODO_AGREGAR) {
-        if (Mensaje_confirmacion(QStringLiteral("Se detectó que no ha grabado el ") + d_.documento + QStringLiteral(", para ")
+        if (Mensaje_confirmacion(QStringLiteral("Se detectó que no ha grabado ") + d_.articulo + QLatin1Char(' ') + d_.documento
+                                 + QStringLiteral(", para ")
                                  + clave + QStringLiteral(" tienen que grabar la información, desea hacerlo ahora?"))
             != 6)
             return;

@@ -119,6 +119,7 @@ public:
         QString etiquetaProducto;       // "Producto a incluir en movimiento :"
         QString etiquetaUnidad = QStringLiteral("Unidad de medida :");
         QString documento;              // the document's word in the messages, "movimiento"
+        QString articulo = QStringLiteral("el");   // its article, "el" or "la" ("un" or "una" before "válido")
         QString clase;                  // the off-line exchange's document kind, "MI"
         QString documentoAutorizado;    // the word of "El … que desea eliminar ya está autorizado…" when not `documento`
         QString imagenAutorizar = QStringLiteral("CUSTOM1");
@@ -148,14 +149,23 @@ public:
         // "Movimiento" lists the movements the document made (lisMOVXREFERENCIA with `clase` and
         // the key) before showing one, and is enabled once the document is authorised.
         bool referencias = false;
+        QString tipoReferencia;         // the movements' reference type when it is not `clase` ("TO")
         // The states, in the order of their boxes, the pending one first ("P"); empty: pending and
         // authorised. `autorizado` is the state an authorisation leaves: its box shows the document
         // after it. The list's state column shows the items, the last one for any other letter.
         QList<Estado> estados;
         QString autorizado = QStringLiteral("A");
-        // The remarks' column and length.
+        // The remarks' column and length, their caption and their list column's title.
         QString columnaObservacion = QStringLiteral("OBSERVACION");
         int largoObservacion = 80;
+        QString etiquetaObservacion = QStringLiteral("Observaciones :");
+        QString listaObservacion = QStringLiteral("Observaciones");
+        // Whether the header has an accounting date (FECHA_CONTABILIDAD), shown when the company's
+        // parameters ask for it.
+        bool conContabilidad = true;
+        // The number's caption, and its caption in Agregar.
+        QString etiquetaNumero = QStringLiteral("Documento :");
+        QString etiquetaSiguiente = QStringLiteral("Sig. Documento :");
         // The audit frame's columns; empty: creation and authorisation.
         QList<Auditoria> auditorias;
         // Whether its lines are typed in the entry boxes, and whether documents are added and

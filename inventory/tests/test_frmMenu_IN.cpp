@@ -103,13 +103,13 @@ TEST_F(PruebaMenuIN, BandasMenusYHerramientas)
                                       QStringLiteral("Salida de traslados"), QStringLiteral("Recepción de traslados"),
                                       QStringLiteral("Toma física")}));
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_TRASLADO_IN"))->text(), QStringLiteral("Recepción traslados"));
-    EXPECT_EQ(menu.herramienta(QStringLiteral("B_TOMAFISICA"))->toolTip(), QStringLiteral("Disponible próximamente"));
+    EXPECT_EQ(menu.herramienta(QStringLiteral("B_CON_PROD"))->toolTip(), QStringLiteral("Disponible próximamente"));
     // The menu's twin follows the tool's state.
-    QAction* gemela = menu.findChild<QMenu*>(QStringLiteral("PM_INVOPE"))->actions().at(4);
-    EXPECT_EQ(gemela->objectName(), QStringLiteral("B_TOMAFISICA"));
+    QAction* gemela = menu.findChild<QMenu*>(QStringLiteral("PM_INVC_R"))->actions().at(0);
+    EXPECT_EQ(gemela->objectName(), QStringLiteral("B_CON_PROD"));
     EXPECT_FALSE(gemela->isEnabled());
     EXPECT_EQ(gemela->toolTip(), QStringLiteral("Disponible próximamente"));
-    menu.Registra_fabrica(QStringLiteral("selTOMAFISICA"), [] { return new QWidget; });
+    menu.Registra_fabrica(QStringLiteral("conPRODUCTO"), [] { return new QWidget; });
     EXPECT_TRUE(gemela->isEnabled());
 
     // No slider; the serial port of label printing.
