@@ -242,6 +242,8 @@ manTOMA_FISICA::manTOMA_FISICA(const QString& nombreACC, QWidget* padre) : QWidg
             Muestra_lecturas();
     });
 
+    // The window's focus is the warehouse barcode: the first scan goes there.
+    setFocusProxy(CODIGO_BARRAS_BODEGA);
     sesion().modoActual = MODO_MODIFICAR;
     Instala_teclado(this, {[this] { Grabamos_lectura(); }, [this] { Cierra_ventana(this); }, nullptr, nullptr});
     qApp->installEventFilter(this);
@@ -268,7 +270,7 @@ void manTOMA_FISICA::Definimos_Grid()
     columna(" ", "2.75", "B", "1", false);
     columna("Cant.Impresión", "9.5", "N", "10", false);
     Configura_grid(DETALLE_TOMA, SECCION_GRID, false, false, false, false, false, false, true, 0);
-    Limpia_grid(DETALLE_TOMA);
+    DETALLE_TOMA->ponFilas(0);
 }
 
 // --- The line and the readings --------------------------------------------------------------------
@@ -317,8 +319,9 @@ int manTOMA_FISICA::Fila_activa() const
 void manTOMA_FISICA::Muestra_lecturas()
 {
     const QList<Lectura_toma>& lecturas = captura_->lecturas;
+    const int columna = DETALLE_TOMA->columnaActiva() >= 1 ? DETALLE_TOMA->columnaActiva() : static_cast<int>(PRODUCTO);
     const QPixmap barras = Icono(QStringLiteral("B_ETIQUETA")).pixmap(16, 16);
-    Limpia_grid(DETALLE_TOMA);
+    DETALLE_TOMA->ponFilas(0);
     ModeloGrid* modelo = DETALLE_TOMA->modelo();
     for (int i = 0; i < lecturas.size(); ++i) {
         const Lectura_toma& l = lecturas.at(i);
@@ -336,7 +339,7 @@ void manTOMA_FISICA::Muestra_lecturas()
         modelo->ponImagen(BOTON, fila, barras);
     }
     if (captura_->activa >= 0 && captura_->activa < lecturas.size())
-        DETALLE_TOMA->ponCeldaActiva(PRODUCTO, captura_->activa + 1);
+        DETALLE_TOMA->ponCeldaActiva(columna, captura_->activa + 1);
 }
 
 QWidget* manTOMA_FISICA::Caja(Caja_toma caja) const
@@ -390,10 +393,12 @@ void manTOMA_FISICA::Grabamos_lectura()
 void manTOMA_FISICA::Salida_caja(QObject* caja)
 {
     Toma_linea();
-    if (caja == CODIGO_BARRAS_PRODUCTO)
+    if (caja == CODIGO_BARRAS_PRODUCTO) {
         captura_->Recuperamos_producto();
-    else
-        captura_->Recuperamos_bod_ubica();
+        Muestra_linea();
+        return;
+    }
+    captura_->Recuperamos_bod_ubica();
     Muestra_linea();
     Muestra_lecturas();
 }
