@@ -165,7 +165,6 @@ manTOMA_FISICA::manTOMA_FISICA(const QString& nombreACC, QWidget* padre) : QWidg
     capa->addLayout(rejilla);
     capa->addWidget(DETALLE_TOMA, 1);
     capa->addWidget(lblNota);
-    resize(738, 487);
 
     Titulo_forma(this, QString());
     Definimos_Grid();
@@ -495,9 +494,11 @@ void manTOMA_FISICA::showEvent(QShowEvent* evento)
         return;
     posicionLeida_ = true;
     // The count file is checked at every activation: one removed meanwhile closes the window.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->resize(sub->size().expandedTo(sub->sizeHint()).expandedTo(QSize(750, 520)));
         connect(sub, &QMdiSubWindow::aboutToActivate, this,
                 [this] { QMetaObject::invokeMethod(this, &manTOMA_FISICA::Activacion, Qt::QueuedConnection); });
+    }
     Lee_posicion(this, true, true);
 }
 

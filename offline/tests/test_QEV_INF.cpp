@@ -179,6 +179,8 @@ TEST_F(QEVINF, SesionDeConteoSoloConTeclas)
                                                  " WHERE CODIGO_PRODUCTO = '7409999999999'")),
               QStringList{QStringLiteral("GALLETAS SURTIDAS|1")});
 
+    Captura(menu, QStringLiteral("QEV_INF_toma"));
+
     // Shift+Del in the grid deletes the active line once confirmed.
     grid->setFocus();
     grid->ponCeldaActiva(1, 2);
