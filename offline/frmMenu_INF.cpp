@@ -121,8 +121,11 @@ bool frmMenu_INF::Lee_config_INF()
         Interpreta_INI(archivo.read(TAMANO_INI), valores);
         sesion().rutaReportes = valores.crd;
     }
+    // Marked first: an activation while the data source's message is shown must find the mark.
+    Pon_etiqueta_forma(this, QStringLiteral("*"));
     acc_ = Conexion_ACCESS_en(QFileInfo(ruta).path());
-    Pon_etiqueta_forma(this, acc_.isEmpty() ? QStringLiteral("*") : QString());
+    if (!acc_.isEmpty())
+        Pon_etiqueta_forma(this, QString());
     return !acc_.isEmpty();
 }
 

@@ -239,6 +239,16 @@ TEST_F(CapturaToma, ProductoNuevoSeCreaUnaSolaVez)
     EXPECT_FALSE(c->linea.nuevoProducto);
     EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 
+    // Its description is changed whole, colons kept; Cancel changes nothing.
+    const int fila = c->Encontro_dentro(QStringLiteral("7409999999999"), QStringLiteral("UNI"));
+    ASSERT_GE(fila, 0);
+    EXPECT_FALSE(c->Cambia_descripcion(fila));
+    guion().entradas << QStringLiteral("Galletas: 12/05 'surtidas'");
+    ASSERT_TRUE(c->Cambia_descripcion(fila));
+    EXPECT_EQ(c->lecturas.at(fila).descripcion, QStringLiteral("Galletas: 12/05 'surtidas'"));
+    EXPECT_EQ(Filas_toma(archivo, QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO WHERE CODIGO_PRODUCTO = '7409999999999'")),
+              QStringList{QStringLiteral("Galletas: 12/05 'surtidas'")});
+
     // A new product without a unit is refused.
     c->linea.identificador = QStringLiteral("7408888888888");
     c->Recuperamos_producto();
