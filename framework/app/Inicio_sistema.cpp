@@ -81,26 +81,29 @@ int Rechaza_carpeta(const QString& carpeta)
 }
 } // namespace
 
-int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
+namespace {
+int Arranca(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal, bool conLogin)
 {
     const QString insegura = Carpeta_insegura();
     if (!insegura.isEmpty())
         return Rechaza_carpeta(insegura);
     QApplication aplicacion(argc, argv);
     instalaInteraccion(&interaccionPersonal());
-    Define_reconexion(Conecta_usuario);
+    if (conLogin)
+        Define_reconexion(Conecta_usuario);
     QApplication::setOrganizationName(QStringLiteral("QEV"));
     QApplication::setApplicationName(Titulo_programa());
     QTranslator traduccion;
     if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
-    Toma_login_externo(argc, argv);
+    if (conLogin)
+        Toma_login_externo(argc, argv);
 
     Carga_imagenes();  // the tool icons, before any toolbar asks for them
     QMainWindow* ventana = creaVentanaPrincipal();
     sesion().formaPrincipal = ventana;
-    if (!Conecta_usuario())
+    if (conLogin && !Conecta_usuario())
         return 0;
     Formato_fecha_local();
     Dimensiona_parametros(0);
@@ -109,4 +112,15 @@ int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentana
     const int salida = aplicacion.exec();
     delete ventana;
     return salida;
+}
+} // namespace
+
+int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
+{
+    return Arranca(argc, argv, creaVentanaPrincipal, true);
+}
+
+int Main_sin_conexion(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal)
+{
+    return Arranca(argc, argv, creaVentanaPrincipal, false);
 }

@@ -13,6 +13,10 @@ class QMainWindow;
 // the report parameter list and shows the main window.
 int Main(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal);
 
+// The same for a program that never connects to a database (the off-line program): no login, no
+// re-login after a lost connection, nothing read from the login's environment or command line.
+int Main_sin_conexion(int argc, char** argv, const std::function<QMainWindow*()>& creaVentanaPrincipal);
+
 bool Conecta_usuario();
 
 // Takes the login handed over on the command line ("<user>/<password>", blanked in argv once

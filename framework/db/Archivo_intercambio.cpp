@@ -412,7 +412,8 @@ Estado_intercambio Archivo_intercambio::revisa()
 }
 
 bool Archivo_intercambio::corre(const QString& sql, const QVariantList& valores,
-                                const std::function<void(sqlite3_stmt*)>& por_fila)
+                                const std::function<void(sqlite3_stmt*)>& por_fila,
+                                const std::function<void(sqlite3_stmt*)>& preparada)
 {
     if (!conexion_)
         return falla(QStringLiteral("Archivo cerrado"));
@@ -423,6 +424,8 @@ bool Archivo_intercambio::corre(const QString& sql, const QVariantList& valores,
         return falla(error);
     if (!s.liga(valores))
         return falla(QStringLiteral("Los valores no corresponden con la sentencia: ") + sql);
+    if (preparada)
+        preparada(s.get());
     int r;
     while ((r = sqlite3_step(s.get())) == SQLITE_ROW)
         if (por_fila)
@@ -440,15 +443,29 @@ bool Archivo_intercambio::ejecuta(const QString& sql, const QVariantList& valore
 
 bool Archivo_intercambio::consulta(const QString& sql, const QVariantList& valores, QList<QVariantList>& filas)
 {
+    QStringList columnas;
+    return consulta(sql, valores, filas, columnas);
+}
+
+bool Archivo_intercambio::consulta(const QString& sql, const QVariantList& valores, QList<QVariantList>& filas,
+                                   QStringList& columnas)
+{
+    columnas.clear();
     filas.clear();
-    const bool ok = corre(sql, valores, [&filas](sqlite3_stmt* s) {
-        const int columnas = sqlite3_column_count(s);
-        QVariantList fila;
-        fila.reserve(columnas);
-        for (int i = 0; i < columnas; ++i)
-            fila << Valor_columna(s, i);
-        filas << fila;
-    });
+    const bool ok = corre(
+        sql, valores,
+        [&filas](sqlite3_stmt* s) {
+            const int n = sqlite3_column_count(s);
+            QVariantList fila;
+            fila.reserve(n);
+            for (int i = 0; i < n; ++i)
+                fila << Valor_columna(s, i);
+            filas << fila;
+        },
+        [&columnas](sqlite3_stmt* s) {
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                columnas << QString::fromUtf8(sqlite3_column_name(s, i));
+        });
     if (!ok)
         filas.clear();
     return ok;

@@ -105,6 +105,8 @@ public:
     bool consulta(const QString& sql, const QVariantList& valores, QList<QVariantList>& filas);
     // The same, with every value as text (Null as empty text).
     bool consulta(const QString& sql, const QVariantList& valores, QList<QStringList>& filas);
+    // The values as above, and the result's column names (also when it has no row).
+    bool consulta(const QString& sql, const QVariantList& valores, QList<QVariantList>& filas, QStringList& columnas);
 
     // Appends rows to a table of the format, the n-th value of a row into the table's n-th column
     // (a row may have fewer values than the table has columns).
@@ -116,7 +118,8 @@ public:
 
 private:
     bool prepara_conexion();
-    bool corre(const QString& sql, const QVariantList& valores, const std::function<void(sqlite3_stmt*)>& por_fila);
+    bool corre(const QString& sql, const QVariantList& valores, const std::function<void(sqlite3_stmt*)>& por_fila,
+               const std::function<void(sqlite3_stmt*)>& preparada = {});
     Estado_intercambio revisa();
     bool falla(const QString& texto);
     bool falla_sqlite();

@@ -83,4 +83,8 @@ struct OpcionesMenu {
     bool selectorPuntoVenta = false;     // the second selector is the point of sale (PUNTO_VENTA), not the branch
     bool recuerdaSeleccion = true;       // the selected company and branch are kept per login in the settings
     bool cadaActivacion = false;         // the activation step runs at every activation, not only the first
+    // The company and branch selectors. Without them no company is read or asked for: a program
+    // with no database connection (the off-line program) has its tools usable at once.
+    bool selectores = true;
+    QString preguntaSalida = QStringLiteral("Está seguro de salir del sistema?");
 };

@@ -101,7 +101,8 @@ frmMenu::frmMenu(const TablaHerramientas& tabla, const OpcionesMenu& opciones, Q
     Crea_acciones();
     Crea_barra_opciones();
     Crea_menus();
-    Crea_selectores();
+    if (opcionesMenu_.selectores)
+        Crea_selectores();
     if (!opcionesMenu_.deslizador) {
         puerto_ = new QSerialPort(this);
         puerto_->setObjectName(QStringLiteral("Comm_Ctrl"));
@@ -371,7 +372,7 @@ void frmMenu::closeEvent(QCloseEvent* evento)
     // The program ends here or not at all: the window itself never closes, so open child windows
     // run none of their closing steps.
     evento->ignore();
-    if (Mensaje_confirmacion(QStringLiteral("Está seguro de salir del sistema?")) != RESPUESTA_SI)
+    if (Mensaje_confirmacion(opcionesMenu_.preguntaSalida) != RESPUESTA_SI)
         return;
     Graba_posicion(this);
     if (Diseno() != disenoGuardado_)
@@ -390,7 +391,8 @@ Diseno_barras frmMenu::Diseno() const
     for (const QString& grupo : opciones_->grupos())
         diseno.titulos.insert(grupo, opciones_->tituloGrupo(grupo));
     diseno.titulos.insert(muelle_->objectName(), muelle_->windowTitle());
-    diseno.titulos.insert(barraEmpresa_->objectName(), barraEmpresa_->windowTitle());
+    if (barraEmpresa_)
+        diseno.titulos.insert(barraEmpresa_->objectName(), barraEmpresa_->windowTitle());
     diseno.colorTitulos = opciones_->colorTitulos();
     diseno.colorOpciones = opciones_->colorOpciones();
     diseno.fondo = opciones_->fondo();
@@ -408,7 +410,7 @@ void frmMenu::Aplica_diseno(const Diseno_barras& diseno)
             opciones_->ponTituloGrupo(i.key(), i.value());
         else if (i.key() == muelle_->objectName())
             muelle_->setWindowTitle(i.value());
-        else if (i.key() == barraEmpresa_->objectName())
+        else if (barraEmpresa_ && i.key() == barraEmpresa_->objectName())
             barraEmpresa_->setWindowTitle(i.value());
     }
     opciones_->ponColorTitulos(diseno.colorTitulos);
@@ -434,16 +436,18 @@ bool frmMenu::Guarda_diseno()
 
 QString frmMenu::ID_EMPRESA() const
 {
-    return empresa_->codigo();
+    return empresa_ ? empresa_->codigo() : QString();
 }
 
 QString frmMenu::ID_SUCURSAL() const
 {
-    return sucursal_->codigo();
+    return sucursal_ ? sucursal_->codigo() : QString();
 }
 
 void frmMenu::Llena_empresas()
 {
+    if (!empresa_)
+        return;
     const bool administrador = Es_administrador();
     Agrega_SQL(QStringLiteral("Select CODIGO_EMPRESA"));
     Agrega_SQL(QStringLiteral("     , NOMBRE_EMPRESA"));
@@ -499,6 +503,8 @@ void frmMenu::Sin_empresas()
 
 void frmMenu::Llena_sucursales()
 {
+    if (!sucursal_)
+        return;
     const QString empresa = ID_EMPRESA();
     Agrega_SQL(QStringLiteral("Select CODIGO_SUCURSAL"));
     Agrega_SQL(QStringLiteral("     , NOMBRE_SUCURSAL"));
@@ -597,6 +603,8 @@ void frmMenu::Bloquea_EMPSUC(const QString& formaUnload)
             if (forma && forma->objectName() != formaUnload && tabla_.formasDocumento.contains(forma->objectName()))
                 permitido = false;
     }
+    if (!empresa_)
+        return;
     empresa_->setEnabled(permitido);
     sucursal_->setEnabled(permitido);
 }
@@ -698,7 +706,7 @@ QWidget* frmMenu::Nueva_forma(const QString& forma)
 
 void frmMenu::Herramienta_click(const QString& clave)
 {
-    if (clave != QLatin1String("MB_SALIR") && !tabla_.sinEmpresa.contains(clave) && ID_EMPRESA().isEmpty()) {
+    if (empresa_ && clave != QLatin1String("MB_SALIR") && !tabla_.sinEmpresa.contains(clave) && ID_EMPRESA().isEmpty()) {
         Mensaje_error(QStringLiteral("Se detectó que usted no ha seleccionado empresa de trabajo, por lo que NO "
                                      "podrá efectuar ninguna operación hasta seleccionar alguna."));
         empresa_->setFocus();
@@ -709,7 +717,7 @@ void frmMenu::Herramienta_click(const QString& clave)
         Llena_sucursales();
         marca_.clear();
     }
-    if (ID_SUCURSAL().isEmpty() && tabla_.conSucursal.contains(clave)) {
+    if (sucursal_ && ID_SUCURSAL().isEmpty() && tabla_.conSucursal.contains(clave)) {
         QAction* accion = herramienta(clave);
         Mensaje_error(QStringLiteral("Se detectó que usted no ha seleccionado sucursal de trabajo, por lo que NO "
                                      "podrá utilizar la opción: ")

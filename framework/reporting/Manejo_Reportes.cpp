@@ -13,6 +13,7 @@
 #include "Reporte_datos.h"
 #include "Reporte_definicion.h"
 #include "Reporte_documento.h"
+#include "Reporte_sqlite.h"
 #include "Cursor_ocupado.h"
 #include "Sesion.h"
 
@@ -113,8 +114,9 @@ void Dimensiona_parametros(int tamano)
 void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
                      const QString& destino, const QString& conexion, const QString& tipo)
 {
-    // The layer reads through the program's own connection, so no login or password is handed on.
-    Q_UNUSED(conexion);
+    // The layer reads through the program's own connection, so no login or password is handed on;
+    // the one connect text it takes names an SQLite file ("sqlite:<path>").
+    const QString archivoSQLite = Archivo_sqlite_reporte(conexion);
     Sesion& s = sesion();
     const Lote_impresion lote;
     // Without a printer a direct print is not composed at all: the user hears it once, and what
@@ -162,7 +164,7 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
             // Only the slots the procedure lists reach it; the rest were cleared above.
             while (!parametros.isEmpty() && parametros.size() > definicion.parametros.size() && parametros.last().isEmpty())
                 parametros.removeLast();
-            if (!datos.lee(definicion, formulaSeleccion, valores, parametros, error)) {
+            if (!datos.lee(definicion, formulaSeleccion, valores, parametros, error, archivoSQLite)) {
                 // An empty reason: the database's errors were shown by the error reporter.
                 if (!error.isEmpty())
                     error = QStringLiteral("No se puede imprimir ") + reporte + QStringLiteral(": ") + error;

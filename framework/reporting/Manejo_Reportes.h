@@ -9,7 +9,9 @@ void Dimensiona_parametros(int tamano);
 // Prints <reports folder><reporte>.rpt. `tipo` "V": the entries are formula values
 // ("NAME=value"); anything else: the report procedure's parameters by position. `destino`
 // "P" preview window, "I" default printer, any other code the previous destination. The report
-// runs on the program's own connection: a connect text is not used. Empties the list at the end.
+// runs on the program's own connection; the connect text "sqlite:<path>" runs its query on that
+// SQLite file instead, opened read-only. Any other connect text is not used. Empties the list at
+// the end.
 void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
                      const QString& destino, const QString& conexion, const QString& tipo);
 

@@ -5,6 +5,7 @@
 
 #include "Manejo_SQL.h"
 #include "Reporte_definicion.h"
+#include "Reporte_sqlite.h"
 
 namespace {
 
@@ -44,10 +45,16 @@ bool Columnas_de(const QStringList& tablas, QSet<QString>& columnas)
 } // namespace
 
 bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& seleccion,
-                        const QHash<QString, ValorReporte>& formulas, const QStringList& parametros, QString& error)
+                        const QHash<QString, ValorReporte>& formulas, const QStringList& parametros, QString& error,
+                        const QString& archivoSQLite)
 {
     filas = Resultado();
     error.clear();
+    const bool enSQLite = !archivoSQLite.isEmpty();
+    if (enSQLite && !definicion.procedimiento.isEmpty()) {
+        error = QStringLiteral("un archivo SQLite no ejecuta el procedimiento del reporte");
+        return false;
+    }
 
     // Formula fields named in the query become bound values $1.., the selection's follow them.
     QList<QVariant> valores;
@@ -63,8 +70,11 @@ bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& sel
             return false;
         }
         valores << formulas.value(f->nombre.toUpper()).parametro();
-        armada += consulta.mid(desde, m.capturedStart() - desde) + QLatin1Char('$') + QString::number(valores.size())
-            + QStringLiteral("::") + Tipo_formula(f->tipo);
+        // SQLite numbers its values ?N and has no casts of that form: they compare as bound.
+        armada += consulta.mid(desde, m.capturedStart() - desde) + (enSQLite ? QLatin1Char('?') : QLatin1Char('$'))
+            + QString::number(valores.size());
+        if (!enSQLite)
+            armada += QStringLiteral("::") + Tipo_formula(f->tipo);
         desde = static_cast<int>(m.capturedEnd());
     }
     armada += consulta.mid(desde);
@@ -76,7 +86,8 @@ bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& sel
     }
     if (!condicion.campos.isEmpty()) {
         QSet<QString> columnas;
-        if (!Columnas_de(definicion.tablas, columnas))
+        if (enSQLite ? !Columnas_sqlite(archivoSQLite, definicion.tablas, columnas, error)
+                     : !Columnas_de(definicion.tablas, columnas))
             return false;
         for (const auto& [tabla, columna] : std::as_const(condicion.campos)) {
             if (!definicion.tablas.contains(tabla)) {
@@ -90,7 +101,14 @@ bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& sel
         }
     }
     valores << condicion.valores;
-    armada.replace(QLatin1String("{SELECCION}"), QLatin1Char('(') + condicion.texto + QLatin1Char(')'));
+    QString textoCondicion = condicion.texto;
+    if (enSQLite) {
+        static const QRegularExpression conversion(QStringLiteral("\\$([0-9]+)(::[a-z]+)?"));
+        textoCondicion.replace(conversion, QStringLiteral("?\\1"));
+    }
+    armada.replace(QLatin1String("{SELECCION}"), QLatin1Char('(') + textoCondicion + QLatin1Char(')'));
+    if (enSQLite)
+        return Consulta_sqlite(archivoSQLite, armada, valores, filas, error);
 
     if (!definicion.procedimiento.isEmpty()) {
         if (parametros.size() > definicion.parametros.size()) {

@@ -248,6 +248,11 @@ void DelegadoBoton::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, 
     QStyleOptionButton boton;
     boton.rect = opcion.rect.adjusted(1, 1, -1, -1);
     boton.text = indice.data(Qt::DisplayRole).toString();
+    const QPixmap imagen = indice.data(Qt::DecorationRole).value<QPixmap>();
+    if (!imagen.isNull()) {
+        boton.icon = QIcon(imagen);
+        boton.iconSize = imagen.size().boundedTo(boton.rect.size());
+    }
     boton.state = QStyle::State_Enabled | QStyle::State_Raised;
     QApplication::style()->drawControl(QStyle::CE_PushButton, &boton, pintor);
 }

@@ -172,7 +172,8 @@ QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const
         return valor(col, indice.row() + 1) == 1 ? Qt::Checked
             : valor(col, indice.row() + 1) == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
     case Qt::DecorationRole:
-        return c.tipo == Imagen && !celda.imagen.isNull() ? QVariant(celda.imagen) : QVariant();
+        // A picture cell shows its picture; a button cell shows it on its face.
+        return (c.tipo == Imagen || c.tipo == Boton) && !celda.imagen.isNull() ? QVariant(celda.imagen) : QVariant();
     case Qt::BackgroundRole:
         return celda.fondo.isValid() ? QVariant(celda.fondo) : QVariant();
     case Qt::ForegroundRole:
