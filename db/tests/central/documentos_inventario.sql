@@ -349,7 +349,9 @@ SELECT pg_temp.comprueba(to_regprocedure('in_movimiento_aplica_costo(char, char,
 -- Users and administrators reach the ledger, the engine and the documents' state only through the
 -- routines (the default privileges grant EXECUTE on every routine: each internal one revokes it).
 SELECT pg_temp.comprueba(NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'), g.rol || ' ' || c.rutina)
-  FROM (VALUES ('in_existencia_lote(char, in_cambio_existencia[], integer)'), ('in_movimiento_aplica(char, char, char, integer)'),
+  FROM (VALUES ('in_existencia_lote(char, in_cambio_existencia[], integer)'),
+               ('in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer)'),
+               ('in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean)'),
                ('in_existencia(char, char, char, char, numeric, integer, integer, integer)'),
                ('in_existencia_delta(in_cambio_existencia[])'),
                ('in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer)'),
