@@ -78,8 +78,10 @@ CREATE OR REPLACE PROCEDURE in_rpt_kardex(empresa char, bodega_i text, bodega_f 
                                           producto_f text, fecha_i date, fecha_f date,
                                           sin_existencia integer DEFAULT 0, prod_servicios integer DEFAULT 0)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    -- One statement over many lines: compiling it costs more than it saves.
-    SET jit = off
+    -- One statement over many lines: compiling it costs more than it saves. Its grouping per
+    -- warehouse and product is hashed in memory (the planner cannot know how few groups the line
+    -- set makes and would sort all of it); no cached nested loop over the lines instead of one pass.
+    SET jit = off SET hash_mem_multiplier = 8 SET enable_memoize = off
 AS $procedimiento$
 DECLARE
     proceso   constant integer := pg_backend_pid();
