@@ -341,13 +341,18 @@ BEGIN
         lineas := directas;
     END IF;
     SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
-                         CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, k.pen_aut,
+                         CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
              FILTER (WHERE l.ENTRADA_ST <> 0 OR l.SALIDA_ST <> 0),
            array_agg(DISTINCT l.CODIGO_PRODUCTO)
       INTO cambios, productos
-      FROM unnest(lineas) l
-      CROSS JOIN LATERAL (SELECT 1 AS pen_aut UNION ALL SELECT 0 WHERE directas IS NOT NULL) k;
+      FROM unnest(lineas) l;
+    -- Lines not yet written: their pending change too, summed with the authorised one per row.
+    IF directas IS NOT NULL THEN
+        cambios := cambios || ARRAY(SELECT ROW(c.codigo_bodega, c.codigo_ubica, c.codigo_producto, c.cantidad_st, 0, c.entsal)
+                                               ::in_cambio_existencia
+                                      FROM unnest(cambios) c);
+    END IF;
     IF cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(empresa, cambios,
                                    CASE WHEN directas IS NULL THEN 1 ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END);
