@@ -8,6 +8,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,9 +19,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "Catalogo_iconos.h"
+#include "Literales_SQL.h"
+#include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
 #include "Manejo_combo.h"
 #include "Mensajes.h"
+#include "Sesion.h"
 #include "Resultado.h"
 #include "Servicios.h"
 
@@ -118,6 +125,10 @@ void tmpDIVISION_IC::Al_cargar()
 
     auto* botones = new QToolBar(this);
     botones->setObjectName(QStringLiteral("Botones"));
+    imprimir_ = botones->addAction(QStringLiteral("I&mprimir"));
+    imprimir_->setObjectName(QStringLiteral("Imprimir"));
+    imprimir_->setToolTip(QStringLiteral("Generación de traslados entre bodegas"));
+    imprimir_->setEnabled(false);
     generar_ = botones->addAction(QStringLiteral("Genera&r"));
     generar_->setObjectName(QStringLiteral("Aceptar"));
     generar_->setEnabled(false);
@@ -125,6 +136,10 @@ void tmpDIVISION_IC::Al_cargar()
     cancelar->setObjectName(QStringLiteral("Cancelar"));
     cancelar->setToolTip(QStringLiteral("Regresar a la pantalla anterior"));
     capa->addWidget(botones);
+    Prepara_botones(botones, 24);
+    QString imagen = QStringLiteral("CUSTOM10");
+    Imagen_boton(imprimir_, imagen);
+    connect(imprimir_, &QAction::triggered, this, &tmpDIVISION_IC::Imprimir);
     connect(generar_, &QAction::triggered, this, &tmpDIVISION_IC::Generar);
     connect(cancelar, &QAction::triggered, this, [this] { Cierra(); });
 
@@ -219,6 +234,7 @@ void tmpDIVISION_IC::Procesar()
     FAMILIA->setEnabled(false);
     frmINGRESO->setEnabled(false);
     frmBODEGA->setEnabled(true);
+    imprimir_->setEnabled(true);
     generar_->setEnabled(true);
     Muestra();
 }
@@ -374,4 +390,35 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
         mensajes << QStringLiteral("Para la bodega: ") + o + QStringLiteral(", se generó los siguientes documentos: ")
                         + numeros.value(o).join(QStringLiteral(", "));
     return true;
+}
+
+void tmpDIVISION_IC::Imprimir()
+{
+    if (!imprimir_->isEnabled() || modelo_.filas().isEmpty())
+        return;
+    // The grid goes to the report as one text formula (JSON rows); the report's query reads it
+    // as a bound value, so nothing typed in the grid reaches the statement's text.
+    QJsonArray filas;
+    for (int f = 0; f < modelo_.filas().size(); ++f) {
+        const auto& fila = modelo_.filas().at(f);
+        QStringList destinos;
+        for (int d = 0; d < modelo_.destinos().size(); ++d)
+            destinos << modelo_.Titulo(d).simplified() + QStringLiteral(": ")
+                            + QString::number(modelo_.destinos().at(d).cantidades.value(f));
+        filas.append(QJsonObject{{QStringLiteral("producto"), fila.producto},
+                                 {QStringLiteral("descripcion"), fila.descripcion},
+                                 {QStringLiteral("um"), fila.unidad},
+                                 {QStringLiteral("disponible"), QString::number(fila.disponible, 'f', 0)},
+                                 {QStringLiteral("destinos"), destinos.join(QStringLiteral("   "))},
+                                 {QStringLiteral("pendiente"), QString::number(modelo_.Pendiente(f))}});
+    }
+    const auto literal = [](QString texto) { return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
+    Dimensiona_parametros(2);
+    sesion().parametrosReporte[0] =
+        QStringLiteral("INGRESO=") + literal(Codigo_combo(TIPO) + QStringLiteral(" - ") + DOCUMENTO->text().trimmed());
+    sesion().parametrosReporte[1] =
+        QStringLiteral("DETALLE=") + literal(QString::fromUtf8(QJsonDocument(filas).toJson(QJsonDocument::Compact)));
+    Imprime_reporte(QStringLiteral("IN_Distribucion_traslados"),
+                    QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA()),
+                    QStringLiteral("Generación de traslados entre bodegas"), QStringLiteral("P"), QString(), QStringLiteral("V"));
 }

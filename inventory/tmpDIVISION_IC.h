@@ -29,12 +29,15 @@ public:
     QTableWidget* detalle() const { return DETALLE; }
     const Distribucion_traslados& distribucion() const { return modelo_; }
     QAction* generar() const { return generar_; }
+    QAction* imprimir() const { return imprimir_; }
 
     void Procesar();
     void Ultimo_autorizado();
     void Agrega_destino();
     // Asks, then writes the transfers; the message after the commit.
     void Generar();
+    // Previews the grid as it stands, under the income's page header.
+    void Imprimir();
 
 protected:
     void Al_cargar() override;
@@ -52,6 +55,7 @@ private:
     QLineEdit* PORCENTAJE = nullptr;
     QTableWidget* DETALLE = nullptr;
     QAction* generar_ = nullptr;
+    QAction* imprimir_ = nullptr;
     Distribucion_traslados modelo_;
     bool mostrando_ = false;
 };

@@ -1,6 +1,6 @@
 // The distribution of an authorised income on a real server: an income over two warehouses gives
 // one pending transfer per origin, with the destination's only active location; a distribution at
-// 0 % writes nothing; an income not authorised is refused.
+// 0 % writes nothing; an income not authorised is refused; the grid prints as it stands.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,6 +32,7 @@ protected:
     void SetUp() override
     {
         PruebaDocumento::SetUp();
+        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
         Datos(QStringLiteral(
             "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA)"
             " VALUES ('E1', 'B3', 'Tres'), ('E1', 'B4', 'Cuatro'), ('E1', 'B5', 'Cinco');"
@@ -119,6 +120,35 @@ TEST_F(FormaDivision, NadaQueGenerar)
     Procesa(f, QStringLiteral("2"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{"El ingreso que ha especificado NO EXISTE o NO ESTA AUTORIZADO, solo puede utilizar ingresos autorizados."});
+}
+
+// "I&mprimir" waits for a processed income; then the preview shows the grid under the income's
+// header, quantities typed over included, a description with a quote as it is.
+TEST_F(FormaDivision, ImprimeLaDistribucion)
+{
+    Datos(QStringLiteral("UPDATE IN_PRODUCTO SET DESCRIPCION_PRODUCTO = 'Tuerca 1/2'' fina' WHERE CODIGO_PRODUCTO = 'P2'"));
+    tmpDIVISION_IC f;
+    f.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.imprimir()->isEnabled());
+    f.Imprimir();
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+
+    Procesa(f, QStringLiteral("1"));
+    ASSERT_TRUE(f.imprimir()->isEnabled());
+    Destino(f, QStringLiteral("B3"), QStringLiteral("50"));
+    Destino(f, QStringLiteral("B5"), QStringLiteral("20"));
+    f.detalle()->item(0, 5)->setText(QStringLiteral("3"));   // P1 to B5: 3 instead of 2
+    f.Imprimir();
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    const QString texto = Texto_pdf(guion().vistasPrevias.first()).simplified();
+    for (const char* esta : {"Una", "Generación de traslados entre bodegas desde INGRESO: LOC - 1", "Tornillo largo",
+                             "Tuerca 1/2' fina", "Bod: B3 - 50%: 5 Bod: B5 - 20%: 3", "Bod: B3 - 50%: 4 Bod: B5 - 20%: 1",
+                             "Pág. 1/"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esta))) << esta << "\n" << texto.toStdString();
+    // P1: 10 - 5 - 3 = 2 pending; P2: 7 - 4 - 1 = 2; totals 17 and 4.
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total 17 4"))) << texto.toStdString();
 }
 
 } // namespace

@@ -116,10 +116,14 @@ COMMENT ON FUNCTION in_movimiento_det_existencia() IS 'After a statement on move
 
 -- Negative available stock is allowed only to the lines the engine inserts when its caller allows
 -- it: the engine says so in a setting, honoured only for a statement the engine runs itself (as the
--- owner), so a user who sets it too gains nothing.
+-- owner), so a user who sets it too gains nothing. The same setting at 'D' marks the lines of a
+-- movement the engine makes and authorises in one call (in_movimiento_nuevo): their pending
+-- stock is not written here, the authorisation writes it with the authorised one in one pass. The
+-- owner's routines that insert lines set it themselves first, so a value a user set never reaches
+-- them.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_I AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
-    WHEN (current_user <> 'qev_owner' OR current_setting('qev.permite_negativo', true) IS DISTINCT FROM '1')
+    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.permite_negativo', true), '0') NOT IN ('1', 'D'))
     EXECUTE FUNCTION in_movimiento_det_existencia('0');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_N AFTER INSERT ON IN_MOVIMIENTO_DET
     REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
@@ -132,17 +136,20 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_M
 
 -- Makes a pending movement and returns its number. Lines of equal location, product and unit
 -- are summed and zero lines dropped; the quantity goes to ENTRADA_UM or SALIDA_UM by the type.
-CREATE OR REPLACE FUNCTION in_movimiento_crea(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                              fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
-                                              lineas in_linea_movimiento[], permite_negativo integer DEFAULT 0)
+-- autoriza: made and authorised at once (the documents that post their stock at once), its lines
+-- handed to in_movimiento_aplica, which writes them valued and puts their pending and authorised
+-- stock in the ledger in one pass: each line and ledger row written once.
+CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                               fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                               lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean)
     RETURNS integer
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := in_movimiento_crea.codigo_empresa;
-    bodega   constant char(5) := in_movimiento_crea.codigo_bodega;
-    tipo     constant char(5) := in_movimiento_crea.codigo_tipo_movimiento;
+    empresa  constant char(5) := in_movimiento_nuevo.codigo_empresa;
+    bodega   constant char(5) := in_movimiento_nuevo.codigo_bodega;
+    tipo     constant char(5) := in_movimiento_nuevo.codigo_tipo_movimiento;
     sentido  char(1);
     numero   integer;
     ubica    text;
@@ -152,6 +159,7 @@ DECLARE
     l_cant   numeric[];
     l_factor numeric[];
     mala     bigint;
+    directas IN_MOVIMIENTO_DET[];
 BEGIN
     SELECT t.TIPO_MOVIMIENTO INTO sentido FROM IN_TIPO_MOVIMIENTO t
      WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo;
@@ -174,8 +182,8 @@ BEGIN
     END IF;
     INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
-    VALUES (empresa, bodega, tipo, numero, in_movimiento_crea.fecha, in_movimiento_crea.fecha_contabilidad,
-            in_movimiento_crea.observacion);
+    VALUES (empresa, bodega, tipo, numero, in_movimiento_nuevo.fecha, in_movimiento_nuevo.fecha_contabilidad,
+            in_movimiento_nuevo.observacion);
 
     -- The lines summed, with their units' factors, in one statement; the first line (in key order)
     -- of a service or of a missing unit is refused as the lines' trigger would.
@@ -203,7 +211,20 @@ BEGIN
         PERFORM in_factor(empresa, l_pro[mala], l_um[mala]);
     END IF;
 
-    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_crea.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
+    IF in_movimiento_nuevo.autoriza THEN
+        -- The lines as rows of the table (its columns in their order), not yet written.
+        SELECT array_agg(ROW(empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
+                             CASE sentido WHEN 'E' THEN k.cantidad ELSE 0 END,
+                             CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
+                             CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
+                             CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
+                             NULL, NULL, NULL, NULL)::IN_MOVIMIENTO_DET ORDER BY k.n)
+          INTO directas
+          FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, n);
+        PERFORM in_movimiento_aplica(empresa, bodega, tipo, numero, coalesce(directas, '{}'), in_movimiento_nuevo.permite_negativo);
+        RETURN numero;
+    END IF;
+    PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST)
     SELECT empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
@@ -217,6 +238,20 @@ BEGIN
     RETURN numero;
 END
 $funcion$;
+COMMENT ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean) IS
+    'Makes a stock movement with its lines, pending or authorised at once; its number';
+REVOKE ALL ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION in_movimiento_crea(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                              fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                              lineas in_linea_movimiento[], permite_negativo integer DEFAULT 0)
+    RETURNS integer
+    LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
+BEGIN ATOMIC
+    SELECT in_movimiento_nuevo(codigo_empresa, codigo_bodega, codigo_tipo_movimiento, fecha, fecha_contabilidad, observacion,
+                               lineas, permite_negativo, false);
+END;
 COMMENT ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer) IS
     'Makes a pending stock movement with its lines and returns its number';
 REVOKE ALL ON FUNCTION in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer)
@@ -246,9 +281,14 @@ COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
 -- locked first, then the ledger rows (in key order) and then the products. The lines are read once
 -- into an array; every row is then looked up by its key from the arrays, or written by its row
 -- address (ctid) taken while it is locked, so the work grows with the lines whatever the planner
--- believes of the tables.
+-- believes of the tables. directas: the lines of a movement in_movimiento_nuevo just made without
+-- them (made and authorised at once, autoriza): they are written here already valued, and their pending and
+-- authorised stock goes into the ledger in one pass (negative available stock refused unless
+-- permite_negativo), instead of lines written, then each ledger row and line written again.
+DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer);
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                numero_movimiento integer) RETURNS void
+                                                numero_movimiento integer, directas IN_MOVIMIENTO_DET[] DEFAULT NULL,
+                                                permite_negativo integer DEFAULT 0) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -282,6 +322,7 @@ DECLARE
     capa_prom    numeric[];
     capa_final   numeric[];
     promedios_bl numeric[];
+    orden        bigint[];
 BEGIN
     SELECT e.ESTADO_MOVIMIENTO, e.FECHA_MOVIMIENTO INTO estado, fecha FROM IN_MOVIMIENTO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -292,9 +333,13 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
-    SELECT array_agg(d), array_agg(d.ctid) INTO lineas, id_lineas FROM IN_MOVIMIENTO_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-       AND d.NUMERO_MOVIMIENTO = numero;
+    IF directas IS NULL THEN
+        SELECT array_agg(d), array_agg(d.ctid) INTO lineas, id_lineas FROM IN_MOVIMIENTO_DET d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
+           AND d.NUMERO_MOVIMIENTO = numero;
+    ELSE
+        lineas := directas;
+    END IF;
     SELECT array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN l.ENTRADA_ST ELSE l.SALIDA_ST END, 1,
                          CASE WHEN l.ENTRADA_ST <> 0 THEN 1 ELSE 2 END)::in_cambio_existencia)
@@ -302,8 +347,15 @@ BEGIN
            array_agg(DISTINCT l.CODIGO_PRODUCTO)
       INTO cambios, productos
       FROM unnest(lineas) l;
+    -- Lines not yet written: their pending change too, summed with the authorised one per row.
+    IF directas IS NOT NULL THEN
+        cambios := cambios || ARRAY(SELECT ROW(c.codigo_bodega, c.codigo_ubica, c.codigo_producto, c.cantidad_st, 0, c.entsal)
+                                               ::in_cambio_existencia
+                                      FROM unnest(cambios) c);
+    END IF;
     IF cambios IS NOT NULL THEN
-        PERFORM in_existencia_lote(empresa, cambios, 1);
+        PERFORM in_existencia_lote(empresa, cambios,
+                                   CASE WHEN directas IS NULL THEN 1 ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END);
     END IF;
 
     -- Products last, in key order; each figure is read after its lock (NO KEY UPDATE: the averages
@@ -329,12 +381,13 @@ BEGIN
     -- type; a product's entries move its averages at their value over their quantity. The first
     -- line of each product carries the new averages. Layer-costed lines take their figures from the
     -- layers (capa_*), and their product's average follows exits too.
-    SELECT array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]), array_agg(c.promedio_bod),
+    SELECT array_agg(c.n), array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]),
+           array_agg(c.promedio_bod),
            array_agg(c.id_bodega) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.promedio_bod) FILTER (WHERE c.primera AND c.entrada <> 0 AND c.id_bodega IS NOT NULL),
            array_agg(c.id_producto) FILTER (WHERE c.primera AND (c.entrada <> 0 OR capa_final[c.n] IS NOT NULL)),
            array_agg(coalesce(capa_final[c.n], c.promedio)) FILTER (WHERE c.primera AND (c.entrada <> 0 OR capa_final[c.n] IS NOT NULL))
-      INTO id_lineas, costos, promedios, totales, promedios_bl, id_bodegas, promedios_b, id_promedio, promedios_p
+      INTO orden, id_lineas, costos, promedios, totales, promedios_bl, id_bodegas, promedios_b, id_promedio, promedios_p
       FROM (SELECT f.id_linea, f.n, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
                    CASE WHEN capa_prom[f.n] IS NOT NULL THEN capa_prom[f.n]
                         WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
@@ -370,17 +423,38 @@ BEGIN
                     OFFSET 0) f
             OFFSET 0) c;
 
-    UPDATE IN_MOVIMIENTO_DET d
-       SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = coalesce(k.total, round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10)),
-           COSTO_PROMEDIO_ST = k.promedio, COSTO_PROMEDIO_BP = k.promedio_bod
-      FROM unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
-     WHERE d.ctid = k.id;
-    UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
-      FROM unnest(id_bodegas, promedios_b) k(id, promedio)
-     WHERE b.ctid = k.id;
-    UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = k.promedio
-      FROM unnest(id_promedio, promedios_p) k(id, promedio)
-     WHERE p.ctid = k.id;
+    IF directas IS NULL THEN
+        UPDATE IN_MOVIMIENTO_DET d
+           SET COSTO_UNITARIO_ST = k.costo, COSTO_TOTAL_MOV = coalesce(k.total, round(k.costo * (d.ENTRADA_ST + d.SALIDA_ST), 10)),
+               COSTO_PROMEDIO_ST = k.promedio, COSTO_PROMEDIO_BP = k.promedio_bod
+          FROM unnest(id_lineas, costos, promedios, totales, promedios_bl) k(id, costo, promedio, total, promedio_bod)
+         WHERE d.ctid = k.id;
+    ELSE
+        -- Their stock is in the ledger already (above): the lines' own trigger leaves it ('D').
+        PERFORM set_config('qev.permite_negativo', 'D', true);
+        INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                       CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
+                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_TIPO_MOVIMIENTO, l.NUMERO_MOVIMIENTO, l.CODIGO_UBICA,
+               l.CODIGO_PRODUCTO, l.CODIGO_UM, l.ENTRADA_UM, l.SALIDA_UM, l.ENTRADA_ST, l.SALIDA_ST, k.costo,
+               coalesce(k.total, round(k.costo * (l.ENTRADA_ST + l.SALIDA_ST), 10)), k.promedio, k.promedio_bod
+          FROM unnest(lineas) WITH ORDINALITY l
+          JOIN unnest(orden, costos, promedios, totales, promedios_bl) k(n, costo, promedio, total, promedio_bod)
+            ON k.n = l.ordinality
+         ORDER BY l.ordinality;
+        PERFORM set_config('qev.permite_negativo', '0', true);
+    END IF;
+    -- Averages move with entries (and layer-costed exits) only.
+    IF id_bodegas IS NOT NULL THEN
+        UPDATE IN_BODEGA_PRODUCTO b SET COSTO_BP = k.promedio
+          FROM unnest(id_bodegas, promedios_b) k(id, promedio)
+         WHERE b.ctid = k.id;
+    END IF;
+    IF id_promedio IS NOT NULL THEN
+        UPDATE IN_PRODUCTO p SET COSTO_PROMEDIO = k.promedio
+          FROM unnest(id_promedio, promedios_p) k(id, promedio)
+         WHERE p.ctid = k.id;
+    END IF;
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_BODEGA = bodega AND e.CODIGO_TIPO_MOVIMIENTO = tipo
@@ -394,10 +468,11 @@ BEGIN
     END IF;
 END
 $funcion$;
-COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer) IS
+COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
 
-REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 
 -- The company average is the engine's: written only by the routines (which run as their owner),
 -- never by a user's statement on the product.

@@ -78,8 +78,10 @@ CREATE OR REPLACE PROCEDURE in_rpt_kardex(empresa char, bodega_i text, bodega_f 
                                           producto_f text, fecha_i date, fecha_f date,
                                           sin_existencia integer DEFAULT 0, prod_servicios integer DEFAULT 0)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    -- One statement over many lines: compiling it costs more than it saves.
-    SET jit = off
+    -- One statement over many lines: compiling it costs more than it saves. Its grouping per
+    -- warehouse and product is hashed in memory (the planner cannot know how few groups the line
+    -- set makes and would sort all of it); no cached nested loop over the lines instead of one pass.
+    SET jit = off SET hash_mem_multiplier = 8 SET enable_memoize = off
 AS $procedimiento$
 DECLARE
     proceso   constant integer := pg_backend_pid();
@@ -96,15 +98,20 @@ BEGIN
                                NUMERO_MOVIMIENTO, ENTRADA_ST, SALIDA_ST, SALDO_ST, COSTO_UNITARIO, COSTO_TOTAL,
                                SALDO_VALOR)
     -- One pass over the lines up to the end: those before the start give the opening balances
-    -- and the averages in force then, the others the card's rows.
+    -- and the averages in force then, the others the card's rows. Kept narrow (the rows are many):
+    -- the products' cost figures are joined where used, and what only the card's rows print is
+    -- left empty on the earlier lines.
     WITH productos AS MATERIALIZED (
         SELECT * FROM in_rpt_productos(empresa, producto_i, producto_f, servicios)),
     bodegas AS MATERIALIZED (
         SELECT * FROM in_rpt_bodegas(empresa, bodega_i, bodega_f)),
     todas AS MATERIALIZED (
-        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
+        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO,
                e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
-               d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_TOTAL_MOV,
+               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.CODIGO_UBICA END AS CODIGO_UBICA,
+               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.CODIGO_UM END AS CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST,
+               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.COSTO_UNITARIO_ST END AS COSTO_UNITARIO_ST,
+               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.COSTO_TOTAL_MOV END AS COSTO_TOTAL_MOV,
                d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP, e.FECHA_MOVIMIENTO < desde AS previa,
                d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b) AS propia
           FROM productos p
@@ -118,31 +125,36 @@ BEGIN
         SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
           FROM todas t WHERE t.previa
          ORDER BY t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
-    apertura AS (
-        SELECT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, sum(t.ENTRADA_ST - t.SALIDA_ST) AS saldo
-          FROM todas t WHERE t.propia AND t.previa
+    -- Per warehouse and product of the bounds, in one pass: the opening stock and whether it
+    -- moved in the period.
+    cuentas AS MATERIALIZED (
+        SELECT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO,
+               sum(t.ENTRADA_ST - t.SALIDA_ST) FILTER (WHERE t.previa) AS saldo, bool_or(NOT t.previa) AS movio
+          FROM todas t WHERE t.propia
          GROUP BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO),
-    -- The warehouse's average after its last line, for the products valued at it.
+    -- The warehouse's average after its last line, for the products valued at it (the lines are
+    -- not read again when none is).
     bodega_prom AS (
         SELECT DISTINCT ON (t.CODIGO_BODEGA, t.CODIGO_PRODUCTO) t.CODIGO_BODEGA, t.CODIGO_PRODUCTO,
                t.COSTO_PROMEDIO_BP AS promedio
-          FROM todas t WHERE t.propia AND t.previa AND t.tipo_costo = 'B'
+          FROM todas t JOIN productos p ON p.codigo_producto = t.CODIGO_PRODUCTO AND p.tipo_costo = 'B'
+         WHERE t.propia AND t.previa AND EXISTS (SELECT FROM productos x WHERE x.tipo_costo = 'B')
          ORDER BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
     -- The cards printed: every warehouse and product with lines in the period, and with
     -- sin_existencia the others of the bounds too.
     tarjetas AS MATERIALIZED (
-        SELECT b.codigo_bodega, p.codigo_producto, p.tipo_costo, p.costo_activo
+        SELECT b.codigo_bodega, p.codigo_producto, p.tipo_costo, p.costo_activo, a.saldo
           FROM bodegas b CROSS JOIN productos p
+          LEFT JOIN cuentas a ON a.CODIGO_BODEGA = b.codigo_bodega AND a.CODIGO_PRODUCTO = p.codigo_producto
          WHERE todos
         UNION ALL
-        SELECT DISTINCT t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.tipo_costo, t.costo_activo
-          FROM todas t
-         WHERE NOT todos AND t.propia AND NOT t.previa),
+        SELECT a.CODIGO_BODEGA, a.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo, a.saldo
+          FROM cuentas a JOIN productos p ON p.codigo_producto = a.CODIGO_PRODUCTO
+         WHERE NOT todos AND a.movio),
     inicio AS (
-        SELECT k.codigo_bodega, k.codigo_producto, coalesce(a.saldo, 0) AS saldo,
+        SELECT k.codigo_bodega, k.codigo_producto, coalesce(k.saldo, 0) AS saldo,
                in_costo_tipo(k.tipo_costo, ep.promedio, bp.promedio, k.costo_activo) AS promedio
           FROM tarjetas k
-          LEFT JOIN apertura a ON a.CODIGO_BODEGA = k.codigo_bodega AND a.CODIGO_PRODUCTO = k.codigo_producto
           LEFT JOIN bodega_prom bp ON bp.CODIGO_BODEGA = k.codigo_bodega AND bp.CODIGO_PRODUCTO = k.codigo_producto
           LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = k.codigo_producto)
     SELECT proceso, empresa, i.codigo_bodega, i.codigo_producto, 0, fecha_i, NULL, NULL, 0, 0, i.saldo,
@@ -155,9 +167,10 @@ BEGIN
            CASE WHEN costos THEN m.COSTO_TOTAL_MOV END,
            CASE WHEN costos THEN round(m.saldo * coalesce(m.promedio, 0), 10) END
       FROM (SELECT l.*, i.saldo + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w AS saldo, row_number() OVER w AS orden,
-                   in_costo_tipo(l.tipo_costo, l.COSTO_PROMEDIO_ST, l.COSTO_PROMEDIO_BP, l.costo_activo) AS promedio
+                   in_costo_tipo(p.tipo_costo, l.COSTO_PROMEDIO_ST, l.COSTO_PROMEDIO_BP, p.costo_activo) AS promedio
               FROM todas l
               JOIN inicio i ON i.codigo_bodega = l.CODIGO_BODEGA AND i.codigo_producto = l.CODIGO_PRODUCTO
+              JOIN productos p ON p.codigo_producto = l.CODIGO_PRODUCTO
              WHERE l.propia AND NOT l.previa
             WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO
                          ORDER BY l.fecha, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM

@@ -326,14 +326,17 @@ COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) IS
     'Locks the locations, warehouse rows and products of an invoice''s dispatch, in key order';
 REVOKE ALL ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- A pending movement of one warehouse of an invoice's dispatch: its dispatch rows there as lines.
+-- A movement of one warehouse of an invoice's dispatch, its dispatch rows there as lines: pending,
+-- or made and authorised at once (autoriza).
+DROP FUNCTION IF EXISTS fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar);
 CREATE OR REPLACE FUNCTION fa_movimiento_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                                   numero_factura integer, codigo_bodega bpchar, tipo bpchar,
-                                                  fecha timestamp, fecha_contabilidad timestamp, observacion varchar)
+                                                  fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                                  autoriza boolean DEFAULT false)
     RETURNS integer
     LANGUAGE sql SET search_path = public, pg_temp
 BEGIN ATOMIC
-    SELECT in_movimiento_crea(fa_movimiento_despacho.codigo_empresa, fa_movimiento_despacho.codigo_bodega,
+    SELECT in_movimiento_nuevo(fa_movimiento_despacho.codigo_empresa, fa_movimiento_despacho.codigo_bodega,
                fa_movimiento_despacho.tipo, fa_movimiento_despacho.fecha, fa_movimiento_despacho.fecha_contabilidad,
                fa_movimiento_despacho.observacion,
                ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
@@ -343,11 +346,12 @@ BEGIN ATOMIC
                         AND r.CODIGO_SERIE = fa_movimiento_despacho.codigo_serie
                         AND r.NUMERO_FACTURA = fa_movimiento_despacho.numero_factura
                         AND r.CODIGO_BODEGA = fa_movimiento_despacho.codigo_bodega
-                      ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM));
+                      ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+               0, fa_movimiento_despacho.autoriza);
 END;
-COMMENT ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar) IS
-    'Makes the pending movement of one warehouse of an invoice''s dispatch; its number';
-REVOKE ALL ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar)
+COMMENT ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar, boolean) IS
+    'Makes the movement of one warehouse of an invoice''s dispatch, pending or authorised at once; its number';
+REVOKE ALL ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar, boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The header totals still owed to lines written earlier in the transaction (the totals are made at
@@ -372,6 +376,7 @@ REVOKE ALL ON FUNCTION fa_totales_ahora() FROM PUBLIC, qev_usuarios, qev_adminis
 -- (CORR_RESERVA) are released once the dispatch is taken, before the goods leave.
 CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -483,8 +488,7 @@ BEGIN
              ORDER BY 1
         LOOP
             mov := fa_movimiento_despacho(empresa, sucursal, serie, numero, bodega, tipo, e.FECHA_FACTURA,
-                                          e.FECHA_CONTABILIDAD, format('Factura %s-%s', rtrim(serie), numero));
-            PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
+                                          e.FECHA_CONTABILIDAD, format('Factura %s-%s', rtrim(serie), numero), true);
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
             movs := movs || mov;

@@ -247,3 +247,57 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia ||
     ($$UPDATE IN_PRODUCTO SET TIPO_COSTO = 'P' WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_PRODUCTO = 'SALE'$$, 'ok')
   ) c(sentencia, error);
 SELECT pg_temp.cuadra('the last step');
+
+-- A movement made and authorised at once (in_movimiento_nuevo with autoriza, as an invoice posts) against
+-- the same one made, then authorised: for twin products of each cost type, after the same entries,
+-- an exit, a costless entry and an exit into negative stock allowed give the same line costs,
+-- layers, averages and stock; an exit beyond the stock is refused with the same message.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'COS', c || t, 'Producto ' || c || t, t, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'
+  FROM unnest(ARRAY['GEM', 'DIR']) c, unnest(ARRAY['P', 'B', 'E', 'U']) t;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'COS', p.CODIGO_PRODUCTO, 'UNI', 'Unidad', 1, 'A' FROM IN_PRODUCTO p
+ WHERE p.CODIGO_EMPRESA = 'COS' AND left(p.CODIGO_PRODUCTO, 3) IN ('GEM', 'DIR');
+-- One step on both twins of each type; what differs between them ('' when nothing).
+CREATE FUNCTION pg_temp.gemelos(tipo text, cantidad numeric, negativo integer DEFAULT 0) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    t    text;
+    a    text;
+    b    text;
+    sale text := '';
+BEGIN
+    FOREACH t IN ARRAY ARRAY['P', 'B', 'E', 'U'] LOOP
+        a := concat_ws(' | ', pg_temp.costo(tipo, pg_temp.mov(tipo, 'GEM' || t, cantidad, NULL, NULL, true, negativo)),
+                       pg_temp.capas('GEM' || t), pg_temp.promedio('GEM' || t),
+                       (SELECT concat_ws(' ', u.DISPONIBLE_UP, u.RESERVA_UP, b.DISPONIBLE_BP, b.COSTO_BP)
+                          FROM IN_UBICACION_PRODUCTO u JOIN IN_BODEGA_PRODUCTO b USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+                         WHERE u.CODIGO_EMPRESA = 'COS' AND u.CODIGO_BODEGA = 'B1' AND u.CODIGO_UBICA = 'U1'
+                           AND u.CODIGO_PRODUCTO = 'GEM' || t));
+        b := concat_ws(' | ', pg_temp.costo(tipo, in_movimiento_nuevo('COS', 'B1', tipo, getdate(), NULL, NULL,
+                                                     ARRAY[('U1', 'DIR' || t, 'UNI', cantidad)]::in_linea_movimiento[], negativo, true)),
+                       pg_temp.capas('DIR' || t), pg_temp.promedio('DIR' || t),
+                       (SELECT concat_ws(' ', u.DISPONIBLE_UP, u.RESERVA_UP, b.DISPONIBLE_BP, b.COSTO_BP)
+                          FROM IN_UBICACION_PRODUCTO u JOIN IN_BODEGA_PRODUCTO b USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+                         WHERE u.CODIGO_EMPRESA = 'COS' AND u.CODIGO_BODEGA = 'B1' AND u.CODIGO_UBICA = 'U1'
+                           AND u.CODIGO_PRODUCTO = 'DIR' || t));
+        IF a IS DISTINCT FROM b THEN
+            sale := sale || format('%s: %s / %s; ', t, a, b);
+        END IF;
+    END LOOP;
+    RETURN sale;
+END
+$$;
+SELECT pg_temp.tres('GEM' || t), pg_temp.tres('DIR' || t) FROM unnest(ARRAY['P', 'B', 'E', 'U']) t;
+SELECT pg_temp.comprueba(pg_temp.gemelos(c.tipo, c.cantidad, c.negativo) = '', 'made and authorised at once: ' || c.paso)
+  FROM (VALUES (1, 'an exit', 'SAL', 4, 0), (2, 'a costless entry', 'ENT', 1, 0),
+               (3, 'an exit into negative stock', 'SAL', 9, 1)) c(orden, paso, tipo, cantidad, negativo)
+ ORDER BY c.orden;
+SELECT pg_temp.comprueba(replace(pg_temp.error_de(format($$SELECT pg_temp.mov('SAL', 'GEM%s', 1, NULL)$$, t)), 'GEM', 'DIR')
+                         = pg_temp.error_de(format($$SELECT in_movimiento_nuevo('COS', 'B1', 'SAL', getdate(), NULL, NULL,
+                                                     ARRAY[('U1', 'DIR%s', 'UNI', 1)]::in_linea_movimiento[], 0, true)$$, t)),
+                         'the same refusal at once (' || t || ')')
+  FROM unnest(ARRAY['P', 'B', 'E', 'U']) t;
+SELECT pg_temp.cuadra('movements made and authorised at once');

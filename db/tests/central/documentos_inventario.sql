@@ -349,7 +349,9 @@ SELECT pg_temp.comprueba(to_regprocedure('in_movimiento_aplica_costo(char, char,
 -- Users and administrators reach the ledger, the engine and the documents' state only through the
 -- routines (the default privileges grant EXECUTE on every routine: each internal one revokes it).
 SELECT pg_temp.comprueba(NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'), g.rol || ' ' || c.rutina)
-  FROM (VALUES ('in_existencia_lote(char, in_cambio_existencia[], integer)'), ('in_movimiento_aplica(char, char, char, integer)'),
+  FROM (VALUES ('in_existencia_lote(char, in_cambio_existencia[], integer)'),
+               ('in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer)'),
+               ('in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean)'),
                ('in_existencia(char, char, char, char, numeric, integer, integer, integer)'),
                ('in_existencia_delta(in_cambio_existencia[])'),
                ('in_movimiento_crea(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer)'),
@@ -413,6 +415,14 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_movimiento_enc(1, 'DOC',
                                             CALL abc_in_movimiento_det('DOC', 'B2', 'SAL', 5, 'U1', 'P1', 'UNI', 100000)$$)
                          LIKE 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B2 (disponible %)',
                          'a user''s setting allows no negative stock');
+-- Nor does its value 'D' (lines whose stock the engine's authorisation writes): the line still
+-- reserves its stock.
+SELECT set_config('qev.permite_negativo', 'D', false);
+SELECT pg_temp.comprueba(pg_temp.error_de($s$CALL abc_in_movimiento_enc(1, 'DOC', 'B2', 'SAL', 5, localtimestamp(0), NULL, NULL);
+                                             CALL abc_in_movimiento_det('DOC', 'B2', 'SAL', 5, 'U1', 'P1', 'UNI', 1);
+                                             DO $d$BEGIN RAISE EXCEPTION 'diferencias %',
+                                                 (SELECT count(*) FROM in_verifica_existencias('DOC')); END$d$$s$)
+                         = 'P0001 diferencias 0', 'a user''s D leaves the line''s stock in the ledger');
 SELECT set_config('qev.permite_negativo', '0', false);
 RESET ROLE;
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOVIMIENTO), NUMERO_MOVIMIENTO, ESTADO_MOVIMIENTO,
