@@ -225,9 +225,11 @@ COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to 
 -- not among estados, and a row trigger on the header that refuses changes and deletes of a header
 -- not in those states, except changes of the columns in libres only. A line whose header is gone
 -- (a cascade) passes. A statement's lines are checked at once, one look-up per header, whatever
--- their number. llave, estados and libres are comma lists.
+-- their number. An update of lines that changes only the columns in libres_lineas passes whatever
+-- the state. llave, estados, libres and libres_lineas are comma lists.
+DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
-                                                estados text, libres text DEFAULT '')
+                                                estados text, libres text DEFAULT '', libres_lineas text DEFAULT '')
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -237,6 +239,8 @@ DECLARE
     lista_estado text[] := regexp_split_to_array(btrim(qev_registra_guarda.estados), '\s*,\s*');
     lista_libres text[] := CASE WHEN btrim(coalesce(qev_registra_guarda.libres, '')) = '' THEN '{}'::text[]
                                 ELSE regexp_split_to_array(lower(btrim(qev_registra_guarda.libres)), '\s*,\s*') END;
+    libres_l     text[] := CASE WHEN btrim(coalesce(qev_registra_guarda.libres_lineas, '')) = '' THEN '{}'::text[]
+                                ELSE regexp_split_to_array(lower(btrim(qev_registra_guarda.libres_lineas)), '\s*,\s*') END;
     estado       text := lower(btrim(qev_registra_guarda.columna_estado));
     fn_lineas    text := left('qev_guarda_' || nombre_tabla, 63);
     fn_enc       text := left('qev_guarda_enc_' || nombre_enc, 63);
@@ -264,7 +268,14 @@ BEGIN
     FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
         fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
                                WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
-                               ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
+                               WHEN 'UPDATE' THEN CASE WHEN cardinality(libres_l) = 0
+                                   THEN format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols)
+                                   -- Only the rows whose other columns changed, old and new.
+                                   ELSE format('SELECT %1$s FROM (SELECT %1$s, to_jsonb(n) - %2$L::text[] FROM nuevas n'
+                                               ' EXCEPT SELECT %1$s, to_jsonb(v) - %2$L::text[] FROM viejas v) c'
+                                               ' UNION SELECT %1$s FROM (SELECT %1$s, to_jsonb(v) - %2$L::text[] FROM viejas v'
+                                               ' EXCEPT SELECT %1$s, to_jsonb(n) - %2$L::text[] FROM nuevas n) c',
+                                               lista_cols, libres_l) END END;
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
     documento text;
@@ -308,7 +319,7 @@ $c$$f$, fn_enc, estado, lista_estado, lista_libres, lista_libres, doc_enc);
 END
 $generador$;
 
-COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text) IS
+COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
 -- Totals of a header kept from its lines, made once per header and transaction, at commit: a line
@@ -446,7 +457,7 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
     'Makes the trigger that lets a document''s state change only along the listed transitions';
 
-REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text),
+REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text),
                         qev_registra_totales(text, text, text, text),
                         qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 

@@ -270,8 +270,19 @@ BEGIN
           FROM IN_TRASLADO_BODEGA_ENC t
           LEFT JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND b.CODIGO_BODEGA = t.BODEGA_DESTINO
          WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_BODEGA = r.REFERENCIA1 AND t.NUMERO_TRASLADO::text = r.REFERENCIA2;
+    ELSIF r.TIPO_REFERENCIA = 'DE' THEN
+        tipo_origen := 'Devolución de venta';
+        tit1 := 'Sucursal';
+        ref1 := r.REFERENCIA1;
+        des1 := (SELECT s.NOMBRE_SUCURSAL FROM GN_SUCURSAL s WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = r.REFERENCIA1);
+        tit2 := 'Número';
+        ref2 := r.REFERENCIA2;
+        SELECT 'Cliente', d.CODIGO_CLIENTE::text, c.NOMBRE_CLIENTE INTO tit3, ref3, des3
+          FROM FA_DEVOLUCION_ENC d
+          LEFT JOIN GN_CLIENTE c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = d.CODIGO_CLIENTE
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = r.REFERENCIA1 AND d.NUMERO_DEVOLUCION::text = r.REFERENCIA2;
     ELSE
-        tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura' WHEN 'DE' THEN 'Devolución'
+        tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura'
                                               WHEN 'RV' THEN 'Resumen diario de ventas'
                                               WHEN 'TO' THEN 'Toma física' END;
         ref1 := r.REFERENCIA1;

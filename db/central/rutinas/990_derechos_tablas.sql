@@ -72,6 +72,8 @@ CALL qev_registra_derechos('IN_TRASLADO_BODEGA_DET', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_NIT', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_DESCUENTO', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_OBS', 'OPE', 'D');
+-- A return's remarks, likewise (fa_devolucion_obs_derecho).
+CALL qev_registra_derechos('FA_DEVOLUCION_OBS', 'OPE', 'D');
 -- Its payments, likewise.
 CALL qev_registra_derechos('FA_FACTURA_CHEQUE', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_TC', 'OPE', 'D');
@@ -94,6 +96,11 @@ CALL qev_registra_derechos('IN_TRASLADO_BODEGA_MOV', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_ENC', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_PEDIDO_FACTURA', 'OPE', 'R');
+-- Returns and their lines: their saves only; users cancel and print (below). The stock documents
+-- of an authorisation: the routine's.
+CALL qev_registra_derechos('FA_DEVOLUCION_ENC', 'OPE', 'R');
+CALL qev_registra_derechos('FA_DEVOLUCION_DET', 'OPE', 'R');
+CALL qev_registra_derechos('FA_DEVOLUCION_INV_REF', 'OPE', 'R');
 -- The dispatch of the invoices and the day summary: posting and cancelling only.
 CALL qev_registra_derechos('FA_FACTURA_RESERVA', 'OPE', 'R');
 CALL qev_registra_derechos('FA_RESUMENDIA_PR', 'OPE', 'R');
@@ -166,5 +173,10 @@ CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_DERECHO BEFORE UPDATE ON IN_INGRESO_
 GRANT UPDATE (CORR_IMPRESION) ON FA_FACTURA_ENC TO qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DERECHO BEFORE UPDATE ON FA_FACTURA_ENC
     FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+
+-- A return's cancellation and print counter are the users' writes of its header
+-- (fa_devolucion_enc_cambio checks them).
+GRANT UPDATE (ESTADO_DEVOLUCION, VALOR_MOTIVO, OBS_CANCELACION, CORR_IMPRESION) ON FA_DEVOLUCION_ENC
+    TO qev_usuarios, qev_administradores;
 
 CALL qev_exige_derechos_registrados();
