@@ -739,8 +739,8 @@ REVOKE ALL ON FUNCTION fa_devolucion_bloquea(bpchar, bpchar, integer) FROM PUBLI
 
 -- The authorisation. Under the invoice's and the return's locks: AUT, pending, with lines, within
 -- the period, its invoice still posted. Against an invoice, each product again within what the
--- invoice has not had returned; its lines' returned quantity raised (lines of the same unit first,
--- then in their order); a product now returned whole takes the invoice's values less the earlier
+-- invoice has not had returned; its lines' returned quantity raised (lines of the return's units
+-- first, then in their order); a product now returned whole takes the invoice's values less the earlier
 -- returns' (so the returns add up to the invoice); the invoice's returned amount grows by what is
 -- recognised. The goods enter stock dated as the return: at the current cost ('A') by one entry
 -- movement per warehouse, or at the sale's cost ('O') by one goods income authorised at once,
@@ -756,15 +756,6 @@ DECLARE
     e         FA_DEVOLUCION_ENC;
     f         FA_FACTURA_ENC;
     r         record;
-    l         record;
-    i         integer;
-    resto     numeric;
-    toma      numeric;
-    inv_pro   char(30)[];
-    inv_um    char(5)[];
-    inv_corr  integer[];
-    inv_libre numeric[];
-    inv_toma  numeric[];
     bodegas   char(5)[];
     bodega    char(5);
     tipo      char(5);
@@ -772,6 +763,15 @@ DECLARE
     tipo_ing  char(5);
     proveedor integer;
     num_ing   integer;
+    corrs     integer[];
+    tomas     numeric[];
+    -- The adjustments of the products now returned whole: product, unit of the line, amounts.
+    aj_pro    char(30)[];
+    aj_um     char(5)[];
+    aj_b      numeric[];
+    aj_dp     numeric[];
+    aj_dc     numeric[];
+    aj_iva    numeric[];
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM gn_exige_permiso('AUT');
@@ -819,83 +819,76 @@ BEGIN
                   USING ERRCODE = 'P0001';
         END IF;
 
-        -- The returned quantity over the invoice's lines of each product: of the line's unit first,
-        -- then in the lines' order.
-        SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CODIGO_PRODUCTO, d.CORR_INGRESO),
-               array_agg(d.CODIGO_UM ORDER BY d.CODIGO_PRODUCTO, d.CORR_INGRESO),
-               array_agg(d.CORR_INGRESO ORDER BY d.CODIGO_PRODUCTO, d.CORR_INGRESO),
-               array_agg(d.CANTIDAD_ST - d.DEVUELTO_ST ORDER BY d.CODIGO_PRODUCTO, d.CORR_INGRESO)
-          INTO inv_pro, inv_um, inv_corr, inv_libre
-          FROM FA_FACTURA_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND d.CODIGO_SERIE = e.FACTURA_SERIE
-           AND d.NUMERO_FACTURA = e.FACTURA_NUMERO AND d.CANTIDAD_ST > d.DEVUELTO_ST
-           AND d.CODIGO_PRODUCTO IN (SELECT l.CODIGO_PRODUCTO FROM FA_DEVOLUCION_DET l
-                                      WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
-                                        AND l.NUMERO_DEVOLUCION = numero);
-        inv_toma := array_fill(0::numeric, ARRAY[coalesce(cardinality(inv_corr), 0)]);
-        FOR l IN SELECT x.CODIGO_PRODUCTO, x.CODIGO_UM, x.CANTIDAD_ST FROM FA_DEVOLUCION_DET x
-                  WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_DEVOLUCION = numero
-                  ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM LOOP
-            resto := l.CANTIDAD_ST;
-            FOR i IN SELECT k.n FROM unnest(inv_pro, inv_um) WITH ORDINALITY k(p, um, n)
-                      WHERE k.p = l.CODIGO_PRODUCTO ORDER BY k.um = l.CODIGO_UM DESC, k.n LOOP
-                EXIT WHEN resto <= 0;
-                toma := least(resto, inv_libre[i]);
-                inv_libre[i] := inv_libre[i] - toma;
-                inv_toma[i] := inv_toma[i] + toma;
-                resto := resto - toma;
-            END LOOP;
-        END LOOP;
+        -- The returned quantity of each product over the invoice's lines of it: those of the
+        -- return's units first, then in the lines' order, each up to what it has not had returned.
+        -- (Worked out into arrays, then written by key: the invoice's lines are looked up by their
+        -- key whatever the planner believes of the tables.)
+        SELECT array_agg(x.corr), array_agg(least(x.libre, x.q - (x.hasta - x.libre))) INTO corrs, tomas
+          FROM (SELECT d.corr, q.q, d.libre,
+                       sum(d.libre) OVER (PARTITION BY q.p ORDER BY d.propia DESC, d.corr) AS hasta
+                  FROM (SELECT l.CODIGO_PRODUCTO AS p, sum(l.CANTIDAD_ST) AS q, array_agg(l.CODIGO_UM) AS ums
+                          FROM FA_DEVOLUCION_DET l
+                         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+                         GROUP BY l.CODIGO_PRODUCTO) q
+                 CROSS JOIN LATERAL (SELECT d.CORR_INGRESO AS corr, d.CANTIDAD_ST - d.DEVUELTO_ST AS libre,
+                                            d.CODIGO_UM = ANY (q.ums) AS propia
+                                       FROM FA_FACTURA_DET d
+                                      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                        AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                                        AND d.CODIGO_PRODUCTO = q.p AND d.CANTIDAD_ST > d.DEVUELTO_ST) d
+                OFFSET 0) x
+         WHERE x.hasta - x.libre < x.q;
         UPDATE FA_FACTURA_DET d SET DEVUELTO_ST = d.DEVUELTO_ST + k.toma
-          FROM unnest(inv_corr, inv_toma) k(corr, toma)
-         WHERE k.toma > 0 AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
-           AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO AND d.CORR_INGRESO = k.corr;
+          FROM unnest(corrs, tomas) k(corr, toma)
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND d.CODIGO_SERIE = e.FACTURA_SERIE
+           AND d.NUMERO_FACTURA = e.FACTURA_NUMERO AND d.CORR_INGRESO = k.corr;
 
         -- A product now returned whole: its last line here takes what the invoice charged less
         -- what this return's other lines and the earlier returns took.
-        WITH factura AS (
-            SELECT d.CODIGO_PRODUCTO AS p, sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp,
-                   sum(d.VALOR_DESCUENTO_C) AS dc, sum(d.VALOR_IVA) AS iva
-              FROM FA_FACTURA_DET d
-             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND d.CODIGO_SERIE = e.FACTURA_SERIE
-               AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
-             GROUP BY d.CODIGO_PRODUCTO
-            HAVING sum(d.CANTIDAD_ST) = sum(d.DEVUELTO_ST)
-        ), antes AS (
-            SELECT l.CODIGO_PRODUCTO AS p, sum(l.VALOR_BRUTO) AS b, sum(l.VALOR_DESCUENTO_P) AS dp,
-                   sum(l.VALOR_DESCUENTO_C) AS dc, sum(l.VALOR_IVA) AS iva
-              FROM FA_DEVOLUCION_ENC x
-              JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND l.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
-                                      AND l.NUMERO_DEVOLUCION = x.NUMERO_DEVOLUCION
-             WHERE x.CODIGO_EMPRESA = empresa AND x.FACTURA_SUCURSAL = e.FACTURA_SUCURSAL AND x.FACTURA_SERIE = e.FACTURA_SERIE
-               AND x.FACTURA_NUMERO = e.FACTURA_NUMERO
-               AND (x.ESTADO_DEVOLUCION = 'A' OR (x.CODIGO_SUCURSAL, x.NUMERO_DEVOLUCION) = (sucursal, numero))
-             GROUP BY l.CODIGO_PRODUCTO
-        ), ultima AS (
-            SELECT l.CODIGO_PRODUCTO AS p, max(l.CODIGO_UM) AS um FROM FA_DEVOLUCION_DET l
-             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
-             GROUP BY l.CODIGO_PRODUCTO
-        ), ajuste AS (
-            SELECT u.p, u.um, fa.b - a.b AS b, fa.dp - a.dp AS dp, fa.dc - a.dc AS dc, fa.iva - a.iva AS iva
-              FROM ultima u JOIN factura fa ON fa.p = u.p JOIN antes a ON a.p = u.p
-             WHERE (fa.b, fa.dp, fa.dc, fa.iva) <> (a.b, a.dp, a.dc, a.iva)
-        )
-        UPDATE FA_DEVOLUCION_DET d
-           SET VALOR_BRUTO = x.b, VALOR_DESCUENTO_P = x.dp, VALOR_DESCUENTO_C = x.dc, VALOR_IVA = x.iva,
-               PRECIO_UM = (x.c).precio_um, PRECIO_UM_NETO = (x.c).precio_um_neto, PRECIO_UM_IVA = (x.c).precio_um_iva,
-               VALOR_NETO = (x.c).valor_neto, VALOR_TOTAL = (x.c).valor_total, BRUTO_APLICADO = (x.c).bruto_aplicado,
-               DP_APLICADO = (x.c).dp_aplicado, DC_APLICADO = (x.c).dc_aplicado, NETO_APLICADO = (x.c).neto_aplicado,
-               IVA_APLICADO = (x.c).iva_aplicado, TOTAL_APLICADO = (x.c).total_aplicado
-          FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, l.VALOR_BRUTO + a.b AS b, l.VALOR_DESCUENTO_P + a.dp AS dp,
-                       l.VALOR_DESCUENTO_C + a.dc AS dc, l.VALOR_IVA + a.iva AS iva,
-                       fa_devolucion_cifras(l.VALOR_BRUTO + a.b, l.VALOR_DESCUENTO_P + a.dp, l.VALOR_DESCUENTO_C + a.dc,
-                                            l.VALOR_IVA + a.iva, l.CANTIDAD_UM, l.PORCENTAJE_APLICADO) AS c
-                  FROM ajuste a
-                  JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
-                                          AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_PRODUCTO = a.p
-                                          AND l.CODIGO_UM = a.um) x
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero
-           AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
+        SELECT array_agg(u.p), array_agg(u.um), array_agg(fa.b - a.b), array_agg(fa.dp - a.dp), array_agg(fa.dc - a.dc),
+               array_agg(fa.iva - a.iva)
+          INTO aj_pro, aj_um, aj_b, aj_dp, aj_dc, aj_iva
+          FROM (SELECT l.CODIGO_PRODUCTO AS p, max(l.CODIGO_UM) AS um FROM FA_DEVOLUCION_DET l
+                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+                 GROUP BY l.CODIGO_PRODUCTO) u
+         CROSS JOIN LATERAL (SELECT sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp, sum(d.VALOR_DESCUENTO_C) AS dc,
+                                    sum(d.VALOR_IVA) AS iva, sum(d.CANTIDAD_ST) AS q, sum(d.DEVUELTO_ST) AS devuelto
+                               FROM FA_FACTURA_DET d
+                              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                                AND d.CODIGO_PRODUCTO = u.p) fa
+         CROSS JOIN LATERAL (SELECT sum(l.VALOR_BRUTO) AS b, sum(l.VALOR_DESCUENTO_P) AS dp, sum(l.VALOR_DESCUENTO_C) AS dc,
+                                    sum(l.VALOR_IVA) AS iva
+                               FROM FA_DEVOLUCION_ENC x
+                               JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = x.CODIGO_EMPRESA
+                                                       AND l.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
+                                                       AND l.NUMERO_DEVOLUCION = x.NUMERO_DEVOLUCION
+                              WHERE x.CODIGO_EMPRESA = empresa AND x.FACTURA_SUCURSAL = e.FACTURA_SUCURSAL
+                                AND x.FACTURA_SERIE = e.FACTURA_SERIE AND x.FACTURA_NUMERO = e.FACTURA_NUMERO
+                                AND (x.ESTADO_DEVOLUCION = 'A' OR (x.CODIGO_SUCURSAL, x.NUMERO_DEVOLUCION) = (sucursal, numero))
+                                AND l.CODIGO_PRODUCTO = u.p) a
+         WHERE fa.q = fa.devuelto AND (fa.b, fa.dp, fa.dc, fa.iva) <> (a.b, a.dp, a.dc, a.iva);
+        IF aj_pro IS NOT NULL THEN
+            UPDATE FA_DEVOLUCION_DET d
+               SET VALOR_BRUTO = x.b, VALOR_DESCUENTO_P = x.dp, VALOR_DESCUENTO_C = x.dc, VALOR_IVA = x.iva,
+                   PRECIO_UM = (x.c).precio_um, PRECIO_UM_NETO = (x.c).precio_um_neto, PRECIO_UM_IVA = (x.c).precio_um_iva,
+                   VALOR_NETO = (x.c).valor_neto, VALOR_TOTAL = (x.c).valor_total, BRUTO_APLICADO = (x.c).bruto_aplicado,
+                   DP_APLICADO = (x.c).dp_aplicado, DC_APLICADO = (x.c).dc_aplicado, NETO_APLICADO = (x.c).neto_aplicado,
+                   IVA_APLICADO = (x.c).iva_aplicado, TOTAL_APLICADO = (x.c).total_aplicado
+              FROM (SELECT k.p, k.um, l.b, l.dp, l.dc, l.iva,
+                           fa_devolucion_cifras(l.b, l.dp, l.dc, l.iva, l.CANTIDAD_UM, l.PORCENTAJE_APLICADO) AS c
+                      FROM unnest(aj_pro, aj_um, aj_b, aj_dp, aj_dc, aj_iva) k(p, um, b, dp, dc, iva)
+                     CROSS JOIN LATERAL (SELECT l.VALOR_BRUTO + k.b AS b, l.VALOR_DESCUENTO_P + k.dp AS dp,
+                                                l.VALOR_DESCUENTO_C + k.dc AS dc, l.VALOR_IVA + k.iva AS iva, l.CANTIDAD_UM,
+                                                l.PORCENTAJE_APLICADO
+                                           FROM FA_DEVOLUCION_DET l
+                                          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                            AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_PRODUCTO = k.p
+                                            AND l.CODIGO_UM = k.um) l
+                    OFFSET 0) x
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero
+               AND d.CODIGO_PRODUCTO = x.p AND d.CODIGO_UM = x.um;
+        END IF;
 
         UPDATE FA_FACTURA_ENC x
            SET MONTO_DEVOLUCION = x.MONTO_DEVOLUCION
