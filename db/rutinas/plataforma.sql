@@ -268,14 +268,7 @@ BEGIN
     FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
         fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
                                WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
-                               WHEN 'UPDATE' THEN CASE WHEN cardinality(libres_l) = 0
-                                   THEN format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols)
-                                   -- Only the rows whose other columns changed, old and new.
-                                   ELSE format('SELECT %1$s FROM (SELECT %1$s, to_jsonb(n) - %2$L::text[] FROM nuevas n'
-                                               ' EXCEPT SELECT %1$s, to_jsonb(v) - %2$L::text[] FROM viejas v) c'
-                                               ' UNION SELECT %1$s FROM (SELECT %1$s, to_jsonb(v) - %2$L::text[] FROM viejas v'
-                                               ' EXCEPT SELECT %1$s, to_jsonb(n) - %2$L::text[] FROM nuevas n) c',
-                                               lista_cols, libres_l) END END;
+                               ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
     documento text;
@@ -284,7 +277,7 @@ BEGIN
       FROM (SELECT DISTINCT %s FROM (%s) f ORDER BY %s) k
       CROSS JOIN LATERAL (SELECT e.%I AS estado, %s AS documento FROM public.%I e WHERE %s
                           LIMIT 1 FOR NO KEY UPDATE) x
-     WHERE NOT (x.estado = ANY (%L::text[]))
+     WHERE CASE WHEN x.estado = ANY (%L::text[]) THEN false ELSE %s END
      LIMIT 1;
     IF documento IS NOT NULL THEN
         RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', documento
@@ -293,7 +286,17 @@ BEGIN
     RETURN NULL;
 END
 $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, estado, doc_e, nombre_enc, cond_k,
-               lista_estado);
+               lista_estado,
+               -- A document no longer pending: with free columns, an update of its lines passes when
+               -- nothing but those columns changed.
+               CASE WHEN evento = 'UPDATE' AND cardinality(libres_l) > 0 THEN
+                   format('EXISTS (SELECT to_jsonb(n) - %1$L::text[] FROM nuevas n WHERE %2$s'
+                          ' EXCEPT SELECT to_jsonb(v) - %1$L::text[] FROM viejas v WHERE %3$s)'
+                          ' OR EXISTS (SELECT to_jsonb(v) - %1$L::text[] FROM viejas v WHERE %3$s'
+                          ' EXCEPT SELECT to_jsonb(n) - %1$L::text[] FROM nuevas n WHERE %2$s)',
+                          libres_l, (SELECT string_agg(format('n.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c),
+                          (SELECT string_agg(format('v.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c))
+               ELSE 'true' END);
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                        left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), evento, nombre_tabla,
                        CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'

@@ -440,7 +440,11 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
         'P0001 Se detectó que el documento DVT-S1-10 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     (7, $$CALL fa_autoriza_devolucion('DVT', 'S1', 30)$$, 'P0001 Se detectó que la devolución 30 ya no está pendiente, IMPOSIBLE AUTORIZARLA'),
     (8, $$CALL fa_anula_factura('DVT', 'S1', 'FC', 2, 'ERR', NULL)$$, 'ok'),
-    (9, $$UPDATE FA_DEVOLUCION_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10$$, 'ok');
+    (9, $$UPDATE FA_DEVOLUCION_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10$$, 'ok'),
+    -- A posted invoice's lines change in their returned quantity only.
+    (10, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = DEVUELTO_ST WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$, 'ok'),
+    (11, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = 0, PRECIO_UM = 1 WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$,
+         'P0001 Se detectó que el documento DVT-S1-FC-1 ya no está pendiente, IMPOSIBLE MODIFICARLO');
 SELECT pg_temp.pasos('states');
 SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, rtrim(VALOR_MOTIVO), OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO IS NOT NULL)
                          = ('X', 'ERR', 'No era', qev_usuario(), true), 'return 30 cancelled and stamped')
