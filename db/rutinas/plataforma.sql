@@ -225,9 +225,11 @@ COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to 
 -- not among estados, and a row trigger on the header that refuses changes and deletes of a header
 -- not in those states, except changes of the columns in libres only. A line whose header is gone
 -- (a cascade) passes. A statement's lines are checked at once, one look-up per header, whatever
--- their number. llave, estados and libres are comma lists.
+-- their number. An update of lines that changes only the columns in libres_lineas passes whatever
+-- the state. llave, estados, libres and libres_lineas are comma lists.
+DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
-                                                estados text, libres text DEFAULT '')
+                                                estados text, libres text DEFAULT '', libres_lineas text DEFAULT '')
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -237,6 +239,8 @@ DECLARE
     lista_estado text[] := regexp_split_to_array(btrim(qev_registra_guarda.estados), '\s*,\s*');
     lista_libres text[] := CASE WHEN btrim(coalesce(qev_registra_guarda.libres, '')) = '' THEN '{}'::text[]
                                 ELSE regexp_split_to_array(lower(btrim(qev_registra_guarda.libres)), '\s*,\s*') END;
+    libres_l     text[] := CASE WHEN btrim(coalesce(qev_registra_guarda.libres_lineas, '')) = '' THEN '{}'::text[]
+                                ELSE regexp_split_to_array(lower(btrim(qev_registra_guarda.libres_lineas)), '\s*,\s*') END;
     estado       text := lower(btrim(qev_registra_guarda.columna_estado));
     fn_lineas    text := left('qev_guarda_' || nombre_tabla, 63);
     fn_enc       text := left('qev_guarda_enc_' || nombre_enc, 63);
@@ -273,7 +277,7 @@ BEGIN
       FROM (SELECT DISTINCT %s FROM (%s) f ORDER BY %s) k
       CROSS JOIN LATERAL (SELECT e.%I AS estado, %s AS documento FROM public.%I e WHERE %s
                           LIMIT 1 FOR NO KEY UPDATE) x
-     WHERE NOT (x.estado = ANY (%L::text[]))
+     WHERE CASE WHEN x.estado = ANY (%L::text[]) THEN false ELSE %s END
      LIMIT 1;
     IF documento IS NOT NULL THEN
         RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', documento
@@ -282,7 +286,17 @@ BEGIN
     RETURN NULL;
 END
 $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, estado, doc_e, nombre_enc, cond_k,
-               lista_estado);
+               lista_estado,
+               -- A document no longer pending: with free columns, an update of its lines passes when
+               -- nothing but those columns changed.
+               CASE WHEN evento = 'UPDATE' AND cardinality(libres_l) > 0 THEN
+                   format('EXISTS (SELECT to_jsonb(n) - %1$L::text[] FROM nuevas n WHERE %2$s'
+                          ' EXCEPT SELECT to_jsonb(v) - %1$L::text[] FROM viejas v WHERE %3$s)'
+                          ' OR EXISTS (SELECT to_jsonb(v) - %1$L::text[] FROM viejas v WHERE %3$s'
+                          ' EXCEPT SELECT to_jsonb(n) - %1$L::text[] FROM nuevas n WHERE %2$s)',
+                          libres_l, (SELECT string_agg(format('n.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c),
+                          (SELECT string_agg(format('v.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c))
+               ELSE 'true' END);
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                        left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), evento, nombre_tabla,
                        CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'
@@ -308,7 +322,7 @@ $c$$f$, fn_enc, estado, lista_estado, lista_libres, lista_libres, doc_enc);
 END
 $generador$;
 
-COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text) IS
+COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
 -- Totals of a header kept from its lines, made once per header and transaction, at commit: a line
@@ -446,7 +460,7 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_estados(text, text, text, text) IS
     'Makes the trigger that lets a document''s state change only along the listed transitions';
 
-REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text),
+REVOKE ALL ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text),
                         qev_registra_totales(text, text, text, text),
                         qev_registra_estados(text, text, text, text) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 

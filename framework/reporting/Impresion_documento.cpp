@@ -32,7 +32,7 @@ bool Imprime_con_detalle(const Documento_impreso& d, const QString& destino)
     if (hay == Lectura::Error)
         return false;
     if (hay == Lectura::SinFilas) {
-        Mensaje_error(QStringLiteral("Se detectó que el ") + d.palabra
+        Mensaje_error(QStringLiteral("Se detectó que ") + d.articulo + QLatin1Char(' ') + d.palabra
                       + QStringLiteral(" a imprimir no tiene detalles, IMPOSIBLE IMPRIMIR EL MOVIMIENTO SIN DETALLE DE "
                                        "PRODUCTOS"));
         return false;

@@ -1,5 +1,5 @@
 #pragma once
-// Printing of one inventory document by its key: refused without lines ("Se detectó que el
+// Printing of one document by its key: refused without lines ("Se detectó que <articulo>
 // <palabra> a imprimir no tiene detalles, ..."), counted in the header's CORR_IMPRESION, then its
 // report selected by the key, with its formulas when it has some (else whatever the caller put
 // into the report parameter list).
@@ -15,6 +15,7 @@ struct Documento_impreso {
     QString reporte;                            // "IN_Movimiento_ES"
     QString titulo;                             // the print's title
     QString palabra;                            // the document in the message, "movimiento"
+    QString articulo = QStringLiteral("el");    // its article there, "la" for "devolución"
     QStringList formulas;                       // the report's formulas, "SUPRIME_COSTO=True"
 };
 

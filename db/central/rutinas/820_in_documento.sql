@@ -277,8 +277,19 @@ BEGIN
         SELECT 'Fecha', to_char(t.FECHA_TOMA, 'DD/MM/YYYY'), 'Responsable', t.RESPONSABLE_TOMA INTO tit2, ref2, tit3, des3
           FROM IN_TOMA_FISICA_ENC t
          WHERE t.CODIGO_EMPRESA = empresa AND t.NUMERO_TOMA::text = r.REFERENCIA1;
+    ELSIF r.TIPO_REFERENCIA = 'DE' THEN
+        tipo_origen := 'Devolución de venta';
+        tit1 := 'Sucursal';
+        ref1 := r.REFERENCIA1;
+        des1 := (SELECT s.NOMBRE_SUCURSAL FROM GN_SUCURSAL s WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = r.REFERENCIA1);
+        tit2 := 'Número';
+        ref2 := r.REFERENCIA2;
+        SELECT 'Cliente', d.CODIGO_CLIENTE::text, c.NOMBRE_CLIENTE INTO tit3, ref3, des3
+          FROM FA_DEVOLUCION_ENC d
+          LEFT JOIN GN_CLIENTE c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = d.CODIGO_CLIENTE
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = r.REFERENCIA1 AND d.NUMERO_DEVOLUCION::text = r.REFERENCIA2;
     ELSE
-        tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura' WHEN 'DE' THEN 'Devolución'
+        tipo_origen := CASE r.TIPO_REFERENCIA WHEN 'FA' THEN 'Factura'
                                               WHEN 'RV' THEN 'Resumen diario de ventas' END;
         ref1 := r.REFERENCIA1;
         ref2 := r.REFERENCIA2;

@@ -203,17 +203,20 @@ REVOKE ALL ON FUNCTION in_ingreso_lineas(char, char, char, integer) FROM PUBLIC,
 -- Authorises a pending income: per warehouse of its lines, a movement of the bought quantities at
 -- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each authorised at
 -- once; the transit of the lines is undone. Locks: the income, the movement counters, the stock
--- rows of its lines, then its products, each in key order.
-CREATE OR REPLACE PROCEDURE in_autoriza_ingreso(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
-                                                numero_ingreso integer)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+-- rows of its lines, then its products, each in key order. A purchase (compra) needs AUT, refuses
+-- cost 0 unless the parameters allow it, and sets the products' last cost and the suppliers' last
+-- purchase date; an income that is no purchase (goods coming back) does none of these: its
+-- caller answers for the right.
+CREATE OR REPLACE FUNCTION in_ingreso_autoriza(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                               numero_ingreso integer, compra boolean) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    empresa     constant char(5) := in_autoriza_ingreso.codigo_empresa;
-    sucursal    constant char(5) := in_autoriza_ingreso.codigo_sucursal;
-    tipo_ing    constant char(5) := in_autoriza_ingreso.codigo_tipo_ingreso;
-    numero      constant integer := in_autoriza_ingreso.numero_ingreso;
+    empresa     constant char(5) := in_ingreso_autoriza.codigo_empresa;
+    sucursal    constant char(5) := in_ingreso_autoriza.codigo_sucursal;
+    tipo_ing    constant char(5) := in_ingreso_autoriza.codigo_tipo_ingreso;
+    numero      constant integer := in_ingreso_autoriza.numero_ingreso;
     enc         record;
     r           record;
     tipo_compra char(5);
@@ -221,7 +224,6 @@ DECLARE
     cambios     in_cambio_existencia[];
     mov         integer;
 BEGIN
-    PERFORM qev_exige_empresa(empresa);
     SELECT e.ESTADO_INGRESO, e.FECHA_INGRESO, e.FECHA_CONTABILIDAD, e.CODIGO_PROVEEDOR INTO enc
       FROM IN_INGRESO_ENC e
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing
@@ -231,10 +233,12 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que el ingreso % ya no está pendiente, IMPOSIBLE AUTORIZARLO', numero
               USING ERRCODE = 'P0001';
     END IF;
-    PERFORM gn_exige_permiso('AUT');
+    IF compra THEN
+        PERFORM gn_exige_permiso('AUT');
+    END IF;
     PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
 
-    IF coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
+    IF compra AND coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
         SELECT l.producto, l.bodega INTO r FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
          WHERE l.comprada > 0 AND l.costo_um = 0
          ORDER BY l.bodega, l.ubica, l.producto, l.um LIMIT 1;
@@ -317,17 +321,33 @@ BEGIN
     END LOOP;
 
     -- The last purchase cost per stock unit, weighted over the income's bought lines.
-    UPDATE IN_PRODUCTO p SET COSTO_ACTIVO = x.costo
-      FROM (SELECT l.producto, round(sum(l.comprada * l.costo_um) / sum(l.comprada * l.factor), 10) AS costo
-              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0 GROUP BY l.producto) x
-     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.producto AND p.TIPO_COSTO <> 'S';
-    UPDATE IN_PRODUCTO_PROVEEDOR pp SET FECHA_ULTIMA_COMPRA = enc.FECHA_INGRESO
-     WHERE pp.CODIGO_EMPRESA = empresa AND pp.CODIGO_PROVEEDOR = enc.CODIGO_PROVEEDOR
-       AND pp.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l);
+    IF compra THEN
+        UPDATE IN_PRODUCTO p SET COSTO_ACTIVO = x.costo
+          FROM (SELECT l.producto, round(sum(l.comprada * l.costo_um) / sum(l.comprada * l.factor), 10) AS costo
+                  FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0 GROUP BY l.producto) x
+         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.producto AND p.TIPO_COSTO <> 'S';
+        UPDATE IN_PRODUCTO_PROVEEDOR pp SET FECHA_ULTIMA_COMPRA = enc.FECHA_INGRESO
+         WHERE pp.CODIGO_EMPRESA = empresa AND pp.CODIGO_PROVEEDOR = enc.CODIGO_PROVEEDOR
+           AND pp.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l);
+    END IF;
 
     UPDATE IN_INGRESO_ENC e SET ESTADO_INGRESO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing
        AND e.NUMERO_INGRESO = numero;
+END
+$procedimiento$;
+COMMENT ON FUNCTION in_ingreso_autoriza(char, char, char, integer, boolean) IS
+    'Authorises a pending goods income: its movements and averages; as a purchase also its right, zero costs and last cost';
+REVOKE ALL ON FUNCTION in_ingreso_autoriza(char, char, char, integer, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE PROCEDURE in_autoriza_ingreso(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                                numero_ingreso integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM qev_exige_empresa(in_autoriza_ingreso.codigo_empresa);
+    PERFORM in_ingreso_autoriza(in_autoriza_ingreso.codigo_empresa, in_autoriza_ingreso.codigo_sucursal,
+                                in_autoriza_ingreso.codigo_tipo_ingreso, in_autoriza_ingreso.numero_ingreso, true);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE in_autoriza_ingreso(char, char, char, integer) IS

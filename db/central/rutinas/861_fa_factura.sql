@@ -551,6 +551,29 @@ END;
 COMMENT ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) IS 'Prices every line of an invoice again from its stored header';
 REVOKE ALL ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The rates of a document's currency: to the base, to the customer's and to the dollar currency
+-- (Null where a currency is missing).
+CREATE OR REPLACE FUNCTION fa_tasas_documento(codigo_empresa bpchar, codigo_moneda bpchar, codigo_cliente integer,
+                                              OUT tasa_base numeric, OUT tasa_cliente numeric, OUT tasa_dolar numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT m.TASA_EQUIVALENTE_A_BASE,
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM GN_CLIENTE c
+                                                JOIN GN_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
+                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
+                                               WHERE c.CODIGO_EMPRESA = fa_tasas_documento.codigo_empresa
+                                                 AND c.CODIGO_CLIENTE = fa_tasas_documento.codigo_cliente), 7),
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM GN_PARAMETRO g
+                                                JOIN GN_MONEDA md ON md.CODIGO_EMPRESA = g.CODIGO_EMPRESA
+                                                                 AND md.CODIGO_MONEDA = g.MONEDA_DOLAR
+                                               WHERE g.CODIGO_EMPRESA = fa_tasas_documento.codigo_empresa), 7)
+      FROM (SELECT 1) x
+      LEFT JOIN GN_MONEDA m ON m.CODIGO_EMPRESA = fa_tasas_documento.codigo_empresa
+                           AND m.CODIGO_MONEDA = fa_tasas_documento.codigo_moneda;
+END;
+COMMENT ON FUNCTION fa_tasas_documento(bpchar, bpchar, integer) IS
+    'Rates of a document''s currency to the base, the customer''s and the dollar currency';
+
 -- The header save. Mode 1 inserts a pending invoice (OPE): the series active for invoicing in the
 -- branch and numbered by no point of sale; its number typed (series 'M') or taken from the
 -- series' ranges ('A', 'T'); the date within the period; the IVA % of the company's parameters.
@@ -626,20 +649,8 @@ BEGIN
         PERFORM fa_periodo_facturacion(empresa, abc_fa_factura_enc.fecha_factura);
     END IF;
 
-    -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
-    SELECT m.TASA_EQUIVALENTE_A_BASE,
-           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM GN_CLIENTE c
-                                                JOIN GN_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
-                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
-                                               WHERE c.CODIGO_EMPRESA = empresa
-                                                 AND c.CODIGO_CLIENTE = abc_fa_factura_enc.codigo_cliente), 7),
-           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM GN_PARAMETRO g
-                                                JOIN GN_MONEDA md ON md.CODIGO_EMPRESA = g.CODIGO_EMPRESA
-                                                                 AND md.CODIGO_MONEDA = g.MONEDA_DOLAR
-                                               WHERE g.CODIGO_EMPRESA = empresa), 7)
-      INTO t_base, t_cli, t_dol
-      FROM GN_MONEDA m
-     WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = abc_fa_factura_enc.codigo_moneda;
+    SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
+      FROM fa_tasas_documento(empresa, abc_fa_factura_enc.codigo_moneda, abc_fa_factura_enc.codigo_cliente) x;
 
     IF abc_fa_factura_enc.modo_abc = 1 THEN
         SELECT s.TIPO_CORRELATIVO INTO tipo
@@ -964,8 +975,9 @@ CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_DET', :'llave_factura',
     ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
 
 -- Only a pending invoice changes, with its lines and one-row children; a posted one only in the
--- header's free columns.
-CALL qev_registra_guarda('FA_FACTURA_DET', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
+-- header's free columns and its lines' returned quantity.
+CALL qev_registra_guarda('FA_FACTURA_DET', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura',
+                         'DEVUELTO_ST');
 CALL qev_registra_guarda('FA_FACTURA_NIT', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
 CALL qev_registra_guarda('FA_FACTURA_DESCUENTO', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
 CALL qev_registra_guarda('FA_FACTURA_OBS', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');

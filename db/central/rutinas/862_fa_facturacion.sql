@@ -124,6 +124,9 @@ BEGIN
        AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_reconstruye.desde AND fa_resumen_dia_reconstruye.hasta
      GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR;
     GET DIAGNOSTICS filas = ROW_COUNT;
+    -- The authorised returns of the range (rutinas/880_fa_devolucion.sql).
+    filas := filas + fa_resumen_dia_devoluciones(fa_resumen_dia_reconstruye.codigo_empresa, fa_resumen_dia_reconstruye.desde,
+                                                 fa_resumen_dia_reconstruye.hasta);
     RETURN filas;
 END
 $funcion$;

@@ -77,6 +77,8 @@ CALL qev_registra_derechos('IN_INTERCAMBIO_IMPORTACION', 'OPE', 'R');
 CALL qev_registra_derechos('FA_FACTURA_NIT', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_DESCUENTO', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_OBS', 'OPE', 'D');
+-- A return's remarks, likewise (fa_devolucion_obs_derecho).
+CALL qev_registra_derechos('FA_DEVOLUCION_OBS', 'OPE', 'D');
 -- Its payments, likewise.
 CALL qev_registra_derechos('FA_FACTURA_CHEQUE', 'OPE', 'D');
 CALL qev_registra_derechos('FA_FACTURA_TC', 'OPE', 'D');
@@ -116,6 +118,11 @@ CALL qev_registra_derechos('FA_PEDIDO_FACTURA', 'OPE', 'R');
 -- (the cancellation's columns, below).
 CALL qev_registra_derechos('FA_PEDIDO_ENC', 'OPE', 'R');
 CALL qev_registra_derechos('FA_PEDIDO_DET', 'OPE', 'R');
+-- Returns and their lines: their saves only; users cancel and print (below). The stock documents
+-- of an authorisation: the routine's.
+CALL qev_registra_derechos('FA_DEVOLUCION_ENC', 'OPE', 'R');
+CALL qev_registra_derechos('FA_DEVOLUCION_DET', 'OPE', 'R');
+CALL qev_registra_derechos('FA_DEVOLUCION_INV_REF', 'OPE', 'R');
 -- The dispatch of the invoices and the day summary: posting and cancelling only.
 CALL qev_registra_derechos('FA_FACTURA_RESERVA', 'OPE', 'R');
 CALL qev_registra_derechos('FA_RESUMENDIA_PR', 'OPE', 'R');
@@ -197,6 +204,10 @@ CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DERECHO BEFORE UPDATE ON FA_FACTURA_
 
 -- An order's cancellation is the users' only write of its header (fa_pedido_enc_antes).
 GRANT UPDATE (ESTADO_PEDIDO, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO) ON FA_PEDIDO_ENC
+    TO qev_usuarios, qev_administradores;
+-- A return's cancellation and print counter are the users' writes of its header
+-- (fa_devolucion_enc_cambio checks them).
+GRANT UPDATE (ESTADO_DEVOLUCION, VALOR_MOTIVO, OBS_CANCELACION, CORR_IMPRESION) ON FA_DEVOLUCION_ENC
     TO qev_usuarios, qev_administradores;
 
 CALL qev_exige_derechos_registrados();

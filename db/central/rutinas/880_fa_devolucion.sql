@@ -1,0 +1,982 @@
+-- Sales returns: what is still returnable of an invoice, the header and line saves, the line
+-- delete, the cancellation's trigger, the authorisation into stock and the returns' part of the day
+-- summary.
+--
+-- What the programs call (every save SECURITY DEFINER, refusals P0001):
+--
+--   SELECT * FROM fa_devolucion_pendiente(codigo_empresa, factura_sucursal, factura_serie,
+--            factura_numero, numero_devolucion DEFAULT NULL, codigo_sucursal DEFAULT NULL)
+--        per product of goods of the invoice: vendido_st, devuelto_st and pendiente_st (sold less
+--        returned less what other pending returns hold; the return given, of codigo_sucursal or
+--        else of the invoice's branch, is not counted).
+--   CALL abc_fa_devolucion_enc(modo_abc integer, codigo_empresa bpchar, codigo_sucursal bpchar,
+--            INOUT numero_devolucion integer, fecha_devolucion date, fecha_contabilidad date,
+--            costo_a_devolver bpchar, factura_sucursal bpchar, factura_numero integer,
+--            factura_serie bpchar, exportacion bpchar, porcentaje_iva numeric,
+--            descuento_cliente numeric, descuento_dispositivo numeric, descuento_transaccion numeric,
+--            codigo_cliente integer, codigo_nivel_precio bpchar, codigo_vendedor bpchar,
+--            codigo_moneda bpchar, tasa_cliente numeric, tasa_moneda_base numeric, tasa_dolar numeric)
+--        1 inserts a pending return (OPE; a Null number takes the branch's next), 3 updates and 2
+--        deletes a pending one (AUT, or OPE as its creator). With an invoice, its customer,
+--        salesperson, currency, destination, discounts, IVA % and rates are the invoice's.
+--   CALL abc_fa_devolucion_det(codigo_empresa, codigo_sucursal, numero_devolucion, codigo_cliente,
+--            codigo_moneda, fecha_devolucion, exportacion, codigo_nivel, descuento_tran, porc_iva,
+--            costo_a_devolver, factura_sucursal, factura_serie, factura_numero, codigo_producto,
+--            codigo_um, codigo_bodega, codigo_ubica, cantidad_um, porcentaje_aplicado, valor_motivo)
+--        adds or replaces the line of a product and unit, valued from the stored header (the
+--        header values sent are not used).
+--   CALL fa_devolucion_det_elimina(codigo_empresa, codigo_sucursal, numero_devolucion,
+--            codigo_producto, codigo_um)
+--   CALL fa_autoriza_devolucion(codigo_empresa, codigo_sucursal, numero_devolucion)   (AUT)
+--   Cancelling is the user's UPDATE of ESTADO_DEVOLUCION to 'X' with VALOR_MOTIVO and
+--   OBS_CANCELACION; printing the UPDATE of CORR_IMPRESION alone.
+--
+-- Locks, in the order every writer takes them: the invoice, the return, then the engine's
+-- (movement counters, locations, warehouse rows, products), then the summary rows.
+
+\set llave_devolucion 'CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION'
+\set libres_devolucion 'ESTADO_DEVOLUCION, USUARIO_AUTORIZACION, FECHA_AUTORIZACION, USUARIO_CANCELO, FECHA_CANCELO, VALOR_MOTIVO, OBS_CANCELACION, CORR_IMPRESION'
+
+-- What is still returnable of each product of goods of an invoice, in the stock unit.
+CREATE OR REPLACE FUNCTION fa_devolucion_pendiente(codigo_empresa bpchar, factura_sucursal bpchar, factura_serie bpchar,
+                                                   factura_numero integer, numero_devolucion integer DEFAULT NULL,
+                                                   codigo_sucursal bpchar DEFAULT NULL)
+    RETURNS TABLE (codigo_producto char(30), vendido_st numeric, devuelto_st numeric, pendiente_st numeric)
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT f.producto, f.vendido, f.devuelto, f.vendido - f.devuelto - coalesce(r.retenido, 0)
+      FROM (SELECT d.CODIGO_PRODUCTO AS producto, sum(d.CANTIDAD_ST) AS vendido, sum(d.DEVUELTO_ST) AS devuelto
+              FROM FA_FACTURA_DET d
+              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+             WHERE d.CODIGO_EMPRESA = fa_devolucion_pendiente.codigo_empresa
+               AND d.CODIGO_SUCURSAL = fa_devolucion_pendiente.factura_sucursal
+               AND d.CODIGO_SERIE = fa_devolucion_pendiente.factura_serie
+               AND d.NUMERO_FACTURA = fa_devolucion_pendiente.factura_numero
+               AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S'
+             GROUP BY d.CODIGO_PRODUCTO) f
+      LEFT JOIN (SELECT l.CODIGO_PRODUCTO AS producto, sum(l.CANTIDAD_ST) AS retenido
+                   FROM FA_DEVOLUCION_ENC e
+                   JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND l.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                                           AND l.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
+                  WHERE e.CODIGO_EMPRESA = fa_devolucion_pendiente.codigo_empresa
+                    AND e.FACTURA_SUCURSAL = fa_devolucion_pendiente.factura_sucursal
+                    AND e.FACTURA_SERIE = fa_devolucion_pendiente.factura_serie
+                    AND e.FACTURA_NUMERO = fa_devolucion_pendiente.factura_numero
+                    AND e.ESTADO_DEVOLUCION = 'P'
+                    AND (e.CODIGO_SUCURSAL, e.NUMERO_DEVOLUCION) IS DISTINCT FROM
+                        (coalesce(fa_devolucion_pendiente.codigo_sucursal, fa_devolucion_pendiente.factura_sucursal),
+                         fa_devolucion_pendiente.numero_devolucion)
+                  GROUP BY l.CODIGO_PRODUCTO) r ON r.producto = f.producto
+     ORDER BY 1;
+END;
+COMMENT ON FUNCTION fa_devolucion_pendiente(bpchar, bpchar, bpchar, integer, integer, bpchar) IS
+    'Per product of goods of an invoice: sold, returned and still returnable (net of the other pending returns), in the stock unit';
+
+-- The figures of a return line that follow from its gross, discounts and IVA: unit prices, net
+-- and total, and the six figures recognised to the customer at its percentage.
+CREATE OR REPLACE FUNCTION fa_devolucion_cifras(bruto numeric, dp numeric, dc numeric, iva numeric, cantidad_um numeric,
+                                                porcentaje numeric,
+                                                OUT precio_um numeric, OUT precio_um_neto numeric, OUT precio_um_iva numeric,
+                                                OUT valor_neto numeric, OUT valor_total numeric,
+                                                OUT bruto_aplicado numeric, OUT dp_aplicado numeric,
+                                                OUT dc_aplicado numeric, OUT neto_aplicado numeric,
+                                                OUT iva_aplicado numeric, OUT total_aplicado numeric)
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    valor_neto := bruto - dp - dc;
+    valor_total := valor_neto + iva;
+    precio_um := round(bruto / cantidad_um, 4);
+    precio_um_neto := round(valor_neto / cantidad_um, 4);
+    precio_um_iva := round(valor_total / cantidad_um, 4);
+    bruto_aplicado := round(bruto * porcentaje / 100, 2);
+    dp_aplicado := round(dp * porcentaje / 100, 2);
+    dc_aplicado := round(dc * porcentaje / 100, 2);
+    iva_aplicado := round(iva * porcentaje / 100, 2);
+    neto_aplicado := bruto_aplicado - dp_aplicado - dc_aplicado;
+    total_aplicado := neto_aplicado + iva_aplicado;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_cifras(numeric, numeric, numeric, numeric, numeric, numeric) IS
+    'Unit prices, net, total and the applied figures of a return line from its gross, discounts, IVA, quantity and percentage';
+
+-- The right to change or cancel a return: AUT, or OPE for its creator.
+CREATE OR REPLACE FUNCTION fa_devolucion_derecho(usuario_creacion varchar) RETURNS boolean
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT coalesce(bool_or(u.PERMITE_AUT = 1
+                            OR (u.PERMITE_OPE = 1 AND fa_devolucion_derecho.usuario_creacion IS NOT DISTINCT FROM qev_usuario())),
+                    false)
+      FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
+END;
+COMMENT ON FUNCTION fa_devolucion_derecho(varchar) IS 'Whether the user may change a return: AUT, or OPE as its creator';
+
+-- The return a save works on, locked after its invoice (the order every writer of returns takes)
+-- and checked: the user reaches its company, it exists, the user may change it and it is pending.
+CREATE OR REPLACE FUNCTION fa_devolucion_toma(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer,
+                                              que text DEFAULT 'modificar') RETURNS FA_DEVOLUCION_ENC
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e FA_DEVOLUCION_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(fa_devolucion_toma.codigo_empresa);
+    SELECT * INTO e FROM FA_DEVOLUCION_ENC d
+     WHERE d.CODIGO_EMPRESA = fa_devolucion_toma.codigo_empresa AND d.CODIGO_SUCURSAL = fa_devolucion_toma.codigo_sucursal
+       AND d.NUMERO_DEVOLUCION = fa_devolucion_toma.numero_devolucion;
+    IF FOUND AND e.FACTURA_NUMERO IS NOT NULL THEN
+        PERFORM FROM FA_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+           AND f.CODIGO_SERIE = e.FACTURA_SERIE AND f.NUMERO_FACTURA = e.FACTURA_NUMERO
+           FOR NO KEY UPDATE;
+    END IF;
+    SELECT * INTO e FROM FA_DEVOLUCION_ENC d
+     WHERE d.CODIGO_EMPRESA = fa_devolucion_toma.codigo_empresa AND d.CODIGO_SUCURSAL = fa_devolucion_toma.codigo_sucursal
+       AND d.NUMERO_DEVOLUCION = fa_devolucion_toma.numero_devolucion
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea %', fa_devolucion_toma.que USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT fa_devolucion_derecho(e.USUARIO_CREACION) THEN
+        RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), e.NUMERO_DEVOLUCION
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_DEVOLUCION <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.NUMERO_DEVOLUCION) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN e;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) IS
+    'Locks a return (after its invoice) for a change: it exists, the user may change it, and it is pending';
+REVOKE ALL ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- A line of a taken return valued from its stored header: against its invoice, each of gross,
+-- discounts and IVA is the invoice's for the product in proportion to the stock quantity; without
+-- one, priced as an invoice line of the return's terms. Then written (added or replaced).
+CREATE OR REPLACE FUNCTION fa_devolucion_graba_linea(e FA_DEVOLUCION_ENC, producto bpchar, um bpchar, cantidad numeric,
+                                                     bodega bpchar, ubica bpchar, porcentaje numeric, estado bpchar)
+    RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa    constant char(5) := e.CODIGO_EMPRESA;
+    factor     numeric;
+    st         numeric;
+    maximo     numeric;
+    opcional   char(1);
+    fac        FA_FACTURA_ENC;
+    f          record;
+    p          record;
+    c          record;
+    q_producto numeric;
+    pendiente  numeric;
+    bruto      numeric;
+    dp         numeric;
+    dc         numeric;
+    iva        numeric;
+    dsc        numeric;
+BEGIN
+    IF cantidad IS NULL OR cantidad <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    factor := in_factor(empresa, producto, um);
+    st := round(cantidad * factor, 5);
+    IF EXISTS (SELECT FROM IN_PRODUCTO x
+                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
+                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = producto AND t.TIPO_PRODUCTO = 'S') THEN
+        RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(producto) USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM IN_BODEGA_SUCURSAL b
+                    WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_BODEGA = bodega AND b.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL) THEN
+        RAISE EXCEPTION 'La bodega % no pertenece a la sucursal %', coalesce(rtrim(bodega), ''), rtrim(e.CODIGO_SUCURSAL)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM IN_UBICACION u
+                    WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega AND u.CODIGO_UBICA = ubica) THEN
+        RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(ubica), ''), rtrim(bodega)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                    WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ESTME' AND m.VALOR_MOTIVO = estado
+                      AND m.ESTADO_MOTIVO = 'A') THEN
+        RAISE EXCEPTION 'No existe el estado de mercadería %', coalesce(rtrim(estado), '') USING ERRCODE = 'P0001';
+    END IF;
+    SELECT x.PORCENTAJE_DEVOLUCION, x.PORCENTAJE_OPCIONAL INTO maximo, opcional
+      FROM FA_PARAMETRO x WHERE x.CODIGO_EMPRESA = empresa;
+    maximo := coalesce(maximo, 100);
+    IF opcional IS DISTINCT FROM 'S' OR porcentaje IS NULL THEN
+        porcentaje := maximo;
+    ELSIF porcentaje < 0 OR porcentaje > maximo THEN
+        RAISE EXCEPTION 'El porcentaje aplicado debe estar entre 0 y % %%', trim_scale(maximo) USING ERRCODE = 'P0001';
+    END IF;
+
+    IF e.FACTURA_NUMERO IS NOT NULL THEN
+        SELECT sum(d.CANTIDAD_ST) AS q, sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp,
+               sum(d.VALOR_DESCUENTO_C) AS dc, sum(d.VALOR_IVA) AS iva,
+               (array_agg(d.DESCUENTO_PRODUCTO ORDER BY d.CORR_INGRESO))[1] AS dsc
+          INTO f
+          FROM FA_FACTURA_DET d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND d.CODIGO_SERIE = e.FACTURA_SERIE
+           AND d.NUMERO_FACTURA = e.FACTURA_NUMERO AND d.CODIGO_PRODUCTO = producto;
+        IF f.q IS NULL THEN
+            RAISE EXCEPTION 'El producto % no está en la factura %-%', rtrim(producto), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO
+                  USING ERRCODE = 'P0001';
+        END IF;
+        -- The product's quantity on this return with this line as sent, within what is pending.
+        SELECT st + coalesce(sum(l.CANTIDAD_ST), 0) INTO q_producto
+          FROM FA_DEVOLUCION_DET l
+         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND l.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION AND l.CODIGO_PRODUCTO = producto AND l.CODIGO_UM <> um;
+        SELECT x.pendiente_st INTO pendiente
+          FROM fa_devolucion_pendiente(empresa, e.FACTURA_SUCURSAL, e.FACTURA_SERIE, e.FACTURA_NUMERO, e.NUMERO_DEVOLUCION,
+                                       e.CODIGO_SUCURSAL) x
+         WHERE x.codigo_producto = producto;
+        IF q_producto > coalesce(pendiente, 0) THEN
+            RAISE EXCEPTION 'La cantidad a devolver del producto % (%) excede lo pendiente de devolver de la factura %-% (%)',
+                  rtrim(producto), trim_scale(q_producto), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO,
+                  trim_scale(greatest(coalesce(pendiente, 0), 0)) USING ERRCODE = 'P0001';
+        END IF;
+        bruto := round(st * f.b / f.q, 2);
+        dp := round(st * f.dp / f.q, 2);
+        dc := round(st * f.dc / f.q, 2);
+        iva := round(st * f.iva / f.q, 2);
+        dsc := f.dsc;
+    ELSE
+        fac.CODIGO_EMPRESA := empresa;
+        fac.CODIGO_SUCURSAL := e.CODIGO_SUCURSAL;
+        fac.CODIGO_CLIENTE := e.CODIGO_CLIENTE;
+        fac.CODIGO_MONEDA := e.CODIGO_MONEDA;
+        fac.CODIGO_NIVEL_PRECIO := e.CODIGO_NIVEL_PRECIO;
+        fac.EXPORTACION := e.EXPORTACION;
+        fac.PORCENTAJE_IVA := e.PORCENTAJE_IVA;
+        fac.DESCUENTO_TRANSACCION := e.DESCUENTO_TRANSACCION;
+        SELECT * INTO p FROM fa_factura_linea(fac, producto, um, cantidad);
+        bruto := p.valor_bruto;
+        dp := p.valor_descuento_p;
+        dc := p.valor_descuento_c;
+        iva := p.valor_iva;
+        dsc := p.descuento_producto;
+    END IF;
+    c := fa_devolucion_cifras(bruto, dp, dc, iva, cantidad, porcentaje);
+
+    INSERT INTO FA_DEVOLUCION_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, CODIGO_PRODUCTO, CODIGO_UM,
+                                        CANTIDAD_UM, CANTIDAD_ST, CODIGO_BODEGA, CODIGO_UBICA, VALOR_MOTIVO,
+                                        PORCENTAJE_APLICADO, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA,
+                                        VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
+                                        VALOR_TOTAL, BRUTO_APLICADO, DP_APLICADO, DC_APLICADO, NETO_APLICADO, IVA_APLICADO,
+                                        TOTAL_APLICADO)
+    VALUES (empresa, e.CODIGO_SUCURSAL, e.NUMERO_DEVOLUCION, producto, um, cantidad, st, bodega, ubica, estado, porcentaje,
+            c.precio_um, coalesce(dsc, 0), c.precio_um_neto, c.precio_um_iva, bruto, dp, dc, c.valor_neto, iva,
+            c.valor_total, c.bruto_aplicado, c.dp_aplicado, c.dc_aplicado, c.neto_aplicado, c.iva_aplicado,
+            c.total_aplicado)
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, CODIGO_PRODUCTO, CODIGO_UM)
+    DO UPDATE SET CANTIDAD_UM = excluded.CANTIDAD_UM, CANTIDAD_ST = excluded.CANTIDAD_ST,
+                  CODIGO_BODEGA = excluded.CODIGO_BODEGA, CODIGO_UBICA = excluded.CODIGO_UBICA,
+                  VALOR_MOTIVO = excluded.VALOR_MOTIVO, PORCENTAJE_APLICADO = excluded.PORCENTAJE_APLICADO,
+                  PRECIO_UM = excluded.PRECIO_UM, DESCUENTO_PRODUCTO = excluded.DESCUENTO_PRODUCTO,
+                  PRECIO_UM_NETO = excluded.PRECIO_UM_NETO, PRECIO_UM_IVA = excluded.PRECIO_UM_IVA,
+                  VALOR_BRUTO = excluded.VALOR_BRUTO, VALOR_DESCUENTO_P = excluded.VALOR_DESCUENTO_P,
+                  VALOR_DESCUENTO_C = excluded.VALOR_DESCUENTO_C, VALOR_NETO = excluded.VALOR_NETO,
+                  VALOR_IVA = excluded.VALOR_IVA, VALOR_TOTAL = excluded.VALOR_TOTAL,
+                  BRUTO_APLICADO = excluded.BRUTO_APLICADO, DP_APLICADO = excluded.DP_APLICADO,
+                  DC_APLICADO = excluded.DC_APLICADO, NETO_APLICADO = excluded.NETO_APLICADO,
+                  IVA_APLICADO = excluded.IVA_APLICADO, TOTAL_APLICADO = excluded.TOTAL_APLICADO;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar) IS
+    'Checks, values and writes (adds or replaces) a line of a taken return from its stored header';
+REVOKE ALL ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The header save. Mode 1 inserts a pending return (OPE): against a posted invoice of the company
+-- (required when FACTURA_EN_DEVOLUCION is 'R'), whose terms and rates it takes; without one, the IVA
+-- % of the parameters and the rates of the currencies. The cost kind is the parameters' when they
+-- fix it ('A', 'O'), else the one sent; 'O' needs an invoice. The date within the period. Mode 3
+-- updates a pending return (the invoice reference stays), mode 2 deletes one with its rows.
+CREATE OR REPLACE PROCEDURE abc_fa_devolucion_enc(
+        modo_abc                 integer,
+        codigo_empresa           bpchar  DEFAULT NULL,
+        codigo_sucursal          bpchar  DEFAULT NULL,
+        INOUT numero_devolucion  integer DEFAULT NULL,
+        fecha_devolucion         date    DEFAULT NULL,
+        fecha_contabilidad       date    DEFAULT NULL,
+        costo_a_devolver         bpchar  DEFAULT NULL,
+        factura_sucursal         bpchar  DEFAULT NULL,
+        factura_numero           integer DEFAULT NULL,
+        factura_serie            bpchar  DEFAULT NULL,
+        exportacion              bpchar  DEFAULT NULL,
+        porcentaje_iva           numeric DEFAULT NULL,
+        descuento_cliente        numeric DEFAULT NULL,
+        descuento_dispositivo    numeric DEFAULT NULL,
+        descuento_transaccion    numeric DEFAULT NULL,
+        codigo_cliente           integer DEFAULT NULL,
+        codigo_nivel_precio      bpchar  DEFAULT NULL,
+        codigo_vendedor          bpchar  DEFAULT NULL,
+        codigo_moneda            bpchar  DEFAULT NULL,
+        tasa_cliente             numeric DEFAULT NULL,
+        tasa_moneda_base         numeric DEFAULT NULL,
+        tasa_dolar               numeric DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa    constant char(5) := abc_fa_devolucion_enc.codigo_empresa;
+    sucursal   constant char(5) := abc_fa_devolucion_enc.codigo_sucursal;
+    antes      FA_DEVOLUCION_ENC;
+    despues    FA_DEVOLUCION_ENC;
+    fac        FA_FACTURA_ENC;
+    con_fac    boolean;
+    requerida  char(1);
+    costo_par  char(1);
+    costo      char(1);
+    iva        numeric;
+    t_base     numeric;
+    t_cli      numeric;
+    t_dol      numeric;
+    l          record;
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF abc_fa_devolucion_enc.modo_abc IS NULL OR abc_fa_devolucion_enc.modo_abc NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_fa_devolucion_enc.modo_abc::text, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    IF abc_fa_devolucion_enc.modo_abc = 2 THEN
+        antes := fa_devolucion_toma(empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion, 'eliminar');
+        DELETE FROM FA_DEVOLUCION_ENC d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal
+           AND d.NUMERO_DEVOLUCION = abc_fa_devolucion_enc.numero_devolucion;
+        RETURN;
+    END IF;
+
+    IF abc_fa_devolucion_enc.modo_abc = 1 THEN
+        PERFORM gn_exige_permiso('OPE');
+        con_fac := abc_fa_devolucion_enc.factura_numero IS NOT NULL AND abc_fa_devolucion_enc.factura_serie IS NOT NULL
+                   AND abc_fa_devolucion_enc.factura_sucursal IS NOT NULL;
+    ELSE
+        antes := fa_devolucion_toma(empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion);
+        con_fac := antes.FACTURA_NUMERO IS NOT NULL;
+    END IF;
+
+    SELECT p.FACTURA_EN_DEVOLUCION, p.COSTO_A_DEVOLVER, i.PORCENTAJE_IMPUESTO INTO requerida, costo_par, iva
+      FROM FA_PARAMETRO p
+      LEFT JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
+     WHERE p.CODIGO_EMPRESA = empresa;
+    IF abc_fa_devolucion_enc.modo_abc = 1 AND NOT con_fac AND requerida IS DISTINCT FROM 'O' THEN
+        RAISE EXCEPTION 'La devolución debe indicar la factura de la venta' USING ERRCODE = 'P0001';
+    END IF;
+    IF con_fac THEN
+        SELECT * INTO fac FROM FA_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = empresa
+           AND f.CODIGO_SUCURSAL = coalesce(antes.FACTURA_SUCURSAL, abc_fa_devolucion_enc.factura_sucursal)
+           AND f.CODIGO_SERIE = coalesce(antes.FACTURA_SERIE, abc_fa_devolucion_enc.factura_serie)
+           AND f.NUMERO_FACTURA = coalesce(antes.FACTURA_NUMERO, abc_fa_devolucion_enc.factura_numero)
+           FOR NO KEY UPDATE;
+        IF abc_fa_devolucion_enc.modo_abc = 1 AND fac.ESTADO_FACTURA IS DISTINCT FROM 'F' THEN
+            RAISE EXCEPTION 'La factura %-% de la sucursal % no existe o no está facturada',
+                  rtrim(abc_fa_devolucion_enc.factura_serie), abc_fa_devolucion_enc.factura_numero,
+                  rtrim(abc_fa_devolucion_enc.factura_sucursal) USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    costo := CASE WHEN costo_par IN ('A', 'O') THEN costo_par ELSE abc_fa_devolucion_enc.costo_a_devolver END;
+    IF costo = 'O' AND NOT con_fac THEN
+        RAISE EXCEPTION 'Sin factura de referencia la devolución solo puede registrarse al costo actual (A)'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_fa_devolucion_enc.modo_abc = 1 OR abc_fa_devolucion_enc.fecha_devolucion IS DISTINCT FROM antes.FECHA_DEVOLUCION THEN
+        PERFORM fa_periodo_facturacion(empresa, abc_fa_devolucion_enc.fecha_devolucion);
+    END IF;
+
+    IF NOT con_fac THEN
+        IF NOT (coalesce(abc_fa_devolucion_enc.descuento_cliente, 0) BETWEEN 0 AND 100
+                AND coalesce(abc_fa_devolucion_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
+                AND coalesce(abc_fa_devolucion_enc.descuento_transaccion, 0) BETWEEN 0 AND 100) THEN
+            RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %%' USING ERRCODE = 'P0001';
+        END IF;
+        IF iva IS NULL THEN
+            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
+          FROM fa_tasas_documento(empresa, abc_fa_devolucion_enc.codigo_moneda, abc_fa_devolucion_enc.codigo_cliente) x;
+        fac.CODIGO_CLIENTE := abc_fa_devolucion_enc.codigo_cliente;
+        fac.CODIGO_VENDEDOR := abc_fa_devolucion_enc.codigo_vendedor;
+        fac.CODIGO_MONEDA := abc_fa_devolucion_enc.codigo_moneda;
+        fac.EXPORTACION := coalesce(abc_fa_devolucion_enc.exportacion, 'N');
+        fac.DESCUENTO_CLIENTE := coalesce(abc_fa_devolucion_enc.descuento_cliente, 0);
+        fac.DESCUENTO_DISPOSITIVO := coalesce(abc_fa_devolucion_enc.descuento_dispositivo, 0);
+        fac.DESCUENTO_TRANSACCION := coalesce(abc_fa_devolucion_enc.descuento_transaccion, 0);
+        fac.PORCENTAJE_IVA := coalesce(antes.PORCENTAJE_IVA, iva);
+        fac.TASA_MONEDA_BASE := coalesce(nullif(t_base, 0), 1);
+        fac.TASA_CLIENTE := coalesce(nullif(t_cli, 0), 1);
+        fac.TASA_DOLAR := coalesce(nullif(t_dol, 0), 1);
+    END IF;
+
+    IF abc_fa_devolucion_enc.modo_abc = 1 THEN
+        IF abc_fa_devolucion_enc.numero_devolucion IS NULL THEN
+            SELECT c.numero INTO numero_devolucion FROM fa_correlativo(empresa, sucursal, 'D') c;
+        END IF;
+        INSERT INTO FA_DEVOLUCION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, FECHA_DEVOLUCION,
+                                       FECHA_CONTABILIDAD, CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA,
+                                       CODIGO_NIVEL_PRECIO, EXPORTACION, COSTO_A_DEVOLVER, FACTURA_SUCURSAL, FACTURA_SERIE,
+                                       FACTURA_NUMERO, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
+                                       DESCUENTO_TRANSACCION, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR)
+        VALUES (empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion, abc_fa_devolucion_enc.fecha_devolucion,
+                abc_fa_devolucion_enc.fecha_contabilidad, fac.CODIGO_CLIENTE, fac.CODIGO_VENDEDOR, fac.CODIGO_MONEDA,
+                abc_fa_devolucion_enc.codigo_nivel_precio, fac.EXPORTACION, costo,
+                CASE WHEN con_fac THEN fac.CODIGO_SUCURSAL END, CASE WHEN con_fac THEN fac.CODIGO_SERIE END,
+                CASE WHEN con_fac THEN fac.NUMERO_FACTURA END, fac.PORCENTAJE_IVA, fac.DESCUENTO_CLIENTE,
+                fac.DESCUENTO_DISPOSITIVO, fac.DESCUENTO_TRANSACCION, fac.TASA_MONEDA_BASE, fac.TASA_CLIENTE, fac.TASA_DOLAR);
+        RETURN;
+    END IF;
+
+    UPDATE FA_DEVOLUCION_ENC d
+       SET FECHA_DEVOLUCION = abc_fa_devolucion_enc.fecha_devolucion,
+           FECHA_CONTABILIDAD = abc_fa_devolucion_enc.fecha_contabilidad,
+           COSTO_A_DEVOLVER = costo,
+           CODIGO_NIVEL_PRECIO = abc_fa_devolucion_enc.codigo_nivel_precio,
+           CODIGO_CLIENTE = CASE WHEN con_fac THEN d.CODIGO_CLIENTE ELSE fac.CODIGO_CLIENTE END,
+           CODIGO_VENDEDOR = CASE WHEN con_fac THEN d.CODIGO_VENDEDOR ELSE fac.CODIGO_VENDEDOR END,
+           CODIGO_MONEDA = CASE WHEN con_fac THEN d.CODIGO_MONEDA ELSE fac.CODIGO_MONEDA END,
+           EXPORTACION = CASE WHEN con_fac THEN d.EXPORTACION ELSE fac.EXPORTACION END,
+           DESCUENTO_CLIENTE = CASE WHEN con_fac THEN d.DESCUENTO_CLIENTE ELSE fac.DESCUENTO_CLIENTE END,
+           DESCUENTO_DISPOSITIVO = CASE WHEN con_fac THEN d.DESCUENTO_DISPOSITIVO ELSE fac.DESCUENTO_DISPOSITIVO END,
+           DESCUENTO_TRANSACCION = CASE WHEN con_fac THEN d.DESCUENTO_TRANSACCION ELSE fac.DESCUENTO_TRANSACCION END,
+           TASA_MONEDA_BASE = CASE WHEN con_fac THEN d.TASA_MONEDA_BASE ELSE fac.TASA_MONEDA_BASE END,
+           TASA_CLIENTE = CASE WHEN con_fac THEN d.TASA_CLIENTE ELSE fac.TASA_CLIENTE END,
+           TASA_DOLAR = CASE WHEN con_fac THEN d.TASA_DOLAR ELSE fac.TASA_DOLAR END
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal
+       AND d.NUMERO_DEVOLUCION = abc_fa_devolucion_enc.numero_devolucion
+    RETURNING d.* INTO despues;
+    -- Lines priced from the terms (no invoice) follow a change of them.
+    IF NOT con_fac
+       AND (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
+            despues.EXPORTACION)
+           IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO,
+                             antes.DESCUENTO_TRANSACCION, antes.EXPORTACION) THEN
+        FOR l IN SELECT * FROM FA_DEVOLUCION_DET d
+                  WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal
+                    AND d.NUMERO_DEVOLUCION = despues.NUMERO_DEVOLUCION
+                  ORDER BY d.CODIGO_PRODUCTO, d.CODIGO_UM LOOP
+            PERFORM fa_devolucion_graba_linea(despues, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM, l.CODIGO_BODEGA,
+                                              l.CODIGO_UBICA, l.PORCENTAJE_APLICADO, l.VALOR_MOTIVO);
+        END LOOP;
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_devolucion_enc IS
+    'Return header save: 1 inserts a pending return (against a posted invoice, whose terms it takes), 3 updates a pending one, 2 deletes one';
+
+-- The line save: adds or replaces the line of a product and unit of a pending return, valued from
+-- the header as stored, under the invoice's and the return's locks.
+CREATE OR REPLACE PROCEDURE abc_fa_devolucion_det(
+        codigo_empresa      bpchar,
+        codigo_sucursal     bpchar,
+        numero_devolucion   integer,
+        codigo_cliente      integer DEFAULT NULL,
+        codigo_moneda       bpchar  DEFAULT NULL,
+        fecha_devolucion    date    DEFAULT NULL,
+        exportacion         bpchar  DEFAULT NULL,
+        codigo_nivel        bpchar  DEFAULT NULL,
+        descuento_tran      numeric DEFAULT NULL,
+        porc_iva            numeric DEFAULT NULL,
+        costo_a_devolver    bpchar  DEFAULT NULL,
+        factura_sucursal    bpchar  DEFAULT NULL,
+        factura_serie       bpchar  DEFAULT NULL,
+        factura_numero      integer DEFAULT NULL,
+        codigo_producto     bpchar  DEFAULT NULL,
+        codigo_um           bpchar  DEFAULT NULL,
+        codigo_bodega       bpchar  DEFAULT NULL,
+        codigo_ubica        bpchar  DEFAULT NULL,
+        cantidad_um         numeric DEFAULT NULL,
+        porcentaje_aplicado numeric DEFAULT NULL,
+        valor_motivo        bpchar  DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM fa_devolucion_graba_linea(fa_devolucion_toma(abc_fa_devolucion_det.codigo_empresa,
+                                                         abc_fa_devolucion_det.codigo_sucursal,
+                                                         abc_fa_devolucion_det.numero_devolucion),
+                                      abc_fa_devolucion_det.codigo_producto, abc_fa_devolucion_det.codigo_um,
+                                      abc_fa_devolucion_det.cantidad_um, abc_fa_devolucion_det.codigo_bodega,
+                                      abc_fa_devolucion_det.codigo_ubica, abc_fa_devolucion_det.porcentaje_aplicado,
+                                      abc_fa_devolucion_det.valor_motivo);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_devolucion_det IS
+    'Return line save: adds or replaces the line of a product and unit, valued from the stored header, never beyond what the invoice has pending';
+
+-- Shift+Del of a stored line: the same checks as the line save.
+CREATE OR REPLACE PROCEDURE fa_devolucion_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer,
+                                                      codigo_producto bpchar, codigo_um bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e FA_DEVOLUCION_ENC;
+BEGIN
+    e := fa_devolucion_toma(fa_devolucion_det_elimina.codigo_empresa, fa_devolucion_det_elimina.codigo_sucursal,
+                            fa_devolucion_det_elimina.numero_devolucion);
+    DELETE FROM FA_DEVOLUCION_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
+       AND d.CODIGO_PRODUCTO = fa_devolucion_det_elimina.codigo_producto AND d.CODIGO_UM = fa_devolucion_det_elimina.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_devolucion_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
+    'Deletes a line of a pending return (AUT, or OPE as the return''s creator)';
+
+-- A user's update of a return header: the cancellation (to 'X', with an active ANDEV reason, by
+-- AUT or by OPE as its creator; the database stamps who and when) or the print counter alone (IMP
+-- or AUT, one up). The authorisation is the routine's.
+CREATE OR REPLACE FUNCTION fa_devolucion_enc_cambio() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF NEW.ESTADO_DEVOLUCION = 'X' AND OLD.ESTADO_DEVOLUCION IS DISTINCT FROM 'X' THEN
+        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                        WHERE m.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND m.TIPO_MOTIVO = 'ANDEV'
+                          AND m.VALOR_MOTIVO = NEW.VALOR_MOTIVO AND m.ESTADO_MOTIVO = 'A') THEN
+            RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(NEW.VALOR_MOTIVO), '') USING ERRCODE = 'P0001';
+        END IF;
+        IF NOT qev_sentencia_del_sistema() AND NOT fa_devolucion_derecho(OLD.USUARIO_CREACION) THEN
+            RAISE EXCEPTION 'El usuario % no puede anular la devolución %', qev_usuario(), OLD.NUMERO_DEVOLUCION
+                  USING ERRCODE = 'P0001';
+        END IF;
+        NEW.USUARIO_CANCELO := qev_usuario();
+        NEW.FECHA_CANCELO := getdate();
+        RETURN NEW;
+    END IF;
+    IF qev_sentencia_del_sistema() THEN
+        RETURN NEW;
+    END IF;
+    IF (to_jsonb(NEW) - 'corr_impresion') = (to_jsonb(OLD) - 'corr_impresion')
+       AND NEW.CORR_IMPRESION IS DISTINCT FROM OLD.CORR_IMPRESION THEN
+        IF NOT (gn_tiene_permiso('IMP') OR gn_tiene_permiso('AUT')) THEN
+            PERFORM gn_exige_permiso('IMP');
+        END IF;
+        NEW.CORR_IMPRESION := coalesce(OLD.CORR_IMPRESION, 0) + 1;
+        RETURN NEW;
+    END IF;
+    IF NEW.ESTADO_DEVOLUCION IS DISTINCT FROM OLD.ESTADO_DEVOLUCION THEN
+        RAISE EXCEPTION 'Se detectó que el documento % no puede pasar del estado % al estado %',
+              concat_ws('-', rtrim(OLD.CODIGO_EMPRESA), rtrim(OLD.CODIGO_SUCURSAL), OLD.NUMERO_DEVOLUCION),
+              OLD.ESTADO_DEVOLUCION, NEW.ESTADO_DEVOLUCION USING ERRCODE = 'P0001';
+    END IF;
+    IF OLD.ESTADO_DEVOLUCION <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', rtrim(OLD.CODIGO_EMPRESA), rtrim(OLD.CODIGO_SUCURSAL), OLD.NUMERO_DEVOLUCION)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT fa_devolucion_derecho(OLD.USUARIO_CREACION) THEN
+        RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), OLD.NUMERO_DEVOLUCION
+              USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_enc_cambio() IS
+    'Before a return header changes: the cancellation''s reason, right and stamps; a user''s print counter; nothing else of a user';
+CREATE OR REPLACE TRIGGER TR_FA_DEVOLUCION_ENC_CAMBIO BEFORE UPDATE ON FA_DEVOLUCION_ENC
+    FOR EACH ROW EXECUTE FUNCTION fa_devolucion_enc_cambio();
+
+-- The remarks the form writes itself: AUT, or OPE as the return's creator. The owner's routines
+-- and cascades pass.
+CREATE OR REPLACE FUNCTION fa_devolucion_obs_derecho() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    fila    FA_DEVOLUCION_OBS;
+    creador varchar(15);
+BEGIN
+    fila := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    IF NOT qev_sentencia_del_sistema() THEN
+        SELECT e.USUARIO_CREACION INTO creador FROM FA_DEVOLUCION_ENC e
+         WHERE e.CODIGO_EMPRESA = fila.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = fila.CODIGO_SUCURSAL
+           AND e.NUMERO_DEVOLUCION = fila.NUMERO_DEVOLUCION;
+        IF FOUND AND NOT fa_devolucion_derecho(creador) THEN
+            RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), fila.NUMERO_DEVOLUCION
+                  USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_obs_derecho() IS
+    'Before a user writes a return''s remarks: AUT, or OPE as the return''s creator';
+CREATE OR REPLACE TRIGGER TR_FA_DEVOLUCION_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_DEVOLUCION_OBS
+    FOR EACH ROW EXECUTE FUNCTION fa_devolucion_obs_derecho();
+
+-- An invoice with returns pending or authorised is not cancelled: their goods would come back
+-- twice. (The cancellation holds the invoice's lock, as every return save does.)
+CREATE OR REPLACE FUNCTION fa_factura_con_devoluciones() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF EXISTS (SELECT FROM FA_DEVOLUCION_ENC d
+                WHERE d.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND d.FACTURA_SUCURSAL = NEW.CODIGO_SUCURSAL
+                  AND d.FACTURA_SERIE = NEW.CODIGO_SERIE AND d.FACTURA_NUMERO = NEW.NUMERO_FACTURA
+                  AND d.ESTADO_DEVOLUCION IN ('P', 'A')) THEN
+        RAISE EXCEPTION 'La factura % tiene devoluciones, IMPOSIBLE ANULARLA', NEW.NUMERO_FACTURA USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_con_devoluciones() IS 'Refuses cancelling an invoice that has pending or authorised returns';
+CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DEVOLUCIONES BEFORE UPDATE OF ESTADO_FACTURA ON FA_FACTURA_ENC
+    FOR EACH ROW WHEN (NEW.ESTADO_FACTURA = 'X' AND OLD.ESTADO_FACTURA = 'F')
+    EXECUTE FUNCTION fa_factura_con_devoluciones();
+
+-- The header's totals from its lines.
+CALL qev_registra_totales('FA_DEVOLUCION_ENC', 'FA_DEVOLUCION_DET', :'llave_devolucion',
+    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
+    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL;'
+    ' BRUTO_APLICADO = BRUTO_APLICADO; DP_APLICADO = DP_APLICADO; DC_APLICADO = DC_APLICADO;'
+    ' NETO_APLICADO = NETO_APLICADO; IVA_APLICADO = IVA_APLICADO; TOTAL_APLICADO = TOTAL_APLICADO');
+
+-- Only a pending return changes, with its lines and remarks; an authorised or cancelled one only in
+-- the header's free columns.
+CALL qev_registra_guarda('FA_DEVOLUCION_DET', 'FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P',
+                         :'libres_devolucion');
+CALL qev_registra_guarda('FA_DEVOLUCION_OBS', 'FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P',
+                         :'libres_devolucion');
+
+-- Pending, then authorised or cancelled, never back.
+CALL qev_registra_estados('FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P>A, P>X');
+
+-- What each line of a return adds to the day summary of its date and salesperson: its stock
+-- quantity and its net recognised to the customer in the base currency. The authorisation adds
+-- them and the rebuild sums the same figures.
+CREATE OR REPLACE VIEW FA_RESUMENDIA_DEVOLUCION AS
+SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_DEVOLUCION, e.ESTADO_DEVOLUCION, e.FECHA_DEVOLUCION AS FECHA_RESUMEN,
+       CAST('FA' AS char(2)) AS ORIGEN, d.CODIGO_PRODUCTO, e.CODIGO_VENDEDOR, d.CANTIDAD_ST AS CANTIDAD_DEVUELTA_ST,
+       round(d.NETO_APLICADO * e.TASA_MONEDA_BASE, 4) AS VALOR_DEVUELTO
+  FROM FA_DEVOLUCION_ENC e
+  JOIN FA_DEVOLUCION_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+   AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION;
+COMMENT ON VIEW FA_RESUMENDIA_DEVOLUCION IS
+    'Lo que cada línea de devolución aporta al resumen diario de ventas (cantidad devuelta, neto aplicado en moneda base).';
+REVOKE ALL ON FA_RESUMENDIA_DEVOLUCION FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Adds the returns of a company in a date range (or the one return given) to the day summary, one
+-- row per product in key order.
+CREATE OR REPLACE FUNCTION fa_resumen_dia_devoluciones(codigo_empresa bpchar, desde date, hasta date,
+                                                       codigo_sucursal bpchar DEFAULT NULL,
+                                                       numero_devolucion integer DEFAULT NULL) RETURNS integer
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    filas integer;
+BEGIN
+    INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
+                                       CODIGO_VENDEDOR, CANTIDAD_DEVUELTA_ST, VALOR_DEVUELTO)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           sum(f.CANTIDAD_DEVUELTA_ST), sum(f.VALOR_DEVUELTO)
+      FROM FA_RESUMENDIA_DEVOLUCION f
+     WHERE f.CODIGO_EMPRESA = fa_resumen_dia_devoluciones.codigo_empresa
+       AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_devoluciones.desde AND fa_resumen_dia_devoluciones.hasta
+       AND (fa_resumen_dia_devoluciones.numero_devolucion IS NULL AND f.ESTADO_DEVOLUCION = 'A'
+            OR (f.CODIGO_SUCURSAL, f.NUMERO_DEVOLUCION) = (fa_resumen_dia_devoluciones.codigo_sucursal,
+                                                          fa_resumen_dia_devoluciones.numero_devolucion))
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+     ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
+    DO UPDATE SET CANTIDAD_DEVUELTA_ST = r.CANTIDAD_DEVUELTA_ST + excluded.CANTIDAD_DEVUELTA_ST,
+                  VALOR_DEVUELTO = r.VALOR_DEVUELTO + excluded.VALOR_DEVUELTO;
+    GET DIAGNOSTICS filas = ROW_COUNT;
+    RETURN filas;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_resumen_dia_devoluciones(bpchar, date, date, bpchar, integer) IS
+    'Adds the authorised returns of a date range (or one return) to the day summary of sales; the rows written';
+REVOKE ALL ON FUNCTION fa_resumen_dia_devoluciones(bpchar, date, date, bpchar, integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The stock rows a return's goods enter, locked in the order every writer takes them: locations,
+-- warehouse rows, then products, each in key order (rows not there yet are made by the engine).
+CREATE OR REPLACE FUNCTION fa_devolucion_bloquea(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer)
+    RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := fa_devolucion_bloquea.codigo_empresa;
+BEGIN
+    PERFORM FROM (SELECT DISTINCT l.CODIGO_BODEGA AS b, l.CODIGO_UBICA AS u, l.CODIGO_PRODUCTO AS p FROM FA_DEVOLUCION_DET l
+                   WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = fa_devolucion_bloquea.codigo_sucursal
+                     AND l.NUMERO_DEVOLUCION = fa_devolucion_bloquea.numero_devolucion ORDER BY 1, 2, 3) k
+      CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
+                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                             AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    PERFORM FROM (SELECT DISTINCT l.CODIGO_BODEGA AS b, l.CODIGO_PRODUCTO AS p FROM FA_DEVOLUCION_DET l
+                   WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = fa_devolucion_bloquea.codigo_sucursal
+                     AND l.NUMERO_DEVOLUCION = fa_devolucion_bloquea.numero_devolucion ORDER BY 1, 2) k
+      CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
+                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_PRODUCTO = k.p
+                             FOR UPDATE) x;
+    PERFORM FROM (SELECT DISTINCT l.CODIGO_PRODUCTO AS p FROM FA_DEVOLUCION_DET l
+                   WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = fa_devolucion_bloquea.codigo_sucursal
+                     AND l.NUMERO_DEVOLUCION = fa_devolucion_bloquea.numero_devolucion ORDER BY 1) k
+      CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p
+                             FOR NO KEY UPDATE) x;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_devolucion_bloquea(bpchar, bpchar, integer) IS
+    'Locks the locations, warehouse rows and products a return''s goods enter, in key order';
+REVOKE ALL ON FUNCTION fa_devolucion_bloquea(bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The authorisation. Under the invoice's and the return's locks: AUT, pending, with lines, within
+-- the period, its invoice still posted. Against an invoice, each product again within what the
+-- invoice has not had returned; its lines' returned quantity raised (lines of the return's units
+-- first, then in their order); a product now returned whole takes the invoice's values less the earlier
+-- returns' (so the returns add up to the invoice); the invoice's returned amount grows by what is
+-- recognised. The goods enter stock dated as the return: at the current cost ('A') by one entry
+-- movement per warehouse, or at the sale's cost ('O') by one goods income authorised at once,
+-- which is no purchase. Then the day summary, and the return becomes 'A'.
+CREATE OR REPLACE PROCEDURE fa_autoriza_devolucion(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa   constant char(5) := fa_autoriza_devolucion.codigo_empresa;
+    sucursal  constant char(5) := fa_autoriza_devolucion.codigo_sucursal;
+    numero    constant integer := fa_autoriza_devolucion.numero_devolucion;
+    e         FA_DEVOLUCION_ENC;
+    f         FA_FACTURA_ENC;
+    r         record;
+    bodegas   char(5)[];
+    bodega    char(5);
+    tipo      char(5);
+    mov       integer;
+    tipo_ing  char(5);
+    proveedor integer;
+    num_ing   integer;
+    corrs     integer[];
+    tomas     numeric[];
+    -- The adjustments of the products now returned whole: product, unit of the line, amounts.
+    aj_pro    char(30)[];
+    aj_um     char(5)[];
+    aj_b      numeric[];
+    aj_dp     numeric[];
+    aj_dc     numeric[];
+    aj_iva    numeric[];
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    PERFORM gn_exige_permiso('AUT');
+    SELECT * INTO e FROM FA_DEVOLUCION_ENC d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero;
+    IF FOUND AND e.FACTURA_NUMERO IS NOT NULL THEN
+        SELECT * INTO f FROM FA_FACTURA_ENC x
+         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND x.CODIGO_SERIE = e.FACTURA_SERIE
+           AND x.NUMERO_FACTURA = e.FACTURA_NUMERO
+           FOR NO KEY UPDATE;
+    END IF;
+    SELECT * INTO e FROM FA_DEVOLUCION_ENC d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero
+       FOR NO KEY UPDATE;
+    IF NOT FOUND OR e.ESTADO_DEVOLUCION <> 'P' THEN
+        RAISE EXCEPTION 'Se detectó que la devolución % ya no está pendiente, IMPOSIBLE AUTORIZARLA', numero
+              USING ERRCODE = 'P0001';
+    END IF;
+    SELECT array_agg(DISTINCT l.CODIGO_BODEGA ORDER BY l.CODIGO_BODEGA) INTO bodegas FROM FA_DEVOLUCION_DET l
+     WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero;
+    IF bodegas IS NULL THEN
+        RAISE EXCEPTION 'La devolución % no tiene productos, IMPOSIBLE AUTORIZARLA', numero USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_periodo_facturacion(empresa, e.FECHA_DEVOLUCION);
+
+    IF e.FACTURA_NUMERO IS NOT NULL THEN
+        IF f.ESTADO_FACTURA IS DISTINCT FROM 'F' THEN
+            RAISE EXCEPTION 'La factura %-% está anulada, IMPOSIBLE AUTORIZAR LA DEVOLUCIÓN', rtrim(e.FACTURA_SERIE),
+                  e.FACTURA_NUMERO USING ERRCODE = 'P0001';
+        END IF;
+        -- Each product within what the invoice has not had returned.
+        SELECT x.producto, x.q, coalesce(y.libre, 0) AS libre INTO r
+          FROM (SELECT l.CODIGO_PRODUCTO AS producto, sum(l.CANTIDAD_ST) AS q FROM FA_DEVOLUCION_DET l
+                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+                 GROUP BY l.CODIGO_PRODUCTO) x
+          LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS producto, sum(d.CANTIDAD_ST - d.DEVUELTO_ST) AS libre FROM FA_FACTURA_DET d
+                      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                        AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                      GROUP BY d.CODIGO_PRODUCTO) y ON y.producto = x.producto
+         WHERE x.q > coalesce(y.libre, 0)
+         ORDER BY x.producto LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION 'La cantidad a devolver del producto % (%) excede lo pendiente de devolver de la factura %-% (%)',
+                  rtrim(r.producto), trim_scale(r.q), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO, trim_scale(greatest(r.libre, 0))
+                  USING ERRCODE = 'P0001';
+        END IF;
+
+        -- The returned quantity of each product over the invoice's lines of it: those of the
+        -- return's units first, then in the lines' order, each up to what it has not had returned.
+        -- (Worked out into arrays, then written by key: the invoice's lines are looked up by their
+        -- key whatever the planner believes of the tables.)
+        SELECT array_agg(x.corr), array_agg(least(x.libre, x.q - (x.hasta - x.libre))) INTO corrs, tomas
+          FROM (SELECT d.corr, q.q, d.libre,
+                       sum(d.libre) OVER (PARTITION BY q.p ORDER BY d.propia DESC, d.corr) AS hasta
+                  FROM (SELECT l.CODIGO_PRODUCTO AS p, sum(l.CANTIDAD_ST) AS q, array_agg(l.CODIGO_UM) AS ums
+                          FROM FA_DEVOLUCION_DET l
+                         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+                         GROUP BY l.CODIGO_PRODUCTO) q
+                 CROSS JOIN LATERAL (SELECT d.CORR_INGRESO AS corr, d.CANTIDAD_ST - d.DEVUELTO_ST AS libre,
+                                            d.CODIGO_UM = ANY (q.ums) AS propia
+                                       FROM FA_FACTURA_DET d
+                                      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                        AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                                        AND d.CODIGO_PRODUCTO = q.p AND d.CANTIDAD_ST > d.DEVUELTO_ST) d
+                OFFSET 0) x
+         WHERE x.hasta - x.libre < x.q;
+        UPDATE FA_FACTURA_DET d SET DEVUELTO_ST = d.DEVUELTO_ST + k.toma
+          FROM unnest(corrs, tomas) k(corr, toma)
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND d.CODIGO_SERIE = e.FACTURA_SERIE
+           AND d.NUMERO_FACTURA = e.FACTURA_NUMERO AND d.CORR_INGRESO = k.corr;
+
+        -- A product now returned whole: its last line here takes what the invoice charged less
+        -- what this return's other lines and the earlier returns took.
+        SELECT array_agg(u.p), array_agg(u.um), array_agg(fa.b - a.b), array_agg(fa.dp - a.dp), array_agg(fa.dc - a.dc),
+               array_agg(fa.iva - a.iva)
+          INTO aj_pro, aj_um, aj_b, aj_dp, aj_dc, aj_iva
+          FROM (SELECT l.CODIGO_PRODUCTO AS p, max(l.CODIGO_UM) AS um FROM FA_DEVOLUCION_DET l
+                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+                 GROUP BY l.CODIGO_PRODUCTO) u
+         CROSS JOIN LATERAL (SELECT sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp, sum(d.VALOR_DESCUENTO_C) AS dc,
+                                    sum(d.VALOR_IVA) AS iva, sum(d.CANTIDAD_ST) AS q, sum(d.DEVUELTO_ST) AS devuelto
+                               FROM FA_FACTURA_DET d
+                              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                                AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                                AND d.CODIGO_PRODUCTO = u.p) fa
+         CROSS JOIN LATERAL (SELECT sum(l.VALOR_BRUTO) AS b, sum(l.VALOR_DESCUENTO_P) AS dp, sum(l.VALOR_DESCUENTO_C) AS dc,
+                                    sum(l.VALOR_IVA) AS iva
+                               FROM FA_DEVOLUCION_ENC x
+                               JOIN FA_DEVOLUCION_DET l ON l.CODIGO_EMPRESA = x.CODIGO_EMPRESA
+                                                       AND l.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
+                                                       AND l.NUMERO_DEVOLUCION = x.NUMERO_DEVOLUCION
+                              WHERE x.CODIGO_EMPRESA = empresa AND x.FACTURA_SUCURSAL = e.FACTURA_SUCURSAL
+                                AND x.FACTURA_SERIE = e.FACTURA_SERIE AND x.FACTURA_NUMERO = e.FACTURA_NUMERO
+                                AND (x.ESTADO_DEVOLUCION = 'A' OR (x.CODIGO_SUCURSAL, x.NUMERO_DEVOLUCION) = (sucursal, numero))
+                                AND l.CODIGO_PRODUCTO = u.p) a
+         WHERE fa.q = fa.devuelto AND (fa.b, fa.dp, fa.dc, fa.iva) <> (a.b, a.dp, a.dc, a.iva);
+        IF aj_pro IS NOT NULL THEN
+            UPDATE FA_DEVOLUCION_DET d
+               SET VALOR_BRUTO = x.b, VALOR_DESCUENTO_P = x.dp, VALOR_DESCUENTO_C = x.dc, VALOR_IVA = x.iva,
+                   PRECIO_UM = (x.c).precio_um, PRECIO_UM_NETO = (x.c).precio_um_neto, PRECIO_UM_IVA = (x.c).precio_um_iva,
+                   VALOR_NETO = (x.c).valor_neto, VALOR_TOTAL = (x.c).valor_total, BRUTO_APLICADO = (x.c).bruto_aplicado,
+                   DP_APLICADO = (x.c).dp_aplicado, DC_APLICADO = (x.c).dc_aplicado, NETO_APLICADO = (x.c).neto_aplicado,
+                   IVA_APLICADO = (x.c).iva_aplicado, TOTAL_APLICADO = (x.c).total_aplicado
+              FROM (SELECT k.p, k.um, l.b, l.dp, l.dc, l.iva,
+                           fa_devolucion_cifras(l.b, l.dp, l.dc, l.iva, l.CANTIDAD_UM, l.PORCENTAJE_APLICADO) AS c
+                      FROM unnest(aj_pro, aj_um, aj_b, aj_dp, aj_dc, aj_iva) k(p, um, b, dp, dc, iva)
+                     CROSS JOIN LATERAL (SELECT l.VALOR_BRUTO + k.b AS b, l.VALOR_DESCUENTO_P + k.dp AS dp,
+                                                l.VALOR_DESCUENTO_C + k.dc AS dc, l.VALOR_IVA + k.iva AS iva, l.CANTIDAD_UM,
+                                                l.PORCENTAJE_APLICADO
+                                           FROM FA_DEVOLUCION_DET l
+                                          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                            AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_PRODUCTO = k.p
+                                            AND l.CODIGO_UM = k.um) l
+                    OFFSET 0) x
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero
+               AND d.CODIGO_PRODUCTO = x.p AND d.CODIGO_UM = x.um;
+        END IF;
+
+        UPDATE FA_FACTURA_ENC x
+           SET MONTO_DEVOLUCION = x.MONTO_DEVOLUCION
+                                  + (SELECT coalesce(sum(l.TOTAL_APLICADO), 0) FROM FA_DEVOLUCION_DET l
+                                      WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                        AND l.NUMERO_DEVOLUCION = numero)
+         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND x.CODIGO_SERIE = e.FACTURA_SERIE
+           AND x.NUMERO_FACTURA = e.FACTURA_NUMERO;
+    END IF;
+
+    IF e.COSTO_A_DEVOLVER = 'A' THEN
+        -- At the current cost: the engine values an entry line without a cost at its product's.
+        tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_DEVOL');
+        PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
+        PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
+        FOREACH bodega IN ARRAY bodegas LOOP
+            mov := in_movimiento_crea(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
+                                      format('Devolución %s', numero),
+                                      ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
+                                              FROM FA_DEVOLUCION_DET l
+                                             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                               AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
+                                             ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM));
+            PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
+            PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'DE', sucursal, numero::text);
+            INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
+                                               MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO)
+            VALUES (empresa, sucursal, numero, bodega, tipo, mov);
+        END LOOP;
+    ELSE
+        -- At the sale's cost: one goods income of the return's lines, each at the cost per stock
+        -- unit its product left with (weighted over the invoice's lines) times its unit's factor.
+        SELECT p.TIPO_INGRESO_DEVOL, p.PROV_INGRESO_DEVOL INTO tipo_ing, proveedor
+          FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa;
+        IF tipo_ing IS NULL THEN
+            RAISE EXCEPTION 'No se ha definido el tipo de ingreso para devoluciones en GENERALES --> PARAMETROS --> FACTURACION'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        IF proveedor IS NULL THEN
+            RAISE EXCEPTION 'No se ha definido el proveedor para devoluciones en GENERALES --> PARAMETROS --> FACTURACION'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        -- The counters of the income's movements before its lines' stock rows.
+        PERFORM fa_bloquea_correlativos(empresa, bodegas, in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO'));
+        INSERT INTO IN_CORRELATIVO_INGRESO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO)
+        VALUES (empresa, sucursal, tipo_ing)
+        ON CONFLICT DO NOTHING;
+        UPDATE IN_CORRELATIVO_INGRESO c
+           SET ULTIMO_NUM_INGRESO = greatest(c.ULTIMO_NUM_INGRESO, in_usado_ing(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL,
+                                                                                 c.CODIGO_TIPO_INGRESO)) + 1
+         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.CODIGO_TIPO_INGRESO = tipo_ing
+        RETURNING c.ULTIMO_NUM_INGRESO INTO num_ing;
+        INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR,
+                                    FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION)
+        VALUES (empresa, sucursal, tipo_ing, num_ing, proveedor, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
+                format('Devolución %s', numero));
+        INSERT INTO IN_INGRESO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA,
+                                    CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM,
+                                    COSTO_UNITARIO_COMPRA)
+        SELECT empresa, sucursal, tipo_ing, num_ing, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM,
+               l.CANTIDAD_UM, 0, round(coalesce(c.costo, 0) * in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM), 10)
+          FROM FA_DEVOLUCION_DET l
+          LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS p, sum(d.COSTO_TOTAL) / nullif(sum(d.CANTIDAD_ST), 0) AS costo
+                       FROM FA_FACTURA_DET d
+                      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
+                        AND d.CODIGO_SERIE = e.FACTURA_SERIE AND d.NUMERO_FACTURA = e.FACTURA_NUMERO
+                      GROUP BY d.CODIGO_PRODUCTO) c ON c.p = l.CODIGO_PRODUCTO
+         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
+         ORDER BY l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
+        PERFORM in_ingreso_autoriza(empresa, sucursal, tipo_ing, num_ing, false);
+        INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
+                                           MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO, INGRESO_TIPO, INGRESO_NUMERO)
+        SELECT empresa, sucursal, numero, x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO, tipo_ing, num_ing
+          FROM IN_INGRESO_REFERENCIA x
+         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.CODIGO_TIPO_INGRESO = tipo_ing
+           AND x.NUMERO_INGRESO = num_ing
+         ORDER BY x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO;
+    END IF;
+
+    PERFORM fa_resumen_dia_devoluciones(empresa, e.FECHA_DEVOLUCION, e.FECHA_DEVOLUCION, sucursal, numero);
+
+    -- The totals owed to the lines written in this transaction, while the return is pending.
+    SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
+    UPDATE FA_DEVOLUCION_ENC d
+       SET ESTADO_DEVOLUCION = 'A', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_DEVOLUCION = numero;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_autoriza_devolucion(bpchar, bpchar, integer) IS
+    'Authorises a pending return (AUT): never beyond what the invoice has pending; its goods into stock at current or original cost; the day summary';
