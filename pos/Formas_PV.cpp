@@ -1,5 +1,6 @@
 #include "Formas_PV.h"
 
+#include "conPRODUCTO_PV.h"
 #include "frmMenu.h"
 #include "manCLIENTE_OMISION_PV.h"
 #include "manPARAM_PV.h"
@@ -46,4 +47,5 @@ void Registra_formas_PV(frmMenu& menu)
     Registra<selCLIENTE_PV>(menu, "selCLIENTE_PV");
     Registra<manCLIENTE_OMISION_PV>(menu, "manCLIENTE_OMISION_PV");
     Registra<selPV_FACTURA>(menu, "selPV_FACTURA");
+    Registra<conPRODUCTO_PV>(menu, "conPRODUCTO_PV");
 }

@@ -93,8 +93,8 @@ Forma_documento::Descripcion Descripcion_PV()
                       .decimales = [](const QString& producto, const QString& tipo) { return Decimales_Producto_PV(producto, tipo); },
                       .listaProductos =
                           [](QString& producto) {
-                              Apila_valor(QString());
                               Apila_valor(true);
+                              Apila_valor(QString());
                               Lista_seleccion::muestra<lisPRODUCTO_PV>();
                               if (!Saca_valor().toBool())
                                   return false;

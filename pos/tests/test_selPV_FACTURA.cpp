@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
@@ -24,6 +25,7 @@
 #include "Sesion.h"
 #include "frmMenu_PV.h"
 #include "Reserva_PV.h"
+#include "conPRODUCTO_PV.h"
 #include "selPV_FACTURA.h"
 
 namespace prueba_selPV_FACTURA {
@@ -204,6 +206,22 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     Sin_mensajes();
     EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::PAGOS));
 
+    // Alt+1 on a line: the product's inquiry, a window of its own, shows the stock copy lowered.
+    Tecla(Qt::Key_F5);
+    f->producto()->clear();
+    Ubica_celda(f->grid(), 3, 1);
+    f->producto()->setFocus();
+    Tecla(Qt::Key_1, Qt::AltModifier);
+    auto* consulta = menu.findChild<conPRODUCTO_PV*>(QStringLiteral("conPRODUCTO_PV"));
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->producto(), QStringLiteral("LEC001"));
+    ASSERT_EQ(consulta->tabla(0)->rowCount(), 1);
+    EXPECT_EQ(consulta->tabla(0)->item(0, 2)->text() + QLatin1Char('/') + consulta->tabla(0)->item(0, 3)->text(),
+              QStringLiteral("93/3"));
+    f->CONPROD_click(QStringLiteral("Producto"));
+    EXPECT_EQ(menu.findChildren<conPRODUCTO_PV*>().size(), 2);   // a new window per call
+    Sin_mensajes();
+
     // The transactions of the series previewed.
     Tecla(Qt::Key_F5);
     f->Opciones_click(QStringLiteral("Consultar"));
@@ -265,6 +283,85 @@ TEST_F(FormaVentaPV, BotonesPorDerechosDeCaja)
         EXPECT_EQ(f->boton(QStringLiteral("Modificar"))->isEnabled(), c.pedidos == 1);
         f->close();
     }
+}
+
+} // namespace prueba_selPV_FACTURA
+
+namespace prueba_selPV_FACTURA {
+
+// A sensitive change on a stored order, the currency: asked; No keeps it; Yes saves at once and every
+// line is priced again in the new currency; a save the database refuses (a line without any price)
+// puts the stored currency back.
+TEST_F(FormaVentaPV, CambioSensitivoDeMoneda)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Sin_mensajes();
+    ASSERT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+    Tecla(Qt::Key_F9);
+    QComboBox* moneda = f->lista_(QStringLiteral("CODIGO_MONEDA"));
+    const auto precio = [] {
+        return ValorPV(QStringLiteral("SELECT CODIGO_MONEDA || '/' || (SELECT trim_scale(PRECIO_UM) FROM PV_FACTURA_DET D"
+                                      " WHERE D.SECUENCIA_INGRESO = 1 AND D.CODIGO_PRODUCTO = 'ARR001')"
+                                      " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"));
+    };
+    const QString antes = precio();
+    EXPECT_TRUE(antes.startsWith(QStringLiteral("GTQ/"))) << antes.toStdString();
+    struct Caso {
+        int respuesta;
+        bool sinPrecio;
+        const char* moneda;   // stored after it
+    } casos[] = {{RESPUESTA_NO, false, "GTQ"}, {RESPUESTA_SI, true, "GTQ"}, {RESPUESTA_SI, false, "USD"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.moneda);
+        if (c.sinPrecio)
+            DatosPV(QStringLiteral("CREATE TABLE precios_guardados AS SELECT * FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'ARR001';"
+                                   "DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'ARR001'"));
+        guion().confirmaciones << c.respuesta;
+        Elige(moneda, QStringLiteral("USD  "));
+        EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).size(), 1);
+        if (c.sinPrecio) {
+            EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+            DatosPV(QStringLiteral("INSERT INTO PV_LISTA_PRECIO SELECT * FROM precios_guardados; DROP TABLE precios_guardados"));
+        }
+        guion().limpia();
+        EXPECT_EQ(moneda->currentText().left(3), QString::fromLatin1(c.moneda));
+        EXPECT_TRUE(precio().startsWith(QString::fromLatin1(c.moneda))) << precio().toStdString();
+    }
+    EXPECT_NE(precio(), antes);
+    Sin_mensajes();
+}
+
+// The tax number is looked up when its box is committed, not at each character: a reader's prefix
+// brings no customer; the whole number left with Tab brings its customer, name and discount.
+TEST_F(FormaVentaPV, NitAlConfirmar)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    QLineEdit* nit = f->campo(QStringLiteral("NIT_CLIENTE"));
+    nit->setFocus();
+    Teclea(QStringLiteral("2847561"));
+    EXPECT_TRUE(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text().isEmpty());
+    EXPECT_TRUE(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text().isEmpty());
+    Teclea(QStringLiteral("-3"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
+    // The customer's card on the discounts tab: its % and its customer.
+    Tecla(Qt::Key_F7);
+    f->campo(QStringLiteral("CODIGO_DESCUENTO"))->setFocus();
+    Teclea(QStringLiteral("9900000000123"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text(), QStringLiteral("10.000"));
+    Sin_mensajes();
 }
 
 } // namespace prueba_selPV_FACTURA
