@@ -222,6 +222,19 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     EXPECT_EQ(menu.findChildren<conPRODUCTO_PV*>().size(), 2);   // a new window per call
     Sin_mensajes();
 
+    // Shift+Del of the milk's line, asked: the line and its reservation go, the stock copy gets it back.
+    guion().confirmaciones << RESPUESTA_SI;
+    Ubica_celda(f->grid(), 3, 1);
+    int tecla = Qt::Key_Delete;
+    f->Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: LEC001?")});
+    guion().limpia();
+    EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=2 FRI001/UNI=2"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT RESERVA_UP || '/' || DISPONIBLE_UP FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'LEC001'")),
+              QStringLiteral("0.00000/96.00000"));
+    EXPECT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("36.50"));
+
     // The transactions of the series previewed.
     Tecla(Qt::Key_F5);
     f->Opciones_click(QStringLiteral("Consultar"));
