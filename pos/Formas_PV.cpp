@@ -1,5 +1,6 @@
 #include "Formas_PV.h"
 
+#include "conPRODUCTO_PV.h"
 #include "frmMenu.h"
 #include "manCLIENTE_OMISION_PV.h"
 #include "manPARAM_PV.h"
@@ -13,6 +14,7 @@
 #include "selOTRO_TIPO_PAGO_PV.h"
 #include "selPRECIO_PV.h"
 #include "selPRODUCTO_PV.h"
+#include "selPV_FACTURA.h"
 #include "selSERIE_PV.h"
 #include "selSUCURSAL_PV.h"
 #include "selUSUARIO_PV.h"
@@ -44,4 +46,6 @@ void Registra_formas_PV(frmMenu& menu)
     Registra<selEMISOR_TC_PV>(menu, "selEMISOR_TC_PV");
     Registra<selCLIENTE_PV>(menu, "selCLIENTE_PV");
     Registra<manCLIENTE_OMISION_PV>(menu, "manCLIENTE_OMISION_PV");
+    Registra<selPV_FACTURA>(menu, "selPV_FACTURA");
+    Registra<conPRODUCTO_PV>(menu, "conPRODUCTO_PV");
 }

@@ -33,8 +33,8 @@ bool Dentro_de(const QObject* objeto, const QWidget* contenedor)
 
 } // namespace
 
-Entrada_linea::Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos)
-    : QObject(padre), padre_(padre), grid_(grid), c_(columnas), g_(std::move(ganchos))
+Entrada_linea::Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos, Productos productos)
+    : QObject(padre), padre_(padre), grid_(grid), c_(columnas), g_(std::move(ganchos)), p_(std::move(productos))
 {
 }
 
@@ -109,7 +109,8 @@ void Entrada_linea::busca()
     if (codigo.isEmpty())
         return;
     QString descripcion, unidad, cantidad;
-    productoActual = Busca_Producto(servicios().ID_EMPRESA(), codigo, g_.uso(), descripcion, unidad, cantidad);
+    productoActual = p_.busca ? p_.busca(codigo, descripcion, unidad, cantidad)
+                              : Busca_Producto(servicios().ID_EMPRESA(), codigo, g_.uso(), descripcion, unidad, cantidad);
     decimales_.clear();
     desPRODUCTO->setText(descripcion);   // none after a code that matched nothing
     if (productoActual.isEmpty())
@@ -123,15 +124,22 @@ void Entrada_linea::busca()
 int Entrada_linea::decimales()
 {
     if (decimales_.isEmpty())
-        decimales_ = Decimales_Producto(servicios().ID_EMPRESA(), productoActual, QStringLiteral("C"));
+        decimales_ = QString::number(decimales_de(productoActual));
     return decimales_.toInt();
+}
+
+int Entrada_linea::decimales_de(const QString& producto) const
+{
+    return (p_.decimales ? p_.decimales(producto, QStringLiteral("C"))
+                         : Decimales_Producto(servicios().ID_EMPRESA(), producto, QStringLiteral("C")))
+        .toInt();
 }
 
 void Entrada_linea::pon(bool reemplaza)
 {
     Linea_Grid lineas(grid_, c_);
     bool nueva = false;
-    const int d = Decimales_Producto(servicios().ID_EMPRESA(), linea.producto, QStringLiteral("C")).toInt();
+    const int d = decimales_de(linea.producto);
     const int fila = lineas.pon(linea, desPRODUCTO->text(), CANTIDAD->text(), d, reemplaza, &nueva);
     if (nueva) {
         g_.nueva(fila, d);
@@ -145,7 +153,12 @@ void Entrada_linea::lista(int indice)
     if (!g_.edita())
         return;
     bool ok = false;
-    if (indice == 0) {
+    if (indice == 0 && p_.listaProductos) {
+        QString codigo;
+        ok = p_.listaProductos(codigo);
+        if (ok)
+            PRODUCTO->setText(codigo);
+    } else if (indice == 0) {
         Apila_valor(true);
         Apila_valor(QString());
         Lista_seleccion::muestra<lisPRODUCTO>();
@@ -157,12 +170,19 @@ void Entrada_linea::lista(int indice)
             Mensaje_error(QStringLiteral("Debe asignar producto a consultar"));
             return;
         }
-        Apila_valor(true);
-        Apila_valor(PRODUCTO->text());
-        Lista_seleccion::muestra<lisUM>();
-        ok = Saca_valor().toBool();
+        QString um;
+        if (p_.listaUnidades) {
+            ok = p_.listaUnidades(PRODUCTO->text(), um);
+        } else {
+            Apila_valor(true);
+            Apila_valor(PRODUCTO->text());
+            Lista_seleccion::muestra<lisUM>();
+            ok = Saca_valor().toBool();
+            if (ok)
+                um = Saca_valor().toString();
+        }
         if (ok)
-            UM->setText(Saca_valor().toString());
+            UM->setText(um);
     }
     // A picked product or unit is taken at once: the line and the document are saved. A product
     // with no unit of its own for this document waits for the unit, the next thing to enter: the

@@ -40,7 +40,22 @@ public:
         std::function<bool(QWidget*)> tecladoPropio;        // the keypad types as usual there
     };
 
-    Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos);
+    // Where products are looked up; an empty function takes the central catalogue's
+    // (Busca_Producto with the use, Decimales_Producto, lisPRODUCTO and lisUM). A till reads its copies.
+    struct Productos {
+        // The product of a typed code with its description, its unit and quantity; "" when none.
+        std::function<QString(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad)> busca;
+        // A product's quantity ("C") or price decimals.
+        std::function<QString(const QString& producto, const QString& tipo)> decimales;
+        // The pick lists: a product code, or a unit of the product; True when one was picked.
+        std::function<bool(QString& producto)> listaProductos;
+        std::function<bool(const QString& producto, QString& unidad)> listaUnidades;
+    };
+
+    Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos, Productos productos = {});
+
+    // A product's quantity decimals from the declared lookup.
+    int decimales_de(const QString& producto) const;
 
     // Location, product, unit and quantity rows from `fila`, with the labels' captions.
     void construye(QGridLayout* capa, int& fila, const QString& etiquetaProducto, const QString& etiquetaUnidad);
@@ -81,6 +96,7 @@ private:
     Grid* grid_;
     ColumnasLinea c_;
     Ganchos g_;
+    Productos p_;
     QString decimales_;
     QComboBox* UBICACION = nullptr;
     QLineEdit* PRODUCTO = nullptr;

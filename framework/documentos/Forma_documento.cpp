@@ -388,7 +388,8 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                           && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
                                       return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
                                           || camposLinea_->propio(foco);
-                                  }});
+                                  }},
+                                 d_.productos);
     camposLinea_ = new Campos_linea(frmDET, d_.camposLinea,
                                     {.decimales = [this] { return entrada_->decimales(); },
                                      .ubicaciones = [this](const QString& bodega) { Llena_ubicaciones(bodega); },
@@ -451,7 +452,7 @@ void Forma_documento::Tras_diseno()
     // bar's overflow menu on a small screen rather than widen the window.
     Botones->setMinimumWidth(0);
     Prepara_botones(CONPROD, 24);
-    Disponible(boton(QStringLiteral("Producto")), QStringLiteral("conPRODUCTO"));
+    Disponible(boton(QStringLiteral("Producto")), d_.consultaProducto);
     for (const QString& forma : Formas_consulta())
         Disponible(boton(QStringLiteral("Movimiento")), forma);
 }
@@ -572,7 +573,8 @@ QList<QPair<QString, QVariant>> Forma_documento::Llave() const
     if (d_.conSucursal)
         llave << qMakePair(QStringLiteral("CODIGO_SUCURSAL"), QVariant(servicios().ID_SUCURSAL()));
     for (int i = 0; i < d_.selectores.size() && i < selectores_.size(); ++i)
-        llave << qMakePair(d_.selectores.at(i).columna, QVariant(Codigo(selectores_.at(i))));
+        if (d_.selectores.at(i).llave)
+            llave << qMakePair(d_.selectores.at(i).columna, QVariant(Codigo(selectores_.at(i))));
     return llave;
 }
 
@@ -1340,7 +1342,9 @@ void Forma_documento::CONPROD_click(const QString& clave)
         QString producto;
         if (!codigo.isEmpty()) {
             QString descripcion, unidad, cantidad;
-            producto = Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVT"), descripcion, unidad, cantidad);
+            producto = d_.productos.busca
+                ? d_.productos.busca(codigo, descripcion, unidad, cantidad)
+                : Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVT"), descripcion, unidad, cantidad);
         } else if (DETALLE->filas() > 0 && DETALLE->filaActiva() > 0) {
             producto = DETALLE->texto(d_.columnas.producto, DETALLE->filaActiva()).trimmed();
         }
@@ -1349,7 +1353,7 @@ void Forma_documento::CONPROD_click(const QString& clave)
             return;
         }
         Apila_valor(producto);
-        if (QWidget* forma = servicios().Nueva_forma(QStringLiteral("conPRODUCTO")))
+        if (QWidget* forma = servicios().Nueva_forma(d_.consultaProducto))
             servicios().Muestra_forma(forma);
     } else if (c == QLatin1String("movimiento")) {
         if (numeroDocumento().isEmpty()) {

@@ -64,6 +64,8 @@ public:
         QString consulta;               // code and description of the items; $1 the company, $2 the branch
         QString configuracion;          // its setting in the form's section, "Bodega"
         bool ubicaciones = false;       // its code gives the entry's locations
+        // Part of the documents' key; else it only filters the list (a till's series over its orders).
+        bool llave = true;
     };
 
     // A column of the lines' grid.
@@ -176,6 +178,10 @@ public:
         // outside Consultar says.
         QString estadoEditable = QStringLiteral("P");
         QString avisoNoEditable = QStringLiteral("Se detectó que este movimiento ya está autorizado, solo puede consultar el registro");
+        // Where the entry looks products up; empty: the central catalogue.
+        Entrada_linea::Productos productos;
+        // The form "Producto" of the inquiry bar opens on the product.
+        QString consultaProducto = QStringLiteral("conPRODUCTO");
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);

@@ -166,7 +166,7 @@ void Forma_venta::Diseno()
     auto* estados = new QHBoxLayout;
     auto* lblFILTRO = Etiqueta_documento(QStringLiteral("Estados"), QStringLiteral("lblFILTRO_0"), izquierda);
     estados->addWidget(lblFILTRO);
-    pendiente()->setText(QStringLiteral("Pendiente"));
+    pendiente()->setText(v_.casillaPendiente);
     estados->addWidget(pendiente());
     pendiente()->setVisible(true);
     for (const char* n : {"Facturado", "Anulado"}) {
@@ -330,9 +330,31 @@ void Forma_venta::Diseno_pestanas()
     FAC_FACTURA->addTab(Pestana_auditoria(), QStringLiteral("(F8) Auditoría"));
     FAC_FACTURA->addTab(Pestana_totales(), QStringLiteral("(F9) Totales"));
     FAC_FACTURA->addTab(Pestana_observaciones(), QStringLiteral("(F10) Observaciones"));
-    FAC_FACTURA->addTab(Pestana_pagos(), QStringLiteral("(F11) Pagos"));
-    FAC_FACTURA->setTabEnabled(PAGOS, false);
+    orden_ = {MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES};
+    if (v_.reserva) {
+        FAC_FACTURA->addTab(v_.reserva(), QStringLiteral("(F11) Reserva"));
+        orden_ << RESERVA;
+    }
+    FAC_FACTURA->addTab(Pestana_pagos(), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
+    orden_ << PAGOS;
+    if (!v_.devolucion.isEmpty()) {
+        FAC_FACTURA->addTab(Proximamente(), v_.devolucion);
+        orden_ << DEVOLUCION;
+    }
+    FAC_FACTURA->setTabEnabled(indice(PAGOS), false);
     connect(FAC_FACTURA, &QTabWidget::currentChanged, this, [this](int i) { Muestra_pestana(i); });
+    connect(lista_(QStringLiteral("CODIGO_CONDICION")), &QComboBox::activated, this, [this] { Condicion_cambio(); });
+    // What a document without payment conditions or destination does not show.
+    QStringList ocultos;
+    if (v_.catalogos.condiciones.isEmpty())
+        ocultos << QStringLiteral("CODIGO_CONDICION");
+    if (!v_.destino)
+        ocultos << QStringLiteral("EXPORTACION") << QStringLiteral("NUMERO_PEDIDO") << QStringLiteral("CORR_RESERVA");
+    for (const QString& n : std::as_const(ocultos)) {
+        campos_.value(n)->hide();
+        if (auto* lbl = m->findChild<QLabel*>(QStringLiteral("lbl") + n))
+            lbl->hide();
+    }
     if (auto* nota = m->findChild<QLabel*>(QStringLiteral("lblNota")))
         nota->setText(QStringLiteral("** Shift+Del = Elimina línea"));
     connect(grid(), &Grid::cambio, this, [this](int col, int fila) {
@@ -538,9 +560,20 @@ QWidget* Forma_venta::Pestana_observaciones()
     return w;
 }
 
+QWidget* Forma_venta::Proximamente()
+{
+    auto* w = new QLabel(QStringLiteral("Disponible próximamente"));
+    w->setObjectName(QStringLiteral("PROXIMAMENTE"));
+    w->setAlignment(Qt::AlignCenter);
+    return w;
+}
+
 QWidget* Forma_venta::Pestana_pagos()
 {
-    pagos_ = new Pagos_documento({.encabezado = QStringLiteral("FA_FACTURA_ENC"),
+    // A document without payment tables takes its payments with the cash documents to come.
+    if (v_.tablaCheques.isEmpty())
+        return Proximamente();
+    pagos_ = new Pagos_documento({.encabezado = v_.catalogos.encabezado,
                                   .cheques = v_.tablaCheques,
                                   .tarjetas = v_.tablaTarjetas,
                                   .otros = v_.tablaOtros,
@@ -556,29 +589,48 @@ QWidget* Forma_venta::Pestana_pagos()
                                   .moneda = [this] { return lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
                                   .cliente = [this] { return campo(QStringLiteral("CODIGO_CLIENTE"))->text(); },
                                   .distribuye = {}});
-    connect(lista_(QStringLiteral("CODIGO_CONDICION")), &QComboBox::activated, this, [this] { Condicion_cambio(); });
     return pagos_;
 }
 
 bool Forma_venta::Es_contado(const QString& condicion) const
 {
+    if (v_.catalogos.condiciones.isEmpty())
+        return true;
     Resultado rs;
-    return !condicion.isEmpty()
-        && Consulta_propia(QStringLiteral("Select DIAS_PLAZO From GN_CONDICION_PAGO Where CODIGO_EMPRESA = $1 And CODIGO_CONDICION = $2"),
-                           {servicios().ID_EMPRESA(), condicion}, rs)
-        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("0");
+    return !condicion.isEmpty() && Consulta_propia(v_.catalogos.plazo, {servicios().ID_EMPRESA(), condicion}, rs) && !rs.eof()
+        && rs.texto(1).trimmed() == QLatin1String("0");
 }
 
-void Forma_venta::Habilita_pagos()
+void Forma_venta::Habilita_pagos(int modo)
 {
-    // A stored document of a cash condition; never while it is being added.
-    FAC_FACTURA->setTabEnabled(PAGOS, modo() != MODO_AGREGAR && !numeroDocumento().isEmpty()
-                                          && Es_contado(Codigo(lista_(QStringLiteral("CODIGO_CONDICION")))));
+    // A stored document of a cash condition; never while it is being added. The reservation goes
+    // with it: a new document is saved before it is reserved.
+    const bool guardado = modo != MODO_AGREGAR && !numeroDocumento().isEmpty();
+    FAC_FACTURA->setTabEnabled(indice(PAGOS), guardado && Es_contado(Codigo(lista_(QStringLiteral("CODIGO_CONDICION")))));
+    if (indice(RESERVA) >= 0)
+        FAC_FACTURA->setTabEnabled(indice(RESERVA), guardado);
+}
+
+bool Forma_venta::Puerta_pagos()
+{
+    if (v_.puertaPagos.isEmpty() || numeroDocumento().isEmpty())
+        return true;
+    QList<QVariant> valores;
+    for (const auto& [columna, valor] : Llave())
+        valores << valor;
+    valores << QVariant(numeroDocumento());
+    Resultado rs;
+    if (!Consulta_propia(v_.puertaPagos, valores, rs))
+        return false;
+    if (rs.eof())
+        return true;
+    Mensaje_aviso(v_.avisoPagos);
+    return false;
 }
 
 void Forma_venta::Condicion_cambio()
 {
-    if (leyendo_)
+    if (leyendo_ || !pagos_)
         return;
     const QString nueva = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
     if (modo() == MODO_MODIFICAR && condicion_.difiere(nueva) && Es_contado(condicion_.valor) && !Es_contado(nueva)) {
@@ -599,15 +651,15 @@ void Forma_venta::Condicion_cambio()
             pagos_->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(Dinero(efectivo));
         }
     }
-    Habilita_pagos();
+    Habilita_pagos(modo());
 }
 
 void Forma_venta::Tras_diseno()
 {
     Forma_documento::Tras_diseno();
-    // A sales document is never deleted: it is cancelled.
+    // A sales document is cancelled, not deleted; a till's pending order is deleted.
     if (QAction* eliminar = boton(QStringLiteral("Eliminar")))
-        eliminar->setVisible(false);
+        eliminar->setVisible(v_.eliminable);
     if (QAction* mov = boton(QStringLiteral("Movimiento")))
         mov->setToolTip(QStringLiteral("Consulta detallada de movimiento(s) generado(s)"));
     for (const char* clave : {"exportar", "importar"})
@@ -624,15 +676,7 @@ void Forma_venta::Antes_de_columnas()
     ivaEmpresa_ = SIN_IVA;
     Resultado rs;
     // The working period: its month's first day less the slack to its last day plus it.
-    if (Consulta_propia(QStringLiteral(
-                            "Select I.PORCENTAJE_IMPUESTO, m.d - coalesce(P.HOLGURA_TRABAJO, 0),"
-                            " (m.d + interval '1 month')::date - 1 + coalesce(P.HOLGURA_TRABAJO, 0)"
-                            " From FA_PARAMETRO P Join GN_IMPUESTO I On I.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
-                            " And I.CODIGO_IMPUESTO = P.IMPUESTO_IVA"
-                            " Cross Join Lateral (Select make_date(coalesce(P.ANIO_TRABAJO, extract(year from current_date)::int),"
-                            " coalesce(P.MES_TRABAJO, extract(month from current_date)::int), 1) d) m"
-                            " Where P.CODIGO_EMPRESA = $1"),
-                        {empresa}, rs)
+    if (Consulta_propia(v_.catalogos.parametros, {empresa}, rs)
         && !rs.eof()) {
         ivaEmpresa_ = Porcentaje_iva(rs.texto(1));
         desde_ = QDate::fromString(rs.texto(2), Qt::ISODate);
@@ -651,7 +695,7 @@ void Forma_venta::Antes_de_columnas()
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(ivaEmpresa_);
     Resultado dolar;
     monedaDolar_.clear();
-    if (Consulta_propia(QStringLiteral("Select MONEDA_DOLAR From GN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}, dolar)
+    if (Consulta_propia(v_.catalogos.dolar, {empresa}, dolar)
         && !dolar.eof())
         monedaDolar_ = dolar.texto(1).trimmed();
 }
@@ -660,7 +704,7 @@ void Forma_venta::Define_propios()
 {
     Forma_documento::Define_propios();
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    pendiente()->setChecked(Configuracion(QStringLiteral("Pend"), QStringLiteral("1")) == QLatin1String("1"));
+    pendiente()->setChecked(Configuracion(v_.clavePendiente, QStringLiteral("1")) == QLatin1String("1"));
     qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Facturado")))
         ->setChecked(Configuracion(QStringLiteral("Fact"), QStringLiteral("0")) == QLatin1String("1"));
     qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Anulado")))
@@ -670,14 +714,13 @@ void Forma_venta::Define_propios()
         Llena_combo(c, consulta, QString());
         c->setCurrentIndex(-1);
     };
-    llena(lista_(QStringLiteral("CODIGO_CONDICION")),
-          QStringLiteral("Select CODIGO_CONDICION, DESCRIPCION_CONDICION From GN_CONDICION_PAGO Where CODIGO_EMPRESA = $1"));
-    llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")),
-          QStringLiteral("Select CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO Where CODIGO_EMPRESA = $1"));
+    if (!v_.catalogos.condiciones.isEmpty())
+        llena(lista_(QStringLiteral("CODIGO_CONDICION")), v_.catalogos.condiciones);
+    llena(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), v_.catalogos.niveles);
     Resultado rs;
     QStringList monedas;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From GN_MONEDA Where CODIGO_EMPRESA = $1"
-                                       " Order By CODIGO_MONEDA"),
+    if (Consulta_propia(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO From ") + v_.catalogos.moneda
+                            + QStringLiteral(" Where CODIGO_EMPRESA = $1 Order By CODIGO_MONEDA"),
                         {servicios().ID_EMPRESA()}, rs))
         for (; !rs.eof(); rs.siguiente())
             monedas << rs.texto(1).trimmed().leftJustified(5, QLatin1Char(' ')) + QStringLiteral(": ") + rs.texto(2).trimmed()
@@ -690,7 +733,8 @@ void Forma_venta::Define_propios()
         c->setCurrentIndex(-1);
     }
     Busca_combo(lista_(QStringLiteral("MON_DOLAR")), monedaDolar_.leftJustified(5, QLatin1Char(' ')), true);
-    pagos_->Configura_OtrosPagos();
+    if (pagos_)
+        pagos_->Configura_OtrosPagos();
     Serie_elegida();
 }
 
@@ -698,10 +742,8 @@ void Forma_venta::Serie_elegida()
 {
     tipoSerie_.clear();
     Resultado rs;
-    if (!codigoSerie().isEmpty()
-        && Consulta_propia(QStringLiteral("Select TIPO_CORRELATIVO From GN_SERIE Where CODIGO_EMPRESA = $1"
-                                          " And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3"),
-                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+    if (!codigoSerie().isEmpty() && !v_.catalogos.tipoSerie.isEmpty()
+        && Consulta_propia(v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
         && !rs.eof())
         tipoSerie_ = rs.texto(1).trimmed();
     // The series is remembered per branch as soon as it is chosen.
@@ -764,7 +806,7 @@ void Forma_venta::Descarga_propia()
     const auto marca = [this](const char* n) {
         return qobject_cast<QCheckBox*>(campos_.value(QString::fromLatin1(n)))->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };
-    Guarda_configuracion(QStringLiteral("Pend"), pendiente()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Guarda_configuracion(v_.clavePendiente, pendiente()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     Guarda_configuracion(QStringLiteral("Fact"), marca("Facturado"));
     Guarda_configuracion(QStringLiteral("Anul"), marca("Anulado"));
 }
@@ -792,8 +834,9 @@ void Forma_venta::Aplica_modo(int modo)
         campos_.value(QString::fromLatin1(n))->setVisible(edita);
     OBSERVACION_FACTURA->setReadOnly(!edita);
     estado()->setEnabled(false);
-    pagos_->Habilita(modo);
-    Habilita_pagos();
+    if (pagos_)
+        pagos_->Habilita(modo);
+    Habilita_pagos(modo);
 }
 
 void Forma_venta::Enfoca(int modo)
@@ -819,7 +862,7 @@ bool Forma_venta::Permite_cambio(bool elimina)
 {
     Q_UNUSED(elimina);
     const int fila = Registros->seleccionada();
-    const QString estado = fila > 0 ? Registros->texto(fila, 5).left(1) : QString();
+    const QString estado = fila > 0 ? Registros->texto(fila, v_.columnaEstadoLista).left(1) : QString();
     if (estado == QLatin1String("P"))
         return true;
     Mensaje_error(QStringLiteral("Se detectó que la ") + v_.documento
@@ -897,18 +940,10 @@ void Forma_venta::LeerDatos()
         "VALOR_MOTIVO", "OBS_CANCELACION", "MONTO_EFECTIVO", "MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"};
     QStringList seleccion;
     for (const QString& c : columnas)
-        seleccion << QStringLiteral("E.") + c;
-    // The names of the customer and salesperson, the customer's location, the order it came from.
-    seleccion << QStringLiteral("C.NOMBRE_CLIENTE") << QStringLiteral("C.UBICACION_CLIENTE") << QStringLiteral("V.NOMBRE_VENDEDOR")
-              << QStringLiteral("(Select max(PF.NUMERO_PEDIDO) From FA_PEDIDO_FACTURA PF Where PF.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                                " And PF.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL And PF.CODIGO_SERIE = E.CODIGO_SERIE"
-                                " And PF.NUMERO_FACTURA = E.NUMERO_FACTURA)");
+        seleccion << (v_.catalogos.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
+    // Then the names of the customer and salesperson, the customer's location, the order it came from.
     QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select ") + seleccion.join(QStringLiteral(", "))
-               + QStringLiteral(" From FA_FACTURA_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                                " And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
-                                " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                                " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR"));
+    Agrega_SQL(QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura);
     Resultado rs;
     if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("E"))) != Lectura::Filas) {
         Aplica_derechos(QString(), QString());
@@ -949,9 +984,10 @@ void Forma_venta::LeerDatos()
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
     Lee_totales(e);
-    pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
-                       e.value("MONTO_DEVOLUCION"));
-    Habilita_pagos();
+    if (pagos_)
+        pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
+                           e.value("MONTO_DEVOLUCION"));
+    Habilita_pagos(modo());
     Aplica_derechos(e.value("ESTADO_FACTURA"), e.value("USUARIO_CREACION"));
     Muestra_pestana(FAC_FACTURA->currentIndex());
 }
@@ -973,17 +1009,25 @@ void Forma_venta::Muestra_pestana(int indice)
         FAC_FACTURA->setCurrentIndex(indice);   // comes back here through its signal
         return;
     }
+    const Pestana p = orden_.value(indice, MERCADERIA);
+    // The payments of a document whose lines are not wholly reserved wait: back to its lines.
+    if (p == PAGOS && !leyendo_ && !Puerta_pagos()) {
+        FAC_FACTURA->setCurrentIndex(this->indice(MERCADERIA));
+        return;
+    }
     Lee_pestana(indice);
-    pagos_->Muestra(indice == PAGOS && FAC_FACTURA->isTabEnabled(PAGOS));
-    if (leyendo_ || indice == PAGOS)
+    if (pagos_)
+        pagos_->Muestra(p == PAGOS && FAC_FACTURA->isTabEnabled(indice));
+    if (leyendo_ || p == PAGOS)
         return;
     QWidget* foco = nullptr;
-    switch (indice) {
+    switch (p) {
     case MERCADERIA: foco = producto(); break;
     case FACTURACION: foco = campo(QStringLiteral("NIT_CLIENTE")); break;
     case DESCUENTOS: foco = campo(QStringLiteral("CODIGO_DESCUENTO")); break;
     case TOTALES: foco = lista_(QStringLiteral("CODIGO_MONEDA")); break;
     case OBSERVACIONES: foco = OBSERVACION_FACTURA; break;
+    case RESERVA: foco = v_.focoReserva ? v_.focoReserva() : nullptr; break;
     default: break;
     }
     if (foco && foco->isEnabled() && isVisible())
@@ -992,15 +1036,20 @@ void Forma_venta::Muestra_pestana(int indice)
 
 void Forma_venta::Lee_pestana(int indice)
 {
-    if (leidas_.value(indice, false))
+    const Pestana p = orden_.value(indice, MERCADERIA);
+    if (leidas_.value(p, false))
         return;
     // A document being added has nothing stored: its tabs count as read, so its first save writes them.
     const bool guardado = modo() != MODO_AGREGAR && !numeroDocumento().isEmpty();
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
-    switch (indice) {
+    switch (p) {
     case MERCADERIA:
         if (guardado)
             Lee_detalles();
+        break;
+    case RESERVA:
+        if (guardado && v_.leeReserva)
+            v_.leeReserva();
         break;
     case FACTURACION:
         if (guardado)
@@ -1017,35 +1066,31 @@ void Forma_venta::Lee_pestana(int indice)
     default:
         return;
     }
-    leidas_.insert(indice, true);
+    leidas_.insert(p, true);
 }
 
 void Forma_venta::Lee_detalles()
 {
     Vacia_lineas();
     QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral(
-        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
-        " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
-        " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.CORR_INGRESO, M.DEVUELTO_ST,"
-        " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
-        " From FA_FACTURA_DET M Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
-        " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"));
+    Agrega_SQL(v_.catalogos.lineas);
     Resultado rs;
     if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO")) != Lectura::Filas)
         return;
     Grid* g = grid();
+    const int ultima = descripcion().columnas.graba - 1;
+    const ColumnasLinea& k = descripcion().columnas;
     for (; !rs.eof(); rs.siguiente()) {
         Nueva_fila(g, false);
         const int fila = g->filas();
-        const int cantidad = rs.texto(18).toInt();
-        const int precio = rs.texto(19).toInt();
-        for (int c : {1, 15, 17})
+        const int cantidad = rs.texto(ultima + 1).toInt();
+        const int precio = rs.texto(ultima + 2).toInt();
+        for (int c : std::as_const(v_.catalogos.decimalesCantidad))
             g->modelo()->ponDecimales(c, fila, cantidad);
-        for (int c : {5, 7, 9})
+        for (int c : std::as_const(v_.catalogos.decimalesPrecio))
             g->modelo()->ponDecimales(c, fila, precio);
-        for (int c = 1; c <= 17; ++c)
-            g->ponTexto(c, fila, c >= 2 && c <= 4 ? rs.texto(c).trimmed() : rs.texto(c));
+        for (int c = 1; c <= ultima; ++c)
+            g->ponTexto(c, fila, c == k.unidad || c == k.producto || c == k.descripcion ? rs.texto(c).trimmed() : rs.texto(c));
         g->ponTexto(descripcion().columnas.graba, fila, QString());
     }
     Bloquea_lineas();
@@ -1059,7 +1104,9 @@ void Forma_venta::Lee_nit()
     nit_.olvida();
     nitMostrado_.clear();
     QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ") + v_.tablaNit);
+    // Without a table of its own the billing data are the header's.
+    Agrega_SQL(QStringLiteral("Select rtrim(NIT_CLIENTE), NOMBRE_FACTURA, DIRECCION_FACTURA From ")
+               + (v_.tablaNit.isEmpty() ? v_.catalogos.encabezado : v_.tablaNit));
     Resultado rs;
     if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
         return;
@@ -1124,7 +1171,8 @@ void Forma_venta::Limpiar()
     moneda_.olvida();
     exportacion_.olvida();
     condicion_.olvida();
-    pagos_->Limpia();
+    if (pagos_)
+        pagos_->Limpia();
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->clear();
     OBSERVACION_FACTURA->clear();
@@ -1134,8 +1182,8 @@ void Forma_venta::Limpiar()
     QString vendedor;
     if (modo() == MODO_AGREGAR) {
         Resultado rs;
-        if (Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From GN_VENDEDOR Where USUARIO = suser_sname()"
-                                           " And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
+        if (Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
+                                + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
                             {servicios().ID_EMPRESA()}, rs)
             && !rs.eof())
             vendedor = rs.texto(1).trimmed();
@@ -1212,8 +1260,7 @@ void Forma_venta::Confirma_cliente()
 bool Forma_venta::Existe_registro_cliente(const QString& codigo) const
 {
     Resultado rs;
-    return Consulta_propia(QStringLiteral("Select 1 From GN_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"),
-                           {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
+    return Consulta_propia(v_.catalogos.clienteExiste, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
         && !rs.eof();
 }
 
@@ -1223,10 +1270,7 @@ bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
     clienteMostrado_ = codigo;
     campo(QStringLiteral("CODIGO_CLIENTE"))->setText(codigo);
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select NOMBRE_CLIENTE, UBICACION_CLIENTE, CODIGO_CONDICION, DESCUENTO_CLIENTE,"
-                                        " CODIGO_MONEDA, CODIGO_NIVEL_PRECIO From GN_CLIENTE"
-                                        " Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"),
-                         {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
+    if (!Consulta_propia(v_.catalogos.cliente, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, rs)
         || rs.eof())
         return false;
     // Every value first: the selections below run their own reads.
@@ -1248,9 +1292,8 @@ bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
     // A new document takes the customer's only tax number.
     if (modo() == MODO_AGREGAR) {
         Resultado nits;
-        if (Consulta_propia(QStringLiteral("Select rtrim(NIT_CLIENTE) From GN_CLIENTE_NIT Where CODIGO_EMPRESA = $1"
-                                           " And CODIGO_CLIENTE = $2"),
-                            {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, nits)
+        if (!v_.catalogos.clienteNits.isEmpty()
+            && Consulta_propia(v_.catalogos.clienteNits, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, nits)
             && nits.filas() == 1) {
             campo(QStringLiteral("NIT_CLIENTE"))->setText(nits.texto(1));
             Confirma_nit();
@@ -1258,9 +1301,8 @@ bool Forma_venta::Asigna_CLIENTE(const QString& codigo)
     }
     // A customer with one salesperson of its own brings it.
     Resultado vendedores;
-    if (Consulta_propia(QStringLiteral("Select rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR Where CODIGO_EMPRESA = $1"
-                                       " And CODIGO_CLIENTE = $2"),
-                        {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, vendedores)
+    if (!v_.catalogos.clienteVendedores.isEmpty()
+        && Consulta_propia(v_.catalogos.clienteVendedores, {servicios().ID_EMPRESA(), Numero_o_nulo(codigo)}, vendedores)
         && vendedores.filas() == 1) {
         campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(vendedores.texto(1));
         Vendedor_cambio();
@@ -1280,18 +1322,16 @@ void Forma_venta::Confirma_nit()
         return;
     const QString cliente = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     QList<QVariant> valores{servicios().ID_EMPRESA(), nit};
-    QString sql = QStringLiteral("Select N.CODIGO_CLIENTE, coalesce(N.NOMBRE_FACTURA, C.NOMBRE_CLIENTE),"
-                                 " coalesce(N.DIRECCION_FACTURA, C.DIRECCION_CLIENTE)"
-                                 " From GN_CLIENTE_NIT N Join GN_CLIENTE C On C.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-                                 " And C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-                                 " Where N.CODIGO_EMPRESA = $1 And N.NIT_CLIENTE = $2");
+    QString sql = v_.catalogos.nit;
     if (!cliente.isEmpty()) {
-        sql += QStringLiteral(" And N.CODIGO_CLIENTE = $3");
+        sql += v_.catalogos.nitCliente;
         valores << Numero_o_nulo(cliente);
+    } else {
+        sql += v_.catalogos.nitOrden;
     }
     Resultado rs;
     // A tax number the customers do not list is kept as typed, with the name and address typed by hand.
-    if (!Consulta_propia(sql + QStringLiteral(" Order By N.CODIGO_CLIENTE"), valores, rs) || rs.eof())
+    if (!Consulta_propia(sql, valores, rs) || rs.eof())
         return;
     const QString dueno = rs.texto(1).trimmed(), nombre = rs.texto(2), direccion = rs.texto(3);
     if (modo() == MODO_MODIFICAR && nit_.difiere(nit)) {
@@ -1360,7 +1400,8 @@ void Forma_venta::Confirma_descuento()
     Descuentos_suma();
     Resultado rs;
     if (id.isEmpty()
-        || !Consulta_propia(QStringLiteral("Select 1 From GN_CLIENTE_DESCUENTO Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
+        || !Consulta_propia(QStringLiteral("Select 1 From ") + v_.catalogos.descuentos
+                                + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
                             {servicios().ID_EMPRESA(), id}, rs)
         || rs.eof())
         return;
@@ -1378,8 +1419,9 @@ void Forma_venta::Confirma_descuento()
 bool Forma_venta::Asigna_DESCUENTO(const QString& codigo)
 {
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select ESTADO_DESCUENTO, DESCUENTO_CLIENTE, CODIGO_CLIENTE From GN_CLIENTE_DESCUENTO"
-                                        " Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
+    if (!Consulta_propia(QStringLiteral("Select ") + v_.catalogos.estadoDescuento
+                             + QStringLiteral(", DESCUENTO_CLIENTE, CODIGO_CLIENTE From ") + v_.catalogos.descuentos
+                             + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_DESCUENTO = $2"),
                          {servicios().ID_EMPRESA(), codigo}, rs)
         || rs.eof())
         return false;
@@ -1409,10 +1451,10 @@ void Forma_venta::Datos_Dispositivo(const QString& identificador)
     for (int i = 0; i < 3; ++i)
         etiqueta(QStringLiteral("DESCRIPCION_%1").arg(i))->clear();
     QList<QVariant> valores{servicios().ID_EMPRESA(), Numero_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text())};
-    QString sql = QStringLiteral("Select TIPO_DISPOSITIVO, DEDO_HUELLA, MANO_HUELLA From GN_CLIENTE_DESCUENTO"
-                                 " Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2");
+    QString sql = QStringLiteral("Select TIPO_DISPOSITIVO, DEDO_HUELLA, MANO_HUELLA From ") + v_.catalogos.descuentos
+        + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2");
     if (identificador.isEmpty()) {
-        sql += QStringLiteral(" And ESTADO_DESCUENTO = 'A'");
+        sql += QStringLiteral(" And ") + v_.catalogos.estadoDescuento + QStringLiteral(" = 'A'");
     } else {
         sql += QStringLiteral(" And CODIGO_DESCUENTO = $3");
         valores << identificador;
@@ -1446,7 +1488,8 @@ void Forma_venta::Vendedor_cambio()
     const QString codigo = campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed();
     Resultado rs;
     const bool hay = !codigo.isEmpty()
-        && Consulta_propia(QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
+        && Consulta_propia(QStringLiteral("Select NOMBRE_VENDEDOR From ") + v_.catalogos.vendedores
+                               + QStringLiteral(" Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
                            {servicios().ID_EMPRESA(), codigo}, rs)
         && !rs.eof();
     etiqueta(QStringLiteral("desVENDEDOR"))->setText(hay ? rs.texto(1).trimmed() : QString());
@@ -1461,11 +1504,12 @@ void Forma_venta::Moneda_cambio()
     QString base = QStringLiteral("1"), cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
     if (!codigo("CODIGO_MONEDA").isEmpty()
         && Consulta_propia(QStringLiteral("Select D.TASA_EQUIVALENTE_A_BASE,"
-                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select C.TASA_EQUIVALENTE_A_BASE From GN_MONEDA C"
+                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select C.TASA_EQUIVALENTE_A_BASE From %1 C"
                                           " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA And C.CODIGO_MONEDA = $3), D.TASA_EQUIVALENTE_A_BASE), 7),"
-                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select U.TASA_EQUIVALENTE_A_BASE From GN_MONEDA U"
+                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select U.TASA_EQUIVALENTE_A_BASE From %1 U"
                                           " Where U.CODIGO_EMPRESA = D.CODIGO_EMPRESA And U.CODIGO_MONEDA = $4), D.TASA_EQUIVALENTE_A_BASE), 7)"
-                                          " From GN_MONEDA D Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2"),
+                                          " From %1 D Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2")
+                               .arg(v_.catalogos.moneda),
                            {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, rs, false)
         && !rs.eof()) {
         base = rs.texto(1);
@@ -1502,7 +1546,11 @@ void Forma_venta::Lista_propia(int indice)
     if (modo() != MODO_AGREGAR && modo() != MODO_MODIFICAR)
         return;
     const QString cliente = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
-    if (indice == 2 || indice == 3) {
+    if ((indice == 2 || indice == 3) && v_.catalogos.listaClientes) {
+        QString codigo, nit;
+        if (v_.catalogos.listaClientes(indice == 2 ? QString() : cliente, codigo, nit))
+            Elige_cliente(codigo, nit);
+    } else if (indice == 2 || indice == 3) {
         Apila_valor(indice == 2 ? QString() : cliente);
         Lista_seleccion::muestra<lisCLIENTE>();
         if (Saca_valor().toBool()) {
@@ -1513,10 +1561,8 @@ void Forma_venta::Lista_propia(int indice)
     } else if (indice == 4) {
         QList<QVariant> propios;
         Resultado rs;
-        if (!cliente.isEmpty()
-            && Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From GN_CLIENTE_VENDEDOR Where CODIGO_EMPRESA = $1"
-                                              " And CODIGO_CLIENTE = $2"),
-                               {servicios().ID_EMPRESA(), Numero_o_nulo(cliente)}, rs))
+        if (!cliente.isEmpty() && !v_.catalogos.clienteVendedores.isEmpty()
+            && Consulta_propia(v_.catalogos.clienteVendedores, {servicios().ID_EMPRESA(), Numero_o_nulo(cliente)}, rs))
             for (; !rs.eof(); rs.siguiente())
                 propios << rs.texto(1);
         if (propios.isEmpty()) {
@@ -1525,7 +1571,10 @@ void Forma_venta::Lista_propia(int indice)
             Apila_valor(QVariant::fromValue(Condicion_vendedores{Condicion::en(QStringLiteral("CODIGO_VENDEDOR"), propios)}));
             Apila_valor(true);
         }
-        Lista_seleccion::muestra<lisVENDEDOR>();
+        if (v_.catalogos.listaVendedores)
+            v_.catalogos.listaVendedores();
+        else
+            Lista_seleccion::muestra<lisVENDEDOR>();
         if (Saca_valor().toBool()) {
             campo(QStringLiteral("CODIGO_VENDEDOR"))->setText(Saca_valor().toString().trimmed());
             Vendedor_cambio();
@@ -1546,6 +1595,11 @@ void Forma_venta::Opcion(const QString& clave, QAction* accion)
 
 Lineas_venta Forma_venta::lineas()
 {
+    const ColumnasLinea& k = descripcion().columnas;
+    const Lineas_venta::Columnas columnas{
+        .cantidad = k.cantidad, .unidad = k.unidad, .producto = k.producto, .descripcion = k.descripcion, .graba = k.graba};
+    if (v_.catalogos.asociados)
+        return Lineas_venta(grid(), {.compuesto = nullptr, .asociados = v_.catalogos.asociados}, columnas);
     return Lineas_venta(grid(),
                         {.compuesto =
                              [](const QString& producto) {
@@ -1567,11 +1621,7 @@ Lineas_venta Forma_venta::lineas()
                                          l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
                                  return l;
                              }},
-                        {.cantidad = descripcion().columnas.cantidad,
-                         .unidad = descripcion().columnas.unidad,
-                         .producto = descripcion().columnas.producto,
-                         .descripcion = descripcion().columnas.descripcion,
-                         .graba = descripcion().columnas.graba});
+                        columnas);
 }
 
 bool Forma_venta::Linea_pendiente_venta()
@@ -1597,7 +1647,7 @@ bool Forma_venta::Linea_pendiente_venta()
             producto()->setFocus();
             return false;
         }
-        const int d = Decimales_Producto(servicios().ID_EMPRESA(), entrada()->linea.producto, QStringLiteral("C")).toInt();
+        const int d = entrada()->decimales_de(entrada()->linea.producto);
         lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, QString(), cantidad()->text(), d, true);
         Limpiar_Det();
     }
@@ -1619,7 +1669,7 @@ bool Forma_venta::Valida_encabezado()
                                      "hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION"));
         return false;
     }
-    if (codigoSerie().isEmpty()) {
+    if (codigoSerie().isEmpty() && v_.catalogos.secuencia.isEmpty()) {
         QApplication::beep();
         Mensaje_error(QStringLiteral("No puede agregar facturas hasta que defina la serie de las facturas"));
         return false;
@@ -1631,7 +1681,7 @@ bool Forma_venta::Valida_encabezado()
         return false;
     if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), FAC_FACTURA, FACTURACION))
         return false;
-    if (Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
+    if (v_.clienteRequerido && Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
         return false;
     if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), FAC_FACTURA, TOTALES))
         return false;
@@ -1654,6 +1704,24 @@ QString Forma_venta::Vista_numero()
 
 bool Forma_venta::Numera()
 {
+    if (!v_.catalogos.secuencia.isEmpty()) {
+        // The key's next number, taken under the function's lock inside the save's transaction.
+        QStringList marcas;
+        QList<QVariant> valores;
+        for (const auto& [columna, valor] : Llave()) {
+            valores << valor;
+            marcas << QStringLiteral("$%1").arg(valores.size());
+        }
+        Resultado rs;
+        if (!Nombres_validos({v_.catalogos.secuencia})
+            || !Consulta_propia(QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
+                                    + QLatin1Char(')'),
+                                valores, rs)
+            || rs.eof())
+            return false;
+        ponNumero(rs.texto(1).trimmed());
+        return !numeroDocumento().isEmpty();
+    }
     if (tipoSerie_ == QLatin1String("M")) {
         ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed());
         return !numeroDocumento().isEmpty();
@@ -1684,7 +1752,7 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
       << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
       << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos_->efectivo()));
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos_ ? pagos_->efectivo() : QStringLiteral("0")));
 }
 
 bool Forma_venta::Guarda_encabezado()
@@ -1697,9 +1765,14 @@ bool Forma_venta::Guarda_encabezado()
     const QString numero = numeroDocumento();
     valores << qMakePair(descripcion().columnaNumero.toLower(), numero.isEmpty() ? QVariant() : QVariant(numero));
     Encabezado_venta(valores);
-    QString llamada = QStringLiteral("CALL abc_fa_factura_enc(modo_abc => ") + Valor_SQL(modo());
+    if (!Nombres_validos({v_.catalogos.procedimiento}))
+        return false;
+    QString llamada = QStringLiteral("CALL ") + v_.catalogos.procedimiento + QStringLiteral("(modo_abc => ") + Valor_SQL(modo());
     for (const auto& [nombre, valor] : std::as_const(valores))
         llamada += QStringLiteral(", ") + nombre + QStringLiteral(" => ") + Valor_SQL(valor);
+    // A document numbered before its header keeps that number: the procedure hands nothing back.
+    if (!v_.catalogos.secuencia.isEmpty())
+        return Ejecuta_SQL(llamada + QLatin1Char(')'));
     Agrega_SQL(llamada + QLatin1Char(')'));
     Resultado rs;
     if (Lee_consulta(rs) != Lectura::Filas)
@@ -1717,7 +1790,7 @@ void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
     v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(3, fila)))
       << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(2, fila)))
       << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))))
-      << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(16, fila)));
+      << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(v_.catalogos.correlativo, fila)));
 }
 
 void Forma_venta::Define_Grid()
@@ -1797,7 +1870,7 @@ bool Forma_venta::Tras_lineas()
         Agrega_SQL(QStringLiteral("Delete From ") + tabla);
         return Ejecuta_SQL(Donde_documento(valores));
     };
-    if (leida(FACTURACION)
+    if (leida(FACTURACION) && !v_.tablaNit.isEmpty()
         && !escribe(v_.tablaNit, {{QStringLiteral("NIT_CLIENTE"), QVariant(campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed())},
                                   {QStringLiteral("NOMBRE_FACTURA"), Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text())},
                                   {QStringLiteral("DIRECCION_FACTURA"), Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text())}}))
@@ -1812,7 +1885,7 @@ bool Forma_venta::Tras_lineas()
     }
     // A credit document keeps no payments: a switch to credit deletes them with the save.
     const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
-    if (modo() == MODO_MODIFICAR && condicion_.difiere(condicion) && !Es_contado(condicion) && !pagos_->Borra_todos())
+    if (pagos_ && modo() == MODO_MODIFICAR && condicion_.difiere(condicion) && !Es_contado(condicion) && !pagos_->Borra_todos())
         return false;
     if (leida(OBSERVACIONES)) {
         const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
@@ -1835,7 +1908,7 @@ bool Forma_venta::Borra_linea(int fila)
         return false;
     // The totals as the database now holds them.
     Agrega_SQL(QStringLiteral("Select MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL From ")
-               + QStringLiteral("FA_FACTURA_ENC"));
+               + v_.catalogos.encabezado);
     Resultado rs;
     if (Lee_consulta(rs, Donde_documento(valores)) == Lectura::Filas) {
         QHash<QString, QString> e;
@@ -1874,9 +1947,11 @@ bool Forma_venta::eventFilter(QObject* objeto, QEvent* evento)
         && (objeto == this || isAncestorOf(static_cast<QWidget*>(objeto)))) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int k = tecla->key();
-        // F5 to F11 show the tabs, the list having the focus too.
-        if (k >= Qt::Key_F5 && k <= Qt::Key_F11 && !(tecla->modifiers() & Qt::ShiftModifier)) {
+        // F5 to F12 show the tabs, the list having the focus too.
+        if (k >= Qt::Key_F5 && k <= Qt::Key_F12 && !(tecla->modifiers() & Qt::ShiftModifier)) {
             const int i = k - Qt::Key_F5;
+            if (i >= FAC_FACTURA->count())
+                return Forma_documento::eventFilter(objeto, evento);
             if (FAC_FACTURA->isTabEnabled(i))
                 FAC_FACTURA->setCurrentIndex(i);
             return true;

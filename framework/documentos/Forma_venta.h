@@ -27,6 +27,83 @@ class QTextEdit;
 class Forma_venta : public Forma_documento {
     Q_OBJECT
 public:
+    // Where a sales document reads its catalogues and its header; the defaults are the central
+    // database's (a till gives its own copies). In every statement $1 is the company.
+    struct Catalogos {
+        QString encabezado = QStringLiteral("FA_FACTURA_ENC");       // the header table
+        QString procedimiento = QStringLiteral("abc_fa_factura_enc"); // its save
+        // The header read's own columns after the header's (customer name, customer location 'L' or
+        // not, salesperson name, order that made it) and its FROM, the header aliased E.
+        QString lectura = QStringLiteral(
+            "C.NOMBRE_CLIENTE, C.UBICACION_CLIENTE, V.NOMBRE_VENDEDOR,"
+            " (Select max(PF.NUMERO_PEDIDO) From FA_PEDIDO_FACTURA PF Where PF.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+            " And PF.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL And PF.CODIGO_SERIE = E.CODIGO_SERIE"
+            " And PF.NUMERO_FACTURA = E.NUMERO_FACTURA)"
+            " From FA_FACTURA_ENC E Left Join GN_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+            " And C.CODIGO_CLIENTE = E.CODIGO_CLIENTE"
+            " Left Join GN_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
+        QStringList sinColumnas;        // header columns its table lacks: read as Null
+        // The lines' read: the grid's columns before the save mark, then the quantity and price
+        // decimals; the lines aliased M.
+        QString lineas = QStringLiteral(
+            "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+            " M.VALOR_TOTAL, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO, M.VALOR_DESCUENTO_P,"
+            " M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.CORR_INGRESO, M.DEVUELTO_ST,"
+            " T.DECIMAL_EN_CANTIDAD, T.DECIMAL_EN_PRECIO"
+            " From FA_FACTURA_DET M Join IN_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO"
+            " Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD");
+        QList<int> decimalesCantidad{1, 15, 17};   // grid columns in the product's quantity decimals
+        QList<int> decimalesPrecio{5, 7, 9};       // and in its price decimals
+        int correlativo = 16;                      // the line's entry number
+        // The IVA % and the list's first and last dates.
+        QString parametros = QStringLiteral(
+            "Select I.PORCENTAJE_IMPUESTO, m.d - coalesce(P.HOLGURA_TRABAJO, 0),"
+            " (m.d + interval '1 month')::date - 1 + coalesce(P.HOLGURA_TRABAJO, 0)"
+            " From FA_PARAMETRO P Join GN_IMPUESTO I On I.CODIGO_EMPRESA = P.CODIGO_EMPRESA And I.CODIGO_IMPUESTO = P.IMPUESTO_IVA"
+            " Cross Join Lateral (Select make_date(coalesce(P.ANIO_TRABAJO, extract(year from current_date)::int),"
+            " coalesce(P.MES_TRABAJO, extract(month from current_date)::int), 1) d) m"
+            " Where P.CODIGO_EMPRESA = $1");
+        QString dolar = QStringLiteral("Select MONEDA_DOLAR From GN_PARAMETRO Where CODIGO_EMPRESA = $1");
+        // Payment conditions and a condition's days ($2); none: every document is a cash one.
+        QString condiciones = QStringLiteral("Select CODIGO_CONDICION, DESCRIPCION_CONDICION From GN_CONDICION_PAGO Where CODIGO_EMPRESA = $1");
+        QString plazo = QStringLiteral("Select DIAS_PLAZO From GN_CONDICION_PAGO Where CODIGO_EMPRESA = $1 And CODIGO_CONDICION = $2");
+        QString niveles = QStringLiteral("Select CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO Where CODIGO_EMPRESA = $1");
+        QString moneda = QStringLiteral("GN_MONEDA");   // its currencies and rates
+        // The series' numbering ($2 branch, $3 series); none: the series does not number the document.
+        QString tipoSerie = QStringLiteral("Select TIPO_CORRELATIVO From GN_SERIE Where CODIGO_EMPRESA = $1"
+                                           " And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3");
+        QString vendedores = QStringLiteral("GN_VENDEDOR");   // CODIGO_VENDEDOR, NOMBRE_VENDEDOR, USUARIO
+        // The customer ($2 its code): whether it exists; its name, location, condition, discount,
+        // currency and level; its tax numbers; its salespeople.
+        QString clienteExiste = QStringLiteral("Select 1 From GN_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2");
+        QString cliente = QStringLiteral("Select NOMBRE_CLIENTE, UBICACION_CLIENTE, CODIGO_CONDICION, DESCUENTO_CLIENTE,"
+                                         " CODIGO_MONEDA, CODIGO_NIVEL_PRECIO From GN_CLIENTE"
+                                         " Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2");
+        QString clienteNits = QStringLiteral("Select rtrim(NIT_CLIENTE) From GN_CLIENTE_NIT Where CODIGO_EMPRESA = $1"
+                                             " And CODIGO_CLIENTE = $2");
+        QString clienteVendedores = QStringLiteral("Select rtrim(CODIGO_VENDEDOR) From GN_CLIENTE_VENDEDOR Where CODIGO_EMPRESA = $1"
+                                                   " And CODIGO_CLIENTE = $2");
+        // A tax number ($2) with its customer, name and address, of the customer typed ($3) when one is.
+        QString nit = QStringLiteral("Select N.CODIGO_CLIENTE, coalesce(N.NOMBRE_FACTURA, C.NOMBRE_CLIENTE),"
+                                     " coalesce(N.DIRECCION_FACTURA, C.DIRECCION_CLIENTE)"
+                                     " From GN_CLIENTE_NIT N Join GN_CLIENTE C On C.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+                                     " And C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+                                     " Where N.CODIGO_EMPRESA = $1 And N.NIT_CLIENTE = $2");
+        QString nitCliente = QStringLiteral(" And N.CODIGO_CLIENTE = $3 Order By N.CODIGO_CLIENTE");
+        QString nitOrden = QStringLiteral(" Order By N.CODIGO_CLIENTE");
+        QString descuentos = QStringLiteral("GN_CLIENTE_DESCUENTO");   // the customers' discount devices
+        QString estadoDescuento = QStringLiteral("ESTADO_DESCUENTO");  // a device's state, 'A' valid
+        // The associated products; empty: the central catalogue's (a composed product brings none).
+        std::function<QList<Lineas_venta::Asociado>(const QString& producto)> asociados;
+        // The function of the key that numbers a new document in its save; empty: the series does.
+        QString secuencia;
+        // The pick lists of customers (the customer typed, or none for all: the code and tax number
+        // picked) and of salespeople (shown after the template pushed its arguments, as lisVENDEDOR
+        // takes them); empty: the central ones.
+        std::function<bool(const QString& cliente, QString& codigo, QString& nit)> listaClientes;
+        std::function<void()> listaVendedores;
+    };
+
     // What a sales document adds to its declaration.
     struct Venta {
         QString documento;              // "factura", in the messages
@@ -41,17 +118,41 @@ public:
         QString tablaCheques;           // the payments' tables (Pagos_documento)
         QString tablaTarjetas;
         QString tablaOtros;
+        Catalogos catalogos;
+        int columnaEstadoLista = 5;     // the list's state column
+        bool destino = true;
+        bool eliminable = false;        // a pending document is deleted here (else only cancelled)
+        QString casillaPendiente = QStringLiteral("Pendiente");   // the pending box's caption and setting
+        QString clavePendiente = QStringLiteral("Pend");            // the goods' destination, the order and the reservation it came from
+        // The customer's code is required (a till's customers are its tax numbers: code 0 for its own).
+        bool clienteRequerido = true;
+        // The reservation tab, after the remarks, when its content is given; shown for a stored
+        // document only. `leeReserva` reads it on its first visit, `focoReserva` takes the focus.
+        std::function<QWidget*()> reserva;
+        std::function<void()> leeReserva;
+        std::function<QWidget*()> focoReserva;
+        // The payments gate: a query of the key and the number ($1 ...) whose row keeps the payments
+        // tab closed, with the message it shows; none: always open.
+        QString puertaPagos;
+        QString avisoPagos;
+        // The tab of goods taken back as payment, after the payments, with its caption; empty: none.
+        QString devolucion;
     };
 
-    // The tabs, in order; F5 selects the first.
-    enum Pestana { MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES, PAGOS };
+    // The tabs; F5 selects the first shown, F12 the eighth. A member's tabs are inserted where
+    // their option says, so a tab's place is `indice(pestana)`.
+    enum Pestana { MERCADERIA, FACTURACION, DESCUENTOS, AUDITORIA, TOTALES, OBSERVACIONES, PAGOS, RESERVA, DEVOLUCION };
+    int indice(Pestana p) const { return int(orden_.indexOf(p)); }
 
     Forma_venta(const QString& nombre, Descripcion descripcion, Venta venta, QWidget* padre = nullptr);
 
     // The tab shown, its rows read when not read yet for the document.
     void Muestra_pestana(int indice);
-    // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks).
+    // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
+    // reservation).
     bool leida(Pestana p) const { return leidas_.value(p, false); }
+    // Whether the payments gate lets the shown document's payments be entered.
+    bool Puerta_pagos();
 
     // The customer, tax number and device committed as if the user left their box; a customer and
     // tax number picked together (the customer pick list).
@@ -108,6 +209,8 @@ protected:
     QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
+    // The buttons by the shown document's state and creator (the central rights matrix by default).
+    virtual void Aplica_derechos(const QString& estado, const QString& creador);
     // The header's values for the header procedure, after the key and the number (a member adds its own).
     virtual void Encabezado_venta(QList<QPair<QString, QVariant>>& valores);
     // The line procedure's values after the key and the number.
@@ -127,9 +230,10 @@ private:
     QWidget* Pestana_totales();
     QWidget* Pestana_observaciones();
     QWidget* Pestana_pagos();
+    QWidget* Proximamente();
     // Whether a payment condition is a cash one (no days of credit).
     bool Es_contado(const QString& condicion) const;
-    void Habilita_pagos();
+    void Habilita_pagos(int modo);
     void Condicion_cambio();
     void Serie_elegida();
     void Lee_pestana(int indice);
@@ -152,7 +256,7 @@ private:
     void Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo);
     // The sensitive change's question and save; True when the change stands.
     bool Cambio(const std::function<void()>& asigna);
-    void Aplica_derechos(const QString& estado, const QString& creador);
+
     Lineas_venta lineas();
     void Linea_entrada(bool reemplaza);
     bool Linea_pendiente_venta();
@@ -163,6 +267,7 @@ private:
     Pagos_documento* pagos_ = nullptr;
     QHash<QString, QWidget*> campos_;
     QHash<int, bool> leidas_;
+    QList<Pestana> orden_;         // the tabs' order
     Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;
     QString mostrado_;             // the number of the document last shown
     QString clienteMostrado_;      // the customer the header was last filled from

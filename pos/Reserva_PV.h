@@ -1,0 +1,69 @@
+#pragma once
+// The till sale's reservation tab: from which warehouse and location of the point each product of
+// the shown transaction is delivered. A product of the lines is chosen; its units in the lines give
+// the ordered, reserved and pending figures (Cifras_linea); the stored reservations of the product
+// are listed. The quantity typed is stored by the form's save (Graba, inside its transaction): a
+// control row names the line's unit and the reservation row follows it, replacing an earlier one of
+// the same warehouse, location, product and unit; the database checks and moves the stock copy.
+// Shift+Del in the grid deletes a stored reservation after a question, in a transaction of its own.
+#include <QWidget>
+
+#include <functional>
+
+class Grid;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class Reserva_PV : public QWidget {
+    Q_OBJECT
+public:
+    // `numero`: the shown transaction's sequence; `edita`: the form's mode edits.
+    Reserva_PV(std::function<QString()> numero, std::function<bool()> edita, QWidget* padre = nullptr);
+
+    // The lines' products read again for the shown transaction; nothing chosen.
+    void Lee();
+    // The warehouses of the point (read once at set-up).
+    void Llena_bodegas();
+    void Limpia();
+    void Habilita(bool edita);
+    // Chooses a product of the lines (its code), as a click does.
+    void Elige_producto(const QString& producto);
+    // Whether a quantity to reserve was typed.
+    bool Pendiente() const;
+    // Stores the typed reservation; the caller's transaction holds it. False after the message.
+    bool Graba();
+    // Deletes the stored reservation of the grid's row after the question; true when deleted.
+    bool Elimina(int fila);
+
+    QComboBox* producto() const { return CODIGO_PRODUCTO; }
+    QComboBox* bodega() const { return CODIGO_BODEGA; }
+    QComboBox* ubicacion() const { return CODIGO_UBICA; }
+    QComboBox* unidadSolicitada() const { return UM_SOLICITADA; }
+    QLineEdit* unidad() const { return CODIGO_UM; }
+    QLineEdit* cantidad() const { return RESERVA_UM; }
+    Grid* grid() const { return RESERVA; }
+    QLabel* cifra(const QString& nombre) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Producto_elegido();
+    void Bodega_elegida();
+    void Unidad_elegida();
+    void Lee_reservas();
+    QString Codigo(const QComboBox* combo) const;
+
+    std::function<QString()> numero_;
+    std::function<bool()> edita_;
+    QComboBox* CODIGO_PRODUCTO;
+    QComboBox* CODIGO_BODEGA;
+    QComboBox* CODIGO_UBICA;
+    QComboBox* UM_SOLICITADA;
+    QLineEdit* CODIGO_UM;
+    QLineEdit* RESERVA_UM;
+    Grid* RESERVA;
+    QList<QLabel*> cifras_;
+    int decimales_ = 5;
+};

@@ -1,0 +1,416 @@
+#include "selPV_FACTURA.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include "Catalogo_iconos.h"
+#include "FUN_PV_PRODUCTO.h"
+#include "Lineas_PV.h"
+#include "Lista_seleccion.h"
+#include "Listas_PV.h"
+#include "Literales_SQL.h"
+#include "Manejo_Listas.h"
+#include "Manejo_Reportes.h"
+#include "Manejo_SQL.h"
+#include "Manejo_combo.h"
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "Omision_cliente_PV.h"
+#include "Pila_valores.h"
+#include "Reserva_PV.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "Venta_PV.h"
+#include "frmMenu_PV.h"
+
+namespace {
+
+QVariant Texto_o_nulo(const QString& texto)
+{
+    return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
+}
+
+QVariant Numero_o_nulo(const QString& texto)
+{
+    QString n = texto.trimmed();
+    n.remove(QLatin1Char(','));
+    return n.isEmpty() ? QVariant() : QVariant(n);
+}
+
+Forma_documento::Descripcion Descripcion_PV()
+{
+    using C = Forma_documento::Columna;
+    const auto numero = [](const char* titulo, const char* ancho, const char* largo, const char* decimales) {
+        return C{.titulo = QString::fromUtf8(titulo), .ancho = ancho, .tipo = "N", .largo = largo, .decimales = decimales};
+    };
+    return {
+        .titulo = QStringLiteral("Facturas"),
+        .tabla = TABLA_LISTA_PV,
+        .columnaNumero = QStringLiteral("SECUENCIA_INGRESO"),
+        .columnaFecha = QStringLiteral("FECHA_FACTURA"),
+        .columnaEstado = QStringLiteral("ESTADO_FACTURA"),
+        // The branch's series: it filters the list; an order takes its series when invoiced.
+        .selectores = {{.nombre = "SERIE",
+                        .etiqueta = "Serie ",
+                        .columna = "CODIGO_SERIE",
+                        .consulta = "Select CODIGO_SERIE, DESCRIPCION_SERIE From PV_SERIE Where CODIGO_EMPRESA = $1"
+                                    " And CODIGO_SUCURSAL = $2 Order By CODIGO_SERIE",
+                        .configuracion = QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed(),
+                        .llave = false}},
+        .etiquetaProducto = QStringLiteral("Producto :"),
+        .documento = QStringLiteral("transacción"),
+        .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 19},
+        .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,"),
+        .lineas = {{.titulo = "Unidades", .ancho = "8", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
+                   {.titulo = "UM", .ancho = "6", .largo = "5"},
+                   {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
+                   {.titulo = "Descripción", .ancho = "39", .largo = "80"},
+                   numero("Precio Efectivo", "9", "10", "5"),
+                   numero("Sub-Total Línea", "9", "10", "2"),
+                   numero("Pendiente reserva (ST)", "10.6", "10", "5"),
+                   numero("Precio Lista", "9", "10", "5"),
+                   numero("% Desc. Producto", "5", "3", "3"),
+                   numero("Precio Neto", "9", "10", "5"),
+                   numero("Subtotal Linea", "9", "10", "2"),
+                   numero("Desc. Producto Linea", "9", "10", "2"),
+                   numero("Desc. Cliente Linea", "9", "10", "2"),
+                   numero("Neto Linea", "9", "10", "2"),
+                   numero("IVA Linea", "9", "10", "2"),
+                   numero("STOCK", "9", "10", "5"),
+                   C{.titulo = "RESERVADO", .ancho = "9", .tipo = "N", .largo = "10", .decimales = "5", .oculta = true},
+                   C{.titulo = "Correlativo Ingreso", .ancho = "9", .tipo = "N", .largo = "5", .oculta = true},
+                   C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+        .tablaLineas = QStringLiteral("PV_FACTURA_DET"),
+        .procedimientoLinea = QStringLiteral("abc_pv_factura_det"),
+        .productos = {.busca = [](const QString& codigo, QString& descripcion, QString& unidad,
+                                  QString& cantidad) { return Busca_Producto_PV(codigo, descripcion, unidad, cantidad); },
+                      .decimales = [](const QString& producto, const QString& tipo) { return Decimales_Producto_PV(producto, tipo); },
+                      .listaProductos =
+                          [](QString& producto) {
+                              Apila_valor(true);
+                              Apila_valor(QString());
+                              Lista_seleccion::muestra<lisPRODUCTO_PV>();
+                              if (!Saca_valor().toBool())
+                                  return false;
+                              producto = Saca_valor().toString();
+                              return true;
+                          },
+                      .listaUnidades =
+                          [](const QString& producto, QString& unidad) {
+                              Apila_valor(true);
+                              Apila_valor(producto);
+                              Lista_seleccion::muestra<lisUM_PV>();
+                              if (!Saca_valor().toBool())
+                                  return false;
+                              unidad = Saca_valor().toString();
+                              return true;
+                          }},
+        .consultaProducto = QStringLiteral("conPRODUCTO_PV")};
+}
+
+Forma_venta::Catalogos Catalogos_PV()
+{
+    Forma_venta::Catalogos c;
+    c.encabezado = QStringLiteral("PV_FACTURA_ENC");
+    c.procedimiento = QStringLiteral("abc_pv_factura_enc");
+    // The customer's name is the name billed; every till customer is a local one.
+    c.lectura = QStringLiteral("E.NOMBRE_FACTURA, 'L', V.NOMBRE_VENDEDOR, Null"
+                               " From PV_FACTURA_ENC E Left Join PV_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                               " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
+    c.sinColumnas = {QStringLiteral("EXPORTACION"), QStringLiteral("CODIGO_CONDICION"), QStringLiteral("CORR_RESERVA")};
+    c.lineas = QStringLiteral(
+        "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
+        " M.VALOR_TOTAL, M.CANTIDAD_ST - M.RESERVA_ST, M.PRECIO_UM, M.DESCUENTO_PRODUCTO, M.PRECIO_UM_NETO, M.VALOR_BRUTO,"
+        " M.VALOR_DESCUENTO_P, M.VALOR_DESCUENTO_C, M.VALOR_NETO, M.VALOR_IVA, M.CANTIDAD_ST, M.RESERVA_ST, M.CORR_INGRESO,"
+        " coalesce(P.DECIMALES_CANTIDAD, 5), coalesce(P.DECIMALES_PRECIO, 5)"
+        " From PV_FACTURA_DET M Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = M.CODIGO_EMPRESA"
+        " And P.CODIGO_PRODUCTO = M.CODIGO_PRODUCTO");
+    c.decimalesCantidad = {1, 7, 16, 17};
+    c.decimalesPrecio = {5, 8, 10};
+    c.correlativo = 18;
+    // The list starts on the server's day.
+    c.parametros = QStringLiteral("Select PORCENTAJE_IMPUESTO, current_date, current_date From PV_PARAMETRO Where CODIGO_EMPRESA = $1");
+    c.dolar = QStringLiteral("Select MONEDA_DOLAR From PV_PARAMETRO Where CODIGO_EMPRESA = $1");
+    c.condiciones.clear();
+    c.plazo.clear();
+    c.niveles = QStringLiteral("Select CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO From PV_NIVEL_PRECIO Where CODIGO_EMPRESA = $1");
+    c.moneda = QStringLiteral("PV_MONEDA");
+    c.tipoSerie.clear();
+    c.vendedores = QStringLiteral("PV_VENDEDOR");
+    // Customers by their code: the central ones (code 0 is every customer added here: its tax number tells them apart).
+    c.clienteExiste = QStringLiteral("Select 1 From PV_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2 And CODIGO_CLIENTE <> 0");
+    c.cliente = QStringLiteral("Select NOMBRE_FACTURA, 'L', Null, DESCUENTO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO"
+                               " From PV_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2 And CODIGO_CLIENTE <> 0"
+                               " Order By NIT_CLIENTE");
+    c.clienteNits = QStringLiteral("Select rtrim(NIT_CLIENTE) From PV_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"
+                                   " And CODIGO_CLIENTE <> 0");
+    c.clienteVendedores.clear();
+    c.nit = QStringLiteral("Select N.CODIGO_CLIENTE, N.NOMBRE_FACTURA, N.DIRECCION_FACTURA From PV_CLIENTE N"
+                           " Where N.CODIGO_EMPRESA = $1 And N.NIT_CLIENTE = $2");
+    c.descuentos = QStringLiteral("PV_CLIENTE_DESCUENTO");
+    // The copy holds the valid devices only.
+    c.estadoDescuento = QStringLiteral("'A'");
+    c.asociados = Asociados_PV().asociados;
+    c.secuencia = QStringLiteral("pv_factura_secuencia");
+    c.listaClientes = [](const QString&, QString& codigo, QString& nit) {
+        Apila_valor(QStringLiteral("1"));
+        Apila_valor(QString());
+        Apila_valor(QString());
+        Lista_seleccion::muestra<lisCLIENTE_PV>();
+        if (!Saca_valor().toBool())
+            return false;
+        codigo.clear();
+        nit = Saca_valor().toString().trimmed();
+        return true;
+    };
+    c.listaVendedores = [] { Lista_seleccion::muestra<lisVENDEDOR_PV>(); };
+    return c;
+}
+
+} // namespace
+
+selPV_FACTURA::selPV_FACTURA(QWidget* padre)
+    : Forma_venta(QStringLiteral("selPV_FACTURA"), Descripcion_PV(),
+                  {.documento = QStringLiteral("transacción"),
+                   .tablaDescuento = QStringLiteral("PV_FACTURA_DESCUENTO"),
+                   .tablaObservacion = QStringLiteral("PV_FACTURA_OBS"),
+                   .eliminaLinea = QStringLiteral("pv_factura_det_elimina"),
+                   .columnaTotal = 6,
+                   .catalogos = Catalogos_PV(),
+                   .columnaEstadoLista = 7,
+                   .destino = false,
+                   .eliminable = true,
+                   .casillaPendiente = QStringLiteral("Pedido"),
+                   .clavePendiente = QStringLiteral("Pedi"),
+                   .clienteRequerido = false,
+                   .reserva =
+                       [this] {
+                           reserva_ = new Reserva_PV([this] { return numeroDocumento(); },
+                                                     [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; });
+                           return reserva_;
+                       },
+                   .leeReserva = [this] { reserva_->Lee(); },
+                   .focoReserva = [this] { return static_cast<QWidget*>(reserva_->producto()); },
+                   .puertaPagos = QStringLiteral("Select 1 From PV_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                                 " And SECUENCIA_INGRESO = $3 And RESERVA_ST <> CANTIDAD_ST"),
+                   .avisoPagos = QStringLiteral(
+                       "Se detectó que algún producto no esta totalmente reservado, por lo que NO podrá integrar el desgloce de pagos "
+                       "hasta que esté completamente reservados. UTILICE LA COLUMNA  \"Pendiente reserva (ST)\"  PARA DETERMINAR "
+                       "CUAL ES EL QUE ESTA INCOMPLETO."),
+                   .devolucion = QStringLiteral("P.Merca&dería   ")},
+                  padre)
+{
+}
+
+void selPV_FACTURA::Botones_medio(const Agrega_boton& agrega)
+{
+    const struct {
+        const char* texto;
+        const char* clave;
+        const char* icono;
+    } botones[] = {{"(&i)Factura", "Factura", "CUSTOM5"}, {"(&x)Anula", "Anular", "CUSTOM6"}, {"(&y)ReImp.", "Listado", ""},
+                   {"(&z)Recibo", "Recibo", "CUSTOM7"},   {"(&w)Trans.", "Transacciones", "REPORT"}};
+    for (const auto& b : botones) {
+        // The transactions' report is everyone's; the others follow the till rights.
+        QAction* a = agrega(QString::fromUtf8(b.texto), QString::fromLatin1(b.clave), qstrcmp(b.clave, "Transacciones") == 0);
+        if (*b.icono) {
+            QString icono = QString::fromLatin1(b.icono);
+            Imagen_boton(a, icono);
+        }
+    }
+    Opciones->addSeparator();
+}
+
+void selPV_FACTURA::Columnas_lista()
+{
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.SECUENCIA_INGRESO"), QStringLiteral("Corr."), 810, 0, QStringLiteral("N"), 10, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.NUMERO_FACTURA"), QStringLiteral("Factura"), 810, 0, QStringLiteral("T"), 10, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.FECHA_FACTURA"), QStringLiteral("Fecha"), 1080, 0, QStringLiteral("T"), 10, 0);
+    Agrega_columna(QStringLiteral("rtrim(PV_FACTURA_ENC.NIT_CLIENTE)"), QStringLiteral("N.I.T."), 1200, 0, QStringLiteral("T"), 10, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.CODIGO_CLIENTE || ': ' || coalesce(PV_FACTURA_ENC.NOMBRE_FACTURA, '')"),
+                   QStringLiteral("Cliente"), 3050, 0, QStringLiteral("C"), 86, 0);
+    Agrega_columna(QStringLiteral("rtrim(PV_FACTURA_ENC.CODIGO_VENDEDOR) || ': ' || coalesce(PV_VENDEDOR.NOMBRE_VENDEDOR, '')"),
+                   QStringLiteral("Vendedor"), 3050, 0, QStringLiteral("C"), 86, 0);
+    Agrega_columna(QStringLiteral("Case PV_FACTURA_ENC.ESTADO_FACTURA When 'P' Then 'P: Pedido' When 'F' Then 'F: Facturado'"
+                                  " Else 'X: Anulado' End"),
+                   QStringLiteral("Estado"), 2025, 0, QStringLiteral("C"), 11, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.CODIGO_MONEDA"), QStringLiteral("Moneda"), 765, 1, QStringLiteral("C"), 5, 0);
+    Agrega_columna(QStringLiteral("PV_FACTURA_ENC.MONTO_TOTAL"), QStringLiteral("Total"), 1180, 1, QStringLiteral("N"), 15, 2);
+}
+
+Condicion selPV_FACTURA::Cond_seleccion()
+{
+    QStringList estados;
+    if (pendiente()->isChecked())
+        estados << QStringLiteral("P");
+    for (const auto& [caja, letra] : {std::pair{"Facturado", "F"}, std::pair{"Anulado", "X"}})
+        if (auto* c = findChild<QCheckBox*>(QString::fromLatin1(caja)); c && c->isChecked())
+            estados << QString::fromLatin1(letra);
+    const auto fecha = [this](const char* n) {
+        auto* f = findChild<QDateEdit*>(QString::fromLatin1(n));
+        return f ? f->date() : QDate();
+    };
+    return Condicion_lista_PV{.empresa = servicios().ID_EMPRESA(),
+                              .sucursal = servicios().ID_SUCURSAL(),
+                              .serie = codigoSerie(),
+                              .estados = estados,
+                              .desde = fecha("FECHA_I"),
+                              .hasta = fecha("FECHA_F")}
+        .condicion();
+}
+
+void selPV_FACTURA::Derechos()
+{
+    servicios().Bloquea_EMPSUC();
+    // A login without a till user row is an administrator (no other reaches the till): it keeps
+    // every button, and the database still checks each save.
+    const Derechos_PV d = Derechos_PV::Lee();
+    for (const char* b : {"Agregar", "Eliminar", "Modificar", "Recibo"})
+        if (QAction* a = boton(QString::fromLatin1(b)))
+            a->setEnabled(!d.leidos || d.pedidos);
+    for (const char* b : {"Factura", "Anular", "Listado"})
+        if (QAction* a = boton(QString::fromLatin1(b)))
+            a->setEnabled(!d.leidos || d.facturas);
+}
+
+void selPV_FACTURA::Aplica_derechos(const QString& estado, const QString& creador)
+{
+    Q_UNUSED(creador);
+    // The state decides what a transaction allows; the till rights, which buttons may be used at all.
+    const Derechos_PV d = Derechos_PV::Lee();
+    const bool pedidos = !d.leidos || d.pedidos;
+    const QString e = estado.trimmed().left(1);
+    boton(QStringLiteral("Modificar"))->setEnabled(pedidos && e == QLatin1String("P"));
+    boton(QStringLiteral("Eliminar"))->setEnabled(pedidos && e == QLatin1String("P"));
+}
+
+void selPV_FACTURA::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
+{
+    const auto caja = [this](const char* n) { return campo(QString::fromLatin1(n))->text(); };
+    QString nit = caja("NIT_CLIENTE").trimmed();
+    const QString cliente = caja("CODIGO_CLIENTE").trimmed();
+    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    v << qMakePair(QStringLiteral("codigo_punto_venta"), menu ? Texto_o_nulo(menu->ID_PUNTO_VENTA()) : QVariant())
+      << qMakePair(QStringLiteral("fecha_factura"), QVariant(fecha()->date()))
+      << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(caja("DESCUENTO_CLIENTE")))
+      << qMakePair(QStringLiteral("descuento_dispositivo"), Numero_o_nulo(caja("DESCUENTO_DISPOSITIVO")))
+      << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(caja("DESCUENTO_TRANSACCION")))
+      << qMakePair(QStringLiteral("nit_cliente"), QVariant(nit))
+      << qMakePair(QStringLiteral("codigo_cliente"), cliente.isEmpty() ? QVariant(0) : Numero_o_nulo(cliente))
+      << qMakePair(QStringLiteral("codigo_nivel_precio"), Texto_o_nulo(Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")))))
+      << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(caja("CODIGO_VENDEDOR")))
+      << qMakePair(QStringLiteral("codigo_moneda"), Texto_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5)))
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(0))
+      << qMakePair(QStringLiteral("nombre_factura"), Texto_o_nulo(caja("NOMBRE_FACTURA")))
+      << qMakePair(QStringLiteral("direccion_factura"), Texto_o_nulo(caja("DIRECCION_FACTURA")));
+}
+
+bool selPV_FACTURA::Tras_lineas()
+{
+    if (!Forma_venta::Tras_lineas())
+        return false;
+    if (modo() == MODO_ELIMINAR)
+        return true;
+    reservaGrabada_ = leida(RESERVA) && reserva_->Pendiente();
+    return Cliente_Nuevo() && (!reservaGrabada_ || reserva_->Graba());
+}
+
+void selPV_FACTURA::Tras_guardar(const QString& guardado)
+{
+    const bool reservada = reservaGrabada_;
+    reservaGrabada_ = false;
+    const QString producto = reserva_->producto()->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
+    Forma_venta::Tras_guardar(guardado);
+    // A reservation stored: back on its tab, the same product chosen.
+    if (reservada) {
+        pestanas()->setCurrentIndex(indice(RESERVA));
+        reserva_->Elige_producto(producto);
+    }
+}
+
+void selPV_FACTURA::Define_propios()
+{
+    Forma_venta::Define_propios();
+    reserva_->Llena_bodegas();
+}
+
+void selPV_FACTURA::Aplica_modo(int modo)
+{
+    Forma_venta::Aplica_modo(modo);
+    reserva_->Habilita(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+}
+
+bool selPV_FACTURA::Cliente_Nuevo()
+{
+    const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
+    if (nit.isEmpty())
+        return true;
+    const QString texto = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    const QVariant cliente = texto.isEmpty() ? QVariant(0) : Numero_o_nulo(texto);
+    const QVariant nombre = Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text());
+    const QVariant direccion = Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text());
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select NOMBRE_FACTURA, DIRECCION_FACTURA From PV_CLIENTE Where CODIGO_EMPRESA = $1"
+                                        " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
+                         {servicios().ID_EMPRESA(), nit, cliente}, rs))
+        return false;
+    if (rs.eof()) {
+        // A tax number the till does not know: a customer of its own, with the defaults of new ones.
+        const Omision_cliente_PV& o = Omision_cliente();
+        return Ejecuta_parametros(QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, Null, $6, $7, $8, $9, $10, $11)"),
+                                  {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, Texto_o_nulo(o.exentoIva),
+                                   Texto_o_nulo(o.ivaEnPrecio), Numero_o_nulo(o.descuento), Texto_o_nulo(o.moneda),
+                                   Texto_o_nulo(o.nivelPrecio), Texto_o_nulo(o.pagaEnCheques)});
+    }
+    // Only a changed name or address is written (and so sent to the central database at day-end).
+    if (rs.texto(1) == nombre.toString() && rs.texto(2) == direccion.toString())
+        return true;
+    return Ejecuta_parametros(QStringLiteral("Update PV_CLIENTE Set NOMBRE_FACTURA = $4, DIRECCION_FACTURA = $5,"
+                                             " ACTUALIZAR_REGISTRO = 1 Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"
+                                             " And CODIGO_CLIENTE = $3"),
+                              {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion});
+}
+
+void selPV_FACTURA::Limpiar()
+{
+    Forma_venta::Limpiar();
+    if (!pestanas())
+        return;
+    reserva_->Limpia();
+    if (modo() != MODO_AGREGAR)
+        return;
+    // A new transaction starts in the currency and level of the till's new customers.
+    Lee_Cliente_Omision();
+    const Omision_cliente_PV& o = Omision_cliente();
+    if (!o.moneda.isEmpty()) {
+        Busca_combo(lista_(QStringLiteral("MON_CLIENTE")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
+        Busca_combo(lista_(QStringLiteral("CODIGO_MONEDA")), o.moneda.leftJustified(5, QLatin1Char(' ')), true);
+    }
+    if (!o.nivelPrecio.isEmpty())
+        Busca_combo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")), o.nivelPrecio + QLatin1Char(':'), true);
+}
+
+void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
+{
+    Q_UNUSED(accion);
+    if (clave == QLatin1String("Transacciones")) {
+        Dimensiona_parametros(3);
+        sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+        sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+        sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(codigoSerie());
+        Imprime_reporte(QStringLiteral("PV_SAT_Transaccion"), QString(), QStringLiteral("Transacciones del punto de venta"),
+                        QStringLiteral("P"), QString(), QStringLiteral("V"));
+    } else if (clave == QLatin1String("Factura") || clave == QLatin1String("Anular") || clave == QLatin1String("Listado")
+               || clave == QLatin1String("Recibo")) {
+        // Invoicing, cancelling, reprinting and receipts come with the cash documents.
+        Mensaje_aviso(QStringLiteral("Disponible próximamente"));
+    }
+}

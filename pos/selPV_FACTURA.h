@@ -1,0 +1,42 @@
+#pragma once
+// "Facturas": the till's sale form, the sales document template (Forma_venta) on the till's own
+// database. Its transactions are keyed by company, branch and SECUENCIA_INGRESO (the next number
+// under the company's PV_PARAMETRO_LOCAL lock, taken in the save's transaction); the series box over
+// the list only filters it (orders carry no series until invoiced). The header is saved by
+// abc_pv_factura_enc (rights, IVA, rates and re-pricing are the database's), the lines one by one by
+// abc_pv_factura_det; the billing data are the header's. Products, customers, salespeople, devices,
+// currencies and levels are the till's copies; the buttons follow the login's till rights
+// (Derechos_PV). The payments tab opens only when every line is wholly reserved.
+#include "Forma_venta.h"
+
+class Reserva_PV;
+
+class selPV_FACTURA : public Forma_venta {
+    Q_OBJECT
+public:
+    explicit selPV_FACTURA(QWidget* padre = nullptr);
+
+    Reserva_PV* reserva() const { return reserva_; }
+
+protected:
+    void Botones_medio(const Agrega_boton& agrega) override;
+    void Columnas_lista() override;
+    Condicion Cond_seleccion() override;
+    void Derechos() override;
+    void Aplica_derechos(const QString& estado, const QString& creador) override;
+    void Encabezado_venta(QList<QPair<QString, QVariant>>& valores) override;
+    bool Tras_lineas() override;
+    void Limpiar() override;
+    void Define_propios() override;
+    void Aplica_modo(int modo) override;
+    void Tras_guardar(const QString& guardado) override;
+    void Opcion(const QString& clave, QAction* accion) override;
+
+private:
+    // The customer row of the tax number: added with the new-customer defaults, or its name,
+    // address and telephone brought up to date when they differ.
+    bool Cliente_Nuevo();
+
+    Reserva_PV* reserva_ = nullptr;
+    bool reservaGrabada_ = false;   // the last save stored a reservation: the form goes back to its tab
+};

@@ -1,0 +1,380 @@
+// The till's sale form through the main window on the till's demo rows, as a cashier works it: a new
+// order for a new tax number, products scanned with Enter (one bringing its associated product), the
+// keypad's quantity for the last and a product scanned again; numbered and priced by the database;
+// the payments tab closed while a line is not reserved; the transactions' report; the list by its
+// state boxes; the sale's buttons by the login's till rights.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "BaseDatosPrueba.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Mensajes.h"
+#include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmMenu_PV.h"
+#include "Reserva_PV.h"
+#include "conPRODUCTO_PV.h"
+#include "selPV_FACTURA.h"
+
+namespace prueba_selPV_FACTURA {
+
+namespace {
+
+class FormaVentaPV : public PruebaRecorrido {
+protected:
+    FormaVentaPV() : PruebaRecorrido(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta")) {}
+
+    void SetUp() override
+    {
+        PruebaRecorrido::SetUp();
+        if (HasFatalFailure())
+            return;
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        QString sql = QStringLiteral(
+            "TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA,"
+            " PV_PUNTO_VENTA_GAVETA, PV_USUARIO, PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO,"
+            " PV_NIVEL_PRECIO, PV_PRODUCTO, PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_LISTA_PRECIO, PV_CLIENTE,"
+            " PV_CLIENTE_OMISION, PV_EMISOR_TC, PV_PRODUCTO_ASOCIADO, PV_CLIENTE_DESCUENTO, PV_BODEGA_PRODUCTO,"
+            " PV_UBICACION_PRODUCTO, PV_FACTURA_ENC CASCADE;");
+        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/till/");
+        for (const char* nombre : {"100_pv_demo.sql", "400_pv_catalogos_demo.sql", "500_pv_venta_demo.sql"}) {
+            QFile archivo(carpeta + QLatin1String(nombre));
+            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre;
+            sql += QString::fromUtf8(archivo.readAll());
+        }
+        sql += QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA = 'CAJ01';"
+                              "UPDATE PV_VENDEDOR SET USUARIO = '%2' WHERE CODIGO_VENDEDOR = 'V01';")
+                   .arg(Nombre_PC(), bd.administrador().toLower());
+        ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    }
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaRecorrido::TearDown();
+    }
+
+    static QString ValorPV(const QString& sql)
+    {
+        return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
+    }
+    static void DatosPV(const QString& sql)
+    {
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta()));
+    }
+    static QString Lineas(const QString& secuencia)
+    {
+        return ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || '=' || trim_scale(CANTIDAD_UM),"
+                                      " ' ' ORDER BY CORR_INGRESO) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1")
+                           .arg(secuencia));
+    }
+
+    selPV_FACTURA* Abre(frmMenu_PV& menu)
+    {
+        Muestra_menu(&menu, QSize(1024, 768));
+        menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+        auto* f = qobject_cast<selPV_FACTURA*>(menu.Forma_cargada(QStringLiteral("selPV_FACTURA")));
+        if (f)
+            f->parentWidget()->showMaximized();
+        return f;
+    }
+};
+
+} // namespace
+
+TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    // The two demo orders, pending, under the remembered (first) series.
+    EXPECT_EQ(f->lista()->cuenta(), 2);
+    EXPECT_EQ(f->lista()->texto(1, 7), QStringLiteral("P: Pedido"));
+    ASSERT_EQ(f->pestanas()->count(), 9);
+    EXPECT_EQ(f->pestanas()->tabText(6), QStringLiteral("(F11) Reserva"));
+    EXPECT_EQ(f->pestanas()->tabText(8), QStringLiteral("P.Merca&dería   "));
+
+    // Agregar: the login's salesperson proposed; a new tax number with its name.
+    f->Opciones_click(QStringLiteral("Agregar"));
+    Sin_mensajes();
+    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_VENDEDOR"))->text(), QStringLiteral("V01"));
+    EXPECT_FALSE(f->pestanas()->isTabEnabled(6));
+    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("5550001-K"));
+    Tecla(Qt::Key_Tab);
+    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setFocus();
+    Teclea(QStringLiteral("Panaderia O'Brien"));
+    Tecla(Qt::Key_F5);
+    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+
+    // A product read by the scanner, its unit typed when it is sold in several, then Enter.
+    const auto escanea = [](const char* codigo, const char* unidad) {
+        Teclea(QString::fromLatin1(codigo));
+        Tecla(Qt::Key_Tab);
+        Teclea(QString::fromLatin1(unidad));
+        Tecla(Qt::Key_Return);
+        Sin_mensajes();
+    };
+    // Rice: the order is numbered and saved, the beans follow it.
+    escanea("ARR001", "UNI");
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    const QString numero = f->numeroDocumento();
+    EXPECT_EQ(numero, QStringLiteral("3"));
+    EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=1 FRI001/UNI=1"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT NOMBRE_FACTURA || '/' || CODIGO_CLIENTE || '/' || ACTUALIZAR_REGISTRO FROM PV_CLIENTE"
+                                     " WHERE NIT_CLIENTE = '5550001-K'")),
+              QStringLiteral("Panaderia O'Brien/0/1"));
+    // Milk, then its quantity from the keypad; the rice scanned again adds one.
+    escanea("LEC001", "UNI");
+    EXPECT_EQ(QApplication::focusWidget(), f->producto());
+    Teclado_numerico(QStringLiteral("3"));
+    EXPECT_EQ(f->cantidad()->text(), QStringLiteral("3"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    escanea("ARR001", "UNI");
+    EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=2 FRI001/UNI=2 LEC001/UNI=3"));
+    // Priced by the database: shelf price × quantity, the total shown.
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(trim_scale(VALOR_TOTAL)::text, ' ' ORDER BY CORR_INGRESO) FROM PV_FACTURA_DET"
+                                     " WHERE SECUENCIA_INGRESO = 3")),
+              QStringLiteral("17 19.5 34.5"));
+    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("71.00"));
+    EXPECT_EQ(f->grid()->filas(), 3);
+
+    // Payments wait while a line is not wholly reserved: back to the lines.
+    Tecla(Qt::Key_F12);
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral(
+                                    "Se detectó que algún producto no esta totalmente reservado, por lo que NO podrá integrar el "
+                                    "desgloce de pagos hasta que esté completamente reservados. UTILICE LA COLUMNA  \"Pendiente "
+                                    "reserva (ST)\"  PARA DETERMINAR CUAL ES EL QUE ESTA INCOMPLETO.")});
+    guion().limpia();
+    EXPECT_EQ(f->pestanas()->currentIndex(), Forma_venta::MERCADERIA);
+    // Every line reserved on its tab: a product chosen, the point's warehouse and location, Enter.
+    Tecla(Qt::Key_F11);
+    Reserva_PV* r = f->reserva();
+    ASSERT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    EXPECT_EQ(r->producto()->count(), 4);   // the blank item and the three products, in line order
+    const auto reserva = [&](const char* producto, const char* ubicacion, const char* cantidad) {
+        r->Elige_producto(QString::fromLatin1(producto));
+        Elige(r->bodega(), QStringLiteral("B01"));
+        Elige(r->ubicacion(), QString::fromLatin1(ubicacion));
+        r->cantidad()->setFocus();
+        Teclea(QString::fromLatin1(cantidad));
+        Tecla(Qt::Key_Return);
+        Sin_mensajes();
+    };
+    reserva("ARR001", "A-01", "2");
+    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    EXPECT_EQ(r->producto()->currentText().left(6), QStringLiteral("ARR001"));
+    EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(r->grid()->texto(2, 1), QStringLiteral("A-01"));
+    reserva("FRI001", "A-01", "2");
+    reserva("LEC001", "REF-01", "3");
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT RESERVA_UP || '/' || DISPONIBLE_UP FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'LEC001'")),
+              QStringLiteral("3.00000/93.00000"));
+    // One removed with Shift+Del (asked) and made again.
+    guion().confirmaciones << RESPUESTA_SI;
+    ASSERT_EQ(r->grid()->filas(), 1);
+    Ubica_celda(r->grid(), 1, 1);
+    r->grid()->setFocus();
+    Tecla(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion),
+              QStringList{QStringLiteral("Está seguro de eliminar la reserva en: UNI, B01: Bodega Tienda Central, REF-01")});
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT RESERVA_ST FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = 3 AND CODIGO_PRODUCTO = 'LEC001'")),
+              QStringLiteral("0.00000"));
+    Tecla(Qt::Key_F12);
+    EXPECT_EQ(guion().textos().size(), 1);
+    guion().limpia();
+    Tecla(Qt::Key_F11);
+    reserva("LEC001", "REF-01", "3");
+    Tecla(Qt::Key_F12);
+    Sin_mensajes();
+    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::PAGOS));
+
+    // Alt+1 on a line: the product's inquiry, a window of its own, shows the stock copy lowered.
+    Tecla(Qt::Key_F5);
+    f->producto()->clear();
+    Ubica_celda(f->grid(), 3, 1);
+    f->producto()->setFocus();
+    Tecla(Qt::Key_1, Qt::AltModifier);
+    auto* consulta = menu.findChild<conPRODUCTO_PV*>(QStringLiteral("conPRODUCTO_PV"));
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->producto(), QStringLiteral("LEC001"));
+    ASSERT_EQ(consulta->tabla(0)->rowCount(), 1);
+    EXPECT_EQ(consulta->tabla(0)->item(0, 2)->text() + QLatin1Char('/') + consulta->tabla(0)->item(0, 3)->text(),
+              QStringLiteral("93/3"));
+    f->CONPROD_click(QStringLiteral("Producto"));
+    EXPECT_EQ(menu.findChildren<conPRODUCTO_PV*>().size(), 2);   // a new window per call
+    Sin_mensajes();
+
+    // Shift+Del of the milk's line, asked: the line and its reservation go, the stock copy gets it back.
+    guion().confirmaciones << RESPUESTA_SI;
+    Ubica_celda(f->grid(), 3, 1);
+    int tecla = Qt::Key_Delete;
+    f->Grid_tecla(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: LEC001?")});
+    guion().limpia();
+    EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=2 FRI001/UNI=2"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT RESERVA_UP || '/' || DISPONIBLE_UP FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'LEC001'")),
+              QStringLiteral("0.00000/96.00000"));
+    EXPECT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), QStringLiteral("36.50"));
+
+    // The transactions of the series previewed.
+    Tecla(Qt::Key_F5);
+    f->Opciones_click(QStringLiteral("Consultar"));
+    f->Opciones_click(QStringLiteral("Transacciones"));
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    Sin_mensajes();
+    // The next issue's keys say so.
+    f->Opciones_click(QStringLiteral("Factura"));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Disponible próximamente")});
+    guion().limpia();
+}
+
+TEST_F(FormaVentaPV, ListaPorEstadosYFechas)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    DatosPV(QStringLiteral("UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'B', NUMERO_FACTURA = 7"
+                           " WHERE SECUENCIA_INGRESO = 2"));
+    auto* facturado = f->findChild<QCheckBox*>(QStringLiteral("Facturado"));
+    ASSERT_NE(facturado, nullptr);
+    struct Caso {
+        bool pedido, facturados;
+        const char* serie;
+        int filas;
+    } casos[] = {{true, false, "A", 1}, {true, true, "A", 1}, {true, true, "B", 2}, {false, false, "B", 0}};
+    for (const Caso& c : casos) {
+        f->pendiente()->setChecked(c.pedido);
+        facturado->setChecked(c.facturados);
+        Elige(f->selector(QStringLiteral("SERIE")), QString::fromLatin1(c.serie));
+        f->ActualizaLista();
+        EXPECT_EQ(f->lista()->cuenta(), c.filas) << c.pedido << c.facturados << c.serie;
+    }
+    EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+    Sin_mensajes();
+}
+
+TEST_F(FormaVentaPV, BotonesPorDerechosDeCaja)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    struct Caso {
+        int pedidos, facturas;
+    } casos[] = {{1, 1}, {0, 1}, {1, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("PED %1 FAC %2").arg(c.pedidos).arg(c.facturas).toStdString());
+        DatosPV(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)"
+                               " VALUES (lower('%1'), 'Caja', 'Prueba', %2, %3) ON CONFLICT (USUARIO) DO UPDATE"
+                               " SET PERMITE_PED = %2, PERMITE_FAC = %3")
+                    .arg(bd.administrador())
+                    .arg(c.pedidos)
+                    .arg(c.facturas));
+        frmMenu_PV menu;
+        selPV_FACTURA* f = Abre(menu);
+        ASSERT_NE(f, nullptr);
+        Sin_mensajes();
+        EXPECT_EQ(f->boton(QStringLiteral("Agregar"))->isEnabled(), c.pedidos == 1);
+        EXPECT_EQ(f->boton(QStringLiteral("Factura"))->isEnabled(), c.facturas == 1);
+        EXPECT_EQ(f->boton(QStringLiteral("Modificar"))->isEnabled(), c.pedidos == 1);
+        f->close();
+    }
+}
+
+} // namespace prueba_selPV_FACTURA
+
+namespace prueba_selPV_FACTURA {
+
+// A sensitive change on a stored order, the currency: asked; No keeps it; Yes saves at once and every
+// line is priced again in the new currency; a save the database refuses (a line without any price)
+// puts the stored currency back.
+TEST_F(FormaVentaPV, CambioSensitivoDeMoneda)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Sin_mensajes();
+    ASSERT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+    Tecla(Qt::Key_F9);
+    QComboBox* moneda = f->lista_(QStringLiteral("CODIGO_MONEDA"));
+    const auto precio = [] {
+        return ValorPV(QStringLiteral("SELECT CODIGO_MONEDA || '/' || (SELECT trim_scale(PRECIO_UM) FROM PV_FACTURA_DET D"
+                                      " WHERE D.SECUENCIA_INGRESO = 1 AND D.CODIGO_PRODUCTO = 'ARR001')"
+                                      " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"));
+    };
+    const QString antes = precio();
+    EXPECT_TRUE(antes.startsWith(QStringLiteral("GTQ/"))) << antes.toStdString();
+    struct Caso {
+        int respuesta;
+        bool sinPrecio;
+        const char* moneda;   // stored after it
+    } casos[] = {{RESPUESTA_NO, false, "GTQ"}, {RESPUESTA_SI, true, "GTQ"}, {RESPUESTA_SI, false, "USD"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.moneda);
+        if (c.sinPrecio)
+            DatosPV(QStringLiteral("CREATE TABLE precios_guardados AS SELECT * FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'ARR001';"
+                                   "DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'ARR001'"));
+        guion().confirmaciones << c.respuesta;
+        Elige(moneda, QStringLiteral("USD  "));
+        EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).size(), 1);
+        if (c.sinPrecio) {
+            EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+            DatosPV(QStringLiteral("INSERT INTO PV_LISTA_PRECIO SELECT * FROM precios_guardados; DROP TABLE precios_guardados"));
+        }
+        guion().limpia();
+        EXPECT_EQ(moneda->currentText().left(3), QString::fromLatin1(c.moneda));
+        EXPECT_TRUE(precio().startsWith(QString::fromLatin1(c.moneda))) << precio().toStdString();
+    }
+    EXPECT_NE(precio(), antes);
+    Sin_mensajes();
+}
+
+// The tax number is looked up when its box is committed, not at each character: a reader's prefix
+// brings no customer; the whole number left with Tab brings its customer, name and discount.
+TEST_F(FormaVentaPV, NitAlConfirmar)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    QLineEdit* nit = f->campo(QStringLiteral("NIT_CLIENTE"));
+    nit->setFocus();
+    Teclea(QStringLiteral("2847561"));
+    EXPECT_TRUE(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text().isEmpty());
+    EXPECT_TRUE(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text().isEmpty());
+    Teclea(QStringLiteral("-3"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text(), QStringLiteral("Inversiones El Fogón, S.A."));
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_CLIENTE"))->text(), QStringLiteral("5.000"));
+    // The customer's card on the discounts tab: its % and its customer.
+    Tecla(Qt::Key_F7);
+    f->campo(QStringLiteral("CODIGO_DESCUENTO"))->setFocus();
+    Teclea(QStringLiteral("9900000000123"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text(), QStringLiteral("5.000"));
+    EXPECT_EQ(f->campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text(), QStringLiteral("10.000"));
+    Sin_mensajes();
+}
+
+} // namespace prueba_selPV_FACTURA
