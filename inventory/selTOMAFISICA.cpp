@@ -56,6 +56,7 @@ Forma_documento::Descripcion Descripcion_toma()
         .documento = QStringLiteral("toma física"),
         .articulo = QStringLiteral("la"),
         .clase = QStringLiteral("TM"),
+        .errorAutorizar = QStringLiteral("No se pudo autorizar la toma, REVISE LOS MENSAJES E INTENTE NUEVAMENTE"),
         .columnas = {.producto = selTOMAFISICA::PRODUCTO_, .descripcion = selTOMAFISICA::DESCRIPCION,
                      .unidad = selTOMAFISICA::UM_, .cantidad = selTOMAFISICA::CANTIDAD_,
                      .ubicacion = selTOMAFISICA::UBICACION_, .bodega = selTOMAFISICA::BODEGA_, .graba = selTOMAFISICA::GRABA},

@@ -1310,7 +1310,8 @@ void Forma_documento::Autoriza_mov()
     if (Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
         return;
     if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
-        Mensaje_error(QStringLiteral("No se pudo autorizar el documento: ") + numero);
+        Mensaje_error(d_.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero
+                                                  : d_.errorAutorizar);
         return;
     }
     Imprime_documento(QStringLiteral("I"));

@@ -124,6 +124,7 @@ public:
         QString articulo = QStringLiteral("el");   // its article, "el" or "la" ("un" or "una" before "válido")
         QString clase;                  // the off-line exchange's document kind, "MI"
         QString documentoAutorizado;    // the word of "El … que desea eliminar ya está autorizado…" when not `documento`
+        QString errorAutorizar;         // a failed authorisation's box when not "No se pudo autorizar el documento: <n>"
         QString imagenAutorizar = QStringLiteral("CUSTOM1");
         ColumnasLinea columnas;         // where the grid keeps a line's key, quantity and save mark
         QString bloqueadas;             // grid columns locked in Agregar and Modificar ("1,2,3,5,")

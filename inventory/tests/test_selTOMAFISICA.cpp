@@ -354,6 +354,16 @@ TEST_F(FormaToma, ImpresionYAutorizacion)
     ASSERT_EQ(guion().vistasPrevias.size(), 1) << Textos().toStdString();
     EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.first()).contains(QStringLiteral("Estante dos")));
 
+    // Refused by the database (no entry type for the surpluses): its message, then the count's own box.
+    Datos(QStringLiteral("UPDATE IN_PARAMETRO SET TMOV_ENT_TOMA_FISICA = NULL"));
+    guion().limpia();
+    guion().confirmaciones = {6};
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_TRUE(Textos().endsWith(QStringLiteral("No se pudo autorizar la toma, REVISE LOS MENSAJES E INTENTE NUEVAMENTE")))
+        << Textos().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA FROM IN_TOMA_FISICA_ENC")), QStringLiteral("P"));
+    Datos(QStringLiteral("UPDATE IN_PARAMETRO SET TMOV_ENT_TOMA_FISICA = 'ENT'"));
+
     guion().limpia();
     guion().confirmaciones = {6};
     f.Opciones_click(QStringLiteral("Autorizar"));
