@@ -140,8 +140,12 @@ int main(int argc, char** argv)
     std::vector<double> formas, directos;
     QElapsedTimer reloj;
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
-        // The form: a new order for the demo's final consumer, then the 30 scans.
+        // The form: a new order for the demo's final consumer, then the 30 scans. The bench's login
+        // is no till salesperson, so the cashier types one (an order needs it).
         forma.Opciones_click(QStringLiteral("Agregar"));
+        QLineEdit* vendedor = forma.campo(QStringLiteral("CODIGO_VENDEDOR"));
+        vendedor->setText(QStringLiteral("V01"));
+        emit vendedor->editingFinished();
         forma.campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
         forma.Confirma_nit();
         reloj.start();
