@@ -151,7 +151,6 @@ int main(int argc, char** argv)
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
             forma.producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
-            forma.PRODUCTO_LostFocus();
             forma.Aceptar();
         }
         const double forma_ms = reloj.nsecsElapsed() / 1e6;
