@@ -140,14 +140,17 @@ int main(int argc, char** argv)
     std::vector<double> formas, directos;
     QElapsedTimer reloj;
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
-        // The form: a new order for the demo's final consumer, then the 30 scans.
+        // The form: a new order for the demo's final consumer, then the 30 scans. The bench's login
+        // is no till salesperson, so the cashier types one (an order needs it).
         forma.Opciones_click(QStringLiteral("Agregar"));
+        QLineEdit* vendedor = forma.campo(QStringLiteral("CODIGO_VENDEDOR"));
+        vendedor->setText(QStringLiteral("V01"));
+        emit vendedor->editingFinished();
         forma.campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
         forma.Confirma_nit();
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
             forma.producto()->setText(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
-            forma.PRODUCTO_LostFocus();
             forma.Aceptar();
         }
         const double forma_ms = reloj.nsecsElapsed() / 1e6;
