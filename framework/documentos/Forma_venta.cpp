@@ -263,6 +263,7 @@ void Forma_venta::Diseno_encabezado_venta()
         auto* lbl = Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + n, m);
         auto* e = new QLineEdit(m);
         e->setObjectName(n);
+        lbl->setBuddy(e);   // the required checks name the box by its caption
         e->setMaxLength(largo);
         auto* des = Etiqueta_documento(QString(), QStringLiteral("des") + n.mid(7), m);
         des->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -377,4 +377,25 @@ TEST_F(FormaVentaPV, NitAlConfirmar)
     Sin_mensajes();
 }
 
+// An order without salesperson is not saved, and the cashier is told which box is missing.
+TEST_F(FormaVentaPV, SinVendedorSeDiceQueFalta)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->campo(QStringLiteral("CODIGO_VENDEDOR"))->clear();
+    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("C/F"));
+    Tecla(Qt::Key_F5);
+    Teclea(QStringLiteral("ARR001"));
+    Tecla(Qt::Key_Tab);
+    Teclea(QStringLiteral("UNI"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No puede dejar de ingresar valor en: VENDEDOR")});
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
+}
+
 } // namespace prueba_selPV_FACTURA
