@@ -92,6 +92,11 @@ CALL qev_registra_derechos('FA_PEDIDO_CHEQUE', 'OPE', 'D');
 CALL qev_registra_derechos('FA_PEDIDO_TC', 'OPE', 'D');
 CALL qev_registra_derechos('FA_PEDIDO_OTROS', 'OPE', 'D');
 CALL qev_registra_derechos('FA_PEDIDO_RESERVA', 'OPE', 'D');
+-- A quotation's billing data, device and remarks: written by the form (fa_cotizacion_hija_derecho
+-- narrows it to AUT, or OPE as its creator).
+CALL qev_registra_derechos('FA_COTIZACION_NIT', 'OPE', 'D');
+CALL qev_registra_derechos('FA_COTIZACION_DESCUENTO', 'OPE', 'D');
+CALL qev_registra_derechos('FA_COTIZACION_OBS', 'OPE', 'D');
 -- The database keeps a reservation's stock quantity and its order line is set once.
 REVOKE UPDATE ON FA_PEDIDO_RESERVA FROM qev_usuarios, qev_administradores;
 GRANT UPDATE (RESERVA_UM) ON FA_PEDIDO_RESERVA TO qev_usuarios, qev_administradores;
@@ -123,6 +128,10 @@ CALL qev_registra_derechos('FA_PEDIDO_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_ENC', 'OPE', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_INV_REF', 'OPE', 'R');
+-- Quotations and their lines: their saves only (abc_fa_cotizacion_enc, abc_fa_cotizacion_det);
+-- users cancel (the cancellation's columns, below).
+CALL qev_registra_derechos('FA_COTIZACION_ENC', 'OPE', 'R');
+CALL qev_registra_derechos('FA_COTIZACION_DET', 'OPE', 'R');
 -- The dispatch of the invoices and the day summary: posting and cancelling only.
 CALL qev_registra_derechos('FA_FACTURA_RESERVA', 'OPE', 'R');
 CALL qev_registra_derechos('FA_RESUMENDIA_PR', 'OPE', 'R');
@@ -208,6 +217,9 @@ GRANT UPDATE (ESTADO_PEDIDO, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO, FEC
 -- A return's cancellation and print counter are the users' writes of its header
 -- (fa_devolucion_enc_cambio checks them).
 GRANT UPDATE (ESTADO_DEVOLUCION, VALOR_MOTIVO, OBS_CANCELACION, CORR_IMPRESION) ON FA_DEVOLUCION_ENC
+    TO qev_usuarios, qev_administradores;
+-- A quotation's cancellation is the users' only write of its header (fa_cotizacion_enc_antes).
+GRANT UPDATE (ESTADO_COTIZACION, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO) ON FA_COTIZACION_ENC
     TO qev_usuarios, qev_administradores;
 
 CALL qev_exige_derechos_registrados();

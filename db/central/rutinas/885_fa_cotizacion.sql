@@ -1,0 +1,523 @@
+-- Quotations: the header and line saves, the line delete, the cancellation, the conversion into a
+-- sales order, and the templates that keep the totals, the states and the guard.
+--
+-- What the programs call (every save SECURITY DEFINER, refusals P0001):
+--
+--   CALL abc_fa_cotizacion_enc(modo_abc integer, codigo_empresa bpchar, codigo_sucursal bpchar,
+--            numero_cotizacion integer, fecha_cotizacion date, exportacion bpchar, porcentaje_iva numeric,
+--            descuento_cliente numeric, descuento_dispositivo numeric, descuento_transaccion numeric,
+--            codigo_cliente integer, codigo_condicion bpchar, codigo_nivel_precio bpchar,
+--            codigo_vendedor bpchar, codigo_moneda bpchar, tasa_cliente numeric,
+--            tasa_moneda_base numeric, tasa_dolar numeric)
+--        1 inserts a quotation 'C' (OPE; its number from fa_correlativo(..., 'C')), 3 updates a 'C'
+--        one, 2 deletes a 'C' one with its rows (AUT, or OPE as its creator). PORCENTAJE_IVA and the
+--        rates are the database's, whatever is sent. A change of customer, currency, level,
+--        discounts or destination prices the lines again from the list.
+--   CALL abc_fa_cotizacion_det(codigo_empresa, codigo_sucursal, numero_cotizacion, codigo_cliente,
+--            codigo_moneda, fecha_cotizacion, exportacion, codigo_nivel, descuento_tran,
+--            codigo_producto, codigo_um, cantidad_um)
+--        adds or replaces the line of the product and unit, priced from the header as stored (the
+--        customer, currency, date, destination, level and discount sent are not used).
+--   CALL fa_cotizacion_det_elimina(codigo_empresa, codigo_sucursal, numero_cotizacion, codigo_producto, codigo_um)
+--   SELECT * FROM fa_cotizacion_a_pedido(codigo_empresa, codigo_sucursal, numero_cotizacion)
+--        -> one row, numero: the order made from the quotation, with its quoted prices.
+--
+-- Written directly by the users (guarded: only while the quotation is 'C', with the right of a
+-- change of it): FA_COTIZACION_NIT, _DESCUENTO, _OBS; and the cancellation's columns of
+-- FA_COTIZACION_ENC (ESTADO_COTIZACION to 'X' with VALOR_MOTIVO and OBS_CANCELACION; the user and
+-- date are the database's).
+
+\set llave_cotizacion 'CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION'
+-- What the conversion and the cancellation write in a quotation that is no longer quoted.
+\set libres_cotizacion 'ESTADO_COTIZACION, NUMERO_PEDIDO, USUARIO_CANCELO, FECHA_CANCELO, VALOR_MOTIVO, OBS_CANCELACION'
+
+-- The right to change or cancel a quotation: AUT, or OPE for its creator.
+CREATE OR REPLACE FUNCTION fa_cotizacion_exige_derecho(usuario_creacion varchar, numero_cotizacion integer,
+                                                       que text DEFAULT 'modificar') RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    aut smallint;
+    ope smallint;
+BEGIN
+    SELECT u.PERMITE_AUT, u.PERMITE_OPE INTO aut, ope FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
+    IF aut = 1 OR (ope = 1 AND lower(fa_cotizacion_exige_derecho.usuario_creacion) IS NOT DISTINCT FROM qev_usuario()) THEN
+        RETURN;
+    END IF;
+    RAISE EXCEPTION 'El usuario % no puede % la cotización %', qev_usuario(), fa_cotizacion_exige_derecho.que,
+          fa_cotizacion_exige_derecho.numero_cotizacion USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_exige_derecho(varchar, integer, text) IS
+    'Refuses a change of a quotation to a user without AUT who is not its creator with OPE';
+
+-- The quotation a routine works on, locked (NO KEY UPDATE, as the lines' triggers take it) and
+-- checked: the user reaches its company, it exists, the user may change it and it is 'C'.
+CREATE OR REPLACE FUNCTION fa_cotizacion_toma(codigo_empresa bpchar, codigo_sucursal bpchar, numero_cotizacion integer,
+                                              que text DEFAULT 'modificar') RETURNS FA_COTIZACION_ENC
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    e FA_COTIZACION_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(fa_cotizacion_toma.codigo_empresa);
+    SELECT * INTO e FROM FA_COTIZACION_ENC c
+     WHERE c.CODIGO_EMPRESA = fa_cotizacion_toma.codigo_empresa AND c.CODIGO_SUCURSAL = fa_cotizacion_toma.codigo_sucursal
+       AND c.NUMERO_COTIZACION = fa_cotizacion_toma.numero_cotizacion
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea %', fa_cotizacion_toma.que USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_cotizacion_exige_derecho(e.USUARIO_CREACION, e.NUMERO_COTIZACION);
+    IF e.ESTADO_COTIZACION <> 'C' THEN
+        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.NUMERO_COTIZACION) USING ERRCODE = 'P0001';
+    END IF;
+    RETURN e;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_toma(bpchar, bpchar, integer, text) IS
+    'Locks a quotation for a change: it exists, the user may change it, and it is quoted';
+REVOKE ALL ON FUNCTION fa_cotizacion_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The terms a line is priced with, as an order header: the quotation's lines are priced by the
+-- order lines' pricing.
+CREATE OR REPLACE FUNCTION fa_cotizacion_terminos(c FA_COTIZACION_ENC) RETURNS FA_PEDIDO_ENC
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+DECLARE
+    p FA_PEDIDO_ENC;
+BEGIN
+    p.CODIGO_EMPRESA := c.CODIGO_EMPRESA;
+    p.CODIGO_SUCURSAL := c.CODIGO_SUCURSAL;
+    p.CODIGO_CLIENTE := c.CODIGO_CLIENTE;
+    p.CODIGO_MONEDA := c.CODIGO_MONEDA;
+    p.CODIGO_NIVEL_PRECIO := c.CODIGO_NIVEL_PRECIO;
+    p.PORCENTAJE_IVA := c.PORCENTAJE_IVA;
+    p.EXPORTACION := c.EXPORTACION;
+    p.DESCUENTO_TRANSACCION := c.DESCUENTO_TRANSACCION;
+    RETURN p;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) IS
+    'The pricing terms of a quotation (customer, currency, level, IVA, destination, discount) as an order header';
+REVOKE ALL ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Prices every line of a quotation again from the list and its header as stored.
+CREATE OR REPLACE FUNCTION fa_cotizacion_reprecia(encabezado FA_COTIZACION_ENC) RETURNS void
+    LANGUAGE sql
+BEGIN ATOMIC
+    UPDATE FA_COTIZACION_DET d
+       SET CANTIDAD_ST = x.cantidad_st, PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base, PRECIO_UM = x.precio_um,
+           DESCUENTO_PRODUCTO = x.descuento_producto, PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva,
+           VALOR_BRUTO = x.valor_bruto, VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c,
+           VALOR_NETO = x.valor_neto, VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
+      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*
+              FROM FA_COTIZACION_DET l
+             CROSS JOIN LATERAL fa_pedido_linea(fa_cotizacion_terminos(fa_cotizacion_reprecia.encabezado),
+                                                l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM) c
+             WHERE l.CODIGO_EMPRESA = (fa_cotizacion_reprecia.encabezado).CODIGO_EMPRESA
+               AND l.CODIGO_SUCURSAL = (fa_cotizacion_reprecia.encabezado).CODIGO_SUCURSAL
+               AND l.NUMERO_COTIZACION = (fa_cotizacion_reprecia.encabezado).NUMERO_COTIZACION) x
+     WHERE d.CODIGO_EMPRESA = (fa_cotizacion_reprecia.encabezado).CODIGO_EMPRESA
+       AND d.CODIGO_SUCURSAL = (fa_cotizacion_reprecia.encabezado).CODIGO_SUCURSAL
+       AND d.NUMERO_COTIZACION = (fa_cotizacion_reprecia.encabezado).NUMERO_COTIZACION
+       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
+END;
+COMMENT ON FUNCTION fa_cotizacion_reprecia(FA_COTIZACION_ENC) IS
+    'Prices every line of a quotation again from the list and its stored header';
+REVOKE ALL ON FUNCTION fa_cotizacion_reprecia(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The header save.
+CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_enc(
+        modo_abc              integer,
+        codigo_empresa        bpchar  DEFAULT NULL,
+        codigo_sucursal       bpchar  DEFAULT NULL,
+        numero_cotizacion     integer DEFAULT NULL,
+        fecha_cotizacion      date    DEFAULT NULL,
+        exportacion           bpchar  DEFAULT NULL,
+        porcentaje_iva        numeric DEFAULT NULL,
+        descuento_cliente     numeric DEFAULT NULL,
+        descuento_dispositivo numeric DEFAULT NULL,
+        descuento_transaccion numeric DEFAULT NULL,
+        codigo_cliente        integer DEFAULT NULL,
+        codigo_condicion      bpchar  DEFAULT NULL,
+        codigo_nivel_precio   bpchar  DEFAULT NULL,
+        codigo_vendedor       bpchar  DEFAULT NULL,
+        codigo_moneda         bpchar  DEFAULT NULL,
+        tasa_cliente          numeric DEFAULT NULL,
+        tasa_moneda_base      numeric DEFAULT NULL,
+        tasa_dolar            numeric DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := abc_fa_cotizacion_enc.codigo_empresa;
+    sucursal constant char(5) := abc_fa_cotizacion_enc.codigo_sucursal;
+    numero   constant integer := abc_fa_cotizacion_enc.numero_cotizacion;
+    iva      numeric;
+    t_base   numeric;
+    t_cli    numeric;
+    t_dol    numeric;
+    antes    FA_COTIZACION_ENC;
+    despues  FA_COTIZACION_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF abc_fa_cotizacion_enc.modo_abc IS NULL OR abc_fa_cotizacion_enc.modo_abc NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_fa_cotizacion_enc.modo_abc::text, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    IF abc_fa_cotizacion_enc.modo_abc = 2 THEN
+        antes := fa_cotizacion_toma(empresa, sucursal, numero, 'eliminar');
+        DELETE FROM FA_COTIZACION_ENC c
+         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.NUMERO_COTIZACION = numero;
+        RETURN;
+    END IF;
+
+    IF abc_fa_cotizacion_enc.modo_abc = 1 THEN
+        PERFORM gn_exige_permiso('OPE');
+        IF numero IS NULL OR numero <= 0 THEN
+            RAISE EXCEPTION 'El número de la cotización debe ser mayor que cero' USING ERRCODE = 'P0001';
+        END IF;
+    ELSE
+        antes := fa_cotizacion_toma(empresa, sucursal, numero);
+    END IF;
+
+    IF NOT (coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0) BETWEEN 0 AND 100
+            AND coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
+            AND coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0) BETWEEN 0 AND 100
+            AND coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0)
+                = coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0)
+                  + coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0)) THEN
+        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_fa_cotizacion_enc.modo_abc = 1 OR abc_fa_cotizacion_enc.fecha_cotizacion IS DISTINCT FROM antes.FECHA_COTIZACION THEN
+        PERFORM fa_periodo_facturacion(empresa, abc_fa_cotizacion_enc.fecha_cotizacion);
+    END IF;
+
+    -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
+    SELECT m.TASA_EQUIVALENTE_A_BASE,
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM GN_CLIENTE c
+                                                JOIN GN_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
+                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
+                                               WHERE c.CODIGO_EMPRESA = empresa
+                                                 AND c.CODIGO_CLIENTE = abc_fa_cotizacion_enc.codigo_cliente), 7),
+           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM GN_PARAMETRO g
+                                                JOIN GN_MONEDA md ON md.CODIGO_EMPRESA = g.CODIGO_EMPRESA
+                                                                 AND md.CODIGO_MONEDA = g.MONEDA_DOLAR
+                                               WHERE g.CODIGO_EMPRESA = empresa), 7)
+      INTO t_base, t_cli, t_dol
+      FROM GN_MONEDA m
+     WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = abc_fa_cotizacion_enc.codigo_moneda;
+
+    IF abc_fa_cotizacion_enc.modo_abc = 1 THEN
+        SELECT i.PORCENTAJE_IMPUESTO INTO iva
+          FROM FA_PARAMETRO p
+          JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
+         WHERE p.CODIGO_EMPRESA = empresa;
+        IF iva IS NULL THEN
+            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        INSERT INTO FA_COTIZACION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, FECHA_COTIZACION, EXPORTACION,
+                                       PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,
+                                       CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR,
+                                       CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR)
+        VALUES (empresa, sucursal, numero, abc_fa_cotizacion_enc.fecha_cotizacion,
+                coalesce(abc_fa_cotizacion_enc.exportacion, 'N'), iva, coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0),
+                coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0),
+                coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0), abc_fa_cotizacion_enc.codigo_cliente,
+                abc_fa_cotizacion_enc.codigo_condicion, abc_fa_cotizacion_enc.codigo_nivel_precio,
+                abc_fa_cotizacion_enc.codigo_vendedor, abc_fa_cotizacion_enc.codigo_moneda,
+                coalesce(t_base, 1), coalesce(t_cli, 1), coalesce(t_dol, 1));
+        RETURN;
+    END IF;
+
+    UPDATE FA_COTIZACION_ENC c
+       SET FECHA_COTIZACION = abc_fa_cotizacion_enc.fecha_cotizacion,
+           EXPORTACION = coalesce(abc_fa_cotizacion_enc.exportacion, 'N'),
+           DESCUENTO_CLIENTE = coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0),
+           DESCUENTO_DISPOSITIVO = coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0),
+           DESCUENTO_TRANSACCION = coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0),
+           CODIGO_CLIENTE = abc_fa_cotizacion_enc.codigo_cliente,
+           CODIGO_CONDICION = abc_fa_cotizacion_enc.codigo_condicion,
+           CODIGO_NIVEL_PRECIO = abc_fa_cotizacion_enc.codigo_nivel_precio,
+           CODIGO_VENDEDOR = abc_fa_cotizacion_enc.codigo_vendedor,
+           CODIGO_MONEDA = abc_fa_cotizacion_enc.codigo_moneda,
+           TASA_MONEDA_BASE = coalesce(t_base, 1),
+           TASA_CLIENTE = coalesce(t_cli, 1),
+           TASA_DOLAR = coalesce(t_dol, 1)
+     WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal AND c.NUMERO_COTIZACION = numero
+    RETURNING c.* INTO despues;
+    IF (despues.CODIGO_CLIENTE, despues.CODIGO_MONEDA, despues.CODIGO_NIVEL_PRECIO, despues.DESCUENTO_TRANSACCION,
+        despues.EXPORTACION)
+       IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_TRANSACCION,
+                         antes.EXPORTACION) THEN
+        PERFORM fa_cotizacion_reprecia(despues);
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_cotizacion_enc IS
+    'Quotation header save: 1 inserts a quotation C, 3 updates a C one and prices its lines again when their terms changed, 2 deletes a C one';
+
+-- The line save: adds or replaces the line of a product and unit of a quotation 'C', priced from the
+-- list and the header as stored, under the header's lock; a new line takes the next sequence.
+CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_det(
+        codigo_empresa    bpchar,
+        codigo_sucursal   bpchar,
+        numero_cotizacion integer,
+        codigo_cliente    integer DEFAULT NULL,
+        codigo_moneda     bpchar  DEFAULT NULL,
+        fecha_cotizacion  date    DEFAULT NULL,
+        exportacion       bpchar  DEFAULT NULL,
+        codigo_nivel      bpchar  DEFAULT NULL,
+        descuento_tran    numeric DEFAULT NULL,
+        codigo_producto   bpchar  DEFAULT NULL,
+        codigo_um         bpchar  DEFAULT NULL,
+        cantidad_um       numeric DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e FA_COTIZACION_ENC;
+    l record;
+BEGIN
+    e := fa_cotizacion_toma(abc_fa_cotizacion_det.codigo_empresa, abc_fa_cotizacion_det.codigo_sucursal,
+                            abc_fa_cotizacion_det.numero_cotizacion);
+    SELECT * INTO l FROM fa_pedido_linea(fa_cotizacion_terminos(e), abc_fa_cotizacion_det.codigo_producto,
+                                         abc_fa_cotizacion_det.codigo_um, abc_fa_cotizacion_det.cantidad_um);
+    INSERT INTO FA_COTIZACION_DET AS x (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM,
+                                        CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_BASE, IVA_EN_PRECIO, PRECIO_UM,
+                                        DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                                        VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+    SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_COTIZACION, abc_fa_cotizacion_det.codigo_producto,
+           abc_fa_cotizacion_det.codigo_um,
+           (SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 FROM FA_COTIZACION_DET d
+             WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+               AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION),
+           abc_fa_cotizacion_det.cantidad_um, l.cantidad_st, l.base, l.iva_base, l.precio_um, l.descuento_producto,
+           l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p, l.valor_descuento_c, l.valor_neto,
+           l.valor_iva, l.valor_total
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM) DO UPDATE
+       SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, CANTIDAD_ST = EXCLUDED.CANTIDAD_ST, PRECIO_BASE = EXCLUDED.PRECIO_BASE,
+           IVA_EN_PRECIO = EXCLUDED.IVA_EN_PRECIO, PRECIO_UM = EXCLUDED.PRECIO_UM,
+           DESCUENTO_PRODUCTO = EXCLUDED.DESCUENTO_PRODUCTO, PRECIO_UM_NETO = EXCLUDED.PRECIO_UM_NETO,
+           PRECIO_UM_IVA = EXCLUDED.PRECIO_UM_IVA, VALOR_BRUTO = EXCLUDED.VALOR_BRUTO,
+           VALOR_DESCUENTO_P = EXCLUDED.VALOR_DESCUENTO_P, VALOR_DESCUENTO_C = EXCLUDED.VALOR_DESCUENTO_C,
+           VALOR_NETO = EXCLUDED.VALOR_NETO, VALOR_IVA = EXCLUDED.VALOR_IVA, VALOR_TOTAL = EXCLUDED.VALOR_TOTAL;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_cotizacion_det IS
+    'Quotation line save: adds or replaces the line of a product and unit, priced from the list and the stored header';
+
+-- Shift+Del of a stored line: the rights of a change, the quotation 'C'.
+CREATE OR REPLACE PROCEDURE fa_cotizacion_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                      numero_cotizacion integer, codigo_producto bpchar, codigo_um bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    e FA_COTIZACION_ENC;
+BEGIN
+    e := fa_cotizacion_toma(fa_cotizacion_det_elimina.codigo_empresa, fa_cotizacion_det_elimina.codigo_sucursal,
+                            fa_cotizacion_det_elimina.numero_cotizacion, 'eliminar');
+    DELETE FROM FA_COTIZACION_DET x
+     WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND x.NUMERO_COTIZACION = e.NUMERO_COTIZACION AND x.CODIGO_PRODUCTO = fa_cotizacion_det_elimina.codigo_producto
+       AND x.CODIGO_UM = fa_cotizacion_det_elimina.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea eliminar' USING ERRCODE = 'P0001';
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_cotizacion_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
+    'Deletes a line of a quotation C (AUT, or OPE as the quotation''s creator)';
+
+-- A quotation made into a sales order, at its quoted prices, under the quotation's lock.
+CREATE OR REPLACE FUNCTION fa_cotizacion_a_pedido(codigo_empresa bpchar, codigo_sucursal bpchar, numero_cotizacion integer)
+    RETURNS TABLE (numero integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa    constant char(5) := fa_cotizacion_a_pedido.codigo_empresa;
+    sucursal   constant char(5) := fa_cotizacion_a_pedido.codigo_sucursal;
+    cotizacion constant integer := fa_cotizacion_a_pedido.numero_cotizacion;
+    c          FA_COTIZACION_ENC;
+    malo       record;
+    pedido     integer;
+    hoy        constant date := current_date;
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF NOT gn_tiene_permiso('AUT') THEN
+        PERFORM gn_exige_permiso('OPE');
+    END IF;
+    SELECT * INTO c FROM FA_COTIZACION_ENC x
+     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_COTIZACION = cotizacion
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe la cotización %', coalesce(cotizacion::text, '') USING ERRCODE = 'P0001';
+    END IF;
+    IF c.ESTADO_COTIZACION <> 'C' THEN
+        RAISE EXCEPTION 'Se detectó que la cotización % ya no está cotizada, IMPOSIBLE GENERAR EL PEDIDO', cotizacion
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM FA_COTIZACION_DET d
+                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_COTIZACION = cotizacion) THEN
+        RAISE EXCEPTION 'La cotización % no tiene productos, IMPOSIBLE GENERAR EL PEDIDO', cotizacion USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_periodo_facturacion(empresa, hoy);
+    -- Every line's product and unit still active (the order line's texts).
+    SELECT d.CODIGO_PRODUCTO, p.ESTADO_PRODUCTO, u.ESTADO_UM INTO malo
+      FROM FA_COTIZACION_DET d
+      LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = d.CODIGO_UM
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_COTIZACION = cotizacion
+       AND (p.ESTADO_PRODUCTO IS DISTINCT FROM 'A' OR u.ESTADO_UM IS DISTINCT FROM 'A')
+     ORDER BY d.CORR_INGRESO
+     LIMIT 1;
+    IF FOUND THEN
+        IF malo.ESTADO_PRODUCTO IS DISTINCT FROM 'A' THEN
+            RAISE EXCEPTION 'El producto % no está activo', rtrim(malo.CODIGO_PRODUCTO) USING ERRCODE = 'P0001';
+        END IF;
+        RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
+    END IF;
+
+    pedido := (SELECT f.numero FROM fa_correlativo(empresa, sucursal, 'P', 'S') f);
+    INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, FECHA_PEDIDO, FECHA_CONTABILIDAD, EXPORTACION,
+                               PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,
+                               CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA,
+                               TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR, MONTO_EFECTIVO, CORR_RESERVA, NUMERO_COTIZACION)
+    SELECT empresa, sucursal, pedido, hoy,
+           CASE WHEN (SELECT p.INFORMACION_CONTABLE FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa) = 'S' THEN hoy END,
+           c.EXPORTACION, c.PORCENTAJE_IVA, c.DESCUENTO_CLIENTE, c.DESCUENTO_DISPOSITIVO, c.DESCUENTO_TRANSACCION,
+           c.CODIGO_CLIENTE, c.CODIGO_CONDICION, c.CODIGO_NIVEL_PRECIO, c.CODIGO_VENDEDOR, c.CODIGO_MONEDA,
+           c.TASA_MONEDA_BASE, c.TASA_CLIENTE, c.TASA_DOLAR, 0, 1, cotizacion;
+    INSERT INTO FA_PEDIDO_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, NIT_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA)
+    SELECT empresa, sucursal, pedido, n.NIT_CLIENTE, n.NOMBRE_FACTURA, n.DIRECCION_FACTURA FROM FA_COTIZACION_NIT n
+     WHERE n.CODIGO_EMPRESA = empresa AND n.CODIGO_SUCURSAL = sucursal AND n.NUMERO_COTIZACION = cotizacion;
+    INSERT INTO FA_PEDIDO_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, CODIGO_DESCUENTO)
+    SELECT empresa, sucursal, pedido, d.CODIGO_DESCUENTO FROM FA_COTIZACION_DESCUENTO d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_COTIZACION = cotizacion;
+    INSERT INTO FA_PEDIDO_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, OBSERVACION_PEDIDO)
+    SELECT empresa, sucursal, pedido, o.OBSERVACION_COTIZACION FROM FA_COTIZACION_OBS o
+     WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal AND o.NUMERO_COTIZACION = cotizacion;
+    INSERT INTO FA_PEDIDO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO,
+                               CANTIDAD_UM, CANTIDAD_ST, PRECIO_BASE, IVA_EN_PRECIO, PRECIO_COTIZADO, PRECIO_UM,
+                               DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                               VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+    SELECT empresa, sucursal, pedido, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CORR_INGRESO, d.CANTIDAD_UM, d.CANTIDAD_ST,
+           d.PRECIO_BASE, d.IVA_EN_PRECIO, 'S', d.PRECIO_UM, d.DESCUENTO_PRODUCTO, d.PRECIO_UM_NETO, d.PRECIO_UM_IVA,
+           d.VALOR_BRUTO, d.VALOR_DESCUENTO_P, d.VALOR_DESCUENTO_C, d.VALOR_NETO, d.VALOR_IVA, d.VALOR_TOTAL
+      FROM FA_COTIZACION_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_COTIZACION = cotizacion
+     ORDER BY d.CORR_INGRESO;
+
+    -- The quotation's totals of lines saved in this transaction are made now, while it is quoted.
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
+    UPDATE FA_COTIZACION_ENC x SET ESTADO_COTIZACION = 'P', NUMERO_PEDIDO = pedido
+     WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_COTIZACION = cotizacion;
+    numero := pedido;
+    RETURN NEXT;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_a_pedido(bpchar, bpchar, integer) IS
+    'Makes a quoted quotation into a sales order dated today with its quoted prices; returns the order''s number';
+
+-- A user's update of a quotation header is its cancellation only: 'C' to 'X' with an active SOLVT
+-- reason, by AUT or by its creator with OPE; the user and the date are the database's.
+CREATE OR REPLACE FUNCTION fa_cotizacion_enc_antes() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF NOT qev_sentencia_del_sistema() AND NEW.ESTADO_COTIZACION IS DISTINCT FROM 'X' THEN
+        RAISE EXCEPTION 'El usuario % no puede modificar la cotización %', qev_usuario(), OLD.NUMERO_COTIZACION
+              USING ERRCODE = 'P0001';
+    END IF;
+    -- A cancelled one keeps its reason and remarks.
+    IF NOT qev_sentencia_del_sistema() AND OLD.ESTADO_COTIZACION = 'X' THEN
+        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', rtrim(OLD.CODIGO_EMPRESA), rtrim(OLD.CODIGO_SUCURSAL), OLD.NUMERO_COTIZACION) USING ERRCODE = 'P0001';
+    END IF;
+    IF NEW.ESTADO_COTIZACION = 'X' AND OLD.ESTADO_COTIZACION <> 'X' THEN
+        PERFORM fa_cotizacion_exige_derecho(OLD.USUARIO_CREACION, OLD.NUMERO_COTIZACION, 'anular');
+        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                        WHERE m.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND m.TIPO_MOTIVO = 'SOLVT'
+                          AND m.VALOR_MOTIVO = NEW.VALOR_MOTIVO AND m.ESTADO_MOTIVO = 'A') THEN
+            RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(NEW.VALOR_MOTIVO), '') USING ERRCODE = 'P0001';
+        END IF;
+        NEW.USUARIO_CANCELO := qev_usuario();
+        NEW.FECHA_CANCELO := getdate();
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_enc_antes() IS
+    'Before a quotation header changes: a user''s update is a cancellation from C (rights, reason, the user and date stamped)';
+-- After the transitions' trigger (names in order).
+CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_ENC_USUARIO BEFORE UPDATE ON FA_COTIZACION_ENC
+    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_enc_antes();
+
+-- The one-row children the form writes itself: the right of a change of the quotation.
+CREATE OR REPLACE FUNCTION fa_cotizacion_hija_derecho() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    f       record;
+    creador varchar(15);
+BEGIN
+    IF NOT qev_sentencia_del_sistema() THEN
+        f := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+        SELECT c.USUARIO_CREACION INTO creador FROM FA_COTIZACION_ENC c
+         WHERE c.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
+           AND c.NUMERO_COTIZACION = f.NUMERO_COTIZACION;
+        IF FOUND THEN
+            PERFORM fa_cotizacion_exige_derecho(creador, f.NUMERO_COTIZACION);
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_hija_derecho() IS
+    'Before a user writes a quotation''s billing data, device or remarks: AUT, or OPE as the quotation''s creator';
+CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_NIT_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_NIT
+    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
+CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_DESCUENTO
+    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
+CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_OBS
+    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
+
+-- An order made from a quotation stays: the quotation names it. It may be cancelled.
+CREATE OR REPLACE FUNCTION fa_pedido_cotizado_elimina() RETURNS trigger
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    RAISE EXCEPTION 'El pedido % proviene de la cotización %, anúlelo en lugar de eliminarlo', OLD.NUMERO_PEDIDO,
+          OLD.NUMERO_COTIZACION USING ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION fa_pedido_cotizado_elimina() IS 'Refuses the delete of an order made from a quotation';
+CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_ENC_COTIZADO BEFORE DELETE ON FA_PEDIDO_ENC
+    FOR EACH ROW WHEN (OLD.NUMERO_COTIZACION IS NOT NULL) EXECUTE FUNCTION fa_pedido_cotizado_elimina();
+
+-- The header's totals from its lines.
+CALL qev_registra_totales('FA_COTIZACION_ENC', 'FA_COTIZACION_DET', :'llave_cotizacion',
+    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
+    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
+
+-- Only a quotation 'C' changes, with its lines and children; one no longer quoted only in the
+-- header's free columns.
+CALL qev_registra_guarda('FA_COTIZACION_DET', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
+CALL qev_registra_guarda('FA_COTIZACION_NIT', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
+CALL qev_registra_guarda('FA_COTIZACION_DESCUENTO', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
+CALL qev_registra_guarda('FA_COTIZACION_OBS', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
+
+-- Made into an order, or cancelled.
+CALL qev_registra_estados('FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C>P, C>X');
