@@ -232,12 +232,45 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_correlativo_tras(char, char, char) IS 'Next outgoing-transfer number of a warehouse';
 
--- tipo_corr: P order, C quotation, D return.
+-- The next order (P), quotation (C) or return (D) number of a branch, taken: for the routines, which
+-- check their callers' rights first (an order an authoriser makes from a quotation).
+CREATE OR REPLACE FUNCTION fa_correlativo_toma(codigo_empresa char, codigo_sucursal char, tipo_corr char) RETURNS integer
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    numero integer;
+BEGIN
+    IF fa_correlativo_toma.tipo_corr IS NULL OR fa_correlativo_toma.tipo_corr NOT IN ('P', 'C', 'D') THEN
+        RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo_toma.tipo_corr, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+    INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
+    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, fa_correlativo_toma.tipo_corr
+      FROM GN_SUCURSAL s
+     WHERE s.CODIGO_EMPRESA = fa_correlativo_toma.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo_toma.codigo_sucursal
+    ON CONFLICT DO NOTHING;
+    -- Numbers already used (a counter set back) are skipped.
+    UPDATE FA_CORRELATIVO c
+       SET ULTIMO_NUMERO = greatest(c.ULTIMO_NUMERO, fa_usado(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.TIPO_CORR)) + 1
+     WHERE c.CODIGO_EMPRESA = fa_correlativo_toma.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo_toma.codigo_sucursal
+       AND c.TIPO_CORR = fa_correlativo_toma.tipo_corr
+    RETURNING c.ULTIMO_NUMERO INTO numero;
+    RETURN numero;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_correlativo_toma(char, char, char) IS
+    'Takes the next order (P), quotation (C) or return (D) number of a branch; its caller checks the rights';
+REVOKE ALL ON FUNCTION fa_correlativo_toma(char, char, char) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- tipo_corr: P order, C quotation, D return. The users' numbering (OPE).
 CREATE OR REPLACE FUNCTION fa_correlativo(codigo_empresa char, codigo_sucursal char, tipo_corr char,
                                           resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
+DECLARE
+    n integer;
 BEGIN
     PERFORM qev_exige_empresa(fa_correlativo.codigo_empresa);
     PERFORM gn_exige_permiso('OPE');
@@ -246,18 +279,11 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
     PERFORM qev_exige_resultado(fa_correlativo.resultado);
-    INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
-    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, fa_correlativo.tipo_corr
-      FROM GN_SUCURSAL s
-     WHERE s.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
-    ON CONFLICT DO NOTHING;
-    -- Numbers already used (a counter set back) are skipped.
-    RETURN QUERY
-    UPDATE FA_CORRELATIVO c
-       SET ULTIMO_NUMERO = greatest(c.ULTIMO_NUMERO, fa_usado(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.TIPO_CORR)) + 1
-     WHERE c.CODIGO_EMPRESA = fa_correlativo.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo.codigo_sucursal
-       AND c.TIPO_CORR = fa_correlativo.tipo_corr
-    RETURNING c.ULTIMO_NUMERO;
+    n := fa_correlativo_toma(fa_correlativo.codigo_empresa, fa_correlativo.codigo_sucursal, fa_correlativo.tipo_corr);
+    IF n IS NOT NULL THEN
+        numero := n;
+        RETURN NEXT;
+    END IF;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_correlativo(char, char, char, char) IS 'Next order (P), quotation (C) or return (D) number of a branch';

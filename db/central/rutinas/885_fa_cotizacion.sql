@@ -386,7 +386,7 @@ BEGIN
         RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
     END IF;
 
-    pedido := (SELECT f.numero FROM fa_correlativo(empresa, sucursal, 'P', 'S') f);
+    pedido := fa_correlativo_toma(empresa, sucursal, 'P');
     INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, FECHA_PEDIDO, FECHA_CONTABILIDAD, EXPORTACION,
                                PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION,
                                CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA,

@@ -384,11 +384,14 @@ INSERT INTO derecho VALUES
     (14, 'qev_cot_nada', $$SELECT * FROM fa_cotizacion_a_pedido('COT', 'S1', pg_temp.ultima())$$,
          'P0001 El usuario qev_cot_nada no tiene el permiso OPE para esta operación'),
     (15, 'qev_cot_otro', $$SELECT * FROM fa_cotizacion_a_pedido('COT', 'S1', pg_temp.ultima())$$, 'ok'),
+    -- An authoriser without OPE converts too: the order's number is the routine's, not the user's.
+    (16, 'qev_cot_ope', $$SELECT pg_temp.cotizacion(ARRAY['PB UNI 1'])$$, 'ok'),
+    (17, 'qev_cot_aut', $$SELECT * FROM fa_cotizacion_a_pedido('COT', 'S1', pg_temp.ultima())$$, 'ok'),
     -- The creator's login in capitals, as an earlier version may have kept it (quotation :cm).
-    (16, 'qev_cot_ope', format($$CALL abc_fa_cotizacion_det('COT', 'S1', %s, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 2);
+    (18, 'qev_cot_ope', format($$CALL abc_fa_cotizacion_det('COT', 'S1', %s, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 2);
                                  UPDATE FA_COTIZACION_ENC SET ESTADO_COTIZACION = 'X', VALOR_MOTIVO = 'DUP', OBS_CANCELACION = 'Mía'
                                   WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_COTIZACION = %s$$, :cm, :cm), 'ok'),
-    (17, 'qev_cot_ope', format($$UPDATE FA_COTIZACION_ENC SET OBS_CANCELACION = 'Otra' WHERE CODIGO_EMPRESA = 'COT'
+    (19, 'qev_cot_ope', format($$UPDATE FA_COTIZACION_ENC SET OBS_CANCELACION = 'Otra' WHERE CODIGO_EMPRESA = 'COT'
                                  AND NUMERO_COTIZACION = %s$$, :cm),
          format('P0001 Se detectó que el documento COT-S1-%s ya no está pendiente, IMPOSIBLE MODIFICARLO', :cm));
 CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
@@ -408,7 +411,7 @@ $$;
 SELECT pg_temp.prueba_derechos();
 SELECT pg_temp.comprueba(array_agg(e.ESTADO_COTIZACION || ' ' || lower(e.USUARIO_CREACION) || ' ' || coalesce(e.USUARIO_CANCELO, '-')
                                    || ' ' || coalesce(p.USUARIO_CREACION, '-') ORDER BY e.NUMERO_COTIZACION)
-                         = ARRAY['X qev_cot_ope qev_cot_ope -', 'P qev_cot_ope - qev_cot_otro'],
+                         = ARRAY['X qev_cot_ope qev_cot_ope -', 'P qev_cot_ope - qev_cot_otro', 'P qev_cot_ope - qev_cot_aut'],
                          'the users'' quotations: ' || array_agg(e.ESTADO_COTIZACION || ' ' || e.USUARIO_CREACION || ' '
                              || coalesce(e.USUARIO_CANCELO, '-') || ' ' || coalesce(p.USUARIO_CREACION, '-') ORDER BY e.NUMERO_COTIZACION)::text)
   FROM FA_COTIZACION_ENC e
