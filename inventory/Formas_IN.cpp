@@ -1,5 +1,6 @@
 #include "Formas_IN.h"
 
+#include "Formas_consultas.h"
 #include "frmMenu.h"
 #include "selBODEGA.h"
 #include "selCOMPONENTE.h"
@@ -26,6 +27,7 @@
 
 void Registra_formas_IN(frmMenu& menu)
 {
+    Registra_consultas(menu);
     menu.Registra_fabrica(QStringLiteral("selBODEGA"), [] { return new selBODEGA; });
     menu.Registra_fabrica(QStringLiteral("selCOMPONENTE"), [] { return new selCOMPONENTE; });
     menu.Registra_fabrica(QStringLiteral("selFAMILIA"), [] { return new selFAMILIA; });

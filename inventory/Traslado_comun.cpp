@@ -1,5 +1,7 @@
 #include "Traslado_comun.h"
 
+#include "Lista_seleccion.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,7 +72,10 @@ void Consulta_movimientos_traslado(const QString& origen, const QString& numero,
     }
     for (const QString& valor : {QStringLiteral("TR"), origen, numero, QString(), QString(), QString()})
         Apila_valor(valor);
-    interaccion().ejecutaModal(*lista);
+    if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
+        seleccion->Muestra();
+    else
+        interaccion().ejecutaModal(*lista);
     delete lista;
     reactiva();
     if (!Saca_valor().toBool())

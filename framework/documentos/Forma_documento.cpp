@@ -1,5 +1,7 @@
 #include "Forma_documento.h"
 
+#include "Lista_seleccion.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1384,13 +1386,18 @@ void Forma_documento::Consulta_documento()
             delete forma;
             return;
         }
+        auto* seleccion = qobject_cast<Lista_seleccion*>(lista);
         QStringList llaves = Llaves_intercambio();
         while (llaves.size() < 5)
             llaves << QString();
         Apila_valor(d_.tipoReferencia.isEmpty() ? d_.clase : d_.tipoReferencia);
         for (const QString& l : std::as_const(llaves))
             Apila_valor(l);
-        interaccion().ejecutaModal(*lista);
+        // A pick list loads itself (and may decide without showing); any other dialog just shows.
+        if (seleccion)
+            seleccion->Muestra();
+        else
+            interaccion().ejecutaModal(*lista);
         delete lista;
         Form_Activate(true);
         if (!Saca_valor().toBool())

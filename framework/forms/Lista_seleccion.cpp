@@ -77,7 +77,7 @@ void Lista_seleccion::Llena()
     busqueda_->defineColumnas(descripcion_.columnas);
     Registros->modelo()->limpiaTodo();
     Define_columnas(Registros, 3);
-    Orden_lista() = QStringLiteral("1");
+    Orden_lista() = descripcion_.ordenInicial;
     llavesActuales_ = llaves();
     Llena_lista(Registros, descripcion_.tablas, condicion(), copia_);
 }

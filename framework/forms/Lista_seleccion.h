@@ -48,6 +48,7 @@ public:
         // Accept without a selected row closes the list with the OK flag False and no message,
         // instead of telling the user and staying open.
         bool aceptarSinFilaCierra = false;
+        QString ordenInicial = QStringLiteral("1");   // the list's order at each fill, before a header click
     };
 
     Lista_seleccion(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);

@@ -191,8 +191,13 @@ REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_
 -- / 100), in the document currency. Computed prices go to the product type's price decimals (at
 -- most 4). The list, parameters and rates are read once for all the lines, and the lines' own
 -- rows in one statement.
+-- `costos`: the cost a margin row prices each line from, instead of the product's own (a cost per
+-- warehouse, say); a Null element keeps the product's.
+DROP FUNCTION IF EXISTS fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric);
+DROP FUNCTION IF EXISTS fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[]);
 CREATE OR REPLACE FUNCTION fa_precios(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_moneda bpchar,
-                                      codigo_nivel bpchar, productos bpchar[], unidades bpchar[], cantidades_st numeric[])
+                                      codigo_nivel bpchar, productos bpchar[], unidades bpchar[], cantidades_st numeric[],
+                                      costos numeric[] DEFAULT NULL)
     RETURNS TABLE (i integer, precio numeric, iva_en_precio bpchar, error text)
     LANGUAGE plpgsql STABLE
 AS $funcion$
@@ -268,7 +273,7 @@ BEGIN
         END IF;
 
         SELECT u.FACTOR_CONVERSION, least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4),
-               CASE WHEN p.TIPO_COSTO = 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END
+               coalesce(fa_precios.costos[l.i], CASE WHEN p.TIPO_COSTO = 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END)
           INTO factor, dec, costo
           FROM IN_PRODUCTO p
           LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
@@ -311,15 +316,15 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[]) IS
+COMMENT ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[]) IS
     'Unit prices of products in the branch''s price list in force, for a currency, level and quantities, and whether they include VAT; the refusal of a line in error';
-REVOKE ALL ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[])
+REVOKE ALL ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[])
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The price of one product: fa_precios of one line, its refusal raised.
 CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
                                      codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
-                                     OUT precio numeric, OUT iva_en_precio bpchar)
+                                     costo numeric DEFAULT NULL, OUT precio numeric, OUT iva_en_precio bpchar)
     LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
@@ -328,15 +333,16 @@ DECLARE
 BEGIN
     SELECT p.precio, p.iva_en_precio, p.error INTO precio, iva_en_precio, error
       FROM fa_precios(fa_precio.codigo_empresa, fa_precio.codigo_sucursal, fa_precio.codigo_moneda, fa_precio.codigo_nivel,
-                      ARRAY[fa_precio.codigo_producto], ARRAY[fa_precio.codigo_um], ARRAY[fa_precio.cantidad_st]) p;
+                      ARRAY[fa_precio.codigo_producto], ARRAY[fa_precio.codigo_um], ARRAY[fa_precio.cantidad_st],
+                      ARRAY[fa_precio.costo]) p;
     IF error IS NOT NULL THEN
         RAISE EXCEPTION '%', error USING ERRCODE = 'P0001';
     END IF;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
+COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric) IS
     'Unit price of a product in the branch''s price list in force, for a currency, level and quantity; and whether it includes VAT';
-REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric)
+REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Lines of an invoice priced from its header, one row per element of the arrays (i, from 1): the

@@ -1,0 +1,134 @@
+#pragma once
+// "Consulta de productos y servicios": one product of the main window's company, read-only. A
+// header with the product's general data and five tabs, each read the first time it is shown for
+// the product: stock (global, by warehouse, by location) and prices by level; pending documents and
+// authorised movements; reference data (family, brand, units, associated products, sub-codes); the
+// suppliers; the picture. Its opener pushes the product code ("" for none).
+#include <QStringList>
+
+#include "Forma_consulta.h"
+
+class Grid;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QTabBar;
+class QTabWidget;
+class QTemporaryDir;
+class QToolBar;
+class QAction;
+
+class conPRODUCTO : public Forma_consulta {
+    Q_OBJECT
+public:
+    explicit conPRODUCTO(QWidget* padre = nullptr);
+    ~conPRODUCTO() override;
+
+    // The pending kinds of the tab "Movimiento", in the order of their tabs.
+    enum Pendiente { Movimientos, Ingresos, Salidas, Entradas, Pedidos };
+
+    // The product read into the window (LeeDatos), and the search of the box (Busca).
+    void LeeDatos();
+    void Busca();
+    void Lista();
+    void Tab0_Existencia_global();
+    void Pendientes(Pendiente tipo);
+    void Consulta_precios();
+    void Movimientos_autorizados();
+    void Llena_combo();
+
+    QString producto() const;
+    QLineEdit* busqueda() const { return BUSQUEDA; }
+    QLineEdit* campo(const QString& nombre) const;
+    QTabWidget* pestanasProducto() const { return Producto; }
+    QTabBar* movs() const { return MOVS; }
+    Grid* grid(const QString& nombre) const;
+    QComboBox* sucursal() const { return SUCURSAL; }
+    QComboBox* bodegaPrecio() const { return BODEGA_PRECIO; }
+    QDateEdit* fechaInicial() const { return FECHAI; }
+    QDateEdit* fechaFinal() const { return FECHAF; }
+    QAction* buscarMovimientos() const { return buscarMov_; }
+    QCheckBox* general() const { return GRAL; }
+    QCheckBox* ajustar() const { return AJUSTAR; }
+    QScrollArea* marcoImagen() const { return frmIMAGEN; }
+    QLabel* imagen() const { return PImagen; }
+    QGroupBox* marcoBodega() const { return frmBODEGA; }
+    QString archivoImagen() const { return archivoImagen_; }
+    int decimalesCantidad() const { return decCantidad_; }
+
+protected:
+    void Disena() override;
+    void Toma_llave() override;
+    void Buscar() override;
+    void Limpia_empresa() override;
+    void Al_cerrar() override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    QWidget* Disena_encabezado();
+    QWidget* Pestana_existencia();
+    QWidget* Pestana_movimiento();
+    QWidget* Pestana_referencia();
+    QWidget* Pestana_proveedor();
+    QWidget* Pestana_imagen();
+    void Define_grids();
+    void Lee_Tab0();
+    void Lee_Tab1();
+    void Lee_Tab2();
+    void Lee_Tab3();
+    void Lee_Tab4();
+    void Ubicaciones(int fila);
+    void Abre_movimiento(Grid* grid, int fila);
+    void LeeUM();
+    void LeeASOCIADOS();
+    void Define_SCod();
+    void LeeProdProv();
+    void LeeIMAGEN();
+    void Ajusta_imagen();
+    bool Teclas_imagen(int tecla);
+    void Acomoda();
+    void Limpia_encabezado();
+    void Decimales_movimientos();
+    QLineEdit* Caja(const QString& nombre);
+
+    QLineEdit* BUSQUEDA = nullptr;
+    QCheckBox* GRAL = nullptr;
+    QWidget* detalleGeneral_ = nullptr;
+    QTabWidget* Producto = nullptr;
+    QList<QLineEdit*> cajas_;
+    QLineEdit* DESCRIPCION_PRODUCTO = nullptr;
+    QCheckBox* PRODUCTO_COMPUESTO = nullptr;
+    bool compuesto_ = false;
+    QGroupBox* frmBODEGA = nullptr;
+    QGroupBox* frmUBICACION = nullptr;
+    QGroupBox* frmASOCIADO = nullptr;
+    QGroupBox* frmUM = nullptr;
+    QComboBox* SUCURSAL = nullptr;
+    QComboBox* BODEGA_PRECIO = nullptr;
+    QLabel* lblBODEGA_PRECIO = nullptr;
+    bool llenandoCombos_ = false;
+    QTabBar* MOVS = nullptr;
+    QDateEdit* FECHAI = nullptr;
+    QDateEdit* FECHAF = nullptr;
+    QAction* buscarMov_ = nullptr;
+    QLabel* desCODIGO_TIPO_SUBCODIGO = nullptr;
+    QString tipoSubcodigo_;
+    QList<QLabel*> descripciones_;
+    QCheckBox* AJUSTAR = nullptr;
+    QScrollArea* frmIMAGEN = nullptr;
+    QLabel* PImagen = nullptr;
+    QImage* original_ = nullptr;
+    QPoint ancla_;
+    QTemporaryDir* carpeta_ = nullptr;
+    QString archivoImagen_;
+    QList<QPair<QString, Grid*>> grids_;
+    bool costos_ = false;
+    int decCantidad_ = 0;
+    int decPrecio_ = 0;
+    bool buscando_ = false;
+};

@@ -1,0 +1,455 @@
+// The product inquiry, the movement inquiry and the list of a document's movements on a real server:
+// the pending layouts and their quantities, the authorised movements of a range, the prices laid out,
+// the reaction to a change of company, the picture's scroll bars, the keys, and the list's decision
+// on 0, 1 and several movements.
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_SQL.h"
+#include "Pila_valores.h"
+#include "RespuestasGuionadas.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+#include "conIN_MOVIMIENTO.h"
+#include "conPRODUCTO.h"
+#include "lisMOVXREFERENCIA.h"
+
+namespace prueba_conPRODUCTO {
+
+namespace {
+
+// Company E1 with branch S1, warehouses B1 and B2, product P1 (no decimals; units UNI and CAJ of
+// 12) with stock in both warehouses, a price list in GTQ; the rows set directly (no triggers), the
+// test login with every right.
+class ConsultaProducto : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        ventana.empresa = QStringLiteral("E1");
+        ventana.sucursal = QStringLiteral("S1");
+        sesion().formaPrincipal = &ventana;
+        ventana.fabricas.insert(QStringLiteral("conIN_MOVIMIENTO"), [this] {
+            QStringList llave;
+            for (int i = 0; i < 3; ++i)
+                llave.prepend(Saca_valor().toString());
+            abiertos << llave.join(QLatin1Char('/'));
+            return new QWidget;
+        });
+        Datos(QStringLiteral(
+            "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
+            "SET session_replication_role = replica;"
+            "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1'), ('E2', 'Dos', '2');"
+            "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL, NOMBRE_CORTO_SUCURSAL)"
+            " VALUES ('E1', 'S1', 'Central', 'Cen'), ('E1', 'S2', 'Norte', 'Nor');"
+            "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+            " VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1);"
+            "INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('E1', 'GTQ', 'GTQ');"
+            "INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)"
+            " VALUES ('E1', 'PUB', 'Público', 10);"
+            "INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,"
+            " DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF) VALUES ('E1', 'S', 'N', 'UNI', 'N', 'N', 'N', 'I');"
+            "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_CANTIDAD,"
+            " DECIMAL_EN_PRECIO) VALUES ('E1', 'ENT', 'Enteros', 0, 2);"
+            "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO,"
+            " COSTO_ACTIVO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,"
+            " CODIGO_MARCA, ESTADO_PRODUCTO)"
+            " VALUES ('E1', 'P1', 'Tornillo', 'P', 2, 2, 'E', 'ENT', 'SIN', 'FAM', 'SUB', 'MAR', 'A'),"
+            "        ('E1', 'P10', 'Tuerca', 'P', 2, 2, 'E', 'ENT', 'SIN', 'FAM', 'SUB', 'MAR', 'A');"
+            "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+            " VALUES ('E1', 'P1', 'UNI', 'Unidad', 1, 'A'), ('E1', 'P1', 'CAJ', 'Caja', 12, 'A');"
+            "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA)"
+            " VALUES ('E1', 'B1', 'Central'), ('E1', 'B2', 'Norte');"
+            "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)"
+            " VALUES ('E1', 'B1', 'U1', 'Estante'), ('E1', 'B1', 'U2', 'Piso'), ('E1', 'B2', 'U1', 'Patio');"
+            "INSERT INTO IN_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP,"
+            " TRANSITO_BP) VALUES ('E1', 'B1', 'P1', 30, 0, 0), ('E1', 'B2', 'P1', 5, 2, 0);"
+            "INSERT INTO IN_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP)"
+            " VALUES ('E1', 'B1', 'U1', 'P1', 30), ('E1', 'B1', 'U2', 'P1', 0), ('E1', 'B2', 'U1', 'P1', 5);"
+            "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
+            " DESCRIPCION_CORTA_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA)"
+            " VALUES ('E1', 'ENT', 'Compra local', 'Compra', 'E', 0), ('E1', 'SAL', 'Consumo', 'Consumo', 'S', 0);"
+            "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO,"
+            " VALOR_O_MARGEN) VALUES ('E1', 'L1', 'General', '2024-01-01', 'S', 'V');"
+            "INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('E1', 'L1', 'S1');"
+            "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
+            " CODIGO_NIVEL_PRECIO, PRECIO_VENTA) VALUES ('E1', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 10),"
+            " ('E1', 'L1', 'GTQ', 'P1', 'CAJ', 'PUB', 110);"
+            "SET session_replication_role = origin;"));
+        Con_todos_los_derechos();
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+
+    static void Datos(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)); }
+    static void Directo(const QString& sql)
+    {
+        Datos(QStringLiteral("SET session_replication_role = replica;") + sql + QStringLiteral(";SET session_replication_role = origin;"));
+    }
+    // A movement and its one line of P1, entry or exit, in state P or A, at the given time.
+    static void Movimiento(const QString& tipo, int numero, const QString& estado, const QString& fecha, double cantidad)
+    {
+        const bool entrada = tipo == QLatin1String("ENT");
+        Directo(QStringLiteral("INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                               " NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO, ESTADO_MOVIMIENTO) VALUES ('E1', 'B1', '%1', %2, '%3', '%4');"
+                               "INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
+                               " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST)"
+                               " VALUES ('E1', 'B1', '%1', %2, 'U1', 'P1', 'UNI', %5, %6, %5, %6)")
+                   .arg(tipo)
+                   .arg(numero)
+                   .arg(fecha, estado)
+                   .arg(entrada ? cantidad : 0)
+                   .arg(entrada ? 0 : cantidad));
+    }
+    static conPRODUCTO* Abre(const QString& producto)
+    {
+        Apila_valor(producto);
+        auto* f = new conPRODUCTO;
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    // A column of a grid, its cells as numbers when they are.
+    static QStringList Columna(Grid* g, int col)
+    {
+        QStringList c;
+        for (int f = 1; f <= g->filas(); ++f)
+            c << g->texto(col, f);
+        return c;
+    }
+    static QList<double> Numeros(Grid* g, int col)
+    {
+        QList<double> c;
+        for (int f = 1; f <= g->filas(); ++f)
+            c << g->texto(col, f).remove(QLatin1Char(',')).toDouble();
+        return c;
+    }
+
+    QStringList abiertos;
+};
+
+} // namespace
+
+// Opened with a code: the header and the stock tab are read before the window shows; warehouses
+// with stock only (B1 then B2), the first one's locations with a positive sum, the prices pivoted.
+TEST_F(ConsultaProducto, AbreConCodigoYLeeExistenciasYPrecios)
+{
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    EXPECT_EQ(guion().textos(), QStringList());   // no message: the costs come through their views
+    EXPECT_EQ(f->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text(), QStringLiteral("Tornillo"));
+    EXPECT_EQ(f->campo(QStringLiteral("ESTADO_PRODUCTO"))->text(), QStringLiteral("Activo"));
+    EXPECT_EQ(f->campo(QStringLiteral("TIPO_COSTO"))->text(), QStringLiteral("Promedio"));
+    EXPECT_EQ(Columna(f->grid(QStringLiteral("BODEGA")), 1), (QStringList{"B1: Central", "B2: Norte"}));
+    EXPECT_EQ(Columna(f->grid(QStringLiteral("UBICACION")), 1), QStringList{"U1: Estante"});
+    Grid* precios = f->grid(QStringLiteral("PRECIO"));
+    ASSERT_EQ(precios->columnas(), 3);
+    EXPECT_EQ(precios->modelo()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("GTQ: Quetzal"));
+    EXPECT_EQ(Columna(precios, 1), (QStringList{"UNI", "CAJ"}));
+    EXPECT_EQ(Numeros(precios, 3), (QList<double>{10, 110}));
+    // Another warehouse's row shows its locations.
+    bool cancelar = false;
+    emit f->grid(QStringLiteral("BODEGA"))->dejaCelda(1, 1, 1, 2, &cancelar);
+    EXPECT_EQ(Columna(f->grid(QStringLiteral("UBICACION")), 1), QStringList{"U1: Patio"});
+    EXPECT_FALSE(f->pestanaLeida(1));
+}
+
+// Without the right COS the costs are never read: the header shows the mask only, the cost columns
+// are hidden and empty.
+TEST_F(ConsultaProducto, SinDerechoDeCostos)
+{
+    Datos(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = 0; UPDATE IN_PRODUCTO SET TIPO_COSTO = 'B';"
+                         " UPDATE IN_BODEGA_PRODUCTO SET COSTO_BP = 7"));
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    EXPECT_EQ(f->campo(QStringLiteral("COSTO_PROMEDIO"))->text(), QStringLiteral("~~~~~~~~~~"));
+    EXPECT_EQ(f->campo(QStringLiteral("COSTO_ACTIVO"))->text(), QStringLiteral("~~~~~~~~~~"));
+    Grid* bodegas = f->grid(QStringLiteral("BODEGA"));
+    EXPECT_TRUE(bodegas->isColumnHidden(5));
+    EXPECT_EQ(Columna(bodegas, 6), (QStringList{QString(), QString()}));
+    EXPECT_TRUE(f->bodegaPrecio()->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->grid(QStringLiteral("MOV_AUT"))->isColumnHidden(9));
+}
+
+// The pending layouts: an income of 10 + 2 in a unit of factor 12 is 12 UM and 144 ST; an arriving
+// transfer received in part lists the rest, one received whole lists 0; a pending movement's button
+// opens its inquiry; authorised movements of one day take it up to 23:59:59 and never a pending one.
+TEST_F(ConsultaProducto, PendientesYAutorizados)
+{
+    Directo(QStringLiteral(
+        "INSERT INTO IN_INGRESO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_PROVEEDOR,"
+        " FECHA_INGRESO, ESTADO_INGRESO) VALUES ('E1', 'S1', 'COM', 7, 1, '2026-03-01', 'P');"
+        "INSERT INTO IN_INGRESO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,"
+        " CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM,"
+        " COSTO_UNITARIO_COMPRA) VALUES ('E1', 'S1', 'COM', 7, 'B1', 'U1', 'P1', 'CAJ', 10, 2, 5);"
+        "INSERT INTO IN_TRASLADO_BODEGA_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, NUMERO_TRASLADO, BODEGA_DESTINO, FECHA_TRASLADO,"
+        " ESTADO_TRASLADO) VALUES ('E1', 'B1', 1, 'B2', '2026-03-02', 'S'), ('E1', 'B1', 2, 'B2', '2026-03-02', 'S'),"
+        " ('E1', 'B1', 3, 'B2', '2026-03-02', 'P');"
+        "INSERT INTO IN_TRASLADO_BODEGA_DET (CODIGO_EMPRESA, CODIGO_BODEGA, NUMERO_TRASLADO, CODIGO_UBICA, CODIGO_PRODUCTO,"
+        " CODIGO_UM, CANTIDAD_TRASLADO_UM, CANTIDAD_RECIBIDA_UM, UBICA_DESTINO)"
+        " VALUES ('E1', 'B1', 1, 'U1', 'P1', 'CAJ', 10, 4, 'U1'), ('E1', 'B1', 2, 'U1', 'P1', 'UNI', 5, 5, 'U1'),"
+        " ('E1', 'B1', 3, 'U1', 'P1', 'UNI', 3, 0, 'U1')"));
+    Movimiento(QStringLiteral("ENT"), 1, QStringLiteral("A"), QStringLiteral("2026-03-10 00:00:00"), 1);
+    Movimiento(QStringLiteral("SAL"), 2, QStringLiteral("A"), QStringLiteral("2026-03-10 23:59:59"), 2);
+    Movimiento(QStringLiteral("ENT"), 3, QStringLiteral("A"), QStringLiteral("2026-03-11 00:00:00"), 3);
+    Movimiento(QStringLiteral("ENT"), 4, QStringLiteral("A"), QStringLiteral("2026-03-09 23:59:59"), 4);
+    Movimiento(QStringLiteral("SAL"), 5, QStringLiteral("P"), QStringLiteral("2026-03-10 12:00:00"), 5);
+
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    f->fechaInicial()->setDate(QDate(2026, 3, 10));
+    f->fechaFinal()->setDate(QDate(2026, 3, 10));
+    f->pestanasProducto()->setCurrentIndex(1);
+    Grid* pend = f->grid(QStringLiteral("MOV_PEND"));
+    EXPECT_EQ(Columna(pend, 5), QStringList{"5"});   // the pending movement
+    Grid* aut = f->grid(QStringLiteral("MOV_AUT"));
+    EXPECT_EQ(Columna(aut, 5), (QStringList{"1", "2"}));
+    EXPECT_FALSE(f->buscarMovimientos()->isEnabled());
+    f->fechaInicial()->setDate(QDate(2026, 3, 9));
+    EXPECT_TRUE(f->buscarMovimientos()->isEnabled());
+
+    emit pend->botonPresionado(1, 1);
+    EXPECT_EQ(abiertos, QStringList{"B1/SAL/5"});
+
+    const struct {
+        conPRODUCTO::Pendiente tipo;
+        int colUM, colST;
+        QList<double> um, st;
+    } casos[] = {
+        {conPRODUCTO::Ingresos, 8, 10, {12}, {144}},
+        {conPRODUCTO::Entradas, 6, 7, {6, 0}, {72, 0}},
+        {conPRODUCTO::Salidas, 6, 7, {3}, {3}},
+    };
+    for (const auto& c : casos) {
+        f->movs()->setCurrentIndex(int(c.tipo));
+        EXPECT_EQ(Numeros(pend, c.colUM), c.um) << int(c.tipo);
+        EXPECT_EQ(Numeros(pend, c.colST), c.st) << int(c.tipo);
+    }
+}
+
+// Refresh_data: a window that never read a product refills on any change; one that read a product
+// stays on a change of branch and is emptied on a change of company.
+TEST_F(ConsultaProducto, CambioDeEmpresa)
+{
+    std::unique_ptr<conPRODUCTO> vacia(Abre(QString()));
+    EXPECT_EQ(vacia->empresaDatos(), QString());
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    EXPECT_EQ(f->empresaDatos(), QStringLiteral("E1"));
+
+    ventana.sucursal = QStringLiteral("S2");
+    vacia->Refresh_data();
+    f->Refresh_data();
+    EXPECT_EQ(vacia->empresaDatos(), QStringLiteral("E1"));
+    EXPECT_EQ(vacia->sucursal()->currentText(), QStringLiteral("S2: Norte"));
+    EXPECT_EQ(f->producto(), QStringLiteral("P1"));
+    EXPECT_EQ(f->grid(QStringLiteral("BODEGA"))->filas(), 2);
+
+    ventana.empresa = QStringLiteral("E2");
+    f->Refresh_data();
+    EXPECT_EQ(f->producto(), QString());
+    EXPECT_EQ(f->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text(), QString());
+    EXPECT_EQ(f->grid(QStringLiteral("BODEGA"))->filas(), 0);
+    EXPECT_EQ(f->sucursal()->count(), 0);
+    EXPECT_EQ(f->empresaDatos(), QStringLiteral("E2"));
+}
+
+// Keys: Enter searches what the box holds (a code matched whole: P1 is not P10), Alt+B on the first
+// tab reads the authorised movements, Esc closes.
+TEST_F(ConsultaProducto, Teclas)
+{
+    Movimiento(QStringLiteral("ENT"), 1, QStringLiteral("A"), QDate::currentDate().toString(Qt::ISODate), 1);
+    conPRODUCTO* f = Abre(QString());
+    QPointer<conPRODUCTO> vigilada(f);
+    f->activateWindow();
+    f->busqueda()->setFocus();
+    f->busqueda()->setText(QStringLiteral("P1"));
+    QTest::keyClick(f->busqueda(), Qt::Key_Return);
+    EXPECT_EQ(f->producto(), QStringLiteral("P1"));
+    EXPECT_EQ(f->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text(), QStringLiteral("Tornillo"));
+    EXPECT_EQ(f->busqueda()->text(), QString());
+    ASSERT_EQ(f->pestanasProducto()->currentIndex(), 0);
+    EXPECT_EQ(f->grid(QStringLiteral("MOV_AUT"))->filas(), 0);
+    QTest::keyClick(f->busqueda(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(f->grid(QStringLiteral("MOV_AUT"))->filas(), 1);
+    QTest::keyClick(f->busqueda(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(vigilada.isNull() || !vigilada->isVisible());
+    delete vigilada.data();
+}
+
+// The picture: natural size with the bars it needs (none, the vertical one, both), the keys that
+// move them, and fitted to the frame without bars.
+TEST_F(ConsultaProducto, BarrasDeLaImagen)
+{
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    f->resize(900, 700);
+    f->pestanasProducto()->setCurrentIndex(4);
+    QApplication::processEvents();
+    QScrollArea* marco = f->marcoImagen();
+    const QSize vista = marco->viewport()->size();
+    const struct {
+        const char* caso;
+        QSize tamano;
+        bool horizontal, vertical;
+    } casos[] = {
+        {"smaller", QSize(20, 20), false, false},
+        {"only taller", QSize(20, vista.height() + 300), false, true},
+        {"larger both ways", QSize(vista.width() + 300, vista.height() + 300), true, true},
+    };
+    for (const auto& c : casos) {
+        QImage imagen(c.tamano, QImage::Format_RGB32);
+        imagen.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer b(&bytes);
+        b.open(QIODevice::WriteOnly);
+        imagen.save(&b, "BMP");
+        Datos(QStringLiteral("DELETE FROM IN_PRODUCTO_IMAGEN;"
+                             "INSERT INTO IN_PRODUCTO_IMAGEN (CODIGO_EMPRESA, CODIGO_PRODUCTO, TIPO_ARCHIVO, IMAGEN)"
+                             " VALUES ('E1', 'P1', 'BMP', decode('%1', 'hex'))")
+                  .arg(QString::fromLatin1(bytes.toHex())));
+        f->LeeDatos();
+        f->pestanasProducto()->setCurrentIndex(0);
+        f->pestanasProducto()->setCurrentIndex(4);
+        QApplication::processEvents();
+        EXPECT_EQ(marco->horizontalScrollBar()->isVisible(), c.horizontal) << c.caso;
+        EXPECT_EQ(marco->verticalScrollBar()->isVisible(), c.vertical) << c.caso;
+        EXPECT_FALSE(f->archivoImagen().isEmpty()) << c.caso;
+    }
+    QScrollBar* h = marco->horizontalScrollBar();
+    QScrollBar* v = marco->verticalScrollBar();
+    marco->setFocus();
+    QTest::keyClick(marco, Qt::Key_End);
+    EXPECT_EQ(h->value(), h->maximum());
+    EXPECT_EQ(v->value(), v->maximum());
+    QTest::keyClick(marco, Qt::Key_Home);
+    EXPECT_EQ(h->value(), 0);
+    EXPECT_EQ(v->value(), 0);
+    QTest::keyClick(marco, Qt::Key_Right);
+    EXPECT_EQ(h->value(), std::min(h->maximum(), 100 * h->singleStep()));
+    f->ajustar()->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(f->imagen()->size(), marco->viewport()->size());
+    f->ajustar()->setChecked(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_EQ(h->value(), 0);
+}
+
+// The list of a document's movements: none says so and gives False, one is taken at once, three
+// stay for the user with the origin described from the first.
+TEST_F(ConsultaProducto, MovimientosDeUnDocumento)
+{
+    for (int n : {11, 12, 13})
+        Movimiento(QStringLiteral("ENT"), n, QStringLiteral("A"), QStringLiteral("2026-03-10"), 1);
+    Directo(QStringLiteral("INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                           " NUMERO_MOVIMIENTO, TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)"
+                           " VALUES ('E1', 'B1', 'ENT', 11, 'IC', 'S1', 'COM', '1'),"
+                           " ('E1', 'B1', 'ENT', 12, 'TR', 'B1', '9', NULL), ('E1', 'B1', 'ENT', 13, 'TR', 'B1', '9', NULL);"
+                           "INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)"
+                           " VALUES ('E1', 'COM', 'Compras')"));
+    const struct {
+        const char* caso;
+        QStringList valores;
+        bool ok;
+        int mensajes, modales;
+        QString llave;
+    } casos[] = {
+        {"none", {"IC", "S1", "COM", "2", "", ""}, false, 1, 0, QString()},
+        {"one", {"IC", "S1", "COM", "1", "", ""}, true, 0, 0, QStringLiteral("B1/ENT/11")},
+        {"another company's value never matches", {"TR", "B1", "1", "", "", ""}, false, 1, 0, QString()},
+    };
+    for (const auto& c : casos) {
+        guion().limpia();
+        lisMOVXREFERENCIA lista;
+        for (const QString& v : c.valores)
+            Apila_valor(v);
+        lista.Muestra();
+        const bool ok = Saca_valor().toBool();
+        EXPECT_EQ(ok, c.ok) << c.caso;
+        EXPECT_EQ(guion().textos().size(), c.mensajes) << c.caso;
+        EXPECT_EQ(guion().dialogosModales, c.modales) << c.caso;
+        if (ok) {
+            QStringList llave;
+            for (int i = 0; i < 3; ++i)
+                llave.prepend(Saca_valor().toString().trimmed());
+            EXPECT_EQ(llave.join(QLatin1Char('/')), c.llave) << c.caso;
+        }
+        EXPECT_EQ(Valores_en_pila(), 0) << c.caso;
+    }
+    // Three rows (two here, the transfer's): the list shows, sorted by number, the origin described.
+    Movimiento(QStringLiteral("SAL"), 14, QStringLiteral("A"), QStringLiteral("2026-03-10"), 1);
+    Directo(QStringLiteral("INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,"
+                           " NUMERO_MOVIMIENTO, TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2)"
+                           " VALUES ('E1', 'B1', 'SAL', 14, 'TR', 'B1', '9')"));
+    guion().limpia();
+    QString origen;
+    int filas = 0;
+    guion().modales << [&](QDialog& d) {
+        auto& l = static_cast<lisMOVXREFERENCIA&>(d);
+        filas = l.lista()->cuenta();
+        origen = l.findChild<QLineEdit*>(QStringLiteral("TIPO_REFERENCIA"))->text();
+        l.Aceptar();
+    };
+    lisMOVXREFERENCIA lista;
+    for (const char* v : {"TR", "B1", "9", "", "", ""})
+        Apila_valor(QString::fromLatin1(v));
+    lista.Muestra();
+    ASSERT_TRUE(Saca_valor().toBool());
+    EXPECT_EQ(filas, 3);
+    EXPECT_FALSE(origen.isEmpty());
+    EXPECT_EQ(Saca_valor().toString().trimmed(), QStringLiteral("12"));
+    Saca_valor();
+    Saca_valor();
+}
+
+// The movement inquiry: header, lines with the product's decimals, "Entrada" by the type, a number
+// received with thousands commas, the product button.
+TEST_F(ConsultaProducto, ConsultaDeMovimiento)
+{
+    Movimiento(QStringLiteral("ENT"), 1234, QStringLiteral("P"), QStringLiteral("2026-03-10"), 7);
+    QStringList productos;
+    ventana.fabricas.insert(QStringLiteral("conPRODUCTO"), [&productos] {
+        productos << Saca_valor().toString();
+        return new QWidget;
+    });
+    for (const char* v : {"B1", "ENT", "1,234"})
+        Apila_valor(QString::fromLatin1(v));
+    conIN_MOVIMIENTO m;
+    m.show();
+    QApplication::processEvents();
+    EXPECT_EQ(m.caja(QStringLiteral("ESTADO_MOVIMIENTO"))->text(), QStringLiteral("Pendiente"));
+    EXPECT_EQ(m.caja(QStringLiteral("CODIGO_BODEGA"))->text(), QStringLiteral("B1: Central"));
+    EXPECT_EQ(m.caja(QStringLiteral("CODIGO_TIPO_MOVIMIENTO"))->text(), QStringLiteral("ENT: Compra local"));
+    ASSERT_EQ(m.detalle()->filas(), 1);
+    EXPECT_EQ(m.detalle()->modelo()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Entrada UM"));
+    EXPECT_EQ(m.detalle()->texto(2, 1), QStringLiteral("P1"));
+    EXPECT_EQ(m.detalle()->texto(5, 1).toDouble(), 7);
+    EXPECT_FALSE(m.fechaContabilidad()->isVisibleTo(&m));
+    EXPECT_EQ(m.caja(QStringLiteral("TIPO_REFERENCIA"))->text(), QStringLiteral("Movimiento manual"));
+    m.Producto_click();
+    EXPECT_EQ(productos, QStringList{"P1"});
+    EXPECT_EQ(Valores_en_pila(), 0);
+}
+
+} // namespace prueba_conPRODUCTO
