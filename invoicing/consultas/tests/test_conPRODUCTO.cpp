@@ -191,6 +191,49 @@ TEST_F(ConsultaProducto, SinDerechoDeCostos)
     EXPECT_TRUE(f->grid(QStringLiteral("MOV_AUT"))->isColumnHidden(9));
 }
 
+// The reference and supplier tabs: a unit default for no use reads "* Ninguna *"; an associated
+// product's quantity takes its own decimals and a unit it lacks leaves the cell empty; one column per
+// supplier, cut back for a product with fewer.
+TEST_F(ConsultaProducto, ReferenciaYProveedores)
+{
+    Directo(QStringLiteral(
+        "INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_CANTIDAD)"
+        " VALUES ('E1', 'TRE', 'Tres', 3);"
+        "UPDATE IN_PRODUCTO SET CODIGO_TIPO_PROD = 'TRE' WHERE CODIGO_PRODUCTO = 'P10';"
+        "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)"
+        " VALUES ('E1', 'P10', 'UNI', 'Unidad', 1, 'A');"
+        "INSERT INTO IN_PRODUCTO_UM_FUNCION (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, USO_UM) VALUES ('E1', 'P1', 'UNI', 'INVT');"
+        "INSERT INTO IN_PRODUCTO_ASOCIADO (CODIGO_EMPRESA, CODIGO_PRODUCTO, PRODUCTO_ASOCIADO, CODIGO_UM, CANTIDAD_ASOCIADA)"
+        " VALUES ('E1', 'P1', 'P10', 'CAJ', 1.5);"
+        "INSERT INTO GN_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PROVEEDOR, DESCRIPCION_PROVEEDOR, DESCRIPCION_CORTA_PROVEEDOR,"
+        " CODIGO_CONDICION, CODIGO_MONEDA) VALUES ('E1', 5, 'Distribuidora', 'Distri', 'CON', 'GTQ');"
+        "INSERT INTO IN_PRODUCTO_PROVEEDOR (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_PROVEEDOR, TPO_TIEMPO_ENTREGA,"
+        " TIEMPO_ENTREGA, RELACION_VIGENTE) VALUES ('E1', 'P1', 5, 'M', 2, 0), ('E1', 'P1', 9, 'A', 1, 1),"
+        " ('E1', 'P10', 5, 'D', 3, 1)"));
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    f->pestanasProducto()->setCurrentIndex(2);
+    Grid* um = f->grid(QStringLiteral("UM"));
+    EXPECT_EQ(Columna(um, 1), (QStringList{"UNI", "CAJ"}));
+    EXPECT_EQ(Columna(um, 6), (QStringList{"Todas las transacciones de inventario", "* Ninguna *"}));
+    Grid* aso = f->grid(QStringLiteral("ASOCIADO"));
+    ASSERT_EQ(aso->filas(), 1);
+    EXPECT_EQ(aso->texto(3, 1), QString());
+    EXPECT_EQ(aso->modelo()->ajuste(4, 1).decimales, 3);
+    f->pestanasProducto()->setCurrentIndex(3);
+    Grid* pp = f->grid(QStringLiteral("PRODPROV"));
+    ASSERT_EQ(pp->columnas(), 3);
+    EXPECT_EQ(pp->modelo()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("5"));
+    EXPECT_EQ(pp->texto(2, 1), QStringLiteral("Distri"));
+    EXPECT_EQ(pp->texto(3, 1), QString());   // a supplier without its row
+    EXPECT_EQ(pp->texto(2, 6), QStringLiteral("Meses"));
+    EXPECT_EQ(pp->texto(3, 6), QStringLiteral("Años"));
+    EXPECT_EQ(pp->texto(2, 9), QStringLiteral("No vigente"));
+    f->busqueda()->setText(QStringLiteral("P10"));
+    f->Busca();
+    EXPECT_EQ(pp->columnas(), 2);
+    EXPECT_EQ(pp->texto(2, 6), QStringLiteral("Días"));
+}
+
 // The pending layouts: an income of 10 + 2 in a unit of factor 12 is 12 UM and 144 ST; an arriving
 // transfer received in part lists the rest, one received whole lists 0; a pending movement's button
 // opens its inquiry; authorised movements of one day take it up to 23:59:59 and never a pending one.
