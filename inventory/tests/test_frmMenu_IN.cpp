@@ -103,13 +103,11 @@ TEST_F(PruebaMenuIN, BandasMenusYHerramientas)
                                       QStringLiteral("Salida de traslados"), QStringLiteral("Recepción de traslados"),
                                       QStringLiteral("Toma física")}));
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_TRASLADO_IN"))->text(), QStringLiteral("Recepción traslados"));
-    EXPECT_EQ(menu.herramienta(QStringLiteral("B_CON_PROD"))->toolTip(), QStringLiteral("Disponible próximamente"));
-    // The menu's twin follows the tool's state.
+    // The product inquiry is built: its tool and the menu's twin are enabled, with the tool's own tooltip.
+    EXPECT_EQ(menu.herramienta(QStringLiteral("B_CON_PROD"))->toolTip(),
+              QStringLiteral("Información general, existencias, movimientos, precios, etc."));
     QAction* gemela = menu.findChild<QMenu*>(QStringLiteral("PM_INVC_R"))->actions().at(0);
     EXPECT_EQ(gemela->objectName(), QStringLiteral("B_CON_PROD"));
-    EXPECT_FALSE(gemela->isEnabled());
-    EXPECT_EQ(gemela->toolTip(), QStringLiteral("Disponible próximamente"));
-    menu.Registra_fabrica(QStringLiteral("conPRODUCTO"), [] { return new QWidget; });
     EXPECT_TRUE(gemela->isEnabled());
 
     // No slider; the serial port of label printing.
