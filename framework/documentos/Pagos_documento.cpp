@@ -721,6 +721,16 @@ bool Pagos_documento::Borra_todos()
 void Pagos_documento::Conversion(int fila)
 {
     // Column 1 of a foreign-currency type times the rate of its currency over the document's.
+    if (especial_ != QLatin1String("M"))
+        return;
+    QString cantidad = DET_PAGO->texto(1, fila).trimmed();
+    cantidad.remove(QLatin1Char(','));
+    if (cantidad.isEmpty() || !Es_numero(cantidad)) {
+        DET_PAGO->ponTexto(columnasOtro_, fila, QString());
+        if (!cantidad.isEmpty())
+            Mensaje_error(QStringLiteral("El monto a convertir debe ser un número"));
+        return;
+    }
     Resultado rs;
     const QString& c = d_.catalogos;
     if (!Consulta_propia(QStringLiteral("Select (Select M.TASA_EQUIVALENTE_A_BASE From ") + c
@@ -732,12 +742,14 @@ void Pagos_documento::Conversion(int fila)
                              + c
                              + QStringLiteral("OTRO_TIPO_PAGO O Where O.CODIGO_EMPRESA = $1 And O.CODIGO_TIPO_PAGO = $2"
                                               " And O.TIPO_PAGO_ESPECIAL = 'M'"),
-                         {servicios().ID_EMPRESA(), tipoOtro(), d_.moneda(), Numero_de(DET_PAGO->texto(1, fila))}, rs)
+                         {servicios().ID_EMPRESA(), tipoOtro(), d_.moneda(), cantidad}, rs)
         || rs.eof())
         return;
-    // Without a rate for either currency the amount stays empty.
+    // Without a rate for either currency there is no amount.
     const QString monto = rs.texto(1).trimmed();
     DET_PAGO->ponTexto(columnasOtro_, fila, monto.isEmpty() ? QString() : Redondea_decimal(monto, 2));
+    if (monto.isEmpty())
+        Mensaje_error(QStringLiteral("No existe tasa de cambio para convertir el pago a la moneda del documento"));
 }
 
 QString Pagos_documento::faltante() const

@@ -181,6 +181,21 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
               QStringLiteral("************1111/12/29/92.0000"));
     EXPECT_EQ(p->etiqueta(QStringLiteral("MONTO_TC"))->text(), QStringLiteral("92.00"));
     EXPECT_EQ(Color(diferencia), QColor(Qt::white));
+    // Dollars: converted at the rates into "Monto"; a text that is no number refused with a message.
+    p->subtabs()->setCurrentIndex(2);
+    if (p->grid()->filas() < 1)
+        Nueva_fila(p->grid(), true);
+    p->grid()->ponTexto(1, 1, QStringLiteral("abc"));
+    emit p->grid()->cambio(1, 1);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El monto a convertir debe ser un número")});
+    guion().limpia();
+    p->grid()->ponTexto(1, 1, QStringLiteral("10"));
+    emit p->grid()->cambio(1, 1);
+    EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("77.50"));
+    p->grid()->ponTexto(1, 1, QString());
+    p->grid()->ponTexto(2, 1, QString());
+    p->subtabs()->setCurrentIndex(1);
+    Sin_mensajes();
     p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("60"));
     EXPECT_EQ(diferencia->text(), QStringLiteral("10.00"));
     EXPECT_EQ(Color(diferencia), QColor(0, 115, 255));
