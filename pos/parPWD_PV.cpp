@@ -16,6 +16,7 @@
 #include "Teclado.h"
 
 namespace {
+constexpr int TIPO_ANULACION = 2;
 constexpr int TIPO_DESCUENTO_PRODUCTO = 3;
 
 // A percentage between 0 and 100 with at most 3 decimals; no sign.
@@ -80,15 +81,18 @@ void parPWD_PV::Aceptar()
         return;
     }
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select 1 Where pv_codigo_valido('D', $1)"), {PWD->text()}, rs))
+    const bool anulacion = tipo_ == TIPO_ANULACION;
+    if (!Consulta_propia(QStringLiteral("Select 1 Where pv_codigo_valido($1, $2)"),
+                         {anulacion ? QStringLiteral("A") : QStringLiteral("D"), PWD->text()}, rs))
         return;
     if (!rs.eof()) {
         ok_ = true;
         accept();
         return;
     }
-    if (Mensaje_confirmacion(QStringLiteral("La contraseña ingresada no corresponde a la autorizada para: otorgar descuentos,"
-                                            " Desea intentar nuevamente?"))
+    if (Mensaje_confirmacion(QStringLiteral("La contraseña ingresada no corresponde a la autorizada para: ")
+                             + (anulacion ? QStringLiteral("anular documentos,") : QStringLiteral("otorgar descuentos,"))
+                             + QStringLiteral(" Desea intentar nuevamente?"))
         == RESPUESTA_SI) {
         PWD->clear();
         PWD->setFocus();
@@ -103,6 +107,9 @@ void parPWD_PV::done(int resultado)
         descargada_ = true;
         if (ok_ && DESCUENTO)
             Apila_valor(DESCUENTO->text().trimmed());
+        // The cancellation's routine checks the code again.
+        if (ok_ && tipo_ == TIPO_ANULACION)
+            Apila_valor(PWD->text());
         Apila_valor(ok_);
         sesion().modoActual = modoGuardado_;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // "Contraseña": the till's authorisation box. The caller pushes the password type (1 a customer
-// discount, 3 a product discount) and shows it modally; the code typed must be the login's own
-// discount code (pv_codigo_valido, hashed codes); type 3 asks the percentage first. On closing it
-// pushes, for type 3 after a right code, the percentage, and then always the OK flag, which the
-// caller pops first. While it is open the program's mode is Modificar (Enter accepts).
+// discount, 2 a cancellation, 3 a product discount) and shows it modally; the code typed must be
+// the login's own discount code, or for type 2 any till user's cancellation code (pv_codigo_valido,
+// hashed codes); type 3 asks the percentage first. On closing it pushes, after a right code, the
+// percentage (type 3) or the code (type 2), and then always the OK flag, which the caller pops
+// first. While it is open the program's mode is Modificar (Enter accepts).
 #include <QDialog>
 
 class QAction;

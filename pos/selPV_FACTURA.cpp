@@ -11,6 +11,7 @@
 #include "Catalogo_iconos.h"
 #include "FUN_PV_PRODUCTO.h"
 #include "Lineas_PV.h"
+#include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Listas_PV.h"
 #include "Literales_SQL.h"
@@ -21,6 +22,8 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Omision_cliente_PV.h"
+#include "Devolucion_PV.h"
+#include "Pagos_PV.h"
 #include "Pila_valores.h"
 #include "Reserva_PV.h"
 #include "Resultado.h"
@@ -182,6 +185,10 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                    .tablaObservacion = QStringLiteral("PV_FACTURA_OBS"),
                    .eliminaLinea = QStringLiteral("pv_factura_det_elimina"),
                    .columnaTotal = 6,
+                   .tablaCheques = QStringLiteral("PV_FACTURA_CHEQUE"),
+                   .tablaTarjetas = QStringLiteral("PV_FACTURA_TC"),
+                   .tablaOtros = QStringLiteral("PV_FACTURA_OTROS"),
+                   .pagos = Pagos_PV(this),
                    .catalogos = Catalogos_PV(),
                    .columnaEstadoLista = 7,
                    .destino = false,
@@ -203,7 +210,9 @@ selPV_FACTURA::selPV_FACTURA(QWidget* padre)
                        "Se detectó que algún producto no esta totalmente reservado, por lo que NO podrá integrar el desgloce de pagos "
                        "hasta que esté completamente reservados. UTILICE LA COLUMNA  \"Pendiente reserva (ST)\"  PARA DETERMINAR "
                        "CUAL ES EL QUE ESTA INCOMPLETO."),
-                   .devolucion = QStringLiteral("P.Merca&dería   ")},
+                   .devolucion = QStringLiteral("P.Merca&dería   "),
+                   .devolucionContenido = [this] { return Crea_devolucion(); },
+                   .leeDevolucion = [this] { devolucion_->Lee(); }},
                   padre)
 {
 }
@@ -279,6 +288,7 @@ void selPV_FACTURA::Derechos()
     for (const char* b : {"Factura", "Anular", "Listado"})
         if (QAction* a = boton(QString::fromLatin1(b)))
             a->setEnabled(!d.leidos || d.facturas);
+    Ajusta_reimpresion();
 }
 
 void selPV_FACTURA::Aplica_derechos(const QString& estado, const QString& creador)
@@ -308,7 +318,7 @@ void selPV_FACTURA::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
       << qMakePair(QStringLiteral("codigo_nivel_precio"), Texto_o_nulo(Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")))))
       << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(caja("CODIGO_VENDEDOR")))
       << qMakePair(QStringLiteral("codigo_moneda"), Texto_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5)))
-      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(0))
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos() ? pagos()->efectivo() : QStringLiteral("0")))
       << qMakePair(QStringLiteral("nombre_factura"), Texto_o_nulo(caja("NOMBRE_FACTURA")))
       << qMakePair(QStringLiteral("direccion_factura"), Texto_o_nulo(caja("DIRECCION_FACTURA")));
 }
@@ -340,12 +350,17 @@ void selPV_FACTURA::Define_propios()
 {
     Forma_venta::Define_propios();
     reserva_->Llena_bodegas();
+    if (!NUM_FACTURA)
+        Prepara_facturacion();
+    Muestra_numero_factura();
 }
 
 void selPV_FACTURA::Aplica_modo(int modo)
 {
     Forma_venta::Aplica_modo(modo);
     reserva_->Habilita(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
+    if (devolucion_)
+        devolucion_->Habilita(modo);
 }
 
 bool selPV_FACTURA::Cliente_Nuevo()
@@ -408,9 +423,18 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
         sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(codigoSerie());
         Imprime_reporte(QStringLiteral("PV_SAT_Transaccion"), QString(), QStringLiteral("Transacciones del punto de venta"),
                         QStringLiteral("P"), QString(), QStringLiteral("V"));
-    } else if (clave == QLatin1String("Factura") || clave == QLatin1String("Anular") || clave == QLatin1String("Listado")
-               || clave == QLatin1String("Recibo")) {
-        // Invoicing, cancelling, reprinting and receipts come with the cash documents.
-        Mensaje_aviso(QStringLiteral("Disponible próximamente"));
+    } else if (lista()->cuenta() == 0) {
+        Mensaje_aviso(clave == QLatin1String("Listado") ? QStringLiteral("No existen registros para imprimir")
+                      : clave == QLatin1String("Recibo") ? QStringLiteral("No existen registros para generar recibos de caja")
+                                                          : QStringLiteral("No existen registros para generar ") + clave.toLower());
+    } else if (clave == QLatin1String("Factura")) {
+        Consulta_Registro();
+        Genera_Factura();
+    } else if (clave == QLatin1String("Anular")) {
+        Anula_Doc();
+    } else if (clave == QLatin1String("Listado")) {
+        Formato_Factura(QStringLiteral("P"));
+    } else if (clave == QLatin1String("Recibo")) {
+        Genera_Recibo();
     }
 }

@@ -9,6 +9,10 @@
 // (Derechos_PV). The payments tab opens only when every line is wholly reserved.
 #include "Forma_venta.h"
 
+class QCheckBox;
+class QLineEdit;
+
+class Devolucion_PV;
 class Reserva_PV;
 
 class selPV_FACTURA : public Forma_venta {
@@ -17,6 +21,13 @@ public:
     explicit selPV_FACTURA(QWidget* padre = nullptr);
 
     Reserva_PV* reserva() const { return reserva_; }
+
+    // Issuing, printing, cancelling and cash receipts (Facturacion_PV.cpp).
+    void Genera_Factura();
+    void Formato_Factura(const QString& destino);
+    void Anula_Doc();
+    void Genera_Recibo();
+    QLineEdit* numeroFactura() const { return NUM_FACTURA; }
 
 protected:
     void Botones_medio(const Agrega_boton& agrega) override;
@@ -36,7 +47,20 @@ private:
     // The customer row of the tax number: added with the new-customer defaults, or its name,
     // address and telephone brought up to date when they differ.
     bool Cliente_Nuevo();
+    // The hand-numbered series' number box beside the series, shown for such a series only.
+    void Prepara_facturacion();
+    void Muestra_numero_factura();
+    QString Formato_Serie(const QString& serie);
+    // The list refilled and the document shown again; when the state's box is ticked, the
+    // document chosen again in the list.
+    void Refresca(const QString& secuencia, const QCheckBox* marca);
+    // ReImp. only where the main window allows reprinting (hidden is also disabled).
+    void Ajusta_reimpresion();
+    // Tab 8, the goods taken back, whose value shows as the payments' "Mercadería ".
+    QWidget* Crea_devolucion();
 
     Reserva_PV* reserva_ = nullptr;
+    QLineEdit* NUM_FACTURA = nullptr;
+    Devolucion_PV* devolucion_ = nullptr;
     bool reservaGrabada_ = false;   // the last save stored a reservation: the form goes back to its tab
 };

@@ -339,7 +339,7 @@ void Forma_venta::Diseno_pestanas()
     FAC_FACTURA->addTab(Pestana_pagos(), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
     orden_ << PAGOS;
     if (!v_.devolucion.isEmpty()) {
-        FAC_FACTURA->addTab(Proximamente(), v_.devolucion);
+        FAC_FACTURA->addTab(v_.devolucionContenido ? v_.devolucionContenido() : Proximamente(), v_.devolucion);
         orden_ << DEVOLUCION;
     }
     FAC_FACTURA->setTabEnabled(indice(PAGOS), false);
@@ -574,7 +574,7 @@ QWidget* Forma_venta::Pestana_pagos()
     // A document without payment tables takes its payments with the cash documents to come.
     if (v_.tablaCheques.isEmpty())
         return Proximamente();
-    pagos_ = new Pagos_documento({.encabezado = v_.catalogos.encabezado,
+    Pagos_documento::Descripcion d{.encabezado = v_.catalogos.encabezado,
                                   .cheques = v_.tablaCheques,
                                   .tarjetas = v_.tablaTarjetas,
                                   .otros = v_.tablaOtros,
@@ -589,7 +589,10 @@ QWidget* Forma_venta::Pestana_pagos()
                                   .total = [this] { return etiqueta(QStringLiteral("MONTO_TOTAL"))->text(); },
                                   .moneda = [this] { return lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
                                   .cliente = [this] { return campo(QStringLiteral("CODIGO_CLIENTE"))->text(); },
-                                  .distribuye = {}});
+                                  .distribuye = {}};
+    if (v_.pagos)
+        v_.pagos(d);
+    pagos_ = new Pagos_documento(std::move(d));
     return pagos_;
 }
 
@@ -610,6 +613,8 @@ void Forma_venta::Habilita_pagos(int modo)
     FAC_FACTURA->setTabEnabled(indice(PAGOS), guardado && Es_contado(Codigo(lista_(QStringLiteral("CODIGO_CONDICION")))));
     if (indice(RESERVA) >= 0)
         FAC_FACTURA->setTabEnabled(indice(RESERVA), guardado);
+    if (indice(DEVOLUCION) >= 0 && v_.devolucionContenido)
+        FAC_FACTURA->setTabEnabled(indice(DEVOLUCION), guardado);
 }
 
 bool Forma_venta::Puerta_pagos()
@@ -1051,6 +1056,10 @@ void Forma_venta::Lee_pestana(int indice)
     case RESERVA:
         if (guardado && v_.leeReserva)
             v_.leeReserva();
+        break;
+    case DEVOLUCION:
+        if (guardado && v_.leeDevolucion)
+            v_.leeDevolucion();
         break;
     case FACTURACION:
         if (guardado)

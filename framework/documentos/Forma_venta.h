@@ -20,7 +20,7 @@
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
 
-class Pagos_documento;
+#include "Pagos_documento.h"
 class QTabWidget;
 class QTextEdit;
 
@@ -118,6 +118,8 @@ public:
         QString tablaCheques;           // the payments' tables (Pagos_documento)
         QString tablaTarjetas;
         QString tablaOtros;
+        // The payments' own options (catalogues, captions, receipts), over the template's.
+        std::function<void(Pagos_documento::Descripcion&)> pagos;
         Catalogos catalogos;
         int columnaEstadoLista = 5;     // the list's state column
         bool destino = true;
@@ -137,6 +139,10 @@ public:
         QString avisoPagos;
         // The tab of goods taken back as payment, after the payments, with its caption; empty: none.
         QString devolucion;
+        // Its content, read on its first visit for a stored document (as the reservation's);
+        // none: the tab waits for the cash documents.
+        std::function<QWidget*()> devolucionContenido;
+        std::function<void()> leeDevolucion;
     };
 
     // The tabs; F5 selects the first shown, F12 the eighth. A member's tabs are inserted where

@@ -19,6 +19,7 @@
 #include "Manejo_Grid.h"
 #include "Manejo_SQL.h"
 #include "Manejo_Texto.h"
+#include "Mensajes.h"
 #include "Numeros.h"
 #include "Resultado.h"
 #include "Servicios.h"
@@ -131,12 +132,11 @@ Pagos_documento::Pagos_documento(Descripcion descripcion, QWidget* padre)
         const char* signo;
     } filas[] = {{"Efectivo ", "MONTO_EFECTIVO", ""},       {"Cheques ", "MONTO_CHEQUE", "(+)"},
                  {"Tarjetas Crédito ", "MONTO_TC", "(+)"},   {"Otros tipos pago ", "MONTO_OTROS", "(+)"},
-                 {"Devoluciones ", "MONTO_DEVOLUCION", "(+)"}, {"Total pagado ", "TOTAL_PAGO", "(=)"}};
+                 {"", "MONTO_DEVOLUCION", "(+)"}, {"Total pagado ", "TOTAL_PAGO", "(=)"}};
     int f = 0;
     for (const auto& r : filas) {
-        marco->addWidget(Etiqueta_documento(QString::fromUtf8(r.titulo), QStringLiteral("lbl") + QString::fromLatin1(r.nombre),
-                                            frmINTEGRACION),
-                         f, 0);
+        const QString titulo = *r.titulo ? QString::fromUtf8(r.titulo) : d_.tituloDevolucion;
+        marco->addWidget(Etiqueta_documento(titulo, QStringLiteral("lbl") + QString::fromLatin1(r.nombre), frmINTEGRACION), f, 0);
         if (f == 0) {
             marco->addWidget(MONTO_EFECTIVO, f, 1);
         } else {
@@ -230,6 +230,11 @@ Pagos_documento::Pagos_documento(Descripcion descripcion, QWidget* padre)
     });
     connect(DET_PAGO, &Grid::teclaAbajo, this, [this](int* tecla, Qt::KeyboardModifiers m) { Tecla(tecla, m); });
     connect(DET_PAGO, &Grid::teclaCaracter, this, [](QChar* c) { *c = c->toUpper(); });
+    connect(DET_PAGO, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        // The header row is no row.
+        if (i.isValid() && i.row() + 1 >= 1)
+            Elige_documento(i.row() + 1);
+    });
     lblINPUT_TC->setVisible(false);
     INPUT_TC->setVisible(false);
 }
@@ -283,8 +288,9 @@ void Pagos_documento::Configura_OtrosPagos()
     while (lblDET_PAGO->count() > 2)
         lblDET_PAGO->removeTab(2);
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO, ESTADO_TIPO_PAGO"
-                                        " From GN_OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 Order By CODIGO_TIPO_PAGO"),
+    if (!Consulta_propia(QStringLiteral("Select CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO, ")
+                             + (d_.estadoTipos ? QStringLiteral("ESTADO_TIPO_PAGO") : QStringLiteral("Null")) + QStringLiteral(" From ")
+                             + d_.catalogos + QStringLiteral("OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 Order By CODIGO_TIPO_PAGO"),
                          {servicios().ID_EMPRESA()}, rs))
         return;
     for (; !rs.eof(); rs.siguiente())
@@ -297,10 +303,12 @@ void Pagos_documento::Muestra(bool actual)
     actual_ = actual;
     if (actual) {
         Resultado rs;
-        const bool cheques = Consulta_propia(QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1"
-                                                            " And CODIGO_CLIENTE = $2"),
-                                             {servicios().ID_EMPRESA(), Texto_o_nulo(Numero_de(d_.cliente()))}, rs)
-            && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+        const bool cheques = d_.pagaCheques
+                                 ? d_.pagaCheques()
+                                 : Consulta_propia(QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1"
+                                                                  " And CODIGO_CLIENTE = $2"),
+                                                   {servicios().ID_EMPRESA(), Texto_o_nulo(Numero_de(d_.cliente()))}, rs)
+                                       && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
         const QScopedValueRollback<bool> c(construyendo_, true);
         lblDET_PAGO->setTabEnabled(CHEQUES, cheques);
         lblDET_PAGO->setCurrentIndex(cheques ? CHEQUES : TARJETAS);
@@ -373,7 +381,8 @@ void Pagos_documento::Grid_Cheque()
     Columna_llave();
     Configura_grid(DET_PAGO, d_.forma + QStringLiteral("-PCHE"), false, false, true, true, false, true, true, 0);
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_BANCO, DESCRIPCION_BANCO From GN_BANCO Where CODIGO_EMPRESA = $1"),
+    if (Consulta_propia(QStringLiteral("Select CODIGO_BANCO, DESCRIPCION_BANCO From ") + d_.catalogos
+                            + QStringLiteral("BANCO Where CODIGO_EMPRESA = $1 Order By CODIGO_BANCO"),
                         {servicios().ID_EMPRESA()}, rs)
         && !rs.eof()) {
         Limpia_lista_combo();
@@ -408,7 +417,8 @@ void Pagos_documento::Grid_Tarjeta()
     Columna_llave();
     Configura_grid(DET_PAGO, d_.forma + QStringLiteral("-PTC"), false, false, true, true, false, true, true, 0);
     Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_EMISOR, DESCRIPCION_EMISOR From GN_EMISOR_TC Where CODIGO_EMPRESA = $1"),
+    if (Consulta_propia(QStringLiteral("Select CODIGO_EMISOR, DESCRIPCION_EMISOR From ") + d_.catalogos
+                            + QStringLiteral("EMISOR_TC Where CODIGO_EMPRESA = $1 Order By CODIGO_EMISOR"),
                         {servicios().ID_EMPRESA()}, rs)
         && !rs.eof()) {
         Limpia_lista_combo();
@@ -439,8 +449,8 @@ void Pagos_documento::Grid_Otros(QString& bloqueadas)
                                                     " TITULO_COL2, Case TIPO_COL2 When 'C' Then 'T' Else TIPO_COL2 End,"
                                                     " TITULO_COL3, Case TIPO_COL3 When 'C' Then 'T' Else TIPO_COL3 End,"
                                                     " TITULO_COL4, Case TIPO_COL4 When 'C' Then 'T' Else TIPO_COL4 End,"
-                                                    " TIPO_PAGO_ESPECIAL From GN_OTRO_TIPO_PAGO"
-                                                    " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PAGO = $2"),
+                                                    " TIPO_PAGO_ESPECIAL From ")
+                                         + d_.catalogos + QStringLiteral("OTRO_TIPO_PAGO Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_PAGO = $2"),
                                      {servicios().ID_EMPRESA(), tipo}, rs)
         && !rs.eof();
     mascaraFechas_ = QStringLiteral("    ");
@@ -470,6 +480,14 @@ void Pagos_documento::Grid_Otros(QString& bloqueadas)
     Configura_grid(DET_PAGO, d_.forma + QStringLiteral("-POTR"), false, false, true, true, false, true, true, 0);
     if (especial_ == QLatin1String("M"))
         bloqueadas = QString::number(columnasOtro_) + QLatin1Char(',');
+    DET_PAGO->setToolTip(QString());
+    if (d_.documentos && (especial_ == QLatin1String("R") || especial_ == QLatin1String("V"))) {
+        // Picked from their list, never typed.
+        for (int c = 1; c <= columnasOtro_; ++c)
+            bloqueadas += QString::number(c) + QLatin1Char(',');
+        if (d_.modo() == MODO_MODIFICAR)
+            DET_PAGO->setToolTip(QStringLiteral("Lista de valores con DblClick o F4"));
+    }
     // The keys in their grid positions, dates back as dates.
     QStringList llaves;
     for (int i = 0; i < posiciones.size(); ++i)
@@ -703,25 +721,77 @@ bool Pagos_documento::Borra_todos()
 void Pagos_documento::Conversion(int fila)
 {
     // Column 1 of a foreign-currency type times the rate of its currency over the document's.
+    if (especial_ != QLatin1String("M"))
+        return;
+    QString cantidad = DET_PAGO->texto(1, fila).trimmed();
+    cantidad.remove(QLatin1Char(','));
+    if (cantidad.isEmpty() || !Es_numero(cantidad)) {
+        DET_PAGO->ponTexto(columnasOtro_, fila, QString());
+        if (!cantidad.isEmpty())
+            Mensaje_error(QStringLiteral("El monto a convertir debe ser un número"));
+        return;
+    }
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select (Select M.TASA_EQUIVALENTE_A_BASE From GN_MONEDA M"
-                                        " Where M.CODIGO_EMPRESA = O.CODIGO_EMPRESA And M.CODIGO_MONEDA = O.CODIGO_MONEDA)"
-                                        " / (Select M.TASA_EQUIVALENTE_A_BASE From GN_MONEDA M"
-                                        " Where M.CODIGO_EMPRESA = O.CODIGO_EMPRESA And M.CODIGO_MONEDA = $3)"
-                                        " * $4::numeric"
-                                        " From GN_OTRO_TIPO_PAGO O Where O.CODIGO_EMPRESA = $1 And O.CODIGO_TIPO_PAGO = $2"
-                                        " And O.TIPO_PAGO_ESPECIAL = 'M'"),
-                         {servicios().ID_EMPRESA(), tipoOtro(), d_.moneda(), Numero_de(DET_PAGO->texto(1, fila))}, rs)
+    const QString& c = d_.catalogos;
+    if (!Consulta_propia(QStringLiteral("Select (Select M.TASA_EQUIVALENTE_A_BASE From ") + c
+                             + QStringLiteral("MONEDA M Where M.CODIGO_EMPRESA = O.CODIGO_EMPRESA And M.CODIGO_MONEDA = O.CODIGO_MONEDA)"
+                                              " / (Select M.TASA_EQUIVALENTE_A_BASE From ")
+                             + c
+                             + QStringLiteral("MONEDA M Where M.CODIGO_EMPRESA = O.CODIGO_EMPRESA And M.CODIGO_MONEDA = $3)"
+                                              " * $4::numeric From ")
+                             + c
+                             + QStringLiteral("OTRO_TIPO_PAGO O Where O.CODIGO_EMPRESA = $1 And O.CODIGO_TIPO_PAGO = $2"
+                                              " And O.TIPO_PAGO_ESPECIAL = 'M'"),
+                         {servicios().ID_EMPRESA(), tipoOtro(), d_.moneda(), cantidad}, rs)
         || rs.eof())
         return;
-    // Without a rate for either currency the amount stays empty.
+    // Without a rate for either currency there is no amount.
     const QString monto = rs.texto(1).trimmed();
     DET_PAGO->ponTexto(columnasOtro_, fila, monto.isEmpty() ? QString() : Redondea_decimal(monto, 2));
+    if (monto.isEmpty())
+        Mensaje_error(QStringLiteral("No existe tasa de cambio para convertir el pago a la moneda del documento"));
+}
+
+QString Pagos_documento::faltante() const
+{
+    QString pagado = totalPago_.isEmpty() ? QStringLiteral("0") : totalPago_;
+    pagado = pagado.startsWith(QLatin1Char('-')) ? pagado.mid(1) : QLatin1Char('-') + pagado;
+    const QString d = Suma_decimal(Numero_de(d_.total ? d_.total() : QString()), pagado);
+    return Compara_decimal(d, QStringLiteral("0")) > 0 ? d : QStringLiteral("0");
+}
+
+void Pagos_documento::Elige_documento(int fila)
+{
+    if (!d_.documentos || d_.modo() != MODO_MODIFICAR || subtab() != OTROS || fila < 1 || fila > DET_PAGO->filas())
+        return;
+    if (especial_ != QLatin1String("R") && especial_ != QLatin1String("V"))
+        return;
+    QString numero, saldo;
+    if (!d_.eligeDocumento) {
+        Mensaje_aviso(QStringLiteral("Disponible próximamente"));
+        return;
+    }
+    if (!d_.eligeDocumento(especial_, numero, saldo))
+        return;
+    // What is still missing, never the change due; at most the balance.
+    QString monto = faltante();
+    if (Compara_decimal(Numero_de(saldo), monto) < 0)
+        monto = Numero_de(saldo);
+    DET_PAGO->ponTexto(1, fila, numero.trimmed());
+    DET_PAGO->ponTexto(columnasOtro_, fila, Redondea_decimal(monto, 2));
+    if (!Graba_Info_GRID(fila))
+        DET_PAGO->setFocus();
 }
 
 void Pagos_documento::Tecla(int* tecla, Qt::KeyboardModifiers modificadores)
 {
     const int modo = d_.modo();
+    if (*tecla == Qt::Key_F4 && modificadores == Qt::NoModifier && subtab() == OTROS && d_.documentos
+        && (especial_ == QLatin1String("R") || especial_ == QLatin1String("V"))) {
+        Elige_documento(DET_PAGO->filaActiva());
+        *tecla = 0;
+        return;
+    }
     if (*tecla != Qt::Key_Delete || modificadores != Qt::ShiftModifier || DET_PAGO->filas() < 1 || modo == MODO_CONSULTAR)
         return;
     const int fila = DET_PAGO->filaActiva();

@@ -57,6 +57,19 @@ public:
         std::function<QString()> moneda;     // the document's currency code
         std::function<QString()> cliente;    // the customer's code
         std::function<void()> distribuye;    // the form's layout after a sub-tab switch
+        // The catalogues' prefix: banks, card issuers, other payment types and currencies are
+        // <catalogos>BANCO, _EMISOR_TC, _OTRO_TIPO_PAGO and _MONEDA.
+        QString catalogos = QStringLiteral("GN_");
+        // The other types have a state (ESTADO_TIPO_PAGO, an inactive one marked " (*)").
+        bool estadoTipos = true;
+        // Whether the customer pays with cheques; none: PAGA_EN_CHEQUES of GN_CLIENTE by its code.
+        std::function<bool()> pagaCheques;
+        QString tituloDevolucion = QStringLiteral("Devoluciones ");
+        // Receipts ('R') and vouchers ('V') paid with: their other-type rows are picked from a list
+        // (double click or F4), never typed. `eligeDocumento` shows the kind's list and gives the
+        // number and balance picked; none: the lists are not available yet.
+        bool documentos = false;
+        std::function<bool(const QString& especial, QString& numero, QString& saldo)> eligeDocumento;
     };
     enum Subtab { CHEQUES, TARJETAS, OTROS };
 
@@ -83,6 +96,11 @@ public:
     bool Borra_todos();
 
     bool Graba_Info_GRID(int fila);
+    // A receipt or voucher picked into a row of its sub-tab: the amount is what is still missing
+    // (0 when nothing is), at most the balance; the row is stored.
+    void Elige_documento(int fila);
+    // What the payments still miss of the document's total (0 when covered), as a decimal text.
+    QString faltante() const;
     bool Delete_DetPago(int fila, bool renumera);
 
     // Controls, for the form's layout and tests.

@@ -20,6 +20,7 @@
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
+#include "Programa.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -241,10 +242,6 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     f->Opciones_click(QStringLiteral("Transacciones"));
     EXPECT_EQ(guion().vistasPrevias.size(), 1);
     Sin_mensajes();
-    // The next issue's keys say so.
-    f->Opciones_click(QStringLiteral("Factura"));
-    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Disponible próximamente")});
-    guion().limpia();
 }
 
 TEST_F(FormaVentaPV, ListaPorEstadosYFechas)

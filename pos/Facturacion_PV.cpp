@@ -1,0 +1,276 @@
+// The till's sale form: the invoice issued and printed, its reprint, its cancellation, and the cash
+// receipt made from a pending order's payments. The database decides (pv_facturacion,
+// pv_anula_factura, pv_genera_recibo: state, rights, reservation, coverage, numbering); the form
+// asks, reports and prints after the commit.
+#include "selPV_FACTURA.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Devolucion_PV.h"
+#include "Interaccion.h"
+#include "Numeros.h"
+#include "ListaRegistros.h"
+#include "Lista_seleccion.h"
+#include "Literales_SQL.h"
+#include "Manejo_Listas.h"
+#include "Manejo_Reportes.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Pagos_PV.h"
+#include "Pila_valores.h"
+#include "Resultado.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "frmMenu_PV.h"
+#include "parMOTIVO_PV.h"
+#include "parPWD_PV.h"
+
+namespace {
+constexpr int TIPO_ANULACION = 2;
+
+QList<QVariant> Llave_PV(const QString& secuencia)
+{
+    return {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), secuencia.trimmed()};
+}
+} // namespace
+
+void selPV_FACTURA::Prepara_facturacion()
+{
+    QComboBox* serie = selector(QStringLiteral("SERIE"));
+    NUM_FACTURA = new QLineEdit(serie ? serie->parentWidget() : this);
+    NUM_FACTURA->setObjectName(QStringLiteral("NUM_FACTURA"));
+    NUM_FACTURA->setMaxLength(9);
+    NUM_FACTURA->setPlaceholderText(QStringLiteral("No. factura"));
+    NUM_FACTURA->setToolTip(QStringLiteral("Número de factura de la serie manual"));
+    NUM_FACTURA->setVisible(false);
+    if (serie) {
+        if (auto* capa = qobject_cast<QBoxLayout*>(serie->parentWidget()->layout()))
+            capa->insertWidget(capa->indexOf(serie) + 1, NUM_FACTURA);
+        connect(serie, &QComboBox::currentIndexChanged, this, [this] { Muestra_numero_factura(); });
+    }
+}
+
+QWidget* selPV_FACTURA::Crea_devolucion()
+{
+    devolucion_ = new Devolucion_PV(
+        {.secuencia = [this] { return numeroDocumento().trimmed(); },
+         .modo = [this] { return modo(); },
+         .moneda = [this] { return lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed(); },
+         .nivel = [this] { return Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"))); },
+         .monto =
+             [this](const QString& monto) {
+                 if (!pagos())
+                     return;
+                 pagos()->etiqueta(QStringLiteral("MONTO_DEVOLUCION"))
+                     ->setText(Formato_numero(monto, QStringLiteral("###,###,###,###,##0.00")));
+                 pagos()->Calcula_Pagos();
+             }});
+    return devolucion_;
+}
+
+void selPV_FACTURA::Muestra_numero_factura()
+{
+    Resultado rs;
+    const bool manual = !codigoSerie().isEmpty()
+                        && Consulta_propia(QStringLiteral("Select 1 From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                                          " And CODIGO_SERIE = $3 And TIPO_CORRELATIVO = 'M'"),
+                                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+                        && !rs.eof();
+    NUM_FACTURA->setVisible(manual);
+    if (!manual)
+        NUM_FACTURA->clear();
+}
+
+void selPV_FACTURA::Ajusta_reimpresion()
+{
+    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    if (QAction* a = boton(QStringLiteral("Listado")); a && (!menu || !menu->Reimprime_Factura())) {
+        // Its key (Alt+Y) reaches a hidden action too.
+        a->setVisible(false);
+        a->setEnabled(false);
+    }
+}
+
+QString selPV_FACTURA::Formato_Serie(const QString& serie)
+{
+    Resultado rs;
+    QString formato;
+    if (Consulta_propia(QStringLiteral("Select FORMATO_FA From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                       " And CODIGO_SERIE = $3"),
+                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie}, rs, true)
+        && !rs.eof())
+        formato = rs.texto(1).trimmed();
+    if (formato.isEmpty())
+        Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
+                                     "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
+    return formato;
+}
+
+void selPV_FACTURA::Genera_Factura()
+{
+    const QString secuencia = numeroDocumento().trimmed();
+    const QString serie = codigoSerie();
+    if (!NUM_FACTURA->isHidden() && NUM_FACTURA->text().trimmed().isEmpty()) {
+        Mensaje_error(QStringLiteral("Se detectó que la serie que ha especificado maneja MANUALMENTE el correlativo de factura, POR FAVOR "
+                                     "INGRESE EL NUMERO DE FACTURA A GENERAR"));
+        NUM_FACTURA->setFocus();
+        return;
+    }
+    if (NUM_FACTURA->isHidden())
+        NUM_FACTURA->clear();
+    if (serie.isEmpty()) {
+        Mensaje_error(QStringLiteral("Se detectó que no ha especificado la serie con la que generará la factura, POR FAVOR SELECCIONE UNA."));
+        if (QComboBox* s = selector(QStringLiteral("SERIE")))
+            s->setFocus();
+        return;
+    }
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select 1 From PV_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                        " And SECUENCIA_INGRESO = $3 And RESERVA_ST <> CANTIDAD_ST"),
+                         Llave_PV(secuencia), rs))
+        return;
+    if (!rs.eof()) {
+        Mensaje_error(QStringLiteral("No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA "
+                                     "CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA"));
+        return;
+    }
+    if (Formato_Serie(serie).isEmpty())
+        return;
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la factura correspondiente?")) != RESPUESTA_SI)
+        return;
+    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    QList<QVariant> valores = Llave_PV(secuencia);
+    valores.insert(2, menu ? QVariant(menu->ID_PUNTO_VENTA()) : QVariant());
+    valores << serie << NUM_FACTURA->text().trimmed();
+    Resultado numero;
+    if (!Consulta_propia(QStringLiteral("Select numero From pv_facturacion($1, $2, $3, $4, $5, $6)"), valores, numero) || numero.eof()) {
+        Mensaje_error(QStringLiteral("No se pudo generar la factura del correlativo: ") + secuencia);
+        return;
+    }
+    Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero.texto(1).trimmed());
+    NUM_FACTURA->clear();
+    Formato_Factura(QStringLiteral("I"));
+    Refresca(secuencia, findChild<QCheckBox*>(QStringLiteral("Facturado")));
+}
+
+void selPV_FACTURA::Formato_Factura(const QString& destino)
+{
+    const QString secuencia = numeroDocumento().trimmed();
+    Resultado e;
+    if (!Consulta_propia(QStringLiteral("Select rtrim(CODIGO_SERIE), NUMERO_FACTURA, MONTO_EFECTIVO, MONTO_CHEQUE, MONTO_TC,"
+                                        " MONTO_DEVOLUCION From PV_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                        " And SECUENCIA_INGRESO = $3 And ESTADO_FACTURA <> 'P'"),
+                         Llave_PV(secuencia), e, true)
+        || e.eof()) {
+        Mensaje_error(QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del "
+                                     "documento."));
+        return;
+    }
+    // The document's own series, whatever the series box shows.
+    const QString serie = e.texto(1).trimmed();
+    const QString numero = e.texto(2).trimmed();
+    const QString formato = Formato_Serie(serie);
+    if (formato.isEmpty())
+        return;
+    QList<QPair<QString, QString>> otros;
+    Resultado o;
+    if (!Consulta_propia(QStringLiteral("Select coalesce(T.DESCRIPCION_CORTA_TIPO_PAGO, F.CODIGO_TIPO_PAGO), F.MONTO_OTRO"
+                                        " From PV_FACTURA_OTROS F Left Join PV_OTRO_TIPO_PAGO T On T.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
+                                        " And T.CODIGO_TIPO_PAGO = F.CODIGO_TIPO_PAGO Where F.CODIGO_EMPRESA = $1"
+                                        " And F.CODIGO_SUCURSAL = $2 And F.SECUENCIA_INGRESO = $3"),
+                         Llave_PV(secuencia), o, true))
+        return;
+    for (; !o.eof(); o.siguiente())
+        otros << qMakePair(o.texto(1), o.texto(2));
+    const QString pagos = Texto_pagos(e.texto(3), e.texto(4), e.texto(5), e.texto(6), otros);
+    // Every print counts: the report prints "COPIA" from the second.
+    if (!Ejecuta_parametros(QStringLiteral("Update PV_FACTURA_ENC Set CORR_IMPRESION = CORR_IMPRESION + 1 Where CODIGO_EMPRESA = $1"
+                                           " And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"),
+                            Llave_PV(secuencia)))
+        return;
+    Dimensiona_parametros(5);
+    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
+    sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
+    sesion().parametrosReporte[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
+    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"));
+}
+
+void selPV_FACTURA::Anula_Doc()
+{
+    const QString secuencia = numeroDocumento().trimmed();
+    Resultado e;
+    if (!Consulta_propia(QStringLiteral("Select ESTADO_FACTURA, rtrim(CODIGO_SERIE) || '-' || NUMERO_FACTURA From PV_FACTURA_ENC"
+                                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"),
+                         Llave_PV(secuencia), e, true))
+        return;
+    if (e.eof() || e.texto(1).trimmed() != QLatin1String("F")) {
+        Mensaje_error(QStringLiteral("La transacción ") + secuencia + QStringLiteral(" no está facturada, IMPOSIBLE ANULARLA"));
+        return;
+    }
+    const QString factura = e.texto(2).trimmed();
+    // A failed question refuses: the cancellation is never let through unauthorised.
+    Resultado c;
+    if (!Consulta_propia(QStringLiteral("Select pv_existe_codigo_anulacion()"), {}, c, true) || c.eof())
+        return;
+    QVariant codigo;
+    if (c.texto(1).trimmed() == QLatin1String("t") || c.texto(1).trimmed() == QLatin1String("true")) {
+        Apila_valor(TIPO_ANULACION);
+        parPWD_PV dialogo;
+        interaccion().ejecutaModal(dialogo);
+        if (!Saca_valor().toBool())
+            return;
+        codigo = Saca_valor();
+    } else if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular la factura: ") + factura
+                                    + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
+               != RESPUESTA_SI) {
+        return;
+    }
+    Apila_valor(true);
+    Apila_valor(QStringLiteral("ANFAC"));
+    Lista_seleccion::muestra<parMOTIVO_PV>();
+    // The dialog declared its own list columns: the form's come back.
+    Form_Activate(true);
+    if (!Saca_valor().toBool())
+        return;
+    const QString observacion = Saca_valor().toString();
+    const QString motivo = Saca_valor().toString().trimmed();
+    QList<QVariant> valores = Llave_PV(secuencia);
+    valores << motivo << (observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)) << codigo;
+    if (!Ejecuta_parametros(QStringLiteral("CALL pv_anula_factura($1, $2, $3, $4, $5, $6)"), valores))
+        return;
+    Refresca(secuencia, findChild<QCheckBox*>(QStringLiteral("Anulado")));
+}
+
+void selPV_FACTURA::Genera_Recibo()
+{
+    const QString secuencia = numeroDocumento().trimmed();
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select pv_genera_recibo($1, $2, $3)"), Llave_PV(secuencia), rs) || rs.eof())
+        return;
+    const QString recibo = rs.texto(1).trimmed();
+    Dimensiona_parametros(3);
+    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
+    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
+    sesion().parametrosReporte[2] = QStringLiteral("_recibo=") + Numero_SQL(recibo);
+    Imprime_reporte(QStringLiteral("PV_Recibo_Caja"), QString(), QStringLiteral("Recibos de caja"), QStringLiteral("I"), QString(),
+                    QStringLiteral("V"));
+    Refresca(secuencia, pendiente());
+}
+
+void selPV_FACTURA::Refresca(const QString& secuencia, const QCheckBox* marca)
+{
+    ActualizaLista();
+    Consulta_Registro();
+    if (!marca || !marca->isChecked())
+        return;
+    Selecciona_item(lista(), secuencia, 0, true, QString());
+    if (lista()->seleccionada() > 0 && lista()->texto(lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == secuencia)
+        Registros_ItemClick();
+}

@@ -1,0 +1,338 @@
+// The till's sale paid, issued, printed, cancelled and turned into a cash receipt through the
+// form on the demo rows, as a cashier works it; goods taken back; the payment breakdown printed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "BaseDatosPrueba.h"
+#include "Devolucion_PV.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_Grid.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "Pagos_PV.h"
+#include "Pagos_documento.h"
+#include "Programa.h"
+#include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+#include "frmMenu_PV.h"
+#include "parMOTIVO_PV.h"
+#include "parPWD_PV.h"
+#include "selPV_FACTURA.h"
+
+namespace prueba_Pagos_PV {
+
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << texto.toStdString();
+}
+
+namespace {
+
+class PagosPV : public PruebaRecorrido {
+protected:
+    PagosPV() : PruebaRecorrido(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta")) {}
+
+    void SetUp() override
+    {
+        PruebaRecorrido::SetUp();
+        if (HasFatalFailure())
+            return;
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        QString sql = QStringLiteral(
+            "TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA,"
+            " PV_PUNTO_VENTA_GAVETA, PV_USUARIO, PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO,"
+            " PV_NIVEL_PRECIO, PV_PRODUCTO, PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_LISTA_PRECIO, PV_CLIENTE,"
+            " PV_CLIENTE_OMISION, PV_EMISOR_TC, PV_PRODUCTO_ASOCIADO, PV_CLIENTE_DESCUENTO, PV_BODEGA_PRODUCTO,"
+            " PV_UBICACION_PRODUCTO, PV_RECIBO_CAJA_ENC, PV_FACTURA_ENC CASCADE;");
+        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/till/");
+        for (const char* nombre : {"100_pv_demo.sql", "400_pv_catalogos_demo.sql", "500_pv_venta_demo.sql", "520_pv_pagos_demo.sql"}) {
+            QFile archivo(carpeta + QLatin1String(nombre));
+            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre;
+            sql += QString::fromUtf8(archivo.readAll());
+        }
+        // This computer is CAJ01; the login sells as V01, with both till rights and a cancellation code.
+        sql += QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA = 'CAJ01';"
+                              "UPDATE PV_VENDEDOR SET USUARIO = '%2' WHERE CODIGO_VENDEDOR = 'V01';"
+                              "INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)"
+                              " VALUES ('%2', 'Caja', 'Prueba', 1, 1);"
+                              "UPDATE PV_USUARIO SET CODIGO_ANULACION = crypt('clave de anular', gen_salt('bf', 4))"
+                              " WHERE USUARIO = 'demo';")
+                   .arg(Nombre_PC(), bd.administrador().toLower());
+        // The first order's lines wholly reserved.
+        sql += QStringLiteral(
+            "INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,"
+            " CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+            " VALUES ('TLE', 'CEN', 1, 'B01', 'A-01', 'ARR001', 'UNI', 'UNI', 4, 0), ('TLE', 'CEN', 1, 'B01', 'A-01', 'FRI001', 'UNI', 'UNI', 4, 0),"
+            " ('TLE', 'CEN', 1, 'B01', 'REF-01', 'LEC001', 'UNI', 'UNI', 6, 0);");
+        ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    }
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaRecorrido::TearDown();
+    }
+
+    static QString ValorPV(const QString& sql)
+    {
+        return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
+    }
+
+    selPV_FACTURA* Abre(frmMenu_PV& menu)
+    {
+        Muestra_menu(&menu, QSize(1024, 768));
+        menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+        auto* f = qobject_cast<selPV_FACTURA*>(menu.Forma_cargada(QStringLiteral("selPV_FACTURA")));
+        if (f)
+            f->parentWidget()->showMaximized();
+        return f;
+    }
+
+    // The transaction chosen in the list, as by a click.
+    static void Elige_transaccion(selPV_FACTURA* f, const QString& secuencia)
+    {
+        f->ActualizaLista();
+        Selecciona_item(f->lista(), secuencia, 0, true, QString());
+        f->Registros_ItemClick();
+        ASSERT_EQ(f->numeroDocumento(), secuencia);
+    }
+
+    static QColor Color(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+};
+
+} // namespace
+
+// The breakdown the invoice prints: only amounts above 0, other types by their upper-cased name,
+// big amounts whole.
+TEST(PagosPVTexto, DesglosePorTipo)
+{
+    using O = QList<QPair<QString, QString>>;
+    struct Caso {
+        const char *efectivo, *cheques, *tarjetas, *devolucion;
+        O otros;
+        const char* esperado;
+    } casos[] = {
+        {"100.5", "0", "0", "0", {}, "EF:100.50 "},
+        {"0", "-5", "20", "0", {{"Bono", "0"}, {"vale", "-1"}}, "TC:20.00 "},
+        {"1", "2", "3", "4.555", {}, "EF:1.00 CH:2.00 TC:3.00 MERC:4.56 "},
+        {"0", "0", "0", "0", {{"Bono", "5"}, {"BONO", "2.5"}, {"Dólar", "1"}}, "BONO:7.50 DÓLAR:1.00 "},
+        {"12345678.9", "0", "0", "0", {{"Bono", "10000000"}}, "EF:12345678.90 BONO:10000000.00 "},
+        {"0", "0", "0", "0", {}, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Texto_pagos(QString::fromLatin1(c.efectivo), QString::fromLatin1(c.cheques), QString::fromLatin1(c.tarjetas),
+                              QString::fromLatin1(c.devolucion), c.otros),
+                  QString::fromUtf8(c.esperado));
+}
+
+// Cash and a swiped card cover the order (red, then white, then blue); Factura on the ticket series
+// numbers and prints it; the cancellation with a user's code, a reason and a comment; the reprint.
+TEST_F(PagosPV, PagadaFacturadaYAnulada)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    // In Agregar the payments and the goods wait for the first save.
+    f->Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_FALSE(f->pestanas()->isTabEnabled(f->indice(Forma_venta::PAGOS)));
+    EXPECT_FALSE(f->pestanas()->isTabEnabled(f->indice(Forma_venta::DEVOLUCION)));
+    f->Opciones_click(QStringLiteral("Cancelar"));
+    guion().limpia();
+
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Tecla(Qt::Key_F12);
+    Sin_mensajes();
+    Pagos_documento* p = f->pagos();
+    ASSERT_NE(p, nullptr);
+    // A customer without cheques starts on the cards.
+    EXPECT_EQ(p->subtabs()->currentIndex(), 1);
+    EXPECT_FALSE(p->subtabs()->isTabEnabled(0));
+    EXPECT_EQ(p->subtabs()->tabText(2), QStringLiteral("DOL: Dólares"));
+    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    EXPECT_EQ(total, QStringLiteral("142.00"));
+
+    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("50"));
+    QLabel* diferencia = p->etiqueta(QStringLiteral("DIFERENCIA"));
+    EXPECT_EQ(diferencia->text(), QStringLiteral("92.00"));
+    EXPECT_EQ(Color(diferencia), QColor(255, 64, 69));
+
+    // The stripe typed by the reader: number and expiry into the row; the amount, and the row left.
+    p->caja(QStringLiteral("INPUT_TC"))->setText(QStringLiteral("B4111111111111111^PEREZ/JUAN^2912101"));
+    EXPECT_EQ(p->grid()->texto(1, 1), QStringLiteral("4111111111111111"));
+    EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("12/29"));
+    p->grid()->ponTexto(5, 1, QStringLiteral("92.00"));
+    ASSERT_TRUE(p->Graba_Info_GRID(1));
+    Sin_mensajes();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT NUMERO_TC || '/' || VENCIMIENTO_TC || '/' || MONTO_TC FROM PV_FACTURA_TC"
+                                     " WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("************1111/12/29/92.0000"));
+    EXPECT_EQ(p->etiqueta(QStringLiteral("MONTO_TC"))->text(), QStringLiteral("92.00"));
+    EXPECT_EQ(Color(diferencia), QColor(Qt::white));
+    // Dollars: converted at the rates into "Monto"; a text that is no number refused with a message.
+    p->subtabs()->setCurrentIndex(2);
+    if (p->grid()->filas() < 1)
+        Nueva_fila(p->grid(), true);
+    p->grid()->ponTexto(1, 1, QStringLiteral("abc"));
+    emit p->grid()->cambio(1, 1);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("El monto a convertir debe ser un número")});
+    guion().limpia();
+    p->grid()->ponTexto(1, 1, QStringLiteral("10"));
+    emit p->grid()->cambio(1, 1);
+    EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("77.50"));
+    p->grid()->ponTexto(1, 1, QString());
+    p->grid()->ponTexto(2, 1, QString());
+    p->subtabs()->setCurrentIndex(1);
+    Sin_mensajes();
+    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("60"));
+    EXPECT_EQ(diferencia->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(Color(diferencia), QColor(0, 115, 255));
+    f->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(MONTO_EFECTIVO) FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("60"));
+
+    // Factura on series B: asked, numbered by the range, the ticket printed.
+    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
+    Elige_transaccion(f, QStringLiteral("1"));
+    guion().confirmaciones << RESPUESTA_SI;
+    f->Opciones_click(QStringLiteral("Factura"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso), QStringList{QStringLiteral("Se generó correctamente la factura: 39")});
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || CODIGO_SERIE || NUMERO_FACTURA || '/' || CORR_IMPRESION"
+                                     " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("FB39/1"));
+
+    // Cancelled with a till user's code, a reason and a comment with an apostrophe.
+    f->findChild<QCheckBox*>(QStringLiteral("Anulado"))->setChecked(true);
+    Elige_transaccion(f, QStringLiteral("1"));
+    guion().modales << [](QDialog& d) {
+        auto& pwd = static_cast<parPWD_PV&>(d);
+        pwd.clave()->setText(QStringLiteral("clave de anular"));
+        pwd.botonAceptar()->trigger();
+    };
+    guion().modales << [](QDialog& d) {
+        auto& l = static_cast<parMOTIVO_PV&>(d);
+        l.lista()->selecciona(1);
+        l.comentario()->setText(QStringLiteral("d'Arco"));
+        l.botonAceptar()->trigger();
+    };
+    f->Opciones_click(QStringLiteral("Anular"));
+    Sin_mensajes();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || '/' || OBS_CANCELACION || '/' || ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC"
+                                     " WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("X/d'Arco/0"));
+    EXPECT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+
+    // The reprint previews, counted.
+    f->Formato_Factura(QStringLiteral("P"));
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("2"));
+    // ReImp. is hidden and disabled where reprinting is not allowed.
+    EXPECT_FALSE(f->boton(QStringLiteral("Listado"))->isEnabled());
+}
+
+// An order's cash becomes a cash receipt, printed at once, which then pays the order; a wrong code
+// refuses the cancellation of a pending order before asking anything.
+TEST_F(PagosPV, ReciboDeUnPedido)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE PV_FACTURA_ENC SET MONTO_EFECTIVO = 30 WHERE SECUENCIA_INGRESO = 2"),
+        BaseDatosPrueba::instancia().punto_venta()));
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    Elige_transaccion(f, QStringLiteral("2"));
+    f->Opciones_click(QStringLiteral("Recibo"));
+    EXPECT_EQ(guion().impresiones.size(), 1);
+    Sin_mensajes();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT NUMERO_RECIBO || '/' || ESTADO_RECIBO || '/' || trim_scale(MONTO_TOTAL) FROM PV_RECIBO_CAJA_ENC"
+                                     " WHERE SECUENCIA_INGRESO_ORIGEN = 2")),
+              QStringLiteral("2/A/30"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT rtrim(CODIGO_TIPO_PAGO) || '/' || LLAVE1 || '/' || trim_scale(MONTO_OTRO)"
+                                     " FROM PV_FACTURA_OTROS WHERE SECUENCIA_INGRESO = 2")),
+              QStringLiteral("REC/2/30"));
+    // Nothing left to move: the database's message.
+    guion().limpia();
+    f->Opciones_click(QStringLiteral("Recibo"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).value(0).contains(QStringLiteral("NO POSEE INFORMACION")))
+        << guion().textos().join(QLatin1Char('|')).toStdString();
+    guion().limpia();
+    // A pending order is not cancelled.
+    f->Opciones_click(QStringLiteral("Anular"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("La transacción 2 no está facturada, IMPOSIBLE ANULARLA")});
+    EXPECT_EQ(guion().dialogosModales, 0);
+}
+
+// Goods taken back: priced on entry, refused above the till's percentage, stored and counted as
+// payment ("Mercadería "); a row whose key cells change replaces its stored copy.
+TEST_F(PagosPV, MercaderiaComoPago)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("UPDATE PV_PARAMETRO SET PORCENTAJE_DEVOLUCION = 50"),
+                                                          BaseDatosPrueba::instancia().punto_venta()));
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::DEVOLUCION));
+    auto* d = f->findChild<Devolucion_PV*>();
+    ASSERT_NE(d, nullptr);
+    Grid* g = d->grid();
+    ASSERT_GE(g->filas(), 1);
+    g->ponTexto(1, 1, QStringLiteral("ARR001"));
+    emit g->cambio(1, 1);
+    // Unit, quantity and percentage proposed; price and value from the database.
+    EXPECT_EQ(g->texto(3, 1), QStringLiteral("UNI"));
+    EXPECT_EQ(g->texto(4, 1).toDouble(), 1);
+    EXPECT_EQ(g->texto(6, 1).toDouble(), 50);
+    EXPECT_EQ(g->texto(5, 1).toDouble(), 8.5);
+    EXPECT_EQ(g->texto(7, 1), QStringLiteral("4.25"));
+    EXPECT_EQ(Codigo_celda(g, 8, 1).trimmed(), QStringLiteral("B01"));
+    EXPECT_EQ(Codigo_celda(g, 9, 1).trimmed(), QStringLiteral("A-01"));
+    Elige(g, 10, 1, QStringLiteral("BUE"));
+    // Above the till's percentage: the database refuses, nothing stored.
+    g->ponTexto(6, 1, QStringLiteral("60"));
+    EXPECT_FALSE(d->Graba_Devol(1));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1);
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).value(0).contains(QStringLiteral("no puede ser mayor a 50 %")))
+        << guion().textos().join(QLatin1Char('|')).toStdString();
+    guion().limpia();
+    g->ponTexto(6, 1, QStringLiteral("50"));
+    g->ponTexto(4, 1, QStringLiteral("3"));
+    ASSERT_TRUE(d->Graba_Devol(1));
+    Sin_mensajes();
+    EXPECT_EQ(d->total()->text(), QStringLiteral("12.75"));
+    EXPECT_EQ(f->pagos()->etiqueta(QStringLiteral("MONTO_DEVOLUCION"))->text(), QStringLiteral("12.75"));
+    // The unit changed: the stored row replaced, not doubled.
+    g->ponTexto(3, 1, QStringLiteral("FAR"));
+    g->ponTexto(4, 1, QStringLiteral("1"));
+    ASSERT_TRUE(d->Graba_Devol(1));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_UM) || ':' || trim_scale(TOTAL_APLICADO), ' ') FROM PV_FACTURA_DEVOLUCION")),
+              QStringLiteral("FAR:100"));
+    // An incomplete row keeps the stored one.
+    g->ponTexto(6, 1, QString());
+    EXPECT_FALSE(d->Graba_Devol(1));
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DEVOLUCION")), QStringLiteral("1"));
+}
+
+} // namespace prueba_Pagos_PV
