@@ -21,6 +21,7 @@
 #include "Grid.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Reportes.h"
+#include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -85,7 +86,7 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Cuadre de cajas"));
     Sesion& s = sesion();
-    s.modoForma = 3;
+    s.modoActual = MODO_MODIFICAR;
     const QVariant modo = Saca_valor();
     reimpresion_ = modo.typeId() == QMetaType::QString ? modo.toString().trimmed() != QLatin1String("C")
                                                        : modo.toInt() == Reimpresion;
@@ -340,7 +341,9 @@ void parCUADRE_PV::Define_Grid()
             Divide_cheques(c, f);
     });
     connect(DEPOSITO, &Grid::cambio, this, [this](int c, int f) {
-        if (f == D_PROPIOS || f == D_AJENOS)
+        if (f == D_BANCO)
+            Cambio_banco(c);
+        else if (f == D_PROPIOS || f == D_AJENOS)
             Divide_cheques(c, f);
     });
 }

@@ -20,6 +20,7 @@
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
+#include "Programa.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"

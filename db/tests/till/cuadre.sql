@@ -234,9 +234,12 @@ RESET SESSION AUTHORIZATION;
 
 -- The other types: a row per type of the company with what the invoices taken in report of it
 -- (receipts aside) and what was counted.
-SELECT pg_temp.documento('C3', 50, 'GTQ', 'F', 100, 75, 0, 0, 25);
+SELECT pg_temp.documento('C3', 50, 'GTQ', 'P', 100, 75);
 INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO, MONTO_OTRO)
 VALUES ('E01', 'S01', 50, 'T1', 1, 25);
+SET CONSTRAINTS ALL IMMEDIATE;
+SET CONSTRAINTS ALL DEFERRED;
+UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'A', NUMERO_FACTURA = 50 WHERE SECUENCIA_INGRESO = 50;
 SELECT pv_confirma_cuadre('E01', 'S01', 'C3', '[{"moneda": "GTQ", "efectivo": "75", "otros": {"T1": "20", "T2": "5"},
                                                  "otros_total": "25", "banco": "B1", "cuenta": "C1", "boleta": "1"}]');
 SELECT pg_temp.comprueba(string_agg(rtrim(o.CODIGO_TIPO_PAGO) || ' ' || trim_scale(o.MONTO_REPORTADO) || '/'
