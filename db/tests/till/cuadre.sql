@@ -75,7 +75,7 @@ INSERT INTO casos VALUES
     ('an under-paid invoice reports the cash it took', $$SELECT pg_temp.documento('C1', 1, 'GTQ', 'F', 80, 50)$$,
      pg_temp.columnas_c1(), '1: GTQ 50/0/0/0 d-550 [1-1], USD 0/0/0/0 d0 [-]'),
     ('payments of every kind; goods taken back are reported nowhere',
-     $$SELECT pg_temp.documento('C1', 1, 'USD', 'F', 100, 20, 20, 30, 25, 15)$$,
+     $$SELECT pg_temp.documento('C1', 1, 'USD', 'F', 110, 20, 20, 30, 25, 15)$$,
      pg_temp.columnas_c1(usd => '{"efectivo": "20", "cheques": "20", "tarjetas": "30", "otros_total": "25",
                                   "banco": "B1", "cuenta": "C1", "boleta": "7", "cheques_ajenos": "20", "total_deposito": "20"}'),
      '1: GTQ 0/0/0/0 d-500 [-], USD 20/20/30/25 d0 [1-1]'),
@@ -166,8 +166,10 @@ INSERT INTO casos VALUES
      'Los otros tipos de pago cambiaron; cierre el cuadre y ábralo de nuevo'),
     ('not a number', $$SELECT pg_temp.documento('C1', 1, 'GTQ', 'F', 80, 80)$$,
      pg_temp.columnas_c1(gtq => '{"efectivo": "1,5"}'), 'El valor "1,5" de la moneda GTQ no es un número válido');
-SELECT pg_temp.comprueba(r = esperado, format('%s: %s', que, r))
-  FROM casos CROSS JOIN LATERAL pg_temp.caso(preparar, columnas) r;
+-- Every case that gives something else, named at once.
+SELECT pg_temp.comprueba(count(*) = 0, string_agg(format('%s: %s', que, r), E'\n'))
+  FROM casos CROSS JOIN LATERAL pg_temp.caso(preparar, columnas) r
+ WHERE r IS DISTINCT FROM esperado;
 
 -- Numbers run per till from 1; a refusal stores nothing and uses no number.
 SELECT pg_temp.documento('C1', 1, 'GTQ', 'F', 80, 100), pg_temp.documento('C2', 2, 'GTQ', 'F', 10, 10);
