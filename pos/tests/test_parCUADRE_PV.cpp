@@ -305,11 +305,10 @@ TEST_F(CuadrePV, UnCuadreCompletoImpresoYRecordado)
     EXPECT_TRUE(boleta.contains(QLatin1String("5551"))) << boleta.toStdString();
     EXPECT_TRUE(boleta.contains(QLatin1String("132.00"))) << boleta.toStdString();
     EXPECT_TRUE(Texto_pdf(guion().impresiones.at(1)).contains(QLatin1String("5552")));
-    // pdftotext may give accents as combining marks.
-    const QString reporte = Texto_pdf(guion().impresiones.at(2)).normalized(QString::NormalizationForm_C);
+    const QString reporte = Texto_pdf(guion().impresiones.at(2));
     EXPECT_TRUE(reporte.contains(QLatin1String("Respaldo de cuadre de caja"))) << reporte.toStdString();
     EXPECT_TRUE(reporte.contains(QLatin1String("2.50"))) << reporte.toStdString();
-    EXPECT_TRUE(reporte.contains(QLatin1String("Faltó cambio"))) << reporte.toStdString();
+    EXPECT_TRUE(reporte.contains(QStringLiteral("Faltó cambio"))) << reporte.toStdString();
 
     // Reopened: each currency's bank, account and format come back; nothing left to count.
     guion().limpia();

@@ -228,10 +228,10 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$INSERT INTO PV_PUNTO_VENTA_DEPOSITO 
 RESET SESSION AUTHORIZATION;
 UPDATE PV_USUARIO SET PERMITE_CUA = 1 WHERE USUARIO = 'qpv_cuadre';
 SET SESSION AUTHORIZATION qpv_cuadre;
-SELECT pg_temp.comprueba(pv_confirma_cuadre('E01', 'S01', 'C1', pg_temp.columnas_c1()) = 3
-                         AND (SELECT USUARIO_LIQUIDACION FROM PV_PUNTO_VENTA_CUADRE
-                               WHERE CODIGO_PUNTO_VENTA = 'C1' AND CORRELATIVO_CUADRE = 3 AND CODIGO_MONEDA = 'GTQ') = 'qpv_cuadre',
-                         'with PERMITE_CUA the count is the user''s');
+SELECT pg_temp.comprueba(pv_confirma_cuadre('E01', 'S01', 'C1', pg_temp.columnas_c1()) = 3, 'with PERMITE_CUA the count is made');
+SELECT pg_temp.comprueba((SELECT USUARIO_LIQUIDACION FROM PV_PUNTO_VENTA_CUADRE
+                           WHERE CODIGO_PUNTO_VENTA = 'C1' AND CORRELATIVO_CUADRE = 3 AND CODIGO_MONEDA = 'GTQ') = 'qpv_cuadre',
+                         'the count is the user''s');
 RESET SESSION AUTHORIZATION;
 
 -- The other types: a row per type of the company with what the invoices taken in report of it

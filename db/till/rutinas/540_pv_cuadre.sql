@@ -307,10 +307,13 @@ CREATE OR REPLACE FUNCTION pv_cuadre_inmutable() RETURNS trigger
     LANGUAGE plpgsql
     SET search_path = public, pg_temp
 AS $funcion$
+DECLARE
+    antes   jsonb := to_jsonb(OLD);
+    despues jsonb := CASE WHEN TG_OP = 'UPDATE' THEN to_jsonb(NEW) END;
 BEGIN
-    IF TG_OP = 'UPDATE' AND TG_TABLE_NAME = 'pv_punto_venta_cuadre'
-       AND OLD.ACTUALIZADO_A_CENTRAL = 0 AND NEW.ACTUALIZADO_A_CENTRAL = 1
-       AND (to_jsonb(NEW) - 'actualizado_a_central') = (to_jsonb(OLD) - 'actualizado_a_central') THEN
+    -- Only the count rows carry the mark; the other tables have no such key.
+    IF TG_OP = 'UPDATE' AND (antes ->> 'actualizado_a_central') = '0' AND (despues ->> 'actualizado_a_central') = '1'
+       AND antes - 'actualizado_a_central' = despues - 'actualizado_a_central' THEN
         RETURN NEW;
     END IF;
     RAISE EXCEPTION 'Un cuadre de caja confirmado no se puede modificar ni eliminar' USING ERRCODE = 'P0001';
