@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "BaseDatosPrueba.h"
+#include "ComboSelector.h"
 #include "Grid.h"
 #include "Programa.h"
 #include "PruebaRecorrido.h"
@@ -49,7 +50,9 @@ protected:
             ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre;
             sql += QString::fromUtf8(archivo.readAll());
         }
-        sql += QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA = 'CAJ01';").arg(Nombre_PC());
+        // Two tills on this computer; CAJ01, the first, is the one selected.
+        sql += QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA IN ('CAJ01', 'CAJ02');")
+                   .arg(Nombre_PC());
         ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
         ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
         Muestra_menu(&menu_, QSize(1280, 900));
@@ -339,6 +342,30 @@ TEST_F(CuadrePV, LasGavetasCambiaronConElCuadreAbierto)
     f->Confirma();
     EXPECT_EQ(guion().textos().value(1), QStringLiteral("Las gavetas de la caja CAJ01 cambiaron; cierre el cuadre y ábralo de nuevo"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_PUNTO_VENTA_CUADRE")), QStringLiteral("2"));
+}
+
+// The keys are the ones of the opening: another till selected meanwhile leaves this count alone.
+TEST_F(CuadrePV, OtraCajaElegidaConElCuadreAbierto)
+{
+    Facturas_del_dia();
+    QPointer<parCUADRE_PV> f = Abre("B_CUADRE");
+    ASSERT_FALSE(f.isNull());
+    ASSERT_EQ(menu_.ID_PUNTO_VENTA(), QStringLiteral("CAJ01"));
+    ASSERT_TRUE(menu_.selectorSucursal()->seleccionaCodigo(QStringLiteral("CAJ02")));
+    EXPECT_EQ(menu_.ID_PUNTO_VENTA(), QStringLiteral("CAJ02"));
+    ASSERT_FALSE(f.isNull());
+    EXPECT_EQ(f->FISICO->columnas(), 3);
+    f->cmdSIGUIENTE->click();
+    f->cmdSIGUIENTE->click();
+    EXPECT_EQ(f->FACTURAS->texto(GTQ, 3), QStringLiteral("23"));
+    guion().limpia();
+    guion().confirmaciones = {6};
+    f->Confirma();
+    EXPECT_EQ(guion().textos().value(1), QStringLiteral("Cuadre realizado con éxito"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || ' ' || rtrim(CODIGO_MONEDA) || ' '"
+                                     " || trim_scale(EFECTIVO_REPORTADO), ', ' ORDER BY CODIGO_MONEDA)"
+                                     " FROM PV_PUNTO_VENTA_CUADRE WHERE CORRELATIVO_CUADRE = 2 OR CODIGO_PUNTO_VENTA <> 'CAJ01'")),
+              QStringLiteral("CAJ01 GTQ 130, CAJ01 USD 0"));
 }
 
 TEST_F(CuadrePV, ReimpresionDelCuadreGuardado)
