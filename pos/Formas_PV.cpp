@@ -4,6 +4,7 @@
 #include "frmMenu.h"
 #include "manCLIENTE_OMISION_PV.h"
 #include "manPARAM_PV.h"
+#include "parCUADRE_PV.h"
 #include "selBANCO_PV.h"
 #include "selBODEGA_PV.h"
 #include "selCLIENTE_PV.h"
@@ -48,4 +49,5 @@ void Registra_formas_PV(frmMenu& menu)
     Registra<manCLIENTE_OMISION_PV>(menu, "manCLIENTE_OMISION_PV");
     Registra<selPV_FACTURA>(menu, "selPV_FACTURA");
     Registra<conPRODUCTO_PV>(menu, "conPRODUCTO_PV");
+    Registra<parCUADRE_PV>(menu, "parCUADRE_PV");
 }

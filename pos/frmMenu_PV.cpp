@@ -126,7 +126,7 @@ TablaHerramientas Tabla_QEV_PV()
         {QStringLiteral("B_VALE"), QStringLiteral("selVALE_DEV_PV")},
         {QStringLiteral("B_RECIBO"), QStringLiteral("selRECIBO_PV")},
         {QStringLiteral("B_CUADRE"), QStringLiteral("parCUADRE_PV"), true, 0},
-        {QStringLiteral("B_CUADRE_IMP"), QStringLiteral("parCUADRE_PV"), true, 0},
+        {QStringLiteral("B_CUADRE_IMP"), QStringLiteral("parCUADRE_PV"), true, 1},
         {QStringLiteral("B_VENTAS"), QStringLiteral("lisFACTURA_PV")},
     };
     // Every tool but the exit and the parameters needs a company; none needs a point of sale.
@@ -277,6 +277,7 @@ void frmMenu_PV::Bloqueo_Funciones()
     Habilita(QStringLiteral("B_VALE"), venta);
     Habilita(QStringLiteral("B_RECIBO"), cuadre);
     Habilita(QStringLiteral("B_CUADRE"), cuadre);
+    Habilita(QStringLiteral("B_CUADRE_IMP"), cuadre);
     Existe_Sync();
 }
 

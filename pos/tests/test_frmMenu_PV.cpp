@@ -97,11 +97,13 @@ TEST_F(MenuPV, BandasSelectoresYHerramientas)
     EXPECT_EQ(menu.findChild<QToolBar*>(QStringLiteral("OpcEMPRESA"))->windowTitle(),
               QStringLiteral("Empresa administrada en el sistema"));
     // The forms still to come.
-    for (const char* clave : {"B_VALE", "B_RECIBO", "B_CUADRE", "B_VENTAS"}) {
+    for (const char* clave : {"B_VALE", "B_RECIBO", "B_VENTAS"}) {
         EXPECT_FALSE(Habilitada(menu, QLatin1String(clave))) << clave;
         EXPECT_EQ(menu.herramienta(QLatin1String(clave))->toolTip(), QStringLiteral("Disponible próximamente"));
     }
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_FACTURA")));   // the sale form
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_CUADRE")));    // the till count and its reprint
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_CUADRE_IMP")));
     EXPECT_EQ(frmMenu_PV::NSeccion(QStringLiteral("QEV"), QStringLiteral("2.35")), QStringLiteral("QEV [2.35] - Punto de Venta"));
     EXPECT_EQ(frmMenu_PV::Herramientas_catalogo().size(), 14);
     // Every catalogue tool opens its form: the twelve of the local catalogues and the two of the branch.
@@ -172,6 +174,7 @@ TEST_F(MenuPV, DerechosPorUsuarioYPunto)
         EXPECT_EQ(Habilitada(menu, QStringLiteral("B_VALE")), c.venta);
         EXPECT_EQ(Habilitada(menu, QStringLiteral("B_RECIBO")), c.cuadre);
         EXPECT_EQ(Habilitada(menu, QStringLiteral("B_CUADRE")), c.cuadre);
+        EXPECT_EQ(Habilitada(menu, QStringLiteral("B_CUADRE_IMP")), c.cuadre);
         EXPECT_EQ(menu.ID_PUNTO_VENTA(), c.pc == PC::Ninguno ? QString() : QStringLiteral("CAJ01"));
         EXPECT_EQ(menu.ID_EMPRESA(), QStringLiteral("E01"));
         EXPECT_EQ(menu.ID_SUCURSAL(), QStringLiteral("S01"));

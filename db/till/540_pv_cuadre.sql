@@ -1,0 +1,80 @@
+-- The till count: per drawer (currency) what was counted and what the documents report, its
+-- breakdown by other payment types and its bank deposit. Written once by pv_confirma_cuadre, as
+-- the owner; never changed afterwards but for the synchroniser's mark.
+
+CREATE TABLE PV_PUNTO_VENTA_CUADRE (
+    CODIGO_EMPRESA            char(5)       NOT NULL,
+    CODIGO_SUCURSAL           char(5)       NOT NULL,
+    CODIGO_PUNTO_VENTA        char(5)       NOT NULL,
+    CODIGO_MONEDA             char(5)       NOT NULL,
+    CORRELATIVO_CUADRE        integer       NOT NULL
+        CONSTRAINT CK_PV_PUNTO_VENTA_CUADRE_CORRELATIVO CHECK (CORRELATIVO_CUADRE > 0),
+    EFECTIVO_REPORTADO        numeric(19,4) NOT NULL DEFAULT 0,
+    CHEQUE_REPORTADO          numeric(19,4) NOT NULL DEFAULT 0,
+    TC_REPORTADO              numeric(19,4) NOT NULL DEFAULT 0,
+    OTROS_REPORTADO           numeric(19,4) NOT NULL DEFAULT 0,
+    EFECTIVO_FISICO           numeric(19,4) NOT NULL DEFAULT 0,
+    CHEQUE_FISICO             numeric(19,4) NOT NULL DEFAULT 0,
+    TC_FISICO                 numeric(19,4) NOT NULL DEFAULT 0,
+    OTROS_FISICO              numeric(19,4) NOT NULL DEFAULT 0,
+    GASTOS_ESPECIALES_FISICO  numeric(19,4) NOT NULL DEFAULT 0,
+    OBSERVACION               varchar(255),
+    DESCUADRE                 numeric(19,4) NOT NULL DEFAULT 0,
+    USUARIO_LIQUIDACION       varchar(15)   NOT NULL,
+    FECHA_LIQUIDACION         timestamp(0)  NOT NULL,
+    ACTUALIZADO_A_CENTRAL     smallint      NOT NULL DEFAULT 0
+        CONSTRAINT CK_PV_PUNTO_VENTA_CUADRE_ACTUALIZADO CHECK (ACTUALIZADO_A_CENTRAL IN (0, 1)),
+    FACTURA_INICIAL           integer,
+    FACTURA_FINAL             integer,
+    CONSTRAINT PK_PV_PUNTO_VENTA_CUADRE
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)
+);
+-- The till's counts by number (the next number, the reprint list).
+CREATE INDEX IX_PV_PUNTO_VENTA_CUADRE_CORRELATIVO
+    ON PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CORRELATIVO_CUADRE);
+COMMENT ON TABLE PV_PUNTO_VENTA_CUADRE IS
+    'Cuadres de caja confirmados, uno por gaveta (moneda): lo reportado por los documentos, lo contado y la diferencia.';
+
+CREATE TABLE PV_PUNTO_VENTA_CUADRE_OTROS (
+    CODIGO_EMPRESA      char(5)       NOT NULL,
+    CODIGO_SUCURSAL     char(5)       NOT NULL,
+    CODIGO_PUNTO_VENTA  char(5)       NOT NULL,
+    CODIGO_MONEDA       char(5)       NOT NULL,
+    CORRELATIVO_CUADRE  integer       NOT NULL,
+    CODIGO_TIPO_PAGO    char(5)       NOT NULL,
+    MONTO_REPORTADO     numeric(19,4) NOT NULL DEFAULT 0,
+    MONTO_FISICO        numeric(19,4) NOT NULL DEFAULT 0,
+    CONSTRAINT PK_PV_PUNTO_VENTA_CUADRE_OTROS
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE, CODIGO_TIPO_PAGO),
+    CONSTRAINT FK_PV_PUNTO_VENTA_CUADRE_OTROS_CUADRE
+        FOREIGN KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)
+        REFERENCES PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)
+);
+COMMENT ON TABLE PV_PUNTO_VENTA_CUADRE_OTROS IS
+    'Desglose de un cuadre de caja por otro tipo de pago: lo reportado por las facturas y lo contado.';
+
+CREATE TABLE PV_PUNTO_VENTA_DEPOSITO (
+    CODIGO_EMPRESA         char(5)       NOT NULL,
+    CODIGO_SUCURSAL        char(5)       NOT NULL,
+    CODIGO_PUNTO_VENTA     char(5)       NOT NULL,
+    CODIGO_MONEDA          char(5)       NOT NULL,
+    CORRELATIVO_CUADRE     integer       NOT NULL,
+    CODIGO_BANCO           char(5)       NOT NULL DEFAULT ' ',
+    CODIGO_CUENTA          char(5)       NOT NULL DEFAULT ' ',
+    NUMERO_BOLETA          varchar(20)   NOT NULL DEFAULT ' ',
+    MONTO_EFECTIVO         numeric(19,4) NOT NULL DEFAULT 0,
+    MONTO_CHEQUES_PROPIOS  numeric(19,4) NOT NULL DEFAULT 0,
+    MONTO_CHEQUES_OTROS    numeric(19,4) NOT NULL DEFAULT 0,
+    TOTAL_DEPOSITO         numeric(19,4) NOT NULL DEFAULT 0,
+    CONSTRAINT PK_PV_PUNTO_VENTA_DEPOSITO
+        PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE),
+    CONSTRAINT FK_PV_PUNTO_VENTA_DEPOSITO_CUADRE
+        FOREIGN KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)
+        REFERENCES PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)
+);
+COMMENT ON TABLE PV_PUNTO_VENTA_DEPOSITO IS
+    'Depósito bancario de un cuadre de caja por gaveta: banco, cuenta, boleta y montos (" " sin banco, cuenta o boleta).';
+
+-- The count stamps of the invoices taken in, by till.
+CREATE INDEX IX_PV_FACTURA_ENC_CUADRE
+    ON PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CORRELATIVO_CUADRE);
