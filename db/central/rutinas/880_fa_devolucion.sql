@@ -900,19 +900,20 @@ BEGIN
     END IF;
 
     IF e.COSTO_A_DEVOLVER = 'A' THEN
-        -- At the current cost: the engine values an entry line without a cost at its product's.
+        -- At the current cost: the engine values an entry line without a cost at its product's. Each
+        -- movement made and authorised by one call (its lines and stock written once).
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_DEVOL');
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
         PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
         FOREACH bodega IN ARRAY bodegas LOOP
-            mov := in_movimiento_crea(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
-                                      format('Devolución %s', numero),
-                                      ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
-                                              FROM FA_DEVOLUCION_DET l
-                                             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
-                                               AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
-                                             ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM));
-            PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
+            mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
+                                       format('Devolución %s', numero),
+                                       ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
+                                               FROM FA_DEVOLUCION_DET l
+                                              WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                                AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
+                                              ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM),
+                                       0, true);
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'DE', sucursal, numero::text);
             INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
                                                MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO)
