@@ -946,6 +946,8 @@ BEGIN
                                     FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION)
         VALUES (empresa, sucursal, tipo_ing, num_ing, proveedor, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
                 format('Devolución %s', numero));
+        -- Its lines carry no transit: the income is authorised at once, which then undoes none.
+        PERFORM set_config('qev.ingreso_directo', '1', true);
         INSERT INTO IN_INGRESO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM,
                                     COSTO_UNITARIO_COMPRA)
@@ -959,7 +961,8 @@ BEGIN
                       GROUP BY d.CODIGO_PRODUCTO) c ON c.p = l.CODIGO_PRODUCTO
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
          ORDER BY l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
-        PERFORM in_ingreso_autoriza(empresa, sucursal, tipo_ing, num_ing, false);
+        PERFORM set_config('qev.ingreso_directo', '0', true);
+        PERFORM in_ingreso_autoriza(empresa, sucursal, tipo_ing, num_ing, false, true);
         INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
                                            MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO, INGRESO_TIPO, INGRESO_NUMERO)
         SELECT empresa, sucursal, numero, x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO, tipo_ing, num_ing
