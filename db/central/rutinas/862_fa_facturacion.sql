@@ -397,6 +397,10 @@ DECLARE
     mov      integer;
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
+    -- An order's reservations released: those its dispatch takes (released by the movement of their
+    -- warehouse, in its pass over the ledger) and any other.
+    libera   in_cambio_existencia[];
+    libera_o in_cambio_existencia[];
 BEGIN
     -- The lines as they stand once the header is held (a line save that was running has committed).
     SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
@@ -481,7 +485,21 @@ BEGIN
         DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
         PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
         IF fa_factura_contabiliza.pedido IS NOT NULL THEN
-            PERFORM fa_pedido_reserva_libera(empresa, sucursal, fa_factura_contabiliza.pedido, e.CORR_RESERVA, -1);
+            SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
+              INTO libera, libera_o
+              FROM (SELECT ROW(r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, 0, 2)::in_cambio_existencia AS c,
+                           EXISTS (SELECT FROM FA_FACTURA_RESERVA f
+                                    WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
+                                      AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero
+                                      AND f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
+                                      AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO) AS despacho
+                      FROM FA_PEDIDO_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                       AND r.NUMERO_PEDIDO = fa_factura_contabiliza.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
+                       AND r.RESERVA_ST <> 0) x;
+            IF libera_o IS NOT NULL THEN
+                PERFORM in_existencia_lote(empresa, libera_o, 0);
+            END IF;
         END IF;
 
         FOR bodega IN
@@ -490,8 +508,16 @@ BEGIN
                AND r.NUMERO_FACTURA = numero
              ORDER BY 1
         LOOP
-            mov := fa_movimiento_despacho(empresa, sucursal, serie, numero, bodega, tipo, e.FECHA_FACTURA,
-                                          e.FECHA_CONTABILIDAD, format('Factura %s-%s', rtrim(serie), numero), true);
+            mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
+                                       format('Factura %s-%s', rtrim(serie), numero),
+                                       ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                                               FROM FA_FACTURA_RESERVA r
+                                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                                AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
+                                                AND r.CODIGO_BODEGA = bodega
+                                              ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+                                       0, true, NULL,
+                                       ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
             movs := movs || mov;
