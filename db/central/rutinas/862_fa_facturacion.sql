@@ -201,15 +201,18 @@ BEGIN
            array_agg(x.CANTIDAD_UM ORDER BY x.CORR_INGRESO), array_agg(x.CANTIDAD_ST ORDER BY x.CORR_INGRESO),
            array_agg(x.factor ORDER BY x.CORR_INGRESO)
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - y.um AS CANTIDAD_UM, d.CANTIDAD_ST - y.st AS CANTIDAD_ST,
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - coalesce(y.um, 0) AS CANTIDAD_UM,
+                   d.CANTIDAD_ST - coalesce(y.st, 0) AS CANTIDAD_ST,
                    d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor, m.tipo
               FROM FA_FACTURA_DET d
               -- What its dispatch rows already take (an order's reservations): the rest is dispatched.
-              CROSS JOIN LATERAL (SELECT coalesce(sum(r.RESERVA_UM), 0) AS um, coalesce(sum(r.RESERVA_ST), 0) AS st
-                                    FROM FA_FACTURA_RESERVA r
-                                   WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-                                     AND r.CODIGO_SERIE = d.CODIGO_SERIE AND r.NUMERO_FACTURA = d.NUMERO_FACTURA
-                                     AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.CODIGO_UM = d.CODIGO_UM) y
+              -- Summed once per product and unit (the rows' key leads with the place, not the product).
+              LEFT JOIN (SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM) AS um, sum(r.RESERVA_ST) AS st
+                           FROM FA_FACTURA_RESERVA r
+                          WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+                            AND r.CODIGO_SERIE = fa_despacho.codigo_serie AND r.NUMERO_FACTURA = fa_despacho.numero_factura
+                          GROUP BY r.CODIGO_PRODUCTO, r.CODIGO_UM) y
+                ON y.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND y.CODIGO_UM = d.CODIGO_UM
               CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
                                          (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
                                             JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
