@@ -529,11 +529,13 @@ BEGIN
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
     -- The lines are held by the header's lock: their addresses stay.
+    -- Each movement's lines looked up by its key (not by the company's lines).
     WITH m AS (
         SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
           FROM unnest(movs_b, movs) k(b, n)
-          JOIN IN_MOVIMIENTO_DET md ON md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
-                                   AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
+          CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST FROM IN_MOVIMIENTO_DET md
+                               WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
+                                 AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n OFFSET 0) md
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
         SELECT l.ctid AS id,
