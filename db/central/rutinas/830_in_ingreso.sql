@@ -33,16 +33,26 @@ CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_VALIDA
 CREATE OR REPLACE FUNCTION in_ingreso_det_st() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
+DECLARE
+    servicio boolean;
+    factor   numeric(15,5);
 BEGIN
-    IF EXISTS (SELECT FROM IN_PRODUCTO p
-                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
-                  AND t.TIPO_PRODUCTO = 'S') THEN
+    -- One look-up per line: the product's kind and the unit's factor.
+    SELECT t.TIPO_PRODUCTO = 'S', u.FACTOR_CONVERSION INTO servicio, factor
+      FROM IN_PRODUCTO p
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = NEW.CODIGO_UM
+     WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO;
+    IF servicio THEN
         RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(NEW.CODIGO_PRODUCTO)
               USING ERRCODE = 'P0001';
     END IF;
-    NEW.CANTIDAD_ST := round((NEW.CANTIDAD_PRODUCTO_UM + NEW.CANTIDAD_BONIFICADA_UM)
-                             * in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM), 5);
+    IF factor IS NULL OR factor = 0 THEN
+        -- Refuses with the unit's own message.
+        factor := in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM);
+    END IF;
+    NEW.CANTIDAD_ST := round((NEW.CANTIDAD_PRODUCTO_UM + NEW.CANTIDAD_BONIFICADA_UM) * factor, 5);
     RETURN NEW;
 END
 $funcion$;
@@ -191,7 +201,8 @@ COMMENT ON PROCEDURE abc_in_ingreso_det(char, char, char, integer, char, char, c
 -- cost itself now.
 DROP FUNCTION IF EXISTS in_movimiento_aplica_costo(char, char, char, integer);
 
--- The lines of an income as its authorisation reads them, with their units' factors.
+-- The lines of an income as its authorisation reads them, with their units' factors (a missing
+-- unit or a factor 0 refused with the unit's own message).
 CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
                                              numero_ingreso integer)
     RETURNS TABLE (bodega char(5), ubica char(10), producto char(30), um char(5), comprada numeric, bono numeric,
@@ -199,8 +210,11 @@ CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursa
     LANGUAGE sql STABLE
 BEGIN ATOMIC
     SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_PRODUCTO_UM, d.CANTIDAD_BONIFICADA_UM,
-           d.COSTO_UNITARIO_COMPRA, in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM), d.CANTIDAD_ST
+           d.COSTO_UNITARIO_COMPRA,
+           coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM)), d.CANTIDAD_ST
       FROM IN_INGRESO_DET d
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = d.CODIGO_UM
      WHERE d.CODIGO_EMPRESA = in_ingreso_lineas.codigo_empresa AND d.CODIGO_SUCURSAL = in_ingreso_lineas.codigo_sucursal
        AND d.CODIGO_TIPO_INGRESO = in_ingreso_lineas.codigo_tipo_ingreso AND d.NUMERO_INGRESO = in_ingreso_lineas.numero_ingreso;
 END;

@@ -952,8 +952,11 @@ BEGIN
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM,
                                     COSTO_UNITARIO_COMPRA)
         SELECT empresa, sucursal, tipo_ing, num_ing, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM,
-               l.CANTIDAD_UM, 0, round(coalesce(c.costo, 0) * in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM), 10)
+               l.CANTIDAD_UM, 0,
+               round(coalesce(c.costo, 0) * coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM)), 10)
           FROM FA_DEVOLUCION_DET l
+          LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                                    AND u.CODIGO_UM = l.CODIGO_UM
           LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS p, sum(d.COSTO_TOTAL) / nullif(sum(d.CANTIDAD_ST), 0) AS costo
                        FROM FA_FACTURA_DET d
                       WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
