@@ -138,10 +138,14 @@ CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_DET_EXISTENCIA_D AFTER DELETE ON IN_M
 -- are summed and zero lines dropped; the quantity goes to ENTRADA_UM or SALIDA_UM by the type.
 -- autoriza: made and authorised at once (the documents that post their stock at once), its lines
 -- handed to in_movimiento_aplica, which writes them valued and puts their pending and authorised
--- stock in the ledger in one pass: each line and ledger row written once.
+-- stock in the ledger in one pass: each line and ledger row written once. costos (beside lineas,
+-- or Null): the cost per stock unit each entry line carries (Null: the engine values it; summed
+-- lines take their weighted cost). cambios: further ledger changes of the caller's own, written in
+-- the same pass as the authorisation's (with autoriza; otherwise on their own after the lines).
 CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                                fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
-                                               lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean)
+                                               lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean,
+                                               costos numeric[], cambios in_cambio_existencia[])
     RETURNS integer
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
@@ -158,6 +162,7 @@ DECLARE
     l_um     char(5)[];
     l_cant   numeric[];
     l_factor numeric[];
+    l_costo  numeric[];
     mala     bigint;
     directas IN_MOVIMIENTO_DET[];
 BEGIN
@@ -189,12 +194,14 @@ BEGIN
     -- of a service or of a missing unit is refused as the lines' trigger would.
     SELECT array_agg(x.codigo_ubica ORDER BY x.n), array_agg(x.codigo_producto ORDER BY x.n),
            array_agg(x.codigo_um ORDER BY x.n), array_agg(x.cantidad ORDER BY x.n), array_agg(x.factor ORDER BY x.n),
+           array_agg(x.costo ORDER BY x.n),
            min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0)
-      INTO l_ubi, l_pro, l_um, l_cant, l_factor, mala
+      INTO l_ubi, l_pro, l_um, l_cant, l_factor, l_costo, mala
       FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
                    t.TIPO_PRODUCTO AS tipo, u.FACTOR_CONVERSION AS factor
-              FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad
-                      FROM unnest(lineas) l
+              FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
+                           round(sum(l.cantidad_um * l.costo) / nullif(sum(l.cantidad_um), 0), 10) AS costo
+                      FROM unnest(lineas, costos) l(codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo)
                      GROUP BY l.codigo_ubica, l.codigo_producto, l.codigo_um
                     HAVING sum(l.cantidad_um) <> 0) s
               LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto
@@ -218,24 +225,52 @@ BEGIN
                              CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
                              CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
                              CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-                             NULL, NULL, NULL, NULL)::IN_MOVIMIENTO_DET ORDER BY k.n)
+                             CASE sentido WHEN 'E' THEN k.costo END, NULL, NULL, NULL)::IN_MOVIMIENTO_DET ORDER BY k.n)
           INTO directas
-          FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, n);
-        PERFORM in_movimiento_aplica(empresa, bodega, tipo, numero, coalesce(directas, '{}'), in_movimiento_nuevo.permite_negativo);
+          FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor, l_costo) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, costo, n);
+        PERFORM in_movimiento_aplica(empresa, bodega, tipo, numero, coalesce(directas, '{}'), in_movimiento_nuevo.permite_negativo,
+                                     in_movimiento_nuevo.cambios);
         RETURN numero;
     END IF;
     PERFORM set_config('qev.permite_negativo', CASE WHEN coalesce(in_movimiento_nuevo.permite_negativo, 0) = 1 THEN '1' ELSE '0' END, true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                   CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST)
+                                   CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
+                                   COSTO_UNITARIO_ST)
     SELECT empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
            CASE sentido WHEN 'E' THEN k.cantidad ELSE 0 END,
            CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
            CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-           CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END
-      FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, n)
+           CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
+           CASE sentido WHEN 'E' THEN k.costo END
+      FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor, l_costo) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, costo, n)
      ORDER BY k.n;
     PERFORM set_config('qev.permite_negativo', '0', true);
+    IF in_movimiento_nuevo.cambios IS NOT NULL THEN
+        PERFORM in_existencia_lote(empresa, in_movimiento_nuevo.cambios, 0);
+    END IF;
     RETURN numero;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
+                                        numeric[], in_cambio_existencia[]) IS
+    'Makes a stock movement with its lines (and their costs), pending or authorised at once with the caller''s own ledger changes; its number';
+REVOKE ALL ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean,
+                                           numeric[], in_cambio_existencia[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The same without costs nor changes of the caller's.
+CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                               fecha timestamp, fecha_contabilidad timestamp, observacion varchar,
+                                               lineas in_linea_movimiento[], permite_negativo integer, autoriza boolean)
+    RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    RETURN in_movimiento_nuevo(in_movimiento_nuevo.codigo_empresa, in_movimiento_nuevo.codigo_bodega,
+                               in_movimiento_nuevo.codigo_tipo_movimiento, in_movimiento_nuevo.fecha,
+                               in_movimiento_nuevo.fecha_contabilidad, in_movimiento_nuevo.observacion,
+                               in_movimiento_nuevo.lineas, in_movimiento_nuevo.permite_negativo, in_movimiento_nuevo.autoriza,
+                               NULL::numeric[], NULL::in_cambio_existencia[]);
 END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean) IS
@@ -284,11 +319,12 @@ COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
 -- believes of the tables. directas: the lines of a movement in_movimiento_nuevo just made without
 -- them (made and authorised at once, autoriza): they are written here already valued, and their pending and
 -- authorised stock goes into the ledger in one pass (negative available stock refused unless
--- permite_negativo), instead of lines written, then each ledger row and line written again.
+-- permite_negativo), instead of lines written, then each ledger row and line written again. otros:
+-- further ledger changes of the caller's own, written in the same pass as the movement's.
 DROP FUNCTION IF EXISTS in_movimiento_aplica(char, char, char, integer);
 CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
-                                                numero_movimiento integer, directas IN_MOVIMIENTO_DET[] DEFAULT NULL,
-                                                permite_negativo integer DEFAULT 0) RETURNS void
+                                                numero_movimiento integer, directas IN_MOVIMIENTO_DET[],
+                                                permite_negativo integer, otros in_cambio_existencia[]) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -353,6 +389,7 @@ BEGIN
                                                ::in_cambio_existencia
                                       FROM unnest(cambios) c);
     END IF;
+    cambios := cambios || otros;
     IF cambios IS NOT NULL THEN
         PERFORM in_existencia_lote(empresa, cambios,
                                    CASE WHEN directas IS NULL THEN 1 ELSE coalesce(in_movimiento_aplica.permite_negativo, 0) END);
@@ -468,9 +505,25 @@ BEGIN
     END IF;
 END
 $funcion$;
+COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]) IS
+    'Authorises a pending stock movement: stock (with the caller''s own changes), line costs and averages';
+
+REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer, in_cambio_existencia[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The same without changes of the caller's.
+CREATE OR REPLACE FUNCTION in_movimiento_aplica(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                numero_movimiento integer, directas IN_MOVIMIENTO_DET[] DEFAULT NULL,
+                                                permite_negativo integer DEFAULT 0) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM in_movimiento_aplica(in_movimiento_aplica.codigo_empresa, in_movimiento_aplica.codigo_bodega,
+                                 in_movimiento_aplica.codigo_tipo_movimiento, in_movimiento_aplica.numero_movimiento,
+                                 in_movimiento_aplica.directas, in_movimiento_aplica.permite_negativo, NULL::in_cambio_existencia[]);
+END
+$funcion$;
 COMMENT ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer) IS
     'Authorises a pending stock movement: stock, line costs and averages';
-
 REVOKE ALL ON FUNCTION in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 

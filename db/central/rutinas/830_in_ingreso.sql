@@ -33,16 +33,26 @@ CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_VALIDA
 CREATE OR REPLACE FUNCTION in_ingreso_det_st() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
+DECLARE
+    servicio boolean;
+    factor   numeric(15,5);
 BEGIN
-    IF EXISTS (SELECT FROM IN_PRODUCTO p
-                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
-                  AND t.TIPO_PRODUCTO = 'S') THEN
+    -- One look-up per line: the product's kind and the unit's factor.
+    SELECT t.TIPO_PRODUCTO = 'S', u.FACTOR_CONVERSION INTO servicio, factor
+      FROM IN_PRODUCTO p
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = NEW.CODIGO_UM
+     WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO;
+    IF servicio THEN
         RAISE EXCEPTION 'El producto % es un servicio y no mueve inventario', rtrim(NEW.CODIGO_PRODUCTO)
               USING ERRCODE = 'P0001';
     END IF;
-    NEW.CANTIDAD_ST := round((NEW.CANTIDAD_PRODUCTO_UM + NEW.CANTIDAD_BONIFICADA_UM)
-                             * in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM), 5);
+    IF factor IS NULL OR factor = 0 THEN
+        -- Refuses with the unit's own message.
+        factor := in_factor(NEW.CODIGO_EMPRESA, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM);
+    END IF;
+    NEW.CANTIDAD_ST := round((NEW.CANTIDAD_PRODUCTO_UM + NEW.CANTIDAD_BONIFICADA_UM) * factor, 5);
     RETURN NEW;
 END
 $funcion$;
@@ -104,8 +114,14 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_ingreso_det_existencia() IS 'After a statement on income lines: their transit in the ledger';
 
+-- Lines an owner's routine writes to authorise them at once (in_ingreso_autoriza, sin_transito)
+-- carry no transit: the routine says so in a setting, honoured only for a statement it runs itself
+-- as the owner, so a user who sets it gains nothing; the owner's routines that insert lines for a
+-- pending income set it themselves first.
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_EXISTENCIA_I AFTER INSERT ON IN_INGRESO_DET
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_ingreso_det_existencia();
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT
+    WHEN (current_user <> 'qev_owner' OR coalesce(current_setting('qev.ingreso_directo', true), '0') <> '1')
+    EXECUTE FUNCTION in_ingreso_det_existencia();
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_EXISTENCIA_U AFTER UPDATE ON IN_INGRESO_DET
     REFERENCING NEW TABLE AS nuevas OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION in_ingreso_det_existencia();
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_DET_EXISTENCIA_D AFTER DELETE ON IN_INGRESO_DET
@@ -164,6 +180,7 @@ BEGIN
               rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;
 
+    PERFORM set_config('qev.ingreso_directo', '0', true);
     INSERT INTO IN_INGRESO_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA,
                                      CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM,
                                      CANTIDAD_BONIFICADA_UM, COSTO_UNITARIO_COMPRA)
@@ -184,7 +201,8 @@ COMMENT ON PROCEDURE abc_in_ingreso_det(char, char, char, integer, char, char, c
 -- cost itself now.
 DROP FUNCTION IF EXISTS in_movimiento_aplica_costo(char, char, char, integer);
 
--- The lines of an income as its authorisation reads them, with their units' factors.
+-- The lines of an income as its authorisation reads them, with their units' factors (a missing
+-- unit or a factor 0 refused with the unit's own message).
 CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
                                              numero_ingreso integer)
     RETURNS TABLE (bodega char(5), ubica char(10), producto char(30), um char(5), comprada numeric, bono numeric,
@@ -192,8 +210,11 @@ CREATE OR REPLACE FUNCTION in_ingreso_lineas(codigo_empresa char, codigo_sucursa
     LANGUAGE sql STABLE
 BEGIN ATOMIC
     SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_PRODUCTO_UM, d.CANTIDAD_BONIFICADA_UM,
-           d.COSTO_UNITARIO_COMPRA, in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM), d.CANTIDAD_ST
+           d.COSTO_UNITARIO_COMPRA,
+           coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM)), d.CANTIDAD_ST
       FROM IN_INGRESO_DET d
+      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = d.CODIGO_UM
      WHERE d.CODIGO_EMPRESA = in_ingreso_lineas.codigo_empresa AND d.CODIGO_SUCURSAL = in_ingreso_lineas.codigo_sucursal
        AND d.CODIGO_TIPO_INGRESO = in_ingreso_lineas.codigo_tipo_ingreso AND d.NUMERO_INGRESO = in_ingreso_lineas.numero_ingreso;
 END;
@@ -201,14 +222,16 @@ COMMENT ON FUNCTION in_ingreso_lineas(char, char, char, integer) IS 'Lines of a 
 REVOKE ALL ON FUNCTION in_ingreso_lineas(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Authorises a pending income: per warehouse of its lines, a movement of the bought quantities at
--- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each authorised at
--- once; the transit of the lines is undone. Locks: the income, the movement counters, the stock
--- rows of its lines, then its products, each in key order. A purchase (compra) needs AUT, refuses
--- cost 0 unless the parameters allow it, and sets the products' last cost and the suppliers' last
--- purchase date; an income that is no purchase (goods coming back) does none of these: its
--- caller answers for the right.
+-- their cost (TMOV_INGRESO) and one of the bonus at cost 0 (TMOV_INGRESO_BONO), each made and
+-- authorised by one engine call, which also undoes the transit of the warehouse's lines in the same
+-- pass. Locks: the income, the movement counters, the stock rows of its lines, then its products,
+-- each in key order. A purchase (compra) needs AUT, refuses cost 0 unless the parameters allow it,
+-- and sets the products' last cost and the suppliers' last purchase date; an income that is no
+-- purchase (goods coming back) does none of these: its caller answers for the right. sin_transito:
+-- its lines were written in this transaction without their transit (the setting above), so none
+-- is undone. The lines are read once.
 CREATE OR REPLACE FUNCTION in_ingreso_autoriza(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
-                                               numero_ingreso integer, compra boolean) RETURNS void
+                                               numero_ingreso integer, compra boolean, sin_transito boolean) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
@@ -221,8 +244,17 @@ DECLARE
     r           record;
     tipo_compra char(5);
     tipo_bono   char(5);
-    cambios     in_cambio_existencia[];
     mov         integer;
+    -- The lines, a column each, in key order (warehouse, location, product, unit).
+    l_bod       char(5)[];
+    l_ubi       char(10)[];
+    l_pro       char(30)[];
+    l_um        char(5)[];
+    l_compra    numeric[];
+    l_bono      numeric[];
+    l_costo     numeric[];
+    l_factor    numeric[];
+    l_st        numeric[];
 BEGIN
     SELECT e.ESTADO_INGRESO, e.FECHA_INGRESO, e.FECHA_CONTABILIDAD, e.CODIGO_PROVEEDOR INTO enc
       FROM IN_INGRESO_ENC e
@@ -238,19 +270,31 @@ BEGIN
     END IF;
     PERFORM in_periodo_inventario(empresa, enc.FECHA_INGRESO);
 
+    SELECT array_agg(l.bodega ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.ubica ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.producto ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.um ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.comprada ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.bono ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.costo_um ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.factor ORDER BY l.bodega, l.ubica, l.producto, l.um),
+           array_agg(l.cantidad_st ORDER BY l.bodega, l.ubica, l.producto, l.um)
+      INTO l_bod, l_ubi, l_pro, l_um, l_compra, l_bono, l_costo, l_factor, l_st
+      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l;
+
     IF compra AND coalesce((SELECT p.PERMITE_COSTO_CERO FROM IN_PARAMETRO p WHERE p.CODIGO_EMPRESA = empresa), 'N') = 'N' THEN
-        SELECT l.producto, l.bodega INTO r FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
+        SELECT l.producto, l.bodega INTO r FROM unnest(l_bod, l_pro, l_compra, l_costo) WITH ORDINALITY l(bodega, producto, comprada, costo_um, n)
          WHERE l.comprada > 0 AND l.costo_um = 0
-         ORDER BY l.bodega, l.ubica, l.producto, l.um LIMIT 1;
+         ORDER BY l.n LIMIT 1;
         IF FOUND THEN
             RAISE EXCEPTION 'El producto % tiene costo cero en la bodega %, IMPOSIBLE AUTORIZAR EL INGRESO',
                   rtrim(r.producto), rtrim(r.bodega) USING ERRCODE = 'P0001';
         END IF;
     END IF;
-    IF EXISTS (SELECT FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0) THEN
+    IF EXISTS (SELECT FROM unnest(l_compra) q WHERE q > 0) THEN
         tipo_compra := in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO');
     END IF;
-    IF EXISTS (SELECT FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.bono > 0) THEN
+    IF EXISTS (SELECT FROM unnest(l_bono) q WHERE q > 0) THEN
         tipo_bono := in_tipo_movimiento_parametro(empresa, 'TMOV_INGRESO_BONO');
     END IF;
 
@@ -258,7 +302,7 @@ BEGIN
     -- are taken before stock rows; a missing counter is made first), the stock rows, then the products.
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT DISTINCT empresa, l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
-      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+      FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
      WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0
      ORDER BY 2, 3
     ON CONFLICT DO NOTHING;
@@ -266,54 +310,49 @@ BEGIN
      WHERE c.CODIGO_EMPRESA = empresa
        AND (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN
            (SELECT l.bodega, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END
-              FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
+              FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
              WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0)
      ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
     PERFORM FROM IN_UBICACION_PRODUCTO u
      WHERE u.CODIGO_EMPRESA = empresa
-       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN
-           (SELECT l.bodega, l.ubica, l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
+       AND (u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_ubi, l_pro))
      ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FOR UPDATE;
     PERFORM FROM IN_BODEGA_PRODUCTO b
      WHERE b.CODIGO_EMPRESA = empresa
-       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN
-           (SELECT l.bodega, l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
+       AND (b.CODIGO_BODEGA, b.CODIGO_PRODUCTO) IN (SELECT * FROM unnest(l_bod, l_pro))
      ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO FOR UPDATE;
     PERFORM FROM IN_PRODUCTO p
-     WHERE p.CODIGO_EMPRESA = empresa
-       AND p.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l)
+     WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = ANY (l_pro)
      ORDER BY p.CODIGO_PRODUCTO FOR NO KEY UPDATE;
 
-    -- The lines' transit is undone; the movements put the goods in again.
-    SELECT array_agg(ROW(l.bodega, l.ubica, l.producto, -l.cantidad_st, 0, 1)::in_cambio_existencia) INTO cambios
-      FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.cantidad_st <> 0;
-    IF cambios IS NOT NULL THEN
-        PERFORM in_existencia_lote(empresa, cambios, 0);
-    END IF;
-
-    -- Per warehouse, the bought goods and then the bonus.
+    -- Per warehouse, the bought goods and then the bonus. Bought goods at their cost per stock
+    -- unit, the bonus at 0; the first movement of a warehouse undoes its lines' transit.
     FOR r IN
-        SELECT DISTINCT l.bodega, x.bono, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END AS tipo
-          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l CROSS JOIN (VALUES (false), (true)) x(bono)
-         WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0
-         ORDER BY l.bodega, x.bono
+        SELECT x.bodega, x.bono, x.tipo,
+               row_number() OVER (PARTITION BY x.bodega ORDER BY x.bono) = 1 AS primero
+          FROM (SELECT DISTINCT l.bodega, x.bono, CASE WHEN x.bono THEN tipo_bono ELSE tipo_compra END AS tipo
+                  FROM unnest(l_bod, l_compra, l_bono) l(bodega, comprada, bono) CROSS JOIN (VALUES (false), (true)) x(bono)
+                 WHERE CASE WHEN x.bono THEN l.bono ELSE l.comprada END > 0) x
+         ORDER BY x.bodega, x.bono
     LOOP
-        mov := in_movimiento_crea(empresa, r.bodega, r.tipo, enc.FECHA_INGRESO, enc.FECHA_CONTABILIDAD,
-                                  format('Ingreso %s-%s', rtrim(tipo_ing), numero),
-                                  ARRAY(SELECT ROW(l.ubica, l.producto, l.um,
-                                                   CASE WHEN r.bono THEN l.bono ELSE l.comprada END)::in_linea_movimiento
-                                          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
-                                         WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
-                                         ORDER BY l.ubica, l.producto, l.um));
-        -- Bought goods at their cost per stock unit, the bonus at 0: the engine values an entry line
-        -- at the cost it carries.
-        UPDATE IN_MOVIMIENTO_DET d
-           SET COSTO_UNITARIO_ST = CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
-          FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = r.bodega AND d.CODIGO_TIPO_MOVIMIENTO = r.tipo
-           AND d.NUMERO_MOVIMIENTO = mov AND l.bodega = d.CODIGO_BODEGA AND l.ubica = d.CODIGO_UBICA
-           AND l.producto = d.CODIGO_PRODUCTO AND l.um = d.CODIGO_UM;
-        PERFORM in_movimiento_aplica(empresa, r.bodega, r.tipo, mov);
+        mov := in_movimiento_nuevo(empresa, r.bodega, r.tipo, enc.FECHA_INGRESO, enc.FECHA_CONTABILIDAD,
+                                   format('Ingreso %s-%s', rtrim(tipo_ing), numero),
+                                   ARRAY(SELECT ROW(l.ubica, l.producto, l.um,
+                                                    CASE WHEN r.bono THEN l.bono ELSE l.comprada END)::in_linea_movimiento
+                                           FROM unnest(l_bod, l_ubi, l_pro, l_um, l_compra, l_bono) WITH ORDINALITY
+                                                l(bodega, ubica, producto, um, comprada, bono, n)
+                                          WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
+                                          ORDER BY l.n),
+                                   0, true,
+                                   ARRAY(SELECT CASE WHEN r.bono THEN 0 ELSE round(l.costo_um / l.factor, 10) END
+                                           FROM unnest(l_bod, l_compra, l_bono, l_costo, l_factor) WITH ORDINALITY
+                                                l(bodega, comprada, bono, costo_um, factor, n)
+                                          WHERE l.bodega = r.bodega AND CASE WHEN r.bono THEN l.bono ELSE l.comprada END > 0
+                                          ORDER BY l.n),
+                                   CASE WHEN r.primero AND NOT in_ingreso_autoriza.sin_transito THEN
+                                       ARRAY(SELECT ROW(l.bodega, l.ubica, l.producto, -l.cantidad_st, 0, 1)::in_cambio_existencia
+                                               FROM unnest(l_bod, l_ubi, l_pro, l_st) l(bodega, ubica, producto, cantidad_st)
+                                              WHERE l.bodega = r.bodega AND l.cantidad_st <> 0) END);
         INSERT INTO IN_INGRESO_REFERENCIA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO,
                                            CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
         VALUES (empresa, sucursal, tipo_ing, numero, r.bodega, r.tipo, mov);
@@ -324,16 +363,32 @@ BEGIN
     IF compra THEN
         UPDATE IN_PRODUCTO p SET COSTO_ACTIVO = x.costo
           FROM (SELECT l.producto, round(sum(l.comprada * l.costo_um) / sum(l.comprada * l.factor), 10) AS costo
-                  FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l WHERE l.comprada > 0 GROUP BY l.producto) x
+                  FROM unnest(l_pro, l_compra, l_costo, l_factor) l(producto, comprada, costo_um, factor)
+                 WHERE l.comprada > 0 GROUP BY l.producto) x
          WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = x.producto AND p.TIPO_COSTO <> 'S';
         UPDATE IN_PRODUCTO_PROVEEDOR pp SET FECHA_ULTIMA_COMPRA = enc.FECHA_INGRESO
          WHERE pp.CODIGO_EMPRESA = empresa AND pp.CODIGO_PROVEEDOR = enc.CODIGO_PROVEEDOR
-           AND pp.CODIGO_PRODUCTO IN (SELECT l.producto FROM in_ingreso_lineas(empresa, sucursal, tipo_ing, numero) l);
+           AND pp.CODIGO_PRODUCTO = ANY (l_pro);
     END IF;
 
     UPDATE IN_INGRESO_ENC e SET ESTADO_INGRESO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
      WHERE e.CODIGO_EMPRESA = empresa AND e.CODIGO_SUCURSAL = sucursal AND e.CODIGO_TIPO_INGRESO = tipo_ing
        AND e.NUMERO_INGRESO = numero;
+END
+$procedimiento$;
+COMMENT ON FUNCTION in_ingreso_autoriza(char, char, char, integer, boolean, boolean) IS
+    'Authorises a pending goods income: its movements and averages; as a purchase also its right, zero costs and last cost';
+REVOKE ALL ON FUNCTION in_ingreso_autoriza(char, char, char, integer, boolean, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The same for lines written with their transit.
+CREATE OR REPLACE FUNCTION in_ingreso_autoriza(codigo_empresa char, codigo_sucursal char, codigo_tipo_ingreso char,
+                                               numero_ingreso integer, compra boolean) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM in_ingreso_autoriza(in_ingreso_autoriza.codigo_empresa, in_ingreso_autoriza.codigo_sucursal,
+                                in_ingreso_autoriza.codigo_tipo_ingreso, in_ingreso_autoriza.numero_ingreso,
+                                in_ingreso_autoriza.compra, false);
 END
 $procedimiento$;
 COMMENT ON FUNCTION in_ingreso_autoriza(char, char, char, integer, boolean) IS

@@ -201,15 +201,18 @@ BEGIN
            array_agg(x.CANTIDAD_UM ORDER BY x.CORR_INGRESO), array_agg(x.CANTIDAD_ST ORDER BY x.CORR_INGRESO),
            array_agg(x.factor ORDER BY x.CORR_INGRESO)
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - y.um AS CANTIDAD_UM, d.CANTIDAD_ST - y.st AS CANTIDAD_ST,
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - coalesce(y.um, 0) AS CANTIDAD_UM,
+                   d.CANTIDAD_ST - coalesce(y.st, 0) AS CANTIDAD_ST,
                    d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor, m.tipo
               FROM FA_FACTURA_DET d
               -- What its dispatch rows already take (an order's reservations): the rest is dispatched.
-              CROSS JOIN LATERAL (SELECT coalesce(sum(r.RESERVA_UM), 0) AS um, coalesce(sum(r.RESERVA_ST), 0) AS st
-                                    FROM FA_FACTURA_RESERVA r
-                                   WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-                                     AND r.CODIGO_SERIE = d.CODIGO_SERIE AND r.NUMERO_FACTURA = d.NUMERO_FACTURA
-                                     AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.CODIGO_UM = d.CODIGO_UM) y
+              -- Summed once per product and unit (the rows' key leads with the place, not the product).
+              LEFT JOIN (SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM) AS um, sum(r.RESERVA_ST) AS st
+                           FROM FA_FACTURA_RESERVA r
+                          WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+                            AND r.CODIGO_SERIE = fa_despacho.codigo_serie AND r.NUMERO_FACTURA = fa_despacho.numero_factura
+                          GROUP BY r.CODIGO_PRODUCTO, r.CODIGO_UM) y
+                ON y.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND y.CODIGO_UM = d.CODIGO_UM
               CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
                                          (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
                                             JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
@@ -397,6 +400,10 @@ DECLARE
     mov      integer;
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
+    -- An order's reservations released: those its dispatch takes (released by the movement of their
+    -- warehouse, in its pass over the ledger) and any other.
+    libera   in_cambio_existencia[];
+    libera_o in_cambio_existencia[];
 BEGIN
     -- The lines as they stand once the header is held (a line save that was running has committed).
     SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
@@ -481,7 +488,21 @@ BEGIN
         DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
         PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
         IF fa_factura_contabiliza.pedido IS NOT NULL THEN
-            PERFORM fa_pedido_reserva_libera(empresa, sucursal, fa_factura_contabiliza.pedido, e.CORR_RESERVA, -1);
+            SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
+              INTO libera, libera_o
+              FROM (SELECT ROW(r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, 0, 2)::in_cambio_existencia AS c,
+                           EXISTS (SELECT FROM FA_FACTURA_RESERVA f
+                                    WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
+                                      AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero
+                                      AND f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
+                                      AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO) AS despacho
+                      FROM FA_PEDIDO_RESERVA r
+                     WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                       AND r.NUMERO_PEDIDO = fa_factura_contabiliza.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
+                       AND r.RESERVA_ST <> 0) x;
+            IF libera_o IS NOT NULL THEN
+                PERFORM in_existencia_lote(empresa, libera_o, 0);
+            END IF;
         END IF;
 
         FOR bodega IN
@@ -490,8 +511,16 @@ BEGIN
                AND r.NUMERO_FACTURA = numero
              ORDER BY 1
         LOOP
-            mov := fa_movimiento_despacho(empresa, sucursal, serie, numero, bodega, tipo, e.FECHA_FACTURA,
-                                          e.FECHA_CONTABILIDAD, format('Factura %s-%s', rtrim(serie), numero), true);
+            mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
+                                       format('Factura %s-%s', rtrim(serie), numero),
+                                       ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                                               FROM FA_FACTURA_RESERVA r
+                                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
+                                                AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
+                                                AND r.CODIGO_BODEGA = bodega
+                                              ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+                                       0, true, NULL,
+                                       ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
             movs := movs || mov;
@@ -500,11 +529,13 @@ BEGIN
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
     -- The lines are held by the header's lock: their addresses stay.
+    -- Each movement's lines looked up by its key (not by the company's lines).
     WITH m AS (
         SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
           FROM unnest(movs_b, movs) k(b, n)
-          JOIN IN_MOVIMIENTO_DET md ON md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
-                                   AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
+          CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST FROM IN_MOVIMIENTO_DET md
+                               WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
+                                 AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n OFFSET 0) md
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
         SELECT l.ctid AS id,

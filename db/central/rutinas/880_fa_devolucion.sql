@@ -900,19 +900,20 @@ BEGIN
     END IF;
 
     IF e.COSTO_A_DEVOLVER = 'A' THEN
-        -- At the current cost: the engine values an entry line without a cost at its product's.
+        -- At the current cost: the engine values an entry line without a cost at its product's. Each
+        -- movement made and authorised by one call (its lines and stock written once).
         tipo := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_DEVOL');
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
         PERFORM fa_devolucion_bloquea(empresa, sucursal, numero);
         FOREACH bodega IN ARRAY bodegas LOOP
-            mov := in_movimiento_crea(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
-                                      format('Devolución %s', numero),
-                                      ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
-                                              FROM FA_DEVOLUCION_DET l
-                                             WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
-                                               AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
-                                             ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM));
-            PERFORM in_movimiento_aplica(empresa, bodega, tipo, mov);
+            mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
+                                       format('Devolución %s', numero),
+                                       ARRAY(SELECT ROW(l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)::in_linea_movimiento
+                                               FROM FA_DEVOLUCION_DET l
+                                              WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal
+                                                AND l.NUMERO_DEVOLUCION = numero AND l.CODIGO_BODEGA = bodega
+                                              ORDER BY l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM),
+                                       0, true);
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'DE', sucursal, numero::text);
             INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
                                                MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO)
@@ -945,12 +946,17 @@ BEGIN
                                     FECHA_INGRESO, FECHA_CONTABILIDAD, OBSERVACION)
         VALUES (empresa, sucursal, tipo_ing, num_ing, proveedor, e.FECHA_DEVOLUCION, e.FECHA_CONTABILIDAD,
                 format('Devolución %s', numero));
+        -- Its lines carry no transit: the income is authorised at once, which then undoes none.
+        PERFORM set_config('qev.ingreso_directo', '1', true);
         INSERT INTO IN_INGRESO_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_TIPO_INGRESO, NUMERO_INGRESO, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, CANTIDAD_PRODUCTO_UM, CANTIDAD_BONIFICADA_UM,
                                     COSTO_UNITARIO_COMPRA)
         SELECT empresa, sucursal, tipo_ing, num_ing, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM,
-               l.CANTIDAD_UM, 0, round(coalesce(c.costo, 0) * in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM), 10)
+               l.CANTIDAD_UM, 0,
+               round(coalesce(c.costo, 0) * coalesce(nullif(u.FACTOR_CONVERSION, 0), in_factor(empresa, l.CODIGO_PRODUCTO, l.CODIGO_UM)), 10)
           FROM FA_DEVOLUCION_DET l
+          LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                                    AND u.CODIGO_UM = l.CODIGO_UM
           LEFT JOIN (SELECT d.CODIGO_PRODUCTO AS p, sum(d.COSTO_TOTAL) / nullif(sum(d.CANTIDAD_ST), 0) AS costo
                        FROM FA_FACTURA_DET d
                       WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL
@@ -958,7 +964,8 @@ BEGIN
                       GROUP BY d.CODIGO_PRODUCTO) c ON c.p = l.CODIGO_PRODUCTO
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.NUMERO_DEVOLUCION = numero
          ORDER BY l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
-        PERFORM in_ingreso_autoriza(empresa, sucursal, tipo_ing, num_ing, false);
+        PERFORM set_config('qev.ingreso_directo', '0', true);
+        PERFORM in_ingreso_autoriza(empresa, sucursal, tipo_ing, num_ing, false, true);
         INSERT INTO FA_DEVOLUCION_INV_REF (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, MOVIMIENTO_BODEGA,
                                            MOVIMIENTO_TIPO, MOVIMIENTO_NUMERO, INGRESO_TIPO, INGRESO_NUMERO)
         SELECT empresa, sucursal, numero, x.CODIGO_BODEGA, x.CODIGO_TIPO_MOVIMIENTO, x.NUMERO_MOVIMIENTO, tipo_ing, num_ing

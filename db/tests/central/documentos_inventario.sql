@@ -424,6 +424,19 @@ SELECT pg_temp.comprueba(pg_temp.error_de($s$CALL abc_in_movimiento_enc(1, 'DOC'
                                                  (SELECT count(*) FROM in_verifica_existencias('DOC')); END$d$$s$)
                          = 'P0001 diferencias 0', 'a user''s D leaves the line''s stock in the ledger');
 SELECT set_config('qev.permite_negativo', '0', false);
+-- Nor does the setting of income lines written to be authorised at once: the line is in transit.
+SELECT set_config('qev.ingreso_directo', '1', false);
+SELECT pg_temp.comprueba(pg_temp.error_de($s$DO $n$DECLARE n integer; BEGIN
+                                                 SELECT c.numero INTO n FROM in_correlativo_ing('DOC', 'S1', 'LOC') c;
+                                                 CALL abc_in_ingreso_enc(1, 'DOC', 'S1', 'LOC', n, 100, '2025-06-15', NULL, NULL);
+                                                 CALL abc_in_ingreso_det('DOC', 'S1', 'LOC', n, 'B2', 'U1', 'P1', 'UNI', 1, NULL, NULL);
+                                             END$n$;
+                                             DO $d$BEGIN RAISE EXCEPTION 'diferencias % transito %',
+                                                 (SELECT count(*) FROM in_verifica_existencias('DOC')),
+                                                 (SELECT count(*) FROM IN_EXISTENCIA_FUENTE f
+                                                   WHERE f.CODIGO_EMPRESA = 'DOC' AND f.TRANSITO <> 0); END$d$$s$)
+                         = 'P0001 diferencias 0 transito 1', 'a user''s setting leaves the income line''s transit in the ledger');
+SELECT set_config('qev.ingreso_directo', '0', false);
 RESET ROLE;
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(CODIGO_TIPO_MOVIMIENTO), NUMERO_MOVIMIENTO, ESTADO_MOVIMIENTO,
                                                       CORR_IMPRESION), ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
