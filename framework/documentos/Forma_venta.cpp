@@ -616,21 +616,40 @@ void Forma_venta::Habilita_pagos(int modo)
         FAC_FACTURA->setTabEnabled(indice(RESERVA), guardado);
 }
 
-bool Forma_venta::Puerta_pagos()
+bool Forma_venta::Pagos_en_espera(bool* fallo)
 {
+    if (fallo)
+        *fallo = false;
     if (v_.puertaPagos.isEmpty() || numeroDocumento().isEmpty())
-        return true;
+        return false;
     QList<QVariant> valores;
     for (const auto& [columna, valor] : Llave())
         valores << valor;
     valores << QVariant(numeroDocumento());
     Resultado rs;
-    if (!Consulta_propia(v_.puertaPagos, valores, rs))
-        return false;
-    if (rs.eof())
+    // A failed read keeps the gate closed (its error already shown).
+    if (!Consulta_propia(v_.puertaPagos, valores, rs)) {
+        if (fallo)
+            *fallo = true;
         return true;
+    }
+    return !rs.eof();
+}
+
+bool Forma_venta::Puerta_pagos()
+{
+    bool fallo = false;
+    if (!Pagos_en_espera(&fallo))
+        return true;
+    if (fallo)
+        return false;
     Mensaje_aviso(v_.avisoPagos);
     return false;
+}
+
+bool Forma_venta::Contado() const
+{
+    return Es_contado(Codigo(lista_(QStringLiteral("CODIGO_CONDICION"))));
 }
 
 void Forma_venta::Condicion_cambio()

@@ -201,8 +201,13 @@ public:
     // Whether a tab's rows were read for the document shown (lines, billing data, device, remarks,
     // reservation).
     bool leida(Pestana p) const { return leidas_.value(p, false); }
-    // Whether the payments gate lets the shown document's payments be entered.
+    // Whether the payments gate lets the shown document's payments be entered (else its notice).
     bool Puerta_pagos();
+    // Whether the gate's query finds a row for the shown document (no notice); a failed read
+    // (its error shown, `fallo` set) keeps it closed too.
+    bool Pagos_en_espera(bool* fallo = nullptr);
+    // Whether the condition on screen is a cash one (no days of credit).
+    bool Contado() const;
 
     // The customer, tax number and device committed as if the user left their box; a customer and
     // tax number picked together (the customer pick list).
