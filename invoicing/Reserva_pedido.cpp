@@ -15,6 +15,7 @@
 #include "Grid.h"
 #include "Lista_seleccion.h"
 #include "Manejo_Grid.h"
+#include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"

@@ -13,10 +13,13 @@
 #include "Catalogo_iconos.h"
 #include "Derechos_venta.h"
 #include "Entrada_linea.h"
+#include "Factura_legal.h"
+#include "Filas_SQL.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Literales_SQL.h"
+#include "Manejo_Grid.h"
 #include "Manejo_Listas.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
@@ -339,21 +342,6 @@ void selFAC_PEDIDO::Opcion(const QString& clave, QAction* accion)
     }
 }
 
-QString selFAC_PEDIDO::Formato_Serie()
-{
-    Resultado rs;
-    QString formato;
-    if (Consulta_propia(QStringLiteral("Select FORMATO_FA From GN_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                       " And CODIGO_SERIE = $3"),
-                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs, true)
-        && !rs.eof())
-        formato = rs.texto(1).trimmed();
-    if (formato.isEmpty())
-        Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
-                                     "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
-    return formato;
-}
-
 void selFAC_PEDIDO::Genera_Factura()
 {
     const QString n = numeroDocumento().trimmed();
@@ -378,7 +366,7 @@ void selFAC_PEDIDO::Genera_Factura()
                                      "POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA"));
         return;
     }
-    const QString formato = Formato_Serie();
+    const QString formato = Formato_factura(codigoSerie());
     if (formato.isEmpty())
         return;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la factura correspondiente al pedido: ") + n
@@ -403,12 +391,7 @@ void selFAC_PEDIDO::Genera_Factura()
                                      "FACTURAS"));
         return;
     }
-    Dimensiona_parametros(4);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(codigoSerie());
-    sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(factura);
-    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), QStringLiteral("I"), QString(), QStringLiteral("V"));
+    Imprime_factura_legal(formato, codigoSerie(), factura, QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + factura);
     NUM_FACTURA->clear();
     Refresca(n, "Facturado");

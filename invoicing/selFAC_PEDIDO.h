@@ -48,8 +48,6 @@ private:
     void Serie_cambio();
     // The list filled again; the order's row selected and shown when its state is listed.
     void Refresca(const QString& numero, const char* casilla);
-    // Whether the series has the legal invoice report; its name, or "" after the message.
-    QString Formato_Serie();
 
     Reserva_pedido* reserva_ = nullptr;
     QLineEdit* NUM_FACTURA = nullptr;
