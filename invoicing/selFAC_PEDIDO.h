@@ -37,6 +37,8 @@ protected:
     void Aplica_derechos(const QString& estado, const QString& creador) override;
     void Limpiar() override;
     bool Valida_encabezado() override;
+    // The header's delete takes the lines, after their reservations: nothing before it.
+    bool Elimina_DET() override { return true; }
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;
     void Tras_guardar(const QString& guardado) override;

@@ -1885,6 +1885,9 @@ bool Forma_venta::Graba_linea(int fila)
 
 bool Forma_venta::Tras_lineas()
 {
+    // A document deleted takes its one-row tables with its header.
+    if (modo() == MODO_ELIMINAR)
+        return true;
     // The one-row tables of the tabs read for the document: written, or deleted when emptied.
     QList<QPair<QString, QVariant>> llave;
     for (const auto& [columna, valor] : Llave())

@@ -200,6 +200,21 @@ TEST_F(FormaPedido, ReservaSeGuardaConSuPedidoYNoPasaAlSiguiente)
                         .arg(siguiente)),
               QStringLiteral("P"));
     EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+
+    // Deleted, its billing tab read: the header's delete takes the line and the one-row tables.
+    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::FACTURACION));
+    f.Opciones_click(QStringLiteral("Consultar"));
+    ASSERT_TRUE(Muestra(f, siguiente));
+    f.pestanas()->setCurrentIndex(f.indice(Forma_venta::FACTURACION));
+    ASSERT_TRUE(f.boton(QStringLiteral("Eliminar"))->isEnabled());
+    guion().confirmaciones = {RESPUESTA_SI, RESPUESTA_SI};
+    f.Opciones_click(QStringLiteral("Eliminar"));
+    ASSERT_EQ(f.modo(), MODO_ELIMINAR);
+    f.Aceptar();
+    EXPECT_TRUE(Errores().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_PEDIDO = %1")
+                        .arg(siguiente)),
+              QStringLiteral("0"));
 }
 
 // A line of 10 boxes of twelve (120 in stock units) with 60 reserved: 5 reserved and 5 pending
