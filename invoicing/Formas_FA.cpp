@@ -3,6 +3,7 @@
 #include "Formas_consultas.h"
 #include "frmMenu.h"
 #include "selFAC_FACTURA.h"
+#include "selFAC_PEDIDO.h"
 #include "selSERIE.h"
 #include "selVENDEDOR.h"
 
@@ -12,4 +13,5 @@ void Registra_formas_FA(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selVENDEDOR"), [] { return new selVENDEDOR; });
     menu.Registra_fabrica(QStringLiteral("selSERIE"), [] { return new selSERIE; });
     menu.Registra_fabrica(QStringLiteral("selFAC_FACTURA"), [] { return new selFAC_FACTURA; });
+    menu.Registra_fabrica(QStringLiteral("selFAC_PEDIDO"), [] { return new selFAC_PEDIDO; });
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Factura_legal.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
 #include "Literales_SQL.h"
@@ -116,17 +117,7 @@ void selFAC_FACTURA::Opcion(const QString& clave, QAction* accion)
 
 QString selFAC_FACTURA::Formato_Serie()
 {
-    Resultado rs;
-    QString formato;
-    if (Consulta_propia(QStringLiteral("Select FORMATO_FA From GN_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                       " And CODIGO_SERIE = $3"),
-                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs, true)
-        && !rs.eof())
-        formato = rs.texto(1).trimmed();
-    if (formato.isEmpty())
-        Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
-                                     "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
-    return formato;
+    return Formato_factura(codigoSerie());
 }
 
 void selFAC_FACTURA::Genera_Factura()
@@ -172,12 +163,7 @@ void selFAC_FACTURA::Formato_Factura(const QString& destino)
     // Every print counts, the first one too: the report prints "COPIA" from the second.
     if (!Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave))
         return;
-    Dimensiona_parametros(4);
-    sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
-    sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
-    sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(codigoSerie());
-    sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero.trimmed());
-    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"));
+    Imprime_factura_legal(formato, codigoSerie(), numero, destino);
 }
 
 void selFAC_FACTURA::Anula_Doc()
