@@ -137,6 +137,13 @@ public:
         int decimales = 0;
     };
 
+    // A tool of the document before "Imp &Doc.": caption, key (the member's Opcion handles it) and image.
+    struct Herramienta {
+        QString texto;
+        QString clave;
+        QString imagen;
+    };
+
     // What a sales document adds to its declaration.
     struct Venta {
         QString documento;              // "factura", in the messages
@@ -187,6 +194,11 @@ public:
         QString avisoPagos;
         // The tab of goods taken back as payment, after the payments, with its caption; empty: none.
         QString devolucion;
+        // The document's own tools, before "Imp &Doc.".
+        QList<Herramienta> herramientas{{QStringLiteral("(&i) Factura"), QStringLiteral("Factura"), QStringLiteral("CUSTOM4")},
+                                        {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM6")}};
+        // Whether it takes payments; without, it has no payments tab.
+        bool pagos = true;
     };
 
     // The tabs; F5 selects the first shown, F12 the eighth. A member's tabs are inserted where
