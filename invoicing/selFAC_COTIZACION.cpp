@@ -185,10 +185,12 @@ QString selFAC_COTIZACION::Estado_lista() const
 void selFAC_COTIZACION::Tras_diseno()
 {
     Forma_venta::Tras_diseno();
-    // A quotation is never reserved.
+    // A quotation is never reserved and makes no movements.
     for (const char* n : {"CORR_RESERVA", "lblCORR_RESERVA"})
         if (auto* w = findChild<QLabel*>(QString::fromLatin1(n)))
             w->hide();
+    if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
+        movimiento->setVisible(false);
 }
 
 void selFAC_COTIZACION::Encabezado_venta(QList<QPair<QString, QVariant>>& valores)

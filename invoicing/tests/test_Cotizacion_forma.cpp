@@ -123,6 +123,36 @@ protected:
     static QString Mensajes() { return guion().textos().join(QLatin1Char('\n')); }
 };
 
+// The frame: six tabs F5 to F10 (no payments), the tools of a quotation, the product inquiry
+// waiting for its form and no movements' inquiry.
+TEST_F(FormaCotizacion, MarcoDeLaCotizacion)
+{
+    selFAC_COTIZACION f;
+    f.Carga();
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Cotizaciones"))) << f.windowTitle().toStdString();
+    QStringList pestanas;
+    for (int i = 0; i < f.pestanas()->count(); ++i)
+        pestanas << f.pestanas()->tabText(i);
+    EXPECT_EQ(pestanas, (QStringList{QStringLiteral("(F5) Mercadería"), QStringLiteral("(F6) Facturación"),
+                                     QStringLiteral("(F7) Descuentos"), QStringLiteral("(F8) Auditoría"),
+                                     QStringLiteral("(F9) Totales"), QStringLiteral("(F10) Observaciones")}));
+    const struct {
+        const char* clave;
+        const char* texto;
+    } herramientas[] = {{"Pedido", "Ped&ido"}, {"Anular", "(&x) Anular"}, {"Listado", "Imp &Doc."}};
+    for (const auto& h : herramientas) {
+        QAction* a = f.boton(QString::fromLatin1(h.clave));
+        ASSERT_NE(a, nullptr) << h.clave;
+        EXPECT_EQ(a->text(), QString::fromUtf8(h.texto));
+    }
+    EXPECT_EQ(f.boton(QStringLiteral("Factura")), nullptr);
+    EXPECT_TRUE(f.boton(QStringLiteral("Eliminar"))->isVisible());
+    EXPECT_FALSE(f.boton(QStringLiteral("Producto"))->isEnabled());
+    EXPECT_EQ(f.boton(QStringLiteral("Producto"))->toolTip(), QStringLiteral("Disponible próximamente"));
+    EXPECT_FALSE(f.boton(QStringLiteral("Movimiento"))->isVisible());
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lblNUMERO_PEDIDO"))->text(), QStringLiteral("Pedido generado :"));
+}
+
 // The buttons of a quotation shown, by its state, the login's AUT and OPE and whether the login made
 // it (compared without regard to case): Modificar, Eliminar and Anular only for a quoted one the
 // login may change; Pedido for AUT or OPE in any state (the database refuses the rest).
