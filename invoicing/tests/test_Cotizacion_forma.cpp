@@ -341,6 +341,40 @@ TEST_F(FormaCotizacion, NuevaCotizacionNumeradaYPreciada)
               QStringLiteral("0"));
 }
 
+// The currency of a stored quotation changed in Modificar: asked; No puts it back, Yes saves at
+// once and the database prices the lines again in the new currency.
+TEST_F(FormaCotizacion, CambioDeMonedaPreguntaYVuelveAPreciar)
+{
+    const QString numero = Numero('C');
+    const auto precio = [&] {
+        return Valor(QStringLiteral("SELECT PRECIO_UM FROM FA_COTIZACION_DET WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
+                                    " AND NUMERO_COTIZACION = %1 AND CODIGO_PRODUCTO = 'ARR001'")
+                         .arg(numero));
+    };
+    const QString enQuetzales = precio();
+    selFAC_COTIZACION f;
+    f.Carga();
+    ASSERT_TRUE(Muestra(f, numero));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_EQ(f.modo(), MODO_MODIFICAR);
+    QComboBox* moneda = f.lista_(QStringLiteral("CODIGO_MONEDA"));
+
+    guion().confirmaciones = {RESPUESTA_NO};
+    Elige(moneda, QStringLiteral("USD  "));   // the items' codes are padded to five
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{Cambio_sensitivo::PREGUNTA});
+    EXPECT_EQ(moneda->currentText().left(3), QStringLiteral("GTQ"));
+    EXPECT_EQ(Columna(numero, "rtrim(CODIGO_MONEDA)"), QStringLiteral("GTQ"));
+
+    guion().limpia();
+    guion().confirmaciones = {RESPUESTA_SI};
+    Elige(moneda, QStringLiteral("USD  "));
+    EXPECT_EQ(Columna(numero, "rtrim(CODIGO_MONEDA)"), QStringLiteral("USD")) << Mensajes().toStdString();
+    EXPECT_NE(precio(), enQuetzales);
+    EXPECT_EQ(f.modo(), MODO_MODIFICAR);
+    EXPECT_EQ(f.etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')).toDouble(),
+              Columna(numero, "MONTO_TOTAL").toDouble());
+}
+
 // Pedido: No changes nothing; Yes makes the order, says its number and shows the quotation made
 // into it; a second conversion is refused by the database and said so.
 TEST_F(FormaCotizacion, ConversionEnPedido)
