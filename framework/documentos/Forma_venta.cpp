@@ -137,16 +137,13 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
 void Forma_venta::Botones_medio(const Agrega_boton& agrega)
 {
     Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
-    // Posting, cancelling and the document's print: enabled by the rights matrix, handled by the member.
-    const struct {
-        const char* texto;
-        const char* clave;
-        const char* icono;
-    } botones[] = {{"(&i) Factura", "Factura", "CUSTOM4"}, {"(&x) Anular", "Anular", "CUSTOM6"}, {"Imp &Doc.", "Listado", ""}};
-    for (const auto& b : botones) {
-        QAction* a = agrega(QString::fromUtf8(b.texto), QString::fromLatin1(b.clave), false);
-        if (*b.icono) {
-            QString icono = QString::fromLatin1(b.icono);
+    // The document's tools (posting, cancelling) and its print: enabled by the rights matrix, handled by the member.
+    QList<Herramienta> botones = v_.herramientas;
+    botones << Herramienta{QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()};
+    for (const Herramienta& b : std::as_const(botones)) {
+        QAction* a = agrega(b.texto, b.clave, false);
+        if (!b.imagen.isEmpty()) {
+            QString icono = b.imagen;
             Imagen_boton(a, icono);
         }
     }
@@ -338,8 +335,10 @@ void Forma_venta::Diseno_pestanas()
         FAC_FACTURA->addTab(v_.reserva(), QStringLiteral("(F11) Reserva"));
         orden_ << RESERVA;
     }
-    FAC_FACTURA->addTab(Pestana_pagos(), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
-    orden_ << PAGOS;
+    if (v_.conPagos) {
+        FAC_FACTURA->addTab(Pestana_pagos(), v_.reserva ? QStringLiteral("(F12) Pagos") : QStringLiteral("(F11) Pagos"));
+        orden_ << PAGOS;
+    }
     if (!v_.devolucion.isEmpty()) {
         FAC_FACTURA->addTab(v_.devolucionContenido ? v_.devolucionContenido() : Proximamente(), v_.devolucion);
         orden_ << DEVOLUCION;
@@ -1008,8 +1007,10 @@ void Forma_venta::LeerDatos()
     etiqueta(QStringLiteral("PORCENTAJE_IVA"))->setText(Porcentaje_iva(e.value("PORCENTAJE_IVA")));
     etiqueta(QStringLiteral("CORR_RESERVA"))->setText(e.value("CORR_RESERVA").trimmed());
     const QStringList audit{"FECHA_CREACION", "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION"};
+    // A member that declares its own audit columns may have fewer.
     for (int i = 0; i < audit.size(); ++i)
-        auditoria(i)->setText(e.value(audit.at(i)).trimmed());
+        if (QLabel* a = auditoria(i))
+            a->setText(e.value(audit.at(i)).trimmed());
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
     Lee_totales(e);
@@ -1211,8 +1212,9 @@ void Forma_venta::Limpiar()
     for (const char* n : {"NUMERO_PEDIDO", "CORR_RESERVA", "FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->clear();
     OBSERVACION_FACTURA->clear();
-    auditoria(2)->clear();
-    auditoria(3)->clear();
+    for (int i : {2, 3})
+        if (QLabel* a = auditoria(i))
+            a->clear();
     // The salesperson whose login is the user's proposes itself for a new document.
     QString vendedor;
     if (modo() == MODO_AGREGAR) {

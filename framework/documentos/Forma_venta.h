@@ -137,6 +137,13 @@ public:
         int decimales = 0;
     };
 
+    // A tool of the document before "Imp &Doc.": caption, key (the member's Opcion handles it) and image.
+    struct Herramienta {
+        QString texto;
+        QString clave;
+        QString imagen;
+    };
+
     // What a sales document adds to its declaration.
     struct Venta {
         QString documento;              // "factura", in the messages
@@ -193,6 +200,11 @@ public:
         // none: the tab waits for the cash documents.
         std::function<QWidget*()> devolucionContenido;
         std::function<void()> leeDevolucion;
+        // The document's own tools, before "Imp &Doc.".
+        QList<Herramienta> herramientas{{QStringLiteral("(&i) Factura"), QStringLiteral("Factura"), QStringLiteral("CUSTOM4")},
+                                        {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM6")}};
+        // Whether it takes payments; without, it has no payments tab.
+        bool conPagos = true;
     };
 
     // The tabs; F5 selects the first shown, F12 the eighth. A member's tabs are inserted where
