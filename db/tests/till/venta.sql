@@ -134,7 +134,7 @@ CREATE TEMPORARY TABLE busquedas (utiliza char(1), codigo text, esperado text);
 INSERT INTO busquedas VALUES ('S', 'P1', 'P1/Uno/0//P2::2.00000'),   -- two units: none given
                              ('S', '7402', NULL),
                              ('B', '7402', 'P2/Dos exento/0/UNI/'),
-                             ('N', 'P1', NULL);                      -- the supplier's code
+                             ('P', 'P1', NULL);                      -- the supplier's code
 CREATE FUNCTION pg_temp.busca(b busquedas) RETURNS text
     LANGUAGE plpgsql AS $$
 BEGIN
