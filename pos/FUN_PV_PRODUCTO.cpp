@@ -1,5 +1,9 @@
 #include "FUN_PV_PRODUCTO.h"
 
+#include <QList>
+#include <QStringList>
+#include <utility>
+
 #include "FUN_IN_PRODUCTO.h"
 #include "Filas_SQL.h"
 #include "Manejo_SQL.h"
@@ -15,36 +19,44 @@ QString Empresa()
 }
 } // namespace
 
-QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad)
+namespace {
+// The associated products of the last product looked up, until the line it makes takes them.
+struct Asociados_buscados {
+    QString empresa, producto;
+    QList<QStringList> filas;
+    bool hay = false;
+} ultimaBusqueda;
+} // namespace
+
+QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad, QString* decimales)
 {
-    Agrega_SQL(QStringLiteral("Select CODIGO_UTILIZA From PV_PARAMETRO Where CODIGO_EMPRESA = ") + Empresa());
-    const QString utiliza = Lee_valor().trimmed();
-    const QString columna = utiliza == QLatin1String("S")   ? QStringLiteral("CODIGO_PRODUCTO")
-                            : utiliza == QLatin1String("B") ? QStringLiteral("CODIGO_BARRAS")
-                                                            : QStringLiteral("COD_PRODUCTO_PROVEEDOR");
-    Agrega_SQL(QStringLiteral("Select CODIGO_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = ") + Empresa());
-    Agrega_SQL(QStringLiteral("   And ") + columna + QStringLiteral(" = ") + Valor_SQL(codigo));
-    Agrega_SQL(QStringLiteral(" Order By CODIGO_PRODUCTO"));
-    const QString producto = Lee_valor().trimmed();
-    if (producto.isEmpty()) {
+    ultimaBusqueda = {};
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select * From pv_busca_producto($1, $2)"), {servicios().ID_EMPRESA(), codigo}, rs)
+        || rs.eof()) {
         Mensaje_error(QStringLiteral("No se puede encontrar el producto relacionado a: ") + codigo
                       + QStringLiteral(", INGRESE OTRO CODIGO."));
         return QString();
     }
-
-    Agrega_SQL(QStringLiteral("Select DESCRIPCION_PRODUCTO From PV_PRODUCTO Where CODIGO_EMPRESA = ") + Empresa());
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto));
-    descripcion = Lee_valor();
-
-    // The unit only when the product has exactly one.
-    unidad.clear();
-    Agrega_SQL(QStringLiteral("Select RTrim(CODIGO_UM) From PV_PRODUCTO_UM Where CODIGO_EMPRESA = ") + Empresa());
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto) + QStringLiteral(" Limit 2"));
-    Resultado unidades;
-    if (Lee_consulta(unidades) == Lectura::Filas && unidades.filas() == 1)
-        unidad = Valor_campo(unidades, 1);
+    const QString producto = rs.texto(1).trimmed();
+    descripcion = Valor_campo(rs, 2);
+    unidad = Valor_campo(rs, 4);
     cantidad = QStringLiteral("1");
+    if (decimales)
+        *decimales = Valor_campo(rs, 3);
+    ultimaBusqueda = {.empresa = servicios().ID_EMPRESA(), .producto = producto, .hay = true};
+    for (; !rs.eof(); rs.siguiente())
+        if (!rs.texto(5).isEmpty())
+            ultimaBusqueda.filas << QStringList{rs.texto(5), rs.texto(6), rs.texto(7)};
     return producto;
+}
+
+bool Toma_asociados_PV(const QString& producto, QList<QStringList>& asociados)
+{
+    if (!ultimaBusqueda.hay || ultimaBusqueda.producto != producto || ultimaBusqueda.empresa != servicios().ID_EMPRESA())
+        return false;
+    asociados = std::exchange(ultimaBusqueda, {}).filas;
+    return true;
 }
 
 QString Decimales_Producto_PV(const QString& producto, const QString& tipo)

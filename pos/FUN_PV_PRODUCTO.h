@@ -2,7 +2,9 @@
 // The till's product lookup, on its own tables (PV_PARAMETRO, PV_PRODUCTO, PV_PRODUCTO_UM) and
 // for the main window's company: what the cashier typed or scanned turned into a product code,
 // and the decimals of a product's quantities or prices.
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QKeyEvent;
 class QLineEdit;
@@ -11,8 +13,15 @@ class QLineEdit;
 // product code, "B" the barcode, anything else or no row the supplier's code); several products
 // with that code: the last in code order. Found: the product code trimmed, with its description,
 // its unit when it has exactly one (else empty) and the quantity "1". Not found: "" after the
-// message, the out values untouched. Codes are matched exactly.
-QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad);
+// message, the out values untouched. Codes are matched exactly. `decimales`, when given, takes the
+// product's quantity decimals as Decimales_Producto_PV gives them.
+QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad,
+                          QString* decimales = nullptr);
+
+// The associated products (code, unit, quantity each; empty texts for Null) the last lookup found
+// for `producto` in the main window's company, handed over once: False when the last lookup was of
+// another product or they were taken already.
+bool Toma_asociados_PV(const QString& producto, QList<QStringList>& asociados);
 
 // The product's quantity decimals (tipo "C") or price decimals (any other), as stored; "5" when
 // the product has no row.

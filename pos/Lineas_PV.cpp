@@ -1,5 +1,7 @@
 #include "Lineas_PV.h"
 
+#include "FUN_PV_PRODUCTO.h"
+
 #include "Lineas_documento.h"
 #include "Manejo_SQL.h"
 #include "Numeros.h"
@@ -80,6 +82,12 @@ Lineas_venta::Fuente Asociados_PV()
     return {.compuesto = nullptr,
             .asociados = [](const QString& producto) {
                 QList<Lineas_venta::Asociado> l;
+                // The lookup that found the product read them already.
+                if (QList<QStringList> filas; Toma_asociados_PV(producto, filas)) {
+                    for (const QStringList& f : std::as_const(filas))
+                        l << Lineas_venta::Asociado{f.at(0), f.at(1), f.at(2)};
+                    return l;
+                }
                 Resultado rs;
                 if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
                                                    "  From PV_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"

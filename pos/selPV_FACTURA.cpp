@@ -4,11 +4,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QToolBar>
 
+#include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
+#include "Entrada_linea.h"
+#include "Grid.h"
+#include "Interaccion.h"
+#include "ListaRegistros.h"
+#include "ModeloLista.h"
 #include "FUN_PV_PRODUCTO.h"
 #include "Lineas_PV.h"
 #include "ListaRegistros.h"
@@ -31,6 +41,7 @@
 #include "Sesion.h"
 #include "Venta_PV.h"
 #include "frmMenu_PV.h"
+#include "parPWD_PV.h"
 
 namespace {
 
@@ -91,8 +102,8 @@ Forma_documento::Descripcion Descripcion_PV()
                    C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
         .tablaLineas = QStringLiteral("PV_FACTURA_DET"),
         .procedimientoLinea = QStringLiteral("abc_pv_factura_det"),
-        .productos = {.busca = [](const QString& codigo, QString& descripcion, QString& unidad,
-                                  QString& cantidad) { return Busca_Producto_PV(codigo, descripcion, unidad, cantidad); },
+        .productos = {.busca = [](const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad,
+                                  QString& decimales) { return Busca_Producto_PV(codigo, descripcion, unidad, cantidad, &decimales); },
                       .decimales = [](const QString& producto, const QString& tipo) { return Decimales_Producto_PV(producto, tipo); },
                       .listaProductos =
                           [](QString& producto) {
@@ -154,7 +165,7 @@ Forma_venta::Catalogos Catalogos_PV()
     c.clienteNits = QStringLiteral("Select rtrim(NIT_CLIENTE) From PV_CLIENTE Where CODIGO_EMPRESA = $1 And CODIGO_CLIENTE = $2"
                                    " And CODIGO_CLIENTE <> 0");
     c.clienteVendedores.clear();
-    c.nit = QStringLiteral("Select N.CODIGO_CLIENTE, N.NOMBRE_FACTURA, N.DIRECCION_FACTURA From PV_CLIENTE N"
+    c.nit = QStringLiteral("Select N.CODIGO_CLIENTE, N.NOMBRE_FACTURA, N.DIRECCION_FACTURA, N.TELEFONO_CLIENTE From PV_CLIENTE N"
                            " Where N.CODIGO_EMPRESA = $1 And N.NIT_CLIENTE = $2");
     c.descuentos = QStringLiteral("PV_CLIENTE_DESCUENTO");
     // The copy holds the valid devices only.
@@ -333,12 +344,214 @@ bool selPV_FACTURA::Tras_lineas()
     return Cliente_Nuevo() && (!reservaGrabada_ || reserva_->Graba());
 }
 
+QStringList selPV_FACTURA::Datos_cliente() const
+{
+    QStringList d;
+    for (const char* n : {"NIT_CLIENTE", "CODIGO_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA", "TELEFONO_CLIENTE"})
+        d << campo(QString::fromLatin1(n))->text().trimmed();
+    return d;
+}
+
+void selPV_FACTURA::Diseno()
+{
+    Forma_venta::Diseno();
+    // The customer's telephone, beside the price level on the customer's tab.
+    QComboBox* nivel = lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"));
+    auto* capa = qobject_cast<QGridLayout*>(nivel->parentWidget()->layout());
+    int fila = 0, columna = 0, filas = 0, columnas = 0;
+    capa->getItemPosition(capa->indexOf(nivel), &fila, &columna, &filas, &columnas);
+    auto* telefono = new QLineEdit(nivel->parentWidget());
+    telefono->setObjectName(QStringLiteral("TELEFONO_CLIENTE"));
+    telefono->setMaxLength(30);
+    Caja_selecciona(telefono);
+    auto* lblTelefono = Etiqueta_documento(QStringLiteral("Teléfono :"), QStringLiteral("lblTELEFONO_CLIENTE"), nivel->parentWidget());
+    lblTelefono->setBuddy(telefono);
+    capa->addWidget(lblTelefono, fila, 2, Qt::AlignRight);
+    capa->addWidget(telefono, fila, 3);
+
+    // The lines: a double click shows the line's reservations, the right button grants its discount.
+    if (auto* nota = findChild<QLabel*>(QStringLiteral("lblNota")))
+        nota->setText(QStringLiteral("** Shift+Del = Elimina línea;    DblClick = Consulta reserva"));
+    mnuDescuento_ = new QMenu(QStringLiteral("Descuentos"), this);
+    mnuDescuento_->setObjectName(QStringLiteral("mnuDescuento"));
+    QAction* descuento = mnuDescuento_->addAction(QStringLiteral("%Desc. Producto"));
+    descuento->setObjectName(QStringLiteral("mnuDESC_PRODUCTO"));
+    connect(descuento, &QAction::triggered, this, [this] { Descuento_producto(); });
+    mnuDescuento_->addAction(QStringLiteral("Regresar"))->setObjectName(QStringLiteral("mnuSalir"));
+    grid()->viewport()->installEventFilter(this);
+}
+
+bool selPV_FACTURA::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (grid() && objeto == grid()->viewport()) {
+        auto* raton = static_cast<QMouseEvent*>(evento);
+        if (evento->type() == QEvent::MouseButtonDblClick && raton->button() == Qt::LeftButton
+            && modo() == MODO_MODIFICAR) {
+            // The line's reservations instead of editing its quantity.
+            const QModelIndex celda = grid()->indexAt(raton->position().toPoint());
+            if (celda.isValid()) {
+                Consulta_reserva(celda.row() + 1);
+                return true;
+            }
+        } else if (evento->type() == QEvent::MouseButtonPress && raton->button() == Qt::RightButton) {
+            const QModelIndex celda = grid()->indexAt(raton->position().toPoint());
+            if (celda.isValid())
+                grid()->setCurrentIndex(celda);
+            mnuDescuento_->popup(raton->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return Forma_venta::eventFilter(objeto, evento);
+}
+
+void selPV_FACTURA::Consulta_reserva(int fila)
+{
+    // Reservations exist for a stored transaction only (the tab is closed while adding).
+    if (fila < 1 || fila > grid()->filas() || modo() == MODO_AGREGAR || !pestanas()->isTabEnabled(indice(RESERVA)))
+        return;
+    const QString producto = grid()->texto(descripcion().columnas.producto, fila).section(QLatin1Char(':'), 0, 0).trimmed();
+    pestanas()->setCurrentIndex(indice(RESERVA));
+    reserva_->Elige_producto(producto);
+}
+
+void selPV_FACTURA::Descuento_producto()
+{
+    if (modo() != MODO_AGREGAR && modo() != MODO_MODIFICAR) {
+        Mensaje_error(QStringLiteral("Solo puede solicitar modificar el descuento del producto cuando esta AGREGANDO o MODIFICANDO"));
+        return;
+    }
+    const int fila = grid()->filaActiva();
+    if (fila < 1 || fila > grid()->filas())
+        return;
+    Apila_valor(3);
+    parPWD_PV dialogo(this);
+    interaccion().ejecutaModal(dialogo);
+    if (!Saca_valor().toBool())
+        return;
+    grid()->ponTexto(9, fila, Saca_valor().toString());
+    ::Linea_Grid(grid(), descripcion().columnas).marca(fila);
+    // The database prices the line again with it.
+    Aceptar();
+}
+
+void selPV_FACTURA::LeerDatos()
+{
+    Forma_venta::LeerDatos();
+    // The telephone is the customer's: read from its row, as the tax number lookup shows it.
+    QLineEdit* telefono = campo(QStringLiteral("TELEFONO_CLIENTE"));
+    telefono->clear();
+    const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
+    if (nit.isEmpty())
+        return;
+    const QString codigo = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
+    Resultado rs;
+    if (Consulta_propia(QStringLiteral("Select TELEFONO_CLIENTE From PV_CLIENTE Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"
+                                       " And CODIGO_CLIENTE = $3"),
+                        {servicios().ID_EMPRESA(), nit, codigo.isEmpty() ? QVariant(0) : Numero_o_nulo(codigo)}, rs)
+        && !rs.eof())
+        telefono->setText(rs.texto(1));
+}
+
+bool selPV_FACTURA::Guarda_encabezado()
+{
+    lineasGuardadas_.clear();
+    encabezado_.clear();
+    for (const auto& [columna, valor] : Llave())
+        encabezado_ << qMakePair(columna, valor);
+    encabezado_ << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+    Encabezado_venta(encabezado_);
+    // A header as the last save left it needs no call: the line saves check the rights and the
+    // state themselves, and nothing the header prices the lines from has changed.
+    encabezadoEnviado_ = modo() != MODO_MODIFICAR || encabezado_ != encabezadoGuardado_;
+    return !encabezadoEnviado_ || Forma_venta::Guarda_encabezado();
+}
+
+void selPV_FACTURA::Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores)
+{
+    Forma_venta::Linea_venta(fila, valores);
+    // A discount granted on the line (or the one it was stored with) goes with it; none: the product's.
+    valores << qMakePair(QStringLiteral("descuento_producto"), Numero_o_nulo(grid()->texto(9, fila)));
+}
+
+bool selPV_FACTURA::Graba_linea(int fila)
+{
+    QList<QPair<QString, QVariant>> valores;
+    for (const auto& [columna, valor] : Llave())
+        valores << qMakePair(columna.toLower(), valor);
+    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
+    Linea_venta(fila, valores);
+    QStringList argumentos;
+    for (const auto& [nombre, valor] : std::as_const(valores))
+        argumentos << nombre + QStringLiteral(" => ") + Valor_SQL(valor);
+    Agrega_SQL(QStringLiteral("Select * From pv_factura_det_graba(") + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
+        return false;
+    QStringList linea;
+    for (int c = 1; c <= rs.columnas(); ++c)
+        linea << rs.texto(c);
+    lineasGuardadas_.insert(fila, linea);
+    return true;
+}
+
+bool selPV_FACTURA::Actualiza_lineas()
+{
+    Grid* g = grid();
+    const int graba = descripcion().columnas.graba;
+    const QList<int> marcadas = ::Linea_Grid(g, descripcion().columnas).marcadas();
+    if (marcadas.size() != lineasGuardadas_.size())
+        return false;
+    // Each line: the grid's columns before the mark, its two decimals, then the header's six totals.
+    for (int fila : marcadas)
+        if (!lineasGuardadas_.contains(fila) || lineasGuardadas_.value(fila).size() != graba + 7)
+            return false;
+    // The totals after the last line saved are the order's.
+    const QStringList montos = lineasGuardadas_.value(marcadas.last()).mid(graba + 1);
+    const QString total = montos.last();
+    Pon_montos(montos);
+    const Forma_venta::Catalogos& c = venta().catalogos;
+    for (auto l = lineasGuardadas_.cbegin(); l != lineasGuardadas_.cend(); ++l) {
+        const int fila = l.key();
+        const QStringList& v = l.value();
+        for (int col : c.decimalesCantidad)
+            g->modelo()->ponDecimales(col, fila, v.at(graba - 1).toInt());
+        for (int col : c.decimalesPrecio)
+            g->modelo()->ponDecimales(col, fila, v.at(graba).toInt());
+        for (int col = 1; col < graba; ++col)
+            g->ponTexto(col, fila, v.at(col - 1));
+        g->ponTexto(graba, fila, QString());
+    }
+    lineasGuardadas_.clear();
+    // The list's row shows the new total.
+    if (const int fila = Registros->seleccionada(); fila > 0)
+        Registros->modelo()->ponCelda(fila - 1, 10, Formato_numero(total, QStringLiteral("###,###,###,###,##0.00")));
+    Limpiar_Det();
+    entrada()->primeraTecla = true;
+    Bloquea_lineas();
+    pestanas()->setCurrentIndex(indice(MERCADERIA));
+    producto()->setFocus();
+    // What is shown is what is stored: nothing to discard.
+    Marca_sin_cambios(Mantenimiento);
+    return true;
+}
+
+
 void selPV_FACTURA::Tras_guardar(const QString& guardado)
 {
     const bool reservada = reservaGrabada_;
     reservaGrabada_ = false;
+    const auto encabezado = encabezado_;
+    const auto cliente = cliente_;
+    // Only lines changed: they and the totals are shown as stored, the rest stays as read.
+    if (modo() == MODO_MODIFICAR && !encabezadoEnviado_ && !reservada && guardado == numeroMostrado() && Actualiza_lineas()) {
+        clienteGuardado_ = cliente;
+        return;
+    }
+    lineasGuardadas_.clear();
     const QString producto = reserva_->producto()->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
     Forma_venta::Tras_guardar(guardado);
+    encabezadoGuardado_ = encabezado;
+    clienteGuardado_ = cliente;
     // A reservation stored: back on its tab, the same product chosen.
     if (reservada) {
         pestanas()->setCurrentIndex(indice(RESERVA));
@@ -358,6 +571,7 @@ void selPV_FACTURA::Define_propios()
 void selPV_FACTURA::Aplica_modo(int modo)
 {
     Forma_venta::Aplica_modo(modo);
+    campo(QStringLiteral("TELEFONO_CLIENTE"))->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
     reserva_->Habilita(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
     if (devolucion_)
         devolucion_->Habilita(modo);
@@ -368,37 +582,45 @@ bool selPV_FACTURA::Cliente_Nuevo()
     const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
     if (nit.isEmpty())
         return true;
+    // The data the last save found or wrote need no second look.
+    cliente_ = Datos_cliente();
+    if (cliente_ == clienteGuardado_)
+        return true;
     const QString texto = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     const QVariant cliente = texto.isEmpty() ? QVariant(0) : Numero_o_nulo(texto);
     const QVariant nombre = Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text());
     const QVariant direccion = Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text());
+    const QVariant telefono = Texto_o_nulo(campo(QStringLiteral("TELEFONO_CLIENTE"))->text());
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select NOMBRE_FACTURA, DIRECCION_FACTURA From PV_CLIENTE Where CODIGO_EMPRESA = $1"
-                                        " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
+    if (!Consulta_propia(QStringLiteral("Select NOMBRE_FACTURA, DIRECCION_FACTURA, TELEFONO_CLIENTE From PV_CLIENTE"
+                                        " Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
                          {servicios().ID_EMPRESA(), nit, cliente}, rs))
         return false;
     if (rs.eof()) {
         // A tax number the till does not know: a customer of its own, with the defaults of new ones.
         const Omision_cliente_PV& o = Omision_cliente();
-        return Ejecuta_parametros(QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, Null, $6, $7, $8, $9, $10, $11)"),
-                                  {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, Texto_o_nulo(o.exentoIva),
-                                   Texto_o_nulo(o.ivaEnPrecio), Numero_o_nulo(o.descuento), Texto_o_nulo(o.moneda),
-                                   Texto_o_nulo(o.nivelPrecio), Texto_o_nulo(o.pagaEnCheques)});
+        return Ejecuta_parametros(QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)"),
+                                  {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono,
+                                   Texto_o_nulo(o.exentoIva), Texto_o_nulo(o.ivaEnPrecio), Numero_o_nulo(o.descuento),
+                                   Texto_o_nulo(o.moneda), Texto_o_nulo(o.nivelPrecio), Texto_o_nulo(o.pagaEnCheques)});
     }
-    // Only a changed name or address is written (and so sent to the central database at day-end).
-    if (rs.texto(1) == nombre.toString() && rs.texto(2) == direccion.toString())
+    // Only a changed name, address or telephone is written (and so sent to the central database at day-end).
+    if (rs.texto(1) == nombre.toString() && rs.texto(2) == direccion.toString() && rs.texto(3) == telefono.toString())
         return true;
     return Ejecuta_parametros(QStringLiteral("Update PV_CLIENTE Set NOMBRE_FACTURA = $4, DIRECCION_FACTURA = $5,"
-                                             " ACTUALIZAR_REGISTRO = 1 Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"
-                                             " And CODIGO_CLIENTE = $3"),
-                              {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion});
+                                             " TELEFONO_CLIENTE = $6, ACTUALIZAR_REGISTRO = 1 Where CODIGO_EMPRESA = $1"
+                                             " And NIT_CLIENTE = $2 And CODIGO_CLIENTE = $3"),
+                              {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono});
 }
 
 void selPV_FACTURA::Limpiar()
 {
     Forma_venta::Limpiar();
+    encabezadoGuardado_.clear();
+    clienteGuardado_.clear();
     if (!pestanas())
         return;
+    campo(QStringLiteral("TELEFONO_CLIENTE"))->clear();
     reserva_->Limpia();
     if (modo() != MODO_AGREGAR)
         return;

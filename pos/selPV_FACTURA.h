@@ -7,12 +7,16 @@
 // abc_pv_factura_det; the billing data are the header's. Products, customers, salespeople, devices,
 // currencies and levels are the till's copies; the buttons follow the login's till rights
 // (Derechos_PV). The payments tab opens only when every line is wholly reserved.
+#include <QHash>
+#include <QStringList>
+
 #include "Forma_venta.h"
 
 class QCheckBox;
 class QLineEdit;
 
 class Devolucion_PV;
+class QMenu;
 class Reserva_PV;
 
 class selPV_FACTURA : public Forma_venta {
@@ -21,6 +25,12 @@ public:
     explicit selPV_FACTURA(QWidget* padre = nullptr);
 
     Reserva_PV* reserva() const { return reserva_; }
+    // The lines grid's right-button menu "Descuentos" and its item "%Desc. Producto".
+    QMenu* menuDescuento() const { return mnuDescuento_; }
+    // A double click on a line: the reservation tab on its product (a stored transaction only).
+    void Consulta_reserva(int fila);
+    // "%Desc. Producto": the login's discount code and a percentage for the active line, saved at once.
+    void Descuento_producto();
 
     // Issuing, printing, cancelling and cash receipts (Facturacion_PV.cpp).
     void Genera_Factura();
@@ -42,8 +52,20 @@ protected:
     void Aplica_modo(int modo) override;
     void Tras_guardar(const QString& guardado) override;
     void Opcion(const QString& clave, QAction* accion) override;
+    void Diseno() override;
+    void LeerDatos() override;
+    bool Guarda_encabezado() override;
+    bool Graba_linea(int fila) override;
+    void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // After a save that changed only lines (the header as saved before): the lines as the line
+    // saves handed them back and the totals read again, without reading the whole order again.
+    bool Actualiza_lineas();
+    // The customer's box values as Cliente_Nuevo writes them.
+    QStringList Datos_cliente() const;
+
     // The customer row of the tax number: added with the new-customer defaults, or its name,
     // address and telephone brought up to date when they differ.
     bool Cliente_Nuevo();
@@ -62,5 +84,14 @@ private:
     Reserva_PV* reserva_ = nullptr;
     QLineEdit* NUM_FACTURA = nullptr;
     Devolucion_PV* devolucion_ = nullptr;
+    QMenu* mnuDescuento_ = nullptr;
     bool reservaGrabada_ = false;   // the last save stored a reservation: the form goes back to its tab
+    // The header values of the save under way and of the last one that committed; a save whose
+    // values are the committed ones does not send the header again.
+    QList<QPair<QString, QVariant>> encabezado_, encabezadoGuardado_;
+    bool encabezadoEnviado_ = true;
+    // The customer data of the save under way and those the last save found or wrote.
+    QStringList cliente_, clienteGuardado_;
+    // The lines the save under way stored, by grid row, as the database handed them back.
+    QHash<int, QStringList> lineasGuardadas_;
 };

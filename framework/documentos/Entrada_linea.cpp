@@ -108,13 +108,17 @@ void Entrada_linea::busca()
     QString codigo = PRODUCTO->text().trimmed();
     if (codigo.isEmpty())
         return;
-    QString descripcion, unidad, cantidad;
-    productoActual = p_.busca ? p_.busca(codigo, descripcion, unidad, cantidad)
+    QString descripcion, unidad, cantidad, decimales;
+    productoActual = p_.busca ? p_.busca(codigo, descripcion, unidad, cantidad, decimales)
                               : Busca_Producto(servicios().ID_EMPRESA(), codigo, g_.uso(), descripcion, unidad, cantidad);
     decimales_.clear();
     desPRODUCTO->setText(descripcion);   // none after a code that matched nothing
     if (productoActual.isEmpty())
         return;
+    if (!decimales.isEmpty()) {
+        decimalesProductos_.insert(productoActual, decimales.toInt());
+        decimales_ = QString::number(decimales.toInt());
+    }
     if (UM->text().trimmed().isEmpty())
         UM->setText(unidad);
     if (CANTIDAD->text().trimmed().isEmpty())
@@ -130,9 +134,13 @@ int Entrada_linea::decimales()
 
 int Entrada_linea::decimales_de(const QString& producto) const
 {
-    return (p_.decimales ? p_.decimales(producto, QStringLiteral("C"))
-                         : Decimales_Producto(servicios().ID_EMPRESA(), producto, QStringLiteral("C")))
-        .toInt();
+    if (const auto d = decimalesProductos_.constFind(producto); d != decimalesProductos_.cend())
+        return *d;
+    const int d = (p_.decimales ? p_.decimales(producto, QStringLiteral("C"))
+                                : Decimales_Producto(servicios().ID_EMPRESA(), producto, QStringLiteral("C")))
+                      .toInt();
+    decimalesProductos_.insert(producto, d);
+    return d;
 }
 
 void Entrada_linea::pon(bool reemplaza)
@@ -212,6 +220,7 @@ void Entrada_linea::reinicia()
 {
     productoActual.clear();
     decimales_.clear();
+    decimalesProductos_.clear();
     linea = LineaActual();
     primeraTecla = true;
 }

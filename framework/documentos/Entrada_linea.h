@@ -4,6 +4,7 @@
 // keypad types into it from the other controls), the F4 pick lists of product and unit, and the
 // line put into the grid with its save mark (Linea_Grid). The form places it, says what is its
 // own (the hooks) and saves.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,8 +44,11 @@ public:
     // Where products are looked up; an empty function takes the central catalogue's
     // (Busca_Producto with the use, Decimales_Producto, lisPRODUCTO and lisUM). A till reads its copies.
     struct Productos {
-        // The product of a typed code with its description, its unit and quantity; "" when none.
-        std::function<QString(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad)> busca;
+        // The product of a typed code with its description, its unit and quantity, and its quantity
+        // decimals when the lookup read them (else left empty); "" when none.
+        std::function<QString(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad,
+                              QString& decimales)>
+            busca;
         // A product's quantity ("C") or price decimals.
         std::function<QString(const QString& producto, const QString& tipo)> decimales;
         // The pick lists: a product code, or a unit of the product; True when one was picked.
@@ -54,7 +58,8 @@ public:
 
     Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos, Productos productos = {});
 
-    // A product's quantity decimals from the declared lookup.
+    // A product's quantity decimals from the declared lookup, read once per product for the
+    // document shown (reinicia forgets them).
     int decimales_de(const QString& producto) const;
 
     // Location, product, unit and quantity rows from `fila`, with the labels' captions.
@@ -98,6 +103,7 @@ private:
     Ganchos g_;
     Productos p_;
     QString decimales_;
+    mutable QHash<QString, int> decimalesProductos_;
     QComboBox* UBICACION = nullptr;
     QLineEdit* PRODUCTO = nullptr;
     QLabel* desPRODUCTO = nullptr;

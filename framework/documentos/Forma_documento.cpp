@@ -1344,9 +1344,9 @@ void Forma_documento::CONPROD_click(const QString& clave)
         QString codigo = producto()->text().trimmed();
         QString producto;
         if (!codigo.isEmpty()) {
-            QString descripcion, unidad, cantidad;
+            QString descripcion, unidad, cantidad, decimales;
             producto = d_.productos.busca
-                ? d_.productos.busca(codigo, descripcion, unidad, cantidad)
+                ? d_.productos.busca(codigo, descripcion, unidad, cantidad, decimales)
                 : Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVT"), descripcion, unidad, cantidad);
         } else if (DETALLE->filas() > 0 && DETALLE->filaActiva() > 0) {
             producto = DETALLE->texto(d_.columnas.producto, DETALLE->filaActiva()).trimmed();

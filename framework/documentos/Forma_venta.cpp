@@ -200,7 +200,10 @@ void Forma_venta::Diseno()
 
 QLineEdit* Forma_venta::campo(const QString& nombre) const
 {
-    return qobject_cast<QLineEdit*>(campos_.value(nombre));
+    // A member's own box is found by its name.
+    if (QWidget* w = campos_.value(nombre))
+        return qobject_cast<QLineEdit*>(w);
+    return findChild<QLineEdit*>(nombre);
 }
 
 QComboBox* Forma_venta::lista_(const QString& nombre) const
@@ -958,13 +961,17 @@ void Forma_venta::LeerDatos()
     leidas_.clear();
     Vacia_lineas();
     // The date and the state first, under the declaration's names.
-    const QStringList columnas{
+    QStringList columnas{
         descripcion().columnaFecha, descripcion().columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
         "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
         "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
         "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
         "USUARIO_CREACION", "FECHA_AUTORIZACION", "USUARIO_AUTORIZACION", "FECHA_CANCELO", "USUARIO_CANCELO",
         "VALOR_MOTIVO", "OBS_CANCELACION", "MONTO_EFECTIVO", "MONTO_CHEQUE", "MONTO_TC", "MONTO_OTROS", "MONTO_DEVOLUCION"};
+    // Billing data kept in the header are read with it: every save sends them back.
+    const bool nitEnEncabezado = v_.tablaNit.isEmpty();
+    if (nitEnEncabezado)
+        columnas << QStringLiteral("NIT_CLIENTE") << QStringLiteral("NOMBRE_FACTURA") << QStringLiteral("DIRECCION_FACTURA");
     QStringList seleccion;
     for (const QString& c : columnas)
         seleccion << (v_.catalogos.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
@@ -1014,6 +1021,15 @@ void Forma_venta::LeerDatos()
     for (const char* n : {"FECHA_CANCELO", "USUARIO_CANCELO", "VALOR_MOTIVO", "OBS_CANCELACION"})
         etiqueta(QString::fromLatin1(n))->setText(e.value(QString::fromLatin1(n)).trimmed());
     Lee_totales(e);
+    if (nitEnEncabezado) {
+        const QString nit = e.value("NIT_CLIENTE").trimmed();
+        nit_.recuerda(nit);
+        nitMostrado_ = nit;
+        campo(QStringLiteral("NIT_CLIENTE"))->setText(nit);
+        campo(QStringLiteral("NOMBRE_FACTURA"))->setText(e.value("NOMBRE_FACTURA"));
+        campo(QStringLiteral("DIRECCION_FACTURA"))->setText(e.value("DIRECCION_FACTURA"));
+        leidas_.insert(FACTURACION, true);
+    }
     if (pagos_)
         pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
                            e.value("MONTO_DEVOLUCION"));
@@ -1371,6 +1387,9 @@ void Forma_venta::Confirma_nit()
     if (!Consulta_propia(sql, valores, rs) || rs.eof())
         return;
     const QString dueno = rs.texto(1).trimmed(), nombre = rs.texto(2), direccion = rs.texto(3);
+    // A fourth column is the telephone, for a form with its box.
+    if (auto* telefono = findChild<QLineEdit*>(QStringLiteral("TELEFONO_CLIENTE")); telefono && rs.columnas() >= 4)
+        telefono->setText(rs.texto(4));
     if (modo() == MODO_MODIFICAR && nit_.difiere(nit)) {
         // One question for both: the customer it brings is no second sensitive change.
         cliente_.olvida();
@@ -1556,6 +1575,13 @@ void Forma_venta::Moneda_cambio()
     etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->setText(Tasa(base));
     etiqueta(QStringLiteral("TASA_CLIENTE"))->setText(Tasa(cliente));
     etiqueta(QStringLiteral("TASA_DOLAR"))->setText(Tasa(dolar));
+    Convierte_montos();
+}
+
+void Forma_venta::Convierte_montos()
+{
+    const QString cliente = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_CLIENTE"))->text());
+    const QString dolar = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_DOLAR"))->text());
     const QStringList doc{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"};
     const QStringList mc{"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"};
     const QStringList md{"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"};
@@ -1945,7 +1971,6 @@ bool Forma_venta::Tras_lineas()
 
 bool Forma_venta::Borra_linea(int fila)
 {
-    QList<QVariant> valores = {};
     QStringList marcas;
     for (const auto& [columna, valor] : Llave())
         marcas << Valor_SQL(valor);
@@ -1953,18 +1978,33 @@ bool Forma_venta::Borra_linea(int fila)
            << Valor_SQL(Codigo_celda(grid(), 2, fila).trimmed());
     if (!Ejecuta_SQL(QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
         return false;
-    // The totals as the database now holds them.
+    Lee_montos();
+    return true;
+}
+
+QString Forma_venta::Lee_montos()
+{
+    // The totals as the database now holds them, converted at the rates shown.
+    QList<QVariant> valores;
     Agrega_SQL(QStringLiteral("Select MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL From ")
                + v_.catalogos.encabezado);
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores)) == Lectura::Filas) {
-        QHash<QString, QString> e;
-        const QStringList n{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL"};
-        for (int i = 0; i < n.size(); ++i)
-            e.insert(n.at(i), rs.texto(i + 1));
-        Lee_totales(e);
-    }
-    return true;
+    if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
+        return QString();
+    QStringList montos;
+    for (int i = 1; i <= 6; ++i)
+        montos << rs.texto(i);
+    Pon_montos(montos);
+    return rs.texto(6);
+}
+
+void Forma_venta::Pon_montos(const QStringList& montos)
+{
+    const QStringList n{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL"};
+    for (int i = 0; i < n.size() && i < montos.size(); ++i)
+        etiqueta(n.at(i))->setText(Dinero(montos.at(i)));
+    etiqueta(QStringLiteral("TOTAL_DOC"))->setText(Dinero(montos.value(5)));
+    Convierte_montos();
 }
 
 void Forma_venta::Tras_guardar(const QString& guardado)

@@ -290,6 +290,12 @@ protected:
     virtual void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores);
 
     const Venta& venta() const { return v_; }
+    // The shown document's totals read again and shown at the rates shown (no rate read); the
+    // total, empty when the header is gone.
+    QString Lee_montos();
+    // The six totals given (gross, product and customer discounts, net, IVA, total) shown, and
+    // converted at the rates shown.
+    void Pon_montos(const QStringList& montos);
     // The document key and number as bound values of "<alias>CODIGO_EMPRESA = $n And ...".
     QString Donde_documento(QList<QVariant>& valores, const QString& alias = QString()) const;
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
@@ -328,6 +334,8 @@ private:
     void Vendedor_cambio();
     void Descuentos_suma();
     void Moneda_cambio();
+    // The totals in the customer's and the dollar's currency, at the rates shown.
+    void Convierte_montos();
     void Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo);
     // The sensitive change's question and save; True when the change stands.
     bool Cambio(const std::function<void()>& asigna);

@@ -90,6 +90,7 @@ void ModeloLista::limpiaTodo()
     beginResetModel();
     encabezados_.clear();
     celdas_.clear();
+    cambiadas_.clear();
     resultado_ = Resultado();
     lectores_.clear();
     ancho_ = 0;
@@ -111,6 +112,7 @@ void ModeloLista::cambiaFilas(int nuevas, const std::function<void()>& pon)
     etiquetas_.clear();
     marcas_.clear();
     celdas_.clear();
+    cambiadas_.clear();
     resultado_ = Resultado();
     lectores_.clear();
     if (nuevas > 0) {
@@ -160,11 +162,22 @@ QString ModeloLista::celda(int fila, int columna) const
 {
     if (fila < 0 || fila >= filas_ || columna < 0 || columna >= ancho_)
         return QString();
+    if (!cambiadas_.isEmpty())
+        if (const auto c = cambiadas_.constFind(qint64(fila) * ancho_ + columna); c != cambiadas_.cend())
+            return *c;
     if (!lectores_.isEmpty()) {
         resultado_.ir(fila);
         return lectores_.at(columna)(resultado_);
     }
     return celdas_.at(qsizetype(fila) * ancho_ + columna);
+}
+
+void ModeloLista::ponCelda(int fila, int columna, const QString& texto)
+{
+    if (fila < 0 || fila >= filas_ || columna < 0 || columna >= ancho_)
+        return;
+    cambiadas_.insert(qint64(fila) * ancho_ + columna, texto);
+    emit dataChanged(index(fila, columna), index(fila, columna));
 }
 
 QStringList ModeloLista::fila(int fila) const

@@ -4,6 +4,7 @@
 // (shown, searched, taken), so a list of many thousand rows fills in about the query's own time.
 // Nothing here ever sends anything to the database.
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -45,6 +46,8 @@ public:
     void limpiaFilas();
     // Rows and columns counted from 0 here; the toolkit counts from 1.
     QString celda(int fila, int columna) const;
+    // One cell shown with another text until the rows are replaced (a saved row's new total).
+    void ponCelda(int fila, int columna, const QString& texto);
     QStringList fila(int fila) const;
 
     // A tag per row, searched by Selecciona_item (find where 2).
@@ -64,6 +67,7 @@ private:
     void cambiaFilas(int nuevas, const std::function<void()>& pon);
     QList<Encabezado> encabezados_;
     QList<QString> celdas_;   // one block for every row: a list of many thousand rows stays cheap
+    QHash<qint64, QString> cambiadas_;   // cells given another text by ponCelda
     mutable Resultado resultado_;   // or the query's rows, read in place
     QList<LectorCelda> lectores_;
     int ancho_ = 0;

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QMenu>
 #include <QTableWidget>
+#include <QTest>
 
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
@@ -25,6 +27,7 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
+#include "parPWD_PV.h"
 #include "Reserva_PV.h"
 #include "conPRODUCTO_PV.h"
 #include "selPV_FACTURA.h"
@@ -242,6 +245,131 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     f->Opciones_click(QStringLiteral("Transacciones"));
     EXPECT_EQ(guion().vistasPrevias.size(), 1);
     Sin_mensajes();
+}
+
+// Scans after the first save keep the customer's data of the header and show the lines and totals
+// as stored; the telephone goes with the customer; a double click on a line opens its reservations;
+// the right button grants a line's discount with the login's discount code and saves it at once.
+TEST_F(FormaVentaPV, LineasTelefonoReservaYDescuento)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    DatosPV(QStringLiteral("INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC,"
+                           " CODIGO_DESCUENTO) VALUES (lower('%1'), 'Caja', 'Prueba', 1, 1, pv_cifra_codigo('1234'))"
+                           " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_PED = 1, CODIGO_DESCUENTO = pv_cifra_codigo('1234')")
+                .arg(bd.administrador()));
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("5550002-K"));
+    f->Confirma_nit();
+    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Tienda La Esquina"));
+    f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("2233-4455"));
+    const auto escanea = [f](const char* codigo) {
+        f->producto()->setText(QString::fromLatin1(codigo));
+        f->unidad()->setText(QStringLiteral("UNI"));
+        f->Aceptar();
+        Sin_mensajes();
+    };
+    escanea("ARR001");
+    const QString numero = f->numeroDocumento();
+    for (const char* codigo : {"LEC001", "ARR001", "LEC001", "ARR001"})
+        escanea(codigo);
+    EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001/UNI=3 FRI001/UNI=3 LEC001/UNI=2"));
+    // The header keeps the customer typed; the new customer has the telephone.
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT NIT_CLIENTE || '/' || NOMBRE_FACTURA || '/' || trim_scale(MONTO_TOTAL)"
+                                     " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1")
+                          .arg(numero)),
+              QStringLiteral("5550002-K/Tienda La Esquina/77.75"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550002-K'")),
+              QStringLiteral("2233-4455"));
+    // The grid and the totals as a fresh read of the order shows them.
+    const auto grid = [f] {
+        QStringList filas;
+        for (int fila = 1; fila <= f->grid()->filas(); ++fila) {
+            QStringList celdas;
+            for (int c = 1; c <= f->grid()->columnas(); ++c)
+                celdas << f->grid()->texto(c, fila);
+            filas << celdas.join(QLatin1Char('|'));
+        }
+        return filas;
+    };
+    const QStringList trasEscanear = grid();
+    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    EXPECT_EQ(total, QStringLiteral("77.75"));
+    EXPECT_EQ(f->lista()->texto(f->lista()->seleccionada(), 11), total);
+    f->Opciones_click(QStringLiteral("Consultar"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(grid(), trasEscanear);
+    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
+    // A stored customer's telephone comes with its tax number; one changed is written.
+    EXPECT_EQ(f->campo(QStringLiteral("TELEFONO_CLIENTE"))->text(), QStringLiteral("2233-4455"));
+    f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QStringLiteral("5566-7788"));
+    escanea("LEC001");
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550002-K'")),
+              QStringLiteral("5566-7788"));
+
+    // A double click on the milk's line: its reservations.
+    ASSERT_EQ(f->grid()->texto(3, 3), QStringLiteral("LEC001"));
+    f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    const QRect celda = f->grid()->visualRect(f->grid()->model()->index(2, 3));
+    QTest::mouseDClick(f->grid()->viewport(), Qt::LeftButton, {}, celda.center());
+    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    EXPECT_EQ(f->reserva()->producto()->currentText().left(6), QStringLiteral("LEC001"));
+    EXPECT_EQ(f->reserva()->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("3"));
+    Sin_mensajes();
+
+    // The right button on the rice's line: "%Desc. Producto", the code and 10 %: saved and priced again.
+    f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    const QRect arroz = f->grid()->visualRect(f->grid()->model()->index(0, 3));
+    QTest::mousePress(f->grid()->viewport(), Qt::RightButton, {}, arroz.center());
+    QMenu* menuDescuento = f->menuDescuento();
+    ASSERT_TRUE(menuDescuento->isVisible());
+    QStringList opciones;
+    for (QAction* a : menuDescuento->actions())
+        opciones << a->text();
+    EXPECT_EQ(opciones, (QStringList{QStringLiteral("%Desc. Producto"), QStringLiteral("Regresar")}));
+    menuDescuento->close();
+    guion().modales << [](QDialog& d) {
+        auto& p = static_cast<parPWD_PV&>(d);
+        p.descuento()->setText(QStringLiteral("10"));
+        p.clave()->setText(QStringLiteral("1234"));
+        p.botonAceptar()->trigger();
+    };
+    menuDescuento->actions().first()->trigger();
+    Sin_mensajes();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(DESCUENTO_PRODUCTO) || '/' || trim_scale(VALOR_TOTAL) FROM PV_FACTURA_DET"
+                                     " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'ARR001'")
+                          .arg(numero)),
+              QStringLiteral("10/22.95"));
+    EXPECT_EQ(f->grid()->texto(9, 1).toDouble(), 10.0);
+    // A later scan of the rice keeps the discount granted.
+    escanea("ARR001");
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(DESCUENTO_PRODUCTO) || '/' || trim_scale(CANTIDAD_UM) FROM PV_FACTURA_DET"
+                                     " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'ARR001'")
+                          .arg(numero)),
+              QStringLiteral("10/4"));
+    // The currency changed on the stored order: asked, saved, every line priced again and shown so.
+    guion().confirmaciones << RESPUESTA_SI;
+    Elige(f->lista_(QStringLiteral("CODIGO_MONEDA")), QStringLiteral("USD  "));
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).size(), 1);
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT rtrim(CODIGO_MONEDA) || '/' || trim_scale(D.PRECIO_UM) FROM PV_FACTURA_ENC E"
+                                     " JOIN PV_FACTURA_DET D USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO)"
+                                     " WHERE SECUENCIA_INGRESO = %1 AND D.CODIGO_PRODUCTO = 'LEC001'")
+                          .arg(numero)),
+              QStringLiteral("USD/1.4839"));
+    EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(),
+              ValorPV(QStringLiteral("SELECT to_char(MONTO_TOTAL, 'FM999,999,990.00') FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1")
+                          .arg(numero)));
+    EXPECT_EQ(f->grid()->texto(8, 3).toDouble(), 1.4839);
+    // Only while adding or changing.
+    f->Opciones_click(QStringLiteral("Consultar"));
+    f->Descuento_producto();
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Solo puede solicitar modificar el descuento del producto cuando esta AGREGANDO o MODIFICANDO")});
+    guion().limpia();
 }
 
 TEST_F(FormaVentaPV, ListaPorEstadosYFechas)

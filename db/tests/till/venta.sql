@@ -117,6 +117,40 @@ SELECT pg_temp.comprueba(e.MONTO_TOTAL = 142.46 AND (e.MONTO_BRUTO, e.MONTO_DESC
                          'the six totals are the lines'' sums: ' || e.MONTO_TOTAL)
   FROM PV_FACTURA_ENC e WHERE e.SECUENCIA_INGRESO = 1;
 
+-- The sale form's line save hands back the line as stored and the order's totals.
+SELECT pg_temp.comprueba(coalesce((SELECT g.codigo_producto_ = 'P2' AND g.corr_ingreso_ = 2 AND g.pendiente_st = 1
+                                          AND g.descripcion_producto = 'Dos exento' AND g.decimales_cantidad = 0
+                                          AND g.valor_total = (SELECT d.VALOR_TOTAL FROM PV_FACTURA_DET d
+                                                                WHERE d.SECUENCIA_INGRESO = 1 AND d.CODIGO_PRODUCTO = 'P2')
+                                          AND g.monto_total = 142.46
+                                     FROM pv_factura_det_graba('E01', 'S01', 1, 'P2', 'UNI', 1) g), false),
+                         'the line save hands back the line as stored and the order''s totals');
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT * FROM pv_factura_det_graba('E01', 'S01', 1, 'P1', 'UNI', 0)$$)
+                         = 'P0001 La cantidad debe ser mayor que cero', 'the line save refuses as abc_pv_factura_det');
+
+-- The product lookup: by the code the till uses, with the only unit and the associated products.
+INSERT INTO PV_PRODUCTO_ASOCIADO VALUES ('E01', 'P1', 'P2', 2, NULL);
+CREATE TEMPORARY TABLE busquedas (utiliza char(1), codigo text, esperado text);
+INSERT INTO busquedas VALUES ('S', 'P1', 'P1/Uno/0//P2::2.00000'),   -- two units: none given
+                             ('S', '7402', NULL),
+                             ('B', '7402', 'P2/Dos exento/0/UNI/'),
+                             ('P', 'P1', NULL);                      -- the supplier's code
+CREATE FUNCTION pg_temp.busca(b busquedas) RETURNS text
+    LANGUAGE plpgsql AS $$
+BEGIN
+    UPDATE PV_PARAMETRO SET CODIGO_UTILIZA = b.utiliza;
+    RETURN (SELECT string_agg(concat_ws('/', x.codigo_producto, x.descripcion_producto, x.decimales_cantidad,
+                                        coalesce(x.codigo_um, ''),
+                                        coalesce(x.producto_asociado || ':' || coalesce(x.um_asociada, '') || ':'
+                                                 || x.cantidad_asociada, '')), ' ')
+              FROM pv_busca_producto('E01', b.codigo) x);
+END
+$$;
+SELECT pg_temp.comprueba(pg_temp.busca(b) IS NOT DISTINCT FROM b.esperado, format('lookup %s gives %s', b, pg_temp.busca(b)))
+  FROM busquedas b;
+UPDATE PV_PARAMETRO SET CODIGO_UTILIZA = 'S';
+DELETE FROM PV_PRODUCTO_ASOCIADO;
+
 -- A change of currency (or level, customer, discounts) prices every line as a new one: the
 -- product's discount, the new currency's prices.
 CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0, 'EXE', 0, 'PUB', 'V1', 'USD');
