@@ -28,6 +28,7 @@
 #include "Grid.h"
 #include "Interaccion.h"
 #include "Lista_seleccion.h"
+#include "Literales_SQL.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Listas.h"
@@ -169,9 +170,9 @@ void Forma_venta::Diseno()
     pendiente()->setText(v_.casillaPendiente);
     estados->addWidget(pendiente());
     pendiente()->setVisible(true);
-    for (const char* n : {"Facturado", "Anulado"}) {
-        auto* c = new QCheckBox(QString::fromLatin1(n), izquierda);
-        c->setObjectName(QString::fromLatin1(n));
+    for (const Casilla& casilla : std::as_const(v_.casillas)) {
+        auto* c = new QCheckBox(casilla.nombre, izquierda);
+        c->setObjectName(casilla.nombre);
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
         campos_.insert(c->objectName(), c);
         estados->addWidget(c);
@@ -254,7 +255,8 @@ void Forma_venta::Diseno_encabezado_venta()
     capa->addWidget(NUMERO_FACTURA, fila, col);
     estado()->blockSignals(true);
     estado()->clear();
-    estado()->addItems({QStringLiteral("P: Pendiente"), QStringLiteral("F: Facturada"), QStringLiteral("X: Anulada")});
+    for (const Estado& e : std::as_const(v_.estados))
+        estado()->addItem(e.caja);
     estado()->blockSignals(false);
 
     // Customer and salesperson below the state, each with its name and pick list.
@@ -416,10 +418,12 @@ QWidget* Forma_venta::Pestana_facturacion()
     lista_(QStringLiteral("EXPORTACION"))->addItems({QStringLiteral("N: Nacional"), QStringLiteral("S: Exportación")});
     connect(lista_(QStringLiteral("EXPORTACION")), &QComboBox::activated, this,
             [this] { Sensible_lista(lista_(QStringLiteral("EXPORTACION")), exportacion_, 1); });
-    for (const auto& [nombre, titulo] : {std::pair{"NUMERO_PEDIDO", "Pedido que originó :"}, std::pair{"CORR_RESERVA", "Corr. Reserva :"}}) {
-        auto* l = Etiqueta_documento(QString(), QString::fromLatin1(nombre), w);
+    // The origin's label keeps its name whatever its caption says.
+    for (const auto& [nombre, titulo] : {std::pair{QStringLiteral("NUMERO_PEDIDO"), v_.tituloOrigen},
+                                         std::pair{QStringLiteral("CORR_RESERVA"), QStringLiteral("Corr. Reserva :")}}) {
+        auto* l = Etiqueta_documento(QString(), nombre, w);
         campos_.insert(l->objectName(), l);
-        capa->addWidget(Etiqueta_documento(QString::fromUtf8(titulo), QStringLiteral("lbl") + l->objectName(), w), fila, 0);
+        capa->addWidget(Etiqueta_documento(titulo, QStringLiteral("lbl") + l->objectName(), w), fila, 0);
         capa->addWidget(l, fila++, 1);
     }
     capa->setColumnStretch(3, 1);
@@ -706,10 +710,8 @@ void Forma_venta::Define_propios()
     Forma_documento::Define_propios();
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
     pendiente()->setChecked(Configuracion(v_.clavePendiente, QStringLiteral("1")) == QLatin1String("1"));
-    qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Facturado")))
-        ->setChecked(Configuracion(QStringLiteral("Fact"), QStringLiteral("0")) == QLatin1String("1"));
-    qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Anulado")))
-        ->setChecked(Configuracion(QStringLiteral("Anul"), QStringLiteral("0")) == QLatin1String("1"));
+    for (const Casilla& c : std::as_const(v_.casillas))
+        qobject_cast<QCheckBox*>(campos_.value(c.nombre))->setChecked(Configuracion(c.clave, QStringLiteral("0")) == QLatin1String("1"));
     const auto llena = [](QComboBox* c, const QString& consulta) {
         const QSignalBlocker bloqueo(c);
         Llena_combo(c, consulta, QString());
@@ -750,7 +752,7 @@ void Forma_venta::Serie_elegida()
     // The series is remembered per branch as soon as it is chosen.
     if (!codigoSerie().isEmpty())
         Guarda_configuracion(QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed(), codigoSerie());
-    if (modo() == MODO_AGREGAR) {
+    if (modo() == MODO_AGREGAR && numeraSerie()) {
         QLineEdit* n = campo(QStringLiteral("NUMERO_FACTURA"));
         n->setText(Vista_numero());
         ponNumero(n->text());
@@ -760,22 +762,25 @@ void Forma_venta::Serie_elegida()
 
 void Forma_venta::Columnas_lista()
 {
-    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.") + descripcion().columnaNumero, QStringLiteral("Número"), 810, 0,
-                   QStringLiteral("N"), 10, 0);
-    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.") + descripcion().columnaFecha, QStringLiteral("Fecha"), 1080, 0,
-                   QStringLiteral("C"), 10, 0);
+    const QString e = v_.catalogos.encabezado + QLatin1Char('.');
+    Agrega_columna(e + descripcion().columnaNumero, QStringLiteral("Número"), 810, 0, QStringLiteral("N"), 10, 0);
+    Agrega_columna(e + descripcion().columnaFecha, QStringLiteral("Fecha"), 1080, 0, QStringLiteral("C"), 10, 0);
     Agrega_columna(QStringLiteral("GN_CLIENTE.CODIGO_CLIENTE || ': ' || GN_CLIENTE.NOMBRE_CLIENTE"), QStringLiteral("Cliente"),
                    3050, 0, QStringLiteral("C"), 86, 0);
     Agrega_columna(QStringLiteral("rtrim(GN_VENDEDOR.CODIGO_VENDEDOR) || ': ' || GN_VENDEDOR.NOMBRE_VENDEDOR"),
                    QStringLiteral("Vendedor"), 3050, 0, QStringLiteral("C"), 86, 0);
-    Agrega_columna(QStringLiteral("Case FA_FACTURA_ENC.%1 When 'P' Then 'P: Pendiente' When 'F' Then 'F: Facturada'"
-                                  " Else 'X: Anulada' End")
-                       .arg(descripcion().columnaEstado),
-                   QStringLiteral("Estado"), 1180, 0, QStringLiteral("C"), 11, 0);
-    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
-    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.CODIGO_MONEDA"), QStringLiteral("Moneda"), 765, 1, QStringLiteral("C"), 5, 0);
-    Agrega_columna(QStringLiteral("FA_FACTURA_ENC.MONTO_TOTAL"), QStringLiteral("Total"), 1180, 1, QStringLiteral("N"), 15, 2);
+    // The states' texts are the declaration's literals, never input.
+    QString estados = QStringLiteral("Case ") + e + descripcion().columnaEstado;
+    for (qsizetype i = 0; i + 1 < v_.estados.size(); ++i)
+        estados += QStringLiteral(" When ") + Texto_SQL(v_.estados.at(i).letra) + QStringLiteral(" Then ") + Texto_SQL(v_.estados.at(i).lista);
+    estados += QStringLiteral(" Else ") + Texto_SQL(v_.estados.isEmpty() ? QString() : v_.estados.last().lista) + QStringLiteral(" End");
+    Agrega_columna(estados, QStringLiteral("Estado"), v_.anchoEstado, 0, QStringLiteral("C"), 11, 0);
+    Agrega_columna(e + QStringLiteral("FECHA_CREACION"), QStringLiteral("F.Creación"), 1080, 0, QStringLiteral("C"), 10, 0);
+    Agrega_columna(e + QStringLiteral("USUARIO_CREACION"), QStringLiteral("U.Creación"), 1000, 0, QStringLiteral("C"), 10, 0);
+    for (const Columna_lista& c : std::as_const(v_.columnasLista))
+        Agrega_columna(c.expresion, c.titulo, c.ancho, c.alineacion, c.tipo, c.largo, c.decimales);
+    Agrega_columna(e + QStringLiteral("CODIGO_MONEDA"), QStringLiteral("Moneda"), 765, 1, QStringLiteral("C"), 5, 0);
+    Agrega_columna(e + QStringLiteral("MONTO_TOTAL"), QStringLiteral("Total"), 1180, 1, QStringLiteral("N"), 15, 2);
 }
 
 Condicion Forma_venta::Cond_seleccion()
@@ -785,13 +790,12 @@ Condicion Forma_venta::Cond_seleccion()
         llaves << qMakePair(columna, valor.toString());
     QStringList estados;
     if (pendiente()->isChecked())
-        estados << QStringLiteral("P");
-    if (qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Facturado")))->isChecked())
-        estados << QStringLiteral("F");
-    if (qobject_cast<QCheckBox*>(campos_.value(QStringLiteral("Anulado")))->isChecked())
-        estados << QStringLiteral("X");
+        estados << v_.pendientes;
+    for (const Casilla& c : std::as_const(v_.casillas))
+        if (qobject_cast<QCheckBox*>(campos_.value(c.nombre))->isChecked())
+            estados << c.estados;
     const auto fecha = [this](const char* n) { return qobject_cast<QDateEdit*>(campos_.value(QString::fromLatin1(n)))->date(); };
-    return Condicion_ventas{.tabla = QStringLiteral("FA_FACTURA_ENC"),
+    return Condicion_ventas{.tabla = v_.catalogos.encabezado,
                             .columnaEstado = descripcion().columnaEstado,
                             .columnaFecha = descripcion().columnaFecha,
                             .llaves = llaves,
@@ -804,12 +808,10 @@ Condicion Forma_venta::Cond_seleccion()
 void Forma_venta::Descarga_propia()
 {
     Forma_documento::Descarga_propia();
-    const auto marca = [this](const char* n) {
-        return qobject_cast<QCheckBox*>(campos_.value(QString::fromLatin1(n)))->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    };
-    Guarda_configuracion(v_.clavePendiente, pendiente()->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    Guarda_configuracion(QStringLiteral("Fact"), marca("Facturado"));
-    Guarda_configuracion(QStringLiteral("Anul"), marca("Anulado"));
+    const auto marca = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    Guarda_configuracion(v_.clavePendiente, marca(pendiente()));
+    for (const Casilla& c : std::as_const(v_.casillas))
+        Guarda_configuracion(c.clave, marca(qobject_cast<QCheckBox*>(campos_.value(c.nombre))));
 }
 
 void Forma_venta::Derechos()
@@ -827,7 +829,7 @@ void Forma_venta::Aplica_modo(int modo)
 {
     Forma_documento::Aplica_modo(modo);
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
-    campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && tipoSerie_ == QLatin1String("M"));
+    campo(QStringLiteral("NUMERO_FACTURA"))->setEnabled(modo == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M"));
     for (const char* n : {"CODIGO_CLIENTE", "CODIGO_VENDEDOR", "NIT_CLIENTE", "NOMBRE_FACTURA", "DIRECCION_FACTURA",
                           "CODIGO_DESCUENTO", "EXPORTACION", "CODIGO_CONDICION", "CODIGO_MONEDA", "CODIGO_NIVEL_PRECIO"})
         campos_.value(QString::fromLatin1(n))->setEnabled(edita);
@@ -851,7 +853,7 @@ void Forma_venta::Enfoca(int modo)
             Muestra_pestana(FACTURACION);
         else
             FAC_FACTURA->setCurrentIndex(FACTURACION);
-        (tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
+        (numeraSerie() && tipoSerie_ == QLatin1String("M") ? campo(QStringLiteral("NUMERO_FACTURA")) : campo(QStringLiteral("CODIGO_CLIENTE")))
             ->setFocus();
     } else if (modo == MODO_MODIFICAR) {
         FAC_FACTURA->setCurrentIndex(MERCADERIA);
@@ -864,9 +866,9 @@ bool Forma_venta::Permite_cambio(bool elimina)
     Q_UNUSED(elimina);
     const int fila = Registros->seleccionada();
     const QString estado = fila > 0 ? Registros->texto(fila, v_.columnaEstadoLista).left(1) : QString();
-    if (estado == QLatin1String("P"))
+    if (!estado.isEmpty() && v_.editables.contains(estado))
         return true;
-    Mensaje_error(QStringLiteral("Se detectó que la ") + v_.documento
+    Mensaje_error(QStringLiteral("Se detectó que ") + v_.articulo + QLatin1Char(' ') + v_.documento
                   + QStringLiteral(" no está disponible para: MODIFICAR, porque no está pendiente"));
     return false;
 }
@@ -932,8 +934,9 @@ void Forma_venta::LeerDatos()
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
     leidas_.clear();
     Vacia_lineas();
+    // The date and the state first, under the declaration's names.
     const QStringList columnas{
-        "FECHA_FACTURA", "ESTADO_FACTURA", "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
+        descripcion().columnaFecha, descripcion().columnaEstado, "CODIGO_CLIENTE", "CODIGO_VENDEDOR", "EXPORTACION", "CODIGO_CONDICION",
         "CODIGO_NIVEL_PRECIO", "DESCUENTO_CLIENTE", "DESCUENTO_DISPOSITIVO", "DESCUENTO_TRANSACCION", "CODIGO_MONEDA",
         "TASA_MONEDA_BASE", "TASA_CLIENTE", "TASA_DOLAR", "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C",
         "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL", "PORCENTAJE_IVA", "CORR_RESERVA", "FECHA_CREACION",
@@ -956,8 +959,9 @@ void Forma_venta::LeerDatos()
     for (int i = 0; i < columnas.size(); ++i)
         e.insert(columnas.at(i), Formatea_campo(rs, i + 1, false, patron));
     const int extra = int(columnas.size());
-    fecha()->setDate(QDate::fromString(e.value("FECHA_FACTURA"), Formato_fecha(patron)));
-    Busca_combo(estado(), e.value("ESTADO_FACTURA").trimmed().left(1), false);
+    const QString letra = e.value(descripcion().columnaEstado).trimmed().left(1);
+    fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
+    Busca_combo(estado(), letra, false);
     const QString cliente = e.value("CODIGO_CLIENTE").trimmed().remove(QLatin1Char(','));
     cliente_.recuerda(cliente);
     clienteMostrado_ = cliente;
@@ -989,7 +993,7 @@ void Forma_venta::LeerDatos()
         pagos_->Pon_montos(e.value("MONTO_EFECTIVO"), e.value("MONTO_CHEQUE"), e.value("MONTO_TC"), e.value("MONTO_OTROS"),
                            e.value("MONTO_DEVOLUCION"));
     Habilita_pagos(modo());
-    Aplica_derechos(e.value("ESTADO_FACTURA"), e.value("USUARIO_CREACION"));
+    Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     Muestra_pestana(FAC_FACTURA->currentIndex());
 }
 
@@ -1139,7 +1143,9 @@ void Forma_venta::Lee_observacion()
 {
     OBSERVACION_FACTURA->clear();
     QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select OBSERVACION_FACTURA From ") + v_.tablaObservacion);
+    if (!Nombres_validos({v_.columnaObservacion}))
+        return;
+    Agrega_SQL(QStringLiteral("Select ") + v_.columnaObservacion + QStringLiteral(" From ") + v_.tablaObservacion);
     Resultado rs;
     if (Lee_consulta(rs, Donde_documento(valores)) != Lectura::Filas)
         return;
@@ -1675,7 +1681,7 @@ bool Forma_venta::Valida_encabezado()
         Mensaje_error(QStringLiteral("No puede agregar facturas hasta que defina la serie de las facturas"));
         return false;
     }
-    if (modo() == MODO_AGREGAR && tipoSerie_ == QLatin1String("M")
+    if (modo() == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M")
         && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), FAC_FACTURA, FACTURACION))
         return false;
     if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))))
@@ -1691,6 +1697,9 @@ bool Forma_venta::Valida_encabezado()
 
 QString Forma_venta::Vista_numero()
 {
+    // A document of its own counter shows the declared preview, if any.
+    if (!numeraSerie())
+        return descripcion().vistaNumero.isEmpty() ? QString() : Forma_documento::Vista_numero();
     // A manual series' number is typed; an automatic one shows the next legal number, which the
     // first save takes under the ranges' lock (another user may take it first).
     if (tipoSerie_ != QLatin1String("A") && tipoSerie_ != QLatin1String("T"))
@@ -1711,6 +1720,10 @@ bool Forma_venta::Numera()
         QList<QVariant> valores;
         for (const auto& [columna, valor] : Llave()) {
             valores << valor;
+            marcas << QStringLiteral("$%1").arg(valores.size());
+        }
+        for (const QVariant& a : std::as_const(v_.catalogos.argumentosSecuencia)) {
+            valores << a;
             marcas << QStringLiteral("$%1").arg(valores.size());
         }
         Resultado rs;
@@ -1737,7 +1750,7 @@ void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
         const QString c = Codigo(lista_(QString::fromLatin1(n)));
         return c.isEmpty() ? QVariant() : QVariant(c);
     };
-    v << qMakePair(QStringLiteral("fecha_factura"), QVariant(fecha()->date()))
+    v << qMakePair(descripcion().columnaFecha.toLower(), QVariant(fecha()->date()))
       << qMakePair(QStringLiteral("fecha_contabilidad"), QVariant())
       << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
       << qMakePair(QStringLiteral("porcentaje_iva"), Numero_o_nulo(etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
@@ -1891,7 +1904,7 @@ bool Forma_venta::Tras_lineas()
     if (leida(OBSERVACIONES)) {
         const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
         if (!(vacia ? borra(v_.tablaObservacion)
-                    : escribe(v_.tablaObservacion, {{QStringLiteral("OBSERVACION_FACTURA"), QVariant(OBSERVACION_FACTURA->toHtml())}})))
+                    : escribe(v_.tablaObservacion, {{v_.columnaObservacion, QVariant(OBSERVACION_FACTURA->toHtml())}})))
             return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #pragma once
-// The sales kind of the document template: invoices (and later orders, quotations, returns and the
-// till sale). Over Forma_documento it puts the lines on the first of seven tabs (F5 to F11) whose
+// The sales kind of the document template: invoices, orders, quotations, returns and the till sale. Over Forma_documento it puts the lines on the first of seven tabs (F5 to F11) whose
 // rows are read the first time each is shown for the document (tab-read flags: a save writes or
 // deletes a tab's one-row table only when its flag is set); the header's customer, tax number,
 // salesperson, discounts, currency and remarks; the remembered values whose change, on a stored
@@ -11,6 +10,13 @@
 //
 // Customer, tax number and device are looked up when their box is committed (leaving it, Enter, a
 // pick list), not at every keystroke.
+//
+// A member states its own tables, columns and captions in its declaration and nothing else: the
+// header and lines (Catalogos: encabezado, procedimiento, lectura, lineas, sinColumnas), the
+// one-row tables and their remarks column, the payment tables, the states (their letters, the
+// list's and the state box's texts, which the list's boxes show and which may be changed), the
+// list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
+// with its arguments) instead of the series'. Every default is the invoice's.
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -96,7 +102,10 @@ public:
         // The associated products; empty: the central catalogue's (a composed product brings none).
         std::function<QList<Lineas_venta::Asociado>(const QString& producto)> asociados;
         // The function of the key that numbers a new document in its save; empty: the series does.
+        // Its arguments after the key (the counter's kind); the series then only goes with the
+        // member's own processes and never numbers the document.
         QString secuencia;
+        QList<QVariant> argumentosSecuencia;
         // The pick lists of customers (the customer typed, or none for all: the code and tax number
         // picked) and of salespeople (shown after the template pushed its arguments, as lisVENDEDOR
         // takes them); empty: the central ones.
@@ -104,9 +113,34 @@ public:
         std::function<void()> listaVendedores;
     };
 
+    // A state of the document: its letter, the list's text and the state box's item.
+    struct Estado {
+        QString letra;
+        QString lista;
+        QString caja;
+    };
+    // A box of the list's band: its caption (and object name), its setting and the states it lists.
+    struct Casilla {
+        QString nombre;
+        QString clave;
+        QStringList estados;
+    };
+    // A list column of the member's, after the creation's user: expression, caption, twips,
+    // alignment (0 left, 1 right), kind ("C", "N"), length, decimals.
+    struct Columna_lista {
+        QString expresion;
+        QString titulo;
+        int ancho = 1000;
+        int alineacion = 0;
+        QString tipo = QStringLiteral("C");
+        int largo = 10;
+        int decimales = 0;
+    };
+
     // What a sales document adds to its declaration.
     struct Venta {
         QString documento;              // "factura", in the messages
+        QString articulo = QStringLiteral("la");   // its article in the messages
         QString tablaNit;               // one-row tables of the tabs: billing data, device, remarks
         QString tablaDescuento;
         QString tablaObservacion;
@@ -120,10 +154,26 @@ public:
         QString tablaOtros;
         Catalogos catalogos;
         int columnaEstadoLista = 5;     // the list's state column
-        bool destino = true;
+        bool destino = true;            // the goods' destination, the origin and the reservation it came from
         bool eliminable = false;        // a pending document is deleted here (else only cancelled)
         QString casillaPendiente = QStringLiteral("Pendiente");   // the pending box's caption and setting
-        QString clavePendiente = QStringLiteral("Pend");            // the goods' destination, the order and the reservation it came from
+        QString clavePendiente = QStringLiteral("Pend");
+        QStringList pendientes{QStringLiteral("P")};              // the states the pending box lists
+        // The list's other state boxes, after the pending one.
+        QList<Casilla> casillas{{QStringLiteral("Facturado"), QStringLiteral("Fact"), {QStringLiteral("F")}},
+                                {QStringLiteral("Anulado"), QStringLiteral("Anul"), {QStringLiteral("X")}}};
+        // The states in the state box's order; the list shows the last one's text for any letter
+        // not named before it.
+        QList<Estado> estados{{QStringLiteral("P"), QStringLiteral("P: Pendiente"), QStringLiteral("P: Pendiente")},
+                              {QStringLiteral("F"), QStringLiteral("F: Facturada"), QStringLiteral("F: Facturada")},
+                              {QStringLiteral("X"), QStringLiteral("X: Anulada"), QStringLiteral("X: Anulada")}};
+        int anchoEstado = 1180;         // the list's state column, twips
+        QStringList editables{QStringLiteral("P")};   // the states in which the document may be changed
+        QList<Columna_lista> columnasLista;           // the member's list columns
+        // The remarks' column of the remarks table.
+        QString columnaObservacion = QStringLiteral("OBSERVACION_FACTURA");
+        // The caption of the document it came from (the header read's fourth own column), on the billing tab.
+        QString tituloOrigen = QStringLiteral("Pedido que originó :");
         // The customer's code is required (a till's customers are its tax numbers: code 0 for its own).
         bool clienteRequerido = true;
         // The reservation tab, after the remarks, when its content is given; shown for a stored
@@ -220,6 +270,8 @@ protected:
     // The document key and number as bound values of "<alias>CODIGO_EMPRESA = $n And ...".
     QString Donde_documento(QList<QVariant>& valores, const QString& alias = QString()) const;
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
+    // Whether the series numbers the document (else the member's own counter does).
+    bool numeraSerie() const { return v_.catalogos.secuencia.isEmpty(); }
 
 private:
     void Diseno_encabezado_venta();
