@@ -51,9 +51,9 @@ bool Devolucion_pendiente(const Factura_referida& factura)
         && !rs.eof();
 }
 
-QList<Linea_pendiente> Lineas_pendientes(const Factura_referida& factura)
+QList<Pendiente_factura> Lineas_pendientes(const Factura_referida& factura)
 {
-    QList<Linea_pendiente> lineas;
+    QList<Pendiente_factura> lineas;
     if (factura.serie.trimmed().isEmpty() || factura.numero.trimmed().isEmpty() || factura.sucursal.trimmed().isEmpty())
         return lineas;
     // Whole: nothing returned and nothing held elsewhere, so the invoice's own lines come back.
@@ -73,6 +73,6 @@ QList<Linea_pendiente> Lineas_pendientes(const Factura_referida& factura)
             Valores(factura), rs))
         return lineas;
     for (; !rs.eof(); rs.siguiente())
-        lineas << Linea_pendiente{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed(), rs.texto(4).trimmed()};
+        lineas << Pendiente_factura{rs.texto(1).trimmed(), rs.texto(2).trimmed(), rs.texto(3).trimmed(), rs.texto(4).trimmed()};
     return lineas;
 }

@@ -17,7 +17,7 @@ struct Factura_referida {
 };
 
 // A line of a complete return.
-struct Linea_pendiente {
+struct Pendiente_factura {
     QString producto;
     QString descripcion;
     QString unidad;
@@ -34,4 +34,4 @@ bool Devolucion_pendiente(const Factura_referida& factura);
 // The goods still returnable of the invoice, one line per product and unit: a product nothing of
 // which was returned or is held by another pending return comes in the invoice lines' units and
 // quantities; else its returnable quantity in the stock unit. Services never.
-QList<Linea_pendiente> Lineas_pendientes(const Factura_referida& factura);
+QList<Pendiente_factura> Lineas_pendientes(const Factura_referida& factura);

@@ -12,6 +12,15 @@ bool Positivo(const QString& numero)
     return Compara_decimal(numero, QStringLiteral("0")) > 0;
 }
 
+// The entry with the unit of the line that brings the associations when none is typed (a quantity
+// alone, a cell changed).
+Lineas_devolucion::Entrada En_unidad(Lineas_devolucion::Entrada entrada, const QString& unidad)
+{
+    if (entrada.unidad.trimmed().isEmpty())
+        entrada.unidad = unidad;
+    return entrada;
+}
+
 } // namespace
 
 int Lineas_devolucion::Ubica_prod(const QString& producto, const QString& unidad) const
@@ -54,13 +63,13 @@ int Lineas_devolucion::Linea_Grid(bool reemplaza, const QString& producto, const
         marca(fila);
         const QString ahora = ::Linea_Grid::Numero(grid_->texto(CANTIDAD, fila));
         if (asociados && Positivo(ahora))
-            Revisa_Asociados(producto, ahora, entrada);
+            Revisa_Asociados(producto, ahora, En_unidad(entrada, unidad));
         return fila;
     }
     fila = Agrega(producto, unidad, ::Linea_Grid::Numero(cantidad), decimales, entrada);
     grid_->ponTexto(DESCRIPCION, fila, descripcion);
     if (asociados)
-        Revisa_Asociados(producto, QStringLiteral("0"), entrada);
+        Revisa_Asociados(producto, QStringLiteral("0"), En_unidad(entrada, unidad));
     return fila;
 }
 
@@ -104,7 +113,7 @@ void Lineas_devolucion::Cambio_celda(int columna, int fila, const Entrada& entra
     marca(fila);
     const QString cantidad = ::Linea_Grid::Numero(grid_->texto(CANTIDAD, fila));
     if (Positivo(cantidad))
-        Revisa_Asociados(grid_->texto(PRODUCTO, fila).trimmed(), cantidad, entrada);
+        Revisa_Asociados(grid_->texto(PRODUCTO, fila).trimmed(), cantidad, En_unidad(entrada, grid_->texto(UM, fila).trimmed()));
 }
 
 QList<int> Lineas_devolucion::marcadas() const

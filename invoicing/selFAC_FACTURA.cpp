@@ -150,7 +150,7 @@ void selFAC_FACTURA::Genera_Factura()
     }
     Formato_Factura(QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero);
-    Refresca(numero, "Facturado");
+    Refresca(numero, QStringLiteral("Facturado"));
 }
 
 void selFAC_FACTURA::Formato_Factura(const QString& destino)
@@ -200,17 +200,5 @@ void selFAC_FACTURA::Anula_Doc()
                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero, motivo,
                              observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}))
         return;
-    Refresca(numero, "Anulado");
-}
-
-void selFAC_FACTURA::Refresca(const QString& numero, const char* casilla)
-{
-    ActualizaLista();
-    Consulta_Registro();
-    const auto* marca = findChild<QCheckBox*>(QString::fromLatin1(casilla));
-    if (!marca || !marca->isChecked())
-        return;
-    Selecciona_item(lista(), numero, 0, true, QString());
-    if (lista()->seleccionada() > 0 && lista()->texto(lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
-        Registros_ItemClick();
+    Refresca(numero, QStringLiteral("Anulado"));
 }

@@ -1600,6 +1600,30 @@ void Forma_venta::Opcion(const QString& clave, QAction* accion)
 
 // --- Save ---------------------------------------------------------------------------------------
 
+Lineas_venta::Fuente Forma_venta::Asociaciones_centrales()
+{
+    return {.compuesto =
+                [](const QString& producto) {
+                    Resultado rs;
+                    return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
+                                                          " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                                           {servicios().ID_EMPRESA(), producto}, rs)
+                        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+                },
+            .asociados =
+                [](const QString& producto) {
+                    QList<Lineas_venta::Asociado> l;
+                    Resultado rs;
+                    if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
+                                                       " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
+                                                       " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
+                                        {servicios().ID_EMPRESA(), producto}, rs))
+                        for (; !rs.eof(); rs.siguiente())
+                            l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
+                    return l;
+                }};
+}
+
 Lineas_venta Forma_venta::lineas()
 {
     const ColumnasLinea& k = descripcion().columnas;
@@ -1607,28 +1631,19 @@ Lineas_venta Forma_venta::lineas()
         .cantidad = k.cantidad, .unidad = k.unidad, .producto = k.producto, .descripcion = k.descripcion, .graba = k.graba};
     if (v_.catalogos.asociados)
         return Lineas_venta(grid(), {.compuesto = nullptr, .asociados = v_.catalogos.asociados}, columnas);
-    return Lineas_venta(grid(),
-                        {.compuesto =
-                             [](const QString& producto) {
-                                 Resultado rs;
-                                 return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
-                                                                       " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                                                        {servicios().ID_EMPRESA(), producto}, rs)
-                                     && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
-                             },
-                         .asociados =
-                             [](const QString& producto) {
-                                 QList<Lineas_venta::Asociado> l;
-                                 Resultado rs;
-                                 if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
-                                                                    " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
-                                                                    " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
-                                                     {servicios().ID_EMPRESA(), producto}, rs))
-                                     for (; !rs.eof(); rs.siguiente())
-                                         l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
-                                 return l;
-                             }},
-                        columnas);
+    return Lineas_venta(grid(), Asociaciones_centrales(), columnas);
+}
+
+void Forma_venta::Refresca(const QString& numero, const QString& casilla)
+{
+    ActualizaLista();
+    Consulta_Registro();
+    const auto* marca = findChild<QCheckBox*>(casilla);
+    if (!marca || !marca->isChecked())
+        return;
+    Selecciona_item(Registros, numero, 0, true, QString());
+    if (Registros->seleccionada() > 0 && Registros->texto(Registros->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
+        Registros_ItemClick();
 }
 
 bool Forma_venta::Linea_pendiente_venta()

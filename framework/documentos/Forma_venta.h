@@ -270,6 +270,11 @@ protected:
     // The document key and number as bound values of "<alias>CODIGO_EMPRESA = $n And ...".
     QString Donde_documento(QList<QVariant>& valores, const QString& alias = QString()) const;
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
+    // The central catalogue's associated products (a composed product brings none).
+    static Lineas_venta::Fuente Asociaciones_centrales();
+    // The list filled again and browsing; the document's row selected and shown when the box of
+    // its new state is ticked (after posting, authorising or cancelling it).
+    void Refresca(const QString& numero, const QString& casilla);
     // Whether the series numbers the document (else the member's own counter does).
     bool numeraSerie() const { return v_.catalogos.secuencia.isEmpty(); }
 

@@ -3,12 +3,9 @@
 // typed) and the lines of a complete return as earlier and other pending returns leave them.
 #include <gtest/gtest.h>
 
-#include "BaseDatosPrueba.h"
 #include "Factura_devolucion.h"
 #include "Prueba_devolucion.h"
 #include "RespuestasGuionadas.h"
-#include "ServiciosPrueba.h"
-#include "Sesion.h"
 
 namespace prueba_Factura_devolucion {
 
@@ -16,31 +13,12 @@ namespace {
 
 using namespace prueba_devolucion;
 
-class FacturaDevolucion : public PruebaBD {
+class FacturaDevolucion : public PruebaDevoluciones {
 protected:
-    ServiciosPrueba ventana;
-
-    void SetUp() override
-    {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("R1");
-        ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
-        Datos("TRUNCATE GN_EMPRESA CASCADE;" + prueba_devolucion::Datos().toStdString());
-    }
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaBD::TearDown();
-    }
-    static void Datos(const std::string& sql)
-    {
-        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QString::fromStdString(sql)));
-    }
-    static QStringList Filas(const QList<Linea_pendiente>& lineas)
+    static QStringList Filas(const QList<Pendiente_factura>& lineas)
     {
         QStringList l;
-        for (const Linea_pendiente& p : lineas) {
+        for (const Pendiente_factura& p : lineas) {
             QString cantidad = p.cantidad;
             while (cantidad.contains(QLatin1Char('.')) && (cantidad.endsWith(QLatin1Char('0')) || cantidad.endsWith(QLatin1Char('.'))))
                 cantidad.chop(1);
