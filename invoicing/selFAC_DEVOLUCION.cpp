@@ -23,7 +23,6 @@
 #include "Factura_devolucion.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
-#include "Lista_seleccion.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Manejo_Listas.h"
@@ -33,11 +32,9 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Permiso_usuario.h"
-#include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
-#include "parMOTIVO.h"
 
 namespace {
 
@@ -161,6 +158,9 @@ Forma_venta::Venta Venta_devolucion()
     c.correlativo = 0;
     c.condiciones.clear();
     c.clienteNits.clear();
+    v.acciones = {{QStringLiteral("Autor&izar"), QStringLiteral("Autorizar"), QStringLiteral("CUSTOM11")},
+                  {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM12")},
+                  {QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()}};
     v.columnaObservacion = QStringLiteral("OBSERVACION_DEVOLUCION");
     v.articulo = QStringLiteral("la");
     v.eliminable = true;
@@ -186,24 +186,6 @@ selFAC_DEVOLUCION::selFAC_DEVOLUCION(QWidget* padre)
 selFAC_DEVOLUCION::~selFAC_DEVOLUCION() = default;
 
 // --- Design -------------------------------------------------------------------------------------
-
-void selFAC_DEVOLUCION::Botones_medio(const Agrega_boton& agrega)
-{
-    Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
-    const struct {
-        const char* texto;
-        const char* clave;
-        const char* icono;
-    } botones[] = {{"Autor&izar", "Autorizar", "CUSTOM11"}, {"(&x) Anular", "Anular", "CUSTOM12"}, {"Imp &Doc.", "Listado", ""}};
-    for (const auto& b : botones) {
-        QAction* a = agrega(QString::fromUtf8(b.texto), QString::fromLatin1(b.clave), false);
-        if (*b.icono) {
-            QString icono = QString::fromLatin1(b.icono);
-            Imagen_boton(a, icono);
-        }
-    }
-    Opciones->addSeparator();
-}
 
 void selFAC_DEVOLUCION::Controles_linea(QGridLayout* capa, int& fila, bool antes)
 {
@@ -1045,20 +1027,9 @@ void selFAC_DEVOLUCION::Autoriza_Devolucion()
 void selFAC_DEVOLUCION::Anula_Doc()
 {
     const QString numero = numeroDocumento().trimmed();
-    if (numero.isEmpty()
-        || Mensaje_confirmacion(QStringLiteral("Está seguro de anular la devolución número: ") + numero
-                                + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
-            != RESPUESTA_SI)
+    QString motivo, observacion;
+    if (numero.isEmpty() || !Pide_anulacion(numero, QStringLiteral("ANDEV"), true, motivo, observacion))
         return;
-    Apila_valor(true);
-    Apila_valor(QStringLiteral("ANDEV"));
-    Lista_seleccion::muestra<parMOTIVO>();
-    // The dialog declared its own list columns: the form's come back.
-    Form_Activate(true);
-    if (!Saca_valor().toBool())
-        return;
-    const QString observacion = Saca_valor().toString();
-    const QString motivo = Saca_valor().toString().trimmed();
     // The database stamps who and when, and lets only a pending return be cancelled.
     if (!Ejecuta_parametros(QStringLiteral("Update FA_DEVOLUCION_ENC Set ESTADO_DEVOLUCION = 'X', VALOR_MOTIVO = $4,"
                                            " OBS_CANCELACION = $5 Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"

@@ -55,7 +55,6 @@ public:
     bool porcentajeOpcional() const { return opcional_; }
 
 protected:
-    void Botones_medio(const Agrega_boton& agrega) override;
     void Diseno() override;
     void Tras_diseno() override;
     void Antes_de_columnas() override;

@@ -46,6 +46,7 @@
 #include "Sesion.h"
 #include "lisCLIENTE.h"
 #include "lisVENDEDOR.h"
+#include "parMOTIVO.h"
 
 namespace {
 
@@ -138,15 +139,10 @@ void Forma_venta::Botones_medio(const Agrega_boton& agrega)
 {
     Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
     // Posting, cancelling and the document's print: enabled by the rights matrix, handled by the member.
-    const struct {
-        const char* texto;
-        const char* clave;
-        const char* icono;
-    } botones[] = {{"(&i) Factura", "Factura", "CUSTOM4"}, {"(&x) Anular", "Anular", "CUSTOM6"}, {"Imp &Doc.", "Listado", ""}};
-    for (const auto& b : botones) {
-        QAction* a = agrega(QString::fromUtf8(b.texto), QString::fromLatin1(b.clave), false);
-        if (*b.icono) {
-            QString icono = QString::fromLatin1(b.icono);
+    for (const BotonPropio& b : std::as_const(v_.acciones)) {
+        QAction* a = agrega(b.texto, b.clave, false);
+        if (!b.icono.isEmpty()) {
+            QString icono = b.icono;
             Imagen_boton(a, icono);
         }
     }
@@ -1632,6 +1628,25 @@ Lineas_venta Forma_venta::lineas()
     if (v_.catalogos.asociados)
         return Lineas_venta(grid(), {.compuesto = nullptr, .asociados = v_.catalogos.asociados}, columnas);
     return Lineas_venta(grid(), Asociaciones_centrales(), columnas);
+}
+
+bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
+                                 QString& observacion)
+{
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular ") + v_.articulo + QLatin1Char(' ') + v_.documento
+                             + QStringLiteral(" número: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
+        != 6)
+        return false;
+    Apila_valor(conservaApostrofes);
+    Apila_valor(tipoMotivo);
+    Lista_seleccion::muestra<parMOTIVO>();
+    // The dialog declared its own list columns: the form's come back.
+    Form_Activate(true);
+    if (!Saca_valor().toBool())
+        return false;
+    observacion = Saca_valor().toString();
+    motivo = Saca_valor().toString().trimmed();
+    return true;
 }
 
 void Forma_venta::Refresca(const QString& numero, const QString& casilla)

@@ -185,6 +185,11 @@ public:
         // tab closed, with the message it shows; none: always open.
         QString puertaPagos;
         QString avisoPagos;
+        // The document's own tools beside the modes, handled by the member (Opcion); enabled by
+        // Aplica_derechos.
+        QList<BotonPropio> acciones{{QStringLiteral("(&i) Factura"), QStringLiteral("Factura"), QStringLiteral("CUSTOM4")},
+                                    {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM6")},
+                                    {QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()}};
         // The tab of goods taken back as payment, after the payments, with its caption; empty: none.
         QString devolucion;
     };
@@ -272,6 +277,10 @@ protected:
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
     // The central catalogue's associated products (a composed product brings none).
     static Lineas_venta::Fuente Asociaciones_centrales();
+    // The cancellation asked ("Está seguro de anular …") and its reason of the type chosen with
+    // its remark (parMOTIVO); False when the user gave up.
+    bool Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
+                        QString& observacion);
     // The list filled again and browsing; the document's row selected and shown when the box of
     // its new state is ticked (after posting, authorising or cancelling it).
     void Refresca(const QString& numero, const QString& casilla);

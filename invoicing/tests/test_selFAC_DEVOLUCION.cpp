@@ -17,7 +17,11 @@
 #include "ModeloGrid.h"
 #include "Prueba_devolucion.h"
 #include "RespuestasGuionadas.h"
+#include "parMOTIVO.h"
 #include "selFAC_DEVOLUCION.h"
+#include "Manejo_Listas.h"
+#include <QCheckBox>
+#include <QTextEdit>
 
 namespace prueba_selFAC_DEVOLUCION {
 
@@ -209,6 +213,60 @@ TEST_F(FormaDevolucion, NumerosDeFactura)
     for (int i = 0; i < f.facturaNumero()->count(); ++i)
         numeros << f.facturaNumero()->itemText(i);
     EXPECT_EQ(numeros, (QStringList{"1", "12"}));
+}
+
+// The tools by the return shown: a pending one may be changed, cancelled and (with AUT)
+// authorised; authorised, its stock is in and nothing but the print is left; cancelled with a
+// reason and a remark kept as typed, likewise. Each shown again because its state's box is ticked.
+TEST_F(FormaDevolucion, AutorizaYAnulaSegunElEstado)
+{
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1) + ";" + Devolucion(2, 1) + Linea(2, "P2", 1)
+          + ";INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO)"
+            " VALUES ('R1', 'ANDEV', 'ERR', 'Error')");
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    for (const char* n : {"Autorizada", "Anulada"})
+        if (auto* c = f.findChild<QCheckBox*>(QString::fromLatin1(n)); c && !c->isChecked())
+            c->click();
+    const auto muestra = [&f](const char* numero) {
+        Selecciona_item(f.lista(), QString::fromLatin1(numero), 0, true, QString());
+        f.Registros_ItemClick();
+    };
+    const auto botones = [&f] {
+        QString b;
+        for (const char* n : {"Modificar", "Eliminar", "Autorizar", "Anular"})
+            b += f.boton(QString::fromLatin1(n))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return b;
+    };
+    muestra("1");
+    EXPECT_EQ(botones(), QStringLiteral("1111"));
+    const QString antes = Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_PRODUCTO) FROM IN_PRODUCTO_EXISTENCIA"
+                                               " WHERE CODIGO_PRODUCTO = 'P1'"));
+    guion().confirmaciones = {RESPUESTA_SI, 7};
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_DEVOLUCION FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 1")), QStringLiteral("A"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_PRODUCTO) - %1 FROM IN_PRODUCTO_EXISTENCIA"
+                                   " WHERE CODIGO_PRODUCTO = 'P1'")
+                        .arg(antes)),
+              QStringLiteral("1"));
+    EXPECT_TRUE(f.estado()->currentText().startsWith(QLatin1Char('A')));
+    EXPECT_EQ(botones(), QStringLiteral("0000"));
+
+    muestra("2");
+    guion().confirmaciones = {RESPUESTA_SI};
+    guion().modales << [](QDialog& d) {
+        auto& m = static_cast<parMOTIVO&>(d);
+        m.lista()->selecciona(1);
+        m.comentario()->setText(QStringLiteral("Cliente dijo 'no'"));
+        m.botonAceptar()->trigger();
+    };
+    f.Opciones_click(QStringLiteral("Anular"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_DEVOLUCION || ' ' || rtrim(VALOR_MOTIVO) || ' ' || OBS_CANCELACION"
+                                   " FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 2")),
+              QStringLiteral("X ERR Cliente dijo 'no'"));
+    EXPECT_TRUE(f.estado()->currentText().startsWith(QLatin1Char('X')));
+    EXPECT_EQ(botones(), QStringLiteral("0000"));
+    EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
 }
 
 } // namespace
