@@ -79,8 +79,9 @@ TEST(IconosFA, UnIconoPorHerramienta)
 TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
 {
     frmMenu_FA menu;
-    // The salespeople, the series and the invoices are built; the other forms are not yet.
-    const QStringList construidas{QStringLiteral("B_VENDEDOR"), QStringLiteral("B_SERIE"), QStringLiteral("B_FACTURA")};
+    // The salespeople, the series, the invoices and the returns are built; the other forms are not yet.
+    const QStringList construidas{QStringLiteral("B_VENDEDOR"), QStringLiteral("B_SERIE"), QStringLiteral("B_FACTURA"),
+                                  QStringLiteral("B_DEVOLUCION")};
     for (const FormaHerramienta& f : Tabla_QEV_FA().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();
