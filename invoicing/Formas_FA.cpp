@@ -3,6 +3,7 @@
 #include "Formas_consultas.h"
 #include "frmMenu.h"
 #include "selFAC_COTIZACION.h"
+#include "selFAC_DEVOLUCION.h"
 #include "selFAC_FACTURA.h"
 #include "selFAC_PEDIDO.h"
 #include "selSERIE.h"
@@ -16,4 +17,5 @@ void Registra_formas_FA(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selFAC_FACTURA"), [] { return new selFAC_FACTURA; });
     menu.Registra_fabrica(QStringLiteral("selFAC_PEDIDO"), [] { return new selFAC_PEDIDO; });
     menu.Registra_fabrica(QStringLiteral("selFAC_COTIZACION"), [] { return new selFAC_COTIZACION; });
+    menu.Registra_fabrica(QStringLiteral("selFAC_DEVOLUCION"), [] { return new selFAC_DEVOLUCION; });
 }

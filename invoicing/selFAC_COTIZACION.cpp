@@ -136,8 +136,9 @@ selFAC_COTIZACION::selFAC_COTIZACION(QWidget* padre)
                                       .ancho = 1220}},
                    .columnaObservacion = QStringLiteral("OBSERVACION_COTIZACION"),
                    .tituloOrigen = QStringLiteral("Pedido generado :"),
-                   .herramientas = {{QStringLiteral("Ped&ido"), QStringLiteral("Pedido"), QStringLiteral("CUSTOM2")},
-                                    {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM3")}},
+                   .acciones = {{QStringLiteral("Ped&ido"), QStringLiteral("Pedido"), QStringLiteral("CUSTOM2")},
+                                {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM3")},
+                                {QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()}},
                    .conPagos = false},
                   padre)
 {

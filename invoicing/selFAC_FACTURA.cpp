@@ -6,17 +6,14 @@
 
 #include "Factura_legal.h"
 #include "ListaRegistros.h"
-#include "Lista_seleccion.h"
 #include "Literales_SQL.h"
 #include "Manejo_Listas.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
-#include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
-#include "parMOTIVO.h"
 
 namespace {
 
@@ -141,7 +138,7 @@ void selFAC_FACTURA::Genera_Factura()
     }
     Formato_Factura(QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero);
-    Refresca(numero, "Facturado");
+    Refresca(numero, QStringLiteral("Facturado"));
 }
 
 void selFAC_FACTURA::Formato_Factura(const QString& destino)
@@ -169,34 +166,12 @@ void selFAC_FACTURA::Formato_Factura(const QString& destino)
 void selFAC_FACTURA::Anula_Doc()
 {
     const QString numero = campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed();
-    if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular la factura número: ") + numero
-                             + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
-        != RESPUESTA_SI)
+    QString motivo, observacion;
+    if (!Pide_anulacion(numero, QStringLiteral("ANFAC"), false, motivo, observacion))
         return;
-    Apila_valor(false);
-    Apila_valor(QStringLiteral("ANFAC"));
-    Lista_seleccion::muestra<parMOTIVO>();
-    // The dialog declared its own list columns: the form's come back.
-    Form_Activate(true);
-    if (!Saca_valor().toBool())
-        return;
-    const QString observacion = Saca_valor().toString();
-    const QString motivo = Saca_valor().toString().trimmed();
     if (!Ejecuta_parametros(QStringLiteral("CALL fa_anula_factura($1, $2, $3, $4, $5, $6)"),
                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), numero, motivo,
                              observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion)}))
         return;
-    Refresca(numero, "Anulado");
-}
-
-void selFAC_FACTURA::Refresca(const QString& numero, const char* casilla)
-{
-    ActualizaLista();
-    Consulta_Registro();
-    const auto* marca = findChild<QCheckBox*>(QString::fromLatin1(casilla));
-    if (!marca || !marca->isChecked())
-        return;
-    Selecciona_item(lista(), numero, 0, true, QString());
-    if (lista()->seleccionada() > 0 && lista()->texto(lista()->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
-        Registros_ItemClick();
+    Refresca(numero, QStringLiteral("Anulado"));
 }

@@ -23,8 +23,4 @@ public:
 protected:
     void Opcion(const QString& clave, QAction* accion) override;
     void Imprime_documento(const QString& destino) override { Formato_Factura(destino); }
-
-private:
-    // The list filled again; the invoice's row selected and shown when its state is listed.
-    void Refresca(const QString& numero, const char* casilla);
 };

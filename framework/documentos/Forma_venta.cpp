@@ -46,6 +46,7 @@
 #include "Sesion.h"
 #include "lisCLIENTE.h"
 #include "lisVENDEDOR.h"
+#include "parMOTIVO.h"
 
 namespace {
 
@@ -137,13 +138,11 @@ Forma_venta::Forma_venta(const QString& nombre, Descripcion descripcion, Venta v
 void Forma_venta::Botones_medio(const Agrega_boton& agrega)
 {
     Opciones->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; }"));
-    // The document's tools (posting, cancelling) and its print: enabled by the rights matrix, handled by the member.
-    QList<Herramienta> botones = v_.herramientas;
-    botones << Herramienta{QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()};
-    for (const Herramienta& b : std::as_const(botones)) {
+    // Posting, cancelling and the document's print: enabled by the rights matrix, handled by the member.
+    for (const BotonPropio& b : std::as_const(v_.acciones)) {
         QAction* a = agrega(b.texto, b.clave, false);
-        if (!b.imagen.isEmpty()) {
-            QString icono = b.imagen;
+        if (!b.icono.isEmpty()) {
+            QString icono = b.icono;
             Imagen_boton(a, icono);
         }
     }
@@ -1656,6 +1655,30 @@ void Forma_venta::Opcion(const QString& clave, QAction* accion)
 
 // --- Save ---------------------------------------------------------------------------------------
 
+Lineas_venta::Fuente Forma_venta::Asociaciones_centrales()
+{
+    return {.compuesto =
+                [](const QString& producto) {
+                    Resultado rs;
+                    return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
+                                                          " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                                           {servicios().ID_EMPRESA(), producto}, rs)
+                        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+                },
+            .asociados =
+                [](const QString& producto) {
+                    QList<Lineas_venta::Asociado> l;
+                    Resultado rs;
+                    if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
+                                                       " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
+                                                       " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
+                                        {servicios().ID_EMPRESA(), producto}, rs))
+                        for (; !rs.eof(); rs.siguiente())
+                            l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
+                    return l;
+                }};
+}
+
 Lineas_venta Forma_venta::lineas()
 {
     const ColumnasLinea& k = descripcion().columnas;
@@ -1663,28 +1686,38 @@ Lineas_venta Forma_venta::lineas()
         .cantidad = k.cantidad, .unidad = k.unidad, .producto = k.producto, .descripcion = k.descripcion, .graba = k.graba};
     if (v_.catalogos.asociados)
         return Lineas_venta(grid(), {.compuesto = nullptr, .asociados = v_.catalogos.asociados}, columnas);
-    return Lineas_venta(grid(),
-                        {.compuesto =
-                             [](const QString& producto) {
-                                 Resultado rs;
-                                 return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
-                                                                       " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                                                        {servicios().ID_EMPRESA(), producto}, rs)
-                                     && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
-                             },
-                         .asociados =
-                             [](const QString& producto) {
-                                 QList<Lineas_venta::Asociado> l;
-                                 Resultado rs;
-                                 if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
-                                                                    " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
-                                                                    " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
-                                                     {servicios().ID_EMPRESA(), producto}, rs))
-                                     for (; !rs.eof(); rs.siguiente())
-                                         l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
-                                 return l;
-                             }},
-                        columnas);
+    return Lineas_venta(grid(), Asociaciones_centrales(), columnas);
+}
+
+bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
+                                 QString& observacion)
+{
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de anular ") + v_.articulo + QLatin1Char(' ') + v_.documento
+                             + QStringLiteral(" número: ") + numero + QStringLiteral("?  Esta operación NO TIENE REVERSION."))
+        != 6)
+        return false;
+    Apila_valor(conservaApostrofes);
+    Apila_valor(tipoMotivo);
+    Lista_seleccion::muestra<parMOTIVO>();
+    // The dialog declared its own list columns: the form's come back.
+    Form_Activate(true);
+    if (!Saca_valor().toBool())
+        return false;
+    observacion = Saca_valor().toString();
+    motivo = Saca_valor().toString().trimmed();
+    return true;
+}
+
+void Forma_venta::Refresca(const QString& numero, const QString& casilla)
+{
+    ActualizaLista();
+    Consulta_Registro();
+    const auto* marca = findChild<QCheckBox*>(casilla);
+    if (!marca || !marca->isChecked())
+        return;
+    Selecciona_item(Registros, numero, 0, true, QString());
+    if (Registros->seleccionada() > 0 && Registros->texto(Registros->seleccionada(), 1).remove(QLatin1Char(',')).trimmed() == numero)
+        Registros_ItemClick();
 }
 
 bool Forma_venta::Linea_pendiente_venta()

@@ -137,13 +137,6 @@ public:
         int decimales = 0;
     };
 
-    // A tool of the document before "Imp &Doc.": caption, key (the member's Opcion handles it) and image.
-    struct Herramienta {
-        QString texto;
-        QString clave;
-        QString imagen;
-    };
-
     // What a sales document adds to its declaration.
     struct Venta {
         QString documento;              // "factura", in the messages
@@ -200,9 +193,11 @@ public:
         // none: the tab waits for the cash documents.
         std::function<QWidget*()> devolucionContenido;
         std::function<void()> leeDevolucion;
-        // The document's own tools, before "Imp &Doc.".
-        QList<Herramienta> herramientas{{QStringLiteral("(&i) Factura"), QStringLiteral("Factura"), QStringLiteral("CUSTOM4")},
-                                        {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM6")}};
+        // The document's own tools beside the modes, handled by the member (Opcion); enabled by
+        // Aplica_derechos.
+        QList<BotonPropio> acciones{{QStringLiteral("(&i) Factura"), QStringLiteral("Factura"), QStringLiteral("CUSTOM4")},
+                                    {QStringLiteral("(&x) Anular"), QStringLiteral("Anular"), QStringLiteral("CUSTOM6")},
+                                    {QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()}};
         // Whether it takes payments; without, it has no payments tab.
         bool conPagos = true;
     };
@@ -299,6 +294,15 @@ protected:
     // The document key and number as bound values of "<alias>CODIGO_EMPRESA = $n And ...".
     QString Donde_documento(QList<QVariant>& valores, const QString& alias = QString()) const;
     QString codigoSerie() const { return codigo(QStringLiteral("SERIE")); }
+    // The central catalogue's associated products (a composed product brings none).
+    static Lineas_venta::Fuente Asociaciones_centrales();
+    // The cancellation asked ("Está seguro de anular …") and its reason of the type chosen with
+    // its remark (parMOTIVO); False when the user gave up.
+    bool Pide_anulacion(const QString& numero, const QString& tipoMotivo, bool conservaApostrofes, QString& motivo,
+                        QString& observacion);
+    // The list filled again and browsing; the document's row selected and shown when the box of
+    // its new state is ticked (after posting, authorising or cancelling it).
+    void Refresca(const QString& numero, const QString& casilla);
     // Whether the series numbers the document (else the member's own counter does).
     bool numeraSerie() const { return v_.catalogos.secuencia.isEmpty(); }
 

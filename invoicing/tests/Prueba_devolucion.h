@@ -2,9 +2,14 @@
 // The data of the sales-return tests and the statements that make their documents as the forms
 // save them.
 #include <QString>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "BaseDatosPrueba.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
 
 namespace prueba_devolucion {
 
@@ -116,5 +121,30 @@ inline std::string Autoriza(int numero)
 {
     return "CALL fa_autoriza_devolucion('R1', 'S1', " + std::to_string(numero) + ")";
 }
+
+// A test on those data, the main window on R1 and S1.
+class PruebaDevoluciones : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        ventana.empresa = QStringLiteral("R1");
+        ventana.sucursal = QStringLiteral("S1");
+        sesion().formaPrincipal = &ventana;
+        Datos("TRUNCATE GN_EMPRESA CASCADE;" + prueba_devolucion::Datos().toStdString());
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+    static void Datos(const std::string& sql)
+    {
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QString::fromStdString(sql)));
+    }
+    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
+};
 
 } // namespace prueba_devolucion

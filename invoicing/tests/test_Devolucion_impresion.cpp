@@ -16,19 +16,12 @@ namespace {
 
 using namespace prueba_devolucion;
 
-class DevolucionImpresion : public PruebaBD {
+class DevolucionImpresion : public PruebaDevoluciones {
 protected:
-    // The main window on the returns' company and branch (the movements print in its company).
-    ServiciosPrueba ventana;
-
     void SetUp() override
     {
-        PruebaBD::SetUp();
-        ventana.empresa = QStringLiteral("R1");
-        ventana.sucursal = QStringLiteral("S1");
-        sesion().formaPrincipal = &ventana;
+        PruebaDevoluciones::SetUp();
         sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
-        Datos("TRUNCATE GN_EMPRESA CASCADE;" + prueba_devolucion::Datos().toStdString());
         // Return 1 at current cost into both warehouses, 2 at original cost (a goods income), 3
         // pending without lines. The login prints.
         Datos(Factura(1, {"P1 4", "P2 4"}) + Devolucion(1, 1, "A") + Linea(1, "P1", 2) + Linea(1, "P2", 1, "B2")
@@ -41,11 +34,6 @@ protected:
                   .arg(BaseDatosPrueba::instancia().administrador())
                   .toStdString());
     }
-    static void Datos(const std::string& sql)
-    {
-        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QString::fromStdString(sql)));
-    }
-    static QString Valor(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
     static QString Impresiones(int numero)
     {
         return Valor(QStringLiteral("SELECT CORR_IMPRESION FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = %1").arg(numero));

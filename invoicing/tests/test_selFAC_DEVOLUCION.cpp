@@ -1,0 +1,274 @@
+// The returns form on a real server, driven as a user would: what each mode lets be typed with the
+// percentage optional or not; its own line entry (a product entered twice sums, a quantity alone
+// replaces, the associated lines take the entry's goods state and place and skip what the invoice
+// did not sell), each step saved at once; the complete return of what the invoice has pending; the
+// invoice numbers of a series.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "Grid.h"
+#include "Lineas_devolucion.h"
+#include "ListaRegistros.h"
+#include "Mensajes.h"
+#include "ModeloGrid.h"
+#include "Prueba_devolucion.h"
+#include "RespuestasGuionadas.h"
+#include "parMOTIVO.h"
+#include "selFAC_DEVOLUCION.h"
+#include "Manejo_Listas.h"
+#include <QCheckBox>
+#include <QTextEdit>
+
+namespace prueba_selFAC_DEVOLUCION {
+
+namespace {
+
+using namespace prueba_devolucion;
+using L = Lineas_devolucion;
+
+class FormaDevolucion : public PruebaDevoluciones {
+protected:
+    void SetUp() override
+    {
+        PruebaDevoluciones::SetUp();
+        // The login adds and authorises; products typed by their code; P1 brings P2 (sold) and P3
+        // (not sold on invoice FM-1).
+        Datos(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
+                             " VALUES ('%1', 'Quien', 'Devuelve', 1, 1)"
+                             " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1;"
+                             "INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('%1', 'R1') ON CONFLICT DO NOTHING;"
+                             "INSERT INTO IN_PRODUCTO_ASOCIADO (CODIGO_EMPRESA, CODIGO_PRODUCTO, PRODUCTO_ASOCIADO)"
+                             " VALUES ('R1', 'P1', 'P2'), ('R1', 'P1', 'P3');"
+                             "UPDATE IN_PARAMETRO SET CODIGO_UTILIZA = 'S';")
+                  .arg(BaseDatosPrueba::instancia().administrador())
+                  .toStdString()
+              + Factura(1, {"P1 4", "P2 4"}));
+        guion().limpia();
+    }
+
+    // A new return of invoice FM-1 of S1 at current cost (the parameters leave it to the user),
+    // the goods state BUE chosen.
+    static void Nueva(selFAC_DEVOLUCION& f)
+    {
+        f.Opciones_click(QStringLiteral("Agregar"));
+        ASSERT_EQ(f.modo(), MODO_AGREGAR);
+        f.costo()->setCurrentIndex(0);
+        const int serie = f.facturaSerie()->findText(QStringLiteral("FM"));
+        ASSERT_GE(serie, 0);
+        f.facturaSerie()->setCurrentIndex(serie);
+        emit f.facturaSerie()->activated(serie);
+        f.facturaNumero()->setEditText(QStringLiteral("1"));
+        f.Factura_elegida();
+        Estado(f);
+    }
+    static void Estado(selFAC_DEVOLUCION& f)
+    {
+        f.estadoMercaderia()->setCurrentIndex(f.estadoMercaderia()->findText(QStringLiteral("BUE"), Qt::MatchStartsWith));
+    }
+    // The entry row: a product (empty: a quantity alone) and a quantity, then Aceptar.
+    static void Entra(selFAC_DEVOLUCION& f, const QString& producto, const QString& cantidad)
+    {
+        Estado(f);
+        f.producto()->setText(producto);
+        if (!producto.isEmpty())
+            f.unidad()->setText(QStringLiteral("UNI"));
+        f.cantidad()->setText(cantidad);
+        f.Aceptar();
+    }
+    // The stored lines: "product unit quantity state warehouse location percentage".
+    static QString Guardadas()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || rtrim(CODIGO_UM) || ' ' || trim_scale(CANTIDAD_UM)"
+                                    " || ' ' || rtrim(VALOR_MOTIVO) || ' ' || rtrim(CODIGO_BODEGA) || ' ' || rtrim(CODIGO_UBICA)"
+                                    " || ' ' || trim_scale(PORCENTAJE_APLICADO), ', ' ORDER BY CODIGO_PRODUCTO, CODIGO_UM)"
+                                    " FROM FA_DEVOLUCION_DET"));
+    }
+    static QString Errores() { return guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')); }
+};
+
+// Each mode with the percentage optional and not: the percentage box and the grid's percentage
+// column follow the parameter in Agregar and Modificar; quantity and goods state are typed there,
+// nothing in Consultar; the invoice, customer and cost kind only while adding.
+TEST_F(FormaDevolucion, ModosSegunPorcentajeOpcional)
+{
+    for (const char* opcional : {"S", "N"}) {
+        SCOPED_TRACE(opcional);
+        Datos(std::string("DELETE FROM FA_DEVOLUCION_ENC; UPDATE FA_PARAMETRO SET PORCENTAJE_OPCIONAL = '") + opcional
+              + "', PORCENTAJE_DEVOLUCION = 90");
+        const bool si = *opcional == 'S';
+        selFAC_DEVOLUCION f;
+        f.Carga();
+        EXPECT_EQ(f.porcentajeOmision(), QStringLiteral("90.000"));
+        Nueva(f);
+        EXPECT_EQ(f.pestanas()->currentIndex(), f.indice_devolucion(selFAC_DEVOLUCION::DEV_VENTA));
+        EXPECT_EQ(f.campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
+        EXPECT_FALSE(f.campo(QStringLiteral("CODIGO_CLIENTE"))->isEnabled());
+        EXPECT_EQ(f.porcentaje()->isEnabled(), si);
+        EXPECT_TRUE(f.costo()->isEnabled());
+        EXPECT_TRUE(f.facturaSerie()->isEnabled());
+        if (si)
+            f.porcentaje()->setText(QStringLiteral("50.000"));
+        Entra(f, QStringLiteral("P2"), QStringLiteral("1"));
+        ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Errores().toStdString();
+        EXPECT_EQ(Guardadas(), si ? QStringLiteral("P2 UNI 1 BUE B1 U1 50") : QStringLiteral("P2 UNI 1 BUE B1 U1 90"));
+        const struct {
+            int modo;
+            bool edita;
+        } modos[] = {{MODO_MODIFICAR, true}, {MODO_CONSULTAR, false}};
+        for (const auto& m : modos) {
+            SCOPED_TRACE(m.modo);
+            if (m.modo == MODO_CONSULTAR)
+                f.Opciones_click(QStringLiteral("Consultar"));
+            f.pestanas()->setCurrentIndex(f.indice_devolucion(selFAC_DEVOLUCION::DEV_MERCADERIA));
+            ASSERT_EQ(f.grid()->filas(), 1);
+            const ModeloGrid* g = f.grid()->modelo();
+            EXPECT_EQ(g->bloqueada(L::CANTIDAD, 1), !m.edita);
+            EXPECT_EQ(g->bloqueada(L::ESTADO, 1), !m.edita);
+            EXPECT_EQ(g->bloqueada(L::PORCENTAJE, 1), !(m.edita && si));
+            EXPECT_TRUE(g->bloqueada(L::PRODUCTO, 1));
+            EXPECT_EQ(f.porcentaje()->isEnabled(), m.edita && si);
+            EXPECT_EQ(f.estadoMercaderia()->isEnabled(), m.edita);
+            EXPECT_FALSE(f.facturaSerie()->isEnabled());
+            EXPECT_FALSE(f.costo()->isEnabled());
+        }
+    }
+    EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+}
+
+// The form's own line entry, each step saved at once: the associated P2 comes with the entry's
+// state and place and P3 (not sold) does not; the same product again sums and its associated line
+// follows; a quantity alone replaces; beyond the pending the database refuses and nothing changes.
+TEST_F(FormaDevolucion, LineasPropiasSumanReemplazanYTraenAsociados)
+{
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    Nueva(f);
+    const struct {
+        const char* paso;
+        const char* producto;
+        const char* cantidad;
+        const char* guardadas;
+        const char* error;
+    } pasos[] = {
+        {"nuevo con su asociado", "P1", "1", "P1 UNI 1 BUE B1 U1 100, P2 UNI 1 BUE B1 U1 100", ""},
+        {"otra vez suma", "P1", "2", "P1 UNI 3 BUE B1 U1 100, P2 UNI 3 BUE B1 U1 100", ""},
+        {"la cantidad sola reemplaza", "", "2", "P1 UNI 2 BUE B1 U1 100, P2 UNI 2 BUE B1 U1 100", ""},
+        {"más de lo pendiente", "", "5", "P1 UNI 2 BUE B1 U1 100, P2 UNI 2 BUE B1 U1 100",
+         "La cantidad a devolver del producto P1 (5) excede lo pendiente de devolver de la factura FM-1 (4)"},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.paso);
+        guion().limpia();
+        Entra(f, QString::fromLatin1(p.producto), QString::fromLatin1(p.cantidad));
+        EXPECT_EQ(Guardadas(), QString::fromLatin1(p.guardadas));
+        EXPECT_EQ(Errores().contains(QString::fromUtf8(p.error)), true) << Errores().toStdString();
+        if (!*p.error)
+            EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+    }
+    EXPECT_EQ(f.modo(), MODO_MODIFICAR);
+}
+
+// The complete return: offered while the new return has no lines and the invoice something
+// pending; it loads the pending lines with the entry's state and place and saves; then it is no
+// longer offered, neither to this return nor to another one (the first holds it all).
+TEST_F(FormaDevolucion, DevolucionCompleta)
+{
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1) + Autoriza(1));
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    Nueva(f);
+    ASSERT_TRUE(f.completa()->isVisible());
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.completa()->trigger();
+    ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Errores().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(CANTIDAD_UM) || ' '"
+                                   " || rtrim(VALOR_MOTIVO), ', ' ORDER BY CODIGO_PRODUCTO) FROM FA_DEVOLUCION_DET"
+                                   " WHERE NUMERO_DEVOLUCION = 2")),
+              QStringLiteral("P1 3 BUE, P2 4 BUE"));
+    EXPECT_FALSE(f.completa()->isVisible());
+    Nueva(f);
+    EXPECT_FALSE(f.completa()->isVisible());
+    EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+}
+
+// The invoice numbers: none without a series (it says so); the posted ones of the series chosen.
+TEST_F(FormaDevolucion, NumerosDeFactura)
+{
+    Datos(Factura(2, {"P1 1"}, false) + Factura(12, {"P1 1"}));
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.Lista_facturas();
+    EXPECT_EQ(Errores(), QStringLiteral("Para buscar una factura, debe indicar la serie a la que pertenece."));
+    const int serie = f.facturaSerie()->findText(QStringLiteral("FM"));
+    f.facturaSerie()->setCurrentIndex(serie);
+    emit f.facturaSerie()->activated(serie);
+    EXPECT_EQ(f.facturaSucursal()->currentText(), QStringLiteral("S1: Uno"));
+    f.Lista_facturas();
+    QStringList numeros;
+    for (int i = 0; i < f.facturaNumero()->count(); ++i)
+        numeros << f.facturaNumero()->itemText(i);
+    EXPECT_EQ(numeros, (QStringList{"1", "12"}));
+}
+
+// The tools by the return shown: a pending one may be changed, cancelled and (with AUT)
+// authorised; authorised, its stock is in and nothing but the print is left; cancelled with a
+// reason and a remark kept as typed, likewise. Each shown again because its state's box is ticked.
+TEST_F(FormaDevolucion, AutorizaYAnulaSegunElEstado)
+{
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1) + ";" + Devolucion(2, 1) + Linea(2, "P2", 1)
+          + ";INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO)"
+            " VALUES ('R1', 'ANDEV', 'ERR', 'Error')");
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    for (const char* n : {"Autorizada", "Anulada"})
+        if (auto* c = f.findChild<QCheckBox*>(QString::fromLatin1(n)); c && !c->isChecked())
+            c->click();
+    const auto muestra = [&f](const char* numero) {
+        Selecciona_item(f.lista(), QString::fromLatin1(numero), 0, true, QString());
+        f.Registros_ItemClick();
+    };
+    const auto botones = [&f] {
+        QString b;
+        for (const char* n : {"Modificar", "Eliminar", "Autorizar", "Anular"})
+            b += f.boton(QString::fromLatin1(n))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return b;
+    };
+    muestra("1");
+    EXPECT_EQ(botones(), QStringLiteral("1111"));
+    const QString antes = Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_PRODUCTO) FROM IN_PRODUCTO_EXISTENCIA"
+                                               " WHERE CODIGO_PRODUCTO = 'P1'"));
+    guion().confirmaciones = {RESPUESTA_SI, 7};
+    f.Opciones_click(QStringLiteral("Autorizar"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_DEVOLUCION FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 1")), QStringLiteral("A"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT trim_scale(DISPONIBLE_PRODUCTO) - %1 FROM IN_PRODUCTO_EXISTENCIA"
+                                   " WHERE CODIGO_PRODUCTO = 'P1'")
+                        .arg(antes)),
+              QStringLiteral("1"));
+    EXPECT_TRUE(f.estado()->currentText().startsWith(QLatin1Char('A')));
+    EXPECT_EQ(botones(), QStringLiteral("0000"));
+
+    muestra("2");
+    guion().confirmaciones = {RESPUESTA_SI};
+    guion().modales << [](QDialog& d) {
+        auto& m = static_cast<parMOTIVO&>(d);
+        m.lista()->selecciona(1);
+        m.comentario()->setText(QStringLiteral("Cliente dijo 'no'"));
+        m.botonAceptar()->trigger();
+    };
+    f.Opciones_click(QStringLiteral("Anular"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_DEVOLUCION || ' ' || rtrim(VALOR_MOTIVO) || ' ' || OBS_CANCELACION"
+                                   " FROM FA_DEVOLUCION_ENC WHERE NUMERO_DEVOLUCION = 2")),
+              QStringLiteral("X ERR Cliente dijo 'no'"));
+    EXPECT_TRUE(f.estado()->currentText().startsWith(QLatin1Char('X')));
+    EXPECT_EQ(botones(), QStringLiteral("0000"));
+    EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+}
+
+} // namespace
+
+} // namespace prueba_selFAC_DEVOLUCION
