@@ -8,10 +8,12 @@
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 #include <libpq-fe.h>
 
@@ -118,42 +120,70 @@ const char* DATOS =
     "SET session_replication_role = origin;"
     "ANALYZE;";
 
-// The same rows in bare statements.
+// The same rows in bare statements, shaped as the form's own (costs through their views, the same
+// joins, filters and order), in the order the form reads them: header, global stock, warehouses, the
+// first warehouse's locations, prices, pending movements, this month's authorised movements.
 const char* DIRECTA =
-    "SELECT TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO, DESCRIPCION_PRODUCTO, CODIGO_TIPO_PROD FROM IN_PRODUCTO"
-    " WHERE CODIGO_EMPRESA = 'CON' AND CODIGO_PRODUCTO = 'P1';"
+    "SELECT TIPO_COSTO, (SELECT C.COSTO_PROMEDIO FROM IN_PRODUCTO_COSTO C WHERE C.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " AND C.CODIGO_PRODUCTO = P.CODIGO_PRODUCTO), (SELECT C.COSTO_ACTIVO FROM IN_PRODUCTO_COSTO C"
+    " WHERE C.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND C.CODIGO_PRODUCTO = P.CODIGO_PRODUCTO), ORIGEN_PRODUCTO,"
+    " SUGERENCIA_COMPRA, TPO_TIEMPO_DISPONIBLE, MIN_TIEMPO_DISPONIBLE, MAX_TIEMPO_DISPONIBLE, CODIGO_TIPO_PROD,"
+    " CODIGO_TIPO_SUBCODIGO, CODIGO_BARRAS_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA, ESTADO_PRODUCTO,"
+    " CODIGO_BARRAS, COD_PRODUCTO_PROVEEDOR, DESCRIPCION_CORTA_PRODUCTO, DESCRIPCION_PRODUCTO, EXENTO_IVA,"
+    " DESCUENTO_PRODUCTO, PRODUCTO_COMPUESTO FROM IN_PRODUCTO P WHERE CODIGO_EMPRESA = 'CON' AND CODIGO_PRODUCTO = 'P1';"
     "SELECT DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO FROM IN_PRODUCTO_EXISTENCIA"
     " WHERE CODIGO_EMPRESA = 'CON' AND CODIGO_PRODUCTO = 'P1';"
-    "SELECT p.CODIGO_BODEGA, b.DESCRIPCION_BODEGA, p.DISPONIBLE_BP, p.RESERVA_BP, p.TRANSITO_BP, p.COSTO_BP"
-    " FROM IN_BODEGA_PRODUCTO p JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND b.CODIGO_BODEGA = p.CODIGO_BODEGA"
-    " WHERE p.CODIGO_EMPRESA = 'CON' AND p.CODIGO_PRODUCTO = 'P1';"
-    "SELECT p.CODIGO_UBICA, u.DESCRIPCION_UBICA, p.DISPONIBLE_UP, p.RESERVA_UP, p.TRANSITO_UP FROM IN_UBICACION_PRODUCTO p"
-    " JOIN IN_UBICACION u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_BODEGA = p.CODIGO_BODEGA"
-    " AND u.CODIGO_UBICA = p.CODIGO_UBICA WHERE p.CODIGO_EMPRESA = 'CON' AND p.CODIGO_PRODUCTO = 'P1' AND p.CODIGO_BODEGA = 'B1';"
-    "SELECT CODIGO_UM, CODIGO_NIVEL_PRECIO, CODIGO_MONEDA, PRECIO_VENTA FROM GN_LISTA_PRECIO_DET"
-    " WHERE CODIGO_EMPRESA = 'CON' AND CODIGO_LISTA = 'L1' AND CODIGO_PRODUCTO = 'P1';"
-    "SELECT e.CODIGO_BODEGA, e.FECHA_MOVIMIENTO, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM,"
-    " d.ENTRADA_UM, d.SALIDA_UM, d.COSTO_TOTAL_MOV, d.ENTRADA_ST, d.SALIDA_ST"
-    " FROM IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
-    " AND d.CODIGO_BODEGA = e.CODIGO_BODEGA AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
-    " AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO"
-    " WHERE d.CODIGO_EMPRESA = 'CON' AND d.CODIGO_PRODUCTO = 'P1' AND e.ESTADO_MOVIMIENTO = 'P';"
-    "SELECT e.CODIGO_BODEGA, e.FECHA_MOVIMIENTO, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM,"
-    " d.ENTRADA_UM, d.SALIDA_UM, d.COSTO_TOTAL_MOV"
-    " FROM IN_MOVIMIENTO_DET d JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA"
-    " AND e.CODIGO_BODEGA = d.CODIGO_BODEGA AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO"
-    " AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO"
-    " WHERE d.CODIGO_EMPRESA = 'CON' AND d.CODIGO_PRODUCTO = 'P1' AND e.ESTADO_MOVIMIENTO = 'A'"
-    " AND e.FECHA_MOVIMIENTO >= date_trunc('month', localtimestamp)::date AND e.FECHA_MOVIMIENTO < current_date + 1"
-    " ORDER BY e.FECHA_MOVIMIENTO, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO;";
+    "SELECT rtrim(P.CODIGO_BODEGA) || ': ' || B.DESCRIPCION_BODEGA, P.DISPONIBLE_BP, P.RESERVA_BP, P.TRANSITO_BP,"
+    " (SELECT C.COSTO_BP FROM IN_BODEGA_PRODUCTO_COSTO C WHERE C.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " AND C.CODIGO_BODEGA = P.CODIGO_BODEGA AND C.CODIGO_PRODUCTO = P.CODIGO_PRODUCTO)"
+    " FROM IN_BODEGA_PRODUCTO P JOIN IN_BODEGA B ON B.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND B.CODIGO_BODEGA = P.CODIGO_BODEGA"
+    " WHERE P.CODIGO_EMPRESA = 'CON' AND P.CODIGO_PRODUCTO = 'P1' AND P.DISPONIBLE_BP + P.RESERVA_BP + P.TRANSITO_BP > 0"
+    " ORDER BY P.CODIGO_BODEGA;"
+    "SELECT rtrim(P.CODIGO_UBICA) || ': ' || U.DESCRIPCION_UBICA, P.DISPONIBLE_UP, P.RESERVA_UP, P.TRANSITO_UP"
+    " FROM IN_UBICACION_PRODUCTO P JOIN IN_UBICACION U ON U.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " AND U.CODIGO_BODEGA = P.CODIGO_BODEGA AND U.CODIGO_UBICA = P.CODIGO_UBICA WHERE P.CODIGO_EMPRESA = 'CON'"
+    " AND P.CODIGO_PRODUCTO = 'P1' AND P.CODIGO_BODEGA = 'B1' AND P.DISPONIBLE_UP + P.RESERVA_UP + P.TRANSITO_UP > 0"
+    " ORDER BY P.CODIGO_UBICA;"
+    "SELECT columna FROM in_consulta_precios_columnas('CON', 'S1', 'P1', NULL);"
+    "SELECT unidad, nivel, columna, precio FROM in_consulta_precios('CON', 'S1', 'P1', NULL);"
+    "SELECT rtrim(E.CODIGO_BODEGA) || ': ' || B.DESCRIPCION_BODEGA AS BODEGA, E.FECHA_MOVIMIENTO,"
+    " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO AS TIPO, E.NUMERO_MOVIMIENTO,"
+    " D.CODIGO_UBICA, D.CODIGO_UM, D.ENTRADA_UM, D.SALIDA_UM, C.COSTO_TOTAL_MOV, D.ENTRADA_ST, D.SALIDA_ST"
+    " FROM IN_MOVIMIENTO_ENC E JOIN IN_MOVIMIENTO_DET D ON D.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+    " AND D.CODIGO_BODEGA = E.CODIGO_BODEGA AND D.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO"
+    " AND D.NUMERO_MOVIMIENTO = E.NUMERO_MOVIMIENTO"
+    " JOIN IN_BODEGA B ON B.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND B.CODIGO_BODEGA = E.CODIGO_BODEGA"
+    " JOIN IN_TIPO_MOVIMIENTO T ON T.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO"
+    " LEFT JOIN IN_MOVIMIENTO_DET_COSTO C ON C.CODIGO_EMPRESA = D.CODIGO_EMPRESA AND C.CODIGO_BODEGA = D.CODIGO_BODEGA"
+    " AND C.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO AND C.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
+    " AND C.CODIGO_UBICA = D.CODIGO_UBICA AND C.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO AND C.CODIGO_UM = D.CODIGO_UM"
+    " WHERE D.CODIGO_EMPRESA = 'CON' AND D.CODIGO_PRODUCTO = 'P1' AND E.ESTADO_MOVIMIENTO = 'P'"
+    " ORDER BY BODEGA, E.FECHA_MOVIMIENTO, TIPO, E.NUMERO_MOVIMIENTO;"
+    "SELECT rtrim(E.CODIGO_BODEGA) || ': ' || B.DESCRIPCION_BODEGA AS BODEGA, E.FECHA_MOVIMIENTO,"
+    " rtrim(E.CODIGO_TIPO_MOVIMIENTO) || ': ' || T.DESCRIPCION_CORTA_TIPO_MOVIMIENTO AS TIPO, E.NUMERO_MOVIMIENTO,"
+    " D.CODIGO_UBICA, D.CODIGO_UM, D.ENTRADA_UM, D.SALIDA_UM, C.COSTO_TOTAL_MOV"
+    " FROM IN_MOVIMIENTO_DET D JOIN IN_MOVIMIENTO_ENC E ON E.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+    " AND E.CODIGO_BODEGA = D.CODIGO_BODEGA AND E.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO"
+    " AND E.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
+    " JOIN IN_BODEGA B ON B.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND B.CODIGO_BODEGA = E.CODIGO_BODEGA"
+    " JOIN IN_TIPO_MOVIMIENTO T ON T.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND T.CODIGO_TIPO_MOVIMIENTO = E.CODIGO_TIPO_MOVIMIENTO"
+    " LEFT JOIN IN_MOVIMIENTO_DET_COSTO C ON C.CODIGO_EMPRESA = D.CODIGO_EMPRESA AND C.CODIGO_BODEGA = D.CODIGO_BODEGA"
+    " AND C.CODIGO_TIPO_MOVIMIENTO = D.CODIGO_TIPO_MOVIMIENTO AND C.NUMERO_MOVIMIENTO = D.NUMERO_MOVIMIENTO"
+    " AND C.CODIGO_UBICA = D.CODIGO_UBICA AND C.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO AND C.CODIGO_UM = D.CODIGO_UM"
+    " WHERE D.CODIGO_EMPRESA = 'CON' AND D.CODIGO_PRODUCTO = 'P1' AND E.ESTADO_MOVIMIENTO = 'A'"
+    " AND E.FECHA_MOVIMIENTO >= date_trunc('month', localtimestamp)::date AND E.FECHA_MOVIMIENTO < current_date + 1"
+    " ORDER BY E.FECHA_MOVIMIENTO, BODEGA, TIPO, E.NUMERO_MOVIMIENTO;";
 
-bool Directa(PGconn* c)
+// The rows each bare statement returned, in their order.
+bool Directa(PGconn* c, std::vector<int>& filas)
 {
+    filas.clear();
     if (!PQsendQuery(c, DIRECTA))
         return false;
     bool ok = true;
     while (PGresult* r = PQgetResult(c)) {
         ok = ok && PQresultStatus(r) == PGRES_TUPLES_OK;
+        filas.push_back(PQntuples(r));
         PQclear(r);
     }
     return ok;
@@ -180,27 +210,46 @@ int main(int argc, char** argv)
     Principal principal;
     s.formaPrincipal = &principal;
 
-    int autorizados = 0, precios = 0;
+    // What the form filled, in the bare statements' order (the header and the global stock as one row
+    // each, the price columns and rows as the grid's).
+    std::vector<int> forma, directa_filas;
     double f = 0, d = 0;
     const bool ok = Mide_a_turnos(
         VUELTAS,
         [&](int) {
             Apila_valor(QStringLiteral("P1"));
-            auto* forma = new conPRODUCTO;
-            forma->show();
-            forma->pestanasProducto()->setCurrentIndex(1);
-            autorizados = forma->grid(QStringLiteral("MOV_AUT"))->filas();
-            precios = forma->grid(QStringLiteral("PRECIO"))->filas();
-            delete forma;
-            return autorizados > 0 && precios > 0;
+            auto* ventana = new conPRODUCTO;
+            ventana->show();
+            ventana->pestanasProducto()->setCurrentIndex(1);
+            Grid* precio = ventana->grid(QStringLiteral("PRECIO"));
+            forma = {ventana->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text().isEmpty() ? 0 : 1,
+                     ventana->campo(QStringLiteral("DISPONIBLE_PRODUCTO"))->text().isEmpty() ? 0 : 1,
+                     ventana->grid(QStringLiteral("BODEGA"))->filas(),
+                     ventana->grid(QStringLiteral("UBICACION"))->filas(),
+                     precio->columnas() - 2,
+                     precio->filas(),
+                     ventana->grid(QStringLiteral("MOV_PEND"))->filas(),
+                     ventana->grid(QStringLiteral("MOV_AUT"))->filas()};
+            delete ventana;
+            return true;
         },
-        [&](int) { return Directa(directa); }, f, d);
-    if (!ok) {
-        std::fprintf(stderr, "bench: the inquiry read %d movements and %d price rows\n", autorizados, precios);
+        [&](int) { return Directa(directa, directa_filas); }, f, d);
+    // The price grid holds one row per unit and level, the function one per unit, level and currency.
+    if (directa_filas.size() == forma.size() && directa_filas.at(4) > 0)
+        directa_filas[5] /= directa_filas.at(4);
+    if (!ok || forma != directa_filas || forma.at(7) == 0 || forma.at(6) == 0) {
+        QString f_texto, d_texto;
+        for (int n : forma)
+            f_texto += QString::number(n) + QLatin1Char(' ');
+        for (int n : directa_filas)
+            d_texto += QString::number(n) + QLatin1Char(' ');
+        std::fprintf(stderr, "bench: the form read [%s], the bare statements [%s]\n", qPrintable(f_texto), qPrintable(d_texto));
         return 1;
     }
     QTextStream salida(stdout);
     salida << "Consulta de producto, 100 000 movimientos (mediana de " << VUELTAS << " vueltas)\n"
+           << "  filas: " << forma.at(6) << " pendientes, " << forma.at(7) << " autorizadas este mes, " << forma.at(5)
+           << " de precios\n"
            << "  SQL directo:       " << QString::number(d, 'f', 1) << " ms\n"
            << "  forma (dos pestañas): " << QString::number(f, 'f', 1) << " ms\n"
            << "  relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n";
