@@ -198,13 +198,15 @@ void selFAC_DEVOLUCION::Controles_linea(QGridLayout* capa, int& fila, bool antes
         c->setMinimumContentsLength(20);
         lbl->setBuddy(c);
         capa->addWidget(lbl, fila, 0);
-        capa->addWidget(c, fila++, 1, 1, 3);
     };
     if (antes) {
         combo(CODIGO_BODEGA, "CODIGO_BODEGA", "Bodega que recibe mercadería :");
+        capa->addWidget(CODIGO_BODEGA, fila++, 1, 1, 3);
         connect(CODIGO_BODEGA, &QComboBox::currentIndexChanged, this, [this] { Bodega_elegida(); });
         return;
     }
+    // The goods' state and the percentage share one row, as a sale's price boxes do: the grid
+    // keeps its rows on a small screen.
     combo(VALOR_MOTIVO_DET, "VALOR_MOTIVO_DET", "Estado en que devuelven la mercadería :");
     auto* lbl = Etiqueta_documento(QStringLiteral("% Aplicable :"), QStringLiteral("lblPORCENTAJE_APLICADO"), padre);
     PORCENTAJE_APLICADO = new QLineEdit(padre);
@@ -222,11 +224,12 @@ void selFAC_DEVOLUCION::Controles_linea(QGridLayout* capa, int& fila, bool antes
     lbl->setBuddy(PORCENTAJE_APLICADO);
     auto* maximo = Etiqueta_documento(QString(), QStringLiteral("PORCENTAJE_MAXIMO"), padre);
     auto* h = new QHBoxLayout;
+    h->addWidget(VALOR_MOTIVO_DET);
+    h->addWidget(lbl);
     h->addWidget(PORCENTAJE_APLICADO);
     h->addWidget(Etiqueta_documento(QStringLiteral("(%) Máximo :"), QStringLiteral("lblPORCENTAJE_MAXIMO"), padre));
     h->addWidget(maximo);
     h->addStretch(1);
-    capa->addWidget(lbl, fila, 0);
     capa->addLayout(h, fila++, 1, 1, 3);
 }
 
