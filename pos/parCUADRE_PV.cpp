@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
+#include "Catalogo_iconos.h"
 #include "Configuracion_usuario.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
@@ -73,6 +74,15 @@ ModeloGrid::Columna Celda(ModeloGrid::TipoCelda tipo, int largo = 0)
     return c;
 }
 
+// A static cell: "2" centred, "1" right-aligned; bold for the currency headings.
+ModeloGrid::Columna Estatica(const QString& alineacion, bool negrita)
+{
+    ModeloGrid::Columna c = Celda(ModeloGrid::Estatico);
+    c.definicion.alineacion = alineacion;
+    c.definicion.negrita = negrita;
+    return c;
+}
+
 // The code part of a cell ("<code>: <text>"), trimmed.
 QString Codigo(const Grid* g, int col, int fila)
 {
@@ -98,6 +108,15 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
 
     auto* capa = new QVBoxLayout(this);
     auto* arriba = new QHBoxLayout;
+    // The mode's picture at the top left: the count's tool or the reprint's.
+    const char* dibujos[] = {"B_CUADRE", "B_CUADRE_IMP"};
+    for (int i = 0; i < 2; ++i) {
+        auto* icono = new QLabel(this);
+        icono->setObjectName(QStringLiteral("Icono_Modalidad_%1").arg(i));
+        icono->setPixmap(Icono(QString::fromLatin1(dibujos[i])).pixmap(32, 32));
+        icono->setVisible(i == (reimpresion_ ? 1 : 0));
+        arriba->addWidget(icono);
+    }
     lblCORRELATIVO = new QLabel(QStringLiteral("Correlativo de cuadre :"), this);
     lblCORRELATIVO->setObjectName(QStringLiteral("lblCORRELATIVO"));
     Etiqueta_campo(lblCORRELATIVO);
@@ -189,6 +208,7 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
                            },
                            [this] { Cierra_ventana(this); }, {}, {}});
 
+    Prepara_botones(Botones, 24);
     Titulo_forma(this, QString());
     Define_Grid();
     LeeSettings();
@@ -295,12 +315,12 @@ void parCUADRE_PV::Define_Grid()
     for (int c = 2; c <= FISICO->columnas(); ++c) {
         const QString titulo = gavetas.value(c - 2).value(0);
         for (Grid* g : {FISICO, DEPOSITO, FACTURAS}) {
-            g->modelo()->ponAjuste(c, 1, Celda(ModeloGrid::Estatico));
+            g->modelo()->ponAjuste(c, 1, Estatica(QStringLiteral("2"), true));
             g->ponTexto(c, 1, titulo);
             g->modelo()->ponBloqueo(c, 1, true);
         }
         for (int f : {2, 3}) {
-            FACTURAS->modelo()->ponAjuste(c, f, Celda(ModeloGrid::Estatico));
+            FACTURAS->modelo()->ponAjuste(c, f, Estatica(QStringLiteral("1"), false));
             FACTURAS->modelo()->ponBloqueo(c, f, true);
         }
         for (int f = 2; f <= 4; ++f)
@@ -323,6 +343,9 @@ void parCUADRE_PV::Define_Grid()
         DEPOSITO->modelo()->ponAjuste(c, D_BOLETA, Celda(ModeloGrid::Texto, 20));
         DEPOSITO->modelo()->ponBloqueo(c, D_EFECTIVO, true);
         DEPOSITO->modelo()->ponBloqueo(c, D_TOTAL, true);
+        ModeloGrid::Columna total = DEPOSITO->modelo()->columna(c);
+        total.definicion.negrita = true;
+        DEPOSITO->modelo()->ponAjuste(c, D_TOTAL, total);
         DEPOSITO->modelo()->ponAjuste(c, D_FORMATO, Celda(ModeloGrid::Combo));
         DEPOSITO->modelo()->ponElementos(c, D_FORMATO, formatos_);
         for (int f = D_EFECTIVO; f <= D_TOTAL; ++f)

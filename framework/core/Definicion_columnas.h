@@ -34,4 +34,5 @@ struct ColumnaGrid {
     QColor fondo;               // invalid: the window background
     bool contrasena = false;
     QColor letra;               // invalid: the grid's text colour
+    bool negrita = false;       // the text in bold (a heading or total cell)
 };

@@ -178,6 +178,14 @@ QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const
         return celda.fondo.isValid() ? QVariant(celda.fondo) : QVariant();
     case Qt::ForegroundRole:
         return c.definicion.letra.isValid() ? QVariant(c.definicion.letra) : QVariant();
+    case Qt::FontRole:
+        // Only the weight: the view's own font fills in the rest.
+        if (c.definicion.negrita) {
+            QFont fuente;
+            fuente.setBold(true);
+            return fuente;
+        }
+        return QVariant();
     case Qt::TextAlignmentRole:
         return QVariant(Alineacion(c));
     default:

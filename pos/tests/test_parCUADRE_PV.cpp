@@ -7,9 +7,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFont>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
+#include <string>
 
 #include "BaseDatosPrueba.h"
 #include "ComboSelector.h"
@@ -27,6 +30,29 @@ namespace {
 
 // Columns of the demo till: GTQ (opening 500) then USD; the demo company has 4 other types.
 constexpr int GTQ = 2, USD = 3;
+
+// Which mode picture shows: 0 a new count, 1 a reprint; -1 when not exactly one does.
+int Modalidad(const parCUADRE_PV* f)
+{
+    const auto* cero = f->findChild<QLabel*>(QStringLiteral("Icono_Modalidad_0"));
+    const auto* uno = f->findChild<QLabel*>(QStringLiteral("Icono_Modalidad_1"));
+    if (!cero || !uno || cero->pixmap().isNull() || uno->pixmap().isNull() || cero->isVisible() == uno->isVisible())
+        return -1;
+    return cero->isVisible() ? 0 : 1;
+}
+
+// How a cell is shown: bold, and its horizontal alignment.
+struct Aspecto {
+    bool negrita;
+    Qt::Alignment alineacion;
+    bool operator==(const Aspecto&) const = default;
+};
+Aspecto Aspecto_celda(const Grid* g, int col, int fila)
+{
+    const QModelIndex i = g->modelo()->index(fila - 1, col - 1);
+    return {g->modelo()->data(i, Qt::FontRole).value<QFont>().bold(),
+            Qt::Alignment(g->modelo()->data(i, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask};
+}
 
 class CuadrePV : public PruebaRecorrido {
 protected:
@@ -125,6 +151,24 @@ TEST_F(CuadrePV, PasosYTeclas)
     EXPECT_EQ(f->FISICO->texto(1, 6), QStringLiteral("          DOL: Dólares"));
     EXPECT_EQ(f->FISICO->texto(1, 10), QStringLiteral(" Gastos especiales :"));
     EXPECT_EQ(f->DEPOSITO->modelo()->elementos(GTQ, 9), (QStringList{QStringLiteral("Deposito_Monetario_General "), QStringLiteral("   ")}));
+    EXPECT_EQ(Modalidad(f), 0);
+    // Currency headings bold and centred, the deposit's total bold, the invoice range to the right.
+    struct Celda {
+        Grid* grid;
+        int col, fila;
+        Aspecto aspecto;
+    };
+    const Celda celdas[] = {
+        {f->FISICO, GTQ, 1, {true, Qt::AlignHCenter}},     {f->DEPOSITO, USD, 1, {true, Qt::AlignHCenter}},
+        {f->FACTURAS, GTQ, 1, {true, Qt::AlignHCenter}},   {f->DEPOSITO, GTQ, 8, {true, Qt::AlignRight}},
+        {f->FISICO, GTQ, 2, {false, Qt::AlignRight}},      {f->DEPOSITO, GTQ, 7, {false, Qt::AlignRight}},
+        {f->FACTURAS, USD, 2, {false, Qt::AlignRight}},    {f->FACTURAS, GTQ, 3, {false, Qt::AlignRight}},
+    };
+    for (const Celda& c : celdas) {
+        SCOPED_TRACE(c.grid->objectName().toStdString() + " " + std::to_string(c.col) + "," + std::to_string(c.fila));
+        EXPECT_EQ(Aspecto_celda(c.grid, c.col, c.fila), c.aspecto);
+    }
+    EXPECT_FALSE(f->aceptar->icon().isNull());
 
     struct Paso {
         const char* accion;
@@ -375,6 +419,7 @@ TEST_F(CuadrePV, ReimpresionDelCuadreGuardado)
     Sin_mensajes();
     EXPECT_TRUE(f->reimpresion());
     EXPECT_TRUE(f->CORRELATIVO->isVisible());
+    EXPECT_EQ(Modalidad(f), 1);
     ASSERT_EQ(f->CORRELATIVO->count(), 1);
     EXPECT_EQ(f->CORRELATIVO->currentIndex(), -1);
     EXPECT_EQ(f->FISICO->toolTip(), QStringLiteral("Solo puede consultar la información"));

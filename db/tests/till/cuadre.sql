@@ -192,6 +192,8 @@ SELECT pg_temp.comprueba(count(*) = 4 AND bool_and(c.USUARIO_LIQUIDACION = qev_u
  WHERE c.CODIGO_PUNTO_VENTA = 'C1';
 
 -- Written once: no change, no delete, but the synchroniser's mark 0 -> 1; the stamps neither.
+-- An order and a cancelled receipt of it, which no count takes in, for stamps given by hand.
+SELECT pg_temp.documento('C2', 60, 'GTQ', 'P', 1, 0), pg_temp.recibo(60, 60, 'X', 1, 0);
 CREATE TEMPORARY TABLE inmutables (sentencia text, esperado text);
 INSERT INTO inmutables VALUES
     ($$UPDATE PV_PUNTO_VENTA_CUADRE SET DESCUADRE = 0 WHERE CODIGO_PUNTO_VENTA = 'C1'$$,
@@ -209,6 +211,14 @@ INSERT INTO inmutables VALUES
     ($$UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = 7 WHERE SECUENCIA_INGRESO = 1$$,
      'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez'),
     ($$UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE_ANUL = 7 WHERE SECUENCIA_INGRESO = 1$$,
+     'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez'),
+    ($$UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = 7 WHERE SECUENCIA_INGRESO = 60$$,
+     'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez'),
+    ($$UPDATE PV_RECIBO_CAJA_ENC SET CORRELATIVO_CUADRE_REG = 7 WHERE NUMERO_RECIBO = 60$$,
+     'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez'),
+    -- Under the confirmation's setting a stamp is still given once only.
+    ($$WITH s AS (SELECT set_config('qev.cuadre_pv', '1', true))
+       UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = 7 WHERE SECUENCIA_INGRESO = 1 AND EXISTS (SELECT FROM s)$$,
      'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez');
 SELECT pg_temp.comprueba(pg_temp.error_de(sentencia) = esperado, format('%s gives %s', sentencia, pg_temp.error_de(sentencia)))
   FROM inmutables;

@@ -56,7 +56,6 @@ DECLARE
     enviadas   text[];
     gavetas    text[];
     pendiente  text;
-    tipo       record;
     sellados   integer := 0;
     filas      integer;
     inicial    numeric;
@@ -266,22 +265,23 @@ BEGIN
                 qev_usuario(), localtimestamp(0), 0, f_ini, f_fin);
 
         -- The other types of the company, each with what the invoices taken in report of it.
-        FOR tipo IN SELECT t.CODIGO_TIPO_PAGO FROM PV_OTRO_TIPO_PAGO t WHERE t.CODIGO_EMPRESA = empresa
-                     ORDER BY t.CODIGO_TIPO_PAGO LOOP
-            INSERT INTO PV_PUNTO_VENTA_CUADRE_OTROS
-                (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE, CODIGO_TIPO_PAGO,
-                 MONTO_REPORTADO, MONTO_FISICO)
-            SELECT empresa, sucursal, punto, moneda, numero, tipo.CODIGO_TIPO_PAGO,
-                   coalesce((SELECT sum(o.MONTO_OTRO) FROM PV_FACTURA_OTROS o
-                               JOIN PV_FACTURA_ENC e ON e.CODIGO_EMPRESA = o.CODIGO_EMPRESA
-                                                    AND e.CODIGO_SUCURSAL = o.CODIGO_SUCURSAL
-                                                    AND e.SECUENCIA_INGRESO = o.SECUENCIA_INGRESO
-                              WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal
-                                AND o.CODIGO_TIPO_PAGO = tipo.CODIGO_TIPO_PAGO
-                                AND e.CODIGO_PUNTO_VENTA = punto AND e.CODIGO_MONEDA = moneda
-                                AND e.CORRELATIVO_CUADRE = numero AND e.ESTADO_FACTURA = 'F'), 0),
-                   pv_cuadre_monto(coalesce(columna -> 'otros', '{}'::jsonb), rtrim(tipo.CODIGO_TIPO_PAGO));
-        END LOOP;
+        INSERT INTO PV_PUNTO_VENTA_CUADRE_OTROS
+            (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE, CODIGO_TIPO_PAGO,
+             MONTO_REPORTADO, MONTO_FISICO)
+        SELECT empresa, sucursal, punto, moneda, numero, t.CODIGO_TIPO_PAGO, coalesce(o.monto, 0),
+               pv_cuadre_monto(coalesce(columna -> 'otros', '{}'::jsonb), rtrim(t.CODIGO_TIPO_PAGO))
+          FROM PV_OTRO_TIPO_PAGO t
+          LEFT JOIN (SELECT o.CODIGO_TIPO_PAGO, sum(o.MONTO_OTRO) AS monto
+                       FROM PV_FACTURA_OTROS o
+                       JOIN PV_FACTURA_ENC e ON e.CODIGO_EMPRESA = o.CODIGO_EMPRESA
+                                            AND e.CODIGO_SUCURSAL = o.CODIGO_SUCURSAL
+                                            AND e.SECUENCIA_INGRESO = o.SECUENCIA_INGRESO
+                      WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal
+                        AND e.CODIGO_PUNTO_VENTA = punto AND e.CODIGO_MONEDA = moneda
+                        AND e.CORRELATIVO_CUADRE = numero AND e.ESTADO_FACTURA = 'F'
+                      GROUP BY o.CODIGO_TIPO_PAGO) o ON o.CODIGO_TIPO_PAGO = t.CODIGO_TIPO_PAGO
+         WHERE t.CODIGO_EMPRESA = empresa
+         ORDER BY t.CODIGO_TIPO_PAGO;
 
         INSERT INTO PV_PUNTO_VENTA_DEPOSITO
             (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE,
@@ -352,12 +352,24 @@ $funcion$;
 COMMENT ON FUNCTION pv_cuadre_sellos() IS
     'Refuses a change of the count stamps named as arguments but Null -> number inside pv_confirma_cuadre';
 
+-- The conditions pass over the rows the confirmation stamps (Null -> number under its setting)
+-- without calling the function: a count stamps thousands of invoices at once.
 CREATE OR REPLACE TRIGGER TR_PV_FACTURA_ENC_CUADRE BEFORE UPDATE OF CORRELATIVO_CUADRE, CORRELATIVO_CUADRE_ANUL
     ON PV_FACTURA_ENC
-    FOR EACH ROW EXECUTE FUNCTION pv_cuadre_sellos('correlativo_cuadre', 'correlativo_cuadre_anul');
+    FOR EACH ROW
+    WHEN ((OLD.CORRELATIVO_CUADRE IS DISTINCT FROM NEW.CORRELATIVO_CUADRE
+           AND (OLD.CORRELATIVO_CUADRE IS NOT NULL OR coalesce(current_setting('qev.cuadre_pv', true), '') <> '1'))
+          OR (OLD.CORRELATIVO_CUADRE_ANUL IS DISTINCT FROM NEW.CORRELATIVO_CUADRE_ANUL
+              AND (OLD.CORRELATIVO_CUADRE_ANUL IS NOT NULL OR coalesce(current_setting('qev.cuadre_pv', true), '') <> '1')))
+    EXECUTE FUNCTION pv_cuadre_sellos('correlativo_cuadre', 'correlativo_cuadre_anul');
 CREATE OR REPLACE TRIGGER TR_PV_RECIBO_CAJA_ENC_CUADRE BEFORE UPDATE OF CORRELATIVO_CUADRE_REG, CORRELATIVO_CUADRE_ANUL
     ON PV_RECIBO_CAJA_ENC
-    FOR EACH ROW EXECUTE FUNCTION pv_cuadre_sellos('correlativo_cuadre_reg', 'correlativo_cuadre_anul');
+    FOR EACH ROW
+    WHEN ((OLD.CORRELATIVO_CUADRE_REG IS DISTINCT FROM NEW.CORRELATIVO_CUADRE_REG
+           AND (OLD.CORRELATIVO_CUADRE_REG IS NOT NULL OR coalesce(current_setting('qev.cuadre_pv', true), '') <> '1'))
+          OR (OLD.CORRELATIVO_CUADRE_ANUL IS DISTINCT FROM NEW.CORRELATIVO_CUADRE_ANUL
+              AND (OLD.CORRELATIVO_CUADRE_ANUL IS NOT NULL OR coalesce(current_setting('qev.cuadre_pv', true), '') <> '1')))
+    EXECUTE FUNCTION pv_cuadre_sellos('correlativo_cuadre_reg', 'correlativo_cuadre_anul');
 
 -- Users read the counts; the confirmation writes them as owner; the synchroniser (an
 -- administrator) sets the mark.
