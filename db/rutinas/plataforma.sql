@@ -250,10 +250,23 @@ DECLARE
     doc_enc      text;
     evento       text;
     fuentes      text;
+    guardadas_n  text;
+    guardadas_v  text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
     END IF;
+    -- The lines' columns other than the free ones, compared as they are (a type whose equality is
+    -- not its text's, or that has none, through its JSON form); a column added later is guarded
+    -- once the generator runs again.
+    SELECT string_agg(format(CASE WHEN t.typcategory IN ('B', 'D', 'N', 'S') THEN 'n.%I' ELSE 'to_jsonb(n.%I)' END,
+                             a.attname), ', ' ORDER BY a.attnum),
+           string_agg(format(CASE WHEN t.typcategory IN ('B', 'D', 'N', 'S') THEN 'v.%I' ELSE 'to_jsonb(v.%I)' END,
+                             a.attname), ', ' ORDER BY a.attnum)
+      INTO guardadas_n, guardadas_v
+      FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid
+     WHERE a.attrelid = format('public.%I', nombre_tabla)::regclass AND a.attnum > 0 AND NOT a.attisdropped
+       AND NOT (a.attname::text = ANY (libres_l));
     SELECT string_agg(format('%I', c), ', '), string_agg(format('e.%I = k.%I', c, c), ' AND '),
            string_agg(format('rtrim(e.%I::text)', c), ' || ''-'' || '),
            string_agg(format('rtrim(OLD.%I::text)', c), ' || ''-'' || ')
@@ -290,11 +303,10 @@ $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, esta
                -- A document no longer pending: with free columns, an update of its lines passes when
                -- nothing but those columns changed.
                CASE WHEN evento = 'UPDATE' AND cardinality(libres_l) > 0 THEN
-                   format('EXISTS (SELECT to_jsonb(n) - %1$L::text[] FROM nuevas n WHERE %2$s'
-                          ' EXCEPT SELECT to_jsonb(v) - %1$L::text[] FROM viejas v WHERE %3$s)'
-                          ' OR EXISTS (SELECT to_jsonb(v) - %1$L::text[] FROM viejas v WHERE %3$s'
-                          ' EXCEPT SELECT to_jsonb(n) - %1$L::text[] FROM nuevas n WHERE %2$s)',
-                          libres_l, (SELECT string_agg(format('n.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c),
+                   format('EXISTS (SELECT %1$s FROM nuevas n WHERE %3$s EXCEPT SELECT %2$s FROM viejas v WHERE %4$s)'
+                          ' OR EXISTS (SELECT %2$s FROM viejas v WHERE %4$s EXCEPT SELECT %1$s FROM nuevas n WHERE %3$s)',
+                          guardadas_n, guardadas_v,
+                          (SELECT string_agg(format('n.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c),
                           (SELECT string_agg(format('v.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c))
                ELSE 'true' END);
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
@@ -352,6 +364,7 @@ DECLARE
     valor_k    text;
     valores_s  text;
     columnas_e text;
+    sumadas    text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -371,6 +384,16 @@ BEGIN
     SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
            string_agg(format('f.%I::text', c), ' || ''/'' || ')
       INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
+    -- The lines' columns the sums read (every name in their expressions that is a column) and the
+    -- key: an update that sets none of them (costs, returned quantities) queues no event. A line
+    -- trigger that computed a summed column from others would have to be listed here too.
+    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum)
+      INTO sumadas
+      FROM pg_attribute a
+     WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
+       AND (a.attname::text = ANY (claves)
+            OR a.attname::text IN (SELECT lower(m[1])
+                                     FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
     -- Not as the owner: it only empties the mark, and runs before every statement on the lines.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
@@ -412,9 +435,9 @@ $c$$f$, funcion, nombre_det, valor_k, marca, funcion || '_hace', marca, marca);
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_olvida_' || nombre_det, 63), nombre_det, funcion || '_olvida');
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
-    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
+    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR DELETE OR UPDATE OF %s ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
+                   left('tr_totales_' || nombre_det, 63), sumadas, nombre_det, funcion);
 END
 $generador$;
 

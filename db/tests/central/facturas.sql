@@ -408,6 +408,19 @@ SELECT pg_temp.comprueba(pg_temp.lineas_de(12) = pg_temp.lineas_de(13),
 SELECT pg_temp.comprueba(pg_temp.lineas_de(14) = ARRAY['P1 UNI 1 4.00000 4.00000 35.7100 40.0000', 'P2 UNI 2 3.00000 3.00000 20.4900 22.9500'],
                          'the lines of FL 14: ' || pg_temp.lineas_de(14)::text);
 SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after lines saved at once');
+-- A line's summed value changed by hand is summed again; its costs alone leave the totals.
+SAVEPOINT valor_a_mano;
+UPDATE FA_FACTURA_DET SET VALOR_TOTAL = VALOR_TOTAL + 1
+ WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FL' AND NUMERO_FACTURA = 14 AND CORR_INGRESO = 1;
+SET CONSTRAINTS tr_totales_fa_factura_det IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_factura_det DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after a line''s value changed');
+UPDATE FA_FACTURA_DET SET COSTO_ST = 1, COSTO_TOTAL = 2
+ WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FL' AND NUMERO_FACTURA = 14;
+SET CONSTRAINTS tr_totales_fa_factura_det IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_factura_det DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after the lines'' costs changed');
+ROLLBACK TO SAVEPOINT valor_a_mano;
 
 -- A change of the terms prices every line again, as a new invoice with those terms would: the
 -- currency, the customer (exempt), the level, the discounts, the destination; a change of the
