@@ -364,7 +364,6 @@ DECLARE
     valor_k    text;
     valores_s  text;
     columnas_e text;
-    sumadas    text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -384,16 +383,6 @@ BEGIN
     SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
            string_agg(format('f.%I::text', c), ' || ''/'' || ')
       INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
-    -- The lines' columns the sums read (every name in their expressions that is a column) and the
-    -- key: an update that sets none of them (costs, returned quantities) queues no event. A line
-    -- trigger that computed a summed column from others would have to be listed here too.
-    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum)
-      INTO sumadas
-      FROM pg_attribute a
-     WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
-       AND (a.attname::text = ANY (claves)
-            OR a.attname::text IN (SELECT lower(m[1])
-                                     FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
     -- Not as the owner: it only empties the mark, and runs before every statement on the lines.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
@@ -435,9 +424,11 @@ $c$$f$, funcion, nombre_det, valor_k, marca, funcion || '_hace', marca, marca);
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_olvida_' || nombre_det, 63), nombre_det, funcion || '_olvida');
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
-    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR DELETE OR UPDATE OF %s ON public.%I'
+    -- Every update queues the event: a line's BEFORE trigger may compute a summed column from others
+    -- (the till's goods taken back compute their value from the percentage).
+    EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_' || nombre_det, 63), sumadas, nombre_det, funcion);
+                   left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
 END
 $generador$;
 
