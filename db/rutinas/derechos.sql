@@ -178,10 +178,17 @@ BEGIN
        AND 2 = (SELECT count(*) FROM pg_catalog.pg_attribute a
                  WHERE a.attrelid = relacion AND a.attname IN ('usuario_creacion', 'fecha_creacion')
                    AND NOT a.attisdropped) THEN
-        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion BEFORE INSERT OR UPDATE ON %s'
+        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion BEFORE INSERT ON %s'
                        ' FOR EACH ROW EXECUTE FUNCTION qev_sella_creacion()', relacion);
+        -- An update that leaves both stamps as they were has nothing to restore: only one that
+        -- changes them calls the function (a statement over thousands of rows pays no call).
+        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion_cambio BEFORE UPDATE ON %s FOR EACH ROW'
+                       ' WHEN (OLD.usuario_creacion IS DISTINCT FROM NEW.usuario_creacion'
+                       ' OR OLD.fecha_creacion IS DISTINCT FROM NEW.fecha_creacion)'
+                       ' EXECUTE FUNCTION qev_sella_creacion()', relacion);
     ELSE
         EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_sella_creacion ON %s', relacion);
+        EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_sella_creacion_cambio ON %s', relacion);
     END IF;
 END
 $generador$;

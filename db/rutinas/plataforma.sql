@@ -226,7 +226,8 @@ COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to 
 -- not in those states, except changes of the columns in libres only. A line whose header is gone
 -- (a cascade) passes. A statement's lines are checked at once, one look-up per header, whatever
 -- their number. An update of lines that changes only the columns in libres_lineas passes whatever
--- the state. llave, estados, libres and libres_lineas are comma lists.
+-- the state. llave, estados, libres and libres_lineas are comma lists. The columns that are not
+-- free are listed when the generator runs: a column added later is guarded once it runs again.
 DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
                                                 estados text, libres text DEFAULT '', libres_lineas text DEFAULT '')
@@ -252,6 +253,8 @@ DECLARE
     fuentes      text;
     guardadas_n  text;
     guardadas_v  text;
+    enc_viejas   text;
+    enc_nuevas   text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_tabla)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_tabla, nombre_enc;
@@ -267,6 +270,15 @@ BEGIN
       FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid
      WHERE a.attrelid = format('public.%I', nombre_tabla)::regclass AND a.attnum > 0 AND NOT a.attisdropped
        AND NOT (a.attname::text = ANY (libres_l));
+    -- Likewise the header's columns other than its free ones, for its triggers' conditions.
+    SELECT string_agg(format(CASE WHEN t.typcategory IN ('B', 'D', 'N', 'S') THEN 'OLD.%I' ELSE 'to_jsonb(OLD.%I)' END,
+                             a.attname), ', ' ORDER BY a.attnum),
+           string_agg(format(CASE WHEN t.typcategory IN ('B', 'D', 'N', 'S') THEN 'NEW.%I' ELSE 'to_jsonb(NEW.%I)' END,
+                             a.attname), ', ' ORDER BY a.attnum)
+      INTO enc_viejas, enc_nuevas
+      FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid
+     WHERE a.attrelid = format('public.%I', nombre_enc)::regclass AND a.attnum > 0 AND NOT a.attisdropped
+       AND NOT (a.attname::text = ANY (lista_libres));
     SELECT string_agg(format('%I', c), ', '), string_agg(format('e.%I = k.%I', c, c), ' AND '),
            string_agg(format('rtrim(e.%I::text)', c), ' || ''-'' || '),
            string_agg(format('rtrim(OLD.%I::text)', c), ' || ''-'' || ')
@@ -329,8 +341,17 @@ BEGIN
     RETURN NEW;
 END
 $c$$f$, fn_enc, estado, lista_estado, lista_libres, lista_libres, doc_enc);
-    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE OR DELETE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
-                   left('tr_guarda_enc_' || nombre_enc, 63), nombre_enc, fn_enc);
+    -- The conditions call the function only for the rows it refuses: a header no longer pending
+    -- deleted, or changed in a column that is not free (a count stamping thousands of issued
+    -- documents at once calls it for none).
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE ON public.%I FOR EACH ROW'
+                   ' WHEN (NOT (OLD.%I = ANY (%L::text[])) AND ROW(%s) IS DISTINCT FROM ROW(%s))'
+                   ' EXECUTE FUNCTION public.%I()',
+                   left('tr_guarda_enc_' || nombre_enc, 63), nombre_enc, estado, lista_estado, enc_viejas, enc_nuevas,
+                   fn_enc);
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE DELETE ON public.%I FOR EACH ROW'
+                   ' WHEN (NOT (OLD.%I = ANY (%L::text[]))) EXECUTE FUNCTION public.%I()',
+                   left('tr_guarda_enc_' || nombre_enc || '_borra', 63), nombre_enc, estado, lista_estado, fn_enc);
 END
 $generador$;
 

@@ -219,7 +219,18 @@ INSERT INTO inmutables VALUES
     -- Under the confirmation's setting a stamp is still given once only.
     ($$WITH s AS (SELECT set_config('qev.cuadre_pv', '1', true))
        UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = 7 WHERE SECUENCIA_INGRESO = 1 AND EXISTS (SELECT FROM s)$$,
-     'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez');
+     'P0001 El cuadre de caja de un documento solo lo asigna la confirmación del cuadre, una vez'),
+    -- A counted invoice changes in its free columns only, with them or without, and is not deleted.
+    ($$UPDATE PV_FACTURA_ENC SET NIT_CLIENTE = 'X' WHERE SECUENCIA_INGRESO = 1$$,
+     'P0001 Se detectó que el documento E01-S01-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE PV_FACTURA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1, MONTO_TOTAL = MONTO_TOTAL + 1 WHERE SECUENCIA_INGRESO = 1$$,
+     'P0001 Se detectó que el documento E01-S01-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE PV_FACTURA_ENC SET FECHA_FACTURA = FECHA_FACTURA + 1, ACTUALIZADO_A_CENTRAL = 1 WHERE SECUENCIA_INGRESO = 1$$,
+     'P0001 Se detectó que el documento E01-S01-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$DELETE FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1$$,
+     'P0001 Se detectó que el documento E01-S01-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+    ($$UPDATE PV_FACTURA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE SECUENCIA_INGRESO = 1$$, 'ok'),
+    ($$UPDATE PV_FACTURA_ENC SET NIT_CLIENTE = 'X' WHERE SECUENCIA_INGRESO = 60$$, 'ok');
 SELECT pg_temp.comprueba(pg_temp.error_de(sentencia) = esperado, format('%s gives %s', sentencia, pg_temp.error_de(sentencia)))
   FROM inmutables;
 
@@ -243,6 +254,17 @@ SELECT pg_temp.comprueba((SELECT USUARIO_LIQUIDACION FROM PV_PUNTO_VENTA_CUADRE
                            WHERE CODIGO_PUNTO_VENTA = 'C1' AND CORRELATIVO_CUADRE = 3 AND CODIGO_MONEDA = 'GTQ') = 'qpv_cuadre',
                          'the count is the user''s');
 RESET SESSION AUTHORIZATION;
+
+-- A user's update leaves a document's creation stamps as they were, whatever it sends.
+UPDATE PV_FACTURA_ENC SET USUARIO_CREACION = 'creador', FECHA_CREACION = '2026-12-01 08:00' WHERE SECUENCIA_INGRESO = 60;
+GRANT UPDATE ON PV_FACTURA_ENC TO qpv_cuadre;
+SET SESSION AUTHORIZATION qpv_cuadre;
+UPDATE PV_FACTURA_ENC SET USUARIO_CREACION = 'otro', FECHA_CREACION = '2000-01-01', NIT_CLIENTE = 'Y' WHERE SECUENCIA_INGRESO = 60;
+RESET SESSION AUTHORIZATION;
+SELECT pg_temp.comprueba(USUARIO_CREACION || ' ' || FECHA_CREACION || ' ' || NIT_CLIENTE = 'creador 2026-12-01 08:00:00 Y',
+                         'the creation stamps kept: ' || USUARIO_CREACION || ' ' || FECHA_CREACION || ' ' || NIT_CLIENTE)
+  FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 60;
+REVOKE UPDATE ON PV_FACTURA_ENC FROM qpv_cuadre;
 
 -- The other types: a row per type of the company with what the invoices taken in report of it
 -- (receipts aside) and what was counted.
