@@ -1,27 +1,46 @@
-// A 30-line order at the till scanned as a reader does, through the sale form without a screen: the
-// product's code into PRODUCTO and Enter, that is an Aceptar, which saves the order in one
-// transaction (the first one numbers it) and reads it back. Against bare statements: per scan one
-// transaction that upserts the same header and line with their final values in like tables without
-// triggers, then reads them back. The goals: the form takes at most 3 times as long, and a scanned
+// The till's whole sale of a 30-line order, through the sale form without a screen, as the cashier
+// works it: each product's code scanned into PRODUCTO and Enter, an Aceptar that saves the order in
+// one transaction (the first one numbers it) and reads it back; then every line reserved on its tab
+// (a row per line: product, the point's warehouse and location, quantity, Aceptar); paid with cash
+// and a swiped card (the card's row stored as it is left, the cash with the header); issued on the
+// ticket series ("Factura": the question answered, pv_facturacion) and printed to a PDF file.
+// Against bare statements that write the same final rows in like tables without triggers, in the
+// same steps: per scan the header and line upserted and read back; per line the reservation row,
+// the line's reserved quantity and the stock copy; the card row and the header's sums; the range's
+// number, the header's state and number, the stock copy; the print count and the document read.
+// The goals: the whole sale takes at most 3 times as long, the scanning alone too, and a scanned
 // line at most 50 ms.
 //
 // Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <libpq-fe.h>
 
+#include "Documento_impreso.h"
 #include "Grid.h"
+#include "Interaccion.h"
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "Pagos_documento.h"
 #include "Programa.h"
-#include "Servicios.h"
+#include "Reserva_PV.h"
 #include "Sesion.h"
 #include "bench_comun.h"
+#include "frmMenu_PV.h"
 #include "selPV_FACTURA.h"
 
 namespace {
@@ -31,24 +50,40 @@ constexpr int VUELTAS = 5;
 constexpr double META = 3.0;
 constexpr double META_LINEA = 50.0;
 
-// The till's main window as the form needs it: the demo company and branch.
-class Caja : public QWidget, public Servicios {
-    Q_OBJECT
-    Q_INTERFACES(Servicios)
+// The cashier's answers: Yes to every question, prints into PDF files of a folder of its own; an
+// error message is kept (the round fails on it).
+class Cajero : public Interaccion {
 public:
-    QString ID_EMPRESA() const override { return QStringLiteral("TLE"); }
-    QString ID_SUCURSAL() const override { return QStringLiteral("CEN"); }
-    void Bloquea_EMPSUC(const QString&) override {}
-    void Calcula_Slider(const QString&) override {}
-    void Llena_empresas() override {}
-    void Llena_sucursales() override {}
-    QWidget* ventana() override { return this; }
-    QSlider* Visualiza_Regs() override { return nullptr; }
-    QSerialPort* Comm_Ctrl() override { return nullptr; }
-    QList<QWidget*> Formas_cargadas() const override { return {}; }
-    void Registra_forma(QWidget*) override {}
-    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
-    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
+    QStringList errores;
+    int impresos = 0;
+    int mensaje(TipoMensaje tipo, const QString& texto, bool) override
+    {
+        if (tipo == TipoMensaje::Error)
+            errores << texto;
+        return tipo == TipoMensaje::Confirmacion ? RESPUESTA_SI : 0;
+    }
+    QString entrada(const QString&, const QString&, const QString&, bool* aceptado) override
+    {
+        if (aceptado)
+            *aceptado = false;
+        return {};
+    }
+    int ejecutaModal(QDialog&) override { return 0; }
+    void terminaPrograma() override { errores << QStringLiteral("fin del programa"); }
+    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QColor color(QWidget*, const QColor&) override { return {}; }
+    bool fuente(QWidget*, QFont&, QColor&) override { return false; }
+    bool abreDocumento(const QString&) override { return false; }
+    bool impresoraDisponible() override { return true; }
+    bool imprime(const DocumentoImpreso& documento) override
+    {
+        return Guarda_PDF(documento, carpeta_.filePath(QStringLiteral("factura_%1.pdf").arg(++impresos)));
+    }
+    void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso>) override {}
+
+private:
+    QTemporaryDir carpeta_;
 };
 
 // 30 products of one unit priced at every level and currency of the demo lists; the like tables of
@@ -56,6 +91,8 @@ public:
 const char* DATOS =
     "SET client_min_messages = warning;"
     "DELETE FROM PV_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NIT_CLIENTE = 'BENCH';"
+    "DELETE FROM PV_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
+    "DELETE FROM PV_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
     "DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
     "DELETE FROM PV_PRODUCTO_UM WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
     "DELETE FROM PV_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
@@ -69,7 +106,20 @@ const char* DATOS =
     " SELECT 'TLE', p.CODIGO_PRODUCTO, 'UNI', m.CODIGO_MONEDA, n.CODIGO_NIVEL_PRECIO, 10 + right(p.CODIGO_PRODUCTO, 3)::int"
     " FROM PV_PRODUCTO p, PV_MONEDA m, PV_NIVEL_PRECIO n WHERE p.CODIGO_PRODUCTO LIKE 'BEN%' AND m.CODIGO_EMPRESA = 'TLE'"
     " AND n.CODIGO_EMPRESA = 'TLE';"
-    "DROP TABLE IF EXISTS bench_pv_enc, bench_pv_det;"
+    "INSERT INTO PV_UBICACION_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP, RESERVA_UP,"
+    " TRANSITO_UP) SELECT 'TLE', 'B01', 'A-01', CODIGO_PRODUCTO, 100000, 0, 0 FROM PV_PRODUCTO"
+    " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
+    "INSERT INTO PV_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)"
+    " SELECT 'TLE', 'B01', CODIGO_PRODUCTO, 100000, 0, 0 FROM PV_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
+    "DROP TABLE IF EXISTS bench_pv_enc, bench_pv_det, bench_pv_reserva, bench_pv_tc, bench_pv_ubica, bench_pv_bodega, bench_pv_serie;"
+    "CREATE TABLE bench_pv_reserva (LIKE PV_FACTURA_RESERVA INCLUDING DEFAULTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_pv_tc (LIKE PV_FACTURA_TC INCLUDING DEFAULTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_pv_ubica (LIKE PV_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING INDEXES);"
+    "INSERT INTO bench_pv_ubica SELECT * FROM PV_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
+    "CREATE TABLE bench_pv_bodega (LIKE PV_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING INDEXES);"
+    "INSERT INTO bench_pv_bodega SELECT * FROM PV_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
+    "CREATE TABLE bench_pv_serie (LIKE PV_SERIE_CORRELATIVO INCLUDING DEFAULTS INCLUDING INDEXES);"
+    "INSERT INTO bench_pv_serie SELECT * FROM PV_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SERIE = 'B';"
     "CREATE TABLE bench_pv_enc (LIKE PV_FACTURA_ENC INCLUDING DEFAULTS,"
     " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO));"
     "CREATE TABLE bench_pv_det (LIKE PV_FACTURA_DET INCLUDING DEFAULTS,"
@@ -106,6 +156,155 @@ QString Escaneo_directo(int numero, int linea)
         .arg(precio);
 }
 
+// The document read back, as the form reads it after each save.
+QString Lectura_directa(int numero)
+{
+    return QStringLiteral(
+               "SELECT * FROM bench_pv_enc WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND SECUENCIA_INGRESO = %1;"
+               "SELECT d.*, p.DESCRIPCION_PRODUCTO FROM bench_pv_det d JOIN PV_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA"
+               " AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO WHERE d.CODIGO_EMPRESA = 'TLE' AND d.CODIGO_SUCURSAL = 'CEN'"
+               " AND d.SECUENCIA_INGRESO = %1 ORDER BY d.CORR_INGRESO;")
+        .arg(numero);
+}
+
+// One line's reservation: its row, the line's reserved quantity and the stock copy, then the
+// product's reservations and the document read back.
+QString Reserva_directa(int numero, int linea)
+{
+    return QStringLiteral(
+               "BEGIN;"
+               "INSERT INTO bench_pv_reserva (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,"
+               " CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+               " VALUES ('TLE', 'CEN', %1, 'B01', 'A-01', 'BEN%2', 'UNI', 'UNI', 1, 1);"
+               "UPDATE bench_pv_det SET RESERVA_ST = 1 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
+               " AND SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'BEN%2' AND CODIGO_UM = 'UNI';"
+               "UPDATE bench_pv_ubica SET DISPONIBLE_UP = DISPONIBLE_UP - 1, RESERVA_UP = RESERVA_UP + 1"
+               " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_BODEGA = 'B01' AND CODIGO_UBICA = 'A-01' AND CODIGO_PRODUCTO = 'BEN%2';"
+               "UPDATE bench_pv_bodega SET DISPONIBLE_BP = DISPONIBLE_BP - 1, RESERVA_BP = RESERVA_BP + 1"
+               " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_BODEGA = 'B01' AND CODIGO_PRODUCTO = 'BEN%2';"
+               "COMMIT;"
+               "SELECT * FROM bench_pv_reserva WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND SECUENCIA_INGRESO = %1"
+               " AND CODIGO_PRODUCTO = 'BEN%2';")
+               .arg(numero)
+               .arg(linea, 3, 10, QLatin1Char('0'))
+           + Lectura_directa(numero);
+}
+
+// The payments, the issue and the print: the card row with the header's sum, the cash with the
+// header; the range's next number, the header issued, the reserved goods out of the stock copy;
+// the print counted and the document read for the report.
+QString Resto_directo(int numero)
+{
+    const QString llave = QStringLiteral("CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND SECUENCIA_INGRESO = %1").arg(numero);
+    return QStringLiteral(
+               "BEGIN;"
+               "INSERT INTO bench_pv_tc (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, SECUENCIA_TC, NUMERO_TC, VENCIMIENTO_TC,"
+               " MONTO_TC) VALUES ('TLE', 'CEN', %1, 1, '************1111', '12/29', 100);"
+               "UPDATE bench_pv_enc SET MONTO_TC = 100 WHERE %2;"
+               "COMMIT;"
+               "SELECT * FROM bench_pv_tc WHERE %2 ORDER BY SECUENCIA_TC;"
+               "BEGIN;"
+               "UPDATE bench_pv_enc SET MONTO_EFECTIVO = MONTO_TOTAL WHERE %2;"
+               "COMMIT;")
+               .arg(numero)
+               .arg(llave)
+           + Lectura_directa(numero)
+           + QStringLiteral(
+                 "BEGIN;"
+                 "SELECT 1 FROM bench_pv_enc WHERE %1 FOR UPDATE;"
+                 "WITH n AS (UPDATE bench_pv_serie SET NUMERO_ACT = coalesce(NUMERO_ACT, NUMERO_INI - 1) + 1"
+                 "  WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND CODIGO_SERIE = 'B' AND ESTADO_CORRELATIVO = 'A'"
+                 "  RETURNING NUMERO_ACT)"
+                 " UPDATE bench_pv_enc SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'B', NUMERO_FACTURA = (SELECT NUMERO_ACT FROM n),"
+                 " USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = localtimestamp(0) WHERE %1;"
+                 "UPDATE bench_pv_ubica u SET RESERVA_UP = u.RESERVA_UP - r.RESERVA_ST FROM bench_pv_reserva r"
+                 " WHERE r.%2 AND u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_BODEGA = r.CODIGO_BODEGA"
+                 " AND u.CODIGO_UBICA = r.CODIGO_UBICA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;"
+                 "UPDATE bench_pv_bodega b SET RESERVA_BP = b.RESERVA_BP - r.RESERVA_ST FROM bench_pv_reserva r"
+                 " WHERE r.%2 AND b.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND b.CODIGO_BODEGA = r.CODIGO_BODEGA"
+                 " AND b.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;"
+                 "COMMIT;"
+                 "UPDATE bench_pv_enc SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE %1;"
+                 "SELECT * FROM bench_pv_tc WHERE %1;")
+                 .arg(llave, QString(llave).replace(QStringLiteral(" AND "), QStringLiteral(" AND r.")))
+           + Lectura_directa(numero);
+}
+
+// Bare statements sent at once, every result checked.
+bool Envia(PGconn* c, const QString& sql)
+{
+    const QByteArray texto = sql.toUtf8();
+    if (!PQsendQuery(c, texto.constData()))
+        return false;
+    bool ok = true;
+    while (PGresult* r = PQgetResult(c)) {
+        ok = ok && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
+        PQclear(r);
+    }
+    if (!ok)
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    return ok;
+}
+
+// The combo's item of the code, as a click chooses it.
+bool Elige(QComboBox* combo, const QString& codigo)
+{
+    const int i = combo ? combo->findText(codigo + QLatin1Char(':'), Qt::MatchStartsWith) : -1;
+    if (i < 0) {
+        std::fprintf(stderr, "bench: no %s to choose\n", qPrintable(codigo));
+        return false;
+    }
+    combo->setCurrentIndex(i);
+    return true;
+}
+
+// The rest of the sale on the form: every line reserved, paid with cash and a swiped card, issued
+// on the ticket series and printed. False after saying why.
+bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero)
+{
+    if (forma.modo() != MODO_MODIFICAR)
+        forma.Opciones_click(QStringLiteral("Modificar"));
+    forma.pestanas()->setCurrentIndex(forma.indice(Forma_venta::RESERVA));
+    Reserva_PV* r = forma.reserva();
+    for (int i = 1; i <= LINEAS; ++i) {
+        r->Elige_producto(QStringLiteral("BEN%1").arg(i, 3, 10, QLatin1Char('0')));
+        if (!Elige(r->bodega(), QStringLiteral("B01")) || !Elige(r->ubicacion(), QStringLiteral("A-01")))
+            return false;
+        r->cantidad()->setText(QStringLiteral("1"));
+        forma.Aceptar();
+    }
+    forma.pestanas()->setCurrentIndex(forma.indice(Forma_venta::PAGOS));
+    Pagos_documento* p = forma.pagos();
+    if (!p || !cajero.errores.isEmpty())
+        return false;
+    p->subtabs()->setCurrentIndex(Pagos_documento::TARJETAS);
+    p->caja(QStringLiteral("INPUT_TC"))->setText(QStringLiteral("%B4111111111111111^BANCO/CAJA^2912101"));
+    const int fila = p->grid()->filas() - 1;
+    p->grid()->ponTexto(5, fila, QStringLiteral("100.00"));
+    if (!p->Graba_Info_GRID(fila))
+        return false;
+    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(forma.etiqueta(QStringLiteral("MONTO_TOTAL"))->text().remove(QLatin1Char(',')));
+    forma.Aceptar();
+    // The ticket series, then the order chosen again in the list it filters.
+    const QString numero = forma.numeroDocumento().trimmed();
+    if (!Elige(forma.selector(QStringLiteral("SERIE")), QStringLiteral("B")))
+        return false;
+    forma.ActualizaLista();
+    Selecciona_item(forma.lista(), numero, 0, true, QString());
+    forma.Registros_ItemClick();
+    if (forma.numeroDocumento().trimmed() != numero) {
+        std::fprintf(stderr, "bench: order %s is not in the list\n", qPrintable(numero));
+        return false;
+    }
+    const int impresos = cajero.impresos;
+    forma.Opciones_click(QStringLiteral("Factura"));
+    if (cajero.impresos != impresos + 1) {
+        std::fprintf(stderr, "bench: the invoice was not printed\n");
+        return false;
+    }
+    return cajero.errores.isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,20 +323,46 @@ int main(int argc, char** argv)
     PGconn* directa = Conecta_con_datos(DATOS);
     if (!directa)
         return 1;
+    // This computer is the demo's till CAJ01; the cashier answers and prints.
+    {
+        const QByteArray equipo = Nombre_PC().toUtf8();
+        const char* valores[] = {equipo.constData()};
+        PGresult* r = PQexecParams(directa,
+                                   "UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = upper($1) WHERE CODIGO_EMPRESA = 'TLE'"
+                                   " AND CODIGO_SUCURSAL = 'CEN' AND CODIGO_PUNTO_VENTA = 'CAJ01'",
+                                   1, nullptr, valores, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) {
+            std::fprintf(stderr, "bench: %s", PQerrorMessage(directa));
+            return 1;
+        }
+    }
+    Cajero cajero;
+    instalaInteraccion(&cajero);
     Sesion& s = sesion();
     s.conexion = Conecta_bench();
     if (!s.conexion)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
-    Caja caja;
+    s.rutaReportes = QStringLiteral(QEV_INFORMES_BENCH);
+    frmMenu_PV caja;
     s.formaPrincipal = &caja;
+    caja.resize(1280, 800);
+    caja.show();
+    QApplication::setActiveWindow(&caja);
+    QApplication::processEvents();
+    if (caja.ID_PUNTO_VENTA().trimmed() != QLatin1String("CAJ01")) {
+        std::fprintf(stderr, "bench: this computer is not the demo's till\n");
+        return 1;
+    }
 
     selPV_FACTURA forma;
     forma.resize(1024, 700);
     forma.show();
     QApplication::processEvents();
 
-    std::vector<double> formas, directos;
+    std::vector<double> formas, directos, ventas, ventas_directas;
     QElapsedTimer reloj;
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
         // The form: a new order for the demo's final consumer, then the 30 scans. The bench's login
@@ -159,41 +384,61 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench: the form's order holds %d lines\n", forma.grid()->filas());
             return 1;
         }
+        reloj.start();
+        if (!Resto_forma(forma, cajero)) {
+            std::fprintf(stderr, "bench: the sale of order %s stopped: %s\n", qPrintable(numero),
+                         qPrintable(cajero.errores.join(QLatin1Char('\n'))));
+            return 1;
+        }
+        const double resto_ms = reloj.nsecsElapsed() / 1e6;
         forma.Opciones_click(QStringLiteral("Consultar"));
 
         const int directo = 100000 + vuelta;
         reloj.start();
-        for (int i = 1; i <= LINEAS; ++i) {
-            const QByteArray sql = Escaneo_directo(directo, i).toUtf8();
-            if (!PQsendQuery(directa, sql.constData()))
+        for (int i = 1; i <= LINEAS; ++i)
+            if (!Envia(directa, Escaneo_directo(directo, i)))
                 return 1;
-            bool ok = true;
-            while (PGresult* r = PQgetResult(directa)) {
-                ok = ok && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
-                PQclear(r);
-            }
-            if (!ok) {
-                std::fprintf(stderr, "bench: %s", PQerrorMessage(directa));
-                return 1;
-            }
-        }
         const double directo_ms = reloj.nsecsElapsed() / 1e6;
+        reloj.start();
+        for (int i = 1; i <= LINEAS; ++i)
+            if (!Envia(directa, Reserva_directa(directo, i)))
+                return 1;
+        if (!Envia(directa, Resto_directo(directo)))
+            return 1;
+        const double resto_directo_ms = reloj.nsecsElapsed() / 1e6;
         if (vuelta > 0) {   // the first round only warms the caches
             formas.push_back(forma_ms);
             directos.push_back(directo_ms);
+            ventas.push_back(forma_ms + resto_ms);
+            ventas_directas.push_back(directo_ms + resto_directo_ms);
         }
     }
-    const double f = Mediana(formas), d = Mediana(directos);
+    // Every order issued by the form: reserved, paid and numbered on the ticket series.
+    PGresult* emitidas = PQexec(directa, "SELECT count(*) FROM PV_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
+                                         " AND NIT_CLIENTE = 'C/F' AND ESTADO_FACTURA = 'F' AND CODIGO_SERIE = 'B'"
+                                         " AND CORR_IMPRESION = 1 AND MONTO_TC = 100");
+    const int facturas = PQresultStatus(emitidas) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(emitidas, 0, 0)) : -1;
+    PQclear(emitidas);
+    if (facturas != VUELTAS + 1) {
+        std::fprintf(stderr, "bench: %d of the form's orders issued and printed\n", facturas);
+        return 1;
+    }
+    const double f = Mediana(formas), d = Mediana(directos), v = Mediana(ventas), vd = Mediana(ventas_directas);
     QTextStream salida(stdout);
-    salida << "Venta de caja, pedido de " << LINEAS << " líneas escaneadas (mediana de " << VUELTAS << " vueltas)\n"
-           << "  SQL directo:       " << QString::number(d, 'f', 1) << " ms\n"
-           << "  forma (Aceptar):   " << QString::number(f, 'f', 1) << " ms\n"
-           << "  relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n"
-           << "  por línea:         " << QString::number(f / LINEAS, 'f', 1) << " ms (meta: " << META_LINEA << " o menos)\n";
+    salida << "Venta de caja, pedido de " << LINEAS << " líneas (mediana de " << VUELTAS << " vueltas)\n"
+           << "  escaneo, SQL directo:       " << QString::number(d, 'f', 1) << " ms\n"
+           << "  escaneo, forma (Aceptar):   " << QString::number(f, 'f', 1) << " ms\n"
+           << "  escaneo, relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n"
+           << "  por línea escaneada:        " << QString::number(f / LINEAS, 'f', 1) << " ms (meta: " << META_LINEA
+           << " o menos)\n"
+           << "  venta entera, SQL directo:  " << QString::number(vd, 'f', 1) << " ms\n"
+           << "  venta entera, forma:        " << QString::number(v, 'f', 1)
+           << " ms (escaneo, reserva, pagos, factura e impresión)\n"
+           << "  venta entera, relación:     " << QString::number(v / vd, 'f', 2) << " (meta: " << META << " o menos)\n";
     salida.flush();
     s.formaPrincipal = nullptr;
+    instalaInteraccion(nullptr);
     PQfinish(directa);
-    return f / d <= META && f / LINEAS <= META_LINEA ? 0 : 3;
+    return f / d <= META && v / vd <= META && f / LINEAS <= META_LINEA ? 0 : 3;
 }
 
-#include "bench_Venta_PV.moc"

@@ -1,5 +1,6 @@
 #include "Pagos_documento.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -202,7 +203,6 @@ Pagos_documento::Pagos_documento(Descripcion descripcion, QWidget* padre)
     INPUT_TC = new QLineEdit(this);
     INPUT_TC->setObjectName(QStringLiteral("INPUT_TC"));
     INPUT_TC->setEchoMode(QLineEdit::Password);
-    INPUT_TC->installEventFilter(this);
     connect(INPUT_TC, &QLineEdit::textChanged, this, [this] { Banda(); });
     tarjeta->addWidget(lblINPUT_TC);
     tarjeta->addWidget(INPUT_TC, 1);
@@ -325,7 +325,7 @@ void Pagos_documento::Cambia_subtab()
     if (!actual_)
         return;
     // The swipe box takes a card again on every grid built.
-    Tarjeta_Leida = false;
+    Espera_enter(false);
     QString bloqueadas;
     {
         const QScopedValueRollback<bool> c(construyendo_, true);
@@ -553,7 +553,7 @@ void Pagos_documento::Pon_montos(const QString& efectivo, const QString& cheques
 void Pagos_documento::Limpia()
 {
     Pon_montos(QString(), QString(), QString(), QString(), QString());
-    Tarjeta_Leida = false;
+    Espera_enter(false);
 }
 
 QString Pagos_documento::efectivo() const
@@ -604,7 +604,7 @@ bool Pagos_documento::Graba_Info_GRID(int fila)
     // The stored version and its replacement together: a refused insert keeps what was stored.
     if (!En_transaccion([&] { return Delete_DetPago(fila, false) && Inserta(fila); }))
         return false;
-    Tarjeta_Leida = false;
+    Espera_enter(false);
     Lee_monto(s);
     Calcula_Pagos();
     return true;
@@ -819,7 +819,6 @@ void Pagos_documento::Banda()
     const std::optional<Banda_tarjeta> b = Lee_banda(INPUT_TC->text());
     if (!b)
         return;
-    Tarjeta_Leida = true;
     int fila = DET_PAGO->filas();
     if (fila < 1) {
         Nueva_fila(DET_PAGO, true);
@@ -831,13 +830,35 @@ void Pagos_documento::Banda()
     INPUT_TC->clear();
     Nueva_fila(DET_PAGO, true);
     DET_PAGO->ponCeldaActiva(5, fila);
-    DET_PAGO->setFocus();
+    // The reader goes on typing the rest of its tracks, then Enter: the box keeps the focus and
+    // swallows them, so they reach neither the grid nor the form's keys.
+    Espera_enter(true);
+}
+
+void Pagos_documento::Espera_enter(bool leida)
+{
+    if (leida == Tarjeta_Leida)
+        return;
+    Tarjeta_Leida = leida;
+    // An application filter, installed after the form's own: it sees the keys before the form does.
+    if (leida)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 bool Pagos_documento::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == INPUT_TC && Tarjeta_Leida && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease))
+    if (objeto == INPUT_TC && Tarjeta_Leida
+        && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        // The reader's Enter closes the swipe: the box reads the next one, the row takes its amount.
+        if (evento->type() == QEvent::KeyPress && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)) {
+            Espera_enter(false);
+            DET_PAGO->setFocus();
+        }
         return true;
+    }
     if (objeto == lblINPUT_TC && evento->type() == QEvent::FocusIn)
         DET_PAGO->setFocus();
     if (objeto == MONTO_EFECTIVO && evento->type() == QEvent::FocusIn)

@@ -10,6 +10,10 @@
 // header's sums per kind are the database's, read back after every statement. Card rows are keyed
 // by a sequence (two payments with one card stay two); other-type rows by their grid position,
 // kept consecutive by renumbering on Shift+Del.
+//
+// A card reader types its tracks into the swipe box: the first complete track fills the last row's
+// number and expiry; the rest of the swipe, up to and with the reader's Enter, is swallowed (the
+// Enter never accepts the form), and the box then reads the next swipe.
 #include <QColor>
 #include <QList>
 #include <QPair>
@@ -125,6 +129,8 @@ private:
     void Conversion(int fila);
     void Tecla(int* tecla, Qt::KeyboardModifiers modificadores);
     void Banda();
+    // From an accepted track to the reader's Enter: the box swallows the keys aimed at it.
+    void Espera_enter(bool leida);
     QString Donde(QList<QVariant>& valores) const;
     QString tabla(Subtab s) const;
     int columnaLlave() const;     // the hidden column of the stored key

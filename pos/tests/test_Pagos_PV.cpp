@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -245,6 +246,65 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("2"));
     // ReImp. is hidden and disabled where reprinting is not allowed.
     EXPECT_FALSE(f->boton(QStringLiteral("Listado"))->isEnabled());
+}
+
+// The reader types each swipe into the box, then its Enter: the first track fills the last row's
+// number and expiry, the rest of the swipe and its Enter are swallowed (the order is not accepted:
+// the cash typed stays unsaved), and the focus goes to the row's amount, where the cashier types on.
+// The box then reads the next swipe, and takes what is typed into it again.
+TEST_F(PagosPV, BandasDelLector)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Tecla(Qt::Key_F12);
+    Sin_mensajes();
+    Pagos_documento* p = f->pagos();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->subtabs()->currentIndex(), int(Pagos_documento::TARJETAS));
+    const QString efectivo = ValorPV(QStringLiteral("SELECT MONTO_EFECTIVO FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1"));
+    p->caja(QStringLiteral("MONTO_EFECTIVO"))->setText(QStringLiteral("7"));
+    QLineEdit* caja = p->caja(QStringLiteral("INPUT_TC"));
+    Grid* g = p->grid();
+    const struct {
+        const char* pistas;   // as the reader types them, before its Enter
+        const char* numero;
+        const char* vence;
+        const char* monto;    // typed after the swipe
+    } bandas[] = {
+        {"%B4111111111111111^PEREZ/JUAN^2912101000000?;4111111111111111=29121010000000?", "B4111111111111111", "12/29", "40"},
+        {"%B5555666677778888&LOPEZ/ANA&2705?", "B5555666677778888", "05/27", "12"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const int fila = i + 1;
+        caja->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        Teclea(QString::fromLatin1(bandas[i].pistas));
+        EXPECT_TRUE(p->tarjetaLeida());
+        EXPECT_TRUE(caja->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        Tecla(Qt::Key_Return);
+        EXPECT_FALSE(p->tarjetaLeida());
+        EXPECT_EQ(g->texto(1, fila), QString::fromLatin1(bandas[i].numero));
+        EXPECT_EQ(g->texto(2, fila), QString::fromLatin1(bandas[i].vence));
+        EXPECT_EQ(g->filas(), fila + 1);
+        ASSERT_TRUE(g->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == g);
+        EXPECT_EQ(g->filaActiva(), fila);
+        EXPECT_EQ(g->columnaActiva(), 5);
+        Teclea(QString::fromLatin1(bandas[i].monto));
+        QApplication::focusWidget()->clearFocus();
+        EXPECT_TRUE(g->texto(5, fila).startsWith(QString::fromLatin1(bandas[i].monto))) << g->texto(5, fila).toStdString();
+    }
+    // Nothing accepted: still in Modificar, the cash box unsaved, no message.
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT MONTO_EFECTIVO FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), efectivo);
+    Sin_mensajes();
+    // Keys typed into the box after the Enter are taken.
+    caja->setFocus();
+    Teclea(QStringLiteral("123"));
+    EXPECT_EQ(caja->text(), QStringLiteral("123"));
 }
 
 // An order's cash becomes a cash receipt, printed at once, which then pays the order; a wrong code
