@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,6 +45,10 @@
 #include "parPWD_PV.h"
 
 namespace {
+
+// The lines' columns of the reserved figures: what is still to reserve and what is (stock units).
+constexpr int COL_PENDIENTE_RESERVA = 7;
+constexpr int COL_RESERVADO = 17;
 
 QVariant Texto_o_nulo(const QString& texto)
 {
@@ -535,6 +540,35 @@ bool selPV_FACTURA::Actualiza_lineas()
     return true;
 }
 
+bool selPV_FACTURA::Actualiza_reservas()
+{
+    Grid* g = grid();
+    const Forma_venta::Catalogos& c = venta().catalogos;
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select CORR_INGRESO, CANTIDAD_ST - RESERVA_ST, RESERVA_ST From PV_FACTURA_DET"
+                                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"),
+                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroMostrado().trimmed()}, rs))
+        return false;
+    QHash<QString, QPair<QString, QString>> cifras;
+    for (; !rs.eof(); rs.siguiente())
+        cifras.insert(rs.texto(1).trimmed(), qMakePair(rs.texto(2), rs.texto(3)));
+    // Every line of the grid is a stored one: else the whole document is read again.
+    if (cifras.size() != g->filas())
+        return false;
+    for (int fila = 1; fila <= g->filas(); ++fila)
+        if (!cifras.contains(g->texto(c.correlativo, fila).trimmed()))
+            return false;
+    for (int fila = 1; fila <= g->filas(); ++fila) {
+        const auto& [pendiente, reservado] = cifras.value(g->texto(c.correlativo, fila).trimmed());
+        g->ponTexto(COL_PENDIENTE_RESERVA, fila, pendiente);
+        g->ponTexto(COL_RESERVADO, fila, reservado);
+    }
+    pestanas()->setCurrentIndex(indice(RESERVA));
+    reserva_->Lee();
+    // What is shown is what is stored: nothing to discard.
+    Marca_sin_cambios(Mantenimiento);
+    return true;
+}
 
 void selPV_FACTURA::Tras_guardar(const QString& guardado)
 {
@@ -544,6 +578,12 @@ void selPV_FACTURA::Tras_guardar(const QString& guardado)
     const auto cliente = cliente_;
     // Only lines changed: they and the totals are shown as stored, the rest stays as read.
     if (modo() == MODO_MODIFICAR && !encabezadoEnviado_ && !reservada && guardado == numeroMostrado() && Actualiza_lineas()) {
+        clienteGuardado_ = cliente;
+        return;
+    }
+    // Only a reservation stored: the lines' reserved figures as stored, its tab read again.
+    if (modo() == MODO_MODIFICAR && !encabezadoEnviado_ && reservada && lineasGuardadas_.isEmpty()
+        && guardado == numeroMostrado() && Actualiza_reservas()) {
         clienteGuardado_ = cliente;
         return;
     }

@@ -63,6 +63,8 @@ private:
     // After a save that changed only lines (the header as saved before): the lines as the line
     // saves handed them back and the totals read again, without reading the whole order again.
     bool Actualiza_lineas();
+    // After a reservation alone: the lines' pending and reserved figures re-read; false to read all.
+    bool Actualiza_reservas();
     // The customer's box values as Cliente_Nuevo writes them.
     QStringList Datos_cliente() const;
 
