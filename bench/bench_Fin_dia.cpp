@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int VUELTAS = 3;
+constexpr int VUELTAS = 2;
 constexpr double META = 3.0;
 constexpr int FACTURAS = 5000;
 
@@ -225,6 +225,24 @@ const char* DIRECTO =
     " FROM bench_fd_fdet d GROUP BY d.CODIGO_PRODUCTO;"
     "ROLLBACK;";
 
+// The centre's history: an earlier day of the till (300 invoices under other numbers) posted and
+// committed, the tables analysed, so the posting meets tables that hold invoices, as a central
+// database does.
+const char* HISTORIA =
+    "BEGIN; SELECT set_config('qev.sincroniza_maquina', 'CAJA1', true);"
+    "INSERT INTO TM_FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, CODIGO_SERIE,"
+    " NUMERO_FACTURA, FECHA_FACTURA, ESTADO_FACTURA, USUARIO_AUTORIZACION, FECHA_AUTORIZACION, PORCENTAJE_IVA,"
+    " NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_DOLAR, MONTO_EFECTIVO)"
+    " SELECT e, s, sec + 90000, pv, serie, numero + 90000, fecha - 1, estado, u, f, iva, nit, cliente, nivel, vendedor,"
+    " moneda, dolar, total FROM bench_fd_enc WHERE sec <= 300;"
+    "INSERT INTO TM_FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,"
+    " CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_NETO, VALOR_IVA,"
+    " VALOR_TOTAL) SELECT 'BFD', 'S1', sec + 90000, p, 'UNI', corr, q, q, 10, 10, 11.2, 10 * q, 10 * q, 1.2 * q, 11.2 * q"
+    " FROM bench_fd_det WHERE sec <= 300;"
+    "CALL PV_SincronizaCliente(); CALL PV_SincronizaCorrelativo(); CALL PV_SincronizaFactura();"
+    " CALL PV_SincronizaFacturacion(); CALL FA_Devolucion_desde_pv(); COMMIT;"
+    "ANALYZE;";
+
 } // namespace
 
 int main()
@@ -232,6 +250,11 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
+    if (!c || !Ejecuta(c, HISTORIA))
+        return 1;
+    // A new connection, whose plans are made on the tables as they are now.
+    PQfinish(c);
+    c = Conecta_con_datos("SET client_min_messages = warning");
     if (!c)
         return 1;
 

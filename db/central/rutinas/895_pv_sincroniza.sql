@@ -32,6 +32,10 @@ AS $procedimiento$
 DECLARE
     empresa char(5);
 BEGIN
+    -- The set was just loaded: the planner learns its size first.
+    ANALYZE TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET, TM_FA_FACTURA_DEVOLUCION,
+            TM_FA_FACTURA_ENC, TM_FA_FACTURA_OBS, TM_FA_FACTURA_OTROS, TM_FA_FACTURA_RESERVA, TM_FA_FACTURA_TC,
+            TM_FA_PUNTO_VENTA_CUADRE, TM_FA_PUNTO_VENTA_DEPOSITO, TM_FA_SERIE_CORRELATIVO;
     TRUNCATE TM_FA_CLIENTE_MAPA;
     INSERT INTO TM_FA_CLIENTE_MAPA (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_PV, CODIGO_CLIENTE)
     SELECT k.CODIGO_EMPRESA, k.NIT_CLIENTE, k.CODIGO_PV,
@@ -324,14 +328,17 @@ BEGIN
            f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
       FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, d.CODIGO_PRODUCTO,
                    (array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO))[1] AS um,
-                   sum(d.CANTIDAD_ST) - coalesce((SELECT sum(r.RESERVA_ST) FROM TM_FA_FACTURA_RESERVA r
-                                                   WHERE r.CODIGO_EMPRESA = n.CODIGO_EMPRESA
-                                                     AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
-                                                     AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
-                                                     AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.RESERVA_UM > 0), 0) AS st
+                   sum(d.CANTIDAD_ST) - coalesce(min(r.st), 0) AS st
               FROM pv_factura_nueva n
               JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                                       AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+              LEFT JOIN (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO,
+                                sum(r.RESERVA_ST) AS st
+                           FROM TM_FA_FACTURA_RESERVA r
+                          WHERE r.RESERVA_UM > 0
+                          GROUP BY 1, 2, 3, 4) r
+                ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+               AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
              GROUP BY n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, n.SECUENCIA_INGRESO,
                       d.CODIGO_PRODUCTO) f
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
