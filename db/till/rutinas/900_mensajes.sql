@@ -115,6 +115,8 @@ INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('PV_PRODUCTO_ASOCIADO', 'productos asociados'),
     ('PV_UBICACION_PRODUCTO', 'existencias por ubicación'),
     ('PV_EMISOR_TC', 'emisores de tarjetas de crédito'),
+    ('PV_PRODUCTO_SUBCODIGO', 'subcódigos de productos'),
+    ('PV_SINCRONIZACION', 'conjuntos del sincronizador'),
     ('PV_LISTA_PRECIO', 'precios'),
     ('PV_MONEDA', 'monedas'),
     ('PV_MOTIVO', 'motivos'),
