@@ -448,8 +448,9 @@ COMMENT ON PROCEDURE PV_SincronizaFacturacion() IS
     'End of day: the set''s pending invoices posted as the till''s sales, or cancelled as the till cancelled them';
 
 -- The goods the till took back, each document (a sale's goods, 'F'; a voucher, 'V') not yet linked
--- one authorised return without invoice at the current cost: the document's customer, currency,
--- rates and percentage, its lines priced as invoice lines; the goods enter by the authorising body.
+-- one authorised return without invoice at the current cost (also where the office's returns need
+-- one): the document's customer, currency, rates and percentage, its lines valued by the returns'
+-- line body (priced as invoice lines); the goods enter by the authorising body.
 CREATE OR REPLACE PROCEDURE FA_Devolucion_desde_pv()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
@@ -459,6 +460,8 @@ DECLARE
     doc     record;
     l       record;
     numero  integer;
+    iva     numeric;
+    e       FA_DEVOLUCION_ENC;
 BEGIN
     FOR doc IN
         SELECT x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.origen, x.documento, min(x.FECHA_DEVOLUCION) AS fecha,
@@ -488,11 +491,25 @@ BEGIN
          GROUP BY x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.origen, x.documento
          ORDER BY x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.origen, x.documento
     LOOP
-        numero := NULL;
-        CALL abc_fa_devolucion_enc(1, doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero, doc.fecha, doc.fecha, 'A',
-                                   NULL, NULL, NULL, 'N', NULL, 0, 0, 0,
-                                   doc.cliente,
-                                   doc.nivel, doc.vendedor, doc.moneda, doc.tasa_cliente, doc.tasa_base, doc.tasa_dolar);
+        -- The header as the till's document has it (no invoice: the goods came back at the till,
+        -- whatever the office requires of its own returns), then its lines valued by the line body.
+        SELECT i.PORCENTAJE_IMPUESTO INTO iva
+          FROM FA_PARAMETRO p
+          JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
+         WHERE p.CODIGO_EMPRESA = doc.CODIGO_EMPRESA;
+        IF iva IS NULL THEN
+            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        numero := fa_correlativo_toma(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, 'D');
+        INSERT INTO FA_DEVOLUCION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, FECHA_DEVOLUCION,
+                                       FECHA_CONTABILIDAD, CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA,
+                                       CODIGO_NIVEL_PRECIO, EXPORTACION, COSTO_A_DEVOLVER, PORCENTAJE_IVA,
+                                       TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR)
+        VALUES (doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero, doc.fecha, doc.fecha, doc.cliente, doc.vendedor,
+                doc.moneda, doc.nivel, 'N', 'A', iva, coalesce(nullif(doc.tasa_base, 0), 1),
+                coalesce(nullif(doc.tasa_cliente, 0), 1), coalesce(nullif(doc.tasa_dolar, 0), 1))
+        RETURNING * INTO e;
         FOR l IN
             SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CODIGO_BODEGA, d.CODIGO_UBICA, sum(d.CANTIDAD_UM) AS cantidad,
                    min(d.PORCENTAJE_APLICADO) AS porcentaje, min(d.VALOR_MOTIVO) AS motivo
@@ -503,9 +520,8 @@ BEGIN
              GROUP BY 1, 2, 3, 4
              ORDER BY 1, 2, 3, 4
         LOOP
-            CALL abc_fa_devolucion_det(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero, NULL, NULL, NULL, NULL, NULL,
-                                       NULL, NULL, NULL, NULL, NULL, NULL, l.CODIGO_PRODUCTO, l.CODIGO_UM,
-                                       l.CODIGO_BODEGA, l.CODIGO_UBICA, l.cantidad, coalesce(l.porcentaje, 100), l.motivo);
+            PERFORM fa_devolucion_graba_linea(e, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.cantidad, l.CODIGO_BODEGA,
+                                              l.CODIGO_UBICA, coalesce(l.porcentaje, 100), l.motivo);
         END LOOP;
         CALL fa_autoriza_devolucion(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero);
         INSERT INTO FA_DEVOLUCION_PV (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_PC, ORIGEN, NUMERO, NUMERO_DEVOLUCION)

@@ -11,7 +11,8 @@
 -- Company FDT, branch S1 with the invoicing warehouse B1 (location U1). Quetzales, IVA 12 % in
 -- the prices. Product PP (company average, units). Series PV numbered by the point of sale P1 of
 -- the machine CAJA1 (range 1, 1-1000, at 3), series FC of the office. Customer 1 with the tax
--- number NIT-1; the defaults of new customers. Movement types SFA, EAN, EDV, ENT.
+-- number NIT-1; the defaults of new customers. Movement types SFA, EAN, EDV, ENT. The office's
+-- returns must name their invoice (the till's do not).
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('FDT', 'Fin de día', '1');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('FDT', 'S1', 'Central');
 INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
@@ -60,7 +61,7 @@ VALUES ('FDT', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
 INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,
                           TMOV_ENT_ANUL_FACT, TMOV_ENT_DEVOL, COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION,
                           DATOS_TC_OPCIONAL)
-VALUES ('FDT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'EDV', 'A', 'O', 100, 'S');
+VALUES ('FDT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'EDV', 'A', 'R', 100, 'S');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('FDT', 'ANFAC', 'ERR', 'Error', 'A'), ('FDT', 'ESTME', 'BUE', 'Buen estado', 'A');
 INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
@@ -303,6 +304,8 @@ INSERT INTO caso VALUES
      $$(SELECT string_agg(p.ORIGEN || p.NUMERO || e.ESTADO_DEVOLUCION || e.CODIGO_CLIENTE, ' ' ORDER BY p.ORIGEN)
           FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
          WHERE p.CODIGO_EMPRESA = 'FDT' AND p.NOMBRE_PC = 'CAJA1') = 'F2A1 V100001A1'
+       AND (SELECT string_agg(e.TOTAL_APLICADO::text, ' ' ORDER BY e.NUMERO_DEVOLUCION) FROM FA_DEVOLUCION_ENC e
+             WHERE e.CODIGO_EMPRESA = 'FDT' AND e.FACTURA_NUMERO IS NULL) = '11.2000 44.8000'
        AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = -49$$),
     -- An invoice of that number made at the office: the set is refused whole.
     (9, $$INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
