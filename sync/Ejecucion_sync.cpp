@@ -5,7 +5,9 @@
 
 #include "Manejo_FTP.h"
 #include "Programa.h"
+#include "SyncPdv_FD.h"
 #include "SyncPdv_ID.h"
+#include "SyncSrv_FD.h"
 #include "SyncSrv_ID.h"
 
 QString Titulo_modo(int modo)
@@ -83,6 +85,13 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
     case 2:
         corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
         Procesa_Pdv_ID(c, corrida);
+        break;
+    case 3:
+        corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
+        Procesa_Pdv_FD(c, corrida);
+        break;
+    case 4:
+        Procesa_Srv_FD(c, corrida);
         break;
     default:
         corrida.Falla(QStringLiteral("Disponible próximamente"), SYNC_PARAMETROS);
