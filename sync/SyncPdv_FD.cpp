@@ -34,17 +34,6 @@ bool Guarda_fin_enviado(const QString& carpeta, const QString& maquina)
     return true;
 }
 
-QString Error_fin_pdv(Conexion_sync& c, QString* estado = nullptr)
-{
-    for (const Error_sync& e : c.toma_errores())
-        if (!e.aviso) {
-            if (estado)
-                *estado = e.estado;
-            return e.mensaje;
-        }
-    return QString();
-}
-
 // One try of the extraction: the files, the marks and the manifest in one REPEATABLE READ
 // transaction. Empty when committed; else the message, and `reintentar` when the snapshot lost to
 // a concurrent save.
@@ -54,10 +43,10 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
     reintentar = false;
     QString estado;
     if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")))
-        return Error_fin_pdv(c);
+        return Error_fin_dia(c);
     QList<QStringList> filas;
     if (!c.consulta(QStringLiteral("SELECT to_regclass('pv_vale_dev_enc') IS NOT NULL"), {}, filas)) {
-        const QString e = Error_fin_pdv(c);
+        const QString e = Error_fin_dia(c);
         c.ejecuta(QStringLiteral("ROLLBACK"));
         return e;
     }
@@ -74,7 +63,7 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
         for (const QStringList& f : filas)
             m.sucursales.append({f.value(0), f.value(1)});
     else
-        error = Error_fin_pdv(c, &estado);
+        error = Error_fin_dia(c, &estado);
     for (const Extracto_fin& x : Extractos_fin_dia(con_vales)) {
         if (!ok)
             break;
@@ -82,7 +71,7 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
         set.tabla = x.tabla.tabla;
         ok = Genera_Archivo(c, x.consulta, carpeta + Nombre_archivo(maquina, x.tabla.tabla), x.tabla.columnas, set, &error);
         if (!ok && error.isEmpty())
-            error = Error_fin_pdv(c, &estado);
+            error = Error_fin_dia(c, &estado);
         m.archivos << set;
         corrida.Avanza_Progreso();
     }
@@ -91,17 +80,17 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
             break;
         ok = c.ejecuta(marca);
         if (!ok)
-            error = Error_fin_pdv(c, &estado);
+            error = Error_fin_dia(c, &estado);
     }
     if (ok)
         ok = Escribe_manifiesto(carpeta + Nombre_manifiesto(maquina, DIRECCION_FIN_DIA), m, &error);
     if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
         ok = false;
-        error = Error_fin_pdv(c, &estado);
+        error = Error_fin_dia(c, &estado);
     }
     if (!ok) {
         if (estado.isEmpty())
-            Error_fin_pdv(c, &estado);
+            Error_fin_dia(c, &estado);
         c.ejecuta(QStringLiteral("ROLLBACK"));
         c.toma_errores();
         Borra_fin_dia(carpeta, maquina);

@@ -44,17 +44,6 @@ void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_s
             corrida.Falla(destino->error);
 }
 
-QString Error_fin_srv(Conexion_sync& c, QString* estado = nullptr)
-{
-    for (const Error_sync& e : c.toma_errores())
-        if (!e.aviso) {
-            if (estado)
-                *estado = e.estado;
-            return e.mensaje;
-        }
-    return QString();
-}
-
 // Empty when every row of the loaded set belongs to an active point of sale ('A' or 'F') of the
 // machine: its company, branch and, where the rows name one, point of sale.
 QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString& id)
@@ -81,7 +70,7 @@ QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString
         "  LIMIT 1";
     QList<QStringList> filas;
     if (!c.consulta(QString::fromLatin1(CONSULTA), {maquina}, filas))
-        return Error_fin_srv(c);
+        return Error_fin_dia(c);
     if (!filas.isEmpty())
         return QStringLiteral("El lote ") + id + QStringLiteral(" de ") + maquina + QStringLiteral(" trae filas de ")
             + filas.first().value(0) + QStringLiteral(", que no es un punto de venta activo de esa máquina");
@@ -101,25 +90,25 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         return r;
     };
     if (!c.ejecuta(QStringLiteral("BEGIN")) || !c.ejecuta(QStringLiteral("SET LOCAL statement_timeout = 0"))) {
-        mensaje = Error_fin_srv(c);
+        mensaje = Error_fin_dia(c);
         return deshace(Resultado::Fallido);
     }
     QList<QStringList> filas;
     if (!c.consulta(QStringLiteral("SELECT pg_try_advisory_xact_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)}, filas)) {
-        mensaje = Error_fin_srv(c);
+        mensaje = Error_fin_dia(c);
         return deshace(Resultado::Fallido);
     }
     if (filas.value(0).value(0) != QLatin1String("t")) {
         corrida.Escribe_Bitacora(QStringLiteral("Esperando a otra carga de fin de día…"));
         if (!c.ejecuta(QStringLiteral("SELECT pg_advisory_xact_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)})) {
-            mensaje = Error_fin_srv(c);
+            mensaje = Error_fin_dia(c);
             return deshace(Resultado::Fallido);
         }
     }
     if (!c.consulta(QStringLiteral("SELECT to_char(FECHA_REGISTRO, 'YYYY-MM-DD HH24:MI:SS') FROM GN_SINCRONIZACION_LOTE"
                                    " WHERE ID_LOTE = $1::uuid"),
                     {m.id}, filas)) {
-        mensaje = Error_fin_srv(c);
+        mensaje = Error_fin_dia(c);
         return deshace(Resultado::Fallido);
     }
     if (!filas.isEmpty()) {
@@ -131,7 +120,7 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
     for (const Tabla_set& t : Tablas_fin_dia())
         tablas << t.tabla;
     if (!c.ejecuta(QStringLiteral("TRUNCATE ") + tablas.join(QStringLiteral(", ")))) {
-        mensaje = Error_fin_srv(c);
+        mensaje = Error_fin_dia(c);
         return deshace(Resultado::Fallido);
     }
     QJsonObject cuenta;
@@ -161,7 +150,7 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         && c.ejecuta(QStringLiteral("COMMIT"));
     if (!ok) {
         QList<Error_sync> errores = c.errores();
-        mensaje = Error_fin_srv(c);
+        mensaje = Error_fin_dia(c);
         corrida.Registra_Errores(errores);
         return deshace(Resultado::Fallido);
     }

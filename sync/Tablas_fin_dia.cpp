@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "Conexion_sync.h"
+
 namespace {
 QStringList Columnas(const char* lista)
 {
@@ -195,4 +197,15 @@ QStringList Marcas_fin_dia(bool con_vales)
     if (con_vales)
         m << QStringLiteral("UPDATE PV_VALE_DEV_ENC SET ACTUALIZADO_A_CENTRAL = 1 WHERE ESTADO_VALE = 'A' AND ACTUALIZADO_A_CENTRAL = 0");
     return m;
+}
+
+QString Error_fin_dia(Conexion_sync& conexion, QString* estado)
+{
+    for (const Error_sync& e : conexion.toma_errores())
+        if (!e.aviso) {
+            if (estado)
+                *estado = e.estado;
+            return e.mensaje;
+        }
+    return QString();
 }

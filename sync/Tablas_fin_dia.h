@@ -7,6 +7,8 @@
 
 #include "Archivo_sync.h"
 
+class Conexion_sync;
+
 struct Extracto_fin {
     Tabla_set tabla;
     QString consulta;
@@ -22,5 +24,7 @@ QStringList Nombres_fin_dia(const QString& maquina);
 // The set's direction and the prefix of its files' tables.
 inline const QString DIRECCION_FIN_DIA = QStringLiteral("FIN_DIA");
 inline const QString PREFIJO_FIN_DIA = QStringLiteral("TM_FA_");
+// The first error the connection gathered (its SQLSTATE in `estado`), the rest dropped.
+QString Error_fin_dia(Conexion_sync& conexion, QString* estado = nullptr);
 // The marks of what a set carries, run in the extraction's snapshot: the rows written, no other.
 QStringList Marcas_fin_dia(bool con_vales);
