@@ -172,16 +172,6 @@ QString frmMenu_PV::ID_PUNTO_VENTA() const
     return selectorSucursal()->codigo();
 }
 
-QString frmMenu_PV::NSeccion(const QString& producto, const QString& version)
-{
-    return producto + QStringLiteral(" [") + version + QStringLiteral("] - Punto de Venta");
-}
-
-QString frmMenu_PV::NSeccion()
-{
-    return NSeccion(Producto_programa(), Version_programa());
-}
-
 void frmMenu_PV::Primera_activacion()
 {
     // A message shown in the middle of a form's save gives the activation back to this window:

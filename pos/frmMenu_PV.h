@@ -31,9 +31,7 @@ public:
     bool Maneja_ULT() { return Bandera(QStringLiteral("ULT")); }
     // Flag "SNC"; also switches the catalogue tools of the administration group.
     bool Existe_Sync();
-    // The settings section of the flags: "<product> [<version>] - Punto de Venta".
-    static QString NSeccion();
-    static QString NSeccion(const QString& producto, const QString& version);
+    // The flags live in the section NSeccion() (Version_programa.h), which the synchroniser writes.
 
     // The administration tools that "SNC" switches (all but "Usuarios" and "Parámetros").
     static const QStringList& Herramientas_catalogo();

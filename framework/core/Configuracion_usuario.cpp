@@ -18,11 +18,16 @@ QString Carpeta_sistema()
 
 std::unique_ptr<QSettings> Almacen_usuario()
 {
-    const QString archivo = Carpeta_usuario() + Titulo_programa() + QStringLiteral(".conf");
+    return Almacen_usuario(Titulo_programa());
+}
+
+std::unique_ptr<QSettings> Almacen_usuario(const QString& programa)
+{
+    const QString archivo = Carpeta_usuario() + programa + QStringLiteral(".conf");
     // Settings an earlier version kept under ~/.config/QEV/ come along once.
     if (!QFile::exists(archivo)) {
         const QString anterior = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + QStringLiteral("/QEV/") + Titulo_programa() + QStringLiteral(".conf");
+            + QStringLiteral("/QEV/") + programa + QStringLiteral(".conf");
         if (QFile::exists(anterior) && QDir().mkpath(Carpeta_usuario()))
             QFile::copy(anterior, archivo);
     }
@@ -40,17 +45,28 @@ QString Seccion_config(const QString& seccion)
 
 QVariant Lee_config(const QString& seccion, const QString& clave, const QVariant& omision)
 {
+    return Lee_config_programa(Titulo_programa(), seccion, clave, omision);
+}
+
+QVariant Lee_config_programa(const QString& programa, const QString& seccion, const QString& clave,
+                             const QVariant& omision)
+{
     const QString llave = Seccion_config(seccion) + QLatin1Char('/') + clave;
-    auto almacen = Almacen_usuario();
+    auto almacen = Almacen_usuario(programa);
     if (almacen->contains(llave))
         return almacen->value(llave);
-    const QSettings maquina(Carpeta_sistema() + Titulo_programa() + QStringLiteral(".conf"), QSettings::IniFormat);
+    const QSettings maquina(Carpeta_sistema() + programa + QStringLiteral(".conf"), QSettings::IniFormat);
     return maquina.value(llave, omision);
 }
 
 void Graba_config(const QString& seccion, const QString& clave, const QVariant& valor)
 {
-    auto almacen = Almacen_usuario();
+    Graba_config_programa(Titulo_programa(), seccion, clave, valor);
+}
+
+void Graba_config_programa(const QString& programa, const QString& seccion, const QString& clave, const QVariant& valor)
+{
+    auto almacen = Almacen_usuario(programa);
     almacen->setValue(Seccion_config(seccion) + QLatin1Char('/') + clave, valor);
     almacen->sync();
 }

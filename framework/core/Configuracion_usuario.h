@@ -16,6 +16,11 @@ QString Carpeta_usuario();
 QString Carpeta_sistema();
 // The user's file of the program's settings, for reading and writing it whole (tests clear it).
 std::unique_ptr<QSettings> Almacen_usuario();
+// Another program's store (the synchroniser writes the till program's flags with its names).
+std::unique_ptr<QSettings> Almacen_usuario(const QString& programa);
+QVariant Lee_config_programa(const QString& programa, const QString& seccion, const QString& clave,
+                             const QVariant& omision = QVariant());
+void Graba_config_programa(const QString& programa, const QString& seccion, const QString& clave, const QVariant& valor);
 
 QString Seccion_config(const QString& seccion);
 QVariant Lee_config(const QString& seccion, const QString& clave, const QVariant& omision = QVariant());

@@ -214,8 +214,10 @@ bool Es_nombre_equipo(const QString& nombre)
 
 QString Nombre_PC()
 {
-    const QString equipo = QSysInfo::machineHostName().left(255).trimmed();
-    return Es_nombre_equipo(equipo) ? equipo : QString();
+    // QEV_NOMBRE_PC stands in for the computer's name (tests, a till's steps run elsewhere).
+    const QString otro = qEnvironmentVariable("QEV_NOMBRE_PC").trimmed();
+    const QString equipo = Es_nombre_equipo(otro) ? otro : QSysInfo::machineHostName().left(255).trimmed();
+    return Es_nombre_equipo(equipo) ? equipo.toUpper() : QString();
 }
 
 QString Version_Windows()

@@ -31,6 +31,8 @@ QString Directorio_Windows();
 // The socket by which the running copy of `programa` answers the user's other programs, in that
 // private folder; empty, without a message, when there is no such folder.
 QString Enchufe_programa(const QString& programa);
+// The computer's name in capitals, as tills are named: QEV_NOMBRE_PC when it holds a valid host
+// name, else the system's host name; empty when neither is a valid host name.
 QString Nombre_PC();
 // A computer name as a host name: letters, digits and hyphens, dot-separated labels.
 bool Es_nombre_equipo(const QString& nombre);

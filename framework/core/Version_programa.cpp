@@ -37,3 +37,13 @@ QString Titulo_principal()
 {
     return Titulo_principal(Producto_programa(), Version_programa(), Descripcion_programa());
 }
+
+QString NSeccion(const QString& producto, const QString& version)
+{
+    return producto + QStringLiteral(" [") + version + QStringLiteral("] - Punto de Venta");
+}
+
+QString NSeccion()
+{
+    return NSeccion(Producto_programa(), Version_programa());
+}

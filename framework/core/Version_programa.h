@@ -12,3 +12,8 @@ QString Derechos_programa();
 // "<product> [<version>] - <comments>", the caption of the main windows.
 QString Titulo_principal(const QString& producto, const QString& version, const QString& comentario);
 QString Titulo_principal();
+
+// The section of the till's feature flags (HFF, RIF, SNC, ULT) in QEV_PV's settings store:
+// "<product> [<version>] - Punto de Venta". The till program and the synchroniser both use it.
+QString NSeccion(const QString& producto, const QString& version);
+QString NSeccion();

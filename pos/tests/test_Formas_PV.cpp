@@ -15,6 +15,7 @@
 #include "PruebaVentanaPrincipal.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Version_programa.h"
 #include "frmMenu_PV.h"
 #include "manPARAM_PV.h"
 #include "selUSUARIO_PV.h"
@@ -149,7 +150,7 @@ TEST_F(FormasPV, ParametrosSincronizados)
     auto* f = qobject_cast<manPARAM_PV*>(menu.Forma_cargada(QStringLiteral("manPARAM_PV")));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->control(QStringLiteral("NOMBRE_EMPRESA"))->isEnabled());
-    Graba_config(frmMenu_PV::NSeccion(), QStringLiteral("SNC"), QStringLiteral("True"));
+    Graba_config(NSeccion(), QStringLiteral("SNC"), QStringLiteral("True"));
     f->Aplica_sincronizacion();
     EXPECT_FALSE(f->control(QStringLiteral("NOMBRE_EMPRESA"))->isEnabled());
     EXPECT_TRUE(f->control(QStringLiteral("ULTIMO_VALE"))->isEnabled());

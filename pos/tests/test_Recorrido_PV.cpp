@@ -32,6 +32,7 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmBusqueda.h"
+#include "Version_programa.h"
 #include "frmMenu_PV.h"
 #include "manCLIENTE_OMISION_PV.h"
 #include "selOTRO_TIPO_PAGO_PV.h"
@@ -376,7 +377,7 @@ TEST_F(RecorridoPV, CatalogosComoUnUsuarioNuevo)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_BANCO_CUENTA WHERE CODIGO_EMPRESA = 'TL2'")), QStringLiteral("1"));
 
     // "SNC": the catalogues are the central's, their twelve tools disabled.
-    Graba_config(frmMenu_PV::NSeccion(), QStringLiteral("SNC"), QStringLiteral("True"));
+    Graba_config(NSeccion(), QStringLiteral("SNC"), QStringLiteral("True"));
     QApplication::sendEvent(&menu, &activa);
     int deshabilitadas = 0;
     for (const QString& clave : frmMenu_PV::Herramientas_catalogo())

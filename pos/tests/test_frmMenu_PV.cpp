@@ -19,6 +19,7 @@
 #include "RespuestasGuionadas.h"
 #include "Servicios.h"
 #include "Sesion.h"
+#include "Version_programa.h"
 #include "frmMenu_PV.h"
 
 namespace prueba_frmMenu_PV {
@@ -104,7 +105,7 @@ TEST_F(MenuPV, BandasSelectoresYHerramientas)
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_FACTURA")));   // the sale form
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_CUADRE")));    // the till count and its reprint
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_CUADRE_IMP")));
-    EXPECT_EQ(frmMenu_PV::NSeccion(QStringLiteral("QEV"), QStringLiteral("2.35")), QStringLiteral("QEV [2.35] - Punto de Venta"));
+    EXPECT_EQ(NSeccion(QStringLiteral("QEV"), QStringLiteral("2.35")), QStringLiteral("QEV [2.35] - Punto de Venta"));
     EXPECT_EQ(frmMenu_PV::Herramientas_catalogo().size(), 14);
     // Every catalogue tool opens its form: the twelve of the local catalogues and the two of the branch.
     for (const QString& clave : frmMenu_PV::Herramientas_catalogo())
@@ -204,7 +205,7 @@ TEST_F(MenuPV, BanderasYSincronizacion)
     const QStringList catalogos{QStringLiteral("selSUCURSAL_PV"), QStringLiteral("selSERIE_PV"),
                                 QStringLiteral("selUSUARIO_PV"), QStringLiteral("manPARAM_PV")};
     Formas(menu, catalogos);
-    const QString seccion = frmMenu_PV::NSeccion();
+    const QString seccion = NSeccion();
     EXPECT_TRUE(seccion.endsWith(QStringLiteral("] - Punto de Venta")));
     struct Caso {
         QString guardado;   // "" = no key

@@ -16,6 +16,7 @@
 #include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Version_programa.h"
 #include "frmMenu_PV.h"
 #include "selSERIE_PV.h"
 
@@ -105,7 +106,7 @@ TEST_F(SeriePV, SerieConRangosDeAltaABaja)
     EXPECT_EQ(Rangos(), QStringLiteral("1:1-100--9-AUT:1 del: 01/02/2024-P,2:101-200--7-AUT-2 del: 15/03/2011-P"));
 
     // "Ult. Corr" changed while another station took a number: nothing of the save is kept.
-    Graba_config(frmMenu_PV::NSeccion(), QStringLiteral("ULT"), QStringLiteral("True"));
+    Graba_config(NSeccion(), QStringLiteral("ULT"), QStringLiteral("True"));
     f.Opciones_click(QStringLiteral("Modificar"));
     Datos(QStringLiteral("UPDATE PV_SERIE_CORRELATIVO SET NUMERO_ACT = 10 WHERE SECUENCIA = 1"));
     Fila(g, 1, {"1", "100", "20", "9", "AUT:1", "02/01/2024"});

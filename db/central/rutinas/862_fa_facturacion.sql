@@ -379,8 +379,12 @@ REVOKE ALL ON FUNCTION fa_totales_ahora() FROM PUBLIC, qev_usuarios, qev_adminis
 -- checks, the dispatch (the rows it already has, the rest over the branch's invoicing warehouses),
 -- one exit movement per warehouse, the cost of sale, state F and the day summary. An invoice made
 -- from an order names it (pedido): its reservations of the sequence the invoice consumed
--- (CORR_RESERVA) are released once the dispatch is taken, before the goods leave.
-CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL) RETURNS void
+-- (CORR_RESERVA) are released once the dispatch is taken, before the goods leave. A till's sale
+-- (desde_pv) happened already: no period, series or range refusal, stock may go negative, and it
+-- keeps the till's authorisation login and date.
+DROP FUNCTION IF EXISTS fa_factura_contabiliza(FA_FACTURA_ENC, integer);
+CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL,
+                                                  desde_pv boolean DEFAULT false) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -417,29 +421,31 @@ BEGIN
     IF lineas = 0 THEN
         RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
     END IF;
-    PERFORM fa_periodo_facturacion(empresa, e.FECHA_FACTURA);
+    IF NOT desde_pv THEN
+        PERFORM fa_periodo_facturacion(empresa, e.FECHA_FACTURA);
 
-    SELECT * INTO s FROM GN_SERIE g
-     WHERE g.CODIGO_EMPRESA = empresa AND g.CODIGO_SUCURSAL = sucursal AND g.CODIGO_SERIE = serie;
-    IF s.ESTADO_SERIE IS DISTINCT FROM 'A' OR s.MODULO_FA IS DISTINCT FROM 'S' THEN
-        RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', rtrim(serie), rtrim(sucursal)
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF coalesce(btrim(s.FORMATO_FA), '') = '' THEN
-        RAISE EXCEPTION 'Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE'
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF s.CANTIDAD_DET_FACTURA > 0 AND lineas > s.CANTIDAD_DET_FACTURA THEN
-        RAISE EXCEPTION 'La serie % admite % líneas por factura y la factura % tiene %, IMPOSIBLE FACTURARLA',
-              rtrim(serie), s.CANTIDAD_DET_FACTURA, numero, lineas USING ERRCODE = 'P0001';
-    END IF;
-    SELECT v.CODIGO_PUNTO_VENTA INTO punto FROM GN_PUNTO_VENTA v
-     WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.CODIGO_SERIE = serie
-       AND v.ESTADO_PUNTO_VENTA = 'A' AND v.TIPO_PUNTO_VENTA IN ('F', 'A')
-     ORDER BY v.CODIGO_PUNTO_VENTA LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION 'La serie % la numera el punto de venta %, IMPOSIBLE FACTURAR EN ELLA', rtrim(serie), rtrim(punto)
-              USING ERRCODE = 'P0001';
+        SELECT * INTO s FROM GN_SERIE g
+         WHERE g.CODIGO_EMPRESA = empresa AND g.CODIGO_SUCURSAL = sucursal AND g.CODIGO_SERIE = serie;
+        IF s.ESTADO_SERIE IS DISTINCT FROM 'A' OR s.MODULO_FA IS DISTINCT FROM 'S' THEN
+            RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', rtrim(serie), rtrim(sucursal)
+                  USING ERRCODE = 'P0001';
+        END IF;
+        IF coalesce(btrim(s.FORMATO_FA), '') = '' THEN
+            RAISE EXCEPTION 'Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE'
+                  USING ERRCODE = 'P0001';
+        END IF;
+        IF s.CANTIDAD_DET_FACTURA > 0 AND lineas > s.CANTIDAD_DET_FACTURA THEN
+            RAISE EXCEPTION 'La serie % admite % líneas por factura y la factura % tiene %, IMPOSIBLE FACTURARLA',
+                  rtrim(serie), s.CANTIDAD_DET_FACTURA, numero, lineas USING ERRCODE = 'P0001';
+        END IF;
+        SELECT v.CODIGO_PUNTO_VENTA INTO punto FROM GN_PUNTO_VENTA v
+         WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.CODIGO_SERIE = serie
+           AND v.ESTADO_PUNTO_VENTA = 'A' AND v.TIPO_PUNTO_VENTA IN ('F', 'A')
+         ORDER BY v.CODIGO_PUNTO_VENTA LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION 'La serie % la numera el punto de venta %, IMPOSIBLE FACTURAR EN ELLA', rtrim(serie), rtrim(punto)
+                  USING ERRCODE = 'P0001';
+        END IF;
     END IF;
 
     IF bienes THEN
@@ -519,7 +525,7 @@ BEGIN
                                                 AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
                                                 AND r.CODIGO_BODEGA = bodega
                                               ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
-                                       0, true, NULL,
+                                       CASE WHEN desde_pv THEN 1 ELSE 0 END, true, NULL,
                                        ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
             PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
@@ -561,15 +567,17 @@ BEGIN
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
-       SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
+       SET ESTADO_FACTURA = 'F',
+           USUARIO_AUTORIZACION = CASE WHEN desde_pv THEN e.USUARIO_AUTORIZACION ELSE qev_usuario() END,
+           FECHA_AUTORIZACION = CASE WHEN desde_pv THEN e.FECHA_AUTORIZACION ELSE getdate() END
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
        AND f.NUMERO_FACTURA = numero;
     PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, 1);
 END
 $funcion$;
-COMMENT ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer) IS
+COMMENT ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) IS
     'Posts a pending invoice held by the caller: dispatch, exit movements, cost of sale, state F and the day summary';
-REVOKE ALL ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+REVOKE ALL ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Posting.
 CREATE OR REPLACE PROCEDURE fa_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,

@@ -37,6 +37,7 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('FA_DEVOLUCION_ENC', 'CK_FA_DEVOLUCION_ENC_NUMERO', 'El número de la devolución debe ser mayor que cero'),
     ('FA_DEVOLUCION_ENC', 'CK_FA_DEVOLUCION_ENC_PORCENTAJES', 'El IVA no puede ser negativo y los descuentos deben estar entre 0 y 100'),
     ('FA_DEVOLUCION_ENC', 'CK_FA_DEVOLUCION_ENC_TASAS', 'Las tasas de cambio deben ser mayores que cero'),
+    ('FA_DEVOLUCION_PV', 'CK_FA_DEVOLUCION_PV_ORIGEN', 'Origen de la devolución de caja debe ser F (venta) o V (vale)'),
     ('FA_DEVOLUCION_ENC', 'CK_FA_DEVOLUCION_ENC_TIPO_MOTIVO', 'Tipo motivo debe ser ANDEV'),
     ('FA_DEVOLUCION_INV_REF', 'CK_FA_DEVOLUCION_INV_REF_INGRESO', 'El ingreso lleva tipo y número, o ninguno'),
     ('FA_FACTURA_DET', 'CK_FA_FACTURA_DET_CANTIDAD', 'La cantidad debe ser mayor que cero'),
@@ -248,6 +249,10 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
+    ('FA_DEVOLUCION_PV', 'devoluciones recibidas de las cajas'),
+    ('GN_PUNTO_VENTA_CUADRE', 'cuadres de caja de los puntos de venta'),
+    ('GN_PUNTO_VENTA_DEPOSITO', 'depósitos de los cuadres de caja'),
+    ('GN_SINCRONIZACION_LOTE', 'lotes de fin de día registrados'),
     ('FA_CORRELATIVO', 'correlativos de facturación'),
     ('FA_DEVOLUCION_DET', 'líneas de devoluciones'),
     ('FA_DEVOLUCION_ENC', 'devoluciones'),

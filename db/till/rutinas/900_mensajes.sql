@@ -30,6 +30,8 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('PV_FACTURA_OTROS', 'CK_PV_FACTURA_OTROS_MONTO', 'Monto otro pago no puede ser negativo'),
     ('PV_FACTURA_DEVOLUCION', 'CK_PV_FACTURA_DEVOLUCION_CANTIDAD', 'La cantidad debe ser mayor que cero'),
     ('PV_FACTURA_DEVOLUCION', 'CK_PV_FACTURA_DEVOLUCION_PORCENTAJE', 'Porcentaje aplicable debe estar entre 0 y 100'),
+    ('PV_FACTURA_DEVOLUCION_SUBCODIGO', 'CK_PV_FACTURA_DEVOLUCION_SUBCODIGO_CANTIDAD', 'La cantidad debe ser mayor que cero'),
+    ('PV_FACTURA_DET_SUBCODIGO', 'CK_PV_FACTURA_DET_SUBCODIGO_CANTIDAD', 'La cantidad debe ser mayor que cero'),
     ('PV_RECIBO_CAJA_ENC', 'CK_PV_RECIBO_CAJA_ENC_NUMERO', 'Número recibo debe ser mayor que cero'),
     ('PV_RECIBO_CAJA_ENC', 'CK_PV_RECIBO_CAJA_ENC_ORIGEN', 'Secuencia ingreso origen no puede ser negativa'),
     ('PV_RECIBO_CAJA_ENC', 'CK_PV_RECIBO_CAJA_ENC_SALDO', 'El saldo del recibo no puede ser negativo'),
@@ -87,6 +89,9 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
+    ('PV_FACTURA_DET_SUBCODIGO', 'subcódigos de líneas de venta'),
+    ('PV_FACTURA_DEVOLUCION_SUBCODIGO', 'subcódigos de mercadería recibida como pago'),
+    ('PV_FACTURA_RESERVA_SUBCODIGO', 'subcódigos de reservas de mercadería'),
     ('PV_BANCO', 'bancos'),
     ('PV_BANCO_CUENTA', 'cuentas bancarias'),
     ('PV_BODEGA', 'bodegas'),
@@ -110,6 +115,8 @@ INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('PV_PRODUCTO_ASOCIADO', 'productos asociados'),
     ('PV_UBICACION_PRODUCTO', 'existencias por ubicación'),
     ('PV_EMISOR_TC', 'emisores de tarjetas de crédito'),
+    ('PV_PRODUCTO_SUBCODIGO', 'subcódigos de productos'),
+    ('PV_SINCRONIZACION', 'conjuntos del sincronizador'),
     ('PV_LISTA_PRECIO', 'precios'),
     ('PV_MONEDA', 'monedas'),
     ('PV_MOTIVO', 'motivos'),

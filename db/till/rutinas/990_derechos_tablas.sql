@@ -22,6 +22,9 @@ CALL qev_registra_derechos('PV_LISTA_PRECIO', 'PV', 'D');
 CALL qev_registra_derechos('PV_CLIENTE', 'PV', 'D');
 CALL qev_registra_derechos('PV_CLIENTE_OMISION', 'PV', 'D');
 CALL qev_registra_derechos('PV_EMISOR_TC', 'PV', 'D');
+CALL qev_registra_derechos('PV_PRODUCTO_SUBCODIGO', 'PV', 'D');
+-- Written by the synchroniser's load, an administrator's.
+CALL qev_registra_derechos('PV_SINCRONIZACION', NULL, 'A');
 -- abc_pv_serie_correlativo, pv_elimina_correlativo, pv_elimina_rangos_serie.
 CALL qev_registra_derechos('PV_SERIE_CORRELATIVO', 'PV', 'R');
 -- pv_fija_contadores.
@@ -36,7 +39,7 @@ CALL qev_registra_derechos('QEV_NOMBRE_TABLA', NULL, 'R');
 GRANT TRUNCATE ON PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA,
                   PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO, PV_NIVEL_PRECIO, PV_PRODUCTO,
                   PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_LISTA_PRECIO, PV_CLIENTE, PV_CLIENTE_OMISION,
-                  PV_EMISOR_TC
+                  PV_EMISOR_TC, PV_PRODUCTO_SUBCODIGO
     TO qev_administradores;
 
 CALL qev_exige_derechos_registrados();

@@ -1,0 +1,386 @@
+-- Checks of the end-of-day posting, on a copy of the central template: a till's set loaded into the
+-- transfer tables and posted by the five procedures, as the synchroniser does: customers (new, by
+-- tax number, known code, no defaults), number ranges merged, invoices new, skipped, cancelled after
+-- posting, cancelled before, of another origin; counts and deposits; goods taken back and vouchers
+-- into returns once; a failure in the posting leaving nothing of the set; the same set twice
+-- changing nothing. Run by ./qev test inside a transaction that is rolled back. Every step of a
+-- table of steps is followed by the ledger check and the summary check.
+
+\set ON_ERROR_STOP 1
+
+-- Company FDT, branch S1 with the invoicing warehouse B1 (location U1). Quetzales, IVA 12 % in
+-- the prices. Product PP (company average, units). Series PV numbered by the point of sale P1 of
+-- the machine CAJA1 (range 1, 1-1000, at 3), series FC of the office. Customer 1 with the tax
+-- number NIT-1; the defaults of new customers. Movement types SFA, EAN, EDV, ENT. The office's
+-- returns must name their invoice (the till's do not).
+INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('FDT', 'Fin de día', '1');
+INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('FDT', 'S1', 'Central');
+INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
+VALUES ('FDT', 'GTQ', 'Quetzal', 'Q', 1), ('FDT', 'USD', 'Dólar', '$', 7.75);
+INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('FDT', 'IVA', 'IVA', 12);
+INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('FDT', 'GTQ', 'USD');
+INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
+VALUES ('FDT', 'PUB', 'Público', 10);
+INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
+VALUES ('FDT', 'CON', 'Contado', 0), ('FDT', 'C30', 'Crédito', 30);
+INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('FDT', 'GEN', 'General');
+INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
+                        EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
+                        CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES, TELEFONO_CLIENTE)
+VALUES ('FDT', 1, 'Cliente', '2020-01-01', 500, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'C30', 'N', '111');
+INSERT INTO GN_CLIENTE_NIT (CODIGO_EMPRESA, CODIGO_CLIENTE, NIT_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA)
+VALUES ('FDT', 1, 'NIT-1', 'Cliente', 'Ciudad');
+INSERT INTO GN_CLIENTE_OMISION (CODIGO_EMPRESA, LIMITE_CREDITO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO,
+                                CODIGO_CONDICION)
+VALUES ('FDT', 0, 'GEN', 'GTQ', 'PUB', 'CON');
+INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FDT', 'V1', 'Uno');
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
+VALUES ('FDT', 'PRO', 'Productos', 'P');
+INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+VALUES ('FDT', 'SIN', 'Sin', 'NO');
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('FDT', 'FAM', 'Familia');
+INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+VALUES ('FDT', 'FAM', 'SUB', 'Subfamilia');
+INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('FDT', 'MAR', 'Marca');
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
+                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+VALUES ('FDT', 'PP', 'Producto PP', 'P', 0, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+VALUES ('FDT', 'PP', 'UNI', 'UNI', 1, 'A');
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
+VALUES ('FDT', 'B1', 'Uno', 'A', 'S');
+INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('FDT', 'B1', 'S1');
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('FDT', 'B1', 'U1', 'Uno');
+INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
+                                SUGERENCIA_DE_COMPRA)
+VALUES ('FDT', 'SFA', 'Salida por factura', 'S', 0), ('FDT', 'EAN', 'Entrada por anulación', 'E', 0),
+       ('FDT', 'ENT', 'Entrada', 'E', 0), ('FDT', 'EDV', 'Entrada por devolución', 'E', 0);
+INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
+                          DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
+VALUES ('FDT', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
+INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,
+                          TMOV_ENT_ANUL_FACT, TMOV_ENT_DEVOL, COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION,
+                          DATOS_TC_OPCIONAL)
+VALUES ('FDT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'EDV', 'A', 'R', 100, 'S');
+INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
+VALUES ('FDT', 'ANFAC', 'ERR', 'Error', 'A'), ('FDT', 'ESTME', 'BUE', 'Buen estado', 'A');
+INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
+VALUES ('FDT', 'L1', 'General', '2024-01-01', 'S');
+INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('FDT', 'L1', 'S1');
+INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
+                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
+VALUES ('FDT', 'L1', 'GTQ', 'PP', 'UNI', 'PUB', 11.20);
+INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
+                      FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
+VALUES ('FDT', 'S1', 'PV', 'Caja', 'A', 'S', 'Factura_Caja', 0, 'A'),
+       ('FDT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A');
+INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
+                                  NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)
+VALUES ('FDT', 'S1', 'PV', 1, 1, 1000, 3, 'AUT-FDT-1', 'P');
+INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE, NOMBRE_PC,
+                            RESPONSABLE_PUNTO_VENTA)
+VALUES ('FDT', 'S1', 'P1', 'F', 'PV', 'CAJA1', 'Cajero');
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
+VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1)
+ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_ADM = 1, PERMITE_COS = 1;
+SELECT set_config('qev.sincroniza_maquina', 'CAJA1', false);
+
+DO $$
+DECLARE
+    numero integer;
+BEGIN
+    numero := in_movimiento_crea('FDT', 'B1', 'ENT', localtimestamp(0), NULL, 'Inicial',
+                                 ARRAY[ROW('U1', 'PP', 'UNI', 100)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 5
+     WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica('FDT', 'B1', 'ENT', numero);
+END
+$$;
+
+-- The transfer tables emptied, as before each set.
+CREATE FUNCTION pg_temp.vacia() RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    TRUNCATE TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET, TM_FA_FACTURA_DET_SUBCODIGO,
+             TM_FA_FACTURA_DEVOLUCION, TM_FA_FACTURA_DEVOLUCION_SUBCODIGO, TM_FA_FACTURA_ENC, TM_FA_FACTURA_OBS,
+             TM_FA_FACTURA_OTROS, TM_FA_FACTURA_RESERVA, TM_FA_FACTURA_RESERVA_SUBCODIGO, TM_FA_FACTURA_TC,
+             TM_FA_PUNTO_VENTA_CUADRE, TM_FA_PUNTO_VENTA_DEPOSITO, TM_FA_SERIE_CORRELATIVO;
+END
+$$;
+
+-- A till sale in the set: P1's sequence, number of series PV, state, units of PP at 11.20 (IVA
+-- included), paid half cash and half card, its goods reserved in B1/U1 (or not), counted by count 1.
+CREATE FUNCTION pg_temp.venta(secuencia integer, numero integer, estado text DEFAULT 'F', cantidad numeric DEFAULT 2,
+                              nit text DEFAULT 'CF', cliente integer DEFAULT 0, reserva boolean DEFAULT true) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    total constant numeric := 11.20 * cantidad;
+BEGIN
+    INSERT INTO TM_FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, CODIGO_SERIE,
+                                   NUMERO_FACTURA, FECHA_FACTURA, ESTADO_FACTURA, USUARIO_CREACION, FECHA_CREACION,
+                                   USUARIO_AUTORIZACION, FECHA_AUTORIZACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE,
+                                   DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, NIT_CLIENTE, CODIGO_CLIENTE,
+                                   CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_CLIENTE, TASA_MONEDA_BASE,
+                                   TASA_DOLAR, MONTO_EFECTIVO, MONTO_TC, MONTO_TOTAL, VALOR_MOTIVO, OBS_CANCELACION,
+                                   USUARIO_CANCELO, FECHA_CANCELO, NOMBRE_FACTURA, DIRECCION_FACTURA, CORRELATIVO_CUADRE)
+    VALUES ('FDT', 'S1', secuencia, 'P1', 'PV', numero, current_date, estado, 'cajero', localtimestamp(0), 'cajero',
+            TIMESTAMP '2026-01-02 10:00', 12, 0, 0, 0, nit, cliente, 'PUB', 'V1', 'GTQ', 1, 1, 0.129, total / 2, total / 2,
+            total, CASE WHEN estado = 'X' THEN 'ERR' END, CASE WHEN estado = 'X' THEN 'Anulada en caja' END,
+            CASE WHEN estado = 'X' THEN 'cajero' END, CASE WHEN estado = 'X' THEN TIMESTAMP '2026-01-02 11:00' END,
+            'Nombre ' || nit, 'Dirección', 1);
+    INSERT INTO TM_FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                   CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, RESERVA_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                   PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                   VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+    VALUES ('FDT', 'S1', secuencia, 'PP', 'UNI', 1, cantidad, cantidad, CASE WHEN reserva THEN cantidad ELSE 0 END,
+            10, 0, 10, 11.20, 10 * cantidad, 0, 0, 10 * cantidad, 1.20 * cantidad, total);
+    INSERT INTO TM_FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, NUMERO_TC, VENCIMIENTO_TC,
+                                  CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC)
+    VALUES ('FDT', 'S1', secuencia, '************1234', '12/29', NULL, 77, total / 2);
+    IF reserva THEN
+        INSERT INTO TM_FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                           CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+        VALUES ('FDT', 'S1', secuencia, 'B1', 'U1', 'PP', 'UNI', cantidad, cantidad);
+    END IF;
+END
+$$;
+
+-- Goods taken back at the till: by the sale of a sequence, or on a voucher (its number).
+CREATE FUNCTION pg_temp.devuelve(secuencia integer, vale integer, cantidad numeric) RETURNS void
+    LANGUAGE sql AS $$
+    INSERT INTO TM_FA_FACTURA_DEVOLUCION (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, FECHA_DEVOLUCION,
+                                          CODIGO_CLIENTE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA, CODIGO_UBICA,
+                                          CODIGO_NIVEL_PRECIO, CODIGO_MONEDA, CANTIDAD_UM, VALOR_MOTIVO, TASA_CLIENTE,
+                                          TASA_MONEDA_BASE, TASA_DOLAR, PORCENTAJE_APLICADO, NUMERO_VALE)
+    VALUES ('FDT', 'S1', secuencia, current_date, 1, 'PP', 'UNI', 'B1', 'U1', 'PUB', 'GTQ', cantidad, 'BUE', 1, 1, 0.129,
+            100, vale);
+$$;
+
+CREATE FUNCTION pg_temp.rango(actual integer, estado text, secuencia integer DEFAULT 1) RETURNS void
+    LANGUAGE sql AS $$
+    INSERT INTO TM_FA_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_ACT,
+                                         NUMERO_FIN, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, USUARIO_CREACION,
+                                         FECHA_CREACION, ESTADO_CORRELATIVO)
+    VALUES ('FDT', 'S1', 'PV', secuencia, 1, actual, 1000, 0, 'AUT-FDT-1', 'admin', localtimestamp(0), estado);
+$$;
+
+CREATE FUNCTION pg_temp.cuadre(correlativo integer) RETURNS void
+    LANGUAGE sql AS $$
+    INSERT INTO TM_FA_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
+                                          FECHA_LIQUIDACION, CORRELATIVO_CUADRE, EFECTIVO_REPORTADO, EFECTIVO_FISICO,
+                                          DESCUADRE, USUARIO_LIQUIDACION, MONTO_RECIBO_DIA)
+    VALUES ('FDT', 'S1', 'P1', 'GTQ', TIMESTAMP '2026-01-02 20:00', correlativo, 100, 100, 0, 'cajero', 15);
+    INSERT INTO TM_FA_PUNTO_VENTA_DEPOSITO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
+                                            FECHA_LIQUIDACION, CORRELATIVO_CUADRE, CODIGO_BANCO, CODIGO_CUENTA,
+                                            NUMERO_BOLETA, MONTO_EFECTIVO, TOTAL_DEPOSITO)
+    VALUES ('FDT', 'S1', 'P1', 'GTQ', TIMESTAMP '2026-01-02 20:00', correlativo, 'BAN', 'C1', 'B-' || correlativo, 100, 100);
+$$;
+
+-- The posting batch: the five procedures in their order.
+CREATE FUNCTION pg_temp.registra() RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    CALL PV_SincronizaCliente();
+    CALL PV_SincronizaCorrelativo();
+    CALL PV_SincronizaFactura();
+    CALL PV_SincronizaFacturacion();
+    CALL FA_Devolucion_desde_pv();
+    -- What the commit checks, checked now.
+    SET CONSTRAINTS ALL IMMEDIATE;
+END
+$$;
+
+-- What the central database holds of the company, to compare before and after.
+CREATE FUNCTION pg_temp.estado() RETURNS text
+    LANGUAGE sql AS $$
+    SELECT concat_ws(' | ',
+        (SELECT string_agg(format('%s-%s %s %s %s %s', rtrim(f.CODIGO_SERIE), f.NUMERO_FACTURA, f.ESTADO_FACTURA,
+                                  f.CODIGO_CLIENTE, f.MONTO_TOTAL, f.USUARIO_AUTORIZACION), ' '
+                           ORDER BY f.CODIGO_SERIE, f.NUMERO_FACTURA)
+           FROM FA_FACTURA_ENC f WHERE f.CODIGO_EMPRESA = 'FDT'),
+        (SELECT string_agg(format('%s %s', u.DISPONIBLE_UP, u.RESERVA_UP), ' ') FROM IN_UBICACION_PRODUCTO u
+          WHERE u.CODIGO_EMPRESA = 'FDT'),
+        (SELECT count(*)::text FROM IN_MOVIMIENTO_ENC m WHERE m.CODIGO_EMPRESA = 'FDT'),
+        (SELECT string_agg(format('%s %s %s', c.CODIGO_CLIENTE, c.NOMBRE_CLIENTE, c.TELEFONO_CLIENTE), ' '
+                           ORDER BY c.CODIGO_CLIENTE) FROM GN_CLIENTE c WHERE c.CODIGO_EMPRESA = 'FDT'),
+        (SELECT string_agg(format('%s %s %s', n.CODIGO_CLIENTE, n.NIT_CLIENTE, n.NOMBRE_FACTURA), ' '
+                           ORDER BY n.CODIGO_CLIENTE, n.NIT_CLIENTE) FROM GN_CLIENTE_NIT n WHERE n.CODIGO_EMPRESA = 'FDT'),
+        (SELECT string_agg(format('%s %s', g.NUMERO_ACT, g.ESTADO_CORRELATIVO), ' ') FROM GN_SERIE_CORRELATIVO g
+          WHERE g.CODIGO_EMPRESA = 'FDT'),
+        (SELECT string_agg(format('%s %s', c.CORRELATIVO_CUADRE, c.MONTO_RECIBO_DIA), ' ') FROM GN_PUNTO_VENTA_CUADRE c
+          WHERE c.CODIGO_EMPRESA = 'FDT'),
+        (SELECT count(*)::text FROM GN_PUNTO_VENTA_DEPOSITO d WHERE d.CODIGO_EMPRESA = 'FDT'),
+        (SELECT string_agg(format('%s %s %s', p.ORIGEN, p.NUMERO, e.ESTADO_DEVOLUCION), ' ' ORDER BY p.ORIGEN, p.NUMERO)
+           FROM FA_DEVOLUCION_PV p
+           JOIN FA_DEVOLUCION_ENC e ON e.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = p.CODIGO_SUCURSAL
+                                   AND e.NUMERO_DEVOLUCION = p.NUMERO_DEVOLUCION
+          WHERE p.CODIGO_EMPRESA = 'FDT'));
+$$;
+
+-- The day summary equals its rebuild from the posted invoices and returns.
+CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
+    LANGUAGE plpgsql AS $$
+DECLARE
+    antes text;
+BEGIN
+    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
+      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FDT';
+    PERFORM fa_resumen_dia_reconstruye('FDT', DATE '2000-01-01', DATE '2100-12-31');
+    RETURN antes IS NOT DISTINCT FROM
+           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
+              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FDT');
+END
+$$;
+
+-- Cases in order: the set (statements filling the transfer tables), the outcome of posting it
+-- ('ok' or SQLSTATE and message) and a condition on the central database afterwards. Each set is
+-- posted, then posted again (nothing may change the second time); a refused set leaves the
+-- central database as it was. After each, the ledger agrees with the documents and the summary
+-- with its rebuild.
+CREATE TEMP TABLE caso (n int, lote text, esperado text, condicion text);
+INSERT INTO caso VALUES
+    -- A new customer (code 0, tax number unknown), a tax number already central, a known code
+    -- whose billing data and telephone follow the till (never its terms).
+    (1, $$SELECT pg_temp.venta(1, 4, nit => 'N-NUEVO');
+          SELECT pg_temp.venta(2, 5, nit => 'NIT-1');
+          INSERT INTO TM_FA_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA,
+                                     TELEFONO_CLIENTE)
+          VALUES ('FDT', 'N-NUEVO', 0, 'Cliente nuevo', 'Zona 1', '222'),
+                 ('FDT', 'NIT-1', 1, 'Nombre de caja', 'Zona 2', '333');
+          SELECT pg_temp.rango(5, 'A')$$,
+     'ok',
+     $$(SELECT CODIGO_CLIENTE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 4) = 2
+       AND (SELECT CODIGO_CLIENTE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 5) = 1
+       AND EXISTS (SELECT FROM GN_CLIENTE WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CLIENTE = 2 AND NOMBRE_CLIENTE = 'Cliente nuevo'
+                      AND CODIGO_CONDICION = 'CON' AND TELEFONO_CLIENTE = '222')
+       AND EXISTS (SELECT FROM GN_CLIENTE_NIT WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CLIENTE = 2 AND NIT_CLIENTE = 'N-NUEVO')
+       AND EXISTS (SELECT FROM GN_CLIENTE WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CLIENTE = 1 AND TELEFONO_CLIENTE = '333'
+                      AND CODIGO_CONDICION = 'C30' AND LIMITE_CREDITO_CLIENTE = 500)
+       AND EXISTS (SELECT FROM GN_CLIENTE_NIT WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CLIENTE = 1 AND NIT_CLIENTE = 'NIT-1'
+                      AND NOMBRE_FACTURA = 'Nombre de caja')
+       AND (SELECT count(*) FROM GN_CLIENTE WHERE CODIGO_EMPRESA = 'FDT') = 2$$),
+    -- Posted as the till's sale: state F, the till's authorisation, one exit movement, stock down,
+    -- card and dispatch rows, the range raised to the later number and state.
+    (2, $$SELECT pg_temp.venta(3, 6, cantidad => 3);
+          SELECT pg_temp.rango(6, 'A')$$,
+     'ok',
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6 AND ESTADO_FACTURA = 'F'
+                  AND USUARIO_AUTORIZACION = 'cajero' AND FECHA_AUTORIZACION = TIMESTAMP '2026-01-02 10:00'
+                  AND CODIGO_PUNTO_VENTA = 'P1' AND SECUENCIA_INGRESO = 3 AND CORRELATIVO_CUADRE = 1
+                  AND CODIGO_CONDICION = 'CON' AND MONTO_TOTAL = 33.60 AND MONTO_TC = 16.80 AND MONTO_EFECTIVO = 16.80)
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = 100 - 2 - 2 - 3
+       AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA WHERE CODIGO_EMPRESA = 'FDT' AND TIPO_REFERENCIA = 'FA'
+                      AND REFERENCIA2 = 'PV' AND REFERENCIA3 = '6' AND CODIGO_TIPO_MOVIMIENTO = 'SFA')
+       AND EXISTS (SELECT FROM FA_FACTURA_TC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6 AND NUMERO_TC = '************1234')
+       AND (SELECT NUMERO_ACT::text || ESTADO_CORRELATIVO FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'FDT') = '6A'$$),
+    -- A range is never lowered nor set back; one unknown here is only told.
+    (3, $$SELECT pg_temp.rango(2, 'P'); SELECT pg_temp.rango(9, 'A', 7)$$,
+     'ok',
+     $$(SELECT NUMERO_ACT::text || ESTADO_CORRELATIVO FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'FDT') = '6A'$$),
+    -- Posted here, cancelled at the till and counted again: cancelled by the cancelling body.
+    (4, $$SELECT pg_temp.venta(3, 6, estado => 'X', cantidad => 3)$$,
+     'ok',
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6 AND ESTADO_FACTURA = 'X')
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = 96$$),
+    -- Cancelled before it ever came: inserted cancelled with the till's data, nothing posted.
+    (5, $$SELECT pg_temp.venta(4, 7, estado => 'X')$$,
+     'ok',
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 7 AND ESTADO_FACTURA = 'X'
+                  AND USUARIO_CANCELO = 'cajero' AND VALOR_MOTIVO = 'ERR' AND OBS_CANCELACION = 'Anulada en caja')
+       AND NOT EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA WHERE CODIGO_EMPRESA = 'FDT' AND REFERENCIA3 = '7')
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = 96$$),
+    -- Without reservations the posting dispatches it; stock short is allowed (the sale happened).
+    (6, $$SELECT pg_temp.venta(5, 8, cantidad => 150, reserva => false)$$,
+     'ok',
+     $$(SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = -54$$),
+    -- The counts and their deposits.
+    (7, $$SELECT pg_temp.cuadre(1); SELECT pg_temp.cuadre(2)$$,
+     'ok',
+     $$(SELECT count(*) FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT' AND MONTO_RECIBO_DIA = 15) = 2
+       AND (SELECT count(*) FROM GN_PUNTO_VENTA_DEPOSITO WHERE CODIGO_EMPRESA = 'FDT' AND TOTAL_DEPOSITO = 100) = 2$$),
+    -- Goods taken back by a sale and on a voucher: each one authorised return, the goods in stock.
+    (8, $$SELECT pg_temp.devuelve(2, NULL, 1); SELECT pg_temp.devuelve(NULL, 100001, 4)$$,
+     'ok',
+     $$(SELECT string_agg(p.ORIGEN || p.NUMERO || e.ESTADO_DEVOLUCION || e.CODIGO_CLIENTE, ' ' ORDER BY p.ORIGEN)
+          FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
+         WHERE p.CODIGO_EMPRESA = 'FDT' AND p.NOMBRE_PC = 'CAJA1') = 'F2A1 V100001A1'
+       AND (SELECT string_agg(e.TOTAL_APLICADO::text, ' ' ORDER BY e.NUMERO_DEVOLUCION) FROM FA_DEVOLUCION_ENC e
+             WHERE e.CODIGO_EMPRESA = 'FDT' AND e.FACTURA_NUMERO IS NULL) = '11.2000 44.8000'
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = -49$$),
+    -- An invoice of that number made at the office: the set is refused whole.
+    (9, $$INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
+                                 CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA)
+          VALUES ('FDT', 'S1', 'PV', 20, current_date, 1, 'V1', 'GTQ');
+          SELECT pg_temp.venta(9, 20); SELECT pg_temp.venta(10, 21); SELECT pg_temp.cuadre(3)$$,
+     'P0001 La factura PV-20 de la sucursal S1 ya existe con otro origen; no se registra el lote de CAJA1',
+     $$NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 21)
+       AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 3)$$),
+    -- A company without the defaults of new customers: nothing of the set.
+    (10, $$DELETE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 20;
+           UPDATE GN_CLIENTE_OMISION SET CODIGO_CLASE = NULL WHERE CODIGO_EMPRESA = 'FDT';
+           SELECT pg_temp.venta(11, 22, nit => 'N-OTRO')$$,
+     'P0001 Se detectó que la empresa FDT no tiene valores para clientes nuevos; no se registran los clientes de CAJA1',
+     $$NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 22)$$),
+    -- Without a cash condition.
+    (11, $$UPDATE GN_CLIENTE_OMISION SET CODIGO_CLASE = 'GEN' WHERE CODIGO_EMPRESA = 'FDT';
+           UPDATE GN_CONDICION_PAGO SET ESTADO_CONDICION = 'I' WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CONDICION = 'CON';
+           SELECT pg_temp.venta(12, 23)$$,
+     'P0001 Se detectó que la empresa FDT no tiene condición de pago de contado',
+     $$NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 23)$$),
+    -- A failure in the posting (no exit movement type) leaves nothing of the set: not the
+    -- customers, invoices, counts nor ranges the earlier procedures wrote.
+    (12, $$UPDATE GN_CONDICION_PAGO SET ESTADO_CONDICION = 'A' WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CONDICION = 'CON';
+           UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = NULL WHERE CODIGO_EMPRESA = 'FDT';
+           SELECT pg_temp.venta(13, 24, nit => 'N-TERCERO'); SELECT pg_temp.cuadre(4); SELECT pg_temp.rango(24, 'C')$$,
+     NULL,
+     $$NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 24)
+       AND NOT EXISTS (SELECT FROM GN_CLIENTE_NIT WHERE CODIGO_EMPRESA = 'FDT' AND NIT_CLIENTE = 'N-TERCERO')
+       AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 4)
+       AND (SELECT NUMERO_ACT::text || ESTADO_CORRELATIVO FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'FDT') = '6A'$$);
+
+DO $$
+DECLARE
+    c         record;
+    resultado text;
+    antes     text;
+    vez       integer;
+BEGIN
+    FOR c IN SELECT * FROM pg_temp.caso ORDER BY n LOOP
+        PERFORM pg_temp.vacia();
+        EXECUTE c.lote;
+        FOR vez IN 1 .. 2 LOOP
+            antes := pg_temp.estado();
+            resultado := pg_temp.error_de('SELECT pg_temp.registra()');
+            IF c.esperado IS NULL THEN
+                PERFORM pg_temp.comprueba(resultado <> 'ok', format('case %s: the set is refused', c.n));
+            ELSE
+                PERFORM pg_temp.comprueba(resultado = c.esperado, format('case %s (%s): %s', c.n, vez, resultado));
+            END IF;
+            IF resultado <> 'ok' OR vez = 2 THEN
+                PERFORM pg_temp.comprueba(pg_temp.estado() = antes,
+                                          format('case %s (%s): nothing changed: %s -> %s', c.n, vez, antes, pg_temp.estado()));
+            END IF;
+            EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('case ' || c.n) || ')';
+            PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FDT')),
+                                      format('case %s: the ledger agrees with the documents', c.n));
+            PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('case %s: the summary is its rebuild', c.n));
+        END LOOP;
+    END LOOP;
+END
+$$;
+
+-- The loader's login: the procedures are the administrators'; a user may not run them nor touch
+-- the transfer tables, and reads the counts.
+DO $$
+BEGIN
+    PERFORM pg_temp.comprueba(has_function_privilege('qev_administradores', 'PV_SincronizaFactura()', 'EXECUTE')
+                              AND NOT has_function_privilege('qev_usuarios', 'PV_SincronizaFactura()', 'EXECUTE')
+                              AND NOT has_function_privilege('qev_usuarios', 'FA_Devolucion_desde_pv()', 'EXECUTE'),
+                              'the procedures are the administrators''');
+    PERFORM pg_temp.comprueba(has_table_privilege('qev_administradores', 'TM_FA_FACTURA_ENC', 'TRUNCATE')
+                              AND NOT has_table_privilege('qev_usuarios', 'TM_FA_FACTURA_ENC', 'INSERT')
+                              AND NOT has_table_privilege('qev_usuarios', 'GN_PUNTO_VENTA_CUADRE', 'INSERT')
+                              AND has_table_privilege('qev_usuarios', 'GN_PUNTO_VENTA_CUADRE', 'SELECT'),
+                              'the transfer tables are the administrators'', the counts read-only');
+END
+$$;

@@ -1,0 +1,95 @@
+-- The start of day's load at the till, around the COPY of the 25 files, all in the loader's one
+-- transaction: pv_inicio_dia_prepara keeps the customers still to send and empties the reloaded
+-- copies; pv_inicio_dia_termina cleans stray blanks, puts those customers back over the file's row
+-- of their key, links the invoices of customer 0 whose tax number names one customer, applies the
+-- reservations of the pending sales again to the stock copy, and records the set taken (refusing
+-- a set already taken or older than the last one).
+
+CREATE OR REPLACE PROCEDURE pv_inicio_dia_prepara()
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    DROP TABLE IF EXISTS qev_clientes_pendientes;
+    CREATE TEMPORARY TABLE qev_clientes_pendientes ON COMMIT DROP AS
+        SELECT * FROM PV_CLIENTE WHERE ACTUALIZAR_REGISTRO = 1;
+    TRUNCATE PV_BANCO, PV_BANCO_CUENTA, PV_BODEGA, PV_BODEGA_PRODUCTO, PV_CLIENTE, PV_CLIENTE_DESCUENTO,
+             PV_CLIENTE_OMISION, PV_EMISOR_TC, PV_LISTA_PRECIO, PV_MONEDA, PV_MOTIVO, PV_NIVEL_PRECIO,
+             PV_OTRO_TIPO_PAGO, PV_PARAMETRO, PV_PRODUCTO, PV_PRODUCTO_ASOCIADO, PV_PRODUCTO_SUBCODIGO,
+             PV_PRODUCTO_UM, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_UBICACION,
+             PV_UBICACION_PRODUCTO, PV_VENDEDOR;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE pv_inicio_dia_prepara() IS
+    'Start of day at the till: keeps the customers still to send and empties the 25 reloaded copies';
+REVOKE ALL ON PROCEDURE pv_inicio_dia_prepara() FROM PUBLIC, qev_pv_usuarios;
+GRANT EXECUTE ON PROCEDURE pv_inicio_dia_prepara() TO qev_administradores;
+
+CREATE OR REPLACE PROCEDURE pv_inicio_dia_termina(id_conjunto uuid, fecha_conjunto timestamptz)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+DECLARE
+    anterior PV_SINCRONIZACION;
+    r        record;
+BEGIN
+    SELECT * INTO anterior FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA' FOR UPDATE;
+    IF anterior.ID_CONJUNTO = pv_inicio_dia_termina.id_conjunto THEN
+        RAISE EXCEPTION 'El inicio de día % ya fue cargado', pv_inicio_dia_termina.id_conjunto USING ERRCODE = 'P0001';
+    END IF;
+    IF anterior.FECHA_CONJUNTO >= pv_inicio_dia_termina.fecha_conjunto THEN
+        RAISE EXCEPTION 'El inicio de día % es anterior al último cargado', pv_inicio_dia_termina.id_conjunto
+            USING ERRCODE = 'P0001';
+    END IF;
+
+    -- Single blanks the central rows may hold where a code is missing.
+    UPDATE PV_PRODUCTO SET CODIGO_BARRAS = nullif(CODIGO_BARRAS, ' '),
+                           COD_PRODUCTO_PROVEEDOR = nullif(COD_PRODUCTO_PROVEEDOR, ' ')
+     WHERE CODIGO_BARRAS = ' ' OR COD_PRODUCTO_PROVEEDOR = ' ';
+    UPDATE PV_PRODUCTO_ASOCIADO SET CODIGO_UM = NULL WHERE CODIGO_UM = ' ';
+    UPDATE PV_CLIENTE SET CODIGO_NIVEL_PRECIO = NULL WHERE CODIGO_NIVEL_PRECIO = ' ';
+    UPDATE PV_CLIENTE_OMISION SET CODIGO_NIVEL_PRECIO = NULL WHERE CODIGO_NIVEL_PRECIO = ' ';
+    UPDATE PV_OTRO_TIPO_PAGO SET TIPO_COL2 = nullif(TIPO_COL2, ' '), TIPO_COL3 = nullif(TIPO_COL3, ' '),
+                                 TIPO_COL4 = nullif(TIPO_COL4, ' '), TITULO_COL2 = nullif(TITULO_COL2, ' '),
+                                 TITULO_COL3 = nullif(TITULO_COL3, ' '), TITULO_COL4 = nullif(TITULO_COL4, ' '),
+                                 TIPO_PAGO_ESPECIAL = nullif(TIPO_PAGO_ESPECIAL, ' '),
+                                 CODIGO_MONEDA = nullif(CODIGO_MONEDA, ' ')
+     WHERE ' ' IN (TIPO_COL2, TIPO_COL3, TIPO_COL4, TITULO_COL2, TITULO_COL3, TITULO_COL4, TIPO_PAGO_ESPECIAL,
+                   CODIGO_MONEDA);
+
+    -- The till's own customers not yet sent stand over the file's row of their key.
+    DELETE FROM PV_CLIENTE c
+     USING qev_clientes_pendientes p
+     WHERE c.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND c.NIT_CLIENTE = p.NIT_CLIENTE AND c.CODIGO_CLIENTE = p.CODIGO_CLIENTE;
+    INSERT INTO PV_CLIENTE SELECT * FROM qev_clientes_pendientes;
+
+    -- Invoices of customer 0 take the code of the one customer their tax number names.
+    UPDATE PV_FACTURA_ENC f
+       SET CODIGO_CLIENTE = c.codigo
+      FROM (SELECT CODIGO_EMPRESA, NIT_CLIENTE, min(CODIGO_CLIENTE) AS codigo
+              FROM PV_CLIENTE
+             GROUP BY CODIGO_EMPRESA, NIT_CLIENTE
+            HAVING count(DISTINCT CODIGO_CLIENTE) = 1) c
+     WHERE f.CODIGO_CLIENTE = 0 AND c.codigo <> 0 AND f.CODIGO_EMPRESA = c.CODIGO_EMPRESA
+       AND f.NIT_CLIENTE = c.NIT_CLIENTE;
+
+    -- The central stock does not know the till's pending sales yet: their reservations again.
+    FOR r IN
+        SELECT v.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.RESERVA_ST
+          FROM PV_FACTURA_RESERVA v
+          JOIN PV_FACTURA_ENC e ON e.CODIGO_EMPRESA = v.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = v.CODIGO_SUCURSAL
+                               AND e.SECUENCIA_INGRESO = v.SECUENCIA_INGRESO
+         WHERE e.ESTADO_FACTURA = 'P'
+    LOOP
+        PERFORM pv_existencia(r.CODIGO_EMPRESA, r.CODIGO_BODEGA, nullif(r.CODIGO_UBICA, ''), r.CODIGO_PRODUCTO,
+                              r.RESERVA_ST, 0, 2);
+    END LOOP;
+
+    INSERT INTO PV_SINCRONIZACION (DIRECCION, ID_CONJUNTO, FECHA_CONJUNTO)
+    VALUES ('INICIO_DIA', pv_inicio_dia_termina.id_conjunto, pv_inicio_dia_termina.fecha_conjunto)
+    ON CONFLICT (DIRECCION) DO UPDATE
+       SET ID_CONJUNTO = EXCLUDED.ID_CONJUNTO, FECHA_CONJUNTO = EXCLUDED.FECHA_CONJUNTO, FECHA_CARGA = localtimestamp(0);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE pv_inicio_dia_termina(uuid, timestamptz) IS
+    'Start of day at the till: blanks cleaned, unsent customers kept, invoices linked, reservations applied again, the set recorded';
+REVOKE ALL ON PROCEDURE pv_inicio_dia_termina(uuid, timestamptz) FROM PUBLIC, qev_pv_usuarios;
+GRANT EXECUTE ON PROCEDURE pv_inicio_dia_termina(uuid, timestamptz) TO qev_administradores;

@@ -1,0 +1,103 @@
+#include "Ejecucion_sync.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "Manejo_FTP.h"
+#include "Programa.h"
+#include "SyncPdv_FD.h"
+#include "SyncPdv_ID.h"
+#include "SyncSrv_FD.h"
+#include "SyncSrv_ID.h"
+
+QString Titulo_modo(int modo)
+{
+    switch (modo) {
+    case 1: return QStringLiteral("Generación de inicio de día");
+    case 2: return QStringLiteral("Carga inicio de día");
+    case 3: return QStringLiteral("Generación de fin de día");
+    case 4: return QStringLiteral("Carga fin de día");
+    default: return QString();
+    }
+}
+
+QString Archivo_bitacora()
+{
+    return Carpeta_programa() + QStringLiteral("QEV_SYNC.Bit");
+}
+
+std::unique_ptr<Destino_sync> Destino_del_modo(const Contexto_sync& c)
+{
+    if (c.par.copia_ftp)
+        return Destino_FTP(c.par, c.pwd_ftp);
+    if ((c.modo == 2 || c.modo == 3) && !c.par.path_copy.trimmed().isEmpty())
+        return Destino_carpeta(c.par.path_copy);
+    return nullptr;
+}
+
+namespace {
+// The processing folder, made private to the user when the run makes it.
+bool Prepara_carpeta(const QString& carpeta, Corrida_sync& corrida)
+{
+    QDir dir(carpeta);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(carpeta)) {
+            corrida.Falla(QStringLiteral("No se pudo crear el directorio para proceso ") + carpeta, SYNC_PARAMETROS);
+            return false;
+        }
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return true;
+}
+} // namespace
+
+Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
+{
+    Contexto_sync c = entrada;
+    const QString titulo = Titulo_modo(c.modo);
+    if (titulo.isEmpty()) {
+        corrida.Falla(QStringLiteral("El modo debe ser 1, 2, 3 o 4"), SYNC_PARAMETROS);
+        return corrida.estado();
+    }
+    const QString refusa = Valida_Par(c.modo, c.par, c.pwd_ftp);
+    if (!refusa.isEmpty()) {
+        corrida.Falla(refusa, SYNC_PARAMETROS);
+        return corrida.estado();
+    }
+    c.par.path_ref = Normaliza_carpeta(c.par.path_ref);
+    c.par.path_copy = Normaliza_carpeta(c.par.path_copy);
+    c.par.usr_name = c.par.usr_name.trimmed();
+    Graba_par(c.modo, c.par);
+    Graba_bitacora(c.bitacora);
+    if (!Prepara_carpeta(c.par.path_ref, corrida))
+        return corrida.estado();
+
+    corrida.Abre_Bitacora(c.bitacora, Archivo_bitacora());
+    const QString asteriscos(35, QLatin1Char('*'));
+    corrida.Escribe_Bitacora(asteriscos, false);
+    corrida.Escribe_Bitacora(titulo.toUpper(), false);
+    corrida.Escribe_Bitacora(asteriscos, false);
+    corrida.Escribe_Bitacora(QStringLiteral("Evalua si debe marcar el Dial-Up: ") + (c.par.dial_up ? QLatin1Char('1') : QLatin1Char('0')));
+    switch (c.modo) {
+    case 1:
+        Procesa_Srv_ID(c, corrida);
+        break;
+    case 2:
+        corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
+        Procesa_Pdv_ID(c, corrida);
+        break;
+    case 3:
+        corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
+        Procesa_Pdv_FD(c, corrida);
+        break;
+    case 4:
+        Procesa_Srv_FD(c, corrida);
+        break;
+    default:
+        corrida.Falla(QStringLiteral("Disponible próximamente"), SYNC_PARAMETROS);
+        break;
+    }
+    corrida.Escribe_Bitacora(QStringLiteral("Finalización de ") + titulo.toLower());
+    corrida.Cierra_Bitacora();
+    return corrida.estado();
+}

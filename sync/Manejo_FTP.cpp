@@ -1,0 +1,380 @@
+#include "Manejo_FTP.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include "Util_Sync.h"
+
+QString Mensaje_Error_FTP(int codigo, const QString& texto, const QString& respuesta, const QString& contexto)
+{
+    QString m = QStringLiteral("ERROR: ") + QString::number(codigo) + QStringLiteral(" MSG: ") + texto;
+    if (!respuesta.trimmed().isEmpty())
+        m += QStringLiteral(" ADICIONAL: ") + respuesta.trimmed();
+    return (m + contexto).trimmed();
+}
+
+namespace {
+const QString Temporal = QStringLiteral(".parcial");
+
+// --- FTP ----------------------------------------------------------------------------------------
+
+struct Curl_global {
+    Curl_global() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~Curl_global() { curl_global_cleanup(); }
+};
+
+size_t Escribe_arreglo(char* datos, size_t tam, size_t n, void* destino)
+{
+    static_cast<QByteArray*>(destino)->append(datos, static_cast<qsizetype>(tam * n));
+    return tam * n;
+}
+
+size_t Escribe_archivo(char* datos, size_t tam, size_t n, void* destino)
+{
+    return static_cast<size_t>(static_cast<QFile*>(destino)->write(datos, static_cast<qint64>(tam * n)));
+}
+
+size_t Lee_archivo(char* datos, size_t tam, size_t n, void* origen)
+{
+    const qint64 leidos = static_cast<QFile*>(origen)->read(datos, static_cast<qint64>(tam * n));
+    return leidos < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(leidos);
+}
+
+// The server's replies come through the header callback; the last one explains a failure.
+size_t Respuesta(char* datos, size_t tam, size_t n, void* destino)
+{
+    const QString linea = QString::fromUtf8(datos, static_cast<qsizetype>(tam * n)).trimmed();
+    if (!linea.isEmpty())
+        *static_cast<QString*>(destino) = linea;
+    return tam * n;
+}
+
+class FTP final : public Destino_sync {
+public:
+    FTP(const Par_sync& par, const QString& contrasena)
+        : usuario(par.usr_ftp.trimmed().toUtf8()), clave(contrasena.toUtf8()), ca(par.ftp_ca.trimmed().toUtf8())
+    {
+        static Curl_global global;
+        QStringList directorios;
+        Directorios_FTP(par.subdir_ftp, directorios);
+        base = QStringLiteral("ftp://") + par.dominio.trimmed() + QLatin1Char('/');
+        for (const QString& d : directorios)
+            base += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
+        curl = curl_easy_init();
+    }
+    ~FTP() override
+    {
+        curl_easy_cleanup(curl);
+    }
+
+    QString descripcion() const override { return base; }
+
+    bool lista(const QString& prefijo, QStringList& nombres) override
+    {
+        nombres.clear();
+        QByteArray texto;
+        prepara(base);
+        curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Escribe_arreglo);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &texto);
+        if (!realiza(QStringLiteral(" (lista de ") + base + QLatin1Char(')')))
+            return false;
+        for (const QByteArray& linea : texto.split('\n')) {
+            const QString nombre = QString::fromUtf8(linea).trimmed();
+            if (nombre.startsWith(prefijo) && nombre.endsWith(QLatin1String(".Qev")))
+                nombres << nombre;
+        }
+        return true;
+    }
+
+    bool sube(const QString& local, const QString& nombre) override
+    {
+        QFile archivo(local);
+        if (!archivo.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("No se pudo leer ") + local;
+            return false;
+        }
+        prepara(base + Segmento(nombre + Temporal));
+        curl_slist* despues = nullptr;
+        despues = curl_slist_append(despues, ("RNFR " + (nombre + Temporal).toUtf8()).constData());
+        despues = curl_slist_append(despues, ("RNTO " + nombre.toUtf8()).constData());
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, Lee_archivo);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &archivo);
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(archivo.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, despues);
+        const bool ok = realiza(QStringLiteral(" (envío de ") + nombre + QLatin1Char(')'));
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        curl_slist_free_all(despues);
+        return ok;
+    }
+
+    bool baja(const QString& nombre, const QString& local) override
+    {
+        QFile archivo(local);
+        if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            error = QStringLiteral("No se pudo crear ") + local;
+            return false;
+        }
+        prepara(base + Segmento(nombre));
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Escribe_archivo);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &archivo);
+        const bool ok = realiza(QStringLiteral(" (recepción de ") + nombre + QLatin1Char(')')) && archivo.flush();
+        archivo.close();
+        if (!ok)
+            QFile::remove(local);
+        return ok;
+    }
+
+    bool borra(const QString& nombre) override
+    {
+        prepara(base);
+        curl_slist* ordenes = curl_slist_append(nullptr, ("DELE " + nombre.toUtf8()).constData());
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_QUOTE, ordenes);
+        const bool ok = realiza(QStringLiteral(" (borrado de ") + nombre + QLatin1Char(')'));
+        curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(ordenes);
+        return ok;
+    }
+
+private:
+    static QString Segmento(const QString& nombre)
+    {
+        return QString::fromLatin1(QUrl::toPercentEncoding(nombre));
+    }
+
+    void prepara(const QString& url)
+    {
+        curl_easy_reset(curl);
+        direccion = url.toUtf8();
+        respuesta.clear();
+        buffer[0] = 0;
+        curl_easy_setopt(curl, CURLOPT_URL, direccion.constData());
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!ca.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+        if (!usuario.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
+        if (!clave.isEmpty())
+            curl_easy_setopt(curl, CURLOPT_PASSWORD, clave.constData());
+        else
+            curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, buffer);
+        curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Respuesta);
+        curl_easy_setopt(curl, CURLOPT_HEADERDATA, &respuesta);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    }
+
+    bool realiza(const QString& contexto)
+    {
+        const CURLcode codigo = curl_easy_perform(curl);
+        if (codigo == CURLE_OK)
+            return true;
+        QString texto = QString::fromUtf8(curl_easy_strerror(codigo));
+        if (buffer[0])
+            texto += QStringLiteral(" (") + QString::fromUtf8(buffer) + QLatin1Char(')');
+        error = Mensaje_Error_FTP(static_cast<int>(codigo), texto, respuesta, contexto);
+        return false;
+    }
+
+    CURL* curl = nullptr;
+    QString base;
+    QByteArray usuario, clave, ca, direccion;
+    QString respuesta;
+    char buffer[CURL_ERROR_SIZE] = {};
+};
+
+// --- Shared folder ------------------------------------------------------------------------------
+
+class Carpeta final : public Destino_sync {
+public:
+    explicit Carpeta(const QString& carpeta) : raiz(Normaliza_carpeta(carpeta)) {}
+    QString descripcion() const override { return raiz; }
+
+    bool lista(const QString& prefijo, QStringList& nombres) override
+    {
+        nombres.clear();
+        const QDir dir(raiz);
+        if (!dir.exists()) {
+            error = QStringLiteral("No existe el directorio ") + raiz;
+            return false;
+        }
+        for (const QString& n : dir.entryList(QDir::Files))
+            if (n.startsWith(prefijo) && n.endsWith(QLatin1String(".Qev")))
+                nombres << n;
+        return true;
+    }
+
+    bool sube(const QString& local, const QString& nombre) override
+    {
+        return copia(local, raiz + nombre);
+    }
+
+    bool baja(const QString& nombre, const QString& local) override
+    {
+        QFile::remove(local);
+        if (QFile::copy(raiz + nombre, local))
+            return true;
+        error = QStringLiteral("No se pudo copiar ") + raiz + nombre + QStringLiteral(" a ") + local;
+        return false;
+    }
+
+    bool borra(const QString& nombre) override
+    {
+        if (!QFile::exists(raiz + nombre) || QFile::remove(raiz + nombre))
+            return true;
+        error = QStringLiteral("No se pudo borrar ") + raiz + nombre;
+        return false;
+    }
+
+private:
+    // A copy under the temporary name, renamed into place.
+    bool copia(const QString& origen, const QString& destino)
+    {
+        const QString temporal = destino + Temporal;
+        QFile::remove(temporal);
+        if (QFile::copy(origen, temporal)) {
+            QFile::remove(destino);
+            if (QFile::rename(temporal, destino))
+                return true;
+        }
+        QFile::remove(temporal);
+        error = QStringLiteral("No se pudo copiar ") + origen + QStringLiteral(" a ") + destino;
+        return false;
+    }
+
+    QString raiz;
+};
+} // namespace
+
+std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena)
+{
+    return std::make_unique<FTP>(par, contrasena);
+}
+
+std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta)
+{
+    return std::make_unique<Carpeta>(carpeta);
+}
+
+bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList& maquinas, const QString& direccion,
+                const QString& prefijo, Corrida_sync& corrida)
+{
+    bool todo = true;
+    for (const QString& maquina : maquinas) {
+        const QString manifiesto = Nombre_manifiesto(maquina, direccion);
+        const QString propios = maquina + QLatin1Char('_') + prefijo;
+        QStringList presentes, locales;
+        for (const QString& n : QDir(carpeta).entryList({propios + QStringLiteral("*.Qev")}, QDir::Files))
+            locales << n;
+        // The old manifest goes first, so that no one takes the old files for a set meanwhile.
+        bool ok = destino.lista(maquina + QLatin1Char('_'), presentes)
+            && (!presentes.contains(manifiesto) || destino.borra(manifiesto));
+        QStringList anteriores;
+        for (const QString& n : presentes)
+            if (n.startsWith(propios))
+                anteriores << n;
+        for (int i = 0; ok && i < anteriores.size(); ++i)
+            ok = destino.borra(anteriores[i]);
+        if (ok)
+            corrida.Escribe_Bitacora(QStringLiteral("ELIMINA: ") + maquina + QStringLiteral(" (") +
+                                     QString::number(anteriores.size()) + QStringLiteral(" archivos)"));
+        for (int i = 0; ok && i < locales.size(); ++i) {
+            ok = destino.sube(carpeta + locales[i], locales[i]);
+            if (ok)
+                corrida.Escribe_Bitacora(QStringLiteral("Archivo transferido origen: ") + carpeta + locales[i]
+                                         + QStringLiteral(" Destino: ") + destino.descripcion() + locales[i]);
+        }
+        ok = ok && destino.sube(carpeta + manifiesto, manifiesto);
+        if (!ok) {
+            todo = false;
+            corrida.Falla(QStringLiteral("No se transfirió el conjunto de ") + maquina + QStringLiteral(": ")
+                          + destino.error);
+        }
+    }
+    return todo;
+}
+
+bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& maquina, const QString& direccion,
+                const QString& prefijo, const QString& no_encontrado, Corrida_sync& corrida)
+{
+    const QString manifiesto = Nombre_manifiesto(maquina, direccion);
+    const QString propios = maquina + QLatin1Char('_') + prefijo;
+    QStringList presentes;
+    if (!destino.lista(maquina + QLatin1Char('_'), presentes)) {
+        corrida.Falla(destino.error);
+        return false;
+    }
+    if (!presentes.contains(manifiesto)) {
+        corrida.Falla(no_encontrado);
+        return false;
+    }
+    QStringList recibidos;
+    const auto descarta = [&recibidos, &carpeta] {
+        for (const QString& n : recibidos)
+            QFile::remove(carpeta + n + Temporal);
+    };
+    Manifiesto m;
+    QString error;
+    recibidos << manifiesto;
+    if (!destino.baja(manifiesto, carpeta + manifiesto + Temporal)) {
+        corrida.Falla(destino.error);
+        descarta();
+        return false;
+    }
+    if (!Lee_manifiesto(carpeta + manifiesto + Temporal, m, &error)) {
+        corrida.Falla(error);
+        descarta();
+        return false;
+    }
+    for (const QString& n : presentes)
+        if (n.startsWith(propios) && std::none_of(m.archivos.begin(), m.archivos.end(), [&](const Archivo_set& a) {
+                return Nombre_archivo(maquina, a.tabla) == n;
+            })) {
+            corrida.Falla(QStringLiteral("El archivo ") + n + QStringLiteral(" no pertenece al conjunto ") + m.id);
+            descarta();
+            return false;
+        }
+    for (const Archivo_set& a : m.archivos) {
+        const QString nombre = Nombre_archivo(maquina, a.tabla);
+        recibidos << nombre;
+        qint64 bytes = -1;
+        if (!presentes.contains(nombre)) {
+            corrida.Falla(QStringLiteral("Falta el archivo ") + nombre + QStringLiteral(" en el conjunto ") + m.id);
+            descarta();
+            return false;
+        }
+        if (!destino.baja(nombre, carpeta + nombre + Temporal)) {
+            corrida.Falla(destino.error);
+            descarta();
+            return false;
+        }
+        if (Resumen_archivo(carpeta + nombre + Temporal, &bytes) != a.sha256 || bytes != a.bytes) {
+            corrida.Falla(Mensaje_resumen(nombre));
+            descarta();
+            return false;
+        }
+        corrida.Escribe_Bitacora(QStringLiteral("Archivo transferido origen: ") + destino.descripcion() + nombre
+                                 + QStringLiteral(" Destino: ") + carpeta + nombre);
+        corrida.Avanza_Progreso();
+    }
+    // The whole set arrived: it replaces the machine's earlier files of this direction.
+    for (const QString& n : QDir(carpeta).entryList({propios + QStringLiteral("*.Qev")}, QDir::Files))
+        QFile::remove(carpeta + n);
+    for (const QString& n : recibidos) {
+        QFile::remove(carpeta + n);
+        QFile::rename(carpeta + n + Temporal, carpeta + n);
+    }
+    return true;
+}

@@ -1,0 +1,228 @@
+#include "SyncSrv_FD.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "Archivo_sync.h"
+#include "Conexion_sync.h"
+#include "Ejecucion_sync.h"
+#include "Manejo_FTP.h"
+#include "Tablas_fin_dia.h"
+
+namespace {
+const QString SUFIJO_FIN_DIA = QStringLiteral("_FIN_DIA.Qev");
+// The lock every end-of-day load takes over the transfer tables (a constant of this program).
+constexpr qint64 LLAVE_TM_FA = 4700470047;
+
+// The machine's files moved into `destino` (a sub-folder of the processing folder).
+bool Archiva_fin_dia(const QString& carpeta, const QString& maquina, const QString& destino)
+{
+    if (!QDir().mkpath(destino))
+        return false;
+    bool ok = true;
+    for (const QString& n : Nombres_fin_dia(maquina)) {
+        if (!QFile::exists(carpeta + n))
+            continue;
+        QFile::remove(destino + n);
+        ok = QFile::rename(carpeta + n, destino + n) && ok;
+    }
+    return ok;
+}
+
+void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_sync& corrida)
+{
+    if (!destino)
+        return;
+    // The manifest first: a set without it is never taken for whole.
+    QStringList nombres = Nombres_fin_dia(maquina);
+    nombres.prepend(nombres.takeLast());
+    for (const QString& n : nombres)
+        if (!destino->borra(n))
+            corrida.Falla(destino->error);
+}
+
+// Empty when every row of the loaded set belongs to an active point of sale ('A' or 'F') of the
+// machine: its company, branch and, where the rows name one, point of sale.
+QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString& id)
+{
+    static const char* CONSULTA =
+        "WITH p AS (SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM GN_PUNTO_VENTA"
+        "            WHERE upper(btrim(NOMBRE_PC)) = upper(btrim($1)) AND ESTADO_PUNTO_VENTA = 'A'"
+        "              AND TIPO_PUNTO_VENTA IN ('A', 'F')),"
+        " filas AS (SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_FACTURA_ENC"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_PUNTO_VENTA_CUADRE"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_PUNTO_VENTA_DEPOSITO"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DET"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DEVOLUCION"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_RESERVA"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_TC"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_CHEQUE"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OTROS"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_SERIE_CORRELATIVO"
+        "           UNION SELECT CODIGO_EMPRESA, NULL, NULL FROM TM_FA_CLIENTE)"
+        " SELECT concat_ws(' ', rtrim(f.CODIGO_EMPRESA), rtrim(f.CODIGO_SUCURSAL), rtrim(f.CODIGO_PUNTO_VENTA)) FROM filas f"
+        "  WHERE NOT EXISTS (SELECT FROM p WHERE p.CODIGO_EMPRESA = f.CODIGO_EMPRESA"
+        "                      AND (f.CODIGO_SUCURSAL IS NULL OR p.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL)"
+        "                      AND (f.CODIGO_PUNTO_VENTA IS NULL OR p.CODIGO_PUNTO_VENTA = f.CODIGO_PUNTO_VENTA))"
+        "  LIMIT 1";
+    QList<QStringList> filas;
+    if (!c.consulta(QString::fromLatin1(CONSULTA), {maquina}, filas))
+        return Error_fin_dia(c);
+    if (!filas.isEmpty())
+        return QStringLiteral("El lote ") + id + QStringLiteral(" de ") + maquina + QStringLiteral(" trae filas de ")
+            + filas.first().value(0) + QStringLiteral(", que no es un punto de venta activo de esa máquina");
+    return QString();
+}
+
+enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
+
+// One set posted in one transaction. `mensaje` says why it was not.
+Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, const Manifiesto& m,
+                       QString& mensaje, Corrida_sync& corrida)
+{
+    auto deshace = [&](Resultado r) {
+        c.toma_errores();
+        c.ejecuta(QStringLiteral("ROLLBACK"));
+        c.toma_errores();
+        return r;
+    };
+    if (!c.ejecuta(QStringLiteral("BEGIN")) || !c.ejecuta(QStringLiteral("SET LOCAL statement_timeout = 0"))) {
+        mensaje = Error_fin_dia(c);
+        return deshace(Resultado::Fallido);
+    }
+    QList<QStringList> filas;
+    if (!c.consulta(QStringLiteral("SELECT pg_try_advisory_xact_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)}, filas)) {
+        mensaje = Error_fin_dia(c);
+        return deshace(Resultado::Fallido);
+    }
+    if (filas.value(0).value(0) != QLatin1String("t")) {
+        corrida.Escribe_Bitacora(QStringLiteral("Esperando a otra carga de fin de día…"));
+        if (!c.ejecuta(QStringLiteral("SELECT pg_advisory_xact_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)})) {
+            mensaje = Error_fin_dia(c);
+            return deshace(Resultado::Fallido);
+        }
+    }
+    if (!c.consulta(QStringLiteral("SELECT to_char(FECHA_REGISTRO, 'YYYY-MM-DD HH24:MI:SS') FROM GN_SINCRONIZACION_LOTE"
+                                   " WHERE ID_LOTE = $1::uuid"),
+                    {m.id}, filas)) {
+        mensaje = Error_fin_dia(c);
+        return deshace(Resultado::Fallido);
+    }
+    if (!filas.isEmpty()) {
+        mensaje = QStringLiteral("El lote ") + m.id + QStringLiteral(" de ") + maquina + QStringLiteral(" ya fue registrado el ")
+            + filas.first().value(0) + QStringLiteral("; se descarta");
+        return deshace(Resultado::Descartado);
+    }
+    QStringList tablas;
+    for (const Tabla_set& t : Tablas_fin_dia())
+        tablas << t.tabla;
+    if (!c.ejecuta(QStringLiteral("TRUNCATE ") + tablas.join(QStringLiteral(", ")))) {
+        mensaje = Error_fin_dia(c);
+        return deshace(Resultado::Fallido);
+    }
+    QJsonObject cuenta;
+    for (const Archivo_set& a : m.archivos) {
+        qint64 n = -1;
+        QString error;
+        if (!Carga_Archivo(c, a.tabla, carpeta + Nombre_archivo(maquina, a.tabla), a.columnas, &n, &error)) {
+            mensaje = error;
+            return deshace(Resultado::Fallido);
+        }
+        if (n != a.filas) {
+            mensaje = Mensaje_resumen(Nombre_archivo(maquina, a.tabla));
+            return deshace(Resultado::Rechazado);
+        }
+        cuenta.insert(a.tabla, double(n));
+        corrida.Avanza_Progreso();
+    }
+    mensaje = Filas_ajenas_fin(c, maquina, m.id);
+    if (!mensaje.isEmpty())
+        return deshace(Resultado::Rechazado);
+    const bool ok = c.ejecuta(QStringLiteral("SELECT set_config('qev.sincroniza_maquina', $1, true)"), {maquina})
+        && c.ejecuta(QStringLiteral("CALL PV_SincronizaCliente()")) && c.ejecuta(QStringLiteral("CALL PV_SincronizaCorrelativo()"))
+        && c.ejecuta(QStringLiteral("CALL PV_SincronizaFactura()")) && c.ejecuta(QStringLiteral("CALL PV_SincronizaFacturacion()"))
+        && c.ejecuta(QStringLiteral("CALL FA_Devolucion_desde_pv()"))
+        && c.ejecuta(QStringLiteral("INSERT INTO GN_SINCRONIZACION_LOTE (ID_LOTE, NOMBRE_PC, FILAS) VALUES ($1::uuid, $2, $3::jsonb)"),
+                     {m.id, maquina, QString::fromUtf8(QJsonDocument(cuenta).toJson(QJsonDocument::Compact))})
+        && c.ejecuta(QStringLiteral("COMMIT"));
+    if (!ok) {
+        QList<Error_sync> errores = c.errores();
+        mensaje = Error_fin_dia(c);
+        corrida.Registra_Errores(errores);
+        return deshace(Resultado::Fallido);
+    }
+    corrida.Registra_Errores(c.toma_errores());
+    return Resultado::Registrado;
+}
+} // namespace
+
+void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
+{
+    const QString carpeta = contexto.par.path_ref;
+    const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto);
+    corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 3);
+
+    // The complete sets on the server (their manifest is there) come in first.
+    if (destino) {
+        QStringList nombres;
+        if (!destino->lista(QString(), nombres))
+            corrida.Falla(destino->error);
+        for (const QString& n : nombres)
+            if (n.endsWith(SUFIJO_FIN_DIA)) {
+                const QString maquina = n.left(n.size() - SUFIJO_FIN_DIA.size());
+                Recibe_set(*destino, carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA,
+                           QStringLiteral("No se encontró el fin de día de ") + maquina, corrida);
+            }
+    }
+    QStringList maquinas;
+    for (const QString& n : QDir(carpeta).entryList({QStringLiteral("*") + SUFIJO_FIN_DIA}, QDir::Files, QDir::Name))
+        maquinas << n.left(n.size() - SUFIJO_FIN_DIA.size());
+    if (maquinas.isEmpty())
+        return;
+
+    Conexion_sync c;
+    const QString falla = c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena);
+    if (!falla.isEmpty()) {
+        corrida.Falla(falla, SYNC_SIN_BASE);
+        return;
+    }
+    const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+    for (const QString& maquina : maquinas) {
+        corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 3);
+        corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + maquina);
+        Manifiesto m;
+        QString mensaje = Revisa_set(carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, Tablas_fin_dia(), m);
+        corrida.Avanza_Progreso();
+        Resultado r = mensaje.isEmpty() ? Registra_fin_dia(c, carpeta, maquina, m, mensaje, corrida) : Resultado::Rechazado;
+        switch (r) {
+        case Resultado::Registrado:
+            corrida.Escribe_Bitacora(QStringLiteral("Lote ") + m.id + QStringLiteral(" de ") + maquina + QStringLiteral(" registrado"));
+            [[fallthrough]];
+        case Resultado::Descartado:
+            if (r == Resultado::Descartado)
+                corrida.Escribe_Bitacora(mensaje);
+            if (!Archiva_fin_dia(carpeta, maquina, carpeta + QStringLiteral("procesados/") + hoy + QLatin1Char('/')))
+                corrida.Falla(QStringLiteral("No se pudo archivar el lote de ") + maquina);
+            else
+                Quita_fin_servidor(destino.get(), maquina, corrida);
+            break;
+        case Resultado::Rechazado:
+            corrida.Falla(mensaje);
+            if (Archiva_fin_dia(carpeta, maquina, carpeta + QStringLiteral("rechazados/")))
+                Quita_fin_servidor(destino.get(), maquina, corrida);
+            break;
+        case Resultado::Fallido:
+            // Nothing of the set was posted; its files stay for the next run.
+            if (!c.ejecuta(QStringLiteral("SELECT 1")))
+                mensaje = QStringLiteral("Se perdió la conexión con la base central al registrar el lote ") + m.id
+                    + QStringLiteral(" de ") + maquina + QStringLiteral("; no se registró nada de ese lote");
+            c.toma_errores();
+            corrida.Falla(mensaje);
+            break;
+        }
+        corrida.Avanza_Progreso();
+    }
+}

@@ -1,0 +1,88 @@
+// QEV_SYNC <1-4> [--consola]: one run of that mode, then the program ends with the run's status.
+// Without a mode, the window by hand. Without a display, or with --consola, no window: the log
+// lines go to the standard output, the errors to the standard error, the progress as "[n/N]".
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Ajustes_sync.h"
+#include "Ejecucion_sync.h"
+#include "Programa.h"
+#include "Util_Sync.h"
+#include "parSYNC_CENTRAL.h"
+
+namespace {
+bool Hay_pantalla()
+{
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (!plataforma.isEmpty())
+        return plataforma != "offscreen" && plataforma != "minimal";
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// A login another program handed over; read once and wiped.
+void Toma_login(QString& usuario, QString& contrasena)
+{
+    if (char* externo = std::getenv("QEV_LOGIN")) {
+        const QString texto = QString::fromUtf8(externo);
+        std::memset(externo, 0, std::strlen(externo));
+        qunsetenv("QEV_LOGIN");
+        const int barra = texto.indexOf(QLatin1Char('/'));
+        if (barra > 0) {
+            usuario = texto.left(barra);
+            contrasena = texto.mid(barra + 1);
+        }
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Define_programa(QStringLiteral(QEV_PROGRAMA_TITULO), QStringLiteral(QEV_PROGRAMA_DESCRIPCION));
+    int modo = 0;
+    bool consola = false;
+    bool malo = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--consola")
+            consola = true;
+        else if (modo == 0 && (a == "1" || a == "2" || a == "3" || a == "4"))
+            modo = a.toInt();
+        else
+            malo = true;
+    }
+    if (malo || (consola && modo == 0)) {
+        std::fprintf(stderr, "%s\n",
+                     "El parámetro enviado debe ser 1, 2, 3 o 4 (el modo), seguido o no de --consola; NO podra "
+                     "ejecutar el programa con algún otro parametro");
+        return SYNC_PARAMETROS;
+    }
+    QString usuario, contrasena;
+    Toma_login(usuario, contrasena);
+
+    if (modo != 0 && (consola || !Hay_pantalla())) {
+        QCoreApplication aplicacion(argc, argv);
+        Contexto_sync c;
+        c.modo = modo;
+        c.par = Lee_par(modo);
+        c.bitacora = Lee_bitacora();
+        c.maquina = Nombre_PC();
+        if (c.par.usr_name.isEmpty() || c.par.usr_name == usuario) {
+            c.par.usr_name = c.par.usr_name.isEmpty() ? usuario : c.par.usr_name;
+            c.contrasena = contrasena;
+        }
+        Corrida_sync corrida(true);
+        return Ejecuta_sync(c, corrida);
+    }
+    QApplication aplicacion(argc, argv);
+    parSYNC_CENTRAL ventana(modo);
+    ventana.Fija_login(usuario, contrasena);
+    if (modo != 0)
+        QObject::connect(&ventana, &parSYNC_CENTRAL::terminado, &aplicacion, [](int estado) { QCoreApplication::exit(estado); });
+    ventana.show();
+    return modo != 0 ? aplicacion.exec() : (ventana.exec(), 0);
+}

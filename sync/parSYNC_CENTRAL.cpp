@@ -1,0 +1,244 @@
+#include "parSYNC_CENTRAL.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Ejecucion_sync.h"
+#include "Programa.h"
+
+namespace {
+const char* const Banderas[] = {"HFF", "RIF", "SNC", "ULT"};
+}
+
+QLineEdit* parSYNC_CENTRAL::campo(const char* nombre, bool oculto)
+{
+    auto* c = new QLineEdit(this);
+    c->setObjectName(QString::fromLatin1(nombre));
+    if (oculto)
+        c->setEchoMode(QLineEdit::Password);
+    return c;
+}
+
+parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), porLinea(modo != 0)
+{
+    setObjectName(QStringLiteral("parSYNC_CENTRAL"));
+    setWindowTitle(QStringLiteral("Exportación / Importación de datos"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    frmOPCION_SYNC = new QGroupBox(QStringLiteral("Seleccione la modalidad en que sincronizara la información"), this);
+    frmOPCION_SYNC->setObjectName(QStringLiteral("frmOPCION_SYNC"));
+    auto* opciones = new QVBoxLayout(frmOPCION_SYNC);
+    for (int m = 1; m <= 4; ++m) {
+        MODO[m] = new QRadioButton(Titulo_modo(m), frmOPCION_SYNC);
+        MODO[m]->setObjectName(QStringLiteral("MODO_") + QString::number(m));
+        opciones->addWidget(MODO[m]);
+        connect(MODO[m], &QRadioButton::clicked, this, [this, m] { Elige_modo(m); });
+    }
+
+    frmCENTRAL = new QGroupBox(QStringLiteral("Información del SERVIDOR"), this);
+    frmCENTRAL->setObjectName(QStringLiteral("frmCENTRAL"));
+    auto* central = new QFormLayout(frmCENTRAL);
+    central->addRow(QStringLiteral("DSN :"), DSN = campo("DSN"));
+    central->addRow(QStringLiteral("Usuario :"), USR_NAME = campo("USR_NAME"));
+    central->addRow(QStringLiteral("Contraseña :"), PWD = campo("PWD", true));
+
+    frmREFERENCIAS = new QGroupBox(QStringLiteral("Información de referencia "), this);
+    frmREFERENCIAS->setObjectName(QStringLiteral("frmREFERENCIAS"));
+    auto* referencias = new QFormLayout(frmREFERENCIAS);
+    DIAL_UP = new QCheckBox(QStringLiteral("Marcar Dial-Up Default"), frmREFERENCIAS);
+    DIAL_UP->setObjectName(QStringLiteral("DIAL_UP"));
+    DIAL_UP->setToolTip(QStringLiteral("En este sistema la línea se toma como conectada"));
+    referencias->addRow(DIAL_UP);
+    lblPATH_COPY = new QLabel(frmREFERENCIAS);
+    lblPATH_COPY->setObjectName(QStringLiteral("lblPATH_COPY"));
+    referencias->addRow(lblPATH_COPY, PATH_COPY = campo("PATH_COPY"));
+    referencias->addRow(QStringLiteral("Directorio para proceso :"), PATH_REF = campo("PATH_REF"));
+
+    frmFTP = new QGroupBox(QStringLiteral("Copia datos a Internet"), this);
+    frmFTP->setObjectName(QStringLiteral("frmFTP"));
+    frmFTP->setCheckable(true);
+    auto* ftp = new QFormLayout(frmFTP);
+    ftp->addRow(QStringLiteral("Dominio para transferencia (FTP Permitido) :"), DOMINIO = campo("DOMINIO"));
+    ftp->addRow(QStringLiteral("Usuario FTP :"), USR_FTP = campo("USR_FTP"));
+    ftp->addRow(QStringLiteral("Contraseña :"), PWD_FTP = campo("PWD_FTP", true));
+    ftp->addRow(QStringLiteral("Sub-directorio en dominio :"), SUBDIR_FTP = campo("SUBDIR_FTP"));
+    ftp->addRow(QStringLiteral("Autoridad certificadora (FTPS) :"), FTP_CA = campo("FTP_CA"));
+    connect(frmFTP, &QGroupBox::toggled, this, &parSYNC_CENTRAL::Cambia_FTP);
+
+    BITACORA = new QCheckBox(QStringLiteral("Bitácora"), this);
+    BITACORA->setObjectName(QStringLiteral("BITACORA"));
+    ACT_DIR = new QCheckBox(QStringLiteral("Activa Dir"), this);
+    ACT_DIR->setObjectName(QStringLiteral("ACT_DIR"));
+    frmESPECIAL = new QGroupBox(QStringLiteral("&Especial"), this);
+    frmESPECIAL->setObjectName(QStringLiteral("frmESPECIAL"));
+    frmESPECIAL->setVisible(false);
+    auto* especial = new QVBoxLayout(frmESPECIAL);
+    for (const char* clave : Banderas) {
+        auto* caja = new QCheckBox(QString::fromLatin1(clave), frmESPECIAL);
+        caja->setObjectName(QString::fromLatin1(clave));
+        especial->addWidget(caja);
+        if (!porLinea) {
+            caja->setChecked(Lee_bandera_PV(caja->objectName()));
+            connect(caja, &QCheckBox::clicked, this, [caja](bool marcada) { Graba_bandera_PV(caja->objectName(), marcada); });
+        }
+    }
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(QStringLiteral("Progreso"));
+    Progreso->setVisible(false);
+    cmdEXPORTA = new QPushButton(QStringLiteral("Procesar"), this);
+    cmdEXPORTA->setObjectName(QStringLiteral("cmdEXPORTA"));
+    connect(cmdEXPORTA, &QPushButton::clicked, this, [this] { Procesar(); });
+    lblEstado = new QLabel(this);
+    lblEstado->setObjectName(QStringLiteral("lblEstado"));
+    lblEstado->setWordWrap(true);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(frmOPCION_SYNC);
+    izquierda->addWidget(frmCENTRAL);
+    izquierda->addWidget(frmREFERENCIAS);
+    izquierda->addWidget(frmFTP);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(BITACORA);
+    derecha->addWidget(ACT_DIR);
+    derecha->addWidget(frmESPECIAL);
+    derecha->addStretch();
+    derecha->addWidget(Progreso);
+    derecha->addWidget(cmdEXPORTA);
+    auto* columnas = new QHBoxLayout;
+    columnas->addLayout(izquierda);
+    columnas->addLayout(derecha);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(columnas);
+    todo->addWidget(lblEstado);
+
+    modoActual = porLinea ? modo : 1;
+    MODO[modoActual]->setChecked(true);
+    Datos_Modo();
+    if (porLinea) {
+        for (QWidget* w : {static_cast<QWidget*>(frmOPCION_SYNC), static_cast<QWidget*>(frmCENTRAL),
+                           static_cast<QWidget*>(frmREFERENCIAS), static_cast<QWidget*>(frmFTP),
+                           static_cast<QWidget*>(frmESPECIAL), static_cast<QWidget*>(cmdEXPORTA),
+                           static_cast<QWidget*>(BITACORA)})
+            w->setEnabled(false);
+    }
+    Auto_run = new QTimer(this);
+    Auto_run->setObjectName(QStringLiteral("Auto_run"));
+    Auto_run->setSingleShot(true);
+    Auto_run->setInterval(2000);
+    connect(Auto_run, &QTimer::timeout, this, [this] { emit terminado(Procesar()); });
+    if (porLinea)
+        Auto_run->start();
+}
+
+void parSYNC_CENTRAL::Fija_login(const QString& usuario, const QString& contrasena)
+{
+    if (USR_NAME->text().trimmed().isEmpty())
+        USR_NAME->setText(usuario);
+    PWD->setText(contrasena);
+}
+
+void parSYNC_CENTRAL::Elige_modo(int modo)
+{
+    modoActual = modo;
+    Datos_Modo();
+}
+
+void parSYNC_CENTRAL::Datos_Modo()
+{
+    const bool copia = modoActual == 2 || modoActual == 3;
+    PATH_COPY->setEnabled(copia);
+    ACT_DIR->setEnabled(copia && !porLinea);
+    const Par_sync par = Lee_par(modoActual);
+    DSN->setText(par.dsn);
+    USR_NAME->setText(par.usr_name);
+    PATH_COPY->setText(copia ? par.path_copy : QString());
+    PATH_REF->setText(par.path_ref);
+    DIAL_UP->setChecked(par.dial_up);
+    ACT_DIR->setChecked(par.act_dir);
+    {
+        const QSignalBlocker bloqueo(frmFTP);
+        frmFTP->setChecked(par.copia_ftp);
+    }
+    DOMINIO->setText(par.dominio);
+    USR_FTP->setText(par.usr_ftp);
+    PWD_FTP->clear();
+    SUBDIR_FTP->setText(par.subdir_ftp);
+    FTP_CA->setText(par.ftp_ca);
+    BITACORA->setChecked(Lee_bitacora());
+    lblPATH_COPY->setText(QStringLiteral("Directorio para copia ")
+                          + (modoActual == 2   ? QStringLiteral("(ORIGEN)")
+                             : modoActual == 3 ? QStringLiteral("(DESTINO)")
+                                               : QString())
+                          + QStringLiteral(" :"));
+}
+
+void parSYNC_CENTRAL::Cambia_FTP(bool marcado)
+{
+    if (!marcado)
+        for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP})
+            c->clear();
+}
+
+void parSYNC_CENTRAL::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_E && evento->modifiers() == Qt::AltModifier) {
+        frmESPECIAL->setVisible(true);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+QString parSYNC_CENTRAL::estadoTexto() const
+{
+    return lblEstado->text();
+}
+
+int parSYNC_CENTRAL::Procesar()
+{
+    Contexto_sync c;
+    c.modo = modoActual;
+    c.par.dsn = DSN->text().trimmed();
+    c.par.usr_name = USR_NAME->text().trimmed();
+    c.par.path_copy = PATH_COPY->text();
+    c.par.path_ref = PATH_REF->text();
+    c.par.dial_up = DIAL_UP->isChecked();
+    c.par.act_dir = ACT_DIR->isChecked();
+    c.par.copia_ftp = frmFTP->isChecked();
+    c.par.dominio = DOMINIO->text();
+    c.par.usr_ftp = USR_FTP->text();
+    c.par.subdir_ftp = SUBDIR_FTP->text();
+    c.par.ftp_ca = FTP_CA->text();
+    c.contrasena = PWD->text().trimmed();
+    c.pwd_ftp = PWD_FTP->text();
+    c.bitacora = BITACORA->isChecked();
+    c.maquina = Nombre_PC();
+
+    Corrida_sync corrida(false);
+    Progreso->setVisible(true);
+    corrida.alProgreso = [this](int valor, int maximo) {
+        Progreso->setRange(0, qMax(maximo, 1));
+        Progreso->setValue(valor);
+        Progreso->repaint();
+    };
+    cmdEXPORTA->setEnabled(false);
+    lblEstado->setText(QStringLiteral("Procesando…"));
+    lblEstado->repaint();
+    const Estado_sync estado = Ejecuta_sync(c, corrida);
+    cmdEXPORTA->setEnabled(!porLinea);
+    PATH_REF->setText(Normaliza_carpeta(PATH_REF->text()));
+    PATH_COPY->setText(Normaliza_carpeta(PATH_COPY->text()));
+    lblEstado->setText(estado == SYNC_HECHO ? Titulo_modo(modoActual) + QStringLiteral(": terminado sin errores.")
+                                            : corrida.fallas().join(QLatin1Char('\n')));
+    return estado;
+}
