@@ -200,6 +200,8 @@ CREATE OR REPLACE FUNCTION fa_precios(codigo_empresa bpchar, codigo_sucursal bpc
                                       costos numeric[] DEFAULT NULL)
     RETURNS TABLE (i integer, precio numeric, iva_en_precio bpchar, error text)
     LANGUAGE plpgsql STABLE
+    -- The lines' query would be planned again at every call (its arrays make the generic plan look dearer).
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE
