@@ -385,6 +385,7 @@ DECLARE
     valor_k    text;
     valores_s  text;
     columnas_e text;
+    igual      text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -404,6 +405,17 @@ BEGIN
     SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
            string_agg(format('f.%I::text', c), ' || ''/'' || ')
       INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
+    -- An update that leaves the key and every column the sums read as they were (costs, returned
+    -- quantities) changes no sum. Compared on the rows as written, after the lines' own BEFORE
+    -- triggers, which may compute a summed column from others.
+    SELECT format('(%s) IS NOT DISTINCT FROM (%s)', string_agg(format('OLD.%I', a.attname), ', ' ORDER BY a.attnum),
+                  string_agg(format('NEW.%I', a.attname), ', ' ORDER BY a.attnum))
+      INTO igual
+      FROM pg_attribute a
+     WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
+       AND (a.attname::text = ANY (claves)
+            OR a.attname::text IN (SELECT lower(m[1])
+                                     FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
     -- Not as the owner: it only empties the mark, and runs before every statement on the lines.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
@@ -431,6 +443,11 @@ DECLARE
     f     public.%I;
     llave text;
 BEGIN
+    IF TG_OP = 'UPDATE' THEN
+        IF %s THEN
+            RETURN NULL;
+        END IF;
+    END IF;
     FOR i IN 1 .. CASE TG_OP WHEN 'UPDATE' THEN 2 ELSE 1 END LOOP
         f := CASE WHEN TG_OP = 'DELETE' OR i = 2 THEN OLD ELSE NEW END;
         llave := '|' || %s || '|';
@@ -440,13 +457,14 @@ BEGIN
     END LOOP;
     RETURN NULL;
 END
-$c$$f$, funcion, nombre_det, valor_k, marca, funcion || '_hace', marca, marca);
+$c$$f$, funcion, nombre_det, igual, valor_k, marca, funcion || '_hace', marca, marca);
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_olvida_' || nombre_det, 63), nombre_det, funcion || '_olvida');
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
-    -- Every update queues the event: a line's BEFORE trigger may compute a summed column from others
-    -- (the till's goods taken back compute their value from the percentage).
+    -- Every update queues the event (UPDATE OF would miss a summed column a line's BEFORE trigger
+    -- computes from others, as the till's goods taken back do from the percentage); the function
+    -- above lets an update that changed no sum go.
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det, 63), nombre_det, funcion);

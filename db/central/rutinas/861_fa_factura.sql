@@ -200,6 +200,9 @@ CREATE OR REPLACE FUNCTION fa_precios(codigo_empresa bpchar, codigo_sucursal bpc
                                       costos numeric[] DEFAULT NULL)
     RETURNS TABLE (i integer, precio numeric, iva_en_precio bpchar, error text)
     LANGUAGE plpgsql STABLE
+    -- One plan of the lines' query for every call (it was planned again at each: its arrays make the
+    -- generic plan look dearer).
+    SET plan_cache_mode = force_generic_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -237,9 +240,13 @@ BEGIN
       LEFT JOIN GN_MONEDA mb ON mb.CODIGO_EMPRESA = empresa AND mb.CODIGO_MONEDA = g.MONEDA_BASE;
 
     -- Each line's level and, most lines having a price of their own, the row of its unit,
-    -- currency and level.
+    -- currency and level (by the list's key, one row at most).
     FOR l IN
-        SELECT x.i::integer AS i, x.producto, x.um, n.nivel, d.PRECIO_VENTA
+        SELECT x.i::integer AS i, x.producto, x.um, n.nivel,
+               (SELECT d.PRECIO_VENTA FROM GN_LISTA_PRECIO_DET d
+                 WHERE k.tipo = 'V' AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = k.lista
+                   AND d.CODIGO_MONEDA = moneda AND d.CODIGO_PRODUCTO = x.producto AND d.CODIGO_UM = x.um
+                   AND d.CODIGO_NIVEL_PRECIO = n.nivel) AS PRECIO_VENTA
           FROM unnest(fa_precios.productos, fa_precios.unidades, fa_precios.cantidades_st)
                WITH ORDINALITY x(producto, um, cantidad, i)
          CROSS JOIN LATERAL (SELECT coalesce(CASE WHEN k.base_q = 'S' THEN
@@ -252,9 +259,6 @@ BEGIN
                                                         ORDER BY v.JERARQUIA_NIVEL, v.CODIGO_NIVEL_PRECIO
                                                         LIMIT 1) END,
                                              fa_precios.codigo_nivel, k.mayor) AS nivel) n
-          LEFT JOIN GN_LISTA_PRECIO_DET d ON k.tipo = 'V' AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_LISTA = k.lista
-                                         AND d.CODIGO_MONEDA = moneda AND d.CODIGO_PRODUCTO = x.producto
-                                         AND d.CODIGO_UM = x.um AND d.CODIGO_NIVEL_PRECIO = n.nivel
          ORDER BY x.i
     LOOP
         i := l.i;

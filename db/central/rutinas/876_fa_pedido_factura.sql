@@ -16,6 +16,8 @@ CREATE OR REPLACE FUNCTION fa_pedido_a_factura(codigo_empresa bpchar, codigo_suc
                                                codigo_serie bpchar, numero_factura integer DEFAULT NULL)
     RETURNS TABLE (numero integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per statement for every call (as the posting it calls), by the tables' keys.
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE

@@ -747,6 +747,8 @@ REVOKE ALL ON FUNCTION fa_devolucion_bloquea(bpchar, bpchar, integer) FROM PUBLI
 -- which is no purchase. Then the day summary, and the return becomes 'A'.
 CREATE OR REPLACE PROCEDURE fa_autoriza_devolucion(codigo_empresa bpchar, codigo_sucursal bpchar, numero_devolucion integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per statement for every call (most were planned again at each), by the tables' keys.
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE

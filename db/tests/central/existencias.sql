@@ -304,6 +304,20 @@ UPDATE pru_det SET num = 2 WHERE lin = 2;
 DELETE FROM pru_det WHERE num = 2 AND lin = 1;
 SELECT pg_temp.comprueba(array_agg((total, lineas)::text ORDER BY num) = '{"(6,1)","(4,1)"}', 'totals: ' || array_agg((total, lineas)::text ORDER BY num)::text)
   FROM pru_enc;
+-- An update that sets no summed column still counts when a line's own BEFORE trigger computes one.
+ALTER TABLE pru_det ADD COLUMN nota text;
+CREATE FUNCTION pru_det_doble() RETURNS trigger LANGUAGE plpgsql AS $f$
+BEGIN
+    IF NEW.nota = 'doble' THEN
+        NEW.precio := OLD.precio * 2;
+    END IF;
+    RETURN NEW;
+END
+$f$;
+CREATE TRIGGER tr_pru_det_doble BEFORE UPDATE ON pru_det FOR EACH ROW EXECUTE FUNCTION pru_det_doble();
+UPDATE pru_det SET nota = 'otra' WHERE num = 1;
+UPDATE pru_det SET nota = 'doble' WHERE num = 1;
+SELECT pg_temp.comprueba(total = 12, 'a price the lines'' trigger computed: ' || total) FROM pru_enc WHERE num = 1;
 UPDATE pru_enc SET estado = 'A' WHERE num = 1;
 UPDATE pru_enc SET nota = 'libre' WHERE num = 1;
 SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = 'P0001 Se detectó que el documento E-1 ya no está pendiente, IMPOSIBLE MODIFICARLO',
