@@ -8,6 +8,7 @@
 //
 // Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -188,6 +189,8 @@ int main(int argc, char** argv)
         forma.Opciones_click(QStringLiteral("Agregar"));
         forma.cliente()->setText(QStringLiteral("2"));
         forma.observacion()->setPlainText(QStringLiteral("BENCH"));
+        forma.ubicacion()->setCurrentIndex(forma.ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
+        forma.estadoMercaderia()->setCurrentIndex(forma.estadoMercaderia()->findText(QStringLiteral("BUE:"), Qt::MatchStartsWith));
         reloj.start();
         for (int i = 1; i <= LINEAS; ++i) {
             forma.producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
