@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "FUN_IN_PRODUCTO.h"
+#include "Lista_seleccion.h"
+#include "Listas_PV.h"
+#include "Pila_valores.h"
 #include "Filas_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -76,4 +79,33 @@ int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraT
     if (decimales.isEmpty())
         decimales = Decimales_Producto_PV(producto, QStringLiteral("C"));
     return Teclado_Numerico(evento, caja, primeraTecla, manejada, servicios().ID_EMPRESA(), producto, decimales);
+}
+
+Entrada_linea::Productos Productos_PV()
+{
+    return {.busca = [](const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad, QString& decimales) {
+                return Busca_Producto_PV(codigo, descripcion, unidad, cantidad, &decimales);
+            },
+            .decimales = [](const QString& producto, const QString& tipo) { return Decimales_Producto_PV(producto, tipo); },
+            .listaProductos =
+                [](QString& producto) {
+                    Apila_valor(true);
+                    Apila_valor(QString());
+                    Lista_seleccion::muestra<lisPRODUCTO_PV>();
+                    if (!Saca_valor().toBool())
+                        return false;
+                    producto = Saca_valor().toString();
+                    return true;
+                },
+            .listaUnidades =
+                [](const QString& producto, QString& unidad) {
+                    Apila_valor(true);
+                    Apila_valor(producto);
+                    Lista_seleccion::muestra<lisUM_PV>();
+                    if (!Saca_valor().toBool())
+                        return false;
+                    unidad = Saca_valor().toString();
+                    return true;
+                },
+            .ubicaciones = QStringLiteral("PV_UBICACION")};
 }

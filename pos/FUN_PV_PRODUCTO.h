@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Entrada_linea.h"
+
 class QKeyEvent;
 class QLineEdit;
 
@@ -31,3 +33,7 @@ QString Decimales_Producto_PV(const QString& producto, const QString& tipo);
 // the product, read when `decimales` is empty.
 int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraTecla, bool& manejada,
                         const QString& producto, QString& decimales);
+
+// The document forms' line entry on the till's copies: the lookup above, its decimals, the
+// till's product and unit pick lists and its locations (PV_UBICACION).
+Entrada_linea::Productos Productos_PV();

@@ -19,6 +19,7 @@
 #include "selSERIE_PV.h"
 #include "selSUCURSAL_PV.h"
 #include "selUSUARIO_PV.h"
+#include "selVALE_DEV_PV.h"
 #include "selVENDEDOR_PV.h"
 
 namespace {
@@ -50,4 +51,5 @@ void Registra_formas_PV(frmMenu& menu)
     Registra<selPV_FACTURA>(menu, "selPV_FACTURA");
     Registra<conPRODUCTO_PV>(menu, "conPRODUCTO_PV");
     Registra<parCUADRE_PV>(menu, "parCUADRE_PV");
+    Registra<selVALE_DEV_PV>(menu, "selVALE_DEV_PV");
 }

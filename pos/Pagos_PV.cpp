@@ -4,6 +4,8 @@
 #include <QMap>
 
 #include "Forma_venta.h"
+#include "Mensajes.h"
+#include "lisVALE_DEV_PV.h"
 #include "Manejo_SQL.h"
 #include "Numeros.h"
 #include "Resultado.h"
@@ -16,6 +18,12 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
         d.estadoTipos = false;
         d.tituloDevolucion = QStringLiteral("Mercadería ");
         d.documentos = true;
+        d.eligeDocumento = [forma](const QString& especial, QString& numero, QString& saldo) {
+            if (especial == QLatin1String("V"))
+                return Elige_vale_PV(forma->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), numero, saldo);
+            Mensaje_aviso(QStringLiteral("Disponible próximamente"));
+            return false;
+        };
         // The till's customers are their tax numbers (code 0 for those added here).
         d.pagaCheques = [forma] {
             const QString nit = forma->campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();

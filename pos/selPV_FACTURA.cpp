@@ -107,29 +107,7 @@ Forma_documento::Descripcion Descripcion_PV()
                    C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
         .tablaLineas = QStringLiteral("PV_FACTURA_DET"),
         .procedimientoLinea = QStringLiteral("abc_pv_factura_det"),
-        .productos = {.busca = [](const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad,
-                                  QString& decimales) { return Busca_Producto_PV(codigo, descripcion, unidad, cantidad, &decimales); },
-                      .decimales = [](const QString& producto, const QString& tipo) { return Decimales_Producto_PV(producto, tipo); },
-                      .listaProductos =
-                          [](QString& producto) {
-                              Apila_valor(true);
-                              Apila_valor(QString());
-                              Lista_seleccion::muestra<lisPRODUCTO_PV>();
-                              if (!Saca_valor().toBool())
-                                  return false;
-                              producto = Saca_valor().toString();
-                              return true;
-                          },
-                      .listaUnidades =
-                          [](const QString& producto, QString& unidad) {
-                              Apila_valor(true);
-                              Apila_valor(producto);
-                              Lista_seleccion::muestra<lisUM_PV>();
-                              if (!Saca_valor().toBool())
-                                  return false;
-                              unidad = Saca_valor().toString();
-                              return true;
-                          }},
+        .productos = Productos_PV(),
         .consultaProducto = QStringLiteral("conPRODUCTO_PV")};
 }
 

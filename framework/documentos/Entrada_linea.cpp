@@ -236,8 +236,9 @@ void Entrada_linea::habilita(bool edita)
 void Entrada_linea::Llena_ubicaciones(const QString& bodega)
 {
     UBICACION->clear();
-    Agrega_SQL(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From IN_UBICACION Where CODIGO_EMPRESA = ")
-               + Valor_SQL(servicios().ID_EMPRESA()));
+    Agrega_SQL(QStringLiteral("Select CODIGO_UBICA, DESCRIPCION_UBICA From ")
+               + (p_.ubicaciones.isEmpty() ? QStringLiteral("IN_UBICACION") : p_.ubicaciones)
+               + QStringLiteral(" Where CODIGO_EMPRESA = ") + Valor_SQL(servicios().ID_EMPRESA()));
     Resultado rs;
     QStringList items;
     if (Lee_consulta(rs, QStringLiteral(" And CODIGO_BODEGA = ") + Valor_SQL(bodega)) == Lectura::Filas)

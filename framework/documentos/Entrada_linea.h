@@ -54,6 +54,9 @@ public:
         // The pick lists: a product code, or a unit of the product; True when one was picked.
         std::function<bool(QString& producto)> listaProductos;
         std::function<bool(const QString& producto, QString& unidad)> listaUnidades;
+        // The table of the warehouses' locations (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA,
+        // DESCRIPCION_UBICA); empty: the central IN_UBICACION.
+        QString ubicaciones;
     };
 
     Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos, Productos productos = {});

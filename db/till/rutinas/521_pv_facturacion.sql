@@ -23,8 +23,8 @@
 --        new cash receipt, which then pays the sale. PERMITE_PED.
 --
 -- PV_FACTURA_DEVOLUCION rows are priced and valued by their trigger; a PV_FACTURA_OTROS row of a
--- receipt type ('R') takes its amount from the receipt named in LLAVE1 (a voucher, 'V', likewise
--- when the vouchers' table exists) and gives it back when deleted.
+-- receipt type ('R') takes its amount from the receipt named in LLAVE1 (a voucher, 'V', likewise,
+-- of the sale's customer: 550_pv_vale_dev.sql) and gives it back when deleted.
 
 CREATE OR REPLACE FUNCTION pv_monto_texto(monto numeric) RETURNS text
     LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -85,6 +85,43 @@ $funcion$;
 COMMENT ON FUNCTION pv_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, integer) IS
     'Price as sold of a quantity of a product in a unit, currency and level: unit price, amount and stock-unit quantity';
 
+-- Goods taken back (as a sale's payment or on a return voucher): into a warehouse and location of
+-- the point, in a goods state (reason 'ESTME'), at a percentage no greater than the till's
+-- PORCENTAJE_DEVOLUCION.
+CREATE OR REPLACE FUNCTION pv_valida_devolucion(codigo_empresa bpchar, codigo_bodega bpchar, codigo_ubica bpchar,
+                                                valor_motivo bpchar, porc_aplicable numeric) RETURNS void
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    maximo numeric;
+BEGIN
+    SELECT x.PORCENTAJE_DEVOLUCION INTO maximo FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa;
+    IF pv_valida_devolucion.porc_aplicable IS NULL OR pv_valida_devolucion.porc_aplicable < 0
+       OR pv_valida_devolucion.porc_aplicable > coalesce(maximo, 0) THEN
+        RAISE EXCEPTION 'El porcentaje aplicado no puede ser mayor a % %%', trim_scale(coalesce(maximo, 0))
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
+                                             AND b.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega AND b.BODEGA_DEL_PUNTO = 1) THEN
+        RAISE EXCEPTION 'La bodega % no es una bodega del punto de venta', rtrim(pv_valida_devolucion.codigo_bodega)
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
+                                                AND u.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega
+                                                AND u.CODIGO_UBICA = pv_valida_devolucion.codigo_ubica) THEN
+        RAISE EXCEPTION 'La ubicación % no pertenece a la bodega %', rtrim(pv_valida_devolucion.codigo_ubica),
+              rtrim(pv_valida_devolucion.codigo_bodega) USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM PV_MOTIVO m WHERE m.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa AND m.TIPO_MOTIVO = 'ESTME'
+                                             AND m.VALOR_MOTIVO = pv_valida_devolucion.valor_motivo) THEN
+        RAISE EXCEPTION 'El estado de la mercadería % no existe', coalesce(rtrim(pv_valida_devolucion.valor_motivo), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_valida_devolucion(bpchar, bpchar, bpchar, bpchar, numeric) IS
+    'Refuses goods taken back outside the point''s warehouses and locations, in no goods state or above the till''s percentage';
+
 -- Goods taken back: priced in the sale's currency and level, valued at the percentage applied
 -- (at most the till's PORCENTAJE_DEVOLUCION), into a warehouse and location of the point, in a
 -- goods state (reason 'ESTME').
@@ -93,7 +130,6 @@ CREATE OR REPLACE FUNCTION pv_factura_devolucion_antes() RETURNS trigger
 AS $funcion$
 DECLARE
     e       PV_FACTURA_ENC;
-    maximo  numeric;
     p       record;
 BEGIN
     SELECT * INTO e FROM PV_FACTURA_ENC f
@@ -102,24 +138,7 @@ BEGIN
     IF NOT FOUND THEN
         RETURN NEW;   -- the foreign key refuses it
     END IF;
-    SELECT x.PORCENTAJE_DEVOLUCION INTO maximo FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA;
-    IF NEW.PORC_APLICABLE IS NULL OR NEW.PORC_APLICABLE < 0 OR NEW.PORC_APLICABLE > coalesce(maximo, 0) THEN
-        RAISE EXCEPTION 'El porcentaje aplicado no puede ser mayor a % %%', trim_scale(coalesce(maximo, 0))
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF NOT EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
-                                             AND b.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND b.BODEGA_DEL_PUNTO = 1) THEN
-        RAISE EXCEPTION 'La bodega % no es una bodega del punto de venta', rtrim(NEW.CODIGO_BODEGA) USING ERRCODE = 'P0001';
-    END IF;
-    IF NOT EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
-                                                AND u.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND u.CODIGO_UBICA = NEW.CODIGO_UBICA) THEN
-        RAISE EXCEPTION 'La ubicación % no pertenece a la bodega %', rtrim(NEW.CODIGO_UBICA), rtrim(NEW.CODIGO_BODEGA)
-              USING ERRCODE = 'P0001';
-    END IF;
-    IF NOT EXISTS (SELECT FROM PV_MOTIVO m WHERE m.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND m.TIPO_MOTIVO = 'ESTME'
-                                             AND m.VALOR_MOTIVO = NEW.VALOR_MOTIVO) THEN
-        RAISE EXCEPTION 'El estado de la mercadería % no existe', coalesce(rtrim(NEW.VALOR_MOTIVO), '') USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE);
     SELECT * INTO p FROM pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, e.CODIGO_MONEDA,
                                    e.CODIGO_NIVEL_PRECIO, NEW.CANTIDAD_UM);
     NEW.PRECIO_UM := p.precio_um;
@@ -155,33 +174,24 @@ BEGIN
          WHERE r.CODIGO_EMPRESA = pv_saldo_documento.codigo_empresa AND r.CODIGO_SUCURSAL = pv_saldo_documento.codigo_sucursal
            AND r.NUMERO_RECIBO = n
            FOR NO KEY UPDATE;
-    ELSIF pv_saldo_documento.especial = 'V' AND to_regclass('public.pv_vale_dev_enc') IS NOT NULL THEN
-        EXECUTE 'SELECT v.SALDO_VALE, v.ESTADO_VALE FROM PV_VALE_DEV_ENC v WHERE v.CODIGO_EMPRESA = $1'
-                ' AND v.CODIGO_SUCURSAL = $2 AND v.NUMERO_VALE = $3 FOR NO KEY UPDATE'
-           INTO saldo, estado USING pv_saldo_documento.codigo_empresa, pv_saldo_documento.codigo_sucursal, n;
+    ELSIF pv_saldo_documento.especial = 'V' THEN
+        -- No sale named: only giving back reaches here.
+        PERFORM pv_saldo_vale(pv_saldo_documento.codigo_empresa, pv_saldo_documento.codigo_sucursal, NULL,
+                              pv_saldo_documento.numero, pv_saldo_documento.cantidad);
+        RETURN;
     ELSE
         RETURN;
     END IF;
     IF pv_saldo_documento.cantidad > 0 AND (estado IS DISTINCT FROM 'A' OR saldo < pv_saldo_documento.cantidad) THEN
-        IF pv_saldo_documento.especial = 'R' THEN
-            RAISE EXCEPTION 'El recibo % no está disponible o su saldo no cubre %', btrim(coalesce(pv_saldo_documento.numero, '')),
-                  pv_monto_texto(pv_saldo_documento.cantidad) USING ERRCODE = 'P0001';
-        END IF;
-        RAISE EXCEPTION 'El vale % no está disponible o su saldo no cubre %', btrim(coalesce(pv_saldo_documento.numero, '')),
+        RAISE EXCEPTION 'El recibo % no está disponible o su saldo no cubre %', btrim(coalesce(pv_saldo_documento.numero, '')),
               pv_monto_texto(pv_saldo_documento.cantidad) USING ERRCODE = 'P0001';
     END IF;
     IF estado IS NULL THEN
         RETURN;   -- giving back to a document that is gone
     END IF;
-    IF pv_saldo_documento.especial = 'R' THEN
-        UPDATE PV_RECIBO_CAJA_ENC r SET SALDO_RECIBO = r.SALDO_RECIBO - pv_saldo_documento.cantidad
-         WHERE r.CODIGO_EMPRESA = pv_saldo_documento.codigo_empresa AND r.CODIGO_SUCURSAL = pv_saldo_documento.codigo_sucursal
-           AND r.NUMERO_RECIBO = n;
-    ELSE
-        EXECUTE 'UPDATE PV_VALE_DEV_ENC v SET SALDO_VALE = v.SALDO_VALE - $4 WHERE v.CODIGO_EMPRESA = $1'
-                ' AND v.CODIGO_SUCURSAL = $2 AND v.NUMERO_VALE = $3'
-          USING pv_saldo_documento.codigo_empresa, pv_saldo_documento.codigo_sucursal, n, pv_saldo_documento.cantidad;
-    END IF;
+    UPDATE PV_RECIBO_CAJA_ENC r SET SALDO_RECIBO = r.SALDO_RECIBO - pv_saldo_documento.cantidad
+     WHERE r.CODIGO_EMPRESA = pv_saldo_documento.codigo_empresa AND r.CODIGO_SUCURSAL = pv_saldo_documento.codigo_sucursal
+       AND r.NUMERO_RECIBO = n;
 END
 $funcion$;
 COMMENT ON FUNCTION pv_saldo_documento(bpchar, bpchar, bpchar, text, numeric) IS
@@ -205,7 +215,9 @@ BEGIN
         especial := NULL;
         SELECT t.TIPO_PAGO_ESPECIAL INTO especial FROM PV_OTRO_TIPO_PAGO t
          WHERE t.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND t.CODIGO_TIPO_PAGO = NEW.CODIGO_TIPO_PAGO;
-        IF especial IN ('R', 'V') THEN
+        IF especial = 'V' THEN
+            PERFORM pv_saldo_vale(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.SECUENCIA_INGRESO, NEW.LLAVE1, NEW.MONTO_OTRO);
+        ELSIF especial = 'R' THEN
             PERFORM pv_saldo_documento(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, especial, NEW.LLAVE1, NEW.MONTO_OTRO);
         END IF;
         RETURN NEW;

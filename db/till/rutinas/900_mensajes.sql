@@ -136,3 +136,16 @@ INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('PV_UBICACION', 'ubicaciones'),
     ('PV_USUARIO', 'usuarios'),
     ('PV_VENDEDOR', 'vendedores');
+
+-- Return vouchers.
+INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
+    ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_NUMERO', 'Número de vale debe ser mayor que cero'),
+    ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_CLIENTE', 'Ingrese un valor mayor a CERO (0)'),
+    ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_ESTADO', 'Estado vale debe ser P (pendiente) o A (autorizado)'),
+    ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_ACTUALIZADO', 'Actualizado a central debe ser 0 (no) o 1 (sí)'),
+    ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_SALDO', 'El saldo del vale debe estar entre cero y su valor'),
+    ('PV_VALE_DEV_DET', 'CK_PV_VALE_DEV_DET_CANTIDAD', 'La cantidad debe ser mayor que cero');
+INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
+    ('PV_VALE_DEV_ENC', 'vales por devolución'),
+    ('PV_VALE_DEV_DET', 'mercadería de vales por devolución'),
+    ('PV_VALE_DEV_DET_SUBCODIGO', 'subcódigos de vales por devolución');

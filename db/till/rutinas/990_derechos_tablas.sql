@@ -29,6 +29,11 @@ CALL qev_registra_derechos('PV_SINCRONIZACION', NULL, 'A');
 CALL qev_registra_derechos('PV_SERIE_CORRELATIVO', 'PV', 'R');
 -- pv_fija_contadores.
 CALL qev_registra_derechos('PV_PARAMETRO_LOCAL', 'PV', 'R');
+-- Return vouchers: the program writes the header's and lines' own columns (column grants of the
+-- numbered file); the sub-code rows are the synchroniser's.
+CALL qev_registra_derechos('PV_VALE_DEV_ENC', 'PV', 'D');
+CALL qev_registra_derechos('PV_VALE_DEV_DET', 'PV', 'D');
+CALL qev_registra_derechos('PV_VALE_DEV_DET_SUBCODIGO', 'PV', 'R');
 CALL qev_registra_derechos('PV_USUARIO', NULL, 'A');
 CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
 -- Written by the set-up only (rutinas/900_mensajes.sql).

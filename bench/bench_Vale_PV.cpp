@@ -1,0 +1,241 @@
+// A 30-line return voucher entered at the till as the voucher form does it, without a screen: the
+// customer, then each product's code into PRODUCTO and an Aceptar, which adds the line and saves the
+// voucher in one transaction (the first one numbers it) and reads it back; then its authorisation.
+// Against bare statements: per line one transaction that upserts the same header and line with
+// their final values in like tables without triggers (the first one raising the counter), then
+// reads them back; the authorisation as one update of the header and two of the stock copy per
+// line. The goal: the form takes at most 3 times as long.
+//
+// Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextStream>
+
+#include <cstdio>
+#include <vector>
+
+#include <libpq-fe.h>
+
+#include "Grid.h"
+#include "Manejo_SQL.h"
+#include "Programa.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "bench_comun.h"
+#include "selVALE_DEV_PV.h"
+
+namespace {
+
+constexpr int LINEAS = 30;
+constexpr int VUELTAS = 5;
+constexpr double META = 3.0;
+
+// The till's main window as the form needs it: the demo company and branch.
+class Caja_vale : public QWidget, public Servicios {
+    Q_OBJECT
+    Q_INTERFACES(Servicios)
+public:
+    QString ID_EMPRESA() const override { return QStringLiteral("TLE"); }
+    QString ID_SUCURSAL() const override { return QStringLiteral("CEN"); }
+    void Bloquea_EMPSUC(const QString&) override {}
+    void Calcula_Slider(const QString&) override {}
+    void Llena_empresas() override {}
+    void Llena_sucursales() override {}
+    QWidget* ventana() override { return this; }
+    QSlider* Visualiza_Regs() override { return nullptr; }
+    QSerialPort* Comm_Ctrl() override { return nullptr; }
+    QList<QWidget*> Formas_cargadas() const override { return {}; }
+    void Registra_forma(QWidget*) override {}
+    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
+    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
+};
+
+// 30 products of one unit priced at every level and currency of the demo lists; the like tables of
+// the bare statements.
+const char* DATOS =
+    "SET client_min_messages = warning;"
+    "DELETE FROM PV_VALE_DEV_ENC WHERE CODIGO_EMPRESA = 'TLE' AND OBSERVACION_VALE = 'BENCH';"
+    "DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BVA%';"
+    "DELETE FROM PV_PRODUCTO_UM WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BVA%';"
+    "DELETE FROM PV_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BVA%';"
+    "INSERT INTO PV_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, CODIGO_BARRAS, COD_PRODUCTO_PROVEEDOR,"
+    " DECIMALES_CANTIDAD, DECIMALES_PRECIO, EXENTO_IVA, DESCUENTO_PRODUCTO, TIPO_PRODUCTO)"
+    " SELECT 'TLE', 'BVA' || lpad(i::text, 3, '0'), 'Producto devuelto ' || i, '98' || lpad(i::text, 11, '0'), NULL, 0, 2, 'N', 0, 'P'"
+    " FROM generate_series(1, 30) i;"
+    "INSERT INTO PV_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION)"
+    " SELECT 'TLE', CODIGO_PRODUCTO, 'UNI', 'Unidad', 1 FROM PV_PRODUCTO WHERE CODIGO_PRODUCTO LIKE 'BVA%';"
+    "INSERT INTO PV_LISTA_PRECIO (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, PRECIO_VENTA)"
+    " SELECT 'TLE', p.CODIGO_PRODUCTO, 'UNI', m.CODIGO_MONEDA, n.CODIGO_NIVEL_PRECIO, 10 + right(p.CODIGO_PRODUCTO, 3)::int"
+    " FROM PV_PRODUCTO p, PV_MONEDA m, PV_NIVEL_PRECIO n WHERE p.CODIGO_PRODUCTO LIKE 'BVA%' AND m.CODIGO_EMPRESA = 'TLE'"
+    " AND n.CODIGO_EMPRESA = 'TLE';"
+    "DROP TABLE IF EXISTS bench_vale_enc, bench_vale_det, bench_vale_contador, bench_vale_ubicacion, bench_vale_bodega;"
+    "CREATE TABLE bench_vale_enc (LIKE PV_VALE_DEV_ENC INCLUDING DEFAULTS, PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE));"
+    "CREATE TABLE bench_vale_det (LIKE PV_VALE_DEV_DET INCLUDING DEFAULTS,"
+    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA, CODIGO_UBICA));"
+    "CREATE TABLE bench_vale_contador (LIKE PV_PARAMETRO_LOCAL INCLUDING DEFAULTS, PRIMARY KEY (CODIGO_EMPRESA));"
+    "INSERT INTO bench_vale_contador VALUES ('TLE', 0, 0);"
+    "CREATE TABLE bench_vale_ubicacion (LIKE PV_UBICACION_PRODUCTO INCLUDING DEFAULTS,"
+    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO));"
+    "CREATE TABLE bench_vale_bodega (LIKE PV_BODEGA_PRODUCTO INCLUDING DEFAULTS,"
+    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO));"
+    "ANALYZE;";
+
+// One line's bare statements: the counter raised at the first, the header and the line upserted with
+// their final values in one transaction, then both read back.
+QString Linea_directa(int numero, int linea)
+{
+    const QString precio = QString::number(10 + linea);
+    const QString valor = QString::number((10 + 1 + 10 + linea) * linea / 2);
+    return QStringLiteral("BEGIN;")
+        + (linea == 1 ? QStringLiteral("UPDATE bench_vale_contador SET ULTIMO_VALE = ULTIMO_VALE + 1 WHERE CODIGO_EMPRESA = 'TLE'"
+                                       " RETURNING ULTIMO_VALE;")
+                      : QString())
+        + QStringLiteral(
+              "INSERT INTO bench_vale_enc (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, OBSERVACION_VALE,"
+              " VALOR_VALE) VALUES ('TLE', 'CEN', %1, current_date, 2, 'BENCH', %3)"
+              " ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE) DO UPDATE SET FECHA_VALE = EXCLUDED.FECHA_VALE,"
+              " CODIGO_CLIENTE = EXCLUDED.CODIGO_CLIENTE, OBSERVACION_VALE = EXCLUDED.OBSERVACION_VALE, VALOR_VALE = EXCLUDED.VALOR_VALE;"
+              "INSERT INTO bench_vale_det (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,"
+              " CODIGO_UBICA, CANTIDAD_UM, PRECIO_UM, PORC_APLICABLE, TOTAL_APLICADO, VALOR_MOTIVO, CANTIDAD_ST)"
+              " VALUES ('TLE', 'CEN', %1, 'BVA%2', 'UNI', 'B01', 'A-01', 1, %4, 100, %4, 'BUE', 1)"
+              " ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA, CODIGO_UBICA)"
+              " DO UPDATE SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, PORC_APLICABLE = EXCLUDED.PORC_APLICABLE,"
+              " VALOR_MOTIVO = EXCLUDED.VALOR_MOTIVO, PRECIO_UM = EXCLUDED.PRECIO_UM, TOTAL_APLICADO = EXCLUDED.TOTAL_APLICADO,"
+              " CANTIDAD_ST = EXCLUDED.CANTIDAD_ST;"
+              "COMMIT;"
+              "SELECT * FROM bench_vale_enc WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_VALE = %1;"
+              "SELECT d.*, p.DESCRIPCION_PRODUCTO, p.DECIMALES_CANTIDAD FROM bench_vale_det d JOIN PV_PRODUCTO p"
+              " ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO WHERE d.CODIGO_EMPRESA = 'TLE'"
+              " AND d.CODIGO_SUCURSAL = 'CEN' AND d.NUMERO_VALE = %1 ORDER BY d.CODIGO_PRODUCTO;")
+              .arg(numero)
+              .arg(linea, 3, 10, QLatin1Char('0'))
+              .arg(valor)
+              .arg(precio);
+}
+
+// The authorisation's bare statements: the header, then each line's two stock changes.
+QString Autorizacion_directa(int numero)
+{
+    QString sql = QStringLiteral("BEGIN;UPDATE bench_vale_enc SET ESTADO_VALE = 'A', SALDO_VALE = VALOR_VALE"
+                                 " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_VALE = %1;")
+                      .arg(numero);
+    for (int linea = 1; linea <= LINEAS; ++linea)
+        for (const char* cambio : {"TRANSITO", "DISPONIBLE"})
+            sql += QStringLiteral(
+                       "INSERT INTO bench_vale_ubicacion AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, %2_UP)"
+                       " VALUES ('TLE', 'B01', 'A-01', 'BVA%1', 1) ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA,"
+                       " CODIGO_PRODUCTO) DO UPDATE SET %2_UP = u.%2_UP + 1;"
+                       "INSERT INTO bench_vale_bodega AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, %2_BP)"
+                       " VALUES ('TLE', 'B01', 'BVA%1', 1) ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)"
+                       " DO UPDATE SET %2_BP = b.%2_BP + 1;")
+                       .arg(linea, 3, 10, QLatin1Char('0'))
+                       .arg(QLatin1String(cambio));
+    return sql + QStringLiteral("COMMIT;");
+}
+
+bool Envia(PGconn* c, const QString& sql)
+{
+    const QByteArray texto = sql.toUtf8();
+    if (!PQsendQuery(c, texto.constData()))
+        return false;
+    bool ok = true;
+    while (PGresult* r = PQgetResult(c)) {
+        ok = ok && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
+        PQclear(r);
+    }
+    if (!ok)
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    if (!Servidor_bench())
+        return 2;
+    if (qEnvironmentVariableIsEmpty("QEV_BENCH_PV_DB")) {
+        std::fprintf(stderr, "bench: run it with ./qev bench (no till database)\n");
+        return 2;
+    }
+    qputenv("QEV_BENCH_DB", qgetenv("QEV_BENCH_PV_DB"));
+    Define_programa(QStringLiteral("QEV_PV_BENCH"), QStringLiteral("Punto de venta (banco)"));
+    PGconn* directa = Conecta_con_datos(DATOS);
+    if (!directa)
+        return 1;
+    Sesion& s = sesion();
+    s.conexion = Conecta_bench();
+    if (!s.conexion)
+        return 1;
+    s.patronFecha = QStringLiteral("DD/MM/YYYY");
+    Caja_vale caja;
+    s.formaPrincipal = &caja;
+
+    selVALE_DEV_PV forma;
+    forma.resize(1024, 700);
+    forma.show();
+    QApplication::processEvents();
+
+    std::vector<double> formas, directos;
+    QElapsedTimer reloj;
+    for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
+        forma.Opciones_click(QStringLiteral("Agregar"));
+        forma.cliente()->setText(QStringLiteral("2"));
+        forma.observacion()->setPlainText(QStringLiteral("BENCH"));
+        forma.ubicacion()->setCurrentIndex(forma.ubicacion()->findText(QStringLiteral("A-01:"), Qt::MatchStartsWith));
+        forma.estadoMercaderia()->setCurrentIndex(forma.estadoMercaderia()->findText(QStringLiteral("BUE:"), Qt::MatchStartsWith));
+        reloj.start();
+        for (int i = 1; i <= LINEAS; ++i) {
+            forma.producto()->setText(QStringLiteral("BVA%1").arg(i, 3, 10, QLatin1Char('0')));
+            forma.Aceptar();
+        }
+        const QString numero = forma.numeroDocumento();
+        if (numero.isEmpty() || forma.grid()->filas() != LINEAS) {
+            std::fprintf(stderr, "bench: the form's voucher holds %d lines\n", forma.grid()->filas());
+            return 1;
+        }
+        // The authorisation's call, as the form sends it after its question.
+        if (!En_transaccion([&] {
+                return Ejecuta_SQL(QStringLiteral("CALL pv_autoriza_vale(") + Valor_SQL(QStringLiteral("TLE")) + QStringLiteral(", ")
+                                   + Valor_SQL(QStringLiteral("CEN")) + QStringLiteral(", ") + Valor_SQL(numero)
+                                   + QLatin1Char(')'));
+            })) {
+            std::fprintf(stderr, "bench: the voucher %s was not authorised\n", qPrintable(numero));
+            return 1;
+        }
+        const double forma_ms = reloj.nsecsElapsed() / 1e6;
+        forma.Opciones_click(QStringLiteral("Consultar"));
+
+        const int directo = 100000 + vuelta;
+        reloj.start();
+        for (int i = 1; i <= LINEAS; ++i)
+            if (!Envia(directa, Linea_directa(directo, i)))
+                return 1;
+        if (!Envia(directa, Autorizacion_directa(directo)))
+            return 1;
+        const double directo_ms = reloj.nsecsElapsed() / 1e6;
+        if (vuelta > 0) {   // the first round only warms the caches
+            formas.push_back(forma_ms);
+            directos.push_back(directo_ms);
+        }
+    }
+    const double f = Mediana(formas), d = Mediana(directos);
+    QTextStream salida(stdout);
+    salida << "Vale por devolución de " << LINEAS << " líneas y su autorización (mediana de " << VUELTAS << " vueltas)\n"
+           << "  SQL directo:       " << QString::number(d, 'f', 1) << " ms\n"
+           << "  forma (Aceptar):   " << QString::number(f, 'f', 1) << " ms\n"
+           << "  relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n";
+    salida.flush();
+    s.formaPrincipal = nullptr;
+    PQfinish(directa);
+    return f / d <= META ? 0 : 3;
+}
+
+#include "bench_Vale_PV.moc"

@@ -1,0 +1,239 @@
+-- Return vouchers of the till (PV_VALE_DEV_ENC, PV_VALE_DEV_DET): the header's plain save and its
+-- checks, the lines priced and valued by the database, the voucher's value kept from its lines,
+-- the number, the authorisation and the balance a sale's payment takes.
+--
+-- What the program calls (refusals P0001):
+--
+--   CALL abc_pv_vale_dev_enc(modo_abc, codigo_empresa, codigo_sucursal, numero_vale, fecha_vale, codigo_cliente,
+--            observacion_vale)
+--        the generator's plain save; the customer must be one of the till's with a code above 0.
+--   CALL abc_pv_vale_dev_det(codigo_empresa, codigo_sucursal, numero_vale, codigo_producto, codigo_um, codigo_bodega,
+--            codigo_ubica, cantidad_um, valor_motivo, porc_aplicable)
+--        adds the line of a product, unit, warehouse and location, or replaces its quantity,
+--        percentage and goods state.
+--   SELECT pv_siguiente_vale(codigo_empresa) -> integer
+--        the company's next voucher number, in the caller's transaction (a rolled-back save gives
+--        it back); never one already used, whatever the counter was set to.
+--   CALL pv_autoriza_vale(codigo_empresa, codigo_sucursal, numero_vale)
+--        a pending voucher with lines becomes 'A', its value its balance, its goods entered into
+--        the stock copy. PERMITE_FAC.
+--
+-- Header and lines change only while the voucher is pending; the balance and the synchroniser's
+-- mark are the routines'.
+
+\set llave_pv_vale 'CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE'
+
+CALL qev_registra_abc('PV_VALE_DEV_ENC',
+    'CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, OBSERVACION_VALE');
+
+-- A new voucher is pending with nothing credited; its customer (on insert or when changed) one
+-- of the till's that the central database knows (code above 0). A voucher whose customer later
+-- left the till's copy keeps it.
+CREATE OR REPLACE FUNCTION pv_vale_dev_enc_antes() RETURNS trigger
+    LANGUAGE plpgsql
+    SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        NEW.ESTADO_VALE := 'P';
+        NEW.VALOR_VALE := 0;
+        NEW.SALDO_VALE := 0;
+        NEW.ACTUALIZADO_A_CENTRAL := 0;
+    END IF;
+    IF (TG_OP = 'INSERT' OR NEW.CODIGO_CLIENTE IS DISTINCT FROM OLD.CODIGO_CLIENTE)
+       AND NOT (NEW.CODIGO_CLIENTE > 0
+                AND EXISTS (SELECT FROM PV_CLIENTE c WHERE c.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
+                                                       AND c.CODIGO_CLIENTE = NEW.CODIGO_CLIENTE)) THEN
+        RAISE EXCEPTION 'No existe el cliente %', coalesce(NEW.CODIGO_CLIENTE::text, '') USING ERRCODE = 'P0001';
+    END IF;
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_vale_dev_enc_antes() IS
+    'Before a return voucher is written: a new one pending with nothing credited, its customer one of the till''s';
+CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES BEFORE INSERT OR UPDATE ON PV_VALE_DEV_ENC
+    FOR EACH ROW EXECUTE FUNCTION pv_vale_dev_enc_antes();
+
+-- A line: checked as goods taken back as a sale's payment are (pv_valida_devolucion), priced in
+-- the base currency at the customer's level, valued as they are.
+CREATE OR REPLACE FUNCTION pv_vale_dev_det_antes() RETURNS trigger
+    LANGUAGE plpgsql
+    SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    cliente integer;
+    moneda  char(5);
+    nivel   char(5);
+    p       record;
+BEGIN
+    SELECT v.CODIGO_CLIENTE INTO cliente FROM PV_VALE_DEV_ENC v
+     WHERE v.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+       AND v.NUMERO_VALE = NEW.NUMERO_VALE;
+    IF NOT FOUND THEN
+        RETURN NEW;   -- the foreign key refuses it
+    END IF;
+    PERFORM pv_valida_devolucion(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_UBICA, NEW.VALOR_MOTIVO, NEW.PORC_APLICABLE);
+    SELECT x.MONEDA_BASE INTO moneda FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA;
+    SELECT c.CODIGO_NIVEL_PRECIO INTO nivel FROM PV_CLIENTE c
+     WHERE c.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND c.CODIGO_CLIENTE = cliente
+     ORDER BY c.NIT_CLIENTE
+     LIMIT 1;
+    SELECT * INTO p FROM pv_precio(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_PRODUCTO, NEW.CODIGO_UM, moneda,
+                                   nivel, NEW.CANTIDAD_UM);
+    NEW.PRECIO_UM := p.precio_um;
+    NEW.CANTIDAD_ST := p.cantidad_st;
+    NEW.TOTAL_APLICADO := pv_redondea_par(p.monto * NEW.PORC_APLICABLE / 100, 2);
+    RETURN NEW;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_vale_dev_det_antes() IS
+    'Before a return voucher''s line is written: its checks, price, stock-unit quantity and value';
+CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_DET_PRECIO BEFORE INSERT OR UPDATE ON PV_VALE_DEV_DET
+    FOR EACH ROW EXECUTE FUNCTION pv_vale_dev_det_antes();
+
+CREATE OR REPLACE PROCEDURE abc_pv_vale_dev_det(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer,
+                                                codigo_producto bpchar, codigo_um bpchar, codigo_bodega bpchar,
+                                                codigo_ubica bpchar, cantidad_um numeric, valor_motivo bpchar,
+                                                porc_aplicable numeric)
+    LANGUAGE plpgsql
+    SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    INSERT INTO PV_VALE_DEV_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
+                                      CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+    VALUES (abc_pv_vale_dev_det.codigo_empresa, abc_pv_vale_dev_det.codigo_sucursal, abc_pv_vale_dev_det.numero_vale,
+            abc_pv_vale_dev_det.codigo_producto, abc_pv_vale_dev_det.codigo_um, abc_pv_vale_dev_det.codigo_bodega,
+            abc_pv_vale_dev_det.codigo_ubica, abc_pv_vale_dev_det.cantidad_um, abc_pv_vale_dev_det.porc_aplicable,
+            abc_pv_vale_dev_det.valor_motivo)
+    ON CONFLICT ON CONSTRAINT PK_PV_VALE_DEV_DET
+    DO UPDATE SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, PORC_APLICABLE = EXCLUDED.PORC_APLICABLE,
+                  VALOR_MOTIVO = EXCLUDED.VALOR_MOTIVO;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric) IS
+    'Return voucher line save: adds the line of a product, unit, warehouse and location, or replaces it';
+
+CALL qev_registra_totales('PV_VALE_DEV_ENC', 'PV_VALE_DEV_DET', :'llave_pv_vale', 'VALOR_VALE = TOTAL_APLICADO');
+CALL qev_registra_guarda('PV_VALE_DEV_DET', 'PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P',
+                         'SALDO_VALE, ACTUALIZADO_A_CENTRAL');
+CALL qev_registra_estados('PV_VALE_DEV_ENC', :'llave_pv_vale', 'ESTADO_VALE', 'P>A');
+
+-- The counter is raised past the company's highest voucher, so a number set back in the
+-- parameters is never handed out twice; the row stays locked until the save ends.
+CREATE OR REPLACE FUNCTION pv_siguiente_vale(codigo_empresa bpchar) RETURNS integer
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    numero integer;
+BEGIN
+    PERFORM pv_exige_usuario();
+    UPDATE PV_PARAMETRO_LOCAL l
+       SET ULTIMO_VALE = greatest(l.ULTIMO_VALE,
+                                  (SELECT coalesce(max(v.NUMERO_VALE), 0) FROM PV_VALE_DEV_ENC v
+                                    WHERE v.CODIGO_EMPRESA = l.CODIGO_EMPRESA)) + 1
+     WHERE l.CODIGO_EMPRESA = pv_siguiente_vale.codigo_empresa
+    RETURNING l.ULTIMO_VALE INTO numero;
+    IF numero IS NULL THEN
+        RAISE EXCEPTION 'Se detectó que no ha especificado información para vales, por lo que no podrá ingresar ninguno hasta que defina los valores correspondientes. DEFINA LA INFORMACION EN PARAMETROS -> DOCUMENTOS'
+              USING ERRCODE = 'P0001';
+    END IF;
+    RETURN numero;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_siguiente_vale(bpchar) IS
+    'The company''s next return voucher number, under its counter''s lock until the caller''s transaction ends';
+
+CREATE OR REPLACE PROCEDURE pv_autoriza_vale(codigo_empresa bpchar, codigo_sucursal bpchar, numero_vale integer)
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
+AS $procedimiento$
+DECLARE
+    empresa  constant char(5) := pv_autoriza_vale.codigo_empresa;
+    sucursal constant char(5) := pv_autoriza_vale.codigo_sucursal;
+    numero   constant integer := pv_autoriza_vale.numero_vale;
+    estado   char(1);
+    valor    numeric;
+    x        record;
+BEGIN
+    PERFORM pv_exige_permiso('FAC');
+    SELECT v.ESTADO_VALE INTO estado FROM PV_VALE_DEV_ENC v
+     WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.NUMERO_VALE = numero
+       FOR NO KEY UPDATE;
+    IF estado IS DISTINCT FROM 'P' THEN
+        RAISE EXCEPTION 'Se detectó que el vale % ya no está pendiente, IMPOSIBLE AUTORIZARLO', coalesce(numero::text, '')
+              USING ERRCODE = 'P0001';
+    END IF;
+    -- The value from the lines as they stand now (their totals may still wait for the commit).
+    SELECT sum(d.TOTAL_APLICADO) INTO valor FROM PV_VALE_DEV_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_VALE = numero;
+    IF valor IS NULL THEN
+        RAISE EXCEPTION 'No se puede autorizar el vale porque no tiene mercadería definida.' USING ERRCODE = 'P0001';
+    END IF;
+    UPDATE PV_VALE_DEV_ENC v SET ESTADO_VALE = 'A', VALOR_VALE = valor, SALDO_VALE = valor
+     WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.NUMERO_VALE = numero;
+    -- The goods enter the stock copy: a pending entry, then its authorisation.
+    FOR x IN SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CANTIDAD_ST FROM PV_VALE_DEV_DET d
+              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_VALE = numero
+              ORDER BY d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM
+    LOOP
+        PERFORM pv_existencia(empresa, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.CANTIDAD_ST, 0, 1);
+        PERFORM pv_existencia(empresa, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.CANTIDAD_ST, 1, 1);
+    END LOOP;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE pv_autoriza_vale(bpchar, bpchar, integer) IS
+    'Authorises a pending return voucher: state A, its value as balance, its goods into the stock copy';
+
+-- The balance a sale's payment row takes from an authorised voucher of the sale's customer
+-- (cantidad > 0, secuencia_ingreso the sale) under the voucher's lock, or gives back (< 0).
+CREATE OR REPLACE FUNCTION pv_saldo_vale(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                         numero text, cantidad numeric) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    n       integer;
+    v       record;
+    cliente integer;
+BEGIN
+    IF coalesce(pv_saldo_vale.cantidad, 0) = 0 THEN
+        RETURN;
+    END IF;
+    IF btrim(coalesce(pv_saldo_vale.numero, '')) ~ '^[0-9]{1,9}$' THEN
+        n := btrim(pv_saldo_vale.numero)::integer;
+    END IF;
+    SELECT e.SALDO_VALE, e.ESTADO_VALE, e.CODIGO_CLIENTE INTO v FROM PV_VALE_DEV_ENC e
+     WHERE e.CODIGO_EMPRESA = pv_saldo_vale.codigo_empresa AND e.CODIGO_SUCURSAL = pv_saldo_vale.codigo_sucursal
+       AND e.NUMERO_VALE = n
+       FOR NO KEY UPDATE;
+    IF pv_saldo_vale.cantidad > 0 THEN
+        SELECT f.CODIGO_CLIENTE INTO cliente FROM PV_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = pv_saldo_vale.codigo_empresa AND f.CODIGO_SUCURSAL = pv_saldo_vale.codigo_sucursal
+           AND f.SECUENCIA_INGRESO = pv_saldo_vale.secuencia_ingreso;
+        IF v.ESTADO_VALE IS DISTINCT FROM 'A' OR v.CODIGO_CLIENTE IS DISTINCT FROM cliente
+           OR v.SALDO_VALE < pv_saldo_vale.cantidad THEN
+            RAISE EXCEPTION 'El vale % no está disponible para el cliente % o su saldo no cubre %',
+                  btrim(coalesce(pv_saldo_vale.numero, '')), coalesce(cliente::text, ''), pv_monto_texto(pv_saldo_vale.cantidad)
+                  USING ERRCODE = 'P0001';
+        END IF;
+    ELSIF v.ESTADO_VALE IS NULL THEN
+        RETURN;   -- giving back to a voucher that is gone
+    END IF;
+    UPDATE PV_VALE_DEV_ENC e SET SALDO_VALE = e.SALDO_VALE - pv_saldo_vale.cantidad
+     WHERE e.CODIGO_EMPRESA = pv_saldo_vale.codigo_empresa AND e.CODIGO_SUCURSAL = pv_saldo_vale.codigo_sucursal
+       AND e.NUMERO_VALE = n;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_saldo_vale(bpchar, bpchar, integer, text, numeric) IS
+    'Takes (positive, for a sale of the voucher''s customer) or gives back (negative) an amount of a voucher''s balance';
+REVOKE ALL ON FUNCTION pv_saldo_vale(bpchar, bpchar, integer, text, numeric) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+REVOKE ALL ON FUNCTION pv_siguiente_vale(bpchar) FROM PUBLIC;
+REVOKE ALL ON PROCEDURE pv_autoriza_vale(bpchar, bpchar, integer),
+                        abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION pv_siguiente_vale(bpchar) TO qev_pv_usuarios, qev_administradores;
+GRANT EXECUTE ON PROCEDURE pv_autoriza_vale(bpchar, bpchar, integer),
+                           abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric)
+    TO qev_pv_usuarios, qev_administradores;
