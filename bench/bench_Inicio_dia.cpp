@@ -65,7 +65,7 @@ bool Prepara_set(const QString& carpeta, Manifiesto& m)
                         + QByteArray::number(i) + ",CJ,N1," + QByteArray::number(120 + i % 90) + ".00\n";
             };
         else if (t == QLatin1String("PV_PARAMETRO"))
-            filas = [](QByteArray& x) { x += "BID,Empresa de prueba,123,S1,Central,,,12.00,S,C,N,S,UN,GTQ,USD,10.00,N\n"; };
+            filas = [](QByteArray& x) { x += "BID,Empresa de prueba,123,S1,Central,,,12.00,S,P,N,S,UN,GTQ,USD,10.00,N\n"; };
         const QString ruta = carpeta + Nombre_archivo(MAQUINA, t);
         if (!Escribe(ruta, e.tabla.columnas, filas))
             return false;

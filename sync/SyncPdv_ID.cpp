@@ -52,9 +52,9 @@ QString Filas_ajenas(Conexion_sync& c, const Manifiesto& m)
     }
     for (const Tabla_set& t : Tablas_inicio_dia()) {
         const QString sentencia = Con_sucursal(t)
-            ? QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) || ' ' || rtrim(CODIGO_SUCURSAL) FROM ") + t.tabla
+            ? QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) || ' ' || rtrim(CODIGO_SUCURSAL) FROM pg_temp.qev_carga_") + t.tabla.toLower()
                 + QStringLiteral(" WHERE rtrim(CODIGO_EMPRESA) || chr(9) || rtrim(CODIGO_SUCURSAL) <> ALL ($1::text[]) LIMIT 1")
-            : QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) FROM ") + t.tabla
+            : QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) FROM pg_temp.qev_carga_") + t.tabla.toLower()
                 + QStringLiteral(" WHERE rtrim(CODIGO_EMPRESA) <> ALL ($1::text[]) LIMIT 1");
         QStringList lista = Con_sucursal(t) ? sucursales : empresas;
         for (QString& v : lista)
@@ -88,7 +88,8 @@ bool Carga_inicio_dia(Conexion_sync& c, const QString& carpeta, const QString& m
             break;
         }
         qint64 filas = -1;
-        ok = Carga_Archivo(c, tabla, carpeta + Nombre_archivo(maquina, tabla), a->columnas, &filas, &error);
+        ok = Carga_Archivo(c, tabla, carpeta + Nombre_archivo(maquina, tabla), a->columnas, &filas, &error,
+                           QStringLiteral("pg_temp.qev_carga_") + tabla.toLower());
         if (ok && filas != a->filas) {
             ok = false;
             error = Mensaje_resumen(Nombre_archivo(maquina, tabla));

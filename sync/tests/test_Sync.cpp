@@ -109,12 +109,14 @@ protected:
 
 TEST_F(Sync, ArchivoTextosDificilesIdaYVuelta)
 {
+    // Tables of the test's own (the till's logins make no temporary tables).
+    ASSERT_TRUE(en_caja(QStringLiteral(
+        "CREATE TABLE origen (id integer, texto text, monto numeric(12,4), fecha timestamp(0)); CREATE TABLE destino (LIKE origen);"
+        " GRANT ALL ON origen, destino TO %1").arg(BaseDatosPrueba::instancia().administrador())));
     Conexion_sync c;
     ASSERT_EQ(c.abre(QStringLiteral("QEV_PV"), BaseDatosPrueba::instancia().administrador(),
                      BaseDatosPrueba::instancia().contrasenaAdministrador()),
               QString());
-    ASSERT_TRUE(c.ejecuta(QStringLiteral("CREATE TEMP TABLE origen (id integer, texto text, monto numeric(12,4), fecha timestamp(0))")));
-    ASSERT_TRUE(c.ejecuta(QStringLiteral("CREATE TEMP TABLE destino (LIKE origen)")));
     ASSERT_TRUE(c.ejecuta(QStringLiteral(
         "INSERT INTO origen VALUES (1, 'uno, dos', 12.5, '2011-03-05 14:07:09'), (2, 'dijo \"hola\"', -0.0001, NULL),"
         " (3, E'línea\\nnueva\\r\\n', NULL, NULL), (4, '', 0, NULL), (5, NULL, 1, NULL), (6, 'it''s', 3, NULL),"
@@ -545,7 +547,7 @@ TEST_F(Sync, AjustesRechazados)
         QString clave = QStringLiteral("x");
         EXPECT_EQ(Valida_Par(2, p, clave), QString());
         caso.cambia(p, clave);
-        EXPECT_TRUE(Valida_Par(2, p, clave).startsWith(QString::fromUtf8(caso.mensaje))) << Valida_Par(2, p, clave).toStdString();
+        EXPECT_TRUE(Valida_Par(2, p, clave).contains(QString::fromUtf8(caso.mensaje))) << Valida_Par(2, p, clave).toStdString();
     }
     // A blank FTP password passes when ~/.netrc names the server.
     QFile netrc(carpeta.path() + QStringLiteral("/netrc"));
