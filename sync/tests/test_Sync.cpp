@@ -45,7 +45,7 @@ protected:
         qunsetenv("QEV_NOMBRE_PC");
         Almacen_usuario(QStringLiteral("QEV_PV"))->clear();
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
-            QStringLiteral("TRUNCATE PV_PARAMETRO, PV_SINCRONIZACION, PV_FACTURA_ENC CASCADE"),
+            QStringLiteral("TRUNCATE PV_PARAMETRO, PV_SINCRONIZACION, PV_CLIENTE, PV_FACTURA_ENC CASCADE"),
             BaseDatosPrueba::instancia().punto_venta()));
     }
 
