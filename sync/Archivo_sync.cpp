@@ -149,9 +149,11 @@ bool Junta_archivo(const QString& ruta, const QStringList& columnas, const QStri
 }
 
 bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString& ruta, const QStringList& columnas,
-                   qint64* filas, QString* error)
+                   qint64* filas, QString* error, const QString& destino)
 {
-    if (!Identificadores(tabla, columnas))
+    const QString objetivo = destino.isEmpty() ? tabla : destino;
+    static const QRegularExpression calificado(QStringLiteral("^(pg_temp\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!Identificadores(tabla, columnas) || !calificado.match(objetivo).hasMatch())
         return Falla(error, QStringLiteral("La tabla ") + tabla + QStringLiteral(" no es válida"));
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
@@ -167,7 +169,7 @@ bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString&
         return Falla(error, QStringLiteral("Las columnas del archivo ") + QFileInfo(ruta).fileName()
                                 + QStringLiteral(" no son las de ") + tabla + QStringLiteral(": ") + encabezado);
     archivo.seek(0);
-    const QString sentencia = QStringLiteral("COPY ") + tabla + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
+    const QString sentencia = QStringLiteral("COPY ") + objetivo + QStringLiteral(" (") + columnas.join(QStringLiteral(", "))
         + QStringLiteral(") FROM STDIN (FORMAT csv, HEADER true)");
     if (!conexion.copia_desde(sentencia, archivo, filas)) {
         // The row of the file the server refused, from the COPY's context ("line 3", "línea 3" in Spanish: the header is line 1).

@@ -55,6 +55,12 @@ QString Conexion_sync::abre(const QString& servicio, const QString& usuario, con
         PQfinish(conexion);
         return falla(detalle);
     }
+    adopta(conexion);
+    return QString();
+}
+
+void Conexion_sync::adopta(PGconn* conexion)
+{
     if (pg)
         PQfinish(pg);
     pg = conexion;
@@ -68,7 +74,6 @@ QString Conexion_sync::abre(const QString& servicio, const QString& usuario, con
         static_cast<QList<Error_sync>*>(propio)->append(
             Error_sync{codigo, QString::fromUtf8(texto ? texto : ""), true, QString()});
     }, &lista);
-    return QString();
 }
 
 void Conexion_sync::error_conexion()

@@ -21,6 +21,8 @@ public:
     // Empty on success, else "No se pudo conectar a la base de datos <servicio>: <detalle>".
     QString abre(const QString& servicio, const QString& usuario, const QString& contrasena);
     bool abierta() const { return pg != nullptr; }
+    // Takes over a connection opened elsewhere (the benchmark's).
+    void adopta(PGconn* conexion);
 
     // One statement with its values bound ($1, $2...; a null QString is Null). Its messages are
     // added to `errores`.

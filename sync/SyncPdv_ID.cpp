@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 
 #include "Archivo_sync.h"
 #include "Conexion_sync.h"
@@ -51,9 +52,9 @@ QString Filas_ajenas(Conexion_sync& c, const Manifiesto& m)
     }
     for (const Tabla_set& t : Tablas_inicio_dia()) {
         const QString sentencia = Con_sucursal(t)
-            ? QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) || ' ' || rtrim(CODIGO_SUCURSAL) FROM ") + t.tabla
+            ? QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) || ' ' || rtrim(CODIGO_SUCURSAL) FROM pg_temp.qev_carga_") + t.tabla.toLower()
                 + QStringLiteral(" WHERE rtrim(CODIGO_EMPRESA) || chr(9) || rtrim(CODIGO_SUCURSAL) <> ALL ($1::text[]) LIMIT 1")
-            : QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) FROM ") + t.tabla
+            : QStringLiteral("SELECT rtrim(CODIGO_EMPRESA) FROM pg_temp.qev_carga_") + t.tabla.toLower()
                 + QStringLiteral(" WHERE rtrim(CODIGO_EMPRESA) <> ALL ($1::text[]) LIMIT 1");
         QStringList lista = Con_sucursal(t) ? sucursales : empresas;
         for (QString& v : lista)
@@ -69,6 +70,55 @@ QString Filas_ajenas(Conexion_sync& c, const Manifiesto& m)
     return QString();
 }
 } // namespace
+
+bool Carga_inicio_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, const Manifiesto& m,
+                      QString* mensaje, const std::function<void()>& avance)
+{
+    // One transaction: yesterday's catalogues stay until the whole set is in.
+    QString error;
+    bool ok = c.ejecuta(QStringLiteral("BEGIN")) && c.ejecuta(QStringLiteral("CALL pv_inicio_dia_prepara()"));
+    if (!ok)
+        error = QStringLiteral("No se pudo preparar la carga: ") + Primer_error(c);
+    for (int i = 0; ok && i < Orden_carga().size(); ++i) {
+        const QString& tabla = Orden_carga()[i];
+        const auto a = std::find_if(m.archivos.cbegin(), m.archivos.cend(), [&](const Archivo_set& x) { return x.tabla == tabla; });
+        if (a == m.archivos.cend()) {
+            ok = false;
+            error = QStringLiteral("Falta el archivo ") + Nombre_archivo(maquina, tabla) + QStringLiteral(" en el conjunto ") + m.id;
+            break;
+        }
+        qint64 filas = -1;
+        ok = Carga_Archivo(c, tabla, carpeta + Nombre_archivo(maquina, tabla), a->columnas, &filas, &error,
+                           QStringLiteral("pg_temp.qev_carga_") + tabla.toLower());
+        if (ok && filas != a->filas) {
+            ok = false;
+            error = Mensaje_resumen(Nombre_archivo(maquina, tabla));
+        }
+        if (avance)
+            avance();
+    }
+    if (ok) {
+        error = Filas_ajenas(c, m);
+        ok = error.isEmpty();
+    }
+    if (ok && !c.ejecuta(QStringLiteral("CALL pv_inicio_dia_termina($1::uuid, $2::timestamptz)"),
+                         {m.id, m.creado.toString(Qt::ISODateWithMs)})) {
+        ok = false;
+        error = Primer_error(c);
+    }
+    if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
+        ok = false;
+        error = Primer_error(c);
+    }
+    if (!ok) {
+        c.toma_errores();
+        c.ejecuta(QStringLiteral("ROLLBACK"));
+        c.toma_errores();
+        if (mensaje)
+            *mensaje = error;
+    }
+    return ok;
+}
 
 void Procesa_Pdv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
 {
@@ -134,39 +184,8 @@ void Procesa_Pdv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
     }
     c.toma_errores();
 
-    // One transaction: yesterday's catalogues stay until the whole set is in.
     QString error;
-    bool ok = c.ejecuta(QStringLiteral("BEGIN")) && c.ejecuta(QStringLiteral("CALL pv_inicio_dia_prepara()"));
-    if (!ok)
-        error = QStringLiteral("No se pudo preparar la carga: ") + Primer_error(c);
-    for (int i = 0; ok && i < Orden_carga().size(); ++i) {
-        const QString& tabla = Orden_carga()[i];
-        const auto a = std::find_if(m.archivos.cbegin(), m.archivos.cend(), [&](const Archivo_set& x) { return x.tabla == tabla; });
-        qint64 filas = -1;
-        ok = Carga_Archivo(c, tabla, carpeta + Nombre_archivo(maquina, tabla), a->columnas, &filas, &error);
-        if (ok && filas != a->filas) {
-            ok = false;
-            error = Mensaje_resumen(Nombre_archivo(maquina, tabla));
-        }
-        corrida.Avanza_Progreso();
-    }
-    if (ok) {
-        error = Filas_ajenas(c, m);
-        ok = error.isEmpty();
-    }
-    if (ok && !c.ejecuta(QStringLiteral("CALL pv_inicio_dia_termina($1::uuid, $2::timestamptz)"),
-                         {m.id, m.creado.toString(Qt::ISODateWithMs)})) {
-        ok = false;
-        error = Primer_error(c);
-    }
-    if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
-        ok = false;
-        error = Primer_error(c);
-    }
-    if (!ok) {
-        c.toma_errores();
-        c.ejecuta(QStringLiteral("ROLLBACK"));
-        c.toma_errores();
+    if (!Carga_inicio_dia(c, carpeta, maquina, m, &error, [&corrida] { corrida.Avanza_Progreso(); })) {
         corrida.Falla(error);
         return;
     }

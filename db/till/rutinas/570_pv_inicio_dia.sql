@@ -1,13 +1,29 @@
 -- The start of day's load at the till, around the COPY of the 25 files, all in the loader's one
--- transaction: pv_inicio_dia_prepara keeps the customers still to send and empties the reloaded
--- copies; pv_inicio_dia_termina cleans stray blanks, puts those customers back over the file's row
+-- transaction: pv_inicio_dia_prepara keeps the customers still to send, empties the reloaded copies
+-- and makes the staging tables pg_temp.qev_carga_<table> that the loader's COPY fills (COPY cannot
+-- fill a table under row security, and the till's logins may not make temporary tables);
+-- pv_inicio_dia_termina moves the staged rows into the copies, cleans stray blanks, puts those customers back over the file's row
 -- of their key, links the invoices of customer 0 whose tax number names one customer, applies the
 -- reservations of the pending sales again to the stock copy, and records the set taken (refusing
 -- a set already taken or older than the last one).
 
+-- The 25 reloaded copies.
+CREATE OR REPLACE FUNCTION pv_inicio_dia_tablas() RETURNS text[]
+    LANGUAGE sql IMMUTABLE
+AS $funcion$
+    SELECT ARRAY['pv_banco', 'pv_banco_cuenta', 'pv_bodega', 'pv_bodega_producto', 'pv_cliente', 'pv_cliente_descuento',
+                 'pv_cliente_omision', 'pv_emisor_tc', 'pv_lista_precio', 'pv_moneda', 'pv_motivo', 'pv_nivel_precio',
+                 'pv_otro_tipo_pago', 'pv_parametro', 'pv_producto', 'pv_producto_asociado', 'pv_producto_subcodigo',
+                 'pv_producto_um', 'pv_punto_venta', 'pv_punto_venta_gaveta', 'pv_serie', 'pv_serie_correlativo',
+                 'pv_ubicacion', 'pv_ubicacion_producto', 'pv_vendedor']
+$funcion$;
+COMMENT ON FUNCTION pv_inicio_dia_tablas() IS 'The 25 till tables the start of day reloads';
+
 CREATE OR REPLACE PROCEDURE pv_inicio_dia_prepara()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
+DECLARE
+    t text;
 BEGIN
     DROP TABLE IF EXISTS qev_clientes_pendientes;
     CREATE TEMPORARY TABLE qev_clientes_pendientes ON COMMIT DROP AS
@@ -17,6 +33,11 @@ BEGIN
              PV_OTRO_TIPO_PAGO, PV_PARAMETRO, PV_PRODUCTO, PV_PRODUCTO_ASOCIADO, PV_PRODUCTO_SUBCODIGO,
              PV_PRODUCTO_UM, PV_PUNTO_VENTA, PV_PUNTO_VENTA_GAVETA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_UBICACION,
              PV_UBICACION_PRODUCTO, PV_VENDEDOR;
+    FOREACH t IN ARRAY pv_inicio_dia_tablas() LOOP
+        EXECUTE format('DROP TABLE IF EXISTS pg_temp.%I', 'qev_carga_' || t);
+        EXECUTE format('CREATE TEMPORARY TABLE %I (LIKE %I) ON COMMIT DROP', 'qev_carga_' || t, t);
+        EXECUTE format('GRANT INSERT, SELECT ON pg_temp.%I TO %I', 'qev_carga_' || t, session_user);
+    END LOOP;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE pv_inicio_dia_prepara() IS
@@ -30,6 +51,7 @@ AS $procedimiento$
 DECLARE
     anterior PV_SINCRONIZACION;
     r        record;
+    t        text;
 BEGIN
     SELECT * INTO anterior FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA' FOR UPDATE;
     IF anterior.ID_CONJUNTO = pv_inicio_dia_termina.id_conjunto THEN
@@ -39,6 +61,10 @@ BEGIN
         RAISE EXCEPTION 'El inicio de día % es anterior al último cargado', pv_inicio_dia_termina.id_conjunto
             USING ERRCODE = 'P0001';
     END IF;
+
+    FOREACH t IN ARRAY pv_inicio_dia_tablas() LOOP
+        EXECUTE format('INSERT INTO %I SELECT * FROM pg_temp.%I', t, 'qev_carga_' || t);
+    END LOOP;
 
     -- Single blanks the central rows may hold where a code is missing.
     UPDATE PV_PRODUCTO SET CODIGO_BARRAS = nullif(CODIGO_BARRAS, ' '),

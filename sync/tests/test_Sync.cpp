@@ -1,0 +1,619 @@
+// The synchroniser's start of day on the demo rows: the exchange files and their manifest, the
+// central extraction, the till's load in one transaction and the sets it refuses, the transport by
+// shared folder and by a real FTP server (plain and FTPS) on 127.0.0.1, the settings, and the
+// program's command line and exit statuses.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "Ajustes_sync.h"
+#include "Archivo_sync.h"
+#include "Conexion_sync.h"
+#include "Configuracion_usuario.h"
+#include "Ejecucion_sync.h"
+#include "Manejo_FTP.h"
+#include "PruebaRecorrido.h"
+#include "Tablas_inicio_dia.h"
+#include "Version_programa.h"
+
+namespace prueba_Sync {
+
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << texto.toStdString();
+}
+
+namespace {
+
+const QString Caja = QStringLiteral("CAJA1-CENTRAL");
+
+class Sync : public PruebaRecorrido {
+protected:
+    Sync() : PruebaRecorrido(QStringLiteral("QEV_SYNC"), QStringLiteral("Sincronizador")) {}
+
+    void SetUp() override
+    {
+        PruebaRecorrido::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(carpeta.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(carpeta.path() + QStringLiteral("/datos")));
+        qunsetenv("QEV_NOMBRE_PC");
+        Almacen_usuario(QStringLiteral("QEV_PV"))->clear();
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+            QStringLiteral("TRUNCATE PV_PARAMETRO, PV_SINCRONIZACION, PV_CLIENTE, PV_FACTURA_ENC CASCADE"),
+            BaseDatosPrueba::instancia().punto_venta()));
+    }
+
+    QString ruta(const QString& nombre) const { return carpeta.path() + QLatin1Char('/') + nombre + QLatin1Char('/'); }
+
+    Contexto_sync contexto(int modo, const QString& proceso) const
+    {
+        Contexto_sync c;
+        c.modo = modo;
+        c.par = Lee_par(modo);
+        c.par.dsn = modo == 1 ? QStringLiteral("QEV") : QStringLiteral("QEV_PV");
+        c.par.usr_name = BaseDatosPrueba::instancia().administrador();
+        c.par.path_ref = proceso;
+        c.contrasena = BaseDatosPrueba::instancia().contrasenaAdministrador();
+        c.bitacora = false;
+        c.maquina = Caja;
+        return c;
+    }
+
+    Estado_sync corre(const Contexto_sync& c, QStringList* fallas = nullptr)
+    {
+        Corrida_sync corrida;
+        const Estado_sync estado = Ejecuta_sync(c, corrida);
+        if (fallas)
+            *fallas = corrida.fallas();
+        return estado;
+    }
+
+    static QString central(const QString& sql) { return Valor(sql); }
+    static QString caja(const QString& sql)
+    {
+        return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
+    }
+    static bool en_caja(const QString& sql)
+    {
+        return BaseDatosPrueba::instancia().superusuario(sql, BaseDatosPrueba::instancia().punto_venta());
+    }
+
+    // Mode 1 into `destino`; the machine's set must be there.
+    void genera(const QString& destino)
+    {
+        QStringList fallas;
+        const Estado_sync estado = corre(contexto(1, destino), &fallas);
+        // Other machines of the demo may be refused; this one's set is whole.
+        EXPECT_TRUE(estado == SYNC_HECHO || estado == SYNC_FALLA) << fallas.join(QLatin1Char('\n')).toStdString();
+        for (const QString& f : fallas)
+            EXPECT_FALSE(f.contains(Caja)) << f.toStdString();
+        ASSERT_TRUE(QFile::exists(destino + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))));
+    }
+
+    // Mode 2 of the machine from `proceso`, no transport.
+    Estado_sync carga(const QString& proceso, QStringList* fallas = nullptr)
+    {
+        return corre(contexto(2, proceso), fallas);
+    }
+
+    QTemporaryDir carpeta;
+};
+
+// --- Exchange files ------------------------------------------------------------------------------
+
+TEST_F(Sync, ArchivoTextosDificilesIdaYVuelta)
+{
+    // Tables of the test's own (the till's logins make no temporary tables).
+    ASSERT_TRUE(en_caja(QStringLiteral(
+        "CREATE TABLE origen (id integer, texto text, monto numeric(12,4), fecha timestamp(0)); CREATE TABLE destino (LIKE origen);"
+        " GRANT ALL ON origen, destino TO %1").arg(BaseDatosPrueba::instancia().administrador())));
+    Conexion_sync c;
+    ASSERT_EQ(c.abre(QStringLiteral("QEV_PV"), BaseDatosPrueba::instancia().administrador(),
+                     BaseDatosPrueba::instancia().contrasenaAdministrador()),
+              QString());
+    ASSERT_TRUE(c.ejecuta(QStringLiteral(
+        "INSERT INTO origen VALUES (1, 'uno, dos', 12.5, '2011-03-05 14:07:09'), (2, 'dijo \"hola\"', -0.0001, NULL),"
+        " (3, E'línea\\nnueva\\r\\n', NULL, NULL), (4, '', 0, NULL), (5, NULL, 1, NULL), (6, 'it''s', 3, NULL),"
+        " (7, ' ', 4, NULL), (8, 'ñandú ,,', 5, NULL)")));
+    const QString archivo = carpeta.path() + QStringLiteral("/X_ORIGEN.Qev");
+    Archivo_set set;
+    QString error;
+    const QStringList columnas{QStringLiteral("ID"), QStringLiteral("TEXTO"), QStringLiteral("MONTO"), QStringLiteral("FECHA")};
+    ASSERT_TRUE(Genera_Archivo(c, QStringLiteral("SELECT * FROM origen ORDER BY id"), archivo, columnas, set, &error)) << error.toStdString();
+    EXPECT_EQ(set.filas, 8);
+    EXPECT_EQ(set.sha256, Resumen_archivo(archivo));
+    QFile leido(archivo);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    const QByteArray texto = leido.readAll();
+    EXPECT_TRUE(texto.startsWith("ID,TEXTO,MONTO,FECHA\n"));
+    EXPECT_TRUE(texto.contains("1,\"uno, dos\",12.5000,2011-03-05 14:07:09\n"));
+    EXPECT_TRUE(texto.contains("4,\"\",0.0000,\n"));
+    EXPECT_TRUE(texto.contains("5,,1.0000,\n"));
+
+    qint64 filas = 0;
+    ASSERT_TRUE(Carga_Archivo(c, QStringLiteral("destino"), archivo, columnas, &filas, &error)) << error.toStdString();
+    EXPECT_EQ(filas, 8);
+    QList<QStringList> diferencias;
+    ASSERT_TRUE(c.consulta(QStringLiteral("SELECT count(*) FROM ((TABLE origen EXCEPT TABLE destino) UNION ALL"
+                                          " (TABLE destino EXCEPT TABLE origen)) x"),
+                           {}, diferencias));
+    EXPECT_EQ(diferencias.value(0).value(0), QStringLiteral("0"));
+    ASSERT_TRUE(c.consulta(QStringLiteral("SELECT texto IS NULL, texto = '' FROM destino WHERE id IN (4, 5) ORDER BY id"), {},
+                           diferencias));
+    EXPECT_EQ(diferencias, (QList<QStringList>{{QStringLiteral("f"), QStringLiteral("t")}, {QStringLiteral("t"), QString()}}));
+
+    // Another column list is refused before a row is loaded.
+    EXPECT_FALSE(Carga_Archivo(c, QStringLiteral("destino"), archivo,
+                               {QStringLiteral("ID"), QStringLiteral("MONTO"), QStringLiteral("TEXTO"), QStringLiteral("FECHA")},
+                               &filas, &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Las columnas del archivo X_ORIGEN.Qev"))) << error.toStdString();
+}
+
+// --- Start of day -------------------------------------------------------------------------------
+
+TEST_F(Sync, InicioDiaCompletoPorCarpetaCompartida)
+{
+    const QString central_ = ruta(QStringLiteral("central"));
+    genera(central_);
+    // A type 'P' point of sale gets nothing.
+    EXPECT_FALSE(QFile::exists(central_ + Nombre_manifiesto(QStringLiteral("PEDIDOS-CENTRAL"), QStringLiteral("INICIO_DIA"))));
+
+    Contexto_sync c = contexto(2, ruta(QStringLiteral("caja")));
+    c.par.path_copy = central_;
+    QStringList fallas;
+    ASSERT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO")),
+              central(QStringLiteral("SELECT count(*) FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND ESTADO_PRODUCTO = 'A'")));
+    EXPECT_EQ(caja(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || rtrim(CODIGO_MONEDA) || MONTO_INICIAL::text, ','"
+                                  " ORDER BY 1) FROM PV_PUNTO_VENTA_GAVETA")),
+              central(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || rtrim(CODIGO_MONEDA) || MONTO_INICIAL::text, ','"
+                                     " ORDER BY 1) FROM GN_PUNTO_VENTA_GAVETA WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'")));
+    // The prices are those the invoices take.
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_LISTA_PRECIO")),
+              central(QStringLiteral("SELECT count(*) FROM GN_PRECIO_VIGENTE_V WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
+                                     " AND PRECIO_VENTA IS NOT NULL")));
+    const QString precio = caja(QStringLiteral("SELECT rtrim(CODIGO_PRODUCTO) || '|' || rtrim(CODIGO_UM) || '|' || rtrim(CODIGO_MONEDA)"
+                                               " || '|' || rtrim(CODIGO_NIVEL_PRECIO) || '|' || PRECIO_VENTA FROM PV_LISTA_PRECIO"
+                                               " ORDER BY 1 LIMIT 1"));
+    const QStringList p = precio.split(QLatin1Char('|'));
+    ASSERT_EQ(p.size(), 5);
+    EXPECT_EQ(central(QStringLiteral("SELECT (fa_precio('TLE', 'CEN', '%1', '%2', '%3', '%4', 1)).precio = %5")
+                          .arg(p[0], p[1], p[2], p[3], p[4])),
+              QStringLiteral("t"));
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA'")), QStringLiteral("1"));
+    // The shared folder still holds the central set; the till's folder the copy it loaded.
+    EXPECT_TRUE(QFile::exists(c.par.path_ref + Nombre_archivo(Caja, QStringLiteral("PV_PRODUCTO"))));
+}
+
+// A till's set altered in one way: the till loads nothing and says why.
+struct Alteracion {
+    const char* nombre;
+    std::function<void(const QString& carpeta)> altera;
+    const char* mensaje;
+};
+
+void Cambia_byte(const QString& archivo, qint64 posicion)
+{
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(posicion);
+    char c = 0;
+    f.getChar(&c);
+    f.seek(posicion);
+    f.putChar(static_cast<char>(c == 'Z' ? 'Y' : 'Z'));
+}
+
+// Writes the manifest again with the files as they now are, as a forger would.
+void Rehace_manifiesto(const QString& carpeta)
+{
+    Manifiesto m;
+    QString error;
+    const QString ruta = carpeta + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"));
+    ASSERT_TRUE(Lee_manifiesto(ruta, m, &error)) << error.toStdString();
+    for (Archivo_set& a : m.archivos)
+        a.sha256 = Resumen_archivo(carpeta + Nombre_archivo(Caja, a.tabla), &a.bytes);
+    ASSERT_TRUE(Escribe_manifiesto(ruta, m, &error)) << error.toStdString();
+}
+
+TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
+{
+    const QString ayer = ruta(QStringLiteral("ayer"));
+    genera(ayer);
+    ASSERT_EQ(carga(ayer), SYNC_HECHO);
+    ASSERT_TRUE(en_caja(QStringLiteral("UPDATE PV_PRODUCTO SET DESCRIPCION_PRODUCTO = 'de ayer'")));
+    const QString conjunto = caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION"));
+    const QString hoy = ruta(QStringLiteral("hoy"));
+    genera(hoy);
+
+    const QString producto = Nombre_archivo(Caja, QStringLiteral("PV_PRODUCTO"));
+    const QList<Alteracion> casos{
+        {"falta un archivo", [&](const QString& d) { QFile::remove(d + producto); }, "Falta el archivo"},
+        {"un archivo de más",
+         [&](const QString& d) { QFile::copy(d + producto, d + Nombre_archivo(Caja, QStringLiteral("PV_OTRA"))); },
+         "no pertenece al conjunto"},
+        {"truncado", [&](const QString& d) { QFile::resize(d + producto, QFileInfo(d + producto).size() / 2); },
+         "no coincide con su resumen"},
+        {"un byte cambiado", [&](const QString& d) { Cambia_byte(d + producto, 40); }, "no coincide con su resumen"},
+        {"sin resumen", [&](const QString& d) { QFile::remove(d + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))); },
+         "No se encontró el inicio de día de CAJA1-CENTRAL"},
+        {"resumen de otra máquina",
+         [&](const QString& d) {
+             const QString propio = d + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"));
+             QFile::remove(propio);
+             QFile::copy(d + Nombre_manifiesto(QStringLiteral("CAJA2-CENTRAL"), QStringLiteral("INICIO_DIA")), propio);
+         },
+         "es de la máquina CAJA2-CENTRAL"},
+        {"el mismo conjunto otra vez",
+         [&](const QString& d) {
+             QDir(d).removeRecursively();
+             QDir().mkpath(d);
+             for (const QString& n : QDir(ayer).entryList(QDir::Files))
+                 QFile::copy(ayer + n, d + n);
+         },
+         "ya fue cargado"},
+        {"filas de una empresa que no declara",
+         [&](const QString& d) {
+             QFile f(d + Nombre_archivo(Caja, QStringLiteral("PV_BANCO")));
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("OTRA,B1,Banco ajeno\n");
+             f.close();
+             Manifiesto m;
+             QString error;
+             const QString r = d + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"));
+             ASSERT_TRUE(Lee_manifiesto(r, m, &error));
+             for (Archivo_set& a : m.archivos)
+                 if (a.tabla == QLatin1String("PV_BANCO"))
+                     ++a.filas;
+             ASSERT_TRUE(Escribe_manifiesto(r, m, &error));
+             Rehace_manifiesto(d);
+         },
+         "que no declara"},
+        {"una fila que la tabla rechaza en la 20.ª tabla",
+         [&](const QString& d) {
+             QFile f(d + Nombre_archivo(Caja, QStringLiteral("PV_VENDEDOR")));
+             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+             QByteArray t = f.readAll();
+             f.close();
+             const int fin = t.indexOf('\n');
+             t.insert(fin + 1, QByteArray(",SIN_EMPRESA,,\n"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(t);
+             f.close();
+             Rehace_manifiesto(d);
+         },
+         "No se pudo cargar PV_VENDEDOR (fila 1)"},
+    };
+    for (const Alteracion& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const QString d = ruta(QStringLiteral("caso"));
+        QDir(d).removeRecursively();
+        QDir().mkpath(d);
+        for (const QString& n : QDir(hoy).entryList(QDir::Files))
+            QFile::copy(hoy + n, d + n);
+        caso.altera(d);
+        QStringList fallas;
+        EXPECT_EQ(carga(d, &fallas), SYNC_FALLA);
+        EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << fallas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO WHERE DESCRIPCION_PRODUCTO <> 'de ayer'")), QStringLiteral("0"));
+        EXPECT_EQ(caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION")), conjunto);
+    }
+
+    // An older set after a newer one is refused; the newer one is loaded.
+    ASSERT_EQ(carga(hoy), SYNC_HECHO);
+    QStringList fallas;
+    EXPECT_EQ(carga(ayer, &fallas), SYNC_FALLA);
+    EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QStringLiteral("es anterior al último cargado"))) << fallas.join(QLatin1Char('\n')).toStdString();
+
+    // A till of another branch does not take this one's set.
+    const QString manana = ruta(QStringLiteral("manana"));
+    genera(manana);
+    ASSERT_TRUE(en_caja(QStringLiteral("UPDATE PV_PARAMETRO SET CODIGO_SUCURSAL = 'NOR'")));
+    EXPECT_EQ(carga(manana, &fallas), SYNC_FALLA);
+    EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QStringLiteral("que no es de esta caja"))) << fallas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Sync, InicioDiaConservaClientesSinEnviar)
+{
+    const QString d = ruta(QStringLiteral("set"));
+    genera(d);
+    const QString nit = central(QStringLiteral("SELECT NIT_CLIENTE FROM GN_CLIENTE_NIT WHERE CODIGO_EMPRESA = 'TLE' ORDER BY 1 LIMIT 1"));
+    const QString codigo = central(QStringLiteral("SELECT CODIGO_CLIENTE FROM GN_CLIENTE_NIT WHERE CODIGO_EMPRESA = 'TLE' AND NIT_CLIENTE = '%1'").arg(nit));
+    ASSERT_TRUE(en_caja(QStringLiteral(
+        "INSERT INTO PV_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, ACTUALIZAR_REGISTRO) VALUES"
+        " ('TLE', 'NUEVO-1', 0, 'Cliente de la caja', 1), ('TLE', '%1', %2, 'Cambiado en la caja', 1)").arg(nit, codigo)));
+    ASSERT_EQ(carga(d), SYNC_HECHO);
+    EXPECT_EQ(caja(QStringLiteral("SELECT NOMBRE_FACTURA FROM PV_CLIENTE WHERE NIT_CLIENTE = 'NUEVO-1'")), QStringLiteral("Cliente de la caja"));
+    EXPECT_EQ(caja(QStringLiteral("SELECT string_agg(NOMBRE_FACTURA || ACTUALIZAR_REGISTRO, ',') FROM PV_CLIENTE"
+                                  " WHERE NIT_CLIENTE = '%1' AND CODIGO_CLIENTE = %2").arg(nit, codigo)),
+              QStringLiteral("Cambiado en la caja1"));
+}
+
+TEST_F(Sync, InicioDiaSinPuntoDeVenta)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("UPDATE GN_PUNTO_VENTA SET ESTADO_PUNTO_VENTA = 'I'")));
+    QStringList fallas;
+    EXPECT_EQ(corre(contexto(1, ruta(QStringLiteral("nada"))), &fallas), SYNC_PARAMETROS);
+    EXPECT_EQ(fallas, QStringList{QStringLiteral(
+                          "Se detectó que no ha definido ningún punto de venta, por favor definalo(s) en cada sucursal.")});
+}
+
+TEST_F(Sync, InicioDiaEmpresaSinParametrosNoGeneraSusMaquinas)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("DELETE FROM FA_PARAMETRO WHERE CODIGO_EMPRESA = 'TLE'")));
+    QStringList fallas;
+    const QString d = ruta(QStringLiteral("sin"));
+    EXPECT_EQ(corre(contexto(1, d), &fallas), SYNC_FALLA);
+    EXPECT_TRUE(fallas.contains(QStringLiteral(
+        "Se detectó que la empresa TLE no tiene parámetros de facturación; no se generó el inicio de día de CAJA1-CENTRAL")))
+        << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(d + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))));
+}
+
+// --- FTP ----------------------------------------------------------------------------------------
+
+class ServidorFTP {
+public:
+    ServidorFTP(const QString& raiz, const QString& certificado = QString())
+    {
+        QStringList argumentos{qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/sync/tests/servidor_ftp.py"), raiz,
+                               QStringLiteral("caja"), QStringLiteral("clave,secreta")};
+        if (!certificado.isEmpty())
+            argumentos << certificado;
+        proceso.start(QStringLiteral("/usr/bin/python3"), argumentos);
+        if (proceso.waitForReadyRead(20000))
+            puerto = QString::fromUtf8(proceso.readLine()).trimmed();
+    }
+    ~ServidorFTP() { detiene(); }
+    void detiene()
+    {
+        proceso.kill();
+        proceso.waitForFinished();
+    }
+    QString puerto;
+    QProcess proceso;
+};
+
+void Con_FTP(Contexto_sync& c, const QString& puerto, const QString& ca = QString())
+{
+    c.par.copia_ftp = true;
+    c.par.dominio = QStringLiteral("127.0.0.1:") + puerto;
+    c.par.usr_ftp = QStringLiteral("caja");
+    c.pwd_ftp = QStringLiteral("clave,secreta");
+    c.par.subdir_ftp = QStringLiteral("sync,dia,");
+    c.par.ftp_ca = ca;
+}
+
+bool Openssl(const QStringList& argumentos, const QString& carpeta)
+{
+    QProcess p;
+    p.setWorkingDirectory(carpeta);
+    p.start(QStringLiteral("openssl"), argumentos);
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+TEST_F(Sync, FTPCompletoYServidorCaido)
+{
+    const QString raiz = ruta(QStringLiteral("ftp"));
+    ASSERT_TRUE(QDir().mkpath(raiz + QStringLiteral("sync/dia")));
+    ServidorFTP servidor(raiz);
+    ASSERT_FALSE(servidor.puerto.isEmpty()) << servidor.proceso.readAllStandardError().toStdString();
+
+    Contexto_sync uno = contexto(1, ruta(QStringLiteral("central")));
+    Con_FTP(uno, servidor.puerto);
+    QStringList fallas;
+    EXPECT_NE(corre(uno, &fallas), SYNC_SIN_BASE) << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(raiz + QStringLiteral("sync/dia/") + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))))
+        << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*.parcial")}, QDir::Files).isEmpty());
+
+    Contexto_sync dos = contexto(2, ruta(QStringLiteral("caja")));
+    Con_FTP(dos, servidor.puerto);
+    ASSERT_EQ(corre(dos, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO")), QStringLiteral("0"));
+    const QString conjunto = caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION"));
+
+    // With the server stopped: status 2, the till as it was, its folder's set kept.
+    servidor.detiene();
+    ASSERT_EQ(corre(uno, &fallas), SYNC_FALLA);
+    EXPECT_EQ(corre(dos, &fallas), SYNC_FALLA);
+    EXPECT_TRUE(fallas.join(QLatin1Char(' ')).startsWith(QStringLiteral("ERROR: 7 MSG:"))) << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION")), conjunto);
+    EXPECT_TRUE(QFile::exists(dos.par.path_ref + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))));
+}
+
+TEST_F(Sync, FTPSConAutoridadDeLaPrueba)
+{
+    const QString pki = ruta(QStringLiteral("pki"));
+    ASSERT_TRUE(QDir().mkpath(pki));
+    QFile extension(pki + QStringLiteral("ext.cnf"));
+    ASSERT_TRUE(extension.open(QIODevice::WriteOnly));
+    extension.write("subjectAltName=IP:127.0.0.1\n");
+    extension.close();
+    const auto ca = [&](const QString& nombre) {
+        return Openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                        QStringLiteral("-nodes"), QStringLiteral("-keyout"), nombre + QStringLiteral(".key"),
+                        QStringLiteral("-out"), nombre + QStringLiteral(".crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                        QStringLiteral("-subj"), QStringLiteral("/CN=") + nombre},
+                       pki);
+    };
+    ASSERT_TRUE(ca(QStringLiteral("ca")));
+    ASSERT_TRUE(ca(QStringLiteral("otra")));
+    ASSERT_TRUE(Openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                         QStringLiteral("-keyout"), QStringLiteral("srv.key"), QStringLiteral("-out"), QStringLiteral("srv.csr"),
+                         QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
+                        pki));
+    ASSERT_TRUE(Openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("srv.csr"),
+                         QStringLiteral("-CA"), QStringLiteral("ca.crt"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                         QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("srv.crt"),
+                         QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"), QStringLiteral("ext.cnf")},
+                        pki));
+    QFile pem(pki + QStringLiteral("srv.pem"));
+    ASSERT_TRUE(pem.open(QIODevice::WriteOnly));
+    for (const char* parte : {"srv.crt", "srv.key"}) {
+        QFile f(pki + QLatin1String(parte));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pem.write(f.readAll());
+    }
+    pem.close();
+
+    const QString raiz = ruta(QStringLiteral("ftps"));
+    ASSERT_TRUE(QDir().mkpath(raiz + QStringLiteral("sync/dia")));
+    ServidorFTP servidor(raiz, pem.fileName());
+    ASSERT_FALSE(servidor.puerto.isEmpty()) << servidor.proceso.readAllStandardError().toStdString();
+
+    // A wrong authority: nothing is sent.
+    Contexto_sync uno = contexto(1, ruta(QStringLiteral("central")));
+    Con_FTP(uno, servidor.puerto, pki + QStringLiteral("otra.crt"));
+    QStringList fallas;
+    EXPECT_EQ(corre(uno, &fallas), SYNC_FALLA);
+    EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList(QDir::Files).isEmpty());
+
+    Con_FTP(uno, servidor.puerto, pki + QStringLiteral("ca.crt"));
+    corre(uno, &fallas);
+    ASSERT_TRUE(QFile::exists(raiz + QStringLiteral("sync/dia/") + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))))
+        << fallas.join(QLatin1Char('\n')).toStdString();
+    Contexto_sync dos = contexto(2, ruta(QStringLiteral("caja")));
+    Con_FTP(dos, servidor.puerto, pki + QStringLiteral("ca.crt"));
+    EXPECT_EQ(corre(dos, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+}
+
+// --- Settings -----------------------------------------------------------------------------------
+
+TEST_F(Sync, AjustesOmisionYNadaSecretoGuardado)
+{
+    const Par_sync uno = Lee_par(1), dos = Lee_par(2);
+    EXPECT_EQ(uno.dsn, QStringLiteral("QEV"));
+    EXPECT_EQ(dos.dsn, QStringLiteral("QEV_PV"));
+    EXPECT_EQ(uno.usr_name, QString());
+    EXPECT_EQ(uno.path_ref, carpeta.path() + QStringLiteral("/datos/QEV/QEVync/"));
+    EXPECT_FALSE(uno.dial_up);
+    EXPECT_TRUE(Lee_bitacora());
+
+    Contexto_sync c = contexto(2, carpeta.path() + QStringLiteral("/sin_barra"));
+    c.par.path_copy = ruta(QStringLiteral("central"));
+    c.par.usr_ftp = QStringLiteral("caja");
+    c.pwd_ftp = QStringLiteral("muy-secreta");
+    c.par.copia_ftp = true;
+    c.par.dominio = QStringLiteral("127.0.0.1:1");
+    corre(c);
+    EXPECT_EQ(Lee_par(2).path_ref, carpeta.path() + QStringLiteral("/sin_barra/"));
+    EXPECT_EQ(QFileInfo(carpeta.path() + QStringLiteral("/sin_barra")).permissions() & 0x0077, 0);
+    QFile guardado(Carpeta_usuario() + QStringLiteral("QEV_SYNC.conf"));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    const QByteArray texto = guardado.readAll();
+    EXPECT_FALSE(texto.contains("muy-secreta"));
+    EXPECT_FALSE(texto.contains(BaseDatosPrueba::instancia().contrasenaAdministrador().toUtf8()));
+    EXPECT_FALSE(texto.contains("PWD"));
+}
+
+TEST_F(Sync, AjustesRechazados)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(Par_sync&, QString&)> cambia;
+        const char* mensaje;
+    };
+    const QList<Caso> casos{
+        {"copia igual a proceso", [](Par_sync& p, QString&) { p.path_copy = p.path_ref + QStringLiteral("/"); },
+         "El directorio de copia no puede ser el directorio de proceso"},
+        {"sin dominio", [](Par_sync& p, QString&) { p.dominio.clear(); }, "Para copia a través de FTP debe indicar el dominio"},
+        {"sin usuario", [](Par_sync& p, QString&) { p.usr_ftp = QStringLiteral("  "); },
+         "Para copia a través de FTP debe indicar el usuario"},
+        {"sin contraseña", [](Par_sync&, QString& clave) { clave.clear(); },
+         "Para copia a través de FTP debe indicar la contraseña del usuario"},
+        {"sin coma final", [](Par_sync& p, QString&) { p.subdir_ftp = QStringLiteral("uno,dos"); },
+         "El o los subdirectorios deben finalizar con coma (,) para identificarlos correctamente"},
+        {"subida", [](Par_sync& p, QString&) { p.subdir_ftp = QStringLiteral("uno,..,"); }, "no es válido"},
+        {"con barra", [](Par_sync& p, QString&) { p.subdir_ftp = QStringLiteral("uno/dos,"); }, "no es válido"},
+        {"en blanco", [](Par_sync& p, QString&) { p.subdir_ftp = QStringLiteral("uno, ,"); }, "no es válido"},
+        {"dominio con ruta", [](Par_sync& p, QString&) { p.dominio = QStringLiteral("srv/../x"); },
+         "El dominio para transferencia no es válido"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Par_sync p = Lee_par(2);
+        p.path_ref = ruta(QStringLiteral("proceso"));
+        p.copia_ftp = true;
+        p.dominio = QStringLiteral("ftp.ejemplo.com");
+        p.usr_ftp = QStringLiteral("caja");
+        p.subdir_ftp = QStringLiteral("uno,dos,");
+        QString clave = QStringLiteral("x");
+        EXPECT_EQ(Valida_Par(2, p, clave), QString());
+        caso.cambia(p, clave);
+        EXPECT_TRUE(Valida_Par(2, p, clave).contains(QString::fromUtf8(caso.mensaje))) << Valida_Par(2, p, clave).toStdString();
+    }
+    // A blank FTP password passes when ~/.netrc names the server.
+    QFile netrc(carpeta.path() + QStringLiteral("/netrc"));
+    ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+    netrc.write("machine ftp.ejemplo.com login caja password x\n");
+    netrc.close();
+    qputenv("NETRC", QFile::encodeName(netrc.fileName()));
+    Par_sync p = Lee_par(2);
+    p.copia_ftp = true;
+    p.dominio = QStringLiteral("ftp.ejemplo.com");
+    EXPECT_EQ(Valida_Par(2, p, QString()), QString());
+    qunsetenv("NETRC");
+}
+
+TEST_F(Sync, BanderasDeLaCajaEnSuSeccion)
+{
+    Graba_bandera_PV(QStringLiteral("SNC"), true);
+    EXPECT_EQ(Lee_config_programa(QStringLiteral("QEV_PV"), NSeccion(), QStringLiteral("SNC")).toString(), QStringLiteral("True"));
+    EXPECT_TRUE(Lee_bandera_PV(QStringLiteral("SNC")));
+    Graba_bandera_PV(QStringLiteral("SNC"), false);
+    EXPECT_FALSE(Lee_bandera_PV(QStringLiteral("SNC")));
+    EXPECT_FALSE(Lee_bandera_PV(QStringLiteral("HFF")));
+}
+
+// --- Command line -------------------------------------------------------------------------------
+
+TEST_F(Sync, LineaDeOrdenesYEstadosDeSalida)
+{
+    const QString programa = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/QEV_SYNC");
+    ASSERT_TRUE(QFile::exists(programa));
+    struct Caso {
+        const char* nombre;
+        QStringList argumentos;
+        QString servicio;
+        int estado;
+        const char* error;
+    };
+    const QList<Caso> casos{
+        {"modo inválido", {QStringLiteral("5")}, QStringLiteral("QEV_PV"), 1, "El parámetro enviado debe ser"},
+        {"sin modo", {QStringLiteral("--consola")}, QStringLiteral("QEV_PV"), 1, "El parámetro enviado debe ser"},
+        {"modo pendiente", {QStringLiteral("3"), QStringLiteral("--consola")}, QStringLiteral("QEV_PV"), 1, "Disponible próximamente"},
+        {"sin conjunto", {QStringLiteral("2"), QStringLiteral("--consola")}, QStringLiteral("QEV_PV"), 2,
+         "No se encontró el inicio de día de CAJA9"},
+        {"sin base", {QStringLiteral("1")}, QStringLiteral("NO_EXISTE"), 3, "No se pudo conectar a la base de datos NO_EXISTE"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Par_sync p = Lee_par(caso.argumentos.first() == QLatin1String("1") ? 1 : 2);
+        p.dsn = caso.servicio;
+        p.path_ref = ruta(QStringLiteral("linea"));
+        Graba_par(caso.argumentos.first() == QLatin1String("1") ? 1 : 2, p);
+        QProcess proceso;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QStringLiteral("QEV_NOMBRE_PC"), QStringLiteral("caja9"));
+        // No display: the console, without a window.
+        entorno.remove(QStringLiteral("DISPLAY"));
+        entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        proceso.setProcessEnvironment(entorno);
+        proceso.start(programa, caso.argumentos);
+        ASSERT_TRUE(proceso.waitForFinished(60000));
+        EXPECT_EQ(proceso.exitCode(), caso.estado);
+        EXPECT_TRUE(QString::fromUtf8(proceso.readAllStandardError()).contains(QString::fromUtf8(caso.error)))
+            << proceso.readAllStandardError().toStdString();
+    }
+}
+
+} // namespace
+} // namespace prueba_Sync
