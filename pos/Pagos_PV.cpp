@@ -5,6 +5,8 @@
 
 #include "Forma_venta.h"
 #include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "lisRECIBO_PV.h"
 #include "Numeros.h"
 #include "Resultado.h"
 #include "Servicios.h"
@@ -16,6 +18,12 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
         d.estadoTipos = false;
         d.tituloDevolucion = QStringLiteral("Mercadería ");
         d.documentos = true;
+        d.eligeDocumento = [](const QString& especial, QString& numero, QString& saldo) {
+            if (especial == QLatin1String("R"))
+                return Elige_recibo_PV(numero, saldo);
+            Mensaje_aviso(QStringLiteral("Disponible próximamente"));
+            return false;
+        };
         // The till's customers are their tax numbers (code 0 for those added here).
         d.pagaCheques = [forma] {
             const QString nit = forma->campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
