@@ -202,6 +202,12 @@ TEST_F(RecibosPV, SoloConsultaYMuestraLaFila)
     // 0 and Null both show empty.
     EXPECT_TRUE(f.texto(QStringLiteral("SECUENCIA_INGRESO_ORIGEN")).trimmed().isEmpty());
     EXPECT_TRUE(f.texto(QStringLiteral("CORRELATIVO_CUADRE_ANUL")).trimmed().isEmpty());
+    // The receipt shown previewed.
+    sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+    guion().limpia();
+    f.Opciones_click(QStringLiteral("Listado"));
+    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia, QStringList{"Recibos de caja"});
     // A double click changes nothing.
     emit f.lista()->dobleClick();
     EXPECT_EQ(f.marco()->title(), QStringLiteral("Consultando"));
