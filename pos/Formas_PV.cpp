@@ -2,6 +2,7 @@
 
 #include "conPRODUCTO_PV.h"
 #include "frmMenu.h"
+#include "lisFACTURA_PV.h"
 #include "manCLIENTE_OMISION_PV.h"
 #include "manPARAM_PV.h"
 #include "parCUADRE_PV.h"
@@ -16,6 +17,7 @@
 #include "selPRECIO_PV.h"
 #include "selPRODUCTO_PV.h"
 #include "selPV_FACTURA.h"
+#include "selRECIBO_PV.h"
 #include "selSERIE_PV.h"
 #include "selSUCURSAL_PV.h"
 #include "selUSUARIO_PV.h"
@@ -52,4 +54,6 @@ void Registra_formas_PV(frmMenu& menu)
     Registra<conPRODUCTO_PV>(menu, "conPRODUCTO_PV");
     Registra<parCUADRE_PV>(menu, "parCUADRE_PV");
     Registra<selVALE_DEV_PV>(menu, "selVALE_DEV_PV");
+    Registra<selRECIBO_PV>(menu, "selRECIBO_PV");
+    Registra<lisFACTURA_PV>(menu, "lisFACTURA_PV");
 }

@@ -4,9 +4,10 @@
 #include <QMap>
 
 #include "Forma_venta.h"
-#include "Mensajes.h"
-#include "lisVALE_DEV_PV.h"
 #include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "lisRECIBO_PV.h"
+#include "lisVALE_DEV_PV.h"
 #include "Numeros.h"
 #include "Resultado.h"
 #include "Servicios.h"
@@ -21,6 +22,8 @@ std::function<void(Pagos_documento::Descripcion&)> Pagos_PV(Forma_venta* forma)
         d.eligeDocumento = [forma](const QString& especial, QString& numero, QString& saldo) {
             if (especial == QLatin1String("V"))
                 return Elige_vale_PV(forma->campo(QStringLiteral("CODIGO_CLIENTE"))->text(), numero, saldo);
+            if (especial == QLatin1String("R"))
+                return Elige_recibo_PV(numero, saldo);
             Mensaje_aviso(QStringLiteral("Disponible próximamente"));
             return false;
         };

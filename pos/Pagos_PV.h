@@ -1,7 +1,8 @@
 #pragma once
 // The till's payments tab: the sales documents' payments piece on the till's catalogues (PV_BANCO,
 // PV_EMISOR_TC, PV_OTRO_TIPO_PAGO, PV_MONEDA), the customer's cheques by its tax number, goods taken
-// back as "Mercadería ", and vouchers picked from their list (lisVALE_DEV_PV).
+// back as "Mercadería ", and receipts and vouchers picked from their lists (lisRECIBO_PV,
+// lisVALE_DEV_PV).
 // Also the payment breakdown the till's invoice prints.
 #include <QList>
 #include <QPair>

@@ -66,7 +66,8 @@ namespace {
 
 Forma_registros::Marco Marco_catalogo(const Forma_catalogo::Descripcion& d)
 {
-    return {.titulo = d.titulo, .tabla = d.tabla, .orden = d.orden, .nulosMenores = d.nulosMenores, .proporcion = d.proporcion, .anchoMarco = d.anchoMarco};
+    return {.titulo = d.titulo, .tabla = d.tabla, .orden = d.orden, .nulosMenores = d.nulosMenores, .proporcion = d.proporcion, .anchoMarco = d.anchoMarco,
+            .soloConsulta = d.soloConsulta};
 }
 
 } // namespace

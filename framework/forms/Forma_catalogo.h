@@ -77,6 +77,8 @@ public:
         bool focoPorPestana = false;
         // Told when a key typed while adding names a record that exists ("%1" the key); empty: none.
         QString llaveExiste;
+        // Browsing only: records are never added, deleted or changed here.
+        bool soloConsulta = false;
     };
 
     Forma_catalogo(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);

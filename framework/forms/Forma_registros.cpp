@@ -95,9 +95,11 @@ void Forma_registros::Barra_opciones()
     agrega(QStringLiteral("&Ultimo"), QStringLiteral("Ultimo"), true);
     Opciones->addSeparator()->setObjectName(QStringLiteral("Sep1"));
     // The mode buttons are disabled by design; the rights enable them when the form loads.
-    agrega(QStringLiteral("&Agregar"), QStringLiteral("Agregar"), false);
-    agrega(QStringLiteral("&Eliminar"), QStringLiteral("Eliminar"), false);
-    agrega(QStringLiteral("&Modificar"), QStringLiteral("Modificar"), false);
+    if (!marco_.soloConsulta) {
+        agrega(QStringLiteral("&Agregar"), QStringLiteral("Agregar"), false);
+        agrega(QStringLiteral("&Eliminar"), QStringLiteral("Eliminar"), false);
+        agrega(QStringLiteral("&Modificar"), QStringLiteral("Modificar"), false);
+    }
     agrega(QStringLiteral("&Consultar"), QStringLiteral("Consultar"), true);
     Opciones->addSeparator()->setObjectName(QStringLiteral("Sep2"));
     Botones_medio(agrega);
@@ -117,6 +119,8 @@ void Forma_registros::Al_cargar()
         if (marco_.anchoMarco > 0)
             divisor_->setSizes({qMax(width() - marco_.anchoMarco / TWIPS_POR_PIXEL, 100), marco_.anchoMarco / TWIPS_POR_PIXEL});
     }
+    if (marco_.soloConsulta)
+        Botones->hide();
     Mnemonicos(this);
     Pon_modo(MODO_CONSULTAR);
     Prepara_botones(Opciones, 32);

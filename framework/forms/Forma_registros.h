@@ -49,6 +49,8 @@ public:
         int anchoMarco = 0;             // twips of the frame beside the list; 0: the splitter's own
         QSize tamanoInicial = QSize(900, 600);
         bool enterAcepta = false;       // Enter accepts from any control (else the kind judges it)
+        // Browsing only: no Agregar, Eliminar or Modificar, no Aceptar or Cancelar; always Consultar.
+        bool soloConsulta = false;
     };
 
     Forma_registros(const QString& nombre, Marco marco, QWidget* padre = nullptr);

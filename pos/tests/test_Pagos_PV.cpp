@@ -17,6 +17,7 @@
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_Grid.h"
+#include "Lista_seleccion.h"
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "Pagos_PV.h"
@@ -393,6 +394,48 @@ TEST_F(PagosPV, MercaderiaComoPago)
     EXPECT_FALSE(d->Graba_Devol(1));
     guion().limpia();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DEVOLUCION")), QStringLiteral("1"));
+}
+
+// A receipt paid with, picked from its list: only the branch's authorised receipts with a balance
+// made without a sale are offered; the amount is what the order still misses, and the receipt's
+// balance falls by it.
+TEST_F(PagosPV, ReciboElegidoDeSuLista)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("INSERT INTO PV_RECIBO_CAJA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO, SECUENCIA_INGRESO_ORIGEN,"
+                       " MONTO_EFECTIVO, MONTO_TOTAL, SALDO_RECIBO, ESTADO_RECIBO)"
+                       " VALUES ('TLE', 'CEN', 9, 0, 1500, 1500, 1000, 'A'), ('TLE', 'CEN', 10, 0, 80, 80, 80, 'P')"),
+        BaseDatosPrueba::instancia().punto_venta()));
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Tecla(Qt::Key_F12);
+    Pagos_documento* p = f->pagos();
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < p->subtabs()->count(); ++i)
+        if (p->subtabs()->tabText(i).startsWith(QStringLiteral("REC:")))
+            p->subtabs()->setCurrentIndex(i);
+    ASSERT_TRUE(p->subtabs()->tabText(p->subtabs()->currentIndex()).startsWith(QStringLiteral("REC:")));
+    if (p->grid()->filas() < 1)
+        Nueva_fila(p->grid(), true);
+    QStringList ofrecidos;
+    guion().modales << [&](QDialog& d) {
+        auto& l = static_cast<Lista_seleccion&>(d);
+        for (int r = 1; r <= l.lista()->cuenta(); ++r)
+            ofrecidos << l.lista()->texto(r, 1).trimmed() + QLatin1Char('/') + l.lista()->texto(r, 4).trimmed();
+        l.lista()->selecciona(1);
+        l.botonAceptar()->trigger();
+    };
+    p->Elige_documento(1);
+    Sin_mensajes();
+    EXPECT_EQ(ofrecidos, QStringList{QStringLiteral("9/1,000.00")});
+    EXPECT_EQ(p->grid()->texto(1, 1), QStringLiteral("9"));
+    EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("142.00"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 9")),
+              QStringLiteral("858"));
 }
 
 } // namespace prueba_Pagos_PV

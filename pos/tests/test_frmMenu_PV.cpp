@@ -97,15 +97,12 @@ TEST_F(MenuPV, BandasSelectoresYHerramientas)
     EXPECT_EQ(menu.findChild<QLabel*>(QStringLiteral("lblPUNTO_VENTA"))->text(), QStringLiteral("Punto de venta:"));
     EXPECT_EQ(menu.findChild<QToolBar*>(QStringLiteral("OpcEMPRESA"))->windowTitle(),
               QStringLiteral("Empresa administrada en el sistema"));
-    // The forms still to come.
-    for (const char* clave : {"B_RECIBO", "B_VENTAS"}) {
-        EXPECT_FALSE(Habilitada(menu, QLatin1String(clave))) << clave;
-        EXPECT_EQ(menu.herramienta(QLatin1String(clave))->toolTip(), QStringLiteral("Disponible próximamente"));
-    }
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_FACTURA")));   // the sale form
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_VALE")));      // the return vouchers
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_CUADRE")));    // the till count and its reprint
     EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_CUADRE_IMP")));
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_RECIBO")));    // the receipts and the sales by date
+    EXPECT_TRUE(Habilitada(menu, QStringLiteral("B_VENTAS")));
     EXPECT_EQ(NSeccion(QStringLiteral("QEV"), QStringLiteral("2.35")), QStringLiteral("QEV [2.35] - Punto de Venta"));
     EXPECT_EQ(frmMenu_PV::Herramientas_catalogo().size(), 14);
     // Every catalogue tool opens its form: the twelve of the local catalogues and the two of the branch.
