@@ -180,7 +180,8 @@ DECLARE
     vendedor char(5);
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    SELECT count(*) INTO lineas FROM TMP_HOJA_CTRL_DET d
+    -- The sequences run from 1 without gaps: the last one is the count (read from the key's end).
+    SELECT coalesce(max(d.SECUENCIA), 0) INTO lineas FROM TMP_HOJA_CTRL_DET d
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha;
     IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
         RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
@@ -196,13 +197,14 @@ BEGIN
     IF vendedor IS NULL THEN
         RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001';
     END IF;
-    -- The key is deferrable: no ON CONFLICT on it.
-    UPDATE TMP_HOJA_CTRL_DET d
-       SET CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto, CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um,
-           CODIGO_VENDEDOR = vendedor, CANTIDAD_VENTA_UM = abc_tmp_hoja_ctrl_det.cantidad_venta_um,
-           CANTIDAD_ST = round(abc_tmp_hoja_ctrl_det.cantidad_venta_um * factor, 5)
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = sec;
-    IF NOT FOUND THEN
+    -- The key is deferrable: no ON CONFLICT on it. A sequence up to the last one exists.
+    IF sec <= lineas THEN
+        UPDATE TMP_HOJA_CTRL_DET d
+           SET CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto, CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um,
+               CODIGO_VENDEDOR = vendedor, CANTIDAD_VENTA_UM = abc_tmp_hoja_ctrl_det.cantidad_venta_um,
+               CANTIDAD_ST = round(abc_tmp_hoja_ctrl_det.cantidad_venta_um * factor, 5)
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = sec;
+    ELSE
         INSERT INTO TMP_HOJA_CTRL_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO, CODIGO_UM,
                                        CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST)
         VALUES (empresa, sucursal, fecha, sec, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um,
