@@ -46,7 +46,7 @@ selCORR_VTA::selCORR_VTA(QWidget* padre) : Forma_catalogo(QStringLiteral("selCOR
 
 void selCORR_VTA::Muestra_propios()
 {
-    sucursalListada_ = texto(SUCURSAL);
+    sucursalListada_ = campos()->valor(SUCURSAL);   // the code, not the list's "<code>: <name>"
     hojaLeida_ = texto(ULTIMA);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include <functional>
 #include <vector>
 
 #include "PruebaForma.h"
@@ -39,7 +40,8 @@ protected:
 };
 } // namespace
 
-// The listed counter shown and changed, and a new one needing its level.
+// The listed counter shown, changed, refused when it moved meanwhile, a new one needing its level,
+// and the listed row deleted.
 TEST_F(FormaCorrVta, GuardaYRechaza)
 {
     selCORR_VTA forma;
@@ -51,6 +53,7 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
 
     struct Paso {
         const char* nombre;
+        std::function<void()> prepara;
         const char* modo;
         const char* sucursal;   // Agregar only
         const char* nivel;
@@ -59,16 +62,21 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
         const char* queda;
     };
     const std::vector<Paso> pasos{
-        {"changed", "Modificar", "", "MAY: Mayoreo", "130", "", "S1 MAY 130"},
-        {"a new branch without level", "Agregar", "S2: Mixco", "", "45",
+        {"changed", [] {}, "Modificar", "", "MAY: Mayoreo", "130", "", "S1 MAY 130"},
+        {"a sheet taken meanwhile",
+         [this] { Datos(QStringLiteral("UPDATE TMP_CORR_HOJA_VTA SET ULTIMA_HOJA_CTRL = ULTIMA_HOJA_CTRL + 1")); },
+         "Modificar", "", "MAY: Mayoreo", "140",
+         "El correlativo de hojas de la sucursal S1 cambió mientras se editaba (ahora 131), vuelva a leerlo", "S1 MAY 131"},
+        {"a new branch without level", [] {}, "Agregar", "S2: Mixco", "", "45",
          "Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe definir el nivel de la sucursal",
-         "S1 MAY 130"},
-        {"a new branch", "Agregar", "S2: Mixco", "PUB: Público", "45", "", "S1 MAY 130, S2 PUB 45"},
+         "S1 MAY 131"},
+        {"a new branch", [] {}, "Agregar", "S2: Mixco", "PUB: Público", "45", "", "S1 MAY 131, S2 PUB 45"},
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
         guion().limpia();
         forma.Opciones_click(QString::fromUtf8(p.modo));
+        p.prepara();   // another user, while this one edits
         if (*p.sucursal)
             forma.ponTexto(QStringLiteral("CODIGO_SUCURSAL"), QString::fromUtf8(p.sucursal));
         forma.ponTexto(QStringLiteral("CODIGO_NIVEL_PRECIO"), QString::fromUtf8(p.nivel));
@@ -82,6 +90,13 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
         EXPECT_EQ(Contadores(), QString::fromUtf8(p.queda));
         forma.Opciones_click(QStringLiteral("Consultar"));
     }
+
+    // Eliminar deletes the listed row.
+    forma.Opciones_click(QStringLiteral("Primero"));
+    forma.Opciones_click(QStringLiteral("Eliminar"));
+    forma.Aceptar();
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Contadores(), QStringLiteral("S2 PUB 45"));
 }
 
 } // namespace prueba_selCORR_VTA
