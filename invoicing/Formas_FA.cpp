@@ -7,6 +7,7 @@
 #include "selFAC_DEVOLUCION.h"
 #include "selFAC_FACTURA.h"
 #include "selFAC_PEDIDO.h"
+#include "selREGISTRO_VENTA.h"
 #include "selSERIE.h"
 #include "selVENDEDOR.h"
 
@@ -16,6 +17,7 @@ void Registra_formas_FA(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("selVENDEDOR"), [] { return new selVENDEDOR; });
     menu.Registra_fabrica(QStringLiteral("selSERIE"), [] { return new selSERIE; });
     menu.Registra_fabrica(QStringLiteral("selCORR_VTA"), [] { return new selCORR_VTA; });
+    menu.Registra_fabrica(QStringLiteral("selREGISTRO_VENTA"), [] { return new selREGISTRO_VENTA; });
     menu.Registra_fabrica(QStringLiteral("selFAC_FACTURA"), [] { return new selFAC_FACTURA; });
     menu.Registra_fabrica(QStringLiteral("selFAC_PEDIDO"), [] { return new selFAC_PEDIDO; });
     menu.Registra_fabrica(QStringLiteral("selFAC_COTIZACION"), [] { return new selFAC_COTIZACION; });
