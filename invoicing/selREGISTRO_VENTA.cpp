@@ -1,6 +1,8 @@
 #include "selREGISTRO_VENTA.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QPalette>
 
 #include "Filas_SQL.h"
 #include "Imprime_movimiento.h"
@@ -68,7 +70,7 @@ Forma_catalogo::Descripcion Descripcion_registro()
         Monto("MNT_ANTICIPO", "Anticipos :"),
         Monto("MNT_OTRO", "Otros :"),
         Total("TOTAL_DET", "Total venta :", "Total venta"),
-        Total("SOBRA_FALTA", "Sobrante / Faltante :", "Sobra / falta"),
+        Total("SOBRA_FALTA", " (+) Sobrante", "Sobra / falta"),
     };
     return d;
 }
@@ -116,12 +118,38 @@ void selREGISTRO_VENTA::Muestra_propios()
         Dia());
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
+    Pinta_sobra_falta();
+}
+
+void selREGISTRO_VENTA::Pinta_sobra_falta()
+{
+    // Over (zero included) in blue, short in red.
+    const bool falta = Numero_valor(campos()->valor(QStringLiteral("SOBRA_FALTA"))).toDouble() < 0;
+    const QColor color = falta ? QColor(Qt::red) : QColor(Qt::blue);
+    if (QLabel* etiqueta = campos()->etiqueta(QStringLiteral("SOBRA_FALTA")))
+        etiqueta->setText(falta ? QStringLiteral(" (-) Faltante") : QStringLiteral(" (+) Sobrante"));
+    if (QWidget* caja = control(QStringLiteral("SOBRA_FALTA"))) {
+        QPalette paleta = caja->palette();
+        paleta.setColor(QPalette::Text, color);
+        caja->setPalette(paleta);
+    }
+}
+
+bool selREGISTRO_VENTA::Permite_cambio(bool elimina)
+{
+    // An authorised day can only be consulted and printed.
+    if (estadoLeido_ != QLatin1String("A"))
+        return true;
+    Mensaje_error(elimina ? QStringLiteral("Las ventas que desea eliminar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION")
+                          : QStringLiteral("Las ventas que desea modificar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION"));
+    return false;
 }
 
 void selREGISTRO_VENTA::Limpia_propios()
 {
     versionLeida_.clear();
     estadoLeido_.clear();
+    Pinta_sobra_falta();
 }
 
 void selREGISTRO_VENTA::Parametros_propios(ParametrosABC& parametros)

@@ -26,9 +26,11 @@ protected:
     void Limpia_propios() override;
     void Parametros_propios(ParametrosABC& parametros) override;
     void botonPropio(const QString& clave) override;
+    bool Permite_cambio(bool elimina) override;
 
 private:
     void Autoriza();
+    void Pinta_sobra_falta();       // the over/short caption and colour of the shown day
     QList<QVariant> Dia() const;    // company, branch, sale date of the shown day
 
     QString versionLeida_;          // VERSION_REGISTRO as read: what a change or delete checks
