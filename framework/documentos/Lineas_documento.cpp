@@ -16,9 +16,11 @@ int Linea_Grid::busca(const LineaActual& linea) const
     for (int fila = 1; fila <= grid_->filas(); ++fila) {
         if (grid_->texto(c_.producto, fila).trimmed() != linea.producto
             || grid_->texto(c_.unidad, fila).trimmed() != linea.unidad
-            || grid_->texto(c_.ubicacion, fila).trimmed() != linea.ubicacion)
+            || (c_.ubicacion > 0 && grid_->texto(c_.ubicacion, fila).trimmed() != linea.ubicacion))
             continue;
         if (c_.bodega > 0 && grid_->texto(c_.bodega, fila).trimmed() != linea.bodega)
+            continue;
+        if (c_.vendedor > 0 && grid_->texto(c_.vendedor, fila).section(QLatin1Char(':'), 0, 0).trimmed() != linea.vendedor.trimmed())
             continue;
         return fila;
     }
@@ -26,9 +28,23 @@ int Linea_Grid::busca(const LineaActual& linea) const
 }
 
 int Linea_Grid::pon(const LineaActual& linea, const QString& descripcion, const QString& cantidad, int decimales,
-                    bool reemplaza, bool* nueva)
+                    bool reemplaza, bool* nueva, Acumulacion* acumulacion)
 {
-    int fila = busca(linea);
+    if (acumulacion && reemplaza && !acumulacion->acumula) {
+        if (nueva)
+            *nueva = false;
+        const int ultima = acumulacion->ultima;
+        if (ultima < 1 || ultima > grid_->filas())
+            return 0;
+        grid_->ponTexto(c_.cantidad, ultima, Numero(cantidad));
+        marca(ultima);
+        return ultima;
+    }
+    int fila = acumulacion && !reemplaza && !acumulacion->acumula ? 0 : busca(linea);
+    if (acumulacion && fila == 0)
+        acumulacion->ultima = grid_->filas() + 1;
+    else if (acumulacion)
+        acumulacion->ultima = fila;
     if (nueva)
         *nueva = fila == 0;
     if (fila > 0) {
@@ -47,9 +63,12 @@ int Linea_Grid::pon(const LineaActual& linea, const QString& descripcion, const 
     grid_->ponTexto(c_.unidad, fila, linea.unidad);
     grid_->modelo()->ponDecimales(c_.cantidad, fila, decimales);
     grid_->ponTexto(c_.cantidad, fila, Numero(cantidad));
-    grid_->ponTexto(c_.ubicacion, fila, linea.ubicacion);
+    if (c_.ubicacion > 0)
+        grid_->ponTexto(c_.ubicacion, fila, linea.ubicacion);
     if (c_.bodega > 0)
         grid_->ponTexto(c_.bodega, fila, linea.bodega);
+    if (c_.vendedor > 0)
+        grid_->ponTexto(c_.vendedor, fila, linea.vendedor);
     marca(fila);
     return fila;
 }

@@ -20,6 +20,7 @@ struct ColumnasLinea {
     int ubicacion = 5;
     int bodega = 0;          // the line's own warehouse (incomes); 0: the document's
     int graba = 6;
+    int vendedor = 0;        // the line's salesperson, a "<code>: <name>" list cell (the sales register); 0: none
 };
 
 // The key of the line being entered: product, unit, location and, for documents whose lines
@@ -29,6 +30,15 @@ struct LineaActual {
     QString unidad;
     QString ubicacion;
     QString bodega;
+    QString vendedor;
+};
+
+// The daily sales register's rules for Linea_Grid::pon: an equal row takes the line only when
+// accumulating or replacing; replacing without accumulating sets the quantity of the last row put
+// (with none yet nothing changes and pon returns 0). `ultima` follows the row put, merged or replaced.
+struct Acumulacion {
+    bool acumula = false;
+    int ultima = 0;
 };
 
 class Linea_Grid {
@@ -43,7 +53,7 @@ public:
     // key, the description and the quantity as typed, its quantity cells with `decimales`. Either
     // way the row is marked for saving. Returns the row; `nueva` tells whether it was appended.
     int pon(const LineaActual& linea, const QString& descripcion, const QString& cantidad, int decimales,
-            bool reemplaza, bool* nueva = nullptr);
+            bool reemplaza, bool* nueva = nullptr, Acumulacion* acumulacion = nullptr);
 
     // The rows marked for saving, in grid order.
     QList<int> marcadas() const;

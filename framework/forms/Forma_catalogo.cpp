@@ -477,7 +477,9 @@ void Forma_catalogo::Aceptar()
     }
     // The saved record by its whole code (a code is never matched by its beginning); after an add
     // the key is empty and no row is chosen, unless the member keeps the added record on display.
-    Selecciona_item(Registros, texto(llave), 0, true, QString());
+    // A list key shows "<code>: <name>": the list holds the code.
+    const QString guardada = qobject_cast<QComboBox*>(campos_->control(llave)) ? campos_->valor(llave) : texto(llave);
+    Selecciona_item(Registros, guardada, 0, true, QString());
     if (muestraAgregado) {
         // Still adding, with the record just saved on display as the model of the next one.
         Registros_ItemClick();
