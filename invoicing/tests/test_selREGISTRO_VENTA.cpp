@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "Ayudas_forma.h"
 #include "Mensajes.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
@@ -124,6 +125,46 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(ESTADO_VENTA, ',') FROM TMP_HOJA_CTRL_ENC"
                                    " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'")),
               QStringLiteral("A"));
+}
+
+// What each mode lets the user change on a pending day: the date, warehouse and rate only while
+// adding, the remarks and the breakdown while adding or modifying, the totals never.
+TEST_F(RegistroVentaForma, ControlesPorModo)
+{
+    Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE)"
+                                " VALUES (qev_usuario(), 'S', 'U', 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1"));
+    Superusuario(QStringLiteral("CALL abc_tmp_hoja_ctrl_enc(1, 'TLE', 'CEN', current_date, 'B01', 'Hoy', 7.75, 5, 0, 0, 0, 0, 0)"));
+    frmMenu_FA menu;
+    Muestra_menu(&menu);
+    menu.Herramienta_click(QStringLiteral("B_REG_VTA"));
+    auto* forma = qobject_cast<selREGISTRO_VENTA*>(menu.Forma_cargada(QStringLiteral("selREGISTRO_VENTA")));
+    ASSERT_NE(forma, nullptr);
+    EXPECT_EQ(forma->texto(QStringLiteral("OBS_DIA")), QStringLiteral("Hoy"));
+
+    const QStringList columnas{QStringLiteral("FECHA_VENTA"), QStringLiteral("CODIGO_BODEGA"), QStringLiteral("TASA_DOLAR"),
+                               QStringLiteral("OBS_DIA"), QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_OTRO"),
+                               QStringLiteral("TOTAL_DET"), QStringLiteral("SOBRA_FALTA")};
+    struct Caso {
+        const char* modo;
+        const char* editables;   // one letter per column above: S editable, N not
+    };
+    const Caso casos[] = {
+        {"Consultar", "NNNNNNNN"},
+        {"Agregar", "SSSSSSNN"},
+        {"Modificar", "NNNSSSNN"},
+        {"Eliminar", "NNNNNNNN"},
+    };
+    for (const Caso& c : casos) {
+        forma->Opciones_click(QStringLiteral("Consultar"));
+        forma->Opciones_click(QStringLiteral("Primero"));
+        forma->Opciones_click(QString::fromLatin1(c.modo));
+        QString editables;
+        for (const QString& columna : columnas) {
+            QWidget* w = forma->control(columna);
+            editables += w && w->isEnabled() && !Solo_lectura(w) ? QLatin1Char('S') : QLatin1Char('N');
+        }
+        EXPECT_EQ(editables, QString::fromLatin1(c.editables)) << c.modo;
+    }
 }
 
 } // namespace prueba_selREGISTRO_VENTA
