@@ -193,11 +193,14 @@ REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_
 -- rows in one statement.
 -- `costos`: the cost a margin row prices each line from, instead of the product's own (a cost per
 -- warehouse, say); a Null element keeps the product's.
+-- `fecha`: the list in force on that date (a sale recorded later); Null, the one in force now.
 DROP FUNCTION IF EXISTS fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric);
 DROP FUNCTION IF EXISTS fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[]);
+DROP FUNCTION IF EXISTS fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric);
+DROP FUNCTION IF EXISTS fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[]);
 CREATE OR REPLACE FUNCTION fa_precios(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_moneda bpchar,
                                       codigo_nivel bpchar, productos bpchar[], unidades bpchar[], cantidades_st numeric[],
-                                      costos numeric[] DEFAULT NULL)
+                                      costos numeric[] DEFAULT NULL, fecha date DEFAULT NULL)
     RETURNS TABLE (i integer, precio numeric, iva_en_precio bpchar, error text)
     LANGUAGE plpgsql STABLE
 AS $funcion$
@@ -228,7 +231,8 @@ BEGIN
                            JOIN GN_LISTA_PRECIO_SUCURSAL s ON s.CODIGO_EMPRESA = e.CODIGO_EMPRESA
                                                           AND s.CODIGO_LISTA = e.CODIGO_LISTA
                           WHERE e.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_precios.codigo_sucursal
-                            AND e.ESTADO_LISTA = 'A' AND e.FECHA_INI <= localtimestamp + interval '1 day'
+                            AND e.ESTADO_LISTA = 'A'
+                            AND e.FECHA_INI <= coalesce(fa_precios.fecha, localtimestamp + interval '1 day')
                           ORDER BY e.FECHA_INI DESC, e.CODIGO_LISTA
                           LIMIT 1) l ON true
       LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
@@ -316,15 +320,16 @@ BEGIN
     END LOOP;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[]) IS
+COMMENT ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[], date) IS
     'Unit prices of products in the branch''s price list in force, for a currency, level and quantities, and whether they include VAT; the refusal of a line in error';
-REVOKE ALL ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[])
+REVOKE ALL ON FUNCTION fa_precios(bpchar, bpchar, bpchar, bpchar, bpchar[], bpchar[], numeric[], numeric[], date)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The price of one product: fa_precios of one line, its refusal raised.
 CREATE OR REPLACE FUNCTION fa_precio(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_producto bpchar,
                                      codigo_um bpchar, codigo_moneda bpchar, codigo_nivel bpchar, cantidad_st numeric,
-                                     costo numeric DEFAULT NULL, OUT precio numeric, OUT iva_en_precio bpchar)
+                                     costo numeric DEFAULT NULL, fecha date DEFAULT NULL, OUT precio numeric,
+                                     OUT iva_en_precio bpchar)
     LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
@@ -334,15 +339,15 @@ BEGIN
     SELECT p.precio, p.iva_en_precio, p.error INTO precio, iva_en_precio, error
       FROM fa_precios(fa_precio.codigo_empresa, fa_precio.codigo_sucursal, fa_precio.codigo_moneda, fa_precio.codigo_nivel,
                       ARRAY[fa_precio.codigo_producto], ARRAY[fa_precio.codigo_um], ARRAY[fa_precio.cantidad_st],
-                      ARRAY[fa_precio.costo]) p;
+                      ARRAY[fa_precio.costo], fa_precio.fecha) p;
     IF error IS NOT NULL THEN
         RAISE EXCEPTION '%', error USING ERRCODE = 'P0001';
     END IF;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric) IS
+COMMENT ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric, date) IS
     'Unit price of a product in the branch''s price list in force, for a currency, level and quantity; and whether it includes VAT';
-REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric)
+REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar, numeric, numeric, date)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Lines of an invoice priced from its header, one row per element of the arrays (i, from 1): the

@@ -128,6 +128,9 @@ BEGIN
     -- The authorised returns of the range (rutinas/880_fa_devolucion.sql).
     filas := filas + fa_resumen_dia_devoluciones(fa_resumen_dia_reconstruye.codigo_empresa, fa_resumen_dia_reconstruye.desde,
                                                  fa_resumen_dia_reconstruye.hasta);
+    -- The authorised days of the sales register (rutinas/864_tmp_autoriza_venta.sql).
+    filas := filas + tmp_resumen_dia_reconstruye(fa_resumen_dia_reconstruye.codigo_empresa, fa_resumen_dia_reconstruye.desde,
+                                                 fa_resumen_dia_reconstruye.hasta);
     RETURN filas;
 END
 $funcion$;

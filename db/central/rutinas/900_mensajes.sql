@@ -244,7 +244,14 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('IN_UBICACION_PRODUCTO', 'CK_IN_UBICACION_PRODUCTO_TRANSITO', 'Tránsito up no puede ser negativo'),
     ('IN_VALOR_SUBCODIGO', 'CK_IN_VALOR_SUBCODIGO_ESTADO', 'Estado valor debe ser A (activo) o I (inactivo)'),
     ('IN_VALOR_SUBCODIGO', 'CK_IN_VALOR_SUBCODIGO_SECUENCIA', 'Secuencia valor debe ser mayor que cero'),
-    ('QEV_DERECHO', 'QEV_DERECHO_MODO_CHECK', 'Modo debe ser D, R, A o S');
+    ('QEV_DERECHO', 'QEV_DERECHO_MODO_CHECK', 'Modo debe ser D, R, A o S'),
+    ('TMP_CORR_HOJA_VTA', 'CK_TMP_CORR_HOJA_VTA_ULTIMA', 'La última hoja de control no puede ser negativa'),
+    ('TMP_HOJA_CTRL_DET', 'CK_TMP_HOJA_CTRL_DET_CANTIDAD', 'La cantidad debe ser mayor que cero'),
+    ('TMP_HOJA_CTRL_DET', 'CK_TMP_HOJA_CTRL_DET_SECUENCIA', 'La secuencia debe ser mayor que cero'),
+    ('TMP_HOJA_CTRL_ENC', 'CK_TMP_HOJA_CTRL_ENC_ESTADO', 'Estado venta debe ser P (pendiente) o A (autorizado)'),
+    ('TMP_HOJA_CTRL_ENC', 'CK_TMP_HOJA_CTRL_ENC_MONTOS', 'Los montos del desglose no pueden ser negativos'),
+    ('TMP_HOJA_CTRL_ENC', 'CK_TMP_HOJA_CTRL_ENC_TASA', 'La tasa del dólar debe ser mayor que cero'),
+    ('TMP_HOJA_CTRL_NUM', 'CK_TMP_HOJA_CTRL_NUM_HOJA', 'La hoja de control debe ser mayor que cero');
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
@@ -357,4 +364,8 @@ INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('IN_UBICACION', 'ubicaciones'),
     ('IN_UBICACION_PRODUCTO', 'existencias por ubicación'),
     ('IN_VALOR_SUBCODIGO', 'valores de subcódigo'),
+    ('TMP_CORR_HOJA_VTA', 'correlativos de hojas de control de venta'),
+    ('TMP_HOJA_CTRL_DET', 'líneas del registro de ventas'),
+    ('TMP_HOJA_CTRL_ENC', 'registro de ventas'),
+    ('TMP_HOJA_CTRL_NUM', 'hojas de control del registro de ventas'),
     ('TMP_PARAMETRO', 'parámetros del registro diario de ventas');

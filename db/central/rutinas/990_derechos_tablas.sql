@@ -128,6 +128,11 @@ CALL qev_registra_derechos('FA_PEDIDO_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_ENC', 'OPE', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_DET', 'OPE', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_INV_REF', 'OPE', 'R');
+-- The sales register: its routines only (rutinas/863_*, 864_*, 865_*); users print (below).
+CALL qev_registra_derechos('TMP_HOJA_CTRL_ENC', 'OPE', 'R');
+CALL qev_registra_derechos('TMP_HOJA_CTRL_DET', 'OPE', 'R');
+CALL qev_registra_derechos('TMP_HOJA_CTRL_NUM', 'OPE', 'R');
+CALL qev_registra_derechos('TMP_CORR_HOJA_VTA', 'ADM', 'R');
 -- Quotations and their lines: their saves only (abc_fa_cotizacion_enc, abc_fa_cotizacion_det);
 -- users cancel (the cancellation's columns, below).
 CALL qev_registra_derechos('FA_COTIZACION_ENC', 'OPE', 'R');
@@ -238,5 +243,10 @@ GRANT UPDATE (ESTADO_DEVOLUCION, VALOR_MOTIVO, OBS_CANCELACION, CORR_IMPRESION) 
 -- A quotation's cancellation is the users' only write of its header (fa_cotizacion_enc_antes).
 GRANT UPDATE (ESTADO_COTIZACION, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO) ON FA_COTIZACION_ENC
     TO qev_usuarios, qev_administradores;
+
+-- A register day's print counter is the users' only write of it (IMP or AUT, one up).
+GRANT UPDATE (CORR_IMPRESION) ON TMP_HOJA_CTRL_ENC TO qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_TMP_HOJA_CTRL_ENC_DERECHO BEFORE UPDATE ON TMP_HOJA_CTRL_ENC
+    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
 
 CALL qev_exige_derechos_registrados();

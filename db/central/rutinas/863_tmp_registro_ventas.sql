@@ -1,0 +1,409 @@
+-- Daily sales register: the header and line saves, the pricing of a day, the deletion of a line
+-- with the renumbering of the ones after it, and the control sheets.
+--
+-- What the programs call (SECURITY DEFINER, refusals P0001; "day" = codigo_empresa,
+-- codigo_sucursal, fecha_venta, locked before anything else):
+--
+--   CALL abc_tmp_hoja_ctrl_enc(modo_abc, codigo_empresa, codigo_sucursal, fecha_venta, codigo_bodega,
+--            obs_dia, tasa_dolar, mnt_efectivo, mnt_cheque, mnt_tc, mnt_gasto, mnt_anticipo, mnt_otro,
+--            version_leida DEFAULT NULL)                                               OPE
+--        1 inserts a pending day; 3 changes its remarks and amounts; 2 deletes it with its lines
+--        and sheets. 3 and 2 refuse a day not pending or changed since version_leida was read,
+--        and raise its version.
+--   CALL abc_tmp_hoja_ctrl_det(day, secuencia, codigo_producto, codigo_um, cantidad_venta_um,
+--            codigo_vendedor)                                                           OPE
+--        writes the line of a sequence (1 to the day's lines + 1).
+--   CALL tmp_calcula_hoja(day)                                                          OPE
+--        prices every line of the day from the list in force on the sale date.
+--   CALL tmp_hoja_ctrl_det_elimina(day, secuencia, codigo_producto, codigo_um, version_leida)   OPE
+--        deletes a line, moves the later ones up, prices the day again.
+--   SELECT * FROM tmp_toma_hoja(day) -> hoja_control                                   OPE
+--        the branch's next sheet, recorded for the day (no row: the branch has no counter).
+--   CALL tmp_elimina_hoja(day, hoja_control)                                           OPE
+
+\set llave_registro 'CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA'
+
+-- The day a routine works on, locked, checked pending (and, given version_leida, unchanged since
+-- then). que names the operation in the refusal ('modificar', 'eliminar').
+CREATE OR REPLACE FUNCTION tmp_registro_toma(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
+                                             que text DEFAULT 'modificar', version_leida integer DEFAULT NULL,
+                                             para_borrar boolean DEFAULT false)
+    RETURNS TMP_HOJA_CTRL_ENC
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    e TMP_HOJA_CTRL_ENC;
+BEGIN
+    PERFORM qev_exige_empresa(tmp_registro_toma.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
+    IF tmp_registro_toma.para_borrar THEN
+        SELECT * INTO e FROM TMP_HOJA_CTRL_ENC h
+         WHERE h.CODIGO_EMPRESA = tmp_registro_toma.codigo_empresa AND h.CODIGO_SUCURSAL = tmp_registro_toma.codigo_sucursal
+           AND h.FECHA_VENTA = tmp_registro_toma.fecha_venta
+           FOR UPDATE;
+    ELSE
+        SELECT * INTO e FROM TMP_HOJA_CTRL_ENC h
+         WHERE h.CODIGO_EMPRESA = tmp_registro_toma.codigo_empresa AND h.CODIGO_SUCURSAL = tmp_registro_toma.codigo_sucursal
+           AND h.FECHA_VENTA = tmp_registro_toma.fecha_venta
+           FOR NO KEY UPDATE;
+    END IF;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea %', tmp_registro_toma.que USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_VENTA <> 'P' THEN
+        RAISE EXCEPTION 'Las ventas que desea % ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION', tmp_registro_toma.que
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF tmp_registro_toma.version_leida IS NOT NULL AND tmp_registro_toma.version_leida <> e.VERSION_REGISTRO THEN
+        RAISE EXCEPTION 'El registro de ventas del día % fue modificado por otro usuario, vuelva a leerlo',
+              to_char(e.FECHA_VENTA, 'DD/MM/YYYY') USING ERRCODE = 'P0001';
+    END IF;
+    RETURN e;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_registro_toma(bpchar, bpchar, date, text, integer, boolean) IS
+    'Locks a day of the sales register for a change: it exists, is pending and unchanged since the version read';
+REVOKE ALL ON FUNCTION tmp_registro_toma(bpchar, bpchar, date, text, integer, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The header save.
+CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_enc(
+        modo_abc         integer,
+        codigo_empresa   bpchar  DEFAULT NULL,
+        codigo_sucursal  bpchar  DEFAULT NULL,
+        fecha_venta      date    DEFAULT NULL,
+        codigo_bodega    bpchar  DEFAULT NULL,
+        obs_dia          varchar DEFAULT NULL,
+        tasa_dolar       numeric DEFAULT NULL,
+        mnt_efectivo     numeric DEFAULT NULL,
+        mnt_cheque       numeric DEFAULT NULL,
+        mnt_tc           numeric DEFAULT NULL,
+        mnt_gasto        numeric DEFAULT NULL,
+        mnt_anticipo     numeric DEFAULT NULL,
+        mnt_otro         numeric DEFAULT NULL,
+        version_leida    integer DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := abc_tmp_hoja_ctrl_enc.codigo_empresa;
+    sucursal constant char(5) := abc_tmp_hoja_ctrl_enc.codigo_sucursal;
+    fecha    constant date := abc_tmp_hoja_ctrl_enc.fecha_venta;
+    montos   numeric[] := ARRAY[coalesce(abc_tmp_hoja_ctrl_enc.mnt_efectivo, 0), coalesce(abc_tmp_hoja_ctrl_enc.mnt_cheque, 0),
+                                coalesce(abc_tmp_hoja_ctrl_enc.mnt_tc, 0), coalesce(abc_tmp_hoja_ctrl_enc.mnt_gasto, 0),
+                                coalesce(abc_tmp_hoja_ctrl_enc.mnt_anticipo, 0), coalesce(abc_tmp_hoja_ctrl_enc.mnt_otro, 0)];
+    moneda   char(5);
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    IF abc_tmp_hoja_ctrl_enc.modo_abc IS NULL OR abc_tmp_hoja_ctrl_enc.modo_abc NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_tmp_hoja_ctrl_enc.modo_abc::text, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+
+    IF abc_tmp_hoja_ctrl_enc.modo_abc = 2 THEN
+        PERFORM tmp_registro_toma(empresa, sucursal, fecha, 'eliminar', abc_tmp_hoja_ctrl_enc.version_leida, true);
+        DELETE FROM TMP_HOJA_CTRL_NUM n
+         WHERE n.CODIGO_EMPRESA = empresa AND n.CODIGO_SUCURSAL = sucursal AND n.FECHA_VENTA = fecha;
+        DELETE FROM TMP_HOJA_CTRL_ENC h
+         WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
+        RETURN;
+    END IF;
+
+    IF EXISTS (SELECT FROM unnest(montos) m WHERE m < 0) THEN
+        RAISE EXCEPTION 'Los montos del desglose no pueden ser negativos' USING ERRCODE = 'P0001';
+    END IF;
+
+    IF abc_tmp_hoja_ctrl_enc.modo_abc = 3 THEN
+        PERFORM tmp_registro_toma(empresa, sucursal, fecha, 'modificar', abc_tmp_hoja_ctrl_enc.version_leida);
+        UPDATE TMP_HOJA_CTRL_ENC h
+           SET OBS_DIA = abc_tmp_hoja_ctrl_enc.obs_dia, MNT_EFECTIVO = montos[1], MNT_CHEQUE = montos[2],
+               MNT_TC = montos[3], MNT_GASTO = montos[4], MNT_ANTICIPO = montos[5], MNT_OTRO = montos[6],
+               VERSION_REGISTRO = h.VERSION_REGISTRO + 1
+         WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
+        RETURN;
+    END IF;
+
+    PERFORM gn_exige_permiso('OPE');
+    IF NOT EXISTS (SELECT FROM IN_BODEGA_SUCURSAL s
+                     JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+                    WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = sucursal
+                      AND s.CODIGO_BODEGA = abc_tmp_hoja_ctrl_enc.codigo_bodega AND b.ESTADO_BODEGA = 'A') THEN
+        RAISE EXCEPTION 'La bodega % no es una bodega activa de la sucursal %',
+              coalesce(rtrim(abc_tmp_hoja_ctrl_enc.codigo_bodega), ''), coalesce(rtrim(sucursal), '') USING ERRCODE = 'P0001';
+    END IF;
+    SELECT m.CODIGO_MONEDA INTO moneda FROM GN_PARAMETRO p
+      JOIN GN_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = p.MONEDA_DOLAR
+     WHERE p.CODIGO_EMPRESA = empresa;
+    IF moneda IS NULL THEN
+        RAISE EXCEPTION 'Se detectó que no ha especificado moneda de comparación, no podra registrar ninguna venta hasta que sea definida la moneda de comparación en GENERALES --> PARAMETROS'
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_tmp_hoja_ctrl_enc.tasa_dolar IS NULL OR abc_tmp_hoja_ctrl_enc.tasa_dolar <= 0 THEN
+        RAISE EXCEPTION 'La tasa del dólar debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    IF fecha IS NULL THEN
+        RAISE EXCEPTION 'Debe indicar la fecha de venta' USING ERRCODE = 'P0001';
+    END IF;
+    IF fecha > current_date THEN
+        RAISE EXCEPTION 'La fecha de venta % es posterior a la fecha actual', to_char(fecha, 'DD/MM/YYYY') USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM fa_periodo_facturacion(empresa, fecha);
+    INSERT INTO TMP_HOJA_CTRL_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, CODIGO_BODEGA, OBS_DIA, TASA_DOLAR,
+                                   MNT_EFECTIVO, MNT_CHEQUE, MNT_TC, MNT_GASTO, MNT_ANTICIPO, MNT_OTRO)
+    VALUES (empresa, sucursal, fecha, abc_tmp_hoja_ctrl_enc.codigo_bodega, abc_tmp_hoja_ctrl_enc.obs_dia,
+            abc_tmp_hoja_ctrl_enc.tasa_dolar, montos[1], montos[2], montos[3], montos[4], montos[5], montos[6]);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_enc(integer, bpchar, bpchar, date, bpchar, varchar, numeric, numeric, numeric, numeric,
+                                           numeric, numeric, numeric, integer) IS
+    'Adds, changes (remarks and breakdown) or deletes a pending day of the sales register';
+
+-- A line save: the line of a sequence replaced, or the next one added.
+CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
+        codigo_empresa     bpchar,
+        codigo_sucursal    bpchar,
+        fecha_venta        date,
+        secuencia          integer,
+        codigo_producto    bpchar,
+        codigo_um          bpchar,
+        cantidad_venta_um  numeric,
+        codigo_vendedor    bpchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := abc_tmp_hoja_ctrl_det.codigo_empresa;
+    sucursal constant char(5) := abc_tmp_hoja_ctrl_det.codigo_sucursal;
+    fecha    constant date := abc_tmp_hoja_ctrl_det.fecha_venta;
+    sec      constant integer := abc_tmp_hoja_ctrl_det.secuencia;
+    lineas   integer;
+    factor   numeric;
+    vendedor char(5);
+BEGIN
+    PERFORM tmp_registro_toma(empresa, sucursal, fecha);
+    SELECT count(*) INTO lineas FROM TMP_HOJA_CTRL_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha;
+    IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
+        RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF abc_tmp_hoja_ctrl_det.cantidad_venta_um IS NULL OR abc_tmp_hoja_ctrl_det.cantidad_venta_um <= 0 THEN
+        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
+    END IF;
+    factor := in_factor(empresa, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um);
+    SELECT v.CODIGO_VENDEDOR INTO vendedor FROM GN_VENDEDOR v
+     WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(abc_tmp_hoja_ctrl_det.codigo_vendedor))
+     ORDER BY v.CODIGO_VENDEDOR LIMIT 1;
+    IF vendedor IS NULL THEN
+        RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001';
+    END IF;
+    -- The key is deferrable: no ON CONFLICT on it.
+    UPDATE TMP_HOJA_CTRL_DET d
+       SET CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto, CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um,
+           CODIGO_VENDEDOR = vendedor, CANTIDAD_VENTA_UM = abc_tmp_hoja_ctrl_det.cantidad_venta_um,
+           CANTIDAD_ST = round(abc_tmp_hoja_ctrl_det.cantidad_venta_um * factor, 5)
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = sec;
+    IF NOT FOUND THEN
+        INSERT INTO TMP_HOJA_CTRL_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, SECUENCIA, CODIGO_PRODUCTO, CODIGO_UM,
+                                       CODIGO_VENDEDOR, CANTIDAD_VENTA_UM, CANTIDAD_ST)
+        VALUES (empresa, sucursal, fecha, sec, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um,
+                vendedor, abc_tmp_hoja_ctrl_det.cantidad_venta_um, round(abc_tmp_hoja_ctrl_det.cantidad_venta_um * factor, 5));
+    END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar, bpchar, numeric, bpchar) IS
+    'Writes the line of a sequence of a pending day of the sales register';
+
+-- Prices every line of a day held by the caller, in one statement, from the branch's list in force
+-- on the sale date in the base currency: the level is the branch's (by quantity when the company
+-- prices by quantity), VAT at the standard rate unless the product is exempt, less the product's
+-- discount. Only the lines whose figures change are written.
+CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := tmp_precia_dia.codigo_empresa;
+    sucursal constant char(5) := tmp_precia_dia.codigo_sucursal;
+    fecha    constant date := tmp_precia_dia.fecha_venta;
+    k        record;
+    falla    text;
+BEGIN
+    IF NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
+                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
+        RETURN;
+    END IF;
+    SELECT g.MONEDA_BASE AS base, p.CANT_BASE_DE_PRECIO AS base_q, c.CODIGO_NIVEL_PRECIO AS nivel,
+           coalesce(i.PORCENTAJE_IMPUESTO, 0) AS iva
+      INTO k
+      FROM (SELECT 1) x
+      LEFT JOIN GN_PARAMETRO g ON g.CODIGO_EMPRESA = empresa
+      LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = empresa
+      LEFT JOIN TMP_CORR_HOJA_VTA c ON c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal
+      LEFT JOIN FA_PARAMETRO f ON f.CODIGO_EMPRESA = empresa
+      LEFT JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = empresa AND i.CODIGO_IMPUESTO = f.IMPUESTO_IVA;
+    IF k.nivel IS NULL AND coalesce(k.base_q, 'N') <> 'S' THEN
+        RAISE EXCEPTION 'La sucursal % no tiene nivel de precio para el registro de ventas', rtrim(sucursal) USING ERRCODE = 'P0001';
+    END IF;
+
+    WITH l AS (
+        SELECT d.SECUENCIA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_VENTA_UM, d.CANTIDAD_ST,
+               row_number() OVER (ORDER BY d.SECUENCIA)::integer AS i
+          FROM TMP_HOJA_CTRL_DET d
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+    ), a AS (
+        SELECT array_agg(l.CODIGO_PRODUCTO ORDER BY l.i) AS pro, array_agg(l.CODIGO_UM ORDER BY l.i) AS um,
+               array_agg(l.CANTIDAD_ST ORDER BY l.i) AS st
+          FROM l
+    ), p AS (
+        SELECT f.* FROM a CROSS JOIN LATERAL fa_precios(empresa, sucursal, k.base, k.nivel, a.pro, a.um, a.st, NULL, fecha) f
+    ), x AS (
+        SELECT l.SECUENCIA, l.CANTIDAD_VENTA_UM, p.error, c.*
+          FROM l
+          JOIN p ON p.i = l.i
+          CROSS JOIN LATERAL (SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, t.DECIMAL_EN_PRECIO
+                                FROM IN_PRODUCTO pr
+                                LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
+                                                            AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+                               WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) pr
+          LEFT JOIN LATERAL qev_linea_calcula(l.CANTIDAD_VENTA_UM, p.precio, p.iva_en_precio, k.iva,
+                                              CASE WHEN pr.EXENTO_IVA = 'S' THEN 0 ELSE k.iva END,
+                                              coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO) c
+                 ON p.error IS NULL
+    ), f AS (
+        SELECT (SELECT x.error FROM x WHERE x.error IS NOT NULL ORDER BY x.SECUENCIA LIMIT 1) AS error
+    ), u AS (
+        UPDATE TMP_HOJA_CTRL_DET d
+           SET PRECIO_VENTA = round(x.valor_total / x.CANTIDAD_VENTA_UM, 4), VALOR_BRUTO = x.valor_bruto,
+               VALOR_DESCUENTO = x.valor_descuento_p + x.valor_descuento_c, VALOR_NETO = x.valor_neto,
+               VALOR_IVA = x.valor_iva, TOTAL_LINEA = x.valor_total
+          FROM x, f
+         WHERE f.error IS NULL
+           AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+           AND d.SECUENCIA = x.SECUENCIA
+           AND (d.PRECIO_VENTA, d.VALOR_BRUTO, d.VALOR_DESCUENTO, d.VALOR_NETO, d.VALOR_IVA, d.TOTAL_LINEA)
+               IS DISTINCT FROM (round(x.valor_total / x.CANTIDAD_VENTA_UM, 4), x.valor_bruto,
+                                 x.valor_descuento_p + x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total)
+        RETURNING 1
+    )
+    SELECT f.error INTO falla FROM f;
+    IF falla IS NOT NULL THEN
+        RAISE EXCEPTION '%', falla USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_precia_dia(bpchar, bpchar, date) IS
+    'Prices the lines of a day of the sales register from the list in force on its date, in the base currency';
+REVOKE ALL ON FUNCTION tmp_precia_dia(bpchar, bpchar, date) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE PROCEDURE tmp_calcula_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM tmp_registro_toma(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
+    PERFORM tmp_precia_dia(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE tmp_calcula_hoja(bpchar, bpchar, date) IS
+    'Prices every line of a pending day of the sales register';
+
+-- Deletes a line as the window showed it: the line of that sequence must still be that product
+-- and unit. The later lines move up in one statement (the key is deferrable).
+CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
+                                                      secuencia integer, codigo_producto bpchar, codigo_um bpchar,
+                                                      version_leida integer DEFAULT NULL)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := tmp_hoja_ctrl_det_elimina.codigo_empresa;
+    sucursal constant char(5) := tmp_hoja_ctrl_det_elimina.codigo_sucursal;
+    fecha    constant date := tmp_hoja_ctrl_det_elimina.fecha_venta;
+    sec      constant integer := tmp_hoja_ctrl_det_elimina.secuencia;
+BEGIN
+    PERFORM tmp_registro_toma(empresa, sucursal, fecha, 'modificar', tmp_hoja_ctrl_det_elimina.version_leida);
+    DELETE FROM TMP_HOJA_CTRL_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA = sec
+       AND d.CODIGO_PRODUCTO = tmp_hoja_ctrl_det_elimina.codigo_producto AND d.CODIGO_UM = tmp_hoja_ctrl_det_elimina.codigo_um;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'La línea % del registro cambió, vuelva a leerlo', coalesce(sec::text, '') USING ERRCODE = 'P0001';
+    END IF;
+    UPDATE TMP_HOJA_CTRL_DET d SET SECUENCIA = d.SECUENCIA - 1
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha AND d.SECUENCIA > sec;
+    UPDATE TMP_HOJA_CTRL_ENC h SET VERSION_REGISTRO = h.VERSION_REGISTRO + 1
+     WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
+    PERFORM tmp_precia_dia(empresa, sucursal, fecha);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE tmp_hoja_ctrl_det_elimina(bpchar, bpchar, date, integer, bpchar, bpchar, integer) IS
+    'Deletes a line of a pending day of the sales register and moves the later ones up';
+
+-- A day that exists must be pending for its sheets to change (a sheet may precede its day).
+CREATE OR REPLACE FUNCTION tmp_hoja_exige_pendiente(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
+    RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    estado char(1);
+BEGIN
+    PERFORM qev_exige_empresa(tmp_hoja_exige_pendiente.codigo_empresa);
+    PERFORM gn_exige_permiso('OPE');
+    SELECT h.ESTADO_VENTA INTO estado FROM TMP_HOJA_CTRL_ENC h
+     WHERE h.CODIGO_EMPRESA = tmp_hoja_exige_pendiente.codigo_empresa
+       AND h.CODIGO_SUCURSAL = tmp_hoja_exige_pendiente.codigo_sucursal AND h.FECHA_VENTA = tmp_hoja_exige_pendiente.fecha_venta
+       FOR SHARE;
+    IF FOUND AND estado <> 'P' THEN
+        RAISE EXCEPTION 'Las ventas que desea modificar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION' USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_hoja_exige_pendiente(bpchar, bpchar, date) IS
+    'Refuses a change of the sheets of a day of the sales register that exists and is not pending';
+REVOKE ALL ON FUNCTION tmp_hoja_exige_pendiente(bpchar, bpchar, date) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The branch's next sheet for a day: the counter raised and read in one statement (its row lock
+-- orders two takers), then the sheet recorded. No counter row: no row.
+CREATE OR REPLACE FUNCTION tmp_toma_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
+    RETURNS TABLE (hoja_control integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    hoja integer;
+BEGIN
+    PERFORM tmp_hoja_exige_pendiente(tmp_toma_hoja.codigo_empresa, tmp_toma_hoja.codigo_sucursal, tmp_toma_hoja.fecha_venta);
+    UPDATE TMP_CORR_HOJA_VTA c SET ULTIMA_HOJA_CTRL = c.ULTIMA_HOJA_CTRL + 1
+     WHERE c.CODIGO_EMPRESA = tmp_toma_hoja.codigo_empresa AND c.CODIGO_SUCURSAL = tmp_toma_hoja.codigo_sucursal
+    RETURNING c.ULTIMA_HOJA_CTRL INTO hoja;
+    IF hoja IS NULL THEN
+        RETURN;
+    END IF;
+    INSERT INTO TMP_HOJA_CTRL_NUM (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, HOJA_CONTROL)
+    VALUES (tmp_toma_hoja.codigo_empresa, tmp_toma_hoja.codigo_sucursal, tmp_toma_hoja.fecha_venta, hoja);
+    hoja_control := hoja;
+    RETURN NEXT;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_toma_hoja(bpchar, bpchar, date) IS
+    'Takes the branch''s next control sheet for a day of the sales register; no row when the branch has no counter';
+
+CREATE OR REPLACE PROCEDURE tmp_elimina_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
+                                             hoja_control integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    PERFORM tmp_hoja_exige_pendiente(tmp_elimina_hoja.codigo_empresa, tmp_elimina_hoja.codigo_sucursal, tmp_elimina_hoja.fecha_venta);
+    DELETE FROM TMP_HOJA_CTRL_NUM n
+     WHERE n.CODIGO_EMPRESA = tmp_elimina_hoja.codigo_empresa AND n.CODIGO_SUCURSAL = tmp_elimina_hoja.codigo_sucursal
+       AND n.FECHA_VENTA = tmp_elimina_hoja.fecha_venta AND n.HOJA_CONTROL = tmp_elimina_hoja.hoja_control;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE tmp_elimina_hoja(bpchar, bpchar, date, integer) IS
+    'Removes a control sheet from a day of the sales register (the counter keeps its value)';
+
+-- The day's total of its lines, made at commit; a day changes only while pending, except its
+-- print count (the generated columns follow the compared ones, and a row trigger sees them Null);
+-- P becomes A only.
+CALL qev_registra_totales('TMP_HOJA_CTRL_ENC', 'TMP_HOJA_CTRL_DET', :'llave_registro', 'TOTAL_DET = TOTAL_LINEA');
+CALL qev_registra_guarda('TMP_HOJA_CTRL_DET', 'TMP_HOJA_CTRL_ENC', :'llave_registro', 'ESTADO_VENTA', 'P',
+                         'CORR_IMPRESION, TOTAL_MNT, SOBRA_FALTA');
+CALL qev_registra_estados('TMP_HOJA_CTRL_ENC', :'llave_registro', 'ESTADO_VENTA', 'P>A');

@@ -1,0 +1,281 @@
+-- Authorising a day of the sales register into stock, and its share of the day summary of sales.
+--
+-- What the programs call (SECURITY DEFINER, refusals P0001):
+--
+--   SELECT * FROM tmp_autoriza_venta(codigo_empresa, codigo_sucursal, fecha_venta)
+--        -> one row (codigo_tipo_movimiento, numero_movimiento)                           AUT
+--        prices the pending day again; its goods leave the day's warehouse by one exit movement
+--        of type SAL_VTA dated the sale date (referenced 'RV', branch, 'MM/DD/YYYY'); each line
+--        gets its cost; the day becomes 'A' and its lines enter the day summary under origin 'RV'.
+--        Services only: no movement (Null type and number).
+--
+-- Internal: tmp_resumen_dia_reconstruye, called by fa_resumen_dia_reconstruye.
+--
+-- Locks, in the order every writer of stock takes them: the day, the movement counter, the
+-- location rows, the warehouse rows, the products, then the summary rows.
+
+-- What each line of an authorised day adds to the day summary, in the base currency; the net also
+-- in the comparison currency at the day's rate. Authorising adds and the rebuild sums the same
+-- figures, so the summary equals its rebuild.
+CREATE OR REPLACE VIEW TMP_RESUMENDIA_FUENTE AS
+SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.FECHA_VENTA AS FECHA_RESUMEN, e.ESTADO_VENTA, CAST('RV' AS char(2)) AS ORIGEN,
+       d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR, d.CANTIDAD_ST, d.VALOR_BRUTO, d.VALOR_DESCUENTO, d.VALOR_NETO, d.VALOR_IVA,
+       d.TOTAL_LINEA AS VALOR_TOTAL, round(d.VALOR_NETO / e.TASA_DOLAR, 4) AS VALOR_NETO_DOLAR,
+       round(d.COSTO_ST * d.CANTIDAD_ST, 10) AS COSTO_VENTA
+  FROM TMP_HOJA_CTRL_ENC e
+  JOIN TMP_HOJA_CTRL_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+   AND d.FECHA_VENTA = e.FECHA_VENTA;
+COMMENT ON VIEW TMP_RESUMENDIA_FUENTE IS
+    'Lo que cada línea del registro de ventas aporta al resumen diario de ventas (moneda base, neto en moneda de comparación, costo).';
+REVOKE ALL ON TMP_RESUMENDIA_FUENTE FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The register's rows of the day summary of a company in a date range, made again from its
+-- authorised days; the rows written. The caller holds the summary table.
+CREATE OR REPLACE FUNCTION tmp_resumen_dia_reconstruye(codigo_empresa bpchar, desde date, hasta date) RETURNS integer
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    filas integer;
+BEGIN
+    DELETE FROM FA_RESUMENDIA_PR r
+     WHERE r.CODIGO_EMPRESA = tmp_resumen_dia_reconstruye.codigo_empresa AND r.ORIGEN = 'RV'
+       AND r.FECHA_RESUMEN BETWEEN tmp_resumen_dia_reconstruye.desde AND tmp_resumen_dia_reconstruye.hasta;
+    INSERT INTO FA_RESUMENDIA_PR (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR,
+                                  CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL,
+                                  VALOR_NETO_DOLAR, COSTO_VENTA)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
+           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
+      FROM TMP_RESUMENDIA_FUENTE f
+     WHERE f.CODIGO_EMPRESA = tmp_resumen_dia_reconstruye.codigo_empresa AND f.ESTADO_VENTA = 'A'
+       AND f.FECHA_RESUMEN BETWEEN tmp_resumen_dia_reconstruye.desde AND tmp_resumen_dia_reconstruye.hasta
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR;
+    GET DIAGNOSTICS filas = ROW_COUNT;
+    RETURN filas;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) IS
+    'Makes the sales register''s rows of the day summary of sales of a company in a date range again';
+REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Where a day's goods leave from: the locations of its warehouse by largest available first (ties
+-- by code), each line of goods (per product and unit, in that order) taking what the earlier ones
+-- left; what no location covers leaves the first of them (or the warehouse's first location),
+-- below zero. The location rows are locked in key order and read after the locks. A line split
+-- over locations takes each part in its unit (five decimals), the last part the remainder.
+-- faltan: the products that go below zero.
+CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date, bodega bpchar,
+                                           OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := tmp_salidas_dia.codigo_empresa;
+    l_pro   char(30)[];
+    l_um    char(5)[];
+    l_q_um  numeric[];
+    l_q_st  numeric[];
+    l_f     numeric[];
+    u_ubi   char(10)[];
+    u_pro   char(30)[];
+    u_disp  numeric[];
+    primera char(10);
+BEGIN
+    SELECT array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
+           array_agg(x.CODIGO_UM ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
+           array_agg(x.q_um ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM), array_agg(x.q_st ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM),
+           array_agg(x.factor ORDER BY x.CODIGO_PRODUCTO, x.CODIGO_UM)
+      INTO l_pro, l_um, l_q_um, l_q_st, l_f
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, sum(d.CANTIDAD_VENTA_UM) AS q_um, sum(d.CANTIDAD_ST) AS q_st,
+                   min(u.FACTOR_CONVERSION) AS factor
+              FROM TMP_HOJA_CTRL_DET d
+              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+              JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+              JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                   AND u.CODIGO_UM = d.CODIGO_UM
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = tmp_salidas_dia.codigo_sucursal
+               AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta AND t.TIPO_PRODUCTO <> 'S'
+             GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_UM) x
+     WHERE x.q_st > 0;
+    IF l_pro IS NULL THEN
+        RETURN;
+    END IF;
+
+    -- The products' locations in the warehouse, locked in key order, their stock read by the
+    -- statement that locks them.
+    SELECT array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
+      INTO u_ubi, u_pro
+      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                             AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x;
+    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
+      FROM unnest(u_ubi, u_pro) WITH ORDINALITY k(u, p, n)
+      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
+                             AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    SELECT u.CODIGO_UBICA INTO primera FROM IN_UBICACION u
+     WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
+     ORDER BY u.ESTADO_UBICA = 'A' DESC, u.CODIGO_UBICA LIMIT 1;
+
+    -- Demand and stock as intervals on one axis per product; the last stretch of stock, at the
+    -- product's first location, is as long as the demand, so every line is covered.
+    WITH l AS (
+        SELECT k.p, k.um, k.q_um, k.q_st, k.f,
+               sum(k.q_st) OVER (PARTITION BY k.p ORDER BY k.n ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+          FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)
+    ), u AS (
+        SELECT k.u, k.p, coalesce(k.disp, 0) AS disp,
+               row_number() OVER (PARTITION BY k.p ORDER BY coalesce(k.disp, 0) DESC, k.u) AS orden
+          FROM unnest(u_ubi, u_pro, u_disp) k(u, p, disp)
+    ), d AS (
+        SELECT l.p, sum(l.q_st) AS demanda,
+               coalesce((SELECT sum(u.disp) FROM u WHERE u.p = l.p AND u.disp > 0), 0) AS existencia,
+               coalesce((SELECT u.u FROM u WHERE u.p = l.p AND u.orden = 1), primera) AS primera
+          FROM l GROUP BY l.p
+    ), s AS (
+        SELECT y.u, y.p, y.disp, y.orden,
+               sum(y.disp) OVER (PARTITION BY y.p ORDER BY y.orden ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+          FROM (SELECT u.u, u.p, u.disp, u.orden FROM u WHERE u.disp > 0
+                UNION ALL
+                SELECT d.primera, d.p, d.demanda, 1000000000 FROM d) y
+    ), pieza AS (
+        SELECT s.u, l.p, l.um, l.q_um, l.f, s.orden,
+               least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp) AS st
+          FROM l JOIN s ON s.p = l.p
+         WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)
+    ), partes AS (
+        SELECT p.*, round(p.st / p.f, 5) AS parte,
+               row_number() OVER w = count(*) OVER w AS ultima,
+               sum(round(p.st / p.f, 5)) OVER w AS suma
+          FROM pieza p
+        WINDOW w AS (PARTITION BY p.p, p.um ORDER BY p.orden ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)
+    )
+    SELECT array_agg(ROW(pa.u, pa.p, pa.um, pa.cantidad)::in_linea_movimiento ORDER BY pa.u, pa.p, pa.um),
+           (SELECT array_agg(d.p ORDER BY d.p) FROM d WHERE d.demanda > d.existencia)
+      INTO lineas, faltan
+      FROM (SELECT pa.u, pa.p, pa.um, pa.parte + CASE WHEN pa.ultima THEN pa.q_um - pa.suma ELSE 0 END AS cantidad
+              FROM partes pa) pa
+     WHERE pa.cantidad > 0;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) IS
+    'Where the goods of a day of the sales register leave its warehouse from, largest available location first';
+REVOKE ALL ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION tmp_autoriza_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
+    RETURNS TABLE (codigo_tipo_movimiento char(5), numero_movimiento integer)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa  constant char(5) := tmp_autoriza_venta.codigo_empresa;
+    sucursal constant char(5) := tmp_autoriza_venta.codigo_sucursal;
+    fecha    constant date := tmp_autoriza_venta.fecha_venta;
+    e        TMP_HOJA_CTRL_ENC;
+    s        record;
+    tipo     char(5);
+    mov      integer;
+    p        char(30);
+BEGIN
+    PERFORM qev_exige_empresa(empresa);
+    PERFORM gn_exige_permiso('AUT');
+    SELECT * INTO e FROM TMP_HOJA_CTRL_ENC h
+     WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'No existe el registro que desea autorizar' USING ERRCODE = 'P0001';
+    END IF;
+    IF e.ESTADO_VENTA <> 'P' THEN
+        RAISE EXCEPTION 'Las ventas del día % ya están autorizadas, IMPOSIBLE AUTORIZARLAS', to_char(fecha, 'DD/MM/YYYY')
+              USING ERRCODE = 'P0001';
+    END IF;
+    IF NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
+                    WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
+        RAISE EXCEPTION 'El registro del día % no tiene productos, IMPOSIBLE AUTORIZARLO', to_char(fecha, 'DD/MM/YYYY')
+              USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM tmp_precia_dia(empresa, sucursal, fecha);
+
+    IF EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
+                 JOIN IN_PRODUCTO x ON x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
+                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+                  AND t.TIPO_PRODUCTO <> 'S') THEN
+        tipo := in_tipo_movimiento_parametro(empresa, 'SAL_VTA');
+        PERFORM fa_bloquea_correlativos(empresa, ARRAY[e.CODIGO_BODEGA]::char(5)[], tipo);
+        SELECT * INTO s FROM tmp_salidas_dia(empresa, sucursal, fecha, e.CODIGO_BODEGA);
+        -- The warehouse rows and the products, in key order, after the locations.
+        PERFORM FROM (SELECT DISTINCT l.codigo_producto AS p FROM unnest(s.lineas) l ORDER BY 1) k
+          CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
+                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = e.CODIGO_BODEGA AND x.CODIGO_PRODUCTO = k.p
+                                 FOR UPDATE) x;
+        PERFORM FROM (SELECT DISTINCT l.codigo_producto AS p FROM unnest(s.lineas) l ORDER BY 1) k
+          CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p
+                                 FOR NO KEY UPDATE) x;
+        mov := in_movimiento_nuevo(empresa, e.CODIGO_BODEGA, tipo, fecha::timestamp, fecha::timestamp,
+                                   format('Registro de ventas %s %s', rtrim(sucursal), to_char(fecha, 'DD/MM/YYYY')),
+                                   s.lineas, 1, true);
+        PERFORM in_referencia_agrega(empresa, e.CODIGO_BODEGA, tipo, mov, 'RV', sucursal, to_char(fecha, 'MM/DD/YYYY'));
+        FOREACH p IN ARRAY coalesce(s.faltan, '{}') LOOP
+            PERFORM qev_aviso(format('El producto %s quedó con existencia negativa en la bodega %s', rtrim(p),
+                                     rtrim(e.CODIGO_BODEGA)));
+        END LOOP;
+    END IF;
+
+    -- Cost per stock unit: goods at what the movement valued them, services by their cost type.
+    WITH m AS (
+        SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
+          FROM IN_MOVIMIENTO_DET md
+         WHERE mov IS NOT NULL AND md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = e.CODIGO_BODEGA
+           AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = mov
+         GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
+    ), x AS (
+        SELECT l.SECUENCIA,
+               CASE WHEN t.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
+                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st
+          FROM TMP_HOJA_CTRL_DET l
+          JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+          LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
+         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
+    )
+    UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st
+      FROM x
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+       AND d.SECUENCIA = x.SECUENCIA AND d.COSTO_ST IS DISTINCT FROM x.costo_st;
+
+    -- The total owed to the lines, made while the day is pending.
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det DEFERRED;
+    UPDATE TMP_HOJA_CTRL_ENC h
+       SET ESTADO_VENTA = 'A', USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = getdate()
+     WHERE h.CODIGO_EMPRESA = empresa AND h.CODIGO_SUCURSAL = sucursal AND h.FECHA_VENTA = fecha;
+
+    INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
+                                       CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA,
+                                       VALOR_TOTAL, VALOR_NETO_DOLAR, COSTO_VENTA)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
+           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
+      FROM TMP_RESUMENDIA_FUENTE f
+     WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.FECHA_RESUMEN = fecha
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+     ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
+    DO UPDATE SET CANTIDAD_ST = r.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_BRUTO = r.VALOR_BRUTO + excluded.VALOR_BRUTO,
+                  VALOR_DESCUENTO = r.VALOR_DESCUENTO + excluded.VALOR_DESCUENTO,
+                  VALOR_NETO = r.VALOR_NETO + excluded.VALOR_NETO, VALOR_IVA = r.VALOR_IVA + excluded.VALOR_IVA,
+                  VALOR_TOTAL = r.VALOR_TOTAL + excluded.VALOR_TOTAL,
+                  VALOR_NETO_DOLAR = r.VALOR_NETO_DOLAR + excluded.VALOR_NETO_DOLAR,
+                  COSTO_VENTA = r.COSTO_VENTA + excluded.COSTO_VENTA;
+
+    codigo_tipo_movimiento := tipo;
+    numero_movimiento := mov;
+    RETURN NEXT;
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_autoriza_venta(bpchar, bpchar, date) IS
+    'Authorises a pending day of the sales register: its exit movement, costs, state A and the day summary; the movement';
