@@ -10,6 +10,18 @@ ALTER TABLE FA_RESUMENDIA_PR
 -- rutinas/867_fa_estadisticas.sql.
 GRANT SELECT (VALOR_DEVUELTO_DOLAR) ON FA_RESUMENDIA_PR TO qev_usuarios, qev_administradores;
 
+-- The register lines' cost, as every cost, likewise (the users keep the other columns).
+DO $$
+BEGIN
+    EXECUTE 'REVOKE SELECT ON TMP_HOJA_CTRL_DET FROM qev_usuarios, qev_administradores';
+    EXECUTE (SELECT format('GRANT SELECT (%s) ON TMP_HOJA_CTRL_DET TO qev_usuarios, qev_administradores',
+                           string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum))
+               FROM pg_catalog.pg_attribute a
+              WHERE a.attrelid = 'tmp_hoja_ctrl_det'::regclass AND a.attnum > 0 AND NOT a.attisdropped
+                AND a.attname <> 'costo_st');
+END
+$$;
+
 -- Work tables: each run of a statistics procedure replaces the rows of its connection (ID_PROCESO
 -- = pg_backend_pid()) and the report reads them back on the same connection. Rebuilt at will, so
 -- not logged.

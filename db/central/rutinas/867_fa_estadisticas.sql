@@ -83,6 +83,19 @@ SELECT v.CODIGO_EMPRESA, v.CODIGO_SUCURSAL, v.ORIGEN, v.TIPO, v.DOCUMENTO, v.FEC
            AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA
          WHERE e.ESTADO_FACTURA = 'F'
         UNION ALL
+        -- Authorised register days, as their share of the summary (TMP_RESUMENDIA_FUENTE), sold to
+        -- the register's customer.
+        SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, 'RV', 'A',
+               CAST('Registro ' || to_char(e.FECHA_VENTA, 'DD/MM/YYYY') AS varchar(40)), e.FECHA_VENTA,
+               CAST(t.CLIENTE_REGISTRO AS varchar(20)), d.CODIGO_VENDEDOR, d.CODIGO_PRODUCTO, d.CANTIDAD_ST, d.VALOR_BRUTO,
+               d.VALOR_DESCUENTO, d.VALOR_NETO, d.VALOR_IVA, d.TOTAL_LINEA, round(d.VALOR_NETO / e.TASA_DOLAR, 4),
+               round(d.TOTAL_LINEA / e.TASA_DOLAR, 4), round(d.COSTO_ST * d.CANTIDAD_ST, 10)
+          FROM TMP_HOJA_CTRL_ENC e
+          JOIN TMP_HOJA_CTRL_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.FECHA_VENTA = e.FECHA_VENTA
+          LEFT JOIN TMP_PARAMETRO t ON t.CODIGO_EMPRESA = e.CODIGO_EMPRESA
+         WHERE e.ESTADO_VENTA = 'A'
+        UNION ALL
         SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, 'FA', 'D', CAST('Devolución ' || e.NUMERO_DEVOLUCION AS varchar(40)),
                e.FECHA_DEVOLUCION, CAST(e.CODIGO_CLIENTE AS varchar(20)), e.CODIGO_VENDEDOR, d.CODIGO_PRODUCTO,
                -d.CANTIDAD_ST,
@@ -375,7 +388,7 @@ COMMENT ON PROCEDURE fa_venta_familia_producto(bpchar, bpchar, date, date, bpcha
 
 -- How the sales of a branch (all for Null) were paid, in a currency: per class the invoices' cash
 -- less change, cheques per bank, cards per issuer, each other payment type, the unpaid rest as
--- credit; authorised returns (negative). Amounts in the base currency are divided by the
+-- credit; authorised returns (negative); authorised register days by their six amounts. Amounts in the base currency are divided by the
 -- currency's rate; a document in that currency keeps its amounts.
 CREATE OR REPLACE PROCEDURE fa_venta_desglose(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_moneda bpchar,
                                               fecha_ini date, fecha_fin date)
@@ -443,6 +456,17 @@ BEGIN
                sum(greatest(d.total - (d.efectivo + d.cheque + d.tc + d.otros), 0) * d.factor)
           FROM fa_rpt_documento d
         HAVING sum(greatest(d.total - (d.efectivo + d.cheque + d.tc + d.otros), 0)) <> 0
+        UNION ALL
+        -- Authorised register days by the six amounts of their cash breakdown (base currency).
+        SELECT 7, 'Registro de ventas', m.codigo, m.descripcion, sum(m.monto) / tasa
+          FROM TMP_HOJA_CTRL_ENC r
+          CROSS JOIN LATERAL (VALUES ('EFE', 'Efectivo', r.MNT_EFECTIVO), ('CHE', 'Cheques', r.MNT_CHEQUE),
+                                     ('TC', 'Tarjetas', r.MNT_TC), ('GAS', 'Gastos', r.MNT_GASTO),
+                                     ('ANT', 'Anticipos', r.MNT_ANTICIPO), ('OTR', 'Otros', r.MNT_OTRO)) m(codigo, descripcion, monto)
+         WHERE r.CODIGO_EMPRESA = empresa AND r.ESTADO_VENTA = 'A' AND r.FECHA_VENTA BETWEEN fecha_ini AND fecha_fin
+           AND (sucursal IS NULL OR r.CODIGO_SUCURSAL = sucursal)
+         GROUP BY m.codigo, m.descripcion
+        HAVING sum(m.monto) <> 0
         UNION ALL
         SELECT 6, 'Devoluciones', '', 'Devoluciones',
                -sum(e.MONTO_TOTAL_APLICADO * CASE WHEN rtrim(e.CODIGO_MONEDA) = moneda THEN 1

@@ -13,19 +13,7 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1)
 ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1;
 
-CREATE FUNCTION pg_temp.descuadres(empresa text) RETURNS bigint
-    LANGUAGE sql AS $$
-    WITH r AS (SELECT CODIGO_SUCURSAL AS s, FECHA_RESUMEN AS f, CODIGO_PRODUCTO AS p, CODIGO_VENDEDOR AS v,
-                      sum(CANTIDAD_ST - CANTIDAD_DEVUELTA_ST) AS q, sum(VALOR_NETO - VALOR_DEVUELTO) AS n,
-                      sum(VALOR_NETO_DOLAR - VALOR_DEVUELTO_DOLAR) AS d, sum(COSTO_VENTA - COSTO_DEVUELTO) AS c
-                 FROM FA_RESUMENDIA_PR_V WHERE CODIGO_EMPRESA = empresa GROUP BY 1, 2, 3, 4),
-         w AS (SELECT CODIGO_SUCURSAL AS s, FECHA AS f, CODIGO_PRODUCTO AS p, CODIGO_VENDEDOR AS v, sum(CANTIDAD_ST) AS q,
-                      sum(VALOR_NETO) AS n, sum(VALOR_NETO_DOLAR) AS d, sum(COSTO) AS c
-                 FROM FA_VENTA_V WHERE CODIGO_EMPRESA = empresa GROUP BY 1, 2, 3, 4)
-    SELECT count(*) FROM r FULL JOIN w USING (s, f, p, v)
-     WHERE (coalesce(r.q, 0), coalesce(r.n, 0), coalesce(r.d, 0)) <> (coalesce(w.q, 0), coalesce(w.n, 0), coalesce(w.d, 0))
-        OR r.c IS DISTINCT FROM w.c AND (coalesce(r.c, 0) <> 0 OR coalesce(w.c, 0) <> 0)
-$$;
+\ir estadisticas_cuadre.psql
 SELECT pg_temp.comprueba((SELECT count(*) FROM FA_VENTA_V WHERE CODIGO_EMPRESA = 'DVT' AND TIPO = 'D') > 0
                          AND (SELECT count(*) FROM FA_VENTA_V WHERE CODIGO_EMPRESA = 'DVT' AND TIPO = 'F') > 0,
                          'the fixture has posted invoices and authorised returns');
@@ -186,6 +174,60 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM RPT_RESUMEN_VTA WHERE REGISTRO 
 CALL fa_resumen_venta('EST', 'S1', '2024-03-01', '2024-04-30', 0, 0, 'L', 'F1', 'F1', 'C');
 SELECT pg_temp.comprueba(pg_temp.resumen() = '1/1 F1: Camisas:80,50,0,40,170; 4/1 F1: Camisas:5,0,0,0,5',
                          'stock of the branch''s warehouses valued in dollars: ' || pg_temp.resumen());
+
+-- Payment breakdown of posted invoices of branch S1 (S2's and a cancelled one are left out), in
+-- quetzales and in dollars: cash less change, cheques per bank, cards per issuer, other payment
+-- types, the unpaid rest as credit; a dollar invoice keeps its amounts in dollars. The documents
+-- are written directly (their own saves are checked elsewhere).
+INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO) VALUES ('EST', 'BI', 'Banco Industrial');
+INSERT INTO GN_EMISOR_TC (CODIGO_EMPRESA, CODIGO_EMISOR, DESCRIPCION_EMISOR) VALUES ('EST', 'VI', 'Visa');
+INSERT INTO GN_OTRO_TIPO_PAGO (CODIGO_EMPRESA, CODIGO_TIPO_PAGO, DESCRIPCION_TIPO_PAGO, TIPO_COL1, TITULO_COL1)
+VALUES ('EST', 'VAL', 'Vales', 'C', 'Vale');
+SET LOCAL session_replication_role = replica;
+INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA, CODIGO_CLIENTE,
+                            CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, ESTADO_FACTURA, MONTO_EFECTIVO, MONTO_CHEQUE,
+                            MONTO_TC, MONTO_OTROS, MONTO_TOTAL)
+VALUES ('EST', 'S1', 'FC', 1, '2024-03-05', 1, 'V1', 'GTQ', 1, 'F', 120, 0, 0, 0, 100),
+       ('EST', 'S1', 'FC', 2, '2024-03-06', 1, 'V1', 'GTQ', 1, 'F', 0, 50, 80, 30, 200),
+       ('EST', 'S1', 'FC', 3, '2024-03-07', 1, 'V1', 'USD', 8, 'F', 10, 0, 0, 0, 10),
+       ('EST', 'S1', 'FC', 4, '2024-03-07', 1, 'V1', 'GTQ', 1, 'X', 500, 0, 0, 0, 500),
+       ('EST', 'S2', 'FC', 5, '2024-03-07', 1, 'V1', 'GTQ', 1, 'F', 700, 0, 0, 0, 700),
+       ('EST', 'S1', 'FC', 6, '2024-04-07', 1, 'V1', 'GTQ', 1, 'F', 900, 0, 0, 0, 900);
+INSERT INTO FA_FACTURA_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BANCO, SERIE_CHEQUE,
+                               NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE)
+VALUES ('EST', 'S1', 'FC', 2, 'BI', 'A', 1, '2024-03-06', 50);
+INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, SECUENCIA_TC, NUMERO_TC, CODIGO_EMISOR,
+                           MONTO_TC)
+VALUES ('EST', 'S1', 'FC', 2, 1, '************1111', 'VI', 80);
+INSERT INTO FA_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_TIPO_PAGO, SECUENCIA_OTRO,
+                              MONTO_OTRO)
+VALUES ('EST', 'S1', 'FC', 2, 'VAL', 1, 30);
+SET LOCAL session_replication_role = origin;
+CREATE FUNCTION pg_temp.desglose() RETURNS text
+    LANGUAGE sql AS $$
+    SELECT coalesce(string_agg(format('%s %s=%s', CLASE, CODIGO, trim_scale(MONTO)), '; ' ORDER BY ORDEN, CODIGO), '')
+      FROM RPT_VENTA_DESGLOSE WHERE ID_PROCESO = pg_backend_pid() AND USUARIO = qev_usuario()
+$$;
+CREATE TEMP TABLE desglose_est (n int, llamada text, esperado text);
+INSERT INTO desglose_est VALUES
+    (1, $$CALL fa_venta_desglose('EST', 'S1', 'GTQ', '2024-03-01', '2024-03-31')$$,
+     'Efectivo =180; Cheques BI=50; Tarjetas VI=80; Otros VAL=30; Crédito =40'),
+    (2, $$CALL fa_venta_desglose('EST', 'S1', 'USD', '2024-03-01', '2024-03-31')$$,
+     'Efectivo =22.5; Cheques BI=6.25; Tarjetas VI=10; Otros VAL=3.75; Crédito =5'),
+    (3, $$CALL fa_venta_desglose('EST', NULL, 'GTQ', '2024-03-07', '2024-03-07')$$, 'Efectivo =780'),
+    (4, $$CALL fa_venta_desglose('EST', NULL, 'GTQ', '2024-03-31', '2024-03-01')$$, '');
+CREATE FUNCTION pg_temp.casos_desglose() RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    c record;
+BEGIN
+    FOR c IN SELECT * FROM desglose_est ORDER BY n LOOP
+        EXECUTE c.llamada;
+        PERFORM pg_temp.comprueba(pg_temp.desglose() = c.esperado, format('breakdown %s: %s', c.n, pg_temp.desglose()));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.casos_desglose();
 
 -- A login without COS: the views give Null costs, the tables refuse them; it reads only its
 -- connection's work rows and writes none.
