@@ -21,6 +21,8 @@
 #include "Permiso_usuario.h"
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
+#include "Proceso_largo.h"
+#include "Manejo_Reportes.h"
 #include "Resultado.h"
 #include "Sesion.h"
 #include "Teclado.h"
@@ -178,6 +180,9 @@ void Forma_reporte::Al_cargar()
         capa->addWidget(casilla, fila++, 0, 1, 2);
     }
 
+    if (descripcion_.propios)
+        descripcion_.propios(*capa, fila);
+
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(Botones);
@@ -245,8 +250,10 @@ void Forma_reporte::Refresh_data()
         for (const Fecha& f : std::as_const(descripcion_.fechas))
             fecha(f.nombre)->setDate(QDate::fromString(rs.texto(f.inicioMes ? 2 : 1), Qt::ISODate));
     }
-    caja(QStringLiteral("PRODUCTOI"))->clear();
-    caja(QStringLiteral("PRODUCTOF"))->clear();
+    // A form without range pairs has no product boxes.
+    for (const char* nombre : {"PRODUCTOI", "PRODUCTOF"})
+        if (QLineEdit* c = caja(QLatin1String(nombre)))
+            c->clear();
 }
 
 void Forma_reporte::Regla_par(QComboBox* origen, QComboBox* otro)
@@ -286,6 +293,10 @@ void Forma_reporte::Imprime()
 {
     QLineEdit* inicial = caja(QStringLiteral("PRODUCTOI"));
     QLineEdit* final_ = caja(QStringLiteral("PRODUCTOF"));
+    if (!inicial || !final_) {
+        Imprime_miembro();
+        return;
+    }
     const bool sinInicial = inicial->text().trimmed().isEmpty();
     if (sinInicial != final_->text().trimmed().isEmpty()) {
         Mensaje_error(QStringLiteral("Si desea filtrar el producto, debe ingresar el producto ambos (inicial y final)"));
@@ -351,4 +362,25 @@ QString Forma_reporte::Proceso()
     if (!Consulta_propia(QStringLiteral("SELECT pg_backend_pid()"), {}, rs) || rs.filas() == 0)
         return QString();
     return rs.texto(1);
+}
+
+bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
+                                   const QString& reporte, const QString& seleccion, const QString& titulo)
+{
+    bool corrida = false;
+    {
+        Proceso_largo proceso(titulo);
+        corrida = Ejecuta_parametros(llamada, valores);
+    }
+    const QString proceso = corrida ? Proceso() : QString();
+    if (proceso.isEmpty()) {
+        // Entries a member wrote before the call must not reach the next report printed.
+        Dimensiona_parametros(0);
+        return false;
+    }
+    Dimensiona_parametros(static_cast<int>(formulas.size()));
+    for (int i = 0; i < formulas.size(); ++i)
+        sesion().parametrosReporte[i] = formulas.at(i);
+    Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
+    return true;
 }

@@ -18,12 +18,15 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "Servicios.h"
 #include "Ventana_forma.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -52,6 +55,9 @@ public:
         QList<Fecha> fechas;
         QList<Casilla> casillas;
         QString etiquetaFiltro;         // a caption across the dates' row ("Fecha inicia vigencia :")
+        // The member's own controls, added to the form's two-column grid from row `fila` on (which
+        // it advances), below the check boxes and above the buttons.
+        std::function<void(QGridLayout& capa, int& fila)> propios;
     };
 
     Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -83,6 +89,13 @@ public:
     static QString Suprime_costo();
     // This connection's process id (the report routines write under it), empty when unreadable.
     static QString Proceso();
+
+    // Pattern B: runs the report routine (its values bound) as a long run the user may cancel,
+    // then prints the routine's rows of this connection: the selection formula given followed by
+    // the process id, with the formula entries given. A failed or cancelled routine prints nothing
+    // and leaves the report parameter list empty. False when nothing was printed for that reason.
+    static bool Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
+                               const QString& reporte, const QString& seleccion, const QString& titulo);
 
 protected:
     virtual void Imprime_miembro() = 0;

@@ -1,0 +1,57 @@
+#pragma once
+// The sales statistics windows on the report form: the register discrepancies, the profit margins
+// and the salespeople's commissions, printed by their formulas and selection alone.
+#include "Forma_reporte.h"
+
+class frmMenu;
+
+// Registers the statistics windows with the main window (their tools become available).
+void Registra_estadisticas(frmMenu& menu);
+
+class pcrDESCUADRES : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrDESCUADRES(QWidget* padre = nullptr);
+    // The formula entries and the selection formula of a print.
+    QStringList Formulas() const;
+    QString Seleccion() const;
+
+protected:
+    void Imprime_miembro() override;
+};
+
+class pcrMARGEN_UTILIDAD : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrMARGEN_UTILIDAD(QWidget* padre = nullptr);
+    QStringList Formulas() const;
+    QString Seleccion() const;
+
+protected:
+    void Imprime_miembro() override;
+};
+
+class QRadioButton;
+
+// Direct commission per salesperson at a rate on the gross or net sales, as a summary or in detail.
+class pcrCOMISION : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrCOMISION(QWidget* padre = nullptr);
+    QStringList Formulas() const;
+    // The report of the choice: "FA_Comision_Detalle" or "FA_Comision_Resumen".
+    QString Reporte() const;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+    void Al_descargar() override;
+
+private:
+    void Controles(QGridLayout& capa, int& fila);
+    QRadioButton* optDETALLE = nullptr;
+    QRadioButton* optRESUMEN = nullptr;
+    QComboBox* MONEDA = nullptr;
+    QLineEdit* COMISION = nullptr;
+    QComboBox* BASE = nullptr;
+};
