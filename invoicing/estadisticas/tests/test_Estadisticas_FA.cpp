@@ -13,6 +13,7 @@
 #include "Configuracion_usuario.h"
 #include "Derechos_prueba.h"
 #include "Estadisticas_FA.h"
+#include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -259,6 +260,21 @@ TEST_F(EstadisticasFA, ComisionPorBaseYMoneda)
     EXPECT_EQ(otra->findChild<QComboBox*>(QStringLiteral("BASE"))->currentText(), QStringLiteral("B: Venta bruta (valores con IVA)"));
     EXPECT_EQ(otra->findChild<QComboBox*>(QStringLiteral("MONEDA"))->currentText(), QStringLiteral("L: Moneda local"));
     otra->close();
+}
+
+// A report routine that fails (here on a date the server refuses) prints nothing and leaves no
+// entry for the next report.
+TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
+{
+    Dimensiona_parametros(2);
+    sesion().parametrosReporte[0] = QStringLiteral("_Inluye_NA=1");
+    sesion().parametrosReporte[1] = QStringLiteral("_Compara=True");
+    EXPECT_FALSE(Forma_reporte::Imprime_rutina(QStringLiteral("CALL fa_resumen_venta($1, NULL, $2, $3, 0, 0, 'L')"),
+                                               {QStringLiteral("E1"), QStringLiteral("31/31/2024"), QDate(2024, 3, 31)}, {},
+                                               QStringLiteral("FA_Venta_Margen"), QString(), QStringLiteral("Resumen")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
 }
 
 } // namespace prueba_Estadisticas_FA
