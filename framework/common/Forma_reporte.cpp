@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,6 +217,8 @@ void Forma_reporte::Al_activar(bool trasDialogo)
 void Forma_reporte::Al_descargar()
 {
     Graba_posicion(this);
+    if (optMONTOS)
+        Graba_config(windowTitle(), QStringLiteral("VALOR"), Valor_consulta(false));
     for (const Casilla& c : std::as_const(descripcion_.casillas))
         if (!c.clave.isEmpty())
             Graba_config(windowTitle(), c.clave, casilla(c.nombre)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -383,4 +388,40 @@ bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>
         sesion().parametrosReporte[i] = formulas.at(i);
     Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
     return true;
+}
+
+QGroupBox* Forma_reporte::Grupo_valores()
+{
+    auto* grupo = new QGroupBox(QStringLiteral("Valores expresados en"), this);
+    grupo->setObjectName(QStringLiteral("frmVALORES"));
+    auto* capa = new QVBoxLayout(grupo);
+    auto opcion = [&](const QString& nombre, const QString& texto) {
+        auto* o = new QRadioButton(texto, grupo);
+        o->setObjectName(nombre);
+        capa->addWidget(o);
+        return o;
+    };
+    optUNIDADES = opcion(QStringLiteral("optUNIDADES"), QStringLiteral("Unidades"));
+    optMONTOS = opcion(QStringLiteral("optMONTOS"), QStringLiteral("Montos moneda base"));
+    optMONTO_COMPARA = opcion(QStringLiteral("optMONTO_COMPARA"), QStringLiteral("Montos moneda comparación"));
+    optUNIDADES->setChecked(true);
+    return grupo;
+}
+
+QString Forma_reporte::Valor_consulta(bool restaura)
+{
+    if (!optMONTOS)
+        return QStringLiteral("L");
+    if (restaura) {
+        const QString letra = Lee_config(windowTitle(), QStringLiteral("VALOR"), QStringLiteral("L")).toString().trimmed();
+        (letra == QLatin1String("U") ? optUNIDADES : letra == QLatin1String("C") ? optMONTO_COMPARA : optMONTOS)
+            ->setChecked(true);
+    }
+    return optUNIDADES->isChecked() ? QStringLiteral("U") : optMONTO_COMPARA->isChecked() ? QStringLiteral("C")
+                                                                                          : QStringLiteral("L");
+}
+
+int Forma_reporte::Modo_pila()
+{
+    return Saca_valor().toInt();
 }

@@ -27,6 +27,8 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -97,8 +99,17 @@ public:
     static bool Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
                                const QString& reporte, const QString& seleccion, const QString& titulo);
 
+    // The value kind of the value group: "U" units, "L" base amounts, "C" comparison amounts. With
+    // `restaura` the choice first comes back from "VALOR" under the caption (default "L").
+    QString Valor_consulta(bool restaura);
+
 protected:
     virtual void Imprime_miembro() = 0;
+    // The value group "Valores expresados en" (optUNIDADES, optMONTOS, optMONTO_COMPARA), for a
+    // member's own controls; "VALOR" is saved at unloading once it exists.
+    QGroupBox* Grupo_valores();
+    // The mode the main window pushed before creating the window (0 when none).
+    static int Modo_pila();
 
     void Al_cargar() override;
     void Al_activar(bool trasDialogo) override;
@@ -113,4 +124,7 @@ private:
     QToolBar* Botones = nullptr;
     QAction* Imprimir_ = nullptr;
     QAction* Cancelar_ = nullptr;
+    QRadioButton* optUNIDADES = nullptr;
+    QRadioButton* optMONTOS = nullptr;
+    QRadioButton* optMONTO_COMPARA = nullptr;
 };

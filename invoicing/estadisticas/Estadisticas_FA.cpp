@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "Caja_codigo.h"
 #include "Caja_fecha.h"
 #include "Configuracion_usuario.h"
+#include "Manejo_SQL.h"
 #include "Manejo_combo.h"
+#include "Resultado.h"
 #include "Literales_SQL.h"
 #include "Manejo_Reportes.h"
 #include "Servicios.h"
@@ -38,6 +41,39 @@ void Imprime_formulas(const QStringList& formulas, const QString& reporte, const
     Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
 }
 
+struct ModoVentaSF {
+    QString titulo;
+    QString reporte;
+};
+
+ModoVentaSF Modo_venta_sf(int modo)
+{
+    switch (modo) {
+    case 2:
+        return {QStringLiteral("Evolución de venta por: sucursal/familia/marca"), QStringLiteral("FA_Venta_Evolucion")};
+    case 3:
+        return {QStringLiteral("Comparativo de venta entre: sucursales/familias/marcas"),
+                QStringLiteral("FA_Venta_Comparativo")};
+    default:
+        return {QStringLiteral("Volumen de venta por: sucursal/familia/marca"), QStringLiteral("FA_Venta_SF")};
+    }
+}
+
+const QString TODAS_SUCURSALES = QStringLiteral("     : Todas las sucursales");
+
+// A bound value: the text, or Null when empty.
+QVariant Texto_o_nulo(const QString& texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
 } // namespace
 
 void Registra_estadisticas(frmMenu& menu)
@@ -45,6 +81,7 @@ void Registra_estadisticas(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("pcrDESCUADRES"), [] { return new pcrDESCUADRES; });
     menu.Registra_fabrica(QStringLiteral("pcrMARGEN_UTILIDAD"), [] { return new pcrMARGEN_UTILIDAD; });
     menu.Registra_fabrica(QStringLiteral("pcrCOMISION"), [] { return new pcrCOMISION; });
+    menu.Registra_fabrica(QStringLiteral("pcrVENTA_SF"), [] { return new pcrVENTA_SF; });
 }
 
 pcrDESCUADRES::pcrDESCUADRES(QWidget* padre)
@@ -208,4 +245,189 @@ QString pcrCOMISION::Reporte() const
 void pcrCOMISION::Imprime_miembro()
 {
     Imprime_formulas(Formulas(), Reporte(), QString(), QStringLiteral("Comisiones sobre ventas"));
+}
+
+pcrVENTA_SF::pcrVENTA_SF(QWidget* padre) : pcrVENTA_SF(Modo_pila(), padre) {}
+
+pcrVENTA_SF::pcrVENTA_SF(int modo, QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrVENTA_SF"),
+                    {.titulo = Modo_venta_sf(modo).titulo,
+                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
+                                 .inicioMes = true},
+                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                    padre),
+      modo_(modo >= 1 && modo <= 3 ? modo : 1)
+{
+}
+
+void pcrVENTA_SF::Controles(QGridLayout& capa, int& fila)
+{
+    auto* graph = new QGroupBox(QStringLiteral("      Criterios de comparación"), this);
+    graph->setObjectName(QStringLiteral("Graph"));
+    auto* opciones = new QVBoxLayout(graph);
+    auto opcion = [&](QRadioButton*& o, const QString& nombre, const QString& texto) {
+        o = new QRadioButton(texto, graph);
+        o->setObjectName(nombre);
+        opciones->addWidget(o);
+    };
+    opcion(optTIENDAS, QStringLiteral("optTIENDAS"), QStringLiteral("Ventas entre sucursales"));
+    opcion(optFAMILIAS, QStringLiteral("optFAMILIAS"), QStringLiteral("Ventas entre familias"));
+    opcion(optMARCAS, QStringLiteral("optMARCAS"), QStringLiteral("Ventas entre marcas"));
+    optTIENDAS->setChecked(true);
+    capa.addWidget(graph, fila, 0);
+    capa.addWidget(Grupo_valores(), fila++, 1);
+
+    auto lista = [&](QComboBox*& combo, QLabel*& etiqueta, const QString& nombre, const QString& texto, int columna) {
+        etiqueta = Etiqueta(QStringLiteral("lbl") + nombre, texto, this);
+        combo = new QComboBox(this);
+        combo->setObjectName(nombre);
+        combo->setMinimumWidth(180);
+        auto* caja = new QVBoxLayout;
+        caja->addWidget(etiqueta);
+        caja->addWidget(combo);
+        capa.addLayout(caja, fila, columna);
+    };
+    lista(CODIGO_TIENDA, lblCODIGO_TIENDA, QStringLiteral("CODIGO_TIENDA"), QStringLiteral("Sucursal inicial :"), 0);
+    lista(CODIGO_TIENDA_F, lblCODIGO_TIENDA_F, QStringLiteral("CODIGO_TIENDA_F"), QStringLiteral("Sucursal final :"), 1);
+    ++fila;
+    lista(FILTRO_INI, lblFILTRO_INI, QStringLiteral("FILTRO_INI"), QStringLiteral("Familia inicial :"), 0);
+    lista(FILTRO_FIN, lblFILTRO_FIN, QStringLiteral("FILTRO_FIN"), QStringLiteral("Familia final :"), 1);
+    ++fila;
+    FILTRO_INI->setEnabled(false);
+    FILTRO_FIN->setEnabled(false);
+
+    connect(optTIENDAS, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            Sucursales();
+    });
+    connect(optFAMILIAS, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            LlenaFiltros(QStringLiteral("F"));
+    });
+    connect(optMARCAS, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            LlenaFiltros(QStringLiteral("M"));
+    });
+}
+
+void pcrVENTA_SF::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    Valor_consulta(true);
+}
+
+void pcrVENTA_SF::Refresh_data()
+{
+    Forma_reporte::Refresh_data();
+    if (!CODIGO_TIENDA)
+        return;
+    CODIGO_TIENDA->clear();
+    CODIGO_TIENDA_F->clear();
+    Resultado rs;
+    if (Consulta_propia(QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
+                                       " ORDER BY CODIGO_SUCURSAL"),
+                        {servicios().ID_EMPRESA()}, rs)
+        && rs.filas() > 0) {
+        const QStringList items = Items_codigo(rs, false);
+        CODIGO_TIENDA->addItems(items);
+        CODIGO_TIENDA_F->addItems(items);
+        CODIGO_TIENDA->setCurrentIndex(0);
+        CODIGO_TIENDA_F->setCurrentIndex(CODIGO_TIENDA_F->count() - 1);
+        CODIGO_TIENDA->addItem(TODAS_SUCURSALES);
+    }
+    if (optTIENDAS->isChecked())
+        Sucursales();
+    else
+        LlenaFiltros(optFAMILIAS->isChecked() ? QStringLiteral("F") : QStringLiteral("M"));
+}
+
+void pcrVENTA_SF::Sucursales()
+{
+    lblCODIGO_TIENDA->setText(QStringLiteral("Sucursal inicial :"));
+    if (CODIGO_TIENDA->count() > 0 && CODIGO_TIENDA->itemText(CODIGO_TIENDA->count() - 1) == TODAS_SUCURSALES)
+        CODIGO_TIENDA->removeItem(CODIGO_TIENDA->count() - 1);
+    if (CODIGO_TIENDA->count() > 0)
+        CODIGO_TIENDA->setCurrentIndex(0);
+    lblCODIGO_TIENDA_F->setVisible(true);
+    CODIGO_TIENDA_F->setVisible(true);
+    CODIGO_TIENDA_F->setCurrentIndex(CODIGO_TIENDA_F->count() - 1);
+    for (QComboBox* c : {FILTRO_INI, FILTRO_FIN}) {
+        c->setCurrentIndex(-1);
+        c->setEnabled(false);
+    }
+}
+
+void pcrVENTA_SF::LlenaFiltros(const QString& tipo)
+{
+    const bool familias = tipo == QLatin1String("F");
+    const QString consulta = familias ? QStringLiteral("SELECT CODIGO_FAMILIA, DESCRIPCION_FAMILIA FROM IN_FAMILIA"
+                                                       " WHERE CODIGO_EMPRESA = $1 ORDER BY CODIGO_FAMILIA")
+                                      : QStringLiteral("SELECT CODIGO_MARCA, DESCRIPCION_MARCA FROM IN_MARCA"
+                                                       " WHERE CODIGO_EMPRESA = $1 ORDER BY CODIGO_MARCA");
+    lblFILTRO_INI->setText(familias ? QStringLiteral("Familia inicial :") : QStringLiteral("Marca inicial :"));
+    lblFILTRO_FIN->setText(familias ? QStringLiteral("Familia final :") : QStringLiteral("Marca final :"));
+    QStringList items;
+    Resultado rs;
+    if (Consulta_propia(consulta, {servicios().ID_EMPRESA()}, rs) && rs.filas() > 0)
+        items = Items_codigo(rs);
+    for (QComboBox* c : {FILTRO_INI, FILTRO_FIN}) {
+        c->clear();
+        c->addItems(items);
+        c->setEnabled(true);
+    }
+    FILTRO_INI->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    FILTRO_FIN->setCurrentIndex(static_cast<int>(items.size()) - 1);
+    lblCODIGO_TIENDA->setText(QStringLiteral("Sucursal :"));
+    if (CODIGO_TIENDA->count() == 0 || !CODIGO_TIENDA->itemText(CODIGO_TIENDA->count() - 1).startsWith(QLatin1Char(' ')))
+        CODIGO_TIENDA->addItem(TODAS_SUCURSALES);
+    CODIGO_TIENDA->setCurrentIndex(CODIGO_TIENDA->count() - 1);
+    lblCODIGO_TIENDA_F->setVisible(false);
+    CODIGO_TIENDA_F->setVisible(false);
+}
+
+QString pcrVENTA_SF::Reporte() const
+{
+    return Modo_venta_sf(modo_).reporte;
+}
+
+QString pcrVENTA_SF::Entidad() const
+{
+    return optTIENDAS->isChecked() ? QStringLiteral("SUCURSAL")
+                                   : optFAMILIAS->isChecked() ? QStringLiteral("FAMILIA") : QStringLiteral("MARCA");
+}
+
+QString pcrVENTA_SF::Llamada() const
+{
+    // Only the volume asks for the months without sales left out.
+    return modo_ == 1 ? QStringLiteral("CALL fa_venta_sfm($1, $2, $3, $4, $5, $6, $7, $8, $9, 'N')")
+                      : QStringLiteral("CALL fa_venta_sfm($1, $2, $3, $4, $5, $6, $7, $8, $9)");
+}
+
+QList<QVariant> pcrVENTA_SF::Valores()
+{
+    const bool tiendas = optTIENDAS->isChecked();
+    const int tipo = tiendas ? 1 : optFAMILIAS->isChecked() ? 2 : 3;
+    const QVariant tienda = Texto_o_nulo(Codigo_combo(CODIGO_TIENDA).trimmed());
+    // The final branch goes as its item holds it, blanks and all.
+    const QVariant tiendaF = tiendas ? Texto_o_nulo(CODIGO_TIENDA_F->currentIndex() < 0 ? QString()
+                                                                                      : Codigo_combo(CODIGO_TIENDA_F))
+                                     : tienda;
+    auto filtro = [&](const QComboBox* c) {
+        return tiendas || c->currentIndex() < 0 ? QVariant() : Texto_o_nulo(Codigo_combo(c));
+    };
+    return {servicios().ID_EMPRESA(), tipo, tienda, tiendaF, filtro(FILTRO_INI), filtro(FILTRO_FIN), Valor_consulta(false),
+            fecha(QStringLiteral("FEC_INI"))->date(), fecha(QStringLiteral("FEC_FIN"))->date()};
+}
+
+QStringList pcrVENTA_SF::Formulas() const
+{
+    return {QStringLiteral("_ENTIDAD=") + Texto_SQL(Entidad())};
+}
+
+void pcrVENTA_SF::Imprime_miembro()
+{
+    Imprime_rutina(Llamada(), Valores(), Formulas(), Reporte(), QStringLiteral("{RPT_VENTA_SF.ID_PROCESO} = "),
+                   Modo_venta_sf(modo_).titulo);
 }

@@ -55,3 +55,42 @@ private:
     QLineEdit* COMISION = nullptr;
     QComboBox* BASE = nullptr;
 };
+
+// Sales of branches, families or brands set against each other by month: the volume (mode 1), the
+// evolution (mode 2) or the comparison (mode 3), the mode pushed by the main window.
+class pcrVENTA_SF : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrVENTA_SF(QWidget* padre = nullptr);
+    int modo() const { return modo_; }
+    QString Reporte() const;
+    // The routine's call and its bound values, in the routine's order.
+    QString Llamada() const;
+    QList<QVariant> Valores();
+    QStringList Formulas() const;
+    void LlenaFiltros(const QString& tipo);
+    void Refresh_data() override;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+
+private:
+    pcrVENTA_SF(int modo, QWidget* padre);
+    void Controles(QGridLayout& capa, int& fila);
+    void Sucursales();
+    QString Entidad() const;
+
+    int modo_;
+    QRadioButton* optTIENDAS = nullptr;
+    QRadioButton* optFAMILIAS = nullptr;
+    QRadioButton* optMARCAS = nullptr;
+    QLabel* lblCODIGO_TIENDA = nullptr;
+    QLabel* lblCODIGO_TIENDA_F = nullptr;
+    QLabel* lblFILTRO_INI = nullptr;
+    QLabel* lblFILTRO_FIN = nullptr;
+    QComboBox* CODIGO_TIENDA = nullptr;
+    QComboBox* CODIGO_TIENDA_F = nullptr;
+    QComboBox* FILTRO_INI = nullptr;
+    QComboBox* FILTRO_FIN = nullptr;
+};

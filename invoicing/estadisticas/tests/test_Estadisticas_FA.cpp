@@ -15,6 +15,7 @@
 #include "Estadisticas_FA.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
+#include "Pila_valores.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 
@@ -275,6 +276,158 @@ TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+namespace {
+
+pcrVENTA_SF* Abre_venta_sf(int modo)
+{
+    Apila_valor(modo);
+    auto* f = new pcrVENTA_SF;
+    f->show();
+    QApplication::processEvents();
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 4, 30));
+    return f;
+}
+
+QStringList Items(const QComboBox* c)
+{
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    return items;
+}
+
+} // namespace
+
+// The routine's values per mode and comparison: branches as a range (the final one untrimmed),
+// families and brands in one branch or all; only the volume leaves the empty months out.
+TEST_F(EstadisticasFA, VentaSFValoresPorModoYComparacion)
+{
+    struct Caso {
+        int modo;
+        const char* opcion;
+        int tienda;                // CODIGO_TIENDA's entry chosen, -1 to keep the default
+        QList<QVariant> valores;   // from the type to the value kind
+        QString reporte;
+        QString titulo;
+    };
+    const QVariant nulo;
+    const QList<Caso> casos = {
+        {1, "optTIENDAS", -1, {1, "S1", "S2", nulo, nulo, "L"}, "FA_Venta_SF", "Volumen de venta por: sucursal/familia/marca"},
+        {2, "optFAMILIAS", -1, {2, nulo, nulo, "F1", "F2", "L"}, "FA_Venta_Evolucion",
+         "Evolución de venta por: sucursal/familia/marca"},
+        {3, "optMARCAS", 0, {3, "S1", "S1", "MAR", "MAR", "L"}, "FA_Venta_Comparativo",
+         "Comparativo de venta entre: sucursales/familias/marcas"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        auto* f = Abre_venta_sf(c.modo);
+        EXPECT_EQ(f->Reporte(), c.reporte);
+        EXPECT_TRUE(f->windowTitle().contains(c.titulo)) << f->windowTitle().toStdString();
+        EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" (pcrVENTA_SF)"))) << f->windowTitle().toStdString();
+        f->findChild<QRadioButton*>(QLatin1String(c.opcion))->setChecked(true);
+        if (c.tienda >= 0)
+            f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"))->setCurrentIndex(c.tienda);
+        QList<QVariant> valores = f->Valores();
+        ASSERT_EQ(valores.size(), 9);
+        EXPECT_EQ(valores.at(0).toString(), QStringLiteral("E1"));
+        EXPECT_EQ(valores.at(7).toDate(), QDate(2024, 3, 1));
+        EXPECT_EQ(valores.at(8).toDate(), QDate(2024, 4, 30));
+        for (int i = 0; i < c.valores.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const QVariant v = valores.at(i + 1);
+            EXPECT_EQ(v.isNull(), c.valores.at(i).isNull());
+            if (!c.valores.at(i).isNull())
+                EXPECT_EQ(v.toString().trimmed(), c.valores.at(i).toString());
+        }
+        EXPECT_EQ(f->Llamada().contains(QStringLiteral("'N'")), c.modo == 1);
+        f->close();
+    }
+}
+
+// Switching the comparison: the all-branches entry comes once, selected, with families and brands,
+// and leaves with branches; the final branch is shown only for branches.
+TEST_F(EstadisticasFA, VentaSFCambioDeComparacion)
+{
+    auto* f = Abre_venta_sf(1);
+    auto* tienda = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"));
+    auto* tiendaF = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA_F"));
+    auto* filtroI = f->findChild<QComboBox*>(QStringLiteral("FILTRO_INI"));
+    auto* filtroF = f->findChild<QComboBox*>(QStringLiteral("FILTRO_FIN"));
+    const QString todas = QStringLiteral("     : Todas las sucursales");
+    EXPECT_EQ(tienda->count(), 2);
+    EXPECT_EQ(tienda->currentIndex(), 0);
+    EXPECT_EQ(tiendaF->currentIndex(), 1);
+    EXPECT_FALSE(filtroI->isEnabled());
+    for (const char* opcion : {"optFAMILIAS", "optMARCAS", "optFAMILIAS"}) {
+        SCOPED_TRACE(opcion);
+        f->findChild<QRadioButton*>(QLatin1String(opcion))->setChecked(true);
+        EXPECT_EQ(Items(tienda).count(todas), 1);
+        EXPECT_EQ(tienda->currentText(), todas);
+        EXPECT_FALSE(tiendaF->isVisible());
+        EXPECT_TRUE(filtroI->isEnabled());
+        EXPECT_EQ(filtroI->currentIndex(), 0);
+        EXPECT_EQ(filtroF->currentIndex(), filtroF->count() - 1);
+    }
+    EXPECT_EQ(Items(filtroI), (QStringList{QStringLiteral("F1: Camisas"), QStringLiteral("F2: Gorras")}));
+    f->findChild<QRadioButton*>(QStringLiteral("optTIENDAS"))->setChecked(true);
+    EXPECT_FALSE(Items(tienda).contains(todas));
+    EXPECT_EQ(tienda->currentIndex(), 0);
+    EXPECT_TRUE(tiendaF->isVisible());
+    EXPECT_EQ(tiendaF->currentIndex(), 1);
+    EXPECT_EQ(filtroI->currentIndex(), -1);
+    EXPECT_FALSE(filtroI->isEnabled());
+    f->close();
+}
+
+// Each mode prints its report of this run's rows: the families' totals and share (March's 80 and
+// 40 less returns, April's 5 000), by month, and between the families.
+TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
+{
+    struct Caso {
+        int modo;
+        QStringList lineas;
+    };
+    const QList<Caso> casos = {
+        {1, {"F1: Camisas 80.00 1.56", "F2: Gorras 5,040.00 98.44", "Total general 5,120.00 100.00"}},
+        {2, {"F1: Camisas", "2024-03 80.00", "2024-04 0.00", "F2: Gorras", "2024-04 5,000.00", "Total 5,040.00"}},
+        {3, {"2024-03", "F1: Camisas 80.00", "F2: Gorras 40.00", "Total del mes 120.00", "Total general 5,120.00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        guion().limpia();
+        auto* f = Abre_venta_sf(c.modo);
+        f->findChild<QRadioButton*>(QStringLiteral("optFAMILIAS"))->setChecked(true);
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        const QString texto = Vista().simplified();
+        for (const QString& l : c.lineas)
+            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("FAMILIA")));
+        f->close();
+    }
+}
+
+// The value kind comes back per mode's caption, "L" the first time.
+TEST_F(EstadisticasFA, VentaSFValorPorModo)
+{
+    auto* f = Abre_venta_sf(1);
+    EXPECT_EQ(f->Valor_consulta(false), QStringLiteral("L"));
+    f->findChild<QRadioButton*>(QStringLiteral("optUNIDADES"))->setChecked(true);
+    f->close();
+    QApplication::processEvents();
+    auto* otra = Abre_venta_sf(2);
+    EXPECT_EQ(otra->Valor_consulta(false), QStringLiteral("L"));
+    otra->close();
+    auto* misma = Abre_venta_sf(1);
+    EXPECT_EQ(misma->Valor_consulta(false), QStringLiteral("U"));
+    misma->close();
 }
 
 } // namespace prueba_Estadisticas_FA
