@@ -1,5 +1,6 @@
 #include "Estadisticas_FA.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,6 +83,7 @@ void Registra_estadisticas(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("pcrMARGEN_UTILIDAD"), [] { return new pcrMARGEN_UTILIDAD; });
     menu.Registra_fabrica(QStringLiteral("pcrCOMISION"), [] { return new pcrCOMISION; });
     menu.Registra_fabrica(QStringLiteral("pcrVENTA_SF"), [] { return new pcrVENTA_SF; });
+    menu.Registra_fabrica(QStringLiteral("pcrDESGLOSE"), [] { return new pcrDESGLOSE; });
 }
 
 pcrDESCUADRES::pcrDESCUADRES(QWidget* padre)
@@ -430,4 +432,81 @@ void pcrVENTA_SF::Imprime_miembro()
 {
     Imprime_rutina(Llamada(), Valores(), Formulas(), Reporte(), QStringLiteral("{RPT_VENTA_SF.ID_PROCESO} = "),
                    Modo_venta_sf(modo_).titulo);
+}
+
+pcrDESGLOSE::pcrDESGLOSE(QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrDESGLOSE"),
+                    {.titulo = QStringLiteral("Desglose de formas de pago"),
+                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :")},
+                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}},
+                     .casillas = {{.nombre = QStringLiteral("TCREDITO"),
+                                   .texto = QStringLiteral("Imprime tarjetas de crédito")}},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                    padre)
+{
+}
+
+void pcrDESGLOSE::Controles(QGridLayout& capa, int& fila)
+{
+    capa.addWidget(new QLabel(QStringLiteral("Moneda :"), this), fila, 0);
+    MONEDA = new QComboBox(this);
+    MONEDA->setObjectName(QStringLiteral("MONEDA"));
+    capa.addWidget(MONEDA, fila++, 1);
+}
+
+void pcrDESGLOSE::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    // The company's currencies as it was at opening; the base currency chosen.
+    Resultado rs;
+    if (Consulta_propia(QStringLiteral("SELECT CODIGO_MONEDA, DESCRIPCION_MONEDA FROM GN_MONEDA WHERE CODIGO_EMPRESA = $1"
+                                       " ORDER BY CODIGO_MONEDA"),
+                        {servicios().ID_EMPRESA()}, rs)
+        && rs.filas() > 0)
+        MONEDA->addItems(Items_codigo(rs));
+    Resultado base;
+    if (Consulta_propia(QStringLiteral("SELECT MONEDA_BASE FROM GN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
+                        {servicios().ID_EMPRESA()}, base)
+        && base.filas() > 0)
+        Busca_combo(MONEDA, base.texto(1).trimmed() + QLatin1Char(':'), false);
+    casilla(QStringLiteral("TCREDITO"))->setChecked(true);
+}
+
+QList<QVariant> pcrDESGLOSE::Valores() const
+{
+    return {servicios().ID_EMPRESA(), Texto_o_nulo(servicios().ID_SUCURSAL()),
+            Texto_o_nulo(MONEDA->currentIndex() < 0 ? QString() : Codigo_combo(MONEDA).trimmed()),
+            fecha(QStringLiteral("FEC_INI"))->date(), fecha(QStringLiteral("FEC_FIN"))->date()};
+}
+
+QStringList pcrDESGLOSE::Param_Reporte(int reporte) const
+{
+    Resultado rs;
+    const QString usuario = Consulta_propia(QStringLiteral("SELECT qev_usuario()"), {}, rs) && rs.filas() > 0
+                                ? Texto_SQL(rs.texto(1).trimmed())
+                                : QStringLiteral("Null");
+    const bool conMoneda = MONEDA->currentIndex() >= 0;
+    if (reporte == 1)
+        return {QStringLiteral("_user=") + usuario,
+                QStringLiteral("_moneda=") + (conMoneda ? Texto_SQL(MONEDA->currentText().trimmed()) : QStringLiteral("Null"))};
+    const QDate inicial = fecha(QStringLiteral("FEC_INI"))->date();
+    const QDate final_ = fecha(QStringLiteral("FEC_FIN"))->date();
+    const QString sucursal = servicios().ID_SUCURSAL();
+    return {QStringLiteral("_user=") + usuario,
+            QStringLiteral("_moneda=") + (conMoneda ? Texto_SQL(Codigo_combo(MONEDA).trimmed()) : QStringLiteral("Null")),
+            QStringLiteral("_FINI=") + Fecha_reporte(inicial), QStringLiteral("_FFIN=") + Momento(final_, true),
+            QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA()),
+            QStringLiteral("_sucursal=") + (sucursal.isEmpty() ? QStringLiteral("Null") : Texto_SQL(sucursal))};
+}
+
+void pcrDESGLOSE::Imprime_miembro()
+{
+    if (!Imprime_rutina(QStringLiteral("CALL fa_venta_desglose($1, $2, $3, $4, $5)"), Valores(), Param_Reporte(1),
+                        QStringLiteral("FA_Venta_Desglose"), QStringLiteral("{RPT_VENTA_DESGLOSE.ID_PROCESO} = "),
+                        QStringLiteral("Desglose de formas de pago")))
+        return;
+    if (casilla(QStringLiteral("TCREDITO"))->isChecked())
+        Imprime_formulas(Param_Reporte(0), QStringLiteral("FA_Voucher"), QString(),
+                         QStringLiteral("Tarjetas de crédito/débito utilizadas"));
 }

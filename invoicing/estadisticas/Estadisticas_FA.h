@@ -94,3 +94,22 @@ private:
     QComboBox* FILTRO_INI = nullptr;
     QComboBox* FILTRO_FIN = nullptr;
 };
+
+// How the sales of the company (and branch) were paid over a period, in a chosen currency, with
+// the cards used when asked.
+class pcrDESGLOSE : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrDESGLOSE(QWidget* padre = nullptr);
+    // The entries of the breakdown report (1) or of the card report (any other).
+    QStringList Param_Reporte(int reporte) const;
+    QList<QVariant> Valores() const;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+
+private:
+    void Controles(QGridLayout& capa, int& fila);
+    QComboBox* MONEDA = nullptr;
+};

@@ -84,7 +84,8 @@ TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
     const QStringList construidas{QStringLiteral("B_VENDEDOR"), QStringLiteral("B_SERIE"), QStringLiteral("B_COTIZA"),
                                   QStringLiteral("B_PEDIDO"), QStringLiteral("B_FACTURA"), QStringLiteral("B_DEVOLUCION"),
                                   QStringLiteral("B_DESCUADRE"), QStringLiteral("B_MARGEN"), QStringLiteral("B_COMISION"),
-                                  QStringLiteral("B_SUC_FAM"), QStringLiteral("B_EVOLUCION"), QStringLiteral("B_COMPARATIVO")};
+                                  QStringLiteral("B_SUC_FAM"), QStringLiteral("B_EVOLUCION"), QStringLiteral("B_COMPARATIVO"),
+                                  QStringLiteral("B_DESGLOSE")};
     for (const FormaHerramienta& f : Tabla_QEV_FA().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();

@@ -2,6 +2,7 @@
 // pairing, costs hidden without COS) and the register discrepancies (dates without leading zeros,
 // the company's selection, days without a breakdown), read back from the PDF of the preview.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -428,6 +429,60 @@ TEST_F(EstadisticasFA, VentaSFValorPorModo)
     auto* misma = Abre_venta_sf(1);
     EXPECT_EQ(misma->Valor_consulta(false), QStringLiteral("U"));
     misma->close();
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+
+// The payment breakdown of FC-1 (50 cash, 62 by card) and the card used, masked; the two reports'
+// entries (the currency whole for the breakdown, its code for the cards; Null without a branch);
+// without the card box only the breakdown.
+TEST_F(EstadisticasFA, DesgloseYTarjetas)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1), ('E1', 'USD', 'Dólar', '$', 8);"
+        "SET session_replication_role = replica;"
+        "UPDATE FA_FACTURA_ENC SET MONTO_EFECTIVO = 50, MONTO_TC = 62, MONTO_TOTAL = 112 WHERE NUMERO_FACTURA = 1;"
+        "INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, SECUENCIA_TC, NUMERO_TC,"
+        " NUMERO_AUTORIZACION, MONTO_TC) VALUES ('E1', 'S1', 'FC', 1, 1, '4111222233334444', 777, 62);"
+        "SET session_replication_role = origin;")));
+    auto* f = Abre<pcrDESGLOSE>();
+    EXPECT_EQ(f->fecha(QStringLiteral("FEC_INI"))->date(), f->fecha(QStringLiteral("FEC_FIN"))->date());
+    EXPECT_TRUE(f->casilla(QStringLiteral("TCREDITO"))->isChecked());
+    f->findChild<QComboBox*>(QStringLiteral("MONEDA"))->setCurrentIndex(0);
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 3, 31));
+    const QStringList breakdown = f->Param_Reporte(1);
+    ASSERT_EQ(breakdown.size(), 2);
+    EXPECT_TRUE(breakdown.at(0).startsWith(QStringLiteral("_user='")));
+    EXPECT_EQ(breakdown.at(1), QStringLiteral("_moneda='GTQ: Quetzal'"));
+    EXPECT_EQ(f->Param_Reporte(0).mid(1), (QStringList{QStringLiteral("_moneda='GTQ'"), QStringLiteral("_FINI=Date(2024,3,1)"),
+                                                      QStringLiteral("_FFIN=DateTime(2024,3,31,23,59,59)"),
+                                                      QStringLiteral("_empresa='E1'"), QStringLiteral("_sucursal=Null")}));
+    EXPECT_TRUE(f->Valores().at(1).isNull());
+    f->botonImprimir()->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(guion().vistasPrevias.size(), 2) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia, (QStringList{QStringLiteral("Desglose de formas de pago"),
+                                                       QStringLiteral("Tarjetas de crédito/débito utilizadas")}));
+    const QString desglose = Texto_pdf(guion().vistasPrevias.at(0)).simplified();
+    EXPECT_TRUE(desglose.contains(QStringLiteral("GTQ: Quetzal"))) << desglose.toStdString();
+    EXPECT_TRUE(desglose.contains(QStringLiteral("Efectivo 50.00"))) << desglose.toStdString();
+    EXPECT_TRUE(desglose.contains(QStringLiteral("62.00"))) << desglose.toStdString();
+    const QString tarjetas = Texto_pdf(guion().vistasPrevias.at(1)).simplified();
+    EXPECT_TRUE(tarjetas.contains(QStringLiteral("FC-1"))) << tarjetas.toStdString();
+    EXPECT_TRUE(tarjetas.contains(QStringLiteral("************4444"))) << tarjetas.toStdString();
+    EXPECT_FALSE(tarjetas.contains(QStringLiteral("4111"))) << tarjetas.toStdString();
+    EXPECT_TRUE(tarjetas.contains(QStringLiteral("Total general 62.00"))) << tarjetas.toStdString();
+
+    guion().limpia();
+    f->casilla(QStringLiteral("TCREDITO"))->setChecked(false);
+    f->botonImprimir()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    f->close();
 }
 
 } // namespace prueba_Estadisticas_FA
