@@ -22,21 +22,6 @@ QVariant Codigo_valor(const QString& codigo)
 
 const QString MOVS = QStringLiteral("MOVS");
 
-// Runs the report routine, then prints its rows of this connection with the formulas given.
-void Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
-                    const QString& reporte, const QString& seleccion, const QString& titulo)
-{
-    if (!Ejecuta_parametros(llamada, valores))
-        return;
-    const QString proceso = Forma_reporte::Proceso();
-    if (proceso.isEmpty())
-        return;
-    Dimensiona_parametros(static_cast<int>(formulas.size()));
-    for (int i = 0; i < formulas.size(); ++i)
-        sesion().parametrosReporte[i] = formulas.at(i);
-    Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
-}
-
 } // namespace
 
 repKARDEX::repKARDEX(QWidget* padre)

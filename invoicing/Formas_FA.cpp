@@ -1,5 +1,6 @@
 #include "Formas_FA.h"
 
+#include "Estadisticas_FA.h"
 #include "Formas_consultas.h"
 #include "frmMenu.h"
 #include "selCORR_VTA.h"
@@ -14,6 +15,7 @@
 void Registra_formas_FA(frmMenu& menu)
 {
     Registra_consultas(menu);
+    Registra_estadisticas(menu);
     menu.Registra_fabrica(QStringLiteral("selVENDEDOR"), [] { return new selVENDEDOR; });
     menu.Registra_fabrica(QStringLiteral("selSERIE"), [] { return new selSERIE; });
     menu.Registra_fabrica(QStringLiteral("selCORR_VTA"), [] { return new selCORR_VTA; });

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,8 @@
 #include "Permiso_usuario.h"
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
+#include "Proceso_largo.h"
+#include "Manejo_Reportes.h"
 #include "Resultado.h"
 #include "Sesion.h"
 #include "Teclado.h"
@@ -178,6 +183,9 @@ void Forma_reporte::Al_cargar()
         capa->addWidget(casilla, fila++, 0, 1, 2);
     }
 
+    if (descripcion_.propios)
+        descripcion_.propios(*capa, fila);
+
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     pie->addWidget(Botones);
@@ -209,6 +217,8 @@ void Forma_reporte::Al_activar(bool trasDialogo)
 void Forma_reporte::Al_descargar()
 {
     Graba_posicion(this);
+    if (optMONTOS)
+        Graba_config(windowTitle(), QStringLiteral("VALOR"), Valor_consulta(false));
     for (const Casilla& c : std::as_const(descripcion_.casillas))
         if (!c.clave.isEmpty())
             Graba_config(windowTitle(), c.clave, casilla(c.nombre)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -245,8 +255,10 @@ void Forma_reporte::Refresh_data()
         for (const Fecha& f : std::as_const(descripcion_.fechas))
             fecha(f.nombre)->setDate(QDate::fromString(rs.texto(f.inicioMes ? 2 : 1), Qt::ISODate));
     }
-    caja(QStringLiteral("PRODUCTOI"))->clear();
-    caja(QStringLiteral("PRODUCTOF"))->clear();
+    // A form without range pairs has no product boxes.
+    for (const char* nombre : {"PRODUCTOI", "PRODUCTOF"})
+        if (QLineEdit* c = caja(QLatin1String(nombre)))
+            c->clear();
 }
 
 void Forma_reporte::Regla_par(QComboBox* origen, QComboBox* otro)
@@ -286,6 +298,10 @@ void Forma_reporte::Imprime()
 {
     QLineEdit* inicial = caja(QStringLiteral("PRODUCTOI"));
     QLineEdit* final_ = caja(QStringLiteral("PRODUCTOF"));
+    if (!inicial || !final_) {
+        Imprime_miembro();
+        return;
+    }
     const bool sinInicial = inicial->text().trimmed().isEmpty();
     if (sinInicial != final_->text().trimmed().isEmpty()) {
         Mensaje_error(QStringLiteral("Si desea filtrar el producto, debe ingresar el producto ambos (inicial y final)"));
@@ -351,4 +367,61 @@ QString Forma_reporte::Proceso()
     if (!Consulta_propia(QStringLiteral("SELECT pg_backend_pid()"), {}, rs) || rs.filas() == 0)
         return QString();
     return rs.texto(1);
+}
+
+bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
+                                   const QString& reporte, const QString& seleccion, const QString& titulo)
+{
+    bool corrida = false;
+    {
+        Proceso_largo proceso(titulo);
+        corrida = Ejecuta_parametros(llamada, valores);
+    }
+    const QString proceso = corrida ? Proceso() : QString();
+    if (proceso.isEmpty()) {
+        // Entries a member wrote before the call must not reach the next report printed.
+        Dimensiona_parametros(0);
+        return false;
+    }
+    Dimensiona_parametros(static_cast<int>(formulas.size()));
+    for (int i = 0; i < formulas.size(); ++i)
+        sesion().parametrosReporte[i] = formulas.at(i);
+    Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
+    return true;
+}
+
+QGroupBox* Forma_reporte::Grupo_valores()
+{
+    auto* grupo = new QGroupBox(QStringLiteral("Valores expresados en"), this);
+    grupo->setObjectName(QStringLiteral("frmVALORES"));
+    auto* capa = new QVBoxLayout(grupo);
+    auto opcion = [&](const QString& nombre, const QString& texto) {
+        auto* o = new QRadioButton(texto, grupo);
+        o->setObjectName(nombre);
+        capa->addWidget(o);
+        return o;
+    };
+    optUNIDADES = opcion(QStringLiteral("optUNIDADES"), QStringLiteral("Unidades"));
+    optMONTOS = opcion(QStringLiteral("optMONTOS"), QStringLiteral("Montos moneda base"));
+    optMONTO_COMPARA = opcion(QStringLiteral("optMONTO_COMPARA"), QStringLiteral("Montos moneda comparación"));
+    optUNIDADES->setChecked(true);
+    return grupo;
+}
+
+QString Forma_reporte::Valor_consulta(bool restaura)
+{
+    if (!optMONTOS)
+        return QStringLiteral("L");
+    if (restaura) {
+        const QString letra = Lee_config(windowTitle(), QStringLiteral("VALOR"), QStringLiteral("L")).toString().trimmed();
+        (letra == QLatin1String("U") ? optUNIDADES : letra == QLatin1String("C") ? optMONTO_COMPARA : optMONTOS)
+            ->setChecked(true);
+    }
+    return optUNIDADES->isChecked() ? QStringLiteral("U") : optMONTO_COMPARA->isChecked() ? QStringLiteral("C")
+                                                                                          : QStringLiteral("L");
+}
+
+int Forma_reporte::Modo_pila()
+{
+    return Saca_valor().toInt();
 }

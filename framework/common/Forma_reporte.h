@@ -18,12 +18,17 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include "Servicios.h"
 #include "Ventana_forma.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QRadioButton;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -52,6 +57,9 @@ public:
         QList<Fecha> fechas;
         QList<Casilla> casillas;
         QString etiquetaFiltro;         // a caption across the dates' row ("Fecha inicia vigencia :")
+        // The member's own controls, added to the form's two-column grid from row `fila` on (which
+        // it advances), below the check boxes and above the buttons.
+        std::function<void(QGridLayout& capa, int& fila)> propios;
     };
 
     Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -84,8 +92,24 @@ public:
     // This connection's process id (the report routines write under it), empty when unreadable.
     static QString Proceso();
 
+    // Pattern B: runs the report routine (its values bound) as a long run the user may cancel,
+    // then prints the routine's rows of this connection: the selection formula given followed by
+    // the process id, with the formula entries given. A failed or cancelled routine prints nothing
+    // and leaves the report parameter list empty. False when nothing was printed for that reason.
+    static bool Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
+                               const QString& reporte, const QString& seleccion, const QString& titulo);
+
+    // The value kind of the value group: "U" units, "L" base amounts, "C" comparison amounts. With
+    // `restaura` the choice first comes back from "VALOR" under the caption (default "L").
+    QString Valor_consulta(bool restaura);
+
 protected:
     virtual void Imprime_miembro() = 0;
+    // The value group "Valores expresados en" (optUNIDADES, optMONTOS, optMONTO_COMPARA), for a
+    // member's own controls; "VALOR" is saved at unloading once it exists.
+    QGroupBox* Grupo_valores();
+    // The mode the main window pushed before creating the window (0 when none).
+    static int Modo_pila();
 
     void Al_cargar() override;
     void Al_activar(bool trasDialogo) override;
@@ -100,4 +124,7 @@ private:
     QToolBar* Botones = nullptr;
     QAction* Imprimir_ = nullptr;
     QAction* Cancelar_ = nullptr;
+    QRadioButton* optUNIDADES = nullptr;
+    QRadioButton* optMONTOS = nullptr;
+    QRadioButton* optMONTO_COMPARA = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "Literales_SQL.h"
 #include "Mensajes.h"
+#include "Proceso_largo.h"
 #include "Reporta_errores.h"
 #include "Sesion.h"
 
@@ -77,6 +78,19 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
         Mensaje_error(Mensaje_texto_invalido());
         return false;
     }
+    // Inside a long run the statement goes out without blocking and its results are awaited with
+    // the event loop running (Proceso_largo.h).
+    Proceso_largo* largo = Proceso_largo::actual();
+    struct Bloqueo {
+        PGconn* c;
+        ~Bloqueo()
+        {
+            if (c)
+                PQsetnonblocking(c, 0);
+        }
+    } bloqueo{largo && PQsetnonblocking(s.conexion, 1) == 0 ? s.conexion : nullptr};
+    if (!bloqueo.c)
+        largo = nullptr;
     const int enviado = valores ? PQsendQueryParams(s.conexion, sql.constData(), n, nullptr, punteros.data(),
                                                     largos.data(), formatos.data(), 0)
                                 : PQsendQuery(s.conexion, sql.constData());
@@ -87,7 +101,7 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
             Agrega_error(QString(), QString::fromUtf8(PQerrorMessage(s.conexion)));
         return false;
     }
-    while (PGresult* r = PQgetResult(s.conexion)) {
+    while (PGresult* r = largo ? largo->siguienteResultado(s.conexion) : PQgetResult(s.conexion)) {
         switch (PQresultStatus(r)) {
         case PGRES_TUPLES_OK:
             envio.ultimaEtiqueta = QString::fromUtf8(PQcmdStatus(r));

@@ -8,6 +8,7 @@
 
 #include "Analisis_sentencia.h"
 #include "Mensajes.h"
+#include "Proceso_largo.h"
 #include "Sesion.h"
 
 namespace {
@@ -382,6 +383,9 @@ Clasificacion Clasifica_error(const ErrorBD& item)
         return {ClaseError::ConexionPerdida, true, CONEXION_PERDIDA};
     if (s == QLatin1String("40P01") || s == QLatin1String("40001"))
         return {ClaseError::Error, true, Mensaje_concurrencia()};
+    // A statement cancelled from the dialog of a long run (Proceso_largo.h).
+    if (s == QLatin1String("57014"))
+        return {ClaseError::Aviso, true, MENSAJE_CANCELADO};
     if (s == QLatin1String("QE340"))
         return {ClaseError::Error, true, QStringLiteral("El registro que desea ingresar ya existe")};
     // Information a procedure wants shown, and warnings.

@@ -10,6 +10,7 @@
 #include "Formula_reporte.h"
 #include "Interaccion.h"
 #include "Mensajes.h"
+#include "Proceso_largo.h"
 #include "Reporte_datos.h"
 #include "Reporte_definicion.h"
 #include "Reporte_documento.h"
@@ -164,6 +165,8 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
             // Only the slots the procedure lists reach it; the rest were cleared above.
             while (!parametros.isEmpty() && parametros.size() > definicion.parametros.size() && parametros.last().isEmpty())
                 parametros.removeLast();
+            // The data is read as a long run: the window stays painted and the user may cancel.
+            Proceso_largo proceso(titulo);
             if (!datos.lee(definicion, formulaSeleccion, valores, parametros, error, archivoSQLite)) {
                 // An empty reason: the database's errors were shown by the error reporter.
                 if (!error.isEmpty())

@@ -80,12 +80,22 @@ public:
             return falla(QStringLiteral("falta <datos>"));
         for (const BandaReporte& b : std::as_const(def_.bandas))
             for (const ElementoReporte& e : b.elementos)
-                if (!e.suprimir.isEmpty() && !def_.formula(e.suprimir))
-                    return falla(QStringLiteral("suprimir nombra la fórmula %1, que el reporte no define").arg(e.suprimir));
+                if (!condiciones(e.suprimir, e.mostrar))
+                    return false;
         return true;
     }
 
 private:
+    // suprimir and mostrar name formula fields of the report.
+    bool condiciones(const QString& suprimir, const QString& mostrar)
+    {
+        if (!suprimir.isEmpty() && !def_.formula(suprimir))
+            return falla(QStringLiteral("suprimir nombra la fórmula %1, que el reporte no define").arg(suprimir));
+        if (!mostrar.isEmpty() && !def_.formula(mostrar))
+            return falla(QStringLiteral("mostrar nombra la fórmula %1, que el reporte no define").arg(mostrar));
+        return true;
+    }
+
     bool falla(const QString& texto)
     {
         if (error.isEmpty())
@@ -262,6 +272,7 @@ private:
         BandaReporte b;
         b.tipo = tipos.value(tipo);
         b.suprimir = a.value(QLatin1String("suprimir")).toString();
+        b.mostrar = a.value(QLatin1String("mostrar")).toString();
         if (!medida(a, "alto", b.alto, true))
             return false;
         if (b.tipo == BandaReporte::Tipo::EncabezadoGrupo || b.tipo == BandaReporte::Tipo::PieGrupo) {
@@ -271,8 +282,8 @@ private:
         }
         if (def_.banda(b.tipo, b.grupo))
             return falla(QStringLiteral("la banda %1 %2 está repetida").arg(tipo, b.grupo));
-        if (!b.suprimir.isEmpty() && !def_.formula(b.suprimir))
-            return falla(QStringLiteral("suprimir nombra la fórmula %1, que el reporte no define").arg(b.suprimir));
+        if (!condiciones(b.suprimir, b.mostrar))
+            return false;
         while (xml_.readNextStartElement()) {
             ElementoReporte e;
             if (!elemento(b, e))
@@ -289,7 +300,8 @@ private:
             {QStringLiteral("texto"), ElementoReporte::Tipo::Texto}, {QStringLiteral("campo"), ElementoReporte::Tipo::Campo},
             {QStringLiteral("total"), ElementoReporte::Tipo::Total}, {QStringLiteral("linea"), ElementoReporte::Tipo::Linea},
             {QStringLiteral("caja"), ElementoReporte::Tipo::Caja}, {QStringLiteral("imagen"), ElementoReporte::Tipo::Imagen},
-            {QStringLiteral("codigo-barras"), ElementoReporte::Tipo::CodigoBarras}};
+            {QStringLiteral("codigo-barras"), ElementoReporte::Tipo::CodigoBarras},
+            {QStringLiteral("grafica"), ElementoReporte::Tipo::Grafica}};
         const QString nombre = xml_.name().toString();
         if (!tipos.contains(nombre))
             return falla(QStringLiteral("elemento desconocido en una banda: <%1>").arg(nombre));
@@ -306,6 +318,11 @@ private:
         e.familia = texto("fuente");
         e.simbologia = texto("simbologia").toLower();
         e.suprimir = texto("suprimir");
+        e.mostrar = texto("mostrar");
+        e.grafica = texto("tipo");
+        e.categoria = texto("categoria");
+        e.valor = texto("valor");
+        e.serie = texto("serie");
         e.negrita = Es_si(texto("negrita"));
         e.cursiva = Es_si(texto("cursiva"));
         e.subrayado = Es_si(texto("subrayado"));
@@ -373,6 +390,13 @@ private:
                     || b.tipo == BandaReporte::Tipo::PieReporte)
                     return falla(QStringLiteral("el total nombra un grupo que no encierra su banda: %1").arg(e.grupo));
             }
+            break;
+        case ElementoReporte::Tipo::Grafica:
+            if (e.grafica != QLatin1String("barras") && e.grafica != QLatin1String("barras-horizontales")
+                && e.grafica != QLatin1String("lineas"))
+                return falla(QStringLiteral("una gráfica lleva tipo=\"barras\", \"barras-horizontales\" o \"lineas\""));
+            if (e.categoria.isEmpty() || e.valor.isEmpty())
+                return falla(QStringLiteral("una gráfica lleva categoria y valor"));
             break;
         case ElementoReporte::Tipo::Imagen:
             if (e.columna.isEmpty() == e.archivo.isEmpty())

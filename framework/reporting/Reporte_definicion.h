@@ -13,7 +13,7 @@
 #include "Formula_reporte.h"
 
 struct ElementoReporte {
-    enum class Tipo { Texto, Campo, Total, Linea, Caja, Imagen, CodigoBarras };
+    enum class Tipo { Texto, Campo, Total, Linea, Caja, Imagen, CodigoBarras, Grafica };
     Tipo tipo = Tipo::Texto;
     QRectF caja;                 // within the band
     QLineF linea;                // Linea
@@ -39,6 +39,13 @@ struct ElementoReporte {
     QString simbologia;          // CodigoBarras
     bool textoLegible = true;    // CodigoBarras: the value printed under the bars
     QString suprimir;            // a formula field that hides the element when true
+    QString mostrar;             // a formula field that shows the element only when true
+    // Grafica: barras, barras-horizontales or lineas, over the rows of its group (or of the report):
+    // one point per row, `valor` at `categoria`, one series per value of `serie` (one when empty).
+    QString grafica;
+    QString categoria;
+    QString valor;
+    QString serie;
 };
 
 struct BandaReporte {
@@ -47,6 +54,7 @@ struct BandaReporte {
     QString grupo;
     double alto = 0;
     QString suprimir;
+    QString mostrar;
     QList<ElementoReporte> elementos;
 };
 

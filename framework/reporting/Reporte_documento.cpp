@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include "Codigo_barras.h"
+#include "Grafica_reporte.h"
 #include "Numeros.h"
 #include "Tipos_columna.h"
 #include "Reporte_definicion.h"
@@ -256,6 +257,8 @@ private:
             for (const ElementoReporte& e : b.elementos)
                 if (!e.columna.isEmpty())
                     usadas << e.columna;
+                else if (e.tipo == ElementoReporte::Tipo::Grafica)
+                    usadas << e.categoria << e.valor << (e.serie.isEmpty() ? e.valor : e.serie);
         for (const QString& c : std::as_const(usadas))
             if (indiceColumna(c) < 0) {
                 error = QStringLiteral("la consulta del reporte no devuelve la columna %1").arg(c.toUpper());
@@ -279,6 +282,76 @@ private:
     bool suprimido(const QString& nombreFormula) const
     {
         return !nombreFormula.isEmpty() && Es_verdadero(formula(nombreFormula));
+    }
+
+    // Hidden while its suprimir formula is true, or while its mostrar formula is not.
+    template <typename T>
+    bool oculto(const T& parte) const
+    {
+        return suprimido(parte.suprimir) || (!parte.mostrar.isEmpty() && !Es_verdadero(formula(parte.mostrar)));
+    }
+
+    // The rows a band speaks for: its group's (the rows around `fila` with the same values of the
+    // group and the groups around it), or every row for the report's and the pages' bands.
+    std::pair<int, int> filasDe(const BandaReporte& banda, int fila) const
+    {
+        const int n = static_cast<int>(valores_.size());
+        if (fila < 0 || n == 0)
+            return {0, -1};
+        int nivel = -1;
+        if (banda.tipo == BandaReporte::Tipo::EncabezadoGrupo || banda.tipo == BandaReporte::Tipo::PieGrupo)
+            nivel = def_.indiceGrupo(banda.grupo);
+        else if (banda.tipo == BandaReporte::Tipo::Detalle)
+            nivel = static_cast<int>(def_.grupos.size()) - 1;
+        if (nivel < 0)
+            return {0, n - 1};
+        const auto igual = [this, nivel, fila](int otra) {
+            for (int k = 0; k <= nivel; ++k)
+                if (clave(otra, k) != clave(fila, k))
+                    return false;
+            return true;
+        };
+        int desde = fila, hasta = fila;
+        while (desde > 0 && igual(desde - 1))
+            --desde;
+        while (hasta + 1 < n && igual(hasta + 1))
+            ++hasta;
+        return {desde, hasta};
+    }
+
+    PrimitivaReporte grafica(const BandaReporte& banda, const ElementoReporte& e, int fila) const
+    {
+        PrimitivaReporte p;
+        p.tipo = PrimitivaReporte::Tipo::Grafica;
+        p.caja = e.caja;
+        p.grafica = e.grafica;
+        p.fuente = fuente(e);
+        const int cCategoria = indiceColumna(e.categoria);
+        const int cValor = indiceColumna(e.valor);
+        const int cSerie = e.serie.isEmpty() ? -1 : indiceColumna(e.serie);
+        const auto [desde, hasta] = filasDe(banda, fila);
+        for (int i = desde; i <= hasta; ++i) {
+            const QList<Celda>& r = valores_.at(i);
+            const QString categoria = Formatea_celda(r.at(cCategoria), columnas_.at(cCategoria), QString()).trimmed();
+            const QString serie = cSerie < 0 ? e.valor : Formatea_celda(r.at(cSerie), columnas_.at(cSerie), QString()).trimmed();
+            qsizetype c = p.categorias.indexOf(categoria);
+            if (c < 0) {
+                c = p.categorias.size();
+                p.categorias << categoria;
+                for (auto& v : p.valores)
+                    v.append(std::nullopt);
+            }
+            qsizetype s = p.series.indexOf(serie);
+            if (s < 0) {
+                s = p.series.size();
+                p.series << serie;
+                p.valores.append(QList<std::optional<double>>(p.categorias.size()));
+            }
+            const Celda& v = r.at(cValor);
+            if (!v.nulo)
+                p.valores[s][c] = p.valores[s][c].value_or(0) + v.texto.toDouble();
+        }
+        return p;
     }
 
     struct Llave {
@@ -342,7 +415,7 @@ private:
     {
         double alto = banda.alto;
         for (const ElementoReporte& e : banda.elementos) {
-            if (suprimido(e.suprimir))
+            if (oculto(e))
                 continue;
             alto = std::max(alto, elemento(banda, e, fila, salida));
         }
@@ -453,6 +526,9 @@ private:
             salida << p;
             return e.caja.bottom();
         }
+        case ElementoReporte::Tipo::Grafica:
+            salida << grafica(banda, e, fila);
+            return e.caja.bottom();
         case ElementoReporte::Tipo::CodigoBarras: {
             QString datos = e.texto;
             if (celda)
@@ -521,7 +597,7 @@ private:
         if (primera)
             coloca(def_.banda(BandaReporte::Tipo::EncabezadoReporte), fila);
         if (const BandaReporte* encabezado = def_.banda(BandaReporte::Tipo::EncabezadoPagina);
-            encabezado && !suprimido(encabezado->suprimir)) {
+            encabezado && !oculto(*encabezado)) {
             QList<PrimitivaReporte> partes;
             const double alto = prepara(*encabezado, fila, partes);
             agrega(partes, y_);
@@ -534,7 +610,7 @@ private:
     void cierraPagina()
     {
         const BandaReporte* pie = def_.banda(BandaReporte::Tipo::PiePagina);
-        if (!pie || suprimido(pie->suprimir))
+        if (!pie || oculto(*pie))
             return;
         QList<PrimitivaReporte> partes;
         prepara(*pie, filaPagina_, partes);
@@ -543,7 +619,7 @@ private:
 
     void coloca(const BandaReporte* banda, int fila, double reserva = 0)
     {
-        if (!banda || suprimido(banda->suprimir))
+        if (!banda || oculto(*banda))
             return;
         QList<PrimitivaReporte> partes;
         const double alto = prepara(*banda, fila, partes);
@@ -654,6 +730,9 @@ void Reporte_documento::pintaPagina(QPainter& pintor, int pagina, double escala)
         case PrimitivaReporte::Tipo::Barras:
             for (const QRectF& r : p.barras)
                 pintor.fillRect(escalado(r), Qt::black);
+            break;
+        case PrimitivaReporte::Tipo::Grafica:
+            Pinta_grafica(pintor, escalado(p.caja), p);
             break;
         }
     }

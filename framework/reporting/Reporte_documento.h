@@ -10,6 +10,9 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include "Documento_impreso.h"
 #include "Formula_reporte.h"
@@ -18,7 +21,7 @@ class Reporte_definicion;
 class Resultado;
 
 struct PrimitivaReporte {
-    enum class Tipo { Texto, Linea, Caja, Imagen, Barras };
+    enum class Tipo { Texto, Linea, Caja, Imagen, Barras, Grafica };
     // Texts that are known only once the pages are counted.
     enum class Pagina { Ninguna, Numero, Total, NumeroDeTotal };
     Tipo tipo = Tipo::Texto;
@@ -33,6 +36,12 @@ struct PrimitivaReporte {
     double grosor = 0.5;
     QImage imagen;
     QList<QRectF> barras;
+    // Grafica: its kind (barras, barras-horizontales, lineas), the categories in the order of the
+    // rows, the series and, per series, a value per category (Null: no point).
+    QString grafica;
+    QStringList categorias;
+    QStringList series;
+    QList<QList<std::optional<double>>> valores;
 };
 
 class Reporte_documento : public DocumentoImpreso {

@@ -656,15 +656,20 @@ CALL qev_registra_guarda('FA_DEVOLUCION_OBS', 'FA_DEVOLUCION_ENC', :'llave_devol
 CALL qev_registra_estados('FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P>A, P>X');
 
 -- What each line of a return adds to the day summary of its date and salesperson: its stock
--- quantity and its net recognised to the customer in the base currency. The authorisation adds
--- them and the rebuild sums the same figures.
+-- quantity and its net recognised to the customer in the base currency (and in the comparison
+-- currency), and the cost of what came back (rutinas/867_fa_estadisticas.sql). The authorisation
+-- adds them and the rebuild sums the same figures.
 CREATE OR REPLACE VIEW FA_RESUMENDIA_DEVOLUCION AS
 SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_DEVOLUCION, e.ESTADO_DEVOLUCION, e.FECHA_DEVOLUCION AS FECHA_RESUMEN,
        CAST('FA' AS char(2)) AS ORIGEN, d.CODIGO_PRODUCTO, e.CODIGO_VENDEDOR, d.CANTIDAD_ST AS CANTIDAD_DEVUELTA_ST,
-       round(d.NETO_APLICADO * e.TASA_MONEDA_BASE, 4) AS VALOR_DEVUELTO
+       round(d.NETO_APLICADO * e.TASA_MONEDA_BASE, 4) AS VALOR_DEVUELTO,
+       round(d.NETO_APLICADO * e.TASA_DOLAR, 4) AS VALOR_DEVUELTO_DOLAR,
+       c.COSTO_DEVUELTO
   FROM FA_DEVOLUCION_ENC e
   JOIN FA_DEVOLUCION_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-   AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION;
+   AND d.NUMERO_DEVOLUCION = e.NUMERO_DEVOLUCION
+  JOIN FA_DEVOLUCION_COSTO c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+   AND c.NUMERO_DEVOLUCION = d.NUMERO_DEVOLUCION AND c.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND c.CODIGO_UM = d.CODIGO_UM;
 COMMENT ON VIEW FA_RESUMENDIA_DEVOLUCION IS
     'Lo que cada línea de devolución aporta al resumen diario de ventas (cantidad devuelta, neto aplicado en moneda base).';
 REVOKE ALL ON FA_RESUMENDIA_DEVOLUCION FROM PUBLIC, qev_usuarios, qev_administradores;
@@ -681,9 +686,10 @@ DECLARE
     filas integer;
 BEGIN
     INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
-                                       CODIGO_VENDEDOR, CANTIDAD_DEVUELTA_ST, VALOR_DEVUELTO)
+                                       CODIGO_VENDEDOR, CANTIDAD_DEVUELTA_ST, VALOR_DEVUELTO, VALOR_DEVUELTO_DOLAR,
+                                       COSTO_DEVUELTO)
     SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
-           sum(f.CANTIDAD_DEVUELTA_ST), sum(f.VALOR_DEVUELTO)
+           sum(f.CANTIDAD_DEVUELTA_ST), sum(f.VALOR_DEVUELTO), sum(f.VALOR_DEVUELTO_DOLAR), sum(f.COSTO_DEVUELTO)
       FROM FA_RESUMENDIA_DEVOLUCION f
      WHERE f.CODIGO_EMPRESA = fa_resumen_dia_devoluciones.codigo_empresa
        AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_devoluciones.desde AND fa_resumen_dia_devoluciones.hasta
@@ -694,7 +700,9 @@ BEGIN
      ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
     ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
     DO UPDATE SET CANTIDAD_DEVUELTA_ST = r.CANTIDAD_DEVUELTA_ST + excluded.CANTIDAD_DEVUELTA_ST,
-                  VALOR_DEVUELTO = r.VALOR_DEVUELTO + excluded.VALOR_DEVUELTO;
+                  VALOR_DEVUELTO = r.VALOR_DEVUELTO + excluded.VALOR_DEVUELTO,
+                  VALOR_DEVUELTO_DOLAR = r.VALOR_DEVUELTO_DOLAR + excluded.VALOR_DEVUELTO_DOLAR,
+                  COSTO_DEVUELTO = r.COSTO_DEVUELTO + excluded.COSTO_DEVUELTO;
     GET DIAGNOSTICS filas = ROW_COUNT;
     RETURN filas;
 END

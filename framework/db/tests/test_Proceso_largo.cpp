@@ -1,0 +1,115 @@
+// Long runs: the statement waits with the event loop running, the dialog shows after the delay and
+// "Cancelar" ends the statement on the server, leaving the connection usable.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "BaseDatosPrueba.h"
+#include "Manejo_SQL.h"
+#include "Proceso_largo.h"
+#include "RespuestasGuionadas.h"
+#include "Sesion.h"
+
+namespace prueba_Proceso_largo {
+namespace {
+
+class ProcesoLargo : public PruebaBD {
+protected:
+    static void SetUpTestSuite()
+    {
+        BaseDatosPrueba::instancia().superusuario(QStringLiteral(R"SQL(
+SET ROLE qev_owner;
+CREATE PROCEDURE prueba_lenta(segundos numeric) LANGUAGE plpgsql AS $$
+BEGIN
+    RAISE NOTICE '1/2' USING ERRCODE = 'QP000';
+    PERFORM pg_sleep(segundos);
+    RAISE NOTICE '2/2' USING ERRCODE = 'QP000';
+END $$;
+GRANT EXECUTE ON PROCEDURE prueba_lenta(numeric) TO PUBLIC;
+)SQL"));
+    }
+};
+
+qint64 Ahora()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString Texto(QDialog& dialogo, const char* nombre)
+{
+    const auto* etiqueta = dialogo.findChild<QLabel*>(QLatin1String(nombre));
+    return etiqueta ? etiqueta->text() : QString();
+}
+
+TEST_F(ProcesoLargo, CancelarTerminaElProcesoYLaConexionSigueSirviendo)
+{
+    int latidos = 0;
+    QTimer latido;
+    QObject::connect(&latido, &QTimer::timeout, [&latidos] { ++latidos; });
+    latido.start(20);
+
+    qint64 cancelado = 0;
+    QString titulo, paso;
+    guion().modales << [&](QDialog& dialogo) {
+        titulo = dialogo.windowTitle();
+        paso = Texto(dialogo, "paso");
+        cancelado = Ahora();
+        dialogo.findChild<QPushButton*>(QStringLiteral("Cancelar"))->click();
+    };
+    bool ok = true;
+    int latidosAntes = 0;
+    {
+        Proceso_largo proceso(QStringLiteral("Resumen de venta"));
+        proceso.retraso(300);
+        QTimer::singleShot(150, [&] { latidosAntes = latidos; });
+        ok = Ejecuta_SQL(QStringLiteral("CALL prueba_lenta(30)"));
+        EXPECT_TRUE(proceso.cancelado());
+    }
+    const qint64 fin = Ahora();
+    EXPECT_FALSE(ok);
+    ASSERT_NE(cancelado, 0) << "the dialog never showed";
+    EXPECT_LT(fin - cancelado, 1000);
+    EXPECT_EQ(titulo, QStringLiteral("Resumen de venta"));
+    EXPECT_TRUE(paso.contains(QStringLiteral("1/2"))) << paso.toStdString();
+    // The event loop ran while the server worked.
+    EXPECT_GT(latidosAntes, 2);
+    EXPECT_EQ(guion().textos(), QStringList{MENSAJE_CANCELADO});
+
+    guion().limpia();
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT 40 + 2"), true), QStringLiteral("42"));
+    EXPECT_TRUE(guion().textos().isEmpty());
+}
+
+TEST_F(ProcesoLargo, ElDialogoSoloCierraConElFinDelProceso)
+{
+    // No step scripted: the responder closes the dialog as its close box would, which leaves the
+    // run going to its end.
+    Proceso_largo proceso(QStringLiteral("Margen"));
+    proceso.retraso(100);
+    EXPECT_TRUE(Ejecuta_SQL(QStringLiteral("CALL prueba_lenta(0.6)")));
+    EXPECT_EQ(guion().dialogosModales, 1);
+    EXPECT_FALSE(proceso.cancelado());
+    EXPECT_TRUE(guion().textos().isEmpty());
+}
+
+TEST_F(ProcesoLargo, UnaConsultaBreveDaSusFilasSinDialogo)
+{
+    Proceso_largo proceso(QStringLiteral("Consulta"));
+    ASSERT_TRUE(Abre_consulta(QStringLiteral("SELECT 1 AS a; SELECT g FROM generate_series(1, 3) g ORDER BY g")));
+    // Every set of rows of the batch arrives, as without a long run.
+    EXPECT_EQ(sesion().rs.filas(), 1);
+    ASSERT_TRUE(sesion().rs.siguienteConjunto());
+    EXPECT_EQ(sesion().rs.filas(), 3);
+    EXPECT_EQ(guion().dialogosModales, 0);
+    // A refusal inside a long run is reported as outside one.
+    EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("SELECT 1/0")));
+    EXPECT_EQ(guion().textos().size(), 1);
+    EXPECT_NE(guion().textos().value(0), MENSAJE_CANCELADO);
+}
+
+} // namespace
+} // namespace prueba_Proceso_largo

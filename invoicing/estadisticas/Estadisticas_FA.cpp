@@ -1,0 +1,512 @@
+#include "Estadisticas_FA.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Caja_codigo.h"
+#include "Caja_fecha.h"
+#include "Configuracion_usuario.h"
+#include "Manejo_SQL.h"
+#include "Manejo_combo.h"
+#include "Resultado.h"
+#include "Literales_SQL.h"
+#include "Manejo_Reportes.h"
+#include "Servicios.h"
+#include "Sesion.h"
+#include "frmMenu.h"
+
+namespace {
+
+// "DateTime(2024,3,1,00,00,00)", or the day's last second.
+QString Momento(const QDate& fecha, bool fin)
+{
+    return QStringLiteral("DateTime(%1,%2,%3,%4)")
+        .arg(fecha.year())
+        .arg(fecha.month())
+        .arg(fecha.day())
+        .arg(fin ? QStringLiteral("23,59,59") : QStringLiteral("00,00,00"));
+}
+
+void Imprime_formulas(const QStringList& formulas, const QString& reporte, const QString& seleccion, const QString& titulo)
+{
+    Dimensiona_parametros(static_cast<int>(formulas.size()));
+    for (int i = 0; i < formulas.size(); ++i)
+        sesion().parametrosReporte[i] = formulas.at(i);
+    Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
+}
+
+struct ModoVentaSF {
+    QString titulo;
+    QString reporte;
+};
+
+ModoVentaSF Modo_venta_sf(int modo)
+{
+    switch (modo) {
+    case 2:
+        return {QStringLiteral("Evolución de venta por: sucursal/familia/marca"), QStringLiteral("FA_Venta_Evolucion")};
+    case 3:
+        return {QStringLiteral("Comparativo de venta entre: sucursales/familias/marcas"),
+                QStringLiteral("FA_Venta_Comparativo")};
+    default:
+        return {QStringLiteral("Volumen de venta por: sucursal/familia/marca"), QStringLiteral("FA_Venta_SF")};
+    }
+}
+
+const QString TODAS_SUCURSALES = QStringLiteral("     : Todas las sucursales");
+
+// A bound value: the text, or Null when empty.
+QVariant Texto_o_nulo(const QString& texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+} // namespace
+
+void Registra_estadisticas(frmMenu& menu)
+{
+    menu.Registra_fabrica(QStringLiteral("pcrDESCUADRES"), [] { return new pcrDESCUADRES; });
+    menu.Registra_fabrica(QStringLiteral("pcrMARGEN_UTILIDAD"), [] { return new pcrMARGEN_UTILIDAD; });
+    menu.Registra_fabrica(QStringLiteral("pcrCOMISION"), [] { return new pcrCOMISION; });
+    menu.Registra_fabrica(QStringLiteral("pcrVENTA_SF"), [] { return new pcrVENTA_SF; });
+    menu.Registra_fabrica(QStringLiteral("pcrDESGLOSE"), [] { return new pcrDESGLOSE; });
+}
+
+pcrDESCUADRES::pcrDESCUADRES(QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrDESCUADRES"),
+                    {.titulo = QStringLiteral("Descuadres en registro de ventas"),
+                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
+                                 .inicioMes = true},
+                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}}},
+                    padre)
+{
+}
+
+QStringList pcrDESCUADRES::Formulas() const
+{
+    return {QStringLiteral("_fechai=") + Momento(fecha(QStringLiteral("FEC_INI"))->date(), false),
+            QStringLiteral("_fechaf=") + Momento(fecha(QStringLiteral("FEC_FIN"))->date(), true)};
+}
+
+QString pcrDESCUADRES::Seleccion() const
+{
+    return QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = ") + Texto_SQL(servicios().ID_EMPRESA());
+}
+
+void pcrDESCUADRES::Imprime_miembro()
+{
+    Imprime_formulas(Formulas(), QStringLiteral("FA_Descuadre_Venta"), Seleccion(), QStringLiteral("Descuadres en ventas"));
+}
+
+pcrMARGEN_UTILIDAD::pcrMARGEN_UTILIDAD(QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrMARGEN_UTILIDAD"),
+                    {.titulo = QStringLiteral("Márgenes de utilidad"),
+                     .pares = {Par::Sucursales, Par::Familias},
+                     .fechas = {{.nombre = QStringLiteral("FECHAI"), .etiqueta = QStringLiteral("Fecha inicial :"),
+                                 .inicioMes = true},
+                                {.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}}},
+                    padre)
+{
+}
+
+QStringList pcrMARGEN_UTILIDAD::Formulas() const
+{
+    QStringList f{QStringLiteral("FINI=") + Fecha_reporte(fecha(QStringLiteral("FECHAI"))->date()),
+                  QStringLiteral("FFIN=") + Fecha_reporte(fecha(QStringLiteral("FECHAF"))->date()), Suprime_costo()};
+    // The branches named as their whole entries, or '' when none is chosen ("No utilizar").
+    const QComboBox* inicial = lista(QStringLiteral("SUCURSALI"));
+    const bool conSucursal = inicial && inicial->currentIndex() >= 0 && inicial->currentIndex() + 1 < inicial->count();
+    f << QStringLiteral("SUC_INI=") + (conSucursal ? Texto_SQL(inicial->currentText()) : QStringLiteral("''"))
+      << QStringLiteral("SUC_FIN=") + (conSucursal ? Texto_SQL(lista(QStringLiteral("SUCURSALF"))->currentText())
+                                                   : QStringLiteral("''"));
+    return f;
+}
+
+QString pcrMARGEN_UTILIDAD::Seleccion() const
+{
+    QString s = QStringLiteral("{FA_RESUMENDIA_PR.CODIGO_EMPRESA}        = ") + Texto_SQL(servicios().ID_EMPRESA());
+    const QComboBox* inicial = lista(QStringLiteral("SUCURSALI"));
+    if (inicial && inicial->currentIndex() >= 0 && inicial->currentIndex() + 1 < inicial->count())
+        s += QStringLiteral(" And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= ") + Texto_SQL(codigo(QStringLiteral("SUCURSALI")))
+             + QStringLiteral(" And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= ") + Texto_SQL(codigo(QStringLiteral("SUCURSALF")));
+    const QString productoI = caja(QStringLiteral("PRODUCTOI"))->text();
+    const QString productoF = caja(QStringLiteral("PRODUCTOF"))->text();
+    if (!productoI.trimmed().isEmpty() && !productoF.trimmed().isEmpty())
+        s += QStringLiteral(" And {IN_PRODUCTO.CODIGO_PRODUCTO} >=") + Texto_SQL(productoI)
+             + QStringLiteral(" And {IN_PRODUCTO.CODIGO_PRODUCTO} <=") + Texto_SQL(productoF);
+    const QString familiaI = codigo(QStringLiteral("FAMILIAI"));
+    const QString familiaF = codigo(QStringLiteral("FAMILIAF"));
+    if (!familiaI.isEmpty() && !familiaF.isEmpty())
+        s += QStringLiteral(" And {IN_PRODUCTO.CODIGO_FAMILIA} >=") + Texto_SQL(familiaI)
+             + QStringLiteral(" And {IN_PRODUCTO.CODIGO_FAMILIA} <=") + Texto_SQL(familiaF);
+    s += QStringLiteral(" And {FA_RESUMENDIA_PR.FECHA_RESUMEN} >= ") + Fecha_reporte(fecha(QStringLiteral("FECHAI"))->date())
+         + QStringLiteral(" And {FA_RESUMENDIA_PR.FECHA_RESUMEN} <= ") + Fecha_reporte(fecha(QStringLiteral("FECHAF"))->date());
+    return s;
+}
+
+void pcrMARGEN_UTILIDAD::Imprime_miembro()
+{
+    Imprime_formulas(Formulas(), QStringLiteral("FA_Venta_Margen"), Seleccion(), QStringLiteral("Margen de utilidades"));
+}
+
+pcrCOMISION::pcrCOMISION(QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrCOMISION"),
+                    {.titulo = QStringLiteral("Comisión directa por vendedor"),
+                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
+                                 .inicioMes = true},
+                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                    padre)
+{
+}
+
+void pcrCOMISION::Controles(QGridLayout& capa, int& fila)
+{
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo de información a imprimir"), this);
+    tipo->setObjectName(QStringLiteral("frmTIPO_REPORTE"));
+    auto* opciones = new QHBoxLayout(tipo);
+    optDETALLE = new QRadioButton(QStringLiteral("&Detallada"), tipo);
+    optDETALLE->setObjectName(QStringLiteral("optDETALLE"));
+    optRESUMEN = new QRadioButton(QStringLiteral("Resumi&da"), tipo);
+    optRESUMEN->setObjectName(QStringLiteral("optRESUMEN"));
+    optRESUMEN->setChecked(true);
+    opciones->addWidget(optDETALLE);
+    opciones->addWidget(optRESUMEN);
+    capa.addWidget(tipo, fila++, 0, 1, 2);
+
+    capa.addWidget(new QLabel(QStringLiteral("Valores expresados en :"), this), fila, 0);
+    MONEDA = new QComboBox(this);
+    MONEDA->setObjectName(QStringLiteral("MONEDA"));
+    MONEDA->addItems({QStringLiteral("C: Moneda de comparación"), QStringLiteral("L: Moneda local")});
+    MONEDA->setCurrentIndex(1);
+    capa.addWidget(MONEDA, fila++, 1);
+
+    capa.addWidget(new QLabel(QStringLiteral("Comisión ( 0.00% - 100.00% ) :"), this), fila, 0);
+    COMISION = new QLineEdit(this);
+    COMISION->setObjectName(QStringLiteral("COMISION"));
+    COMISION->setMaxLength(6);
+    COMISION->setAlignment(Qt::AlignRight);
+    Caja_numero(COMISION, {.decimales = 2, .esPorcentaje = true});
+    Caja_selecciona(COMISION);
+    capa.addWidget(COMISION, fila++, 1);
+
+    capa.addWidget(new QLabel(QStringLiteral("Base para comisión :"), this), fila, 0);
+    BASE = new QComboBox(this);
+    BASE->setObjectName(QStringLiteral("BASE"));
+    BASE->addItems({QStringLiteral("B: Venta bruta (valores con IVA)"), QStringLiteral("N: Venta neta")});
+    capa.addWidget(BASE, fila++, 1);
+}
+
+void pcrCOMISION::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    COMISION->setText(Lee_config(windowTitle(), QStringLiteral("COMISION"), QStringLiteral("2.00")).toString());
+    Busca_combo(BASE, Lee_config(windowTitle(), QStringLiteral("BASE"), QStringLiteral("N")).toString().trimmed(), true);
+}
+
+void pcrCOMISION::Al_descargar()
+{
+    Forma_reporte::Al_descargar();
+    Graba_config(windowTitle(), QStringLiteral("COMISION"), COMISION->text());
+    Graba_config(windowTitle(), QStringLiteral("BASE"), Codigo_combo(BASE).trimmed());
+}
+
+QStringList pcrCOMISION::Formulas() const
+{
+    const QDate inicial = fecha(QStringLiteral("FEC_INI"))->date();
+    const QDate final_ = fecha(QStringLiteral("FEC_FIN"))->date();
+    return {QStringLiteral("_EMPRESA=") + Texto_SQL(servicios().ID_EMPRESA()),
+            QStringLiteral("_FECHA_INI=") + Fecha_reporte(inicial), QStringLiteral("_FECHA_FIN=") + Fecha_reporte(final_),
+            QStringLiteral("_LOCAL_COMPARACION=") + Texto_SQL(Codigo_combo(MONEDA).trimmed()),
+            QStringLiteral("_COMISION=") + Numero_SQL(COMISION->text()),
+            QStringLiteral("_BRUTA_NETA=") + Texto_SQL(Codigo_combo(BASE).trimmed())};
+}
+
+QString pcrCOMISION::Reporte() const
+{
+    return optDETALLE->isChecked() ? QStringLiteral("FA_Comision_Detalle") : QStringLiteral("FA_Comision_Resumen");
+}
+
+void pcrCOMISION::Imprime_miembro()
+{
+    Imprime_formulas(Formulas(), Reporte(), QString(), QStringLiteral("Comisiones sobre ventas"));
+}
+
+pcrVENTA_SF::pcrVENTA_SF(QWidget* padre) : pcrVENTA_SF(Modo_pila(), padre) {}
+
+pcrVENTA_SF::pcrVENTA_SF(int modo, QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrVENTA_SF"),
+                    {.titulo = Modo_venta_sf(modo).titulo,
+                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
+                                 .inicioMes = true},
+                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                    padre),
+      modo_(modo >= 1 && modo <= 3 ? modo : 1)
+{
+}
+
+void pcrVENTA_SF::Controles(QGridLayout& capa, int& fila)
+{
+    auto* graph = new QGroupBox(QStringLiteral("      Criterios de comparación"), this);
+    graph->setObjectName(QStringLiteral("Graph"));
+    auto* opciones = new QVBoxLayout(graph);
+    auto opcion = [&](QRadioButton*& o, const QString& nombre, const QString& texto) {
+        o = new QRadioButton(texto, graph);
+        o->setObjectName(nombre);
+        opciones->addWidget(o);
+    };
+    opcion(optTIENDAS, QStringLiteral("optTIENDAS"), QStringLiteral("Ventas entre sucursales"));
+    opcion(optFAMILIAS, QStringLiteral("optFAMILIAS"), QStringLiteral("Ventas entre familias"));
+    opcion(optMARCAS, QStringLiteral("optMARCAS"), QStringLiteral("Ventas entre marcas"));
+    optTIENDAS->setChecked(true);
+    capa.addWidget(graph, fila, 0);
+    capa.addWidget(Grupo_valores(), fila++, 1);
+
+    auto lista = [&](QComboBox*& combo, QLabel*& etiqueta, const QString& nombre, const QString& texto, int columna) {
+        etiqueta = Etiqueta(QStringLiteral("lbl") + nombre, texto, this);
+        combo = new QComboBox(this);
+        combo->setObjectName(nombre);
+        combo->setMinimumWidth(180);
+        auto* caja = new QVBoxLayout;
+        caja->addWidget(etiqueta);
+        caja->addWidget(combo);
+        capa.addLayout(caja, fila, columna);
+    };
+    lista(CODIGO_TIENDA, lblCODIGO_TIENDA, QStringLiteral("CODIGO_TIENDA"), QStringLiteral("Sucursal inicial :"), 0);
+    lista(CODIGO_TIENDA_F, lblCODIGO_TIENDA_F, QStringLiteral("CODIGO_TIENDA_F"), QStringLiteral("Sucursal final :"), 1);
+    ++fila;
+    lista(FILTRO_INI, lblFILTRO_INI, QStringLiteral("FILTRO_INI"), QStringLiteral("Familia inicial :"), 0);
+    lista(FILTRO_FIN, lblFILTRO_FIN, QStringLiteral("FILTRO_FIN"), QStringLiteral("Familia final :"), 1);
+    ++fila;
+    FILTRO_INI->setEnabled(false);
+    FILTRO_FIN->setEnabled(false);
+
+    connect(optTIENDAS, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            Sucursales();
+    });
+    connect(optFAMILIAS, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            LlenaFiltros(QStringLiteral("F"));
+    });
+    connect(optMARCAS, &QRadioButton::toggled, this, [this](bool si) {
+        if (si)
+            LlenaFiltros(QStringLiteral("M"));
+    });
+}
+
+void pcrVENTA_SF::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    Valor_consulta(true);
+}
+
+void pcrVENTA_SF::Refresh_data()
+{
+    Forma_reporte::Refresh_data();
+    if (!CODIGO_TIENDA)
+        return;
+    CODIGO_TIENDA->clear();
+    CODIGO_TIENDA_F->clear();
+    Resultado rs;
+    if (Consulta_propia(QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
+                                       " ORDER BY CODIGO_SUCURSAL"),
+                        {servicios().ID_EMPRESA()}, rs)
+        && rs.filas() > 0) {
+        const QStringList items = Items_codigo(rs, false);
+        CODIGO_TIENDA->addItems(items);
+        CODIGO_TIENDA_F->addItems(items);
+        CODIGO_TIENDA->setCurrentIndex(0);
+        CODIGO_TIENDA_F->setCurrentIndex(CODIGO_TIENDA_F->count() - 1);
+        CODIGO_TIENDA->addItem(TODAS_SUCURSALES);
+    }
+    if (optTIENDAS->isChecked())
+        Sucursales();
+    else
+        LlenaFiltros(optFAMILIAS->isChecked() ? QStringLiteral("F") : QStringLiteral("M"));
+}
+
+void pcrVENTA_SF::Sucursales()
+{
+    lblCODIGO_TIENDA->setText(QStringLiteral("Sucursal inicial :"));
+    if (CODIGO_TIENDA->count() > 0 && CODIGO_TIENDA->itemText(CODIGO_TIENDA->count() - 1) == TODAS_SUCURSALES)
+        CODIGO_TIENDA->removeItem(CODIGO_TIENDA->count() - 1);
+    if (CODIGO_TIENDA->count() > 0)
+        CODIGO_TIENDA->setCurrentIndex(0);
+    lblCODIGO_TIENDA_F->setVisible(true);
+    CODIGO_TIENDA_F->setVisible(true);
+    CODIGO_TIENDA_F->setCurrentIndex(CODIGO_TIENDA_F->count() - 1);
+    for (QComboBox* c : {FILTRO_INI, FILTRO_FIN}) {
+        c->setCurrentIndex(-1);
+        c->setEnabled(false);
+    }
+}
+
+void pcrVENTA_SF::LlenaFiltros(const QString& tipo)
+{
+    const bool familias = tipo == QLatin1String("F");
+    const QString consulta = familias ? QStringLiteral("SELECT CODIGO_FAMILIA, DESCRIPCION_FAMILIA FROM IN_FAMILIA"
+                                                       " WHERE CODIGO_EMPRESA = $1 ORDER BY CODIGO_FAMILIA")
+                                      : QStringLiteral("SELECT CODIGO_MARCA, DESCRIPCION_MARCA FROM IN_MARCA"
+                                                       " WHERE CODIGO_EMPRESA = $1 ORDER BY CODIGO_MARCA");
+    lblFILTRO_INI->setText(familias ? QStringLiteral("Familia inicial :") : QStringLiteral("Marca inicial :"));
+    lblFILTRO_FIN->setText(familias ? QStringLiteral("Familia final :") : QStringLiteral("Marca final :"));
+    QStringList items;
+    Resultado rs;
+    if (Consulta_propia(consulta, {servicios().ID_EMPRESA()}, rs) && rs.filas() > 0)
+        items = Items_codigo(rs);
+    for (QComboBox* c : {FILTRO_INI, FILTRO_FIN}) {
+        c->clear();
+        c->addItems(items);
+        c->setEnabled(true);
+    }
+    FILTRO_INI->setCurrentIndex(items.isEmpty() ? -1 : 0);
+    FILTRO_FIN->setCurrentIndex(static_cast<int>(items.size()) - 1);
+    lblCODIGO_TIENDA->setText(QStringLiteral("Sucursal :"));
+    if (CODIGO_TIENDA->count() == 0 || !CODIGO_TIENDA->itemText(CODIGO_TIENDA->count() - 1).startsWith(QLatin1Char(' ')))
+        CODIGO_TIENDA->addItem(TODAS_SUCURSALES);
+    CODIGO_TIENDA->setCurrentIndex(CODIGO_TIENDA->count() - 1);
+    lblCODIGO_TIENDA_F->setVisible(false);
+    CODIGO_TIENDA_F->setVisible(false);
+}
+
+QString pcrVENTA_SF::Reporte() const
+{
+    return Modo_venta_sf(modo_).reporte;
+}
+
+QString pcrVENTA_SF::Entidad() const
+{
+    return optTIENDAS->isChecked() ? QStringLiteral("SUCURSAL")
+                                   : optFAMILIAS->isChecked() ? QStringLiteral("FAMILIA") : QStringLiteral("MARCA");
+}
+
+QString pcrVENTA_SF::Llamada() const
+{
+    // Only the volume asks for the months without sales left out.
+    return modo_ == 1 ? QStringLiteral("CALL fa_venta_sfm($1, $2, $3, $4, $5, $6, $7, $8, $9, 'N')")
+                      : QStringLiteral("CALL fa_venta_sfm($1, $2, $3, $4, $5, $6, $7, $8, $9)");
+}
+
+QList<QVariant> pcrVENTA_SF::Valores()
+{
+    const bool tiendas = optTIENDAS->isChecked();
+    const int tipo = tiendas ? 1 : optFAMILIAS->isChecked() ? 2 : 3;
+    const QVariant tienda = Texto_o_nulo(Codigo_combo(CODIGO_TIENDA).trimmed());
+    // The final branch goes as its item holds it, blanks and all.
+    const QVariant tiendaF = tiendas ? Texto_o_nulo(CODIGO_TIENDA_F->currentIndex() < 0 ? QString()
+                                                                                      : Codigo_combo(CODIGO_TIENDA_F))
+                                     : tienda;
+    auto filtro = [&](const QComboBox* c) {
+        return tiendas || c->currentIndex() < 0 ? QVariant() : Texto_o_nulo(Codigo_combo(c));
+    };
+    return {servicios().ID_EMPRESA(), tipo, tienda, tiendaF, filtro(FILTRO_INI), filtro(FILTRO_FIN), Valor_consulta(false),
+            fecha(QStringLiteral("FEC_INI"))->date(), fecha(QStringLiteral("FEC_FIN"))->date()};
+}
+
+QStringList pcrVENTA_SF::Formulas() const
+{
+    return {QStringLiteral("_ENTIDAD=") + Texto_SQL(Entidad())};
+}
+
+void pcrVENTA_SF::Imprime_miembro()
+{
+    Imprime_rutina(Llamada(), Valores(), Formulas(), Reporte(), QStringLiteral("{RPT_VENTA_SF.ID_PROCESO} = "),
+                   Modo_venta_sf(modo_).titulo);
+}
+
+pcrDESGLOSE::pcrDESGLOSE(QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrDESGLOSE"),
+                    {.titulo = QStringLiteral("Desglose de formas de pago"),
+                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :")},
+                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
+                                 .lado = true}},
+                     .casillas = {{.nombre = QStringLiteral("TCREDITO"),
+                                   .texto = QStringLiteral("Imprime tarjetas de crédito")}},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                    padre)
+{
+}
+
+void pcrDESGLOSE::Controles(QGridLayout& capa, int& fila)
+{
+    capa.addWidget(new QLabel(QStringLiteral("Moneda :"), this), fila, 0);
+    MONEDA = new QComboBox(this);
+    MONEDA->setObjectName(QStringLiteral("MONEDA"));
+    capa.addWidget(MONEDA, fila++, 1);
+}
+
+void pcrDESGLOSE::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    // The company's currencies as it was at opening; the base currency chosen.
+    Resultado rs;
+    if (Consulta_propia(QStringLiteral("SELECT CODIGO_MONEDA, DESCRIPCION_MONEDA FROM GN_MONEDA WHERE CODIGO_EMPRESA = $1"
+                                       " ORDER BY CODIGO_MONEDA"),
+                        {servicios().ID_EMPRESA()}, rs)
+        && rs.filas() > 0)
+        MONEDA->addItems(Items_codigo(rs));
+    Resultado base;
+    if (Consulta_propia(QStringLiteral("SELECT MONEDA_BASE FROM GN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
+                        {servicios().ID_EMPRESA()}, base)
+        && base.filas() > 0)
+        Busca_combo(MONEDA, base.texto(1).trimmed() + QLatin1Char(':'), false);
+    casilla(QStringLiteral("TCREDITO"))->setChecked(true);
+}
+
+QList<QVariant> pcrDESGLOSE::Valores() const
+{
+    return {servicios().ID_EMPRESA(), Texto_o_nulo(servicios().ID_SUCURSAL()),
+            Texto_o_nulo(MONEDA->currentIndex() < 0 ? QString() : Codigo_combo(MONEDA).trimmed()),
+            fecha(QStringLiteral("FEC_INI"))->date(), fecha(QStringLiteral("FEC_FIN"))->date()};
+}
+
+QStringList pcrDESGLOSE::Param_Reporte(int reporte) const
+{
+    Resultado rs;
+    const QString usuario = Consulta_propia(QStringLiteral("SELECT qev_usuario()"), {}, rs) && rs.filas() > 0
+                                ? Texto_SQL(rs.texto(1).trimmed())
+                                : QStringLiteral("Null");
+    const bool conMoneda = MONEDA->currentIndex() >= 0;
+    if (reporte == 1)
+        return {QStringLiteral("_user=") + usuario,
+                QStringLiteral("_moneda=") + (conMoneda ? Texto_SQL(MONEDA->currentText().trimmed()) : QStringLiteral("Null"))};
+    const QDate inicial = fecha(QStringLiteral("FEC_INI"))->date();
+    const QDate final_ = fecha(QStringLiteral("FEC_FIN"))->date();
+    const QString sucursal = servicios().ID_SUCURSAL();
+    return {QStringLiteral("_user=") + usuario,
+            QStringLiteral("_moneda=") + (conMoneda ? Texto_SQL(Codigo_combo(MONEDA).trimmed()) : QStringLiteral("Null")),
+            QStringLiteral("_FINI=") + Fecha_reporte(inicial), QStringLiteral("_FFIN=") + Momento(final_, true),
+            QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA()),
+            QStringLiteral("_sucursal=") + (sucursal.isEmpty() ? QStringLiteral("Null") : Texto_SQL(sucursal))};
+}
+
+void pcrDESGLOSE::Imprime_miembro()
+{
+    if (!Imprime_rutina(QStringLiteral("CALL fa_venta_desglose($1, $2, $3, $4, $5)"), Valores(), Param_Reporte(1),
+                        QStringLiteral("FA_Venta_Desglose"), QStringLiteral("{RPT_VENTA_DESGLOSE.ID_PROCESO} = "),
+                        QStringLiteral("Desglose de formas de pago")))
+        return;
+    if (casilla(QStringLiteral("TCREDITO"))->isChecked())
+        Imprime_formulas(Param_Reporte(0), QStringLiteral("FA_Voucher"), QString(),
+                         QStringLiteral("Tarjetas de crédito/débito utilizadas"));
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The sales statistics windows on the report form: the register discrepancies, the profit margins
+// and the salespeople's commissions, printed by their formulas and selection alone.
+#include "Forma_reporte.h"
+
+class frmMenu;
+
+// Registers the statistics windows with the main window (their tools become available).
+void Registra_estadisticas(frmMenu& menu);
+
+class pcrDESCUADRES : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrDESCUADRES(QWidget* padre = nullptr);
+    // The formula entries and the selection formula of a print.
+    QStringList Formulas() const;
+    QString Seleccion() const;
+
+protected:
+    void Imprime_miembro() override;
+};
+
+class pcrMARGEN_UTILIDAD : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrMARGEN_UTILIDAD(QWidget* padre = nullptr);
+    QStringList Formulas() const;
+    QString Seleccion() const;
+
+protected:
+    void Imprime_miembro() override;
+};
+
+class QRadioButton;
+
+// Direct commission per salesperson at a rate on the gross or net sales, as a summary or in detail.
+class pcrCOMISION : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrCOMISION(QWidget* padre = nullptr);
+    QStringList Formulas() const;
+    // The report of the choice: "FA_Comision_Detalle" or "FA_Comision_Resumen".
+    QString Reporte() const;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+    void Al_descargar() override;
+
+private:
+    void Controles(QGridLayout& capa, int& fila);
+    QRadioButton* optDETALLE = nullptr;
+    QRadioButton* optRESUMEN = nullptr;
+    QComboBox* MONEDA = nullptr;
+    QLineEdit* COMISION = nullptr;
+    QComboBox* BASE = nullptr;
+};
+
+// Sales of branches, families or brands set against each other by month: the volume (mode 1), the
+// evolution (mode 2) or the comparison (mode 3), the mode pushed by the main window.
+class pcrVENTA_SF : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrVENTA_SF(QWidget* padre = nullptr);
+    int modo() const { return modo_; }
+    QString Reporte() const;
+    // The routine's call and its bound values, in the routine's order.
+    QString Llamada() const;
+    QList<QVariant> Valores();
+    QStringList Formulas() const;
+    void LlenaFiltros(const QString& tipo);
+    void Refresh_data() override;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+
+private:
+    pcrVENTA_SF(int modo, QWidget* padre);
+    void Controles(QGridLayout& capa, int& fila);
+    void Sucursales();
+    QString Entidad() const;
+
+    int modo_;
+    QRadioButton* optTIENDAS = nullptr;
+    QRadioButton* optFAMILIAS = nullptr;
+    QRadioButton* optMARCAS = nullptr;
+    QLabel* lblCODIGO_TIENDA = nullptr;
+    QLabel* lblCODIGO_TIENDA_F = nullptr;
+    QLabel* lblFILTRO_INI = nullptr;
+    QLabel* lblFILTRO_FIN = nullptr;
+    QComboBox* CODIGO_TIENDA = nullptr;
+    QComboBox* CODIGO_TIENDA_F = nullptr;
+    QComboBox* FILTRO_INI = nullptr;
+    QComboBox* FILTRO_FIN = nullptr;
+};
+
+// How the sales of the company (and branch) were paid over a period, in a chosen currency, with
+// the cards used when asked.
+class pcrDESGLOSE : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrDESGLOSE(QWidget* padre = nullptr);
+    // The entries of the breakdown report (1) or of the card report (any other).
+    QStringList Param_Reporte(int reporte) const;
+    QList<QVariant> Valores() const;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+
+private:
+    void Controles(QGridLayout& capa, int& fila);
+    QComboBox* MONEDA = nullptr;
+};

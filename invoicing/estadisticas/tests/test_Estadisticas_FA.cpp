@@ -1,0 +1,488 @@
+// The sales statistics windows printed by their formulas: the profit margins (entries, selection,
+// pairing, costs hidden without COS) and the register discrepancies (dates without leading zeros,
+// the company's selection, days without a breakdown), read back from the PDF of the preview.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "BaseDatosPrueba.h"
+#include "Caja_fecha.h"
+#include "Configuracion_usuario.h"
+#include "Derechos_prueba.h"
+#include "Estadisticas_FA.h"
+#include "Manejo_Reportes.h"
+#include "RespuestasGuionadas.h"
+#include "Pila_valores.h"
+#include "ServiciosPrueba.h"
+#include "Sesion.h"
+
+namespace prueba_Estadisticas_FA {
+namespace {
+
+// Company E1: branches S1 Centro, S2 Norte; families F1 Camisas, F2 Gorras; P1 (F1) sold at S1 in
+// March (10 for 100, cost 60, 2 returned for 20 at cost 12) and P2 (F2) at S2 (4 for 40, cost 30);
+// two register days of S1 in March: one short by 5, one with nothing typed.
+const char* const DATOS = R"SQL(
+INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('E1', 'S1', 'Centro'), ('E1', 'S2', 'Norte');
+INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('E1', 'V1', 'Uno');
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B1', 'Uno');
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('E1', 'PRO', 'Productos');
+INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+VALUES ('E1', 'SIN', 'Sin', 'NO');
+INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('E1', 'F1', 'Camisas'), ('E1', 'F2', 'Gorras');
+INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+VALUES ('E1', 'F1', 'SUB', 'Sub'), ('E1', 'F2', 'SUB', 'Sub');
+INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('E1', 'MAR', 'Marca');
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,
+                         CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+VALUES ('E1', 'P1', 'Camisa blanca', 'E', 'PRO', 'SIN', 'F1', 'SUB', 'MAR'),
+       ('E1', 'P2', 'Gorra azul', 'E', 'PRO', 'SIN', 'F2', 'SUB', 'MAR');
+INSERT INTO FA_RESUMENDIA_PR (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR,
+                              CANTIDAD_ST, VALOR_NETO, COSTO_VENTA, CANTIDAD_DEVUELTA_ST, VALOR_DEVUELTO, COSTO_DEVUELTO)
+VALUES ('E1', 'S1', '2024-03-05', 'FA', 'P1', 'V1', 10, 100, 60, 2, 20, 12),
+       ('E1', 'S2', '2024-03-06', 'FA', 'P2', 'V1', 4, 40, 30, 0, 0, 0),
+       ('E1', 'S1', '2024-04-06', 'FA', 'P2', 'V1', 50, 5000, 1, 0, 0, 0);
+SET session_replication_role = replica;
+INSERT INTO TMP_HOJA_CTRL_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA, CODIGO_BODEGA, ESTADO_VENTA, TASA_DOLAR,
+                               MNT_EFECTIVO, TOTAL_DET)
+VALUES ('E1', 'S1', '2024-03-02', 'B1', 'A', 8, 95, 100), ('E1', 'S1', '2024-03-09', 'B1', 'P', 8, 0, 77),
+       ('E1', 'S1', '2024-03-10', 'B1', 'A', 8, 50, 50), ('E1', 'S1', '2024-04-02', 'B1', 'A', 8, 1, 999);
+-- Posted invoices of March for the commissions: V1 sells 100 net (112 with VAT) and 50.50 net
+-- (56.56), dollars at 8; a cancelled one and an April one do not count.
+INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('E1', 'V2', 'Dos');
+INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA, CODIGO_CLIENTE,
+                            CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_DOLAR, ESTADO_FACTURA)
+VALUES ('E1', 'S1', 'FC', 1, '2024-03-05', 1, 'V1', 'GTQ', 0.125, 'F'), ('E1', 'S1', 'FC', 2, '2024-03-06', 1, 'V1', 'GTQ', 0.125, 'F'),
+       ('E1', 'S1', 'FC', 3, '2024-03-06', 1, 'V2', 'GTQ', 0.125, 'X'), ('E1', 'S1', 'FC', 4, '2024-04-06', 1, 'V2', 'GTQ', 0.125, 'F');
+INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
+                            CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, VALOR_NETO, VALOR_TOTAL)
+VALUES ('E1', 'S1', 'FC', 1, 'P1', 'UNI', 1, 1, 1, 100, 112), ('E1', 'S1', 'FC', 2, 'P1', 'UNI', 1, 1, 1, 50.50, 56.56),
+       ('E1', 'S1', 'FC', 3, 'P1', 'UNI', 1, 1, 1, 900, 1008), ('E1', 'S1', 'FC', 4, 'P1', 'UNI', 1, 1, 1, 700, 784);
+SET session_replication_role = origin;
+)SQL";
+
+class EstadisticasFA : public PruebaBD {
+protected:
+    ServiciosPrueba ventana;
+
+    void SetUp() override
+    {
+        PruebaBD::SetUp();
+        sesion().formaPrincipal = &ventana;
+        sesion().rutaReportes = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/");
+        Almacen_usuario()->clear();
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+            QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
+                           "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('E1', 'Una', '1');"
+                           "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM)"
+                           " VALUES ('%1', 'A', 'B', 1);")
+                .arg(BaseDatosPrueba::instancia().administrador())));
+        Superusuario_con_todos_los_derechos();
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QString::fromUtf8(DATOS)));
+    }
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaBD::TearDown();
+    }
+    static void Costos(bool con)
+    {
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+            QStringLiteral("UPDATE GN_USUARIO SET PERMITE_COS = %1").arg(con ? 1 : 0)));
+    }
+    template <class Forma>
+    static Forma* Abre()
+    {
+        auto* f = new Forma;
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }
+    static void Elige(QComboBox* lista, int entrada)
+    {
+        lista->setCurrentIndex(entrada);
+        emit lista->activated(entrada);
+    }
+    static QString Vista()
+    {
+        return guion().vistasPrevias.isEmpty() ? QString() : Texto_pdf(guion().vistasPrevias.last());
+    }
+};
+
+} // namespace
+
+// Entries and selection of the margins per choice of the lists and boxes (branch entries: 0 S1,
+// 1 S2, 2 No utilizar; families: 0 F1, 1 F2, 2 No utilizar).
+TEST_F(EstadisticasFA, MargenEntradasYSeleccion)
+{
+    struct Caso {
+        const char* que;
+        QList<std::pair<QString, int>> clics;
+        QString productoI, productoF;
+        QStringList sucursales;   // SUC_INI and SUC_FIN
+        QString condiciones;      // between the company and the period
+    };
+    const QString empresa = QStringLiteral("{FA_RESUMENDIA_PR.CODIGO_EMPRESA}        = 'E1'");
+    const QString periodo = QStringLiteral(" And {FA_RESUMENDIA_PR.FECHA_RESUMEN} >= Date(2024,3,1)"
+                                           " And {FA_RESUMENDIA_PR.FECHA_RESUMEN} <= Date(2024,3,31)");
+    const QList<Caso> casos = {
+        {"nada elegido", {}, "", "", {"SUC_INI=''", "SUC_FIN=''"}, ""},
+        {"una sucursal se copia a la final", {{"SUCURSALI", 0}}, "", "",
+         {"SUC_INI='S1: Centro'", "SUC_FIN='S1: Centro'"},
+         " And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= 'S1' And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= 'S1'"},
+        {"rango de sucursales", {{"SUCURSALI", 0}, {"SUCURSALF", 1}}, "", "",
+         {"SUC_INI='S1: Centro'", "SUC_FIN='S2: Norte'"},
+         " And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= 'S1' And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= 'S2'"},
+        {"no utilizar sucursales", {{"SUCURSALI", 0}, {"SUCURSALF", 2}}, "", "", {"SUC_INI=''", "SUC_FIN=''"}, ""},
+        {"productos y familias", {{"FAMILIAI", 1}}, "P1", "P2", {"SUC_INI=''", "SUC_FIN=''"},
+         " And {IN_PRODUCTO.CODIGO_PRODUCTO} >='P1' And {IN_PRODUCTO.CODIGO_PRODUCTO} <='P2'"
+         " And {IN_PRODUCTO.CODIGO_FAMILIA} >='F2' And {IN_PRODUCTO.CODIGO_FAMILIA} <='F2'"},
+    };
+    Costos(false);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto* f = Abre<pcrMARGEN_UTILIDAD>();
+        f->fecha(QStringLiteral("FECHAI"))->setDate(QDate(2024, 3, 1));
+        f->fecha(QStringLiteral("FECHAF"))->setDate(QDate(2024, 3, 31));
+        for (const auto& [lista, entrada] : c.clics)
+            Elige(f->lista(lista), entrada);
+        f->caja(QStringLiteral("PRODUCTOI"))->setText(c.productoI);
+        f->caja(QStringLiteral("PRODUCTOF"))->setText(c.productoF);
+        EXPECT_EQ(f->Formulas(), (QStringList{QStringLiteral("FINI=Date(2024,3,1)"), QStringLiteral("FFIN=Date(2024,3,31)"),
+                                              QStringLiteral("SUPRIME_COSTO=True")}
+                                  + c.sucursales));
+        EXPECT_EQ(f->Seleccion(), empresa + c.condiciones + periodo);
+        f->close();
+    }
+}
+
+// The report: sold less returned per product; cost, margin and share only for a login with COS.
+TEST_F(EstadisticasFA, MargenImpresoConYSinCostos)
+{
+    for (bool conCostos : {true, false}) {
+        SCOPED_TRACE(conCostos ? "con COS" : "sin COS");
+        Costos(conCostos);
+        guion().limpia();
+        auto* f = Abre<pcrMARGEN_UTILIDAD>();
+        f->fecha(QStringLiteral("FECHAI"))->setDate(QDate(2024, 3, 1));
+        f->fecha(QStringLiteral("FECHAF"))->setDate(QDate(2024, 3, 31));
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Margen de utilidades"));
+        const QString texto = Vista().simplified();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Camisa blanca 8.000 80.00"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("Gorra azul 4.000 40.00"))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("5,000.00"))) << "April is outside the period";
+        EXPECT_EQ(texto.contains(QStringLiteral("Costo")), conCostos);
+        EXPECT_EQ(texto.contains(QStringLiteral("80.00 48.00 32.00 40.00")), conCostos) << texto.toStdString();
+        EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+        f->close();
+    }
+}
+
+TEST_F(EstadisticasFA, DescuadresPorSucursal)
+{
+    auto* f = Abre<pcrDESCUADRES>();
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(f->Formulas(), (QStringList{QStringLiteral("_fechai=DateTime(2024,3,1,00,00,00)"),
+                                          QStringLiteral("_fechaf=DateTime(2024,3,31,23,59,59)")}));
+    EXPECT_EQ(f->Seleccion(), QStringLiteral("{GN_EMPRESA.CODIGO_EMPRESA} = 'E1'"));
+    // Enter prints, as the button does.
+    QTest::keyClick(f, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QString texto = Vista().simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Autorizado 95.00 100.00 -5.00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Pendiente sin desglose 0.00 77.00 -77.00"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total general -82.00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("999.00"))) << "April is outside the period";
+    f->close();
+}
+
+// Defaults and settings per caption; the six entries; the commission of each base and currency.
+TEST_F(EstadisticasFA, ComisionPorBaseYMoneda)
+{
+    auto* f = Abre<pcrCOMISION>();
+    auto* tasa = f->findChild<QLineEdit*>(QStringLiteral("COMISION"));
+    auto* base = f->findChild<QComboBox*>(QStringLiteral("BASE"));
+    auto* moneda = f->findChild<QComboBox*>(QStringLiteral("MONEDA"));
+    EXPECT_EQ(tasa->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(base->currentText(), QStringLiteral("N: Venta neta"));
+    EXPECT_EQ(moneda->currentText(), QStringLiteral("L: Moneda local"));
+    EXPECT_EQ(f->Reporte(), QStringLiteral("FA_Comision_Resumen"));
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(f->Formulas(), (QStringList{QStringLiteral("_EMPRESA='E1'"), QStringLiteral("_FECHA_INI=Date(2024,3,1)"),
+                                          QStringLiteral("_FECHA_FIN=Date(2024,3,31)"), QStringLiteral("_LOCAL_COMPARACION='L'"),
+                                          QStringLiteral("_COMISION=2.00"), QStringLiteral("_BRUTA_NETA='N'")}));
+    struct Caso {
+        int base, moneda;
+        QString tasa, linea;
+    };
+    // Net 150.50 at 2 % = 3.01; gross with VAT 168.56 at 2 % = 3.37; in dollars 18.81 at 10 % = 1.88;
+    // no rate is 0.
+    for (const Caso& c : {Caso{1, 1, QStringLiteral("2.00"), QStringLiteral("V1: Uno 150.50 3.01")},
+                          Caso{0, 1, QStringLiteral("2.00"), QStringLiteral("V1: Uno 168.56 3.37")},
+                          Caso{1, 0, QStringLiteral("10"), QStringLiteral("V1: Uno 18.81 1.88")},
+                          Caso{1, 1, QString(), QStringLiteral("V1: Uno 150.50 0.00")}}) {
+        SCOPED_TRACE(c.linea.toStdString());
+        guion().limpia();
+        base->setCurrentIndex(c.base);
+        moneda->setCurrentIndex(c.moneda);
+        tasa->setText(c.tasa);
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        const QString texto = Vista().simplified();
+        EXPECT_TRUE(texto.contains(c.linea)) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("V2"))) << "cancelled and April invoices";
+    }
+    // The detail lists the documents.
+    guion().limpia();
+    f->findChild<QRadioButton*>(QStringLiteral("optDETALLE"))->setChecked(true);
+    tasa->setText(QStringLiteral("2.00"));
+    f->botonImprimir()->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(Vista().simplified().contains(QStringLiteral("FC-1"))) << Vista().toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Comisiones sobre ventas"));
+    // The rate and the base come back under the window's caption; the currency does not.
+    tasa->setText(QStringLiteral("5.00"));
+    base->setCurrentIndex(0);
+    moneda->setCurrentIndex(0);
+    f->close();
+    QApplication::processEvents();
+    auto* otra = Abre<pcrCOMISION>();
+    EXPECT_EQ(otra->findChild<QLineEdit*>(QStringLiteral("COMISION"))->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(otra->findChild<QComboBox*>(QStringLiteral("BASE"))->currentText(), QStringLiteral("B: Venta bruta (valores con IVA)"));
+    EXPECT_EQ(otra->findChild<QComboBox*>(QStringLiteral("MONEDA"))->currentText(), QStringLiteral("L: Moneda local"));
+    otra->close();
+}
+
+// A report routine that fails (here on a date the server refuses) prints nothing and leaves no
+// entry for the next report.
+TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
+{
+    Dimensiona_parametros(2);
+    sesion().parametrosReporte[0] = QStringLiteral("_Inluye_NA=1");
+    sesion().parametrosReporte[1] = QStringLiteral("_Compara=True");
+    EXPECT_FALSE(Forma_reporte::Imprime_rutina(QStringLiteral("CALL fa_resumen_venta($1, NULL, $2, $3, 0, 0, 'L')"),
+                                               {QStringLiteral("E1"), QStringLiteral("31/31/2024"), QDate(2024, 3, 31)}, {},
+                                               QStringLiteral("FA_Venta_Margen"), QString(), QStringLiteral("Resumen")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+namespace {
+
+pcrVENTA_SF* Abre_venta_sf(int modo)
+{
+    Apila_valor(modo);
+    auto* f = new pcrVENTA_SF;
+    f->show();
+    QApplication::processEvents();
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 4, 30));
+    return f;
+}
+
+QStringList Items(const QComboBox* c)
+{
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    return items;
+}
+
+} // namespace
+
+// The routine's values per mode and comparison: branches as a range (the final one untrimmed),
+// families and brands in one branch or all; only the volume leaves the empty months out.
+TEST_F(EstadisticasFA, VentaSFValoresPorModoYComparacion)
+{
+    struct Caso {
+        int modo;
+        const char* opcion;
+        int tienda;                // CODIGO_TIENDA's entry chosen, -1 to keep the default
+        QList<QVariant> valores;   // from the type to the value kind
+        QString reporte;
+        QString titulo;
+    };
+    const QVariant nulo;
+    const QList<Caso> casos = {
+        {1, "optTIENDAS", -1, {1, "S1", "S2", nulo, nulo, "L"}, "FA_Venta_SF", "Volumen de venta por: sucursal/familia/marca"},
+        {2, "optFAMILIAS", -1, {2, nulo, nulo, "F1", "F2", "L"}, "FA_Venta_Evolucion",
+         "Evolución de venta por: sucursal/familia/marca"},
+        {3, "optMARCAS", 0, {3, "S1", "S1", "MAR", "MAR", "L"}, "FA_Venta_Comparativo",
+         "Comparativo de venta entre: sucursales/familias/marcas"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        auto* f = Abre_venta_sf(c.modo);
+        EXPECT_EQ(f->Reporte(), c.reporte);
+        EXPECT_TRUE(f->windowTitle().contains(c.titulo)) << f->windowTitle().toStdString();
+        EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" (pcrVENTA_SF)"))) << f->windowTitle().toStdString();
+        f->findChild<QRadioButton*>(QLatin1String(c.opcion))->setChecked(true);
+        if (c.tienda >= 0)
+            f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"))->setCurrentIndex(c.tienda);
+        QList<QVariant> valores = f->Valores();
+        ASSERT_EQ(valores.size(), 9);
+        EXPECT_EQ(valores.at(0).toString(), QStringLiteral("E1"));
+        EXPECT_EQ(valores.at(7).toDate(), QDate(2024, 3, 1));
+        EXPECT_EQ(valores.at(8).toDate(), QDate(2024, 4, 30));
+        for (int i = 0; i < c.valores.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            const QVariant v = valores.at(i + 1);
+            EXPECT_EQ(v.isNull(), c.valores.at(i).isNull());
+            if (!c.valores.at(i).isNull())
+                EXPECT_EQ(v.toString().trimmed(), c.valores.at(i).toString());
+        }
+        EXPECT_EQ(f->Llamada().contains(QStringLiteral("'N'")), c.modo == 1);
+        f->close();
+    }
+}
+
+// Switching the comparison: the all-branches entry comes once, selected, with families and brands,
+// and leaves with branches; the final branch is shown only for branches.
+TEST_F(EstadisticasFA, VentaSFCambioDeComparacion)
+{
+    auto* f = Abre_venta_sf(1);
+    auto* tienda = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"));
+    auto* tiendaF = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA_F"));
+    auto* filtroI = f->findChild<QComboBox*>(QStringLiteral("FILTRO_INI"));
+    auto* filtroF = f->findChild<QComboBox*>(QStringLiteral("FILTRO_FIN"));
+    const QString todas = QStringLiteral("     : Todas las sucursales");
+    EXPECT_EQ(tienda->count(), 2);
+    EXPECT_EQ(tienda->currentIndex(), 0);
+    EXPECT_EQ(tiendaF->currentIndex(), 1);
+    EXPECT_FALSE(filtroI->isEnabled());
+    for (const char* opcion : {"optFAMILIAS", "optMARCAS", "optFAMILIAS"}) {
+        SCOPED_TRACE(opcion);
+        f->findChild<QRadioButton*>(QLatin1String(opcion))->setChecked(true);
+        EXPECT_EQ(Items(tienda).count(todas), 1);
+        EXPECT_EQ(tienda->currentText(), todas);
+        EXPECT_FALSE(tiendaF->isVisible());
+        EXPECT_TRUE(filtroI->isEnabled());
+        EXPECT_EQ(filtroI->currentIndex(), 0);
+        EXPECT_EQ(filtroF->currentIndex(), filtroF->count() - 1);
+    }
+    EXPECT_EQ(Items(filtroI), (QStringList{QStringLiteral("F1: Camisas"), QStringLiteral("F2: Gorras")}));
+    f->findChild<QRadioButton*>(QStringLiteral("optTIENDAS"))->setChecked(true);
+    EXPECT_FALSE(Items(tienda).contains(todas));
+    EXPECT_EQ(tienda->currentIndex(), 0);
+    EXPECT_TRUE(tiendaF->isVisible());
+    EXPECT_EQ(tiendaF->currentIndex(), 1);
+    EXPECT_EQ(filtroI->currentIndex(), -1);
+    EXPECT_FALSE(filtroI->isEnabled());
+    f->close();
+}
+
+// Each mode prints its report of this run's rows: the families' totals and share (March's 80 and
+// 40 less returns, April's 5 000), by month, and between the families.
+TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
+{
+    struct Caso {
+        int modo;
+        QStringList lineas;
+    };
+    const QList<Caso> casos = {
+        {1, {"F1: Camisas 80.00 1.56", "F2: Gorras 5,040.00 98.44", "Total general 5,120.00 100.00"}},
+        {2, {"F1: Camisas", "2024-03 80.00", "2024-04 0.00", "F2: Gorras", "2024-04 5,000.00", "Total 5,040.00"}},
+        {3, {"2024-03", "F1: Camisas 80.00", "F2: Gorras 40.00", "Total del mes 120.00", "Total general 5,120.00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        guion().limpia();
+        auto* f = Abre_venta_sf(c.modo);
+        f->findChild<QRadioButton*>(QStringLiteral("optFAMILIAS"))->setChecked(true);
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        const QString texto = Vista().simplified();
+        for (const QString& l : c.lineas)
+            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("FAMILIA")));
+        f->close();
+    }
+}
+
+// The value kind comes back per mode's caption, "L" the first time.
+TEST_F(EstadisticasFA, VentaSFValorPorModo)
+{
+    auto* f = Abre_venta_sf(1);
+    EXPECT_EQ(f->Valor_consulta(false), QStringLiteral("L"));
+    f->findChild<QRadioButton*>(QStringLiteral("optUNIDADES"))->setChecked(true);
+    f->close();
+    QApplication::processEvents();
+    auto* otra = Abre_venta_sf(2);
+    EXPECT_EQ(otra->Valor_consulta(false), QStringLiteral("L"));
+    otra->close();
+    auto* misma = Abre_venta_sf(1);
+    EXPECT_EQ(misma->Valor_consulta(false), QStringLiteral("U"));
+    misma->close();
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+
+// The payment breakdown of FC-1 (50 cash, 62 by card) and the card used, masked; the two reports'
+// entries (the currency whole for the breakdown, its code for the cards; Null without a branch);
+// without the card box only the breakdown.
+TEST_F(EstadisticasFA, DesgloseYTarjetas)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1), ('E1', 'USD', 'Dólar', '$', 8);"
+        "SET session_replication_role = replica;"
+        "UPDATE FA_FACTURA_ENC SET MONTO_EFECTIVO = 50, MONTO_TC = 62, MONTO_TOTAL = 112 WHERE NUMERO_FACTURA = 1;"
+        "INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, SECUENCIA_TC, NUMERO_TC,"
+        " NUMERO_AUTORIZACION, MONTO_TC) VALUES ('E1', 'S1', 'FC', 1, 1, '4111222233334444', 777, 62);"
+        "SET session_replication_role = origin;")));
+    auto* f = Abre<pcrDESGLOSE>();
+    EXPECT_EQ(f->fecha(QStringLiteral("FEC_INI"))->date(), f->fecha(QStringLiteral("FEC_FIN"))->date());
+    EXPECT_TRUE(f->casilla(QStringLiteral("TCREDITO"))->isChecked());
+    f->findChild<QComboBox*>(QStringLiteral("MONEDA"))->setCurrentIndex(0);
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 3, 31));
+    const QStringList breakdown = f->Param_Reporte(1);
+    ASSERT_EQ(breakdown.size(), 2);
+    EXPECT_TRUE(breakdown.at(0).startsWith(QStringLiteral("_user='")));
+    EXPECT_EQ(breakdown.at(1), QStringLiteral("_moneda='GTQ: Quetzal'"));
+    EXPECT_EQ(f->Param_Reporte(0).mid(1), (QStringList{QStringLiteral("_moneda='GTQ'"), QStringLiteral("_FINI=Date(2024,3,1)"),
+                                                      QStringLiteral("_FFIN=DateTime(2024,3,31,23,59,59)"),
+                                                      QStringLiteral("_empresa='E1'"), QStringLiteral("_sucursal=Null")}));
+    EXPECT_TRUE(f->Valores().at(1).isNull());
+    f->botonImprimir()->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(guion().vistasPrevias.size(), 2) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia, (QStringList{QStringLiteral("Desglose de formas de pago"),
+                                                       QStringLiteral("Tarjetas de crédito/débito utilizadas")}));
+    const QString desglose = Texto_pdf(guion().vistasPrevias.at(0)).simplified();
+    EXPECT_TRUE(desglose.contains(QStringLiteral("GTQ: Quetzal"))) << desglose.toStdString();
+    EXPECT_TRUE(desglose.contains(QStringLiteral("Efectivo 50.00"))) << desglose.toStdString();
+    EXPECT_TRUE(desglose.contains(QStringLiteral("62.00"))) << desglose.toStdString();
+    const QString tarjetas = Texto_pdf(guion().vistasPrevias.at(1)).simplified();
+    EXPECT_TRUE(tarjetas.contains(QStringLiteral("FC-1"))) << tarjetas.toStdString();
+    EXPECT_TRUE(tarjetas.contains(QStringLiteral("************4444"))) << tarjetas.toStdString();
+    EXPECT_FALSE(tarjetas.contains(QStringLiteral("4111"))) << tarjetas.toStdString();
+    EXPECT_TRUE(tarjetas.contains(QStringLiteral("Total general 62.00"))) << tarjetas.toStdString();
+
+    guion().limpia();
+    f->casilla(QStringLiteral("TCREDITO"))->setChecked(false);
+    f->botonImprimir()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    f->close();
+}
+
+} // namespace prueba_Estadisticas_FA
