@@ -145,6 +145,10 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_ACTUALIZADO', 'Actualizado a central debe ser 0 (no) o 1 (sí)'),
     ('PV_VALE_DEV_ENC', 'CK_PV_VALE_DEV_ENC_SALDO', 'El saldo del vale debe estar entre cero y su valor'),
     ('PV_VALE_DEV_DET', 'CK_PV_VALE_DEV_DET_CANTIDAD', 'La cantidad debe ser mayor que cero');
+
+-- The synchroniser's record of sets.
+INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
+    ('PV_SINCRONIZACION', 'CK_PV_SINCRONIZACION_DIRECCION', 'La dirección debe ser INICIO_DIA o FIN_DIA');
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
     ('PV_VALE_DEV_ENC', 'vales por devolución'),
     ('PV_VALE_DEV_DET', 'mercadería de vales por devolución'),
