@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <ostream>
 
+#include "Programa.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "FUN_PV_PRODUCTO.h"

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSettings>
 
+#include "Programa.h"
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"

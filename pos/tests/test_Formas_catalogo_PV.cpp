@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <ostream>
 
+#include "Programa.h"
 #include "Configuracion_usuario.h"
 #include "Inicio_sistema.h"
 #include "Grid.h"

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "Programa.h"
 #include "BaseDatosPrueba.h"
 #include "Configuracion_ini.h"
 #include "Inicio_sistema.h"

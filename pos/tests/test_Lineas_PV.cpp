@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <ostream>
 
+#include "Programa.h"
 #include "FUN_PV_PRODUCTO.h"
 
 #include "Grid.h"

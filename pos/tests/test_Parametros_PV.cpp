@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Programa.h"
 #include "Inicio_sistema.h"
 #include "Literales_SQL.h"
 #include "Parametros_PV.h"

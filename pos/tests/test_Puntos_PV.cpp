@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Programa.h"
 #include "Inicio_sistema.h"
 #include "Prueba_PV.h"
 #include "Puntos_PV.h"

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include "Programa.h"
 #include "ConexionPrueba.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"

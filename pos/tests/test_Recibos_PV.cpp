@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Programa.h"
 #include "Caja_fecha.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"

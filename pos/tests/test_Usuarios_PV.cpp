@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Programa.h"
 #include "Inicio_sistema.h"
 #include "Manejo_SQL.h"
 #include "Prueba_PV.h"

@@ -14,6 +14,7 @@
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
 #include "parPWD_PV.h"
+#include "Programa.h"
 #include "Prueba_PV.h"
 #include "Resultado.h"
 #include "ServiciosPrueba.h"

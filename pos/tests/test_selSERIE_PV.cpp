@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "Programa.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "ListaRegistros.h"

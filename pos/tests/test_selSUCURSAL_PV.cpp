@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QSettings>
 
+#include "Programa.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
 #include "Inicio_sistema.h"
