@@ -612,7 +612,8 @@ TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
         QStringList lineas;
     };
     const QList<Caso> casos = {
-        {1, {"F1: Camisas", "F2: Gorras", "Total general"}},
+        {1, {"Familia Masculino Femenino Unisex N/Aplica Total", "F1: Camisas 0.00 0.00 0.00 80.00 80.00",
+             "F2: Gorras 0.00 0.00 0.00 5,040.00 5,040.00", "Total general 0.00 0.00 0.00 5,120.00 5,120.00"}},
         {2, {"Familia F1: Camisas", "1 P1 Camisa blanca 80.00", "Total de la familia 80.00", "Familia F2: Gorras",
              "1 P2 Gorra azul 5,040.00", "Total general 5,120.00"}},
         {3, {"Familia Masculino Femenino Unisex Total Ventas", "F1: Camisas 0.00 0.00 0.00 80.00",
