@@ -42,12 +42,12 @@ void Imprime_formulas(const QStringList& formulas, const QString& reporte, const
     Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
 }
 
-struct ModoVentaSF {
+struct ModoVenta {
     QString titulo;
     QString reporte;
 };
 
-ModoVentaSF Modo_venta_sf(int modo)
+ModoVenta Modo_venta_sf(int modo)
 {
     switch (modo) {
     case 2:
@@ -68,6 +68,27 @@ QVariant Texto_o_nulo(const QString& texto)
     return texto.isEmpty() ? QVariant() : QVariant(texto);
 }
 
+ModoVenta Modo_venta_fp(int modo)
+{
+    switch (modo) {
+    case 2:
+        return {QStringLiteral("Productos mejor vendidos por familia"), QStringLiteral("FA_Venta_Mejores")};
+    case 3:
+        return {QStringLiteral("Existencia y ventas por familia - género"), QStringLiteral("FA_Existencia_venta")};
+    default:
+        return {QStringLiteral("Ventas por familia - género"), QStringLiteral("FA_Venta_Genero")};
+    }
+}
+
+// The windows of a mode: the period's two dates and the member's own controls.
+Forma_reporte::Descripcion Descripcion_modo(const QString& titulo, std::function<void(QGridLayout&, int&)> propios)
+{
+    return {.titulo = titulo,
+            .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"), .inicioMes = true},
+                       {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
+            .propios = std::move(propios)};
+}
+
 QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
 {
     auto* l = new QLabel(texto, padre);
@@ -83,6 +104,7 @@ void Registra_estadisticas(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("pcrMARGEN_UTILIDAD"), [] { return new pcrMARGEN_UTILIDAD; });
     menu.Registra_fabrica(QStringLiteral("pcrCOMISION"), [] { return new pcrCOMISION; });
     menu.Registra_fabrica(QStringLiteral("pcrVENTA_SF"), [] { return new pcrVENTA_SF; });
+    menu.Registra_fabrica(QStringLiteral("pcrVENTA_FP"), [] { return new pcrVENTA_FP; });
     menu.Registra_fabrica(QStringLiteral("pcrDESGLOSE"), [] { return new pcrDESGLOSE; });
 }
 
@@ -253,12 +275,7 @@ pcrVENTA_SF::pcrVENTA_SF(QWidget* padre) : pcrVENTA_SF(Modo_pila(), padre) {}
 
 pcrVENTA_SF::pcrVENTA_SF(int modo, QWidget* padre)
     : Forma_reporte(QStringLiteral("pcrVENTA_SF"),
-                    {.titulo = Modo_venta_sf(modo).titulo,
-                     .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
-                                 .inicioMes = true},
-                                {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
-                                 .lado = true}},
-                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                    Descripcion_modo(Modo_venta_sf(modo).titulo, [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }),
                     padre),
       modo_(modo >= 1 && modo <= 3 ? modo : 1)
 {
@@ -509,4 +526,170 @@ void pcrDESGLOSE::Imprime_miembro()
     if (casilla(QStringLiteral("TCREDITO"))->isChecked())
         Imprime_formulas(Param_Reporte(0), QStringLiteral("FA_Voucher"), QString(),
                          QStringLiteral("Tarjetas de crédito/débito utilizadas"));
+}
+
+pcrVENTA_FP::pcrVENTA_FP(QWidget* padre) : pcrVENTA_FP(Modo_pila(), padre) {}
+
+pcrVENTA_FP::pcrVENTA_FP(int modo, QWidget* padre)
+    : Forma_reporte(QStringLiteral("pcrVENTA_FP"),
+                    Descripcion_modo(Modo_venta_fp(modo).titulo, [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }),
+                    padre),
+      modo_(modo >= 1 && modo <= 3 ? modo : 1)
+{
+}
+
+void pcrVENTA_FP::Controles(QGridLayout& capa, int& fila)
+{
+    auto lista = [&](QComboBox*& combo, const QString& nombre, const QString& texto, int columna, int ancho) {
+        auto* caja = new QVBoxLayout;
+        caja->addWidget(Etiqueta(QStringLiteral("lbl") + nombre, texto, this));
+        combo = new QComboBox(this);
+        combo->setObjectName(nombre);
+        combo->setMinimumWidth(180);
+        caja->addWidget(combo);
+        capa.addLayout(caja, fila, columna, 1, ancho);
+    };
+    lista(CODIGO_TIENDA, QStringLiteral("CODIGO_TIENDA"), QStringLiteral("      Sucursal :"), 0, 2);
+    ++fila;
+    lista(CODIGO_FAMILIA, QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("Familia inicial :"), 0, 1);
+    lista(CODIGO_FAMILIA_F, QStringLiteral("CODIGO_FAMILIA_F"), QStringLiteral("Familia final :"), 1, 1);
+    ++fila;
+    capa.addWidget(Grupo_valores(), fila, 0);
+
+    auto* regs = new QHBoxLayout;
+    lblREGS = Etiqueta(QStringLiteral("lblREGS"), QStringLiteral("Top N (dif. valores) :"), this);
+    REGS = new QLineEdit(this);
+    REGS->setObjectName(QStringLiteral("REGS"));
+    REGS->setMaxLength(4);
+    REGS->setAlignment(Qt::AlignRight);
+    REGS->setFrame(false);
+    Caja_numero(REGS, {.decimales = 0});
+    Caja_selecciona(REGS);
+    regs->addWidget(lblREGS);
+    regs->addWidget(REGS);
+    capa.addLayout(regs, fila, 1);
+
+    frmOTRA_OPC = new QGroupBox(QStringLiteral("Información a incluir"), this);
+    frmOTRA_OPC->setObjectName(QStringLiteral("frmOTRA_OPC"));
+    auto* opciones = new QVBoxLayout(frmOTRA_OPC);
+    auto casilla = [&](QCheckBox*& c, const QString& nombre, const QString& texto) {
+        c = new QCheckBox(texto, frmOTRA_OPC);
+        c->setObjectName(nombre);
+        c->setChecked(true);
+        opciones->addWidget(c);
+    };
+    casilla(EXISTENCIA, QStringLiteral("EXISTENCIA"), QStringLiteral("Existencias a fecha final"));
+    casilla(NO_APLICA, QStringLiteral("NO_APLICA"), QStringLiteral("Género \" NO APLICA \""));
+    casilla(MOVS, QStringLiteral("MOVS"), QStringLiteral("Familias sin venta"));
+    capa.addWidget(frmOTRA_OPC, fila++, 1);
+}
+
+void pcrVENTA_FP::Al_cargar()
+{
+    Forma_reporte::Al_cargar();
+    lblREGS->setVisible(modo_ == 2);
+    REGS->setVisible(modo_ == 2);
+    frmOTRA_OPC->setVisible(modo_ == 3);
+    if (modo_ == 3) {
+        const QString titulo = Modo_venta_fp(modo_).titulo;
+        EXISTENCIA->setChecked(Lee_config(titulo, QStringLiteral("EXISTENCIA"), QStringLiteral("1")).toInt() != 0);
+        NO_APLICA->setChecked(Lee_config(titulo, QStringLiteral("NO_APLICA"), QStringLiteral("0")).toInt() != 0);
+    }
+    REGS->setText(Lee_config(windowTitle(), QStringLiteral("REGS"), QStringLiteral("7")).toString());
+    Valor_consulta(true);
+}
+
+void pcrVENTA_FP::Al_descargar()
+{
+    Forma_reporte::Al_descargar();
+    Graba_config(windowTitle(), QStringLiteral("REGS"), REGS->text());
+    if (modo_ == 3) {
+        const QString titulo = Modo_venta_fp(modo_).titulo;
+        Graba_config(titulo, QStringLiteral("EXISTENCIA"), EXISTENCIA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        Graba_config(titulo, QStringLiteral("NO_APLICA"), NO_APLICA->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+void pcrVENTA_FP::Refresh_data()
+{
+    Forma_reporte::Refresh_data();
+    if (!CODIGO_TIENDA)
+        return;
+    CODIGO_TIENDA->clear();
+    Resultado rs;
+    if (Consulta_propia(QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
+                                       " ORDER BY CODIGO_SUCURSAL"),
+                        {servicios().ID_EMPRESA()}, rs)
+        && rs.filas() > 0) {
+        CODIGO_TIENDA->addItem(TODAS_SUCURSALES);
+        CODIGO_TIENDA->addItems(Items_codigo(rs, false));
+        CODIGO_TIENDA->setCurrentIndex(0);
+    }
+    QStringList familias;
+    Resultado fam;
+    if (Consulta_propia(QStringLiteral("SELECT CODIGO_FAMILIA, DESCRIPCION_FAMILIA FROM IN_FAMILIA WHERE CODIGO_EMPRESA = $1"
+                                       " ORDER BY CODIGO_FAMILIA"),
+                        {servicios().ID_EMPRESA()}, fam)
+        && fam.filas() > 0)
+        familias = Items_codigo(fam, false);
+    for (QComboBox* c : {CODIGO_FAMILIA, CODIGO_FAMILIA_F}) {
+        c->clear();
+        c->addItems(familias);
+    }
+    CODIGO_FAMILIA->setCurrentIndex(familias.isEmpty() ? -1 : 0);
+    CODIGO_FAMILIA_F->setCurrentIndex(static_cast<int>(familias.size()) - 1);
+}
+
+QString pcrVENTA_FP::Reporte() const
+{
+    return Modo_venta_fp(modo_).reporte;
+}
+
+QString pcrVENTA_FP::Llamada() const
+{
+    switch (modo_) {
+    case 2:
+        return QStringLiteral("CALL fa_venta_familia_producto($1, $2, $3, $4, $5, $6, $7, $8)");
+    case 3:
+        return QStringLiteral("CALL fa_resumen_venta($1, $2, $3, $4, 0, $5, $6, $7, $8, $9)");
+    default:
+        return QStringLiteral("CALL fa_resumen_venta($1, $2, $3, $4, 0, 0, $5, $6, $7)");
+    }
+}
+
+QList<QVariant> pcrVENTA_FP::Valores()
+{
+    const QString letra = Valor_consulta(false);
+    auto codigo = [](const QComboBox* c) {
+        return c->currentIndex() < 0 ? QVariant() : Texto_o_nulo(Codigo_combo(c).trimmed());
+    };
+    QList<QVariant> valores{servicios().ID_EMPRESA(), codigo(CODIGO_TIENDA), fecha(QStringLiteral("FEC_INI"))->date(),
+                            fecha(QStringLiteral("FEC_FIN"))->date()};
+    if (modo_ == 3)
+        valores << (MOVS->isChecked() ? 1 : 0);
+    valores << letra << codigo(CODIGO_FAMILIA) << codigo(CODIGO_FAMILIA_F);
+    if (modo_ == 2) {
+        bool numero = false;
+        const int top = REGS->text().remove(QLatin1Char(',')).trimmed().toInt(&numero);
+        valores << (numero ? QVariant(top) : QVariant());
+    } else if (modo_ == 3) {
+        valores << (EXISTENCIA->isChecked() ? QVariant(letra) : QVariant());
+    }
+    return valores;
+}
+
+QStringList pcrVENTA_FP::Formulas()
+{
+    if (modo_ != 3)
+        return {};
+    return {QStringLiteral("_Inluye_NA=") + (NO_APLICA->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
+            QStringLiteral("_Compara=")
+                + (Valor_consulta(false) == QLatin1String("C") ? QStringLiteral("True") : QStringLiteral("False"))};
+}
+
+void pcrVENTA_FP::Imprime_miembro()
+{
+    Imprime_rutina(Llamada(), Valores(), Formulas(), Reporte(),
+                   modo_ == 2 ? QStringLiteral("{RPT_VENTA_FP.ID_PROCESO} = ") : QStringLiteral("{RPT_RESUMEN_VTA.ID_PROCESO} = "),
+                   Modo_venta_fp(modo_).titulo);
 }

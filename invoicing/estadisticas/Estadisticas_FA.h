@@ -31,6 +31,7 @@ protected:
     void Imprime_miembro() override;
 };
 
+class QCheckBox;
 class QRadioButton;
 
 // Direct commission per salesperson at a rate on the gross or net sales, as a summary or in detail.
@@ -112,4 +113,39 @@ protected:
 private:
     void Controles(QGridLayout& capa, int& fila);
     QComboBox* MONEDA = nullptr;
+};
+
+// Sales by product family: per family and gender (mode 1), the best sellers of each family (mode 2)
+// or stock and sales per family and gender (mode 3), the mode pushed by the main window.
+class pcrVENTA_FP : public Forma_reporte {
+    Q_OBJECT
+public:
+    explicit pcrVENTA_FP(QWidget* padre = nullptr);
+    int modo() const { return modo_; }
+    QString Reporte() const;
+    // The routine's call and its bound values, in the routine's order.
+    QString Llamada() const;
+    QList<QVariant> Valores();
+    QStringList Formulas();
+    void Refresh_data() override;
+
+protected:
+    void Imprime_miembro() override;
+    void Al_cargar() override;
+    void Al_descargar() override;
+
+private:
+    pcrVENTA_FP(int modo, QWidget* padre);
+    void Controles(QGridLayout& capa, int& fila);
+
+    int modo_;
+    QComboBox* CODIGO_TIENDA = nullptr;
+    QComboBox* CODIGO_FAMILIA = nullptr;
+    QComboBox* CODIGO_FAMILIA_F = nullptr;
+    QLabel* lblREGS = nullptr;
+    QLineEdit* REGS = nullptr;
+    QGroupBox* frmOTRA_OPC = nullptr;
+    QCheckBox* EXISTENCIA = nullptr;
+    QCheckBox* NO_APLICA = nullptr;
+    QCheckBox* MOVS = nullptr;
 };

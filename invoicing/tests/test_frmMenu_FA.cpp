@@ -86,7 +86,8 @@ TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
                                   QStringLiteral("B_FACTURA"), QStringLiteral("B_DEVOLUCION"),
                                   QStringLiteral("B_DESCUADRE"), QStringLiteral("B_MARGEN"), QStringLiteral("B_COMISION"),
                                   QStringLiteral("B_SUC_FAM"), QStringLiteral("B_EVOLUCION"), QStringLiteral("B_COMPARATIVO"),
-                                  QStringLiteral("B_DESGLOSE")};
+                                  QStringLiteral("B_DESGLOSE"), QStringLiteral("B_GENERO"), QStringLiteral("B_MEJORES"),
+                                  QStringLiteral("B_EXISTENCIA_VTA")};
     for (const FormaHerramienta& f : Tabla_QEV_FA().formas) {
         QAction* accion = menu.herramienta(f.clave);
         ASSERT_NE(accion, nullptr) << f.clave.toStdString();
@@ -105,7 +106,7 @@ TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
 TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
 {
     frmMenu_FA menu;
-    for (const char* forma : {"selSERIE", "selFAC_DEVOLUCION", "selVENDEDOR", "pcrVENTA_SF"}) {
+    for (const char* forma : {"selSERIE", "selFAC_DEVOLUCION", "selVENDEDOR", "pcrVENTA_SF", "pcrVENTA_FP"}) {
         const QString nombre = QLatin1String(forma);
         menu.Registra_fabrica(nombre, [nombre] {
             auto* w = new QWidget;
@@ -124,7 +125,9 @@ TEST_F(MenuFA, SucursalSoloParaLasHerramientasDeSucursal)
     menu.Herramienta_click(QStringLiteral("B_VENDEDOR"));
     menu.Herramienta_click(QStringLiteral("B_SUC_FAM"));
     menu.Herramienta_click(QStringLiteral("B_SUC_FAM"));
-    EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), 4);
+    menu.Herramienta_click(QStringLiteral("B_MEJORES"));
+    menu.Herramienta_click(QStringLiteral("B_MEJORES"));
+    EXPECT_EQ(menu.areaTrabajo()->subWindowList().size(), 6);
     // An open return locks the selectors; closing it frees them.
     EXPECT_FALSE(menu.selectorEmpresa()->isEnabled());
     menu.Forma_cargada(QStringLiteral("selFAC_DEVOLUCION"))->parentWidget()->close();

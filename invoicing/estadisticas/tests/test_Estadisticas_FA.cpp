@@ -284,15 +284,22 @@ TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
 namespace prueba_Estadisticas_FA {
 namespace {
 
-pcrVENTA_SF* Abre_venta_sf(int modo)
+// A window of a mode as the main window opens it, over March and April 2024.
+template <class Forma>
+Forma* Abre_modo(int modo)
 {
     Apila_valor(modo);
-    auto* f = new pcrVENTA_SF;
+    auto* f = new Forma;
     f->show();
     QApplication::processEvents();
     f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
     f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 4, 30));
     return f;
+}
+
+pcrVENTA_SF* Abre_venta_sf(int modo)
+{
+    return Abre_modo<pcrVENTA_SF>(modo);
 }
 
 QStringList Items(const QComboBox* c)
@@ -483,6 +490,147 @@ TEST_F(EstadisticasFA, DesgloseYTarjetas)
     QApplication::processEvents();
     EXPECT_EQ(guion().vistasPrevias.size(), 1);
     f->close();
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+namespace {
+
+pcrVENTA_FP* Abre_venta_fp(int modo)
+{
+    return Abre_modo<pcrVENTA_FP>(modo);
+}
+
+} // namespace
+
+// The routine's values per mode: the branch (all of them Null), the family range, the value kind,
+// Top N in mode 2 (empty Null), families without sales and the stock's kind in mode 3.
+TEST_F(EstadisticasFA, VentaFPValoresPorModo)
+{
+    struct Caso {
+        int modo;
+        int tienda;               // CODIGO_TIENDA's entry chosen (0 all branches)
+        const char* regs;         // REGS's text (mode 2)
+        bool existencia;          // EXISTENCIA ticked (mode 3)
+        const char* valor;        // the value option chosen
+        QList<QVariant> valores;  // after the two dates
+        QString llamada;
+        QString reporte;
+        QString titulo;
+    };
+    const QVariant nulo;
+    const QList<Caso> casos = {
+        {1, 0, "7", true, "optMONTOS", {"L", "F1", "F2"}, "fa_resumen_venta($1, $2, $3, $4, 0, 0,", "FA_Venta_Genero",
+         "Ventas por familia - género"},
+        {2, 1, "3", true, "optUNIDADES", {"U", "F1", "F2", 3}, "fa_venta_familia_producto(", "FA_Venta_Mejores",
+         "Productos mejor vendidos por familia"},
+        {2, 0, "", true, "optMONTOS", {"L", "F1", "F2", nulo}, "fa_venta_familia_producto(", "FA_Venta_Mejores",
+         "Productos mejor vendidos por familia"},
+        {3, 2, "7", true, "optMONTO_COMPARA", {1, "C", "F1", "F2", "C"}, "fa_resumen_venta($1, $2, $3, $4, 0, $5,",
+         "FA_Existencia_venta", "Existencia y ventas por familia - género"},
+        {3, 0, "7", false, "optMONTOS", {1, "L", "F1", "F2", nulo}, "fa_resumen_venta($1, $2, $3, $4, 0, $5,",
+         "FA_Existencia_venta", "Existencia y ventas por familia - género"},
+    };
+    const QList<QVariant> tiendas{nulo, "S1", "S2"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.modo) + c.valor);
+        auto* f = Abre_venta_fp(c.modo);
+        EXPECT_EQ(f->Reporte(), c.reporte);
+        EXPECT_EQ(f->windowTitle(), c.titulo + QStringLiteral("  (pcrVENTA_FP)"));
+        EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("REGS"))->isVisible(), c.modo == 2);
+        EXPECT_EQ(f->findChild<QWidget*>(QStringLiteral("frmOTRA_OPC"))->isVisible(), c.modo == 3);
+        auto* tienda = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"));
+        EXPECT_EQ(tienda->itemText(0), QStringLiteral("     : Todas las sucursales"));
+        tienda->setCurrentIndex(c.tienda);
+        f->findChild<QLineEdit*>(QStringLiteral("REGS"))->setText(QLatin1String(c.regs));
+        f->findChild<QCheckBox*>(QStringLiteral("EXISTENCIA"))->setChecked(c.existencia);
+        f->findChild<QRadioButton*>(QLatin1String(c.valor))->setChecked(true);
+        const QList<QVariant> valores = f->Valores();
+        ASSERT_EQ(valores.size(), 4 + c.valores.size());
+        EXPECT_EQ(valores.at(0).toString(), QStringLiteral("E1"));
+        EXPECT_EQ(valores.at(1).isNull(), tiendas.at(c.tienda).isNull());
+        EXPECT_EQ(valores.at(1).toString(), tiendas.at(c.tienda).toString());
+        EXPECT_EQ(valores.at(2).toDate(), QDate(2024, 3, 1));
+        EXPECT_EQ(valores.at(3).toDate(), QDate(2024, 4, 30));
+        for (int i = 0; i < c.valores.size(); ++i) {
+            SCOPED_TRACE(i + 5);
+            EXPECT_EQ(valores.at(i + 4).isNull(), c.valores.at(i).isNull());
+            EXPECT_EQ(valores.at(i + 4).toString(), c.valores.at(i).toString());
+        }
+        EXPECT_TRUE(f->Llamada().contains(c.llamada)) << f->Llamada().toStdString();
+        const QString compara = c.valor == std::string("optMONTO_COMPARA") ? QStringLiteral("True") : QStringLiteral("False");
+        const QStringList formulas = c.modo == 3 ? QStringList{QStringLiteral("_Inluye_NA=0"), QStringLiteral("_Compara=") + compara}
+                                                 : QStringList{};
+        EXPECT_EQ(f->Formulas(), formulas);
+        f->close();
+    }
+}
+
+// A new window per open, each of its mode; Top N and the value kind come back per mode's caption
+// (7 and "L" the first time, an emptied Top N empty), the stock boxes per mode title.
+TEST_F(EstadisticasFA, VentaFPAjustesPorModo)
+{
+    auto* f = Abre_venta_fp(2);
+    auto* g = Abre_venta_fp(2);
+    EXPECT_NE(f, g);
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("REGS"))->text(), QStringLiteral("7"));
+    EXPECT_EQ(f->Valor_consulta(false), QStringLiteral("L"));
+    g->close();
+    f->findChild<QLineEdit*>(QStringLiteral("REGS"))->clear();
+    f->findChild<QRadioButton*>(QStringLiteral("optUNIDADES"))->setChecked(true);
+    f->close();
+    QApplication::processEvents();
+    auto* misma = Abre_venta_fp(2);
+    EXPECT_EQ(misma->findChild<QLineEdit*>(QStringLiteral("REGS"))->text(), QString());
+    EXPECT_EQ(misma->Valor_consulta(false), QStringLiteral("U"));
+    misma->close();
+    auto* existencia = Abre_venta_fp(3);
+    EXPECT_TRUE(existencia->findChild<QCheckBox*>(QStringLiteral("EXISTENCIA"))->isChecked());
+    EXPECT_FALSE(existencia->findChild<QCheckBox*>(QStringLiteral("NO_APLICA"))->isChecked());
+    EXPECT_TRUE(existencia->findChild<QCheckBox*>(QStringLiteral("MOVS"))->isChecked());
+    EXPECT_EQ(existencia->findChild<QLineEdit*>(QStringLiteral("REGS"))->text(), QStringLiteral("7"));
+    existencia->findChild<QCheckBox*>(QStringLiteral("EXISTENCIA"))->setChecked(false);
+    existencia->findChild<QCheckBox*>(QStringLiteral("NO_APLICA"))->setChecked(true);
+    existencia->findChild<QCheckBox*>(QStringLiteral("MOVS"))->setChecked(false);
+    existencia->close();
+    QApplication::processEvents();
+    auto* otra = Abre_venta_fp(3);
+    EXPECT_FALSE(otra->findChild<QCheckBox*>(QStringLiteral("EXISTENCIA"))->isChecked());
+    EXPECT_TRUE(otra->findChild<QCheckBox*>(QStringLiteral("NO_APLICA"))->isChecked());
+    EXPECT_TRUE(otra->findChild<QCheckBox*>(QStringLiteral("MOVS"))->isChecked());
+    otra->close();
+}
+
+// Each mode prints its report of this run's rows: per family and gender, each family's best sellers
+// ranked (March's 80 less returns, and 40 plus April's 5 000), stock and sales (no stock kept here;
+// the not-applicable gender hidden unless asked).
+TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
+{
+    struct Caso {
+        int modo;
+        QStringList lineas;
+    };
+    const QList<Caso> casos = {
+        {1, {"Familia Masculino Femenino Unisex N/Aplica Total", "F1: Camisas 0.00 0.00 0.00 80.00 80.00",
+             "F2: Gorras 0.00 0.00 0.00 5,040.00 5,040.00", "Total general 0.00 0.00 0.00 5,120.00 5,120.00"}},
+        {2, {"Familia F1: Camisas", "1 P1 Camisa blanca 80.00", "Total de la familia 80.00", "Familia F2: Gorras",
+             "1 P2 Gorra azul 5,040.00", "Total general 5,120.00"}},
+        {3, {"Familia Masculino Femenino Unisex Total Ventas", "F1: Camisas 0.00 0.00 0.00 80.00",
+             "Total 0.00 0.00 0.00 5,120.00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        guion().limpia();
+        auto* f = Abre_venta_fp(c.modo);
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        const QString texto = Vista().simplified();
+        for (const QString& l : c.lineas)
+            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        f->close();
+    }
 }
 
 } // namespace prueba_Estadisticas_FA
