@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "Reporte_documento.h"
+#include "Primitiva_reporte.h"
 
 void Pinta_grafica(QPainter& pintor, const QRectF& destino, const PrimitivaReporte& p)
 {

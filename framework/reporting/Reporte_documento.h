@@ -16,12 +16,11 @@
 
 #include "Documento_impreso.h"
 #include "Formula_reporte.h"
+#include "Primitiva_reporte.h"
 
 class Reporte_definicion;
 class Resultado;
 
-struct PrimitivaReporte {
-    enum class Tipo { Texto, Linea, Caja, Imagen, Barras, Grafica };
     // Texts that are known only once the pages are counted.
     enum class Pagina { Ninguna, Numero, Total, NumeroDeTotal };
     Tipo tipo = Tipo::Texto;

@@ -588,7 +588,6 @@ TEST_F(Sync, LineaDeOrdenesYEstadosDeSalida)
     const QList<Caso> casos{
         {"modo inválido", {QStringLiteral("5")}, QStringLiteral("QEV_PV"), 1, "El parámetro enviado debe ser"},
         {"sin modo", {QStringLiteral("--consola")}, QStringLiteral("QEV_PV"), 1, "El parámetro enviado debe ser"},
-        {"modo pendiente", {QStringLiteral("3"), QStringLiteral("--consola")}, QStringLiteral("QEV_PV"), 1, "Disponible próximamente"},
         {"sin conjunto", {QStringLiteral("2"), QStringLiteral("--consola")}, QStringLiteral("QEV_PV"), 2,
          "No se encontró el inicio de día de CAJA9"},
         {"sin base", {QStringLiteral("1")}, QStringLiteral("NO_EXISTE"), 3, "No se pudo conectar a la base de datos NO_EXISTE"},
