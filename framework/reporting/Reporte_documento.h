@@ -21,28 +21,6 @@
 class Reporte_definicion;
 class Resultado;
 
-    // Texts that are known only once the pages are counted.
-    enum class Pagina { Ninguna, Numero, Total, NumeroDeTotal };
-    Tipo tipo = Tipo::Texto;
-    QRectF caja;                // points from the page's top-left corner
-    QLineF linea;
-    QString texto;
-    Pagina pagina = Pagina::Ninguna;
-    QFont fuente;               // point size in points
-    QColor color = Qt::black;
-    QColor relleno;
-    Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
-    double grosor = 0.5;
-    QImage imagen;
-    QList<QRectF> barras;
-    // Grafica: its kind (barras, barras-horizontales, lineas), the categories in the order of the
-    // rows, the series and, per series, a value per category (Null: no point).
-    QString grafica;
-    QStringList categorias;
-    QStringList series;
-    QList<QList<std::optional<double>>> valores;
-};
-
 class Reporte_documento : public DocumentoImpreso {
 public:
     // Lays the rows out in pages. False, with the reason, when the file asks for what the
