@@ -1,11 +1,36 @@
 #include "selREGISTRO_VENTA.h"
 
+#include <QCheckBox>
 #include <QDate>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
+#include <QSplitter>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include "Ayudas_forma.h"
+#include "Configuracion_usuario.h"
+#include "Entrada_linea.h"
+#include "FUN_IN_PRODUCTO.h"
 #include "Filas_SQL.h"
+#include "Grid.h"
+#include "Catalogo_iconos.h"
 #include "Imprime_movimiento.h"
+#include "Interaccion.h"
+#include "Lineas_documento.h"
+#include "Lista_seleccion.h"
+#include "Manejo_Grid.h"
+#include "Pila_valores.h"
+#include "Posicion_ventana.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
@@ -19,6 +44,24 @@ using Campo = Forma_catalogo::Campo;
 
 const QString FECHA = QStringLiteral("FECHA_VENTA");
 const QString BODEGA = QStringLiteral("CODIGO_BODEGA");
+const QString PROXIMAMENTE = QStringLiteral("Disponible próximamente");
+
+// The lines' grid: quantity, product, description, unit, price, subtotal, salesperson, save mark.
+enum Columna { CANTIDAD = 1, PRODUCTO, DESCRIPCION, UM, PRECIO, SUBTOTAL, VENDEDOR, GRABA };
+constexpr ColumnasLinea COLUMNAS{.producto = PRODUCTO, .descripcion = DESCRIPCION, .unidad = UM, .cantidad = CANTIDAD,
+                                 .ubicacion = 0, .graba = GRABA, .vendedor = VENDEDOR};
+
+// The breakdown's amounts: the numeric keypad types into them as usual.
+const QStringList MONTOS{QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_CHEQUE"), QStringLiteral("MNT_TC"),
+                         QStringLiteral("MNT_GASTO"), QStringLiteral("MNT_ANTICIPO"), QStringLiteral("MNT_OTRO")};
+
+bool Dentro_de(const QObject* objeto, const QWidget* contenedor)
+{
+    for (const QObject* o = objeto; o; o = o->parent())
+        if (o == contenedor)
+            return true;
+    return false;
+}
 
 // The list shows the sale date as the date boxes do, so a saved day is found again by its text.
 QString Fecha_lista()
@@ -83,8 +126,199 @@ selREGISTRO_VENTA::selREGISTRO_VENTA(QWidget* padre)
 
 Condicion selREGISTRO_VENTA::Cond_seleccion()
 {
-    return Condicion::igual(QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA())
-        .y(Condicion::igual(QStringLiteral("CODIGO_SUCURSAL"), servicios().ID_SUCURSAL()));
+    // The branch's days of the ticked states (a blank state always).
+    Condicion_documentos c{.columnaEstado = QStringLiteral("ESTADO_VENTA"),
+                           .llaves = {{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()},
+                                      {QStringLiteral("CODIGO_SUCURSAL"), servicios().ID_SUCURSAL()}},
+                           .pendientes = !Pendiente || Pendiente->isChecked(),
+                           .autorizados = !Autorizado || Autorizado->isChecked()};
+    return c.condicion();
+}
+
+// --- Design -------------------------------------------------------------------------------------
+
+void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
+{
+    // Left: the state band above the list.
+    auto* izquierda = new QWidget(divisor());
+    divisor()->insertWidget(0, izquierda);
+    auto* capaIzquierda = new QVBoxLayout(izquierda);
+    capaIzquierda->setContentsMargins(0, 0, 0, 0);
+    auto* filtro = new QHBoxLayout;
+    auto* lblFILTRO = new QLabel(QStringLiteral(" Estados"), izquierda);
+    lblFILTRO->setObjectName(QStringLiteral("lblFILTRO"));
+    Pendiente = new QCheckBox(QStringLiteral("Pendientes"), izquierda);
+    Pendiente->setObjectName(QStringLiteral("Pendiente"));
+    Autorizado = new QCheckBox(QStringLiteral("Autorizados"), izquierda);
+    Autorizado->setObjectName(QStringLiteral("Autorizado"));
+    filtro->addWidget(lblFILTRO);
+    filtro->addWidget(Pendiente);
+    filtro->addWidget(Autorizado);
+    filtro->addStretch(1);
+    capaIzquierda->addLayout(filtro);
+    capaIzquierda->addWidget(Registros, 1);
+    for (QCheckBox* c : {Pendiente, Autorizado})
+        connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
+
+    // Beside the remarks: merging of equal lines and the day's control sheets.
+    int fila = capa->rowCount();
+    Acumula = new QCheckBox(QStringLiteral("Acumula detalles"), Mantenimiento);
+    Acumula->setObjectName(QStringLiteral("Acumula"));
+    NUMERO = new QTreeWidget(Mantenimiento);
+    NUMERO->setObjectName(QStringLiteral("NUMERO"));
+    NUMERO->setHeaderLabels({QStringLiteral("# Hojas de control")});
+    NUMERO->setRootIsDecorated(false);
+    NUMERO->setToolTip(QStringLiteral("Utilice DobleClick sobre los números para agregar un nuevo correlativo de hoja"));
+    NUMERO->setMaximumHeight(NUMERO->fontMetrics().height() * 6);
+    auto* hojas = new QHBoxLayout;
+    hojas->addWidget(Acumula, 0, Qt::AlignTop);
+    hojas->addStretch(1);
+    hojas->addWidget(NUMERO);
+    capa->addLayout(hojas, fila++, 0, 1, -1);
+
+    // The lines: the entry strip, the inquiries and the grid.
+    auto* frmDET = new QGroupBox(QStringLiteral("Detalle de venta"), Mantenimiento);
+    frmDET->setObjectName(QStringLiteral("frmDET"));
+    auto* capaDet = new QVBoxLayout(frmDET);
+    DETALLE = new Grid(frmDET);
+    DETALLE->setObjectName(QStringLiteral("DETALLE"));
+    DETALLE->setToolTip(QStringLiteral("** Shift+Del = Elimina línea"));
+    const auto edita = [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; };
+    entrada_ = new Entrada_linea(frmDET, DETALLE, COLUMNAS,
+                                 {.uso = [] { return QStringLiteral("INVS"); },
+                                  .edita = edita,
+                                  .nueva =
+                                      [this, edita](int fila, int) {
+                                          DETALLE->modelo()->ponDecimales(
+                                              PRECIO, fila,
+                                              Decimales_Producto(servicios().ID_EMPRESA(), entrada_->linea.producto,
+                                                                 QStringLiteral("P"))
+                                                  .toInt());
+                                          // The day's first line takes its first control sheet.
+                                          if (edita() && NUMERO->topLevelItemCount() == 0)
+                                              CORR_Hoja();
+                                      },
+                                  .limpia = [] {},
+                                  .bloquea = [this] { Habilita_propios(modo()); },
+                                  .acepta = [this] { Aceptar(); },
+                                  .reactiva = [this] { Form_Activate(true); },
+                                  .tecladoPropio = [this](QWidget* foco) {
+                                      for (const QString& m : MONTOS)
+                                          if (foco && foco == control(m))
+                                              return true;
+                                      return false;
+                                  },
+                                  .acumula = [this] { return Acumula->isChecked(); }});
+    auto* entrada = new QGridLayout;
+    int filaDet = 0;
+    entrada_->construye(entrada, filaDet, QStringLiteral("Producto vendido :"), QStringLiteral("UM :"));
+    capaDet->addLayout(entrada);
+    CONPROD = new QToolBar(frmDET);
+    CONPROD->setObjectName(QStringLiteral("CONPROD"));
+    CONPROD->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto agrega = [this](const QString& texto, const QString& clave, const QString& ayuda, const char* imagen,
+                               const QString& forma) {
+        QAction* a = CONPROD->addAction(texto);
+        a->setObjectName(clave);
+        a->setToolTip(ayuda);
+        QString i = QString::fromLatin1(imagen);
+        Imagen_boton(a, i);
+        connect(a, &QAction::triggered, this, [this, clave] { CONPROD_click(clave); });
+        // Until the program has the inquiry, its button says so and does nothing.
+        if (!servicios().Forma_disponible(forma)) {
+            a->setEnabled(false);
+            a->setToolTip(PROXIMAMENTE);
+            a->setProperty("qev_proximamente", true);
+        }
+    };
+    agrega(QStringLiteral("&1"), QStringLiteral("Producto"), QStringLiteral("Consulta detallada del producto"), "CUSTOM8",
+           QStringLiteral("conPRODUCTO"));
+    agrega(QStringLiteral("&2"), QStringLiteral("Movimiento"), QStringLiteral("Consulta detallada del movimiento"), "CUSTOM9",
+           QStringLiteral("lisMOVXREFERENCIA"));
+    Prepara_botones(CONPROD, 24);
+    capaDet->addWidget(CONPROD);
+    capaDet->addWidget(DETALLE, 1);
+    capa->addWidget(frmDET, fila, 0, 1, -1);
+    capa->setRowStretch(fila, 1);
+    // Consulting still shows the lines, the sheets and the inquiries.
+    for (QWidget* w : std::initializer_list<QWidget*>{NUMERO, CONPROD, DETALLE})
+        Libre_al_bloquear(w);
+    connect(DETALLE, &Grid::cambio, this, [this](int col, int fila) {
+        if (col != GRABA && fila >= 1)
+            Linea_Grid(DETALLE, COLUMNAS).marca(fila);
+    });
+    connect(DETALLE, &Grid::teclaAbajo, this, &selREGISTRO_VENTA::Grid_tecla);
+}
+
+void selREGISTRO_VENTA::Define_Grid()
+{
+    struct Definicion {
+        const char* titulo;
+        const char* ancho;
+        const char* tipo;
+        const char* largo;
+        const char* decimales;
+        bool oculta;
+        bool bloqueada;
+    };
+    const Definicion columnas[] = {
+        {"Cantidad", "6", "N", "10", "0", false, false},          {"Producto", "7.1", "T", "30", "0", false, true},
+        {"Descripción", "14.4", "T", "80", "0", false, true},     {"UM", "4", "T", "5", "0", false, true},
+        {"Precio", "8.25", "N", "10", "2", false, true},          {"Sub Total", "8.25", "N", "10", "2", false, true},
+        {"Vendedor", "27.625", "C", "5", "0", false, false},      {"GRABA", "1", "T", "1", "0", true, true},
+    };
+    Limpia_columnas_grid();
+    for (const Definicion& c : columnas)
+        Define_columna_grid(QString::fromUtf8(c.titulo), QString::fromLatin1(c.ancho), false, QString::fromLatin1(c.tipo), false,
+                            QString::fromLatin1(c.largo), QString::fromLatin1(c.decimales), c.oculta, c.bloqueada, QString(),
+                            QString(), false, false, QColor(), false);
+    Configura_grid(DETALLE, objectName(), false, false, true, false, false, false, true, 0);
+    DETALLE->ponFilas(0);
+    // Every salesperson of the company, active or not, for every line.
+    Limpia_lista_combo();
+    const QList<QStringList> vendedores = Lee_filas(
+        QStringLiteral("Select Upper(RTrim(CODIGO_VENDEDOR)), NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1"),
+        {servicios().ID_EMPRESA()});
+    if (vendedores.isEmpty())
+        return;
+    for (const QStringList& v : vendedores)
+        Agrega_lista_combo(v.value(0), v.value(1));
+    Asigna_lista_combo(DETALLE, VENDEDOR, true, 0, false);
+}
+
+void selREGISTRO_VENTA::Define_propios()
+{
+    // The boxes as the user left them, before the list's condition reads them.
+    const QString seccion = Seccion_ventana(this);
+    Pendiente->setChecked(Lee_config(seccion, QStringLiteral("Pnd"), QStringLiteral("1")).toString() == QLatin1String("1"));
+    Autorizado->setChecked(Lee_config(seccion, QStringLiteral("Aut"), QStringLiteral("0")).toString() == QLatin1String("1"));
+    Acumula->setChecked(Lee_config(seccion, QStringLiteral("Acum"), QStringLiteral("0")).toString() == QLatin1String("1"));
+    Forma_catalogo::Define_propios();
+    Define_Grid();
+    entrada_->vendedorOmision =
+        Lee_valor(QStringLiteral("Select RTrim(VENDEDOR_REGISTRO) From TMP_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                  {servicios().ID_EMPRESA()})
+            .trimmed();
+    entrada_->vendedor()->setText(entrada_->vendedorOmision);
+}
+
+void selREGISTRO_VENTA::Descarga_propia()
+{
+    Forma_catalogo::Descarga_propia();
+    // No question: lines not yet accepted are lost (sheets taken stay).
+    if (DETALLE->columnas() > 0)
+        Graba_anchos(DETALLE, objectName(), true);
+    const QString seccion = Seccion_ventana(this);
+    for (const auto& [clave, casilla] : {qMakePair(QStringLiteral("Pnd"), Pendiente), qMakePair(QStringLiteral("Aut"), Autorizado),
+                                         qMakePair(QStringLiteral("Acum"), Acumula)})
+        Graba_config(seccion, clave, casilla->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void selREGISTRO_VENTA::ActualizaLista()
+{
+    Rellena_lista();
+    if (lista()->cuenta() == 0 || !Pendiente->isChecked())
+        Consulta_Registro();
 }
 
 QString selREGISTRO_VENTA::Texto_hojas(const QStringList& hojas)
@@ -112,13 +346,57 @@ QList<QVariant> selREGISTRO_VENTA::Dia() const
 
 void selREGISTRO_VENTA::Muestra_propios()
 {
+    LeerDatos();
+}
+
+void selREGISTRO_VENTA::Lee_ENC()
+{
+    const QList<QVariant> dia = Dia();
+    NUMERO->clear();
+    for (const QString& hoja : Primeras(Lee_filas(
+             QStringLiteral("Select HOJA_CONTROL::text From TMP_HOJA_CTRL_NUM"
+                            " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3 Order By HOJA_CONTROL"),
+             dia)))
+        NUMERO->addTopLevelItem(new QTreeWidgetItem(NUMERO, {hoja.trimmed()}));
     const QList<QStringList> filas = Lee_filas(
         QStringLiteral("Select VERSION_REGISTRO::text, ESTADO_VENTA From TMP_HOJA_CTRL_ENC"
                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
-        Dia());
+        dia);
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
     Pinta_sobra_falta();
+    Estado_consultas();
+}
+
+void selREGISTRO_VENTA::LeerDatos()
+{
+    Lee_ENC();
+    DETALLE->ponFilas(0);
+    const QList<QStringList> lineas = Lee_filas(
+        QStringLiteral("Select D.CANTIDAD_VENTA_UM::text, RTrim(D.CODIGO_PRODUCTO), RTrim(D.CODIGO_UM), D.PRECIO_VENTA::text,"
+                       " D.TOTAL_LINEA::text, P.DESCRIPCION_PRODUCTO, T.DECIMAL_EN_CANTIDAD::text, T.DECIMAL_EN_PRECIO::text,"
+                       " Upper(RTrim(D.CODIGO_VENDEDOR))"
+                       "  From TMP_HOJA_CTRL_DET D"
+                       "  Join IN_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                       "  Join IN_TIPO_PRODUCTO T On T.CODIGO_EMPRESA = P.CODIGO_EMPRESA And T.CODIGO_TIPO_PROD = P.CODIGO_TIPO_PROD"
+                       " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.FECHA_VENTA = $3"
+                       " Order By D.SECUENCIA"),
+        Dia());
+    for (const QStringList& l : lineas) {
+        Nueva_fila(DETALLE, false);
+        const int fila = DETALLE->filas();
+        DETALLE->modelo()->ponDecimales(CANTIDAD, fila, l.value(6).toInt());
+        DETALLE->ponTexto(CANTIDAD, fila, l.value(0));
+        DETALLE->ponTexto(PRODUCTO, fila, l.value(1));
+        DETALLE->ponTexto(DESCRIPCION, fila, l.value(5));
+        DETALLE->ponTexto(UM, fila, l.value(2));
+        DETALLE->modelo()->ponDecimales(PRECIO, fila, l.value(7).toInt());
+        DETALLE->ponTexto(PRECIO, fila, l.value(3));
+        DETALLE->ponTexto(SUBTOTAL, fila, l.value(4));
+        Pon_codigo_celda(DETALLE, VENDEDOR, fila, l.value(8));
+        DETALLE->ponTexto(GRABA, fila, QString());
+    }
+    Habilita_propios(modo());
 }
 
 void selREGISTRO_VENTA::Pinta_sobra_falta()
@@ -149,7 +427,41 @@ void selREGISTRO_VENTA::Limpia_propios()
 {
     versionLeida_.clear();
     estadoLeido_.clear();
-    Pinta_sobra_falta();
+    if (!NUMERO)
+        return;
+    NUMERO->clear();
+    // A new day is today's, the server's.
+    campos()->ponValor(FECHA, Lee_valor(QStringLiteral("Select current_date::text")));
+    entrada_->limpia();
+    DETALLE->ponFilas(0);
+    // The next keypad digit starts a new quantity.
+    entrada_->primeraTecla = true;
+    Estado_consultas();
+}
+
+void selREGISTRO_VENTA::Estado_consultas()
+{
+    // The movement of an authorised day (any state but pending).
+    if (QAction* a = boton(QStringLiteral("Movimiento")); a && !a->property("qev_proximamente").toBool())
+        a->setEnabled(!versionLeida_.isEmpty() && estadoLeido_ != QLatin1String("P"));
+}
+
+void selREGISTRO_VENTA::Habilita_propios(int modo)
+{
+    if (!entrada_)
+        return;
+    const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
+    entrada_->habilita(edita);
+    Acumula->setEnabled(edita);
+    // Only the quantity and the salesperson of a line are typed in the grid.
+    Bloquea_grid(DETALLE, !edita, QStringLiteral("2,3,4,5,6,"), QString());
+}
+
+void selREGISTRO_VENTA::Enfoca(int modo)
+{
+    Forma_catalogo::Enfoca(modo);
+    if (modo == MODO_MODIFICAR)
+        entrada_->producto()->setFocus();
 }
 
 void selREGISTRO_VENTA::Parametros_propios(ParametrosABC& parametros)
@@ -159,10 +471,262 @@ void selREGISTRO_VENTA::Parametros_propios(ParametrosABC& parametros)
         parametros << qMakePair(QStringLiteral("VERSION_LEIDA"), Numero_valor(versionLeida_));
 }
 
+// --- Save ---------------------------------------------------------------------------------------
+
+bool selREGISTRO_VENTA::Valida_propios()
+{
+    if (modo() == MODO_ELIMINAR) {
+        const QLabel* etiqueta = campos()->etiqueta(FECHA);
+        if (Mensaje_confirmacion(QStringLiteral("¿¿¿ Está seguro de eliminar la ")
+                                 + (etiqueta ? etiqueta->text().toLower() : QString()) + QLatin1Char(' ') + texto(FECHA)
+                                 + QStringLiteral(" ???  La eliminación NO TIENE REVERSION y perderá toda la información de los "
+                                                  "productos !!!"))
+            != RESPUESTA_SI)
+            return false;
+        entrada_->cantidad()->clear();
+        return true;
+    }
+    return Linea_pendiente();
+}
+
+bool selREGISTRO_VENTA::Linea_pendiente()
+{
+    QLineEdit* producto = entrada_->producto();
+    QLineEdit* vendedor = entrada_->vendedor();
+    LineaActual& linea = entrada_->linea;
+    if (!producto->text().trimmed().isEmpty()) {
+        if (Valida_requerido(vendedor))
+            return false;
+        if (entrada_->nombreVendedor()->text().isEmpty()) {
+            Mensaje_error(QStringLiteral("El vendedor que ha especificado no existe"));
+            vendedor->setFocus();
+            return false;
+        }
+        entrada_->busca();
+        if (entrada_->productoActual.isEmpty()) {
+            producto->setFocus();
+            return false;
+        }
+        if (Valida_requerido(entrada_->unidad()))
+            return false;
+        linea.producto = entrada_->productoActual;
+        linea.unidad = entrada_->unidad()->text().trimmed();
+        linea.vendedor = vendedor->text().trimmed();
+        entrada_->pon(false);
+    } else if (!entrada_->cantidad()->text().trimmed().isEmpty()) {
+        // A quantity alone replaces the last line's: there must be one.
+        if (entrada_->productoActual.isEmpty() || entrada_->ultima() < 1 || entrada_->ultima() > DETALLE->filas()) {
+            Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
+            producto->setFocus();
+            return false;
+        }
+        linea.producto = entrada_->productoActual;
+        linea.vendedor = vendedor->text().trimmed();
+        entrada_->pon(true);
+    }
+    return true;
+}
+
+bool selREGISTRO_VENTA::Guarda()
+{
+    guardado_ = Forma_catalogo::Guarda();
+    return guardado_;
+}
+
+bool selREGISTRO_VENTA::Guarda_propios()
+{
+    // Deleting, the header's delete took the lines and sheets.
+    if (modo() == MODO_ELIMINAR)
+        return true;
+    const QList<QVariant> dia = Dia();
+    for (int fila : Linea_Grid(DETALLE, COLUMNAS).marcadas()) {
+        QList<QVariant> valores = dia;
+        valores << fila << Codigo_celda(DETALLE, PRODUCTO, fila).trimmed() << Codigo_celda(DETALLE, UM, fila).trimmed()
+                << Linea_Grid::Numero(DETALLE->texto(CANTIDAD, fila)) << Codigo_celda(DETALLE, VENDEDOR, fila).trimmed();
+        if (!Ejecuta_parametros(QStringLiteral("CALL abc_tmp_hoja_ctrl_det($1, $2, $3::date, $4::integer, $5, $6, $7::numeric, $8)"),
+                                valores)) {
+            Ubica_celda(DETALLE, fila, CANTIDAD);
+            return false;
+        }
+    }
+    return Ejecuta_parametros(QStringLiteral("CALL tmp_calcula_hoja($1, $2, $3::date)"), dia);
+}
+
+void selREGISTRO_VENTA::Aceptar()
+{
+    if (!aceptar()->isEnabled())
+        return;
+    const int modo = this->modo();
+    const QString fecha = texto(FECHA);
+    guardado_ = false;
+    Forma_catalogo::Aceptar();
+    if (!guardado_ || modo == MODO_ELIMINAR)
+        return;
+    // The saved day goes on in Modificar, listed among the pending ones.
+    if (!Pendiente->isChecked()) {
+        Pendiente->setChecked(true);
+        Rellena_lista();
+    }
+    Selecciona_item(Registros, fecha, 0, true, QString());
+    Pon_modo(MODO_MODIFICAR);
+    Habilitar();
+    entrada_->producto()->setFocus();
+}
+
+// --- Lines -------------------------------------------------------------------------------------
+
+void selREGISTRO_VENTA::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores)
+{
+    if (modo() == MODO_CONSULTAR)
+        return;
+    // Adding, the line only leaves the grid; a stored line goes at once, after the question.
+    entrada_->borra_fila(tecla, modificadores, modo() == MODO_AGREGAR, [this](int) { return Del_DET(); });
+}
+
+bool selREGISTRO_VENTA::Del_DET()
+{
+    const int fila = DETALLE->filaActiva();
+    if (fila < 1)
+        return false;
+    const QString producto = Codigo_celda(DETALLE, PRODUCTO, fila).trimmed();
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el producto: ") + producto + QStringLiteral("?")) != RESPUESTA_SI)
+        return false;
+    // One call: the line as shown (its sequence, product and unit), the later ones moved up, the
+    // day priced again; refused when the day changed since it was read.
+    QList<QVariant> valores = Dia();
+    valores << fila << producto << Codigo_celda(DETALLE, UM, fila).trimmed()
+            << (versionLeida_.isEmpty() ? QVariant() : QVariant(versionLeida_.toInt()));
+    if (!Ejecuta_parametros(
+            QStringLiteral("CALL tmp_hoja_ctrl_det_elimina($1, $2, $3::date, $4::integer, $5, $6, $7::integer)"), valores))
+        return false;
+    QList<QPair<QString, QVariant>> llave{{QStringLiteral("CODIGO_EMPRESA"), servicios().ID_EMPRESA()},
+                                          {QStringLiteral("CODIGO_SUCURSAL"), servicios().ID_SUCURSAL()},
+                                          {FECHA, Dia().at(2)}};
+    campos()->lee(QStringLiteral("TMP_HOJA_CTRL_ENC"), llave, QString(),
+                  {QStringLiteral("TOTAL_DET"), QStringLiteral("SOBRA_FALTA")});
+    Lee_ENC();
+    return true;
+}
+
+bool selREGISTRO_VENTA::CORR_Hoja()
+{
+    const QList<QVariant> dia = Dia();
+    if (dia.at(2).isNull())
+        return false;
+    // No counter row for the branch: no sheet, and nothing said.
+    const QStringList hoja = Primeras(Lee_filas(QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia));
+    if (hoja.isEmpty())
+        return false;
+    auto* item = new QTreeWidgetItem(NUMERO, {hoja.first().trimmed()});
+    NUMERO->scrollToItem(item);
+    return true;
+}
+
+void selREGISTRO_VENTA::NUMERO_DblClick()
+{
+    if (modo() != MODO_MODIFICAR) {
+        Mensaje_error(QStringLiteral("Solo puede trabajar con los correlativos de control cuanto está MODIFICANDO la información."));
+        return;
+    }
+    CORR_Hoja();
+}
+
+void selREGISTRO_VENTA::NUMERO_MouseUp(Qt::MouseButton boton)
+{
+    if (boton != Qt::RightButton)
+        return;
+    if (modo() != MODO_MODIFICAR) {
+        Mensaje_error(QStringLiteral("Solo puede trabajar con los correlativos de control cuanto está MODIFICANDO la información."));
+        return;
+    }
+    QTreeWidgetItem* item = NUMERO->currentItem();
+    if (!item)
+        return;
+    if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar el documento: ") + item->text(0) + QStringLiteral("?"))
+        != RESPUESTA_SI)
+        return;
+    QList<QVariant> valores = Dia();
+    valores << item->text(0).toInt();
+    if (Ejecuta_parametros(QStringLiteral("CALL tmp_elimina_hoja($1, $2, $3::date, $4::integer)"), valores))
+        delete item;
+}
+
+void selREGISTRO_VENTA::CONLIS(int indice)
+{
+    if (modo() == MODO_ELIMINAR || modo() == MODO_CONSULTAR)
+        return;
+    entrada_->lista(indice);
+}
+
+void selREGISTRO_VENTA::CONPROD_click(const QString& clave)
+{
+    QAction* accion = boton(clave);
+    if (!accion || !accion->isEnabled())
+        return;
+    const QString c = clave.toLower();
+    if (c == QLatin1String("producto")) {
+        const QString producto = entrada_->producto_consulta();
+        if (producto.isEmpty()) {
+            Mensaje_aviso(QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar"));
+            return;
+        }
+        Apila_valor(producto);
+        if (QWidget* forma = servicios().Nueva_forma(QStringLiteral("conPRODUCTO")))
+            servicios().Muestra_forma(forma);
+    } else if (c == QLatin1String("movimiento")) {
+        // The movements of the day's authorisation: reference 'RV', the branch and the sale date as stored.
+        QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
+        auto* lista = qobject_cast<QDialog*>(forma);
+        if (!lista) {
+            delete forma;
+            return;
+        }
+        Apila_valor(QStringLiteral("RV"));
+        Apila_valor(servicios().ID_SUCURSAL().trimmed());
+        Apila_valor(Dia().at(2).toDate().toString(QStringLiteral("MM/dd/yyyy")));
+        for (int i = 0; i < 3; ++i)
+            Apila_valor(QString());
+        if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
+            seleccion->Muestra();
+        else
+            interaccion().ejecutaModal(*lista);
+        delete lista;
+        Form_Activate(true);
+        if (!Saca_valor().toBool())
+            return;
+        if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
+            servicios().Muestra_forma(consulta);
+    }
+}
+
+bool selREGISTRO_VENTA::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (NUMERO && objeto == NUMERO->viewport()) {
+        if (evento->type() == QEvent::MouseButtonDblClick) {
+            NUMERO_DblClick();
+            return true;
+        }
+        if (evento->type() == QEvent::MouseButtonRelease)
+            NUMERO_MouseUp(static_cast<QMouseEvent*>(evento)->button());
+    }
+    if (entrada_ && cargada() && objeto->isWidgetType() && Dentro_de(objeto, this)) {
+        if (evento->type() == QEvent::FocusOut)
+            entrada_->filtra(objeto, evento, DETALLE);
+        // The product and unit boxes' keys, the quantity's rules and the keypad typing into it.
+        if (evento->type() == QEvent::KeyPress && entrada_->filtra(objeto, evento, DETALLE))
+            return true;
+    }
+    return Forma_catalogo::eventFilter(objeto, evento);
+}
+
 void selREGISTRO_VENTA::botonPropio(const QString& clave)
 {
-    if (clave == QLatin1String("Autorizar"))
+    if (clave == QLatin1String("Autorizar")) {
+        // Authorised from Consultar, on the day the list shows.
+        if (lista()->cuenta() > 0)
+            Consulta_Registro();
         Autoriza();
+    }
     else if (clave == QLatin1String("ImpDoc")) {
         if (versionLeida_.isEmpty())
             Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
@@ -200,8 +764,16 @@ void selREGISTRO_VENTA::Autoriza()
         Mensaje_error(QStringLiteral("No se pudo autorizar las ventas para el día: ") + fecha);
         return;
     }
-    Rellena_lista();
+    // The day and its movement printed, then the list as the boxes say: the day stays shown
+    // only when authorised days are listed.
     Imprime(QStringLiteral("I"));
+    if (!Columnas_propias())
+        Datos_seleccion();
+    Llena();
+    if (Autorizado->isChecked()) {
+        Selecciona_item(Registros, fecha, 0, true, QString());
+        Registros_ItemClick();
+    }
 }
 
 void selREGISTRO_VENTA::Imprime(const QString& destino)

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 
 #include "Caja_codigo.h"
+#include "Filas_SQL.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
 #include "FUN_IN_PRODUCTO.h"
 #include "Lista_seleccion.h"
 #include "Manejo_Texto.h"
@@ -20,6 +23,7 @@
 #include "Servicios.h"
 #include "lisPRODUCTO.h"
 #include "lisUM.h"
+#include "lisVENDEDOR.h"
 
 namespace {
 
@@ -47,8 +51,14 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
     UBICACION->setInsertPolicy(QComboBox::NoInsert);
     auto* lblUBICACION = Etiqueta_documento(QStringLiteral("Ubicación :"), QStringLiteral("lblUBICACION"), p);
     lblUBICACION->setBuddy(UBICACION);
-    capa->addWidget(lblUBICACION, fila, 0);
-    capa->addWidget(UBICACION, fila++, 1, 1, 3);
+    if (c_.ubicacion > 0) {
+        capa->addWidget(lblUBICACION, fila, 0);
+        capa->addWidget(UBICACION, fila++, 1, 1, 3);
+    } else {
+        // Lines without a location: the box stays, never shown.
+        lblUBICACION->hide();
+        UBICACION->hide();
+    }
     auto* lblPRODUCTO = Etiqueta_documento(etiquetaProducto, QStringLiteral("lblPRODUCTO"), p);
     PRODUCTO = new QLineEdit(p);
     PRODUCTO->setObjectName(QStringLiteral("PRODUCTO"));
@@ -72,6 +82,30 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
     capa->addWidget(lblUM, fila, 0);
     capa->addWidget(conlis_[1], fila, 1);
     capa->addWidget(UM, fila++, 2);
+    QLabel* lblCODIGO_VENDEDOR = nullptr;
+    if (c_.vendedor > 0) {
+        lblCODIGO_VENDEDOR = Etiqueta_documento(QStringLiteral("Vendedor :"), QStringLiteral("lblCODIGO_VENDEDOR"), p);
+        CODIGO_VENDEDOR = new QLineEdit(p);
+        CODIGO_VENDEDOR->setObjectName(QStringLiteral("CODIGO_VENDEDOR"));
+        CODIGO_VENDEDOR->setMaxLength(5);
+        lblCODIGO_VENDEDOR->setBuddy(CODIGO_VENDEDOR);
+        desVENDEDOR = Etiqueta_documento(QString(), QStringLiteral("desVENDEDOR"), p);
+        desVENDEDOR->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        conlis_ << Icono_lista(p);
+        conlis_.last()->setObjectName(QStringLiteral("CONLIS_2"));
+        capa->addWidget(lblCODIGO_VENDEDOR, fila, 0);
+        capa->addWidget(conlis_.last(), fila, 1);
+        capa->addWidget(CODIGO_VENDEDOR, fila, 2);
+        capa->addWidget(desVENDEDOR, fila++, 3);
+        // The name of any salesperson of the company, active or not; none for a code it lacks.
+        connect(CODIGO_VENDEDOR, &QLineEdit::textChanged, this, [this](const QString& codigo) {
+            desVENDEDOR->setText(codigo.trimmed().isEmpty()
+                                     ? QString()
+                                     : Lee_valor(QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR"
+                                                                " Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
+                                                 {servicios().ID_EMPRESA(), codigo.trimmed()}));
+        });
+    }
     lblCANTIDAD = Etiqueta_documento(QStringLiteral("Cantidad :"), QStringLiteral("lblCANTIDAD"), p);
     CANTIDAD = new QLineEdit(p);
     CANTIDAD->setObjectName(QStringLiteral("CANTIDAD"));
@@ -96,6 +130,12 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
     Caja_selecciona(CANTIDAD);
     Caja_lista(PRODUCTO, {lblPRODUCTO, desPRODUCTO, conlis_[0]}, [this] { lista(0); });
     Caja_lista(UM, {lblUM, conlis_[1]}, [this] { lista(1); });
+    if (CODIGO_VENDEDOR) {
+        CODIGO_VENDEDOR->setMinimumWidth(ancho);
+        Caja_mayusculas(CODIGO_VENDEDOR);
+        Caja_selecciona(CODIGO_VENDEDOR);
+        Caja_lista(CODIGO_VENDEDOR, {lblCODIGO_VENDEDOR, desVENDEDOR, conlis_[2]}, [this] { lista(2); });
+    }
     connect(CANTIDAD, &QLineEdit::editingFinished, this, [this] {
         // The current product's decimals also when nothing was typed (the lookup's "1" passed through).
         const int d = decimales();
@@ -143,17 +183,65 @@ int Entrada_linea::decimales_de(const QString& producto) const
     return d;
 }
 
-void Entrada_linea::pon(bool reemplaza)
+int Entrada_linea::pon(bool reemplaza)
 {
     Linea_Grid lineas(grid_, c_);
     bool nueva = false;
     const int d = decimales_de(linea.producto);
-    const int fila = lineas.pon(linea, desPRODUCTO->text(), CANTIDAD->text(), d, reemplaza, &nueva);
+    Acumulacion* acumulacion = nullptr;
+    if (g_.acumula) {
+        acumulacion_.acumula = g_.acumula();
+        acumulacion = &acumulacion_;
+    }
+    const int fila = lineas.pon(linea, desPRODUCTO->text(), CANTIDAD->text(), d, reemplaza, &nueva, acumulacion);
+    if (nueva && c_.vendedor > 0)
+        Pon_codigo_celda(grid_, c_.vendedor, fila, linea.vendedor);
     if (nueva) {
         g_.nueva(fila, d);
         limpia();
         g_.bloquea();
     }
+    return fila;
+}
+
+void Entrada_linea::quita(int fila)
+{
+    if (acumulacion_.ultima == fila)
+        acumulacion_.ultima = 0;
+    else if (acumulacion_.ultima > fila)
+        --acumulacion_.ultima;
+}
+
+bool Entrada_linea::borra_fila(int* tecla, Qt::KeyboardModifiers modificadores, bool soloGrid,
+                               const std::function<bool(int fila)>& borra)
+{
+    if (*tecla != Qt::Key_Delete || (modificadores & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return false;
+    const int fila = grid_->filaActiva();
+    if (grid_->filas() == 0 || fila < 1)
+        return false;
+    if (!soloGrid && !borra(fila)) {
+        grid_->setFocus();
+        return true;
+    }
+    *tecla = 0;
+    grid_->eliminaFila(fila);
+    quita(fila);
+    grid_->setFocus();
+    return true;
+}
+
+QString Entrada_linea::producto_consulta()
+{
+    QString codigo = PRODUCTO->text().trimmed();
+    if (!codigo.isEmpty()) {
+        QString descripcion, unidad, cantidad, decimales;
+        return p_.busca ? p_.busca(codigo, descripcion, unidad, cantidad, decimales)
+                        : Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVT"), descripcion, unidad, cantidad);
+    }
+    if (grid_->filas() > 0 && grid_->filaActiva() > 0)
+        return grid_->texto(c_.producto, grid_->filaActiva()).trimmed();
+    return QString();
 }
 
 void Entrada_linea::lista(int indice)
@@ -173,6 +261,14 @@ void Entrada_linea::lista(int indice)
         ok = Saca_valor().toBool();
         if (ok)
             PRODUCTO->setText(Saca_valor().toString());
+    } else if (indice == 2) {
+        // A salesperson only fills its box (its name follows); nothing is taken.
+        if (CODIGO_VENDEDOR) {
+            Apila_valor(false);
+            Lista_seleccion::muestra<lisVENDEDOR>();
+            if (Saca_valor().toBool())
+                CODIGO_VENDEDOR->setText(Saca_valor().toString().trimmed());
+        }
     } else {
         if (PRODUCTO->text().trimmed().isEmpty()) {
             Mensaje_error(QStringLiteral("Debe asignar producto a consultar"));
@@ -213,6 +309,8 @@ void Entrada_linea::limpia()
     desPRODUCTO->clear();
     UM->clear();
     CANTIDAD->clear();
+    if (CODIGO_VENDEDOR)
+        CODIGO_VENDEDOR->setText(vendedorOmision);
     g_.limpia();
 }
 
@@ -229,8 +327,9 @@ void Entrada_linea::habilita(bool edita)
 {
     for (QLabel* c : std::as_const(conlis_))
         c->setVisible(edita);
-    for (QWidget* w : std::initializer_list<QWidget*>{PRODUCTO, UM, CANTIDAD, UBICACION})
-        w->setEnabled(edita);
+    for (QWidget* w : std::initializer_list<QWidget*>{PRODUCTO, UM, CANTIDAD, UBICACION, CODIGO_VENDEDOR})
+        if (w)
+            w->setEnabled(edita);
 }
 
 void Entrada_linea::Llena_ubicaciones(const QString& bodega)

@@ -4,10 +4,16 @@
 // keypad types into it from the other controls), the F4 pick lists of product and unit, and the
 // line put into the grid with its save mark (Linea_Grid). The form places it, says what is its
 // own (the hooks) and saves.
+//
+// Lines without a location (the grid's location column 0) show no location box. Lines with a
+// salesperson (a salesperson column) get the salesperson's box with its name and pick list, back
+// to the default salesperson at every new line. With the `acumula` hook the strip puts lines by
+// the sales register's rules (Acumulacion in Lineas_documento.h) and keeps the last row put.
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <qnamespace.h>
 
 #include <functional>
 
@@ -39,6 +45,8 @@ public:
         std::function<void()> acepta;                       // a picked product or unit is taken
         std::function<void()> reactiva;                     // the form active again after a pick list
         std::function<bool(QWidget*)> tecladoPropio;        // the keypad types as usual there
+        // Whether equal lines merge ("Acumula detalles"); set: the register's rules of Linea_Grid.
+        std::function<bool()> acumula;
     };
 
     // Where products are looked up; an empty function takes the central catalogue's
@@ -80,13 +88,28 @@ public:
     void busca();
     // The current product's quantity decimals, read once per product looked up.
     int decimales();
-    // The entry's line into the grid (Linea_Grid::pon).
-    void pon(bool reemplaza);
-    // The pick lists: 0 products, 1 units.
+    // The entry's line into the grid (Linea_Grid::pon); the row, 0 when none took it.
+    int pon(bool reemplaza);
+    // The pick lists: 0 products, 1 units, 2 salespeople (only fills the box).
     void lista(int indice);
     void limpia();
     // A new document or record shown: no product looked up, the keypad's first key empties the box.
     void reinicia();
+    // With the register's rules: the row last put, merged or replaced (0: none); a row removed from
+    // the grid moves it with the rows below.
+    int ultima() const { return acumulacion_.ultima; }
+    void quita(int fila);
+    // Shift+Del on the grid (`tecla` and its modifiers): the active row leaves the grid, taken as
+    // handled, when `soloGrid` (a line not stored yet) or when `borra` (the question and the
+    // stored line's delete) says so; the grid keeps the focus. False when the key is not that.
+    bool borra_fila(int* tecla, Qt::KeyboardModifiers modificadores, bool soloGrid, const std::function<bool(int fila)>& borra);
+    // The product of the inquiry: the one typed (looked up for any use), else the grid's active
+    // line's; empty when neither.
+    QString producto_consulta();
+    // The salesperson's box, its name and the default it returns to (lines with a salesperson).
+    QLineEdit* vendedor() const { return CODIGO_VENDEDOR; }
+    QLabel* nombreVendedor() const { return desVENDEDOR; }
+    QString vendedorOmision;
     void habilita(bool edita);
     // The locations of a warehouse (every state); a single one is selected.
     void Llena_ubicaciones(const QString& bodega);
@@ -113,5 +136,8 @@ private:
     QLineEdit* UM = nullptr;
     QLabel* lblCANTIDAD = nullptr;
     QLineEdit* CANTIDAD = nullptr;
+    QLineEdit* CODIGO_VENDEDOR = nullptr;
+    QLabel* desVENDEDOR = nullptr;
     QList<QLabel*> conlis_;
+    Acumulacion acumulacion_;
 };

@@ -1291,19 +1291,10 @@ bool Forma_documento::Del_DET()
 
 void Forma_documento::Grid_tecla(int* tecla, Qt::KeyboardModifiers modificadores)
 {
-    if (*tecla != Qt::Key_Delete || (modificadores & ~Qt::KeypadModifier) != Qt::ShiftModifier)
-        return;
-    if (DETALLE->filas() == 0 || modo() == MODO_CONSULTAR)
-        return;
-    const int fila = DETALLE->filaActiva();
-    if (fila < 1)
+    if (modo() == MODO_CONSULTAR)
         return;
     // Adding, the line only leaves the grid; a stored line goes at once, after the question.
-    if (modo() != MODO_AGREGAR && !Del_DET())
-        return;
-    *tecla = 0;
-    DETALLE->eliminaFila(fila);
-    DETALLE->setFocus();
+    entrada_->borra_fila(tecla, modificadores, modo() == MODO_AGREGAR, [this](int) { return Del_DET(); });
 }
 
 void Forma_documento::Autoriza_mov()
@@ -1341,16 +1332,7 @@ void Forma_documento::CONPROD_click(const QString& clave)
         return;
     const QString c = clave.toLower();
     if (c == QLatin1String("producto")) {
-        QString codigo = producto()->text().trimmed();
-        QString producto;
-        if (!codigo.isEmpty()) {
-            QString descripcion, unidad, cantidad, decimales;
-            producto = d_.productos.busca
-                ? d_.productos.busca(codigo, descripcion, unidad, cantidad, decimales)
-                : Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVT"), descripcion, unidad, cantidad);
-        } else if (DETALLE->filas() > 0 && DETALLE->filaActiva() > 0) {
-            producto = DETALLE->texto(d_.columnas.producto, DETALLE->filaActiva()).trimmed();
-        }
+        const QString producto = entrada_->producto_consulta();
         if (producto.isEmpty()) {
             Mensaje_aviso(QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar"));
             return;

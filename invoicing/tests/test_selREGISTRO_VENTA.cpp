@@ -1,13 +1,24 @@
-// The sales register window on the demo rows: the sheets text of its report, and a day of the
-// central branch added through the window, its lines written, then authorised through the window
-// with the day's report and its movement printed.
+// The sales register window on the demo rows: the sheets text of its report; a day of the central
+// branch added through the window, then authorised through it with the day's report and its
+// movement printed; its lines typed in the entry strip (merged, replaced by a quantity alone from
+// the numeric keypad, deleted with Shift+Del) and saved with the day, its control sheets taken and
+// removed, and the entry's refusals.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "Ayudas_forma.h"
+#include "Entrada_linea.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
 #include "Mensajes.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
@@ -48,6 +59,69 @@ protected:
         return etiqueta + (color == QColor(Qt::red) ? QStringLiteral(" rojo") : color == QColor(Qt::blue) ? QStringLiteral(" azul") : QStringLiteral(" otro"));
     }
     static void Superusuario(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)) << sql.toStdString(); }
+
+    // The window opened from the main window, the test login an operator.
+    selREGISTRO_VENTA* Abre(frmMenu_FA& menu)
+    {
+        Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
+                                    " VALUES (qev_usuario(), 'S', 'U', 1, 1)"
+                                    " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1"));
+        Muestra_menu(&menu);
+        guion().limpia();
+        menu.Herramienta_click(QStringLiteral("B_REG_VTA"));
+        return qobject_cast<selREGISTRO_VENTA*>(menu.Forma_cargada(QStringLiteral("selREGISTRO_VENTA")));
+    }
+    // A new day of the central branch, yesterday's, in warehouse B01, not saved yet.
+    static void Nuevo_dia(selREGISTRO_VENTA* f)
+    {
+        f->Opciones_click(QStringLiteral("Agregar"));
+        f->ponTexto(QStringLiteral("FECHA_VENTA"), QDate::currentDate().addDays(-1).toString(Formato_fecha_usuario()));
+        f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QStringLiteral("B01"));
+        f->ponTexto(QStringLiteral("TASA_DOLAR"), QStringLiteral("7.75"));
+    }
+    // A line typed in the entry strip and accepted; an empty salesperson keeps the default one.
+    static void Linea(selREGISTRO_VENTA* f, const QString& producto, const QString& unidad, const QString& cantidad,
+                      const QString& vendedor = QString())
+    {
+        Entrada_linea* e = f->entrada();
+        e->producto()->setText(producto);
+        e->unidad()->setText(unidad);
+        e->cantidad()->setText(cantidad);
+        if (!vendedor.isEmpty())
+            e->vendedor()->setText(vendedor);
+        f->Aceptar();
+    }
+    // The stored lines of yesterday's day at the central branch: "sequence product unit quantity salesperson".
+    static QString Lineas()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(SECUENCIA || ' ' || rtrim(CODIGO_PRODUCTO) || ' ' || rtrim(CODIGO_UM) || ' '"
+                                    " || trim_scale(CANTIDAD_VENTA_UM) || ' ' || rtrim(CODIGO_VENDEDOR), ', ' ORDER BY SECUENCIA)"
+                                    " FROM TMP_HOJA_CTRL_DET WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'"
+                                    " AND FECHA_VENTA = current_date - 1"));
+    }
+    static QString Hojas()
+    {
+        return Valor(QStringLiteral("SELECT string_agg(HOJA_CONTROL::text, ',' ORDER BY HOJA_CONTROL) FROM TMP_HOJA_CTRL_NUM"
+                                    " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND FECHA_VENTA = current_date - 1"));
+    }
+    // The grid's rows: "quantity product salesperson-code mark".
+    static QString Filas(selREGISTRO_VENTA* f)
+    {
+        QStringList filas;
+        Grid* g = f->grid();
+        for (int fila = 1; fila <= g->filas(); ++fila)
+            filas << (Linea_Grid::Numero(g->texto(1, fila)).toDouble() == 0 ? QStringLiteral("0")
+                                                                            : QString::number(Linea_Grid::Numero(g->texto(1, fila)).toDouble()))
+                         + QLatin1Char(' ') + g->texto(2, fila) + QLatin1Char(' ') + Codigo_celda(g, 7, fila).trimmed()
+                         + (g->texto(8, fila) == QLatin1String("*") ? QStringLiteral(" *") : QString());
+        return filas.join(QStringLiteral(", "));
+    }
+    static void Clic_hojas(selREGISTRO_VENTA* f, QEvent::Type tipo, Qt::MouseButton boton)
+    {
+        QWidget* v = f->hojas()->viewport();
+        QMouseEvent evento(tipo, QPointF(5, 5), v->mapToGlobal(QPointF(5, 5)), boton, boton, Qt::NoModifier);
+        QApplication::sendEvent(v, &evento);
+    }
 };
 } // namespace
 
@@ -99,6 +173,7 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
             << Texto_pdf(guion().impresiones.first()).toStdString();
 
     // The authorised day is only consulted: the mode stays.
+    forma->autorizado()->click();
     forma->Opciones_click(QStringLiteral("Consultar"));
     forma->Opciones_click(QStringLiteral("Primero"));
     for (const char* modo : {"Modificar", "Eliminar"}) {
@@ -120,8 +195,13 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     Sin_mensajes();
     forma->Opciones_click(QStringLiteral("Ultimo"));
     forma->Opciones_click(QStringLiteral("Eliminar"));
+    guion().confirmaciones = {RESPUESTA_SI};
     forma->Aceptar();
-    Sin_mensajes();
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion).value(0),
+              QStringLiteral("¿¿¿ Está seguro de eliminar la fecha de venta : %1 ???  La eliminación NO TIENE REVERSION y "
+                             "perderá toda la información de los productos !!!")
+                  .arg(ayer.addDays(-1).toString(Formato_fecha_usuario())));
+    guion().limpia();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(ESTADO_VENTA, ',') FROM TMP_HOJA_CTRL_ENC"
                                    " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN'")),
               QStringLiteral("A"));
@@ -165,6 +245,196 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
         }
         EXPECT_EQ(editables, QString::fromLatin1(c.editables)) << c.modo;
     }
+}
+
+// A day's lines through the entry strip: the first line saved with the day takes the branch's next
+// sheet (121 at the centre) and leaves the window modifying the day; "Acumula detalles" merges the
+// same product, unit and salesperson, another salesperson makes a line of its own; a quantity typed
+// on the numeric keypad from the remarks replaces the last line's; Shift+Del deletes a stored line
+// and the later ones move up.
+TEST_F(RegistroVentaForma, LineasDelDia)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    Nuevo_dia(f);
+    EXPECT_EQ(f->entrada()->vendedor()->text(), QStringLiteral("V01"));
+
+    Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("2"));
+    Sin_mensajes();
+    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 2 V01"));
+    EXPECT_EQ(Hojas(), QStringLiteral("121"));
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_EQ(Filas(f), QStringLiteral("2 ARR001 V01"));
+    EXPECT_GT(Linea_Grid::Numero(f->grid()->texto(6, 1)).toDouble(), 0.0) << "priced by the database";
+    EXPECT_EQ(f->hojas()->topLevelItemCount(), 1);
+
+    struct Paso {
+        const char* nombre;
+        bool acumula;
+        const char* producto;
+        const char* cantidad;
+        const char* vendedor;
+        const char* lineas;
+    };
+    const Paso pasos[] = {
+        {"merged while accumulating", true, "ARR001", "3", "", "1 ARR001 UNI 5 V01"},
+        {"another salesperson, a line of its own", true, "ARR001", "1", "V02", "1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02"},
+        {"not accumulating, a line of its own", false, "ARR001", "4", "",
+         "1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02, 3 ARR001 UNI 4 V01"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        f->acumula()->setChecked(p.acumula);
+        Linea(f, QString::fromLatin1(p.producto), QStringLiteral("UNI"), QString::fromLatin1(p.cantidad),
+              QString::fromLatin1(p.vendedor));
+        Sin_mensajes();
+        EXPECT_EQ(Lineas(), QString::fromLatin1(p.lineas));
+        EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    }
+    EXPECT_EQ(Hojas(), QStringLiteral("121")) << "only the first line takes a sheet";
+
+    // The keypad types into the quantity from the remarks (the remarks unchanged), and a quantity
+    // alone replaces the last line's.
+    auto* observaciones = qobject_cast<QLineEdit*>(f->control(QStringLiteral("OBS_DIA")));
+    ASSERT_NE(observaciones, nullptr);
+    const QString antes = observaciones->text();
+    observaciones->setFocus();
+    Teclado_numerico(QStringLiteral("7"));
+    EXPECT_EQ(f->entrada()->cantidad()->text(), QStringLiteral("7"));
+    EXPECT_EQ(observaciones->text(), antes);
+    f->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 1 V02, 3 ARR001 UNI 7 V01"));
+
+    // Shift+Del on the second line: asked, deleted at once, the third moves up; the header is read again.
+    f->grid()->ponCeldaActiva(1, 2);
+    guion().confirmaciones = {RESPUESTA_SI};
+    int tecla = Qt::Key_Delete;
+    emit f->grid()->teclaAbajo(&tecla, Qt::ShiftModifier);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de eliminar el producto: ARR001?")});
+    guion().limpia();
+    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 7 V01"));
+    EXPECT_EQ(Filas(f), QStringLiteral("5 ARR001 V01, 7 ARR001 V01"));
+    EXPECT_EQ(Linea_Grid::Numero(f->texto(QStringLiteral("TOTAL_DET"))),
+              Valor(QStringLiteral("SELECT TOTAL_DET::numeric(19,2) FROM TMP_HOJA_CTRL_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                   " AND CODIGO_SUCURSAL = 'CEN' AND FECHA_VENTA = current_date - 1")));
+    EXPECT_EQ(Sobra_falta(f), QStringLiteral("Faltante rojo"));
+
+    // The day saved again after the delete: its version was read again, nothing is refused.
+    Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"), QStringLiteral("V02"));
+    Sin_mensajes();
+    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 7 V01, 3 ARR001 UNI 1 V02"));
+}
+
+// The entry's refusals, each leaving the day unsaved and the grid as it was.
+TEST_F(RegistroVentaForma, LineaRechazada)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    struct Caso {
+        const char* nombre;
+        const char* producto;
+        const char* unidad;
+        const char* cantidad;
+        const char* vendedor;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"a quantity alone before any line", "", "", "3", "V01", "Indique el producto a trabajar"},
+        {"a salesperson the company lacks", "ARR001", "UNI", "3", "ZZ", "El vendedor que ha especificado no existe"},
+        {"a product that does not exist", "NOEXISTE", "UNI", "3", "V01",
+         "No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Nuevo_dia(f);
+        guion().limpia();
+        Linea(f, QString::fromLatin1(c.producto), QString::fromLatin1(c.unidad), QString::fromLatin1(c.cantidad),
+              QString::fromLatin1(c.vendedor));
+        EXPECT_EQ(guion().textos(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(f->modo(), MODO_AGREGAR);
+        EXPECT_EQ(f->grid()->filas(), 0);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM TMP_HOJA_CTRL_ENC WHERE CODIGO_SUCURSAL = 'CEN'")), QStringLiteral("0"));
+    }
+}
+
+// The control sheets: taken by a double click and removed by the right button only while modifying
+// (the counter keeps its value); elsewhere the window says so and changes nothing.
+TEST_F(RegistroVentaForma, HojasDeControl)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Nuevo_dia(f);
+    Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"));
+    Sin_mensajes();
+    ASSERT_EQ(f->modo(), MODO_MODIFICAR);
+    Clic_hojas(f, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    Clic_hojas(f, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    Sin_mensajes();
+    EXPECT_EQ(Hojas(), QStringLiteral("121,122,123"));
+    f->hojas()->setCurrentItem(f->hojas()->topLevelItem(1));
+    guion().confirmaciones = {RESPUESTA_SI};
+    Clic_hojas(f, QEvent::MouseButtonRelease, Qt::RightButton);
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Está seguro de eliminar el documento: 122?")});
+    guion().limpia();
+    EXPECT_EQ(Hojas(), QStringLiteral("121,123"));
+    EXPECT_EQ(f->hojas()->topLevelItemCount(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ULTIMA_HOJA_CTRL FROM TMP_CORR_HOJA_VTA WHERE CODIGO_SUCURSAL = 'CEN'")), QStringLiteral("123"));
+
+    for (const char* modo : {"Consultar", "Eliminar"}) {
+        SCOPED_TRACE(modo);
+        f->Opciones_click(QString::fromLatin1(modo));
+        Clic_hojas(f, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        Clic_hojas(f, QEvent::MouseButtonRelease, Qt::RightButton);
+        EXPECT_EQ(guion().textos(TipoMensaje::Error),
+                  QStringList(2, QStringLiteral("Solo puede trabajar con los correlativos de control cuanto está MODIFICANDO la "
+                                                "información.")));
+        guion().limpia();
+        EXPECT_EQ(Hojas(), QStringLiteral("121,123"));
+    }
+}
+
+// Where the numeric keypad types: into the quantity from the remarks while adding, as usual in an
+// amount box, and nowhere new while consulting.
+TEST_F(RegistroVentaForma, TecladoNumerico)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f);
+    struct Caso {
+        const char* modo;
+        const char* control;
+        const char* cantidad;   // the quantity box afterwards
+        const char* propio;     // the control's own text afterwards
+    };
+    const Caso casos[] = {
+        {"Agregar", "OBS_DIA", "42", ""},
+        {"Agregar", "MNT_CHEQUE", "", "42"},
+        {"Consultar", "OBS_DIA", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.control);
+        f->Opciones_click(QString::fromLatin1(c.modo));
+        f->entrada()->cantidad()->clear();
+        QWidget* w = f->control(QString::fromLatin1(c.control));
+        ASSERT_NE(w, nullptr);
+        if (auto* texto = qobject_cast<QPlainTextEdit*>(w))
+            texto->clear();
+        else if (auto* caja = qobject_cast<QLineEdit*>(w))
+            caja->clear();
+        w->setFocus();
+        Teclado_numerico(QStringLiteral("42"));
+        EXPECT_EQ(f->entrada()->cantidad()->text(), QString::fromLatin1(c.cantidad));
+        QString propio = qobject_cast<QPlainTextEdit*>(w) ? qobject_cast<QPlainTextEdit*>(w)->toPlainText()
+                                                                 : qobject_cast<QLineEdit*>(w)->text();
+        EXPECT_EQ(propio.remove(QStringLiteral(".00")), QString::fromLatin1(c.propio));
+    }
+    guion().limpia();
 }
 
 } // namespace prueba_selREGISTRO_VENTA
