@@ -1,6 +1,7 @@
 #include "selREGISTRO_VENTA.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QGridLayout>
@@ -71,17 +72,20 @@ QString Fecha_lista()
     return QStringLiteral("to_char(TMP_HOJA_CTRL_ENC.FECHA_VENTA, '") + patron + QStringLiteral("')");
 }
 
-Campo Monto(const char* columna, const char* etiqueta)
+// An amount of the cash breakdown, with its help icon.
+Campo Monto(const char* columna, const char* etiqueta, const char* ayuda)
 {
     return {.columna = QString::fromLatin1(columna), .etiqueta = QString::fromUtf8(etiqueta), .tipo = Campo::Numero,
-            .largo = 15, .decimales = 2, .grupo = QStringLiteral("DESGLOSE"), .tituloGrupo = QStringLiteral("Desglose de valores")};
+            .largo = 15, .decimales = 2, .grupo = QStringLiteral("DESGLOSE"), .tituloGrupo = QStringLiteral("Desgloce de valores"),
+            .ayuda = QString::fromUtf8(ayuda)};
 }
 
-Campo Total(const char* columna, const char* etiqueta, const char* titulo)
+// A total the database computes: shown, never typed nor sent.
+Campo Total(const char* columna, const char* etiqueta, bool seLee = true)
 {
     return {.columna = QString::fromLatin1(columna), .etiqueta = QString::fromUtf8(etiqueta), .tipo = Campo::Numero,
-            .largo = 15, .decimales = 2, .soloLectura = true, .seGuarda = false, .titulo = QString::fromUtf8(titulo),
-            .ancho = 1400, .alineacion = 1, .edicion = Edicion::Nunca};
+            .largo = 15, .decimales = 2, .soloLectura = true, .seGuarda = false, .seLee = seLee, .edicion = Edicion::Nunca,
+            .grupo = QStringLiteral("DESGLOSE")};
 }
 
 Forma_catalogo::Descripcion Descripcion_registro()
@@ -97,23 +101,27 @@ Forma_catalogo::Descripcion Descripcion_registro()
                  {QStringLiteral("Imp &Doc."), QStringLiteral("ImpDoc")}};
     d.campos = {
         {.columna = FECHA, .etiqueta = "Fecha de venta :", .tipo = Campo::Fecha, .requerido = true, .titulo = "Fecha",
-         .ancho = 1200, .expresion = Fecha_lista(), .edicion = Edicion::Llave},
-        {.columna = "ESTADO_VENTA", .titulo = "Estado", .ancho = 1200,
-         .expresion = "Case TMP_HOJA_CTRL_ENC.ESTADO_VENTA When 'A' Then 'Autorizado' Else 'Pendiente' End", .soloLista = true},
-        {.columna = BODEGA, .etiqueta = "Bodega :", .tipo = Campo::Combo, .requerido = true, .edicion = Edicion::Llave,
-         .consultaElementos = "Select RTrim(CODIGO_BODEGA) || ': ' || DESCRIPCION_BODEGA From IN_BODEGA"
-                              " Where CODIGO_EMPRESA = $1 And ESTADO_BODEGA = 'A' Order By CODIGO_BODEGA"},
-        {.columna = "TASA_DOLAR", .etiqueta = "Tasa de cambio :", .tipo = Campo::Numero, .largo = 6, .decimales = 7,
-         .requerido = true, .noCero = true, .edicion = Edicion::Llave},
-        {.columna = "OBS_DIA", .etiqueta = "Observaciones :", .largo = 255},
-        Monto("MNT_EFECTIVO", "Efectivo :"),
-        Monto("MNT_CHEQUE", "Cheques :"),
-        Monto("MNT_TC", "Tarjetas de crédito :"),
-        Monto("MNT_GASTO", "Gastos :"),
-        Monto("MNT_ANTICIPO", "Anticipos :"),
-        Monto("MNT_OTRO", "Otros :"),
-        Total("TOTAL_DET", "Total venta :", "Total venta"),
-        Total("SOBRA_FALTA", " (+) Sobrante", "Sobra / falta"),
+         .ancho = 1070, .expresion = Fecha_lista(), .edicion = Edicion::Llave},
+        // The branch's active warehouses (filled at set-up).
+        {.columna = BODEGA, .etiqueta = "Bodega de venta :", .tipo = Campo::Combo, .requerido = true, .titulo = "Bodega",
+         .ancho = 735, .edicion = Edicion::Llave},
+        // The comparison currency's rate when the day was added, kept by the day.
+        {.columna = "TASA_DOLAR", .etiqueta = "Tasa a ( ) :", .tipo = Campo::Numero, .largo = 6, .decimales = 7,
+         .edicion = Edicion::Nunca},
+        {.columna = "OBS_DIA", .etiqueta = "Observaciones :", .largo = 255, .titulo = "Observaciones", .ancho = 4230},
+        {.columna = "ESTADO_VENTA", .titulo = "Estado", .ancho = 1180,
+         .expresion = "Case TMP_HOJA_CTRL_ENC.ESTADO_VENTA When 'P' Then 'P: Pendiente' Else 'A: Autorizado' End",
+         .soloLista = true},
+        Monto("MNT_EFECTIVO", " (+) Efectivo", "Ingrese el efectivo con el cual cerro el día de venta"),
+        Monto("MNT_CHEQUE", " (+) Cheques", "Ingrese la cantidad en cheques con el cual cerro el día de venta"),
+        Monto("MNT_TC", " (+) T.Crédito", "Ingrese la cantidad en vouchers de TC con el cual cerro el día de venta"),
+        Monto("MNT_GASTO", " (+) Gastos", "Ingrese el efectivo gastado para el día de venta"),
+        Monto("MNT_ANTICIPO", " (+) Anticipos", "Ingrese la cantidad para anticipos en el día de venta"),
+        Monto("MNT_OTRO", " (+) Otros", "Ingrese la cantidad gastada por otro concepto para el día de venta"),
+        Total("TOTAL_MNT", " (=) Total Caja"),
+        Total("TOTAL_DET", "TOTAL VENTA"),
+        Total("SOBRA_FALTA", " (+) Sobrante"),
+        Total("CUADRE", "* * TOTAL CALCULADO * *", false),
     };
     return d;
 }
@@ -294,6 +302,30 @@ void selREGISTRO_VENTA::Define_propios()
     Autorizado->setChecked(Lee_config(seccion, QStringLiteral("Aut"), QStringLiteral("0")).toString() == QLatin1String("1"));
     Acumula->setChecked(Lee_config(seccion, QStringLiteral("Acum"), QStringLiteral("0")).toString() == QLatin1String("1"));
     Forma_catalogo::Define_propios();
+    // The branch's active warehouses.
+    if (auto* bodega = qobject_cast<QComboBox*>(control(BODEGA))) {
+        bodega->clear();
+        bodega->addItems(Primeras(Lee_filas(
+            QStringLiteral("Select RTrim(BS.CODIGO_BODEGA) || ': ' || BO.DESCRIPCION_BODEGA"
+                           "  From IN_BODEGA_SUCURSAL BS"
+                           "  Join IN_BODEGA BO On BO.CODIGO_EMPRESA = BS.CODIGO_EMPRESA And BO.CODIGO_BODEGA = BS.CODIGO_BODEGA"
+                           " Where BS.CODIGO_EMPRESA = $1 And BS.CODIGO_SUCURSAL = $2 And BO.ESTADO_BODEGA = 'A'"
+                           " Order By BS.CODIGO_BODEGA"),
+            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()})));
+        bodega->setCurrentIndex(-1);
+    }
+    // The comparison currency: its symbol in the rate's caption, its rate for a new day. Without
+    // one the caption shows empty parentheses and nothing can be saved.
+    const QList<QStringList> moneda = Lee_filas(QStringLiteral("Select RTrim(M.SIMBOLO), M.TASA_EQUIVALENTE_A_BASE::text"
+                                                               "  From GN_PARAMETRO P"
+                                                               "  Join GN_MONEDA M On M.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+                                                               "   And M.CODIGO_MONEDA = P.MONEDA_DOLAR"
+                                                               " Where P.CODIGO_EMPRESA = $1"),
+                                                {servicios().ID_EMPRESA()});
+    tasaOmision_ = moneda.isEmpty() ? QString() : moneda.first().value(1);
+    if (QLabel* tasa = campos()->etiqueta(QStringLiteral("TASA_DOLAR")))
+        tasa->setText(QStringLiteral("Tasa a (") + (moneda.isEmpty() ? QString() : moneda.first().value(0).trimmed())
+                      + QStringLiteral(") :"));
     Define_Grid();
     entrada_->vendedorOmision =
         Lee_valor(QStringLiteral("Select RTrim(VENDEDOR_REGISTRO) From TMP_PARAMETRO Where CODIGO_EMPRESA = $1"),
@@ -309,6 +341,7 @@ void selREGISTRO_VENTA::Descarga_propia()
     if (DETALLE->columnas() > 0)
         Graba_anchos(DETALLE, objectName(), true);
     const QString seccion = Seccion_ventana(this);
+    Graba_config(seccion, QStringLiteral("Bodega_") + servicios().ID_SUCURSAL().trimmed(), campos()->valor(BODEGA));
     for (const auto& [clave, casilla] : {qMakePair(QStringLiteral("Pnd"), Pendiente), qMakePair(QStringLiteral("Aut"), Autorizado),
                                          qMakePair(QStringLiteral("Acum"), Acumula)})
         Graba_config(seccion, clave, casilla->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -359,11 +392,14 @@ void selREGISTRO_VENTA::Lee_ENC()
              dia)))
         NUMERO->addTopLevelItem(new QTreeWidgetItem(NUMERO, {hoja.trimmed()}));
     const QList<QStringList> filas = Lee_filas(
-        QStringLiteral("Select VERSION_REGISTRO::text, ESTADO_VENTA From TMP_HOJA_CTRL_ENC"
+        QStringLiteral("Select VERSION_REGISTRO::text, ESTADO_VENTA, (TOTAL_DET + SOBRA_FALTA)::text From TMP_HOJA_CTRL_ENC"
                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
         dia);
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
+    // The cash-up total the lines and the over/short make (a day gone keeps what was shown).
+    if (!filas.isEmpty())
+        campos()->ponValor(QStringLiteral("CUADRE"), filas.first().value(2));
     Pinta_sobra_falta();
     Estado_consultas();
 }
@@ -430,8 +466,18 @@ void selREGISTRO_VENTA::Limpia_propios()
     if (!NUMERO)
         return;
     NUMERO->clear();
-    // A new day is today's, the server's.
+    // A new day is today's, the server's, at the comparison currency's rate; adding, its warehouse
+    // is the one last chosen at the branch (else the first).
     campos()->ponValor(FECHA, Lee_valor(QStringLiteral("Select current_date::text")));
+    campos()->ponValor(QStringLiteral("TASA_DOLAR"), tasaOmision_);
+    if (modo() == MODO_AGREGAR)
+        if (auto* bodega = qobject_cast<QComboBox*>(control(BODEGA))) {
+            const QString recordada =
+                Lee_config(Seccion_ventana(this), QStringLiteral("Bodega_") + servicios().ID_SUCURSAL().trimmed(), QString())
+                    .toString();
+            int i = recordada.isEmpty() ? -1 : bodega->findText(recordada + QLatin1Char(':'), Qt::MatchStartsWith);
+            bodega->setCurrentIndex(i >= 0 ? i : (bodega->count() > 0 ? 0 : -1));
+        }
     entrada_->limpia();
     DETALLE->ponFilas(0);
     // The next keypad digit starts a new quantity.
@@ -475,6 +521,12 @@ void selREGISTRO_VENTA::Parametros_propios(ParametrosABC& parametros)
 
 bool selREGISTRO_VENTA::Valida_propios()
 {
+    const QLabel* tasa = campos()->etiqueta(QStringLiteral("TASA_DOLAR"));
+    if (tasa && tasa->text().endsWith(QLatin1String("() :"))) {
+        Mensaje_error(QStringLiteral("Se detectó que no ha especificado moneda de comparación, no podra registrar ninguna venta "
+                                     "hasta que sea definida la moneda de comparación en GENERALES --> PARAMETROS"));
+        return false;
+    }
     if (modo() == MODO_ELIMINAR) {
         const QLabel* etiqueta = campos()->etiqueta(FECHA);
         if (Mensaje_confirmacion(QStringLiteral("¿¿¿ Está seguro de eliminar la ")

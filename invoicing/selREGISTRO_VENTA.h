@@ -89,6 +89,7 @@ private:
     QString versionLeida_;          // VERSION_REGISTRO as read: what a change or delete checks
     QString estadoLeido_;           // 'P' or 'A' as read
     bool guardado_ = false;         // the last Aceptar's save committed
+    QString tasaOmision_;           // a new day's rate: the comparison currency's, as read at set-up
     Entrada_linea* entrada_ = nullptr;
     Grid* DETALLE = nullptr;
     QCheckBox* Pendiente = nullptr;

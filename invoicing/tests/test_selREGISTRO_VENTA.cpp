@@ -77,7 +77,6 @@ protected:
         f->Opciones_click(QStringLiteral("Agregar"));
         f->ponTexto(QStringLiteral("FECHA_VENTA"), QDate::currentDate().addDays(-1).toString(Formato_fecha_usuario()));
         f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QStringLiteral("B01"));
-        f->ponTexto(QStringLiteral("TASA_DOLAR"), QStringLiteral("7.75"));
     }
     // A line typed in the entry strip and accepted; an empty salesperson keeps the default one.
     static void Linea(selREGISTRO_VENTA* f, const QString& producto, const QString& unidad, const QString& cantidad,
@@ -207,8 +206,9 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
               QStringLiteral("A"));
 }
 
-// What each mode lets the user change on a pending day: the date, warehouse and rate only while
-// adding, the remarks and the breakdown while adding or modifying, the totals never.
+// What each mode lets the user change on a pending day: the date and warehouse only while adding,
+// the remarks and the breakdown while adding or modifying, the rate (the comparison currency's when
+// the day was added) and the totals never.
 TEST_F(RegistroVentaForma, ControlesPorModo)
 {
     Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE)"
@@ -230,7 +230,7 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
     };
     const Caso casos[] = {
         {"Consultar", "NNNNNNNN"},
-        {"Agregar", "SSSSSSNN"},
+        {"Agregar", "SSNSSSNN"},
         {"Modificar", "NNNSSSNN"},
         {"Eliminar", "NNNNNNNN"},
     };
