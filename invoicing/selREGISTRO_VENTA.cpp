@@ -168,21 +168,22 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     for (QCheckBox* c : {Pendiente, Autorizado})
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
 
-    // Beside the remarks: merging of equal lines and the day's control sheets.
+    // The breakdown goes below the lines: taken out of the header's rows.
+    QWidget* desglose = campos()->grupo(QStringLiteral("DESGLOSE"));
+    if (desglose)
+        capa->removeWidget(desglose);
+    // Right of the header: the day's control sheets; below the remarks, the merging of equal lines.
     int fila = capa->rowCount();
-    Acumula = new QCheckBox(QStringLiteral("Acumula detalles"), Mantenimiento);
-    Acumula->setObjectName(QStringLiteral("Acumula"));
     NUMERO = new QTreeWidget(Mantenimiento);
     NUMERO->setObjectName(QStringLiteral("NUMERO"));
     NUMERO->setHeaderLabels({QStringLiteral("# Hojas de control")});
     NUMERO->setRootIsDecorated(false);
     NUMERO->setToolTip(QStringLiteral("Utilice DobleClick sobre los números para agregar un nuevo correlativo de hoja"));
-    NUMERO->setMaximumHeight(NUMERO->fontMetrics().height() * 6);
-    auto* hojas = new QHBoxLayout;
-    hojas->addWidget(Acumula, 0, Qt::AlignTop);
-    hojas->addStretch(1);
-    hojas->addWidget(NUMERO);
-    capa->addLayout(hojas, fila++, 0, 1, -1);
+    NUMERO->setMaximumWidth(NUMERO->fontMetrics().horizontalAdvance(QStringLiteral("# Hojas de control")) * 3 / 2);
+    capa->addWidget(NUMERO, 0, capa->columnCount(), fila, 1);
+    Acumula = new QCheckBox(QStringLiteral("Acumula detalles"), Mantenimiento);
+    Acumula->setObjectName(QStringLiteral("Acumula"));
+    capa->addWidget(Acumula, fila++, 1);
 
     // The lines: the entry strip, the inquiries and the grid.
     auto* frmDET = new QGroupBox(QStringLiteral("Detalle de venta"), Mantenimiento);
@@ -247,7 +248,22 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     capaDet->addWidget(CONPROD);
     capaDet->addWidget(DETALLE, 1);
     capa->addWidget(frmDET, fila, 0, 1, -1);
-    capa->setRowStretch(fila, 1);
+    capa->setRowStretch(fila++, 1);
+    if (desglose) {
+        capa->addWidget(desglose, fila, 0, 1, -1);
+        // The totals beside the amounts: the left column reads as a sum, the right one as the check.
+        if (auto* g = qobject_cast<QGridLayout*>(desglose->layout())) {
+            const int primera = g->rowCount() - 4;           // the four totals' rows, after the amounts'
+            const int destino = primera - int(MONTOS.size()); // the first amount's row
+            for (int i = 0; i < 4; ++i)
+                for (int c = 0; c < 2; ++c)
+                    if (QLayoutItem* item = g->itemAtPosition(primera + i, c)) {
+                        g->takeAt(g->indexOf(item));
+                        g->addItem(item, destino + i, 2 + c);
+                    }
+            g->setColumnStretch(3, 1);
+        }
+    }
     // Consulting still shows the lines, the sheets and the inquiries.
     for (QWidget* w : std::initializer_list<QWidget*>{NUMERO, CONPROD, DETALLE})
         Libre_al_bloquear(w);
@@ -619,6 +635,8 @@ void selREGISTRO_VENTA::Aceptar()
         Pendiente->setChecked(true);
         Rellena_lista();
     }
+    entrada_->limpia();
+    entrada_->primeraTecla = true;
     Selecciona_item(Registros, fecha, 0, true, QString());
     Pon_modo(MODO_MODIFICAR);
     Habilitar();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "Grid.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
+#include "Pila_valores.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -162,6 +164,7 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     Superusuario(QStringLiteral("CALL tmp_calcula_hoja('TLE', 'CEN', current_date - 1)"));
     forma->Opciones_click(QStringLiteral("Primero"));
     EXPECT_EQ(Sobra_falta(forma), QStringLiteral("Faltante rojo"));
+    EXPECT_FALSE(forma->boton(QStringLiteral("Movimiento"))->isEnabled()) << "a pending day made no movement";
     guion().confirmaciones = {RESPUESTA_SI};
     forma->Opciones_click(QStringLiteral("Autorizar"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
@@ -175,6 +178,29 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     forma->autorizado()->click();
     forma->Opciones_click(QStringLiteral("Consultar"));
     forma->Opciones_click(QStringLiteral("Primero"));
+
+    // Its movement: the list of the movements of reference 'RV', the branch and the sale date as
+    // stored, then the movement's inquiry on the one chosen.
+    QStringList abiertas;
+    menu.Registra_fabrica(QStringLiteral("lisMOVXREFERENCIA"), [] { return new QDialog; });
+    menu.Registra_fabrica(QStringLiteral("conIN_MOVIMIENTO"), [&abiertas] {
+        abiertas << QStringLiteral("conIN_MOVIMIENTO");
+        return new QWidget;
+    });
+    guion().modales << [&abiertas](QDialog&) {
+        QStringList referencias;
+        for (int i = 0; i < 6; ++i)
+            referencias.prepend(Saca_valor().toString());
+        abiertas << referencias.join(QLatin1Char('|'));
+        Apila_valor(QStringLiteral("B01"));
+        Apila_valor(QStringLiteral("SVT"));
+        Apila_valor(QStringLiteral("1"));
+        Apila_valor(true);
+    };
+    ASSERT_TRUE(forma->boton(QStringLiteral("Movimiento"))->isEnabled());
+    forma->CONPROD_click(QStringLiteral("Movimiento"));
+    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("RV|CEN|") + ayer.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral("|||"),
+                                     QStringLiteral("conIN_MOVIMIENTO")}));
     for (const char* modo : {"Modificar", "Eliminar"}) {
         guion().limpia();
         forma->Opciones_click(QString::fromLatin1(modo));
@@ -321,6 +347,7 @@ TEST_F(RegistroVentaForma, LineasDelDia)
               Valor(QStringLiteral("SELECT TOTAL_DET::numeric(19,2) FROM TMP_HOJA_CTRL_ENC WHERE CODIGO_EMPRESA = 'TLE'"
                                    " AND CODIGO_SUCURSAL = 'CEN' AND FECHA_VENTA = current_date - 1")));
     EXPECT_EQ(Sobra_falta(f), QStringLiteral("Faltante rojo"));
+    Captura(&menu, QStringLiteral("registro_ventas_lineas"));
 
     // The day saved again after the delete: its version was read again, nothing is refused.
     Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"), QStringLiteral("V02"));
@@ -435,6 +462,33 @@ TEST_F(RegistroVentaForma, TecladoNumerico)
         EXPECT_EQ(propio.remove(QStringLiteral(".00")), QString::fromLatin1(c.propio));
     }
     guion().limpia();
+}
+
+// "Producto" of the inquiry bar: the product typed, else the grid's active line's; with neither, the
+// window says so and opens nothing.
+TEST_F(RegistroVentaForma, ConsultaDeProducto)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    QStringList abiertas;
+    menu.Registra_fabrica(QStringLiteral("conPRODUCTO"), [&abiertas] {
+        abiertas << Saca_valor().toString();
+        return new QWidget;
+    });
+    Nuevo_dia(f);
+    f->CONPROD_click(QStringLiteral("Producto"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+              QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
+    guion().limpia();
+    Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"));
+    Sin_mensajes();
+    f->grid()->ponCeldaActiva(1, 1);
+    f->CONPROD_click(QStringLiteral("Producto"));
+    f->entrada()->producto()->setText(QStringLiteral("AGU001"));
+    f->CONPROD_click(QStringLiteral("Producto"));
+    Sin_mensajes();
+    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("ARR001"), QStringLiteral("AGU001")}));
 }
 
 } // namespace prueba_selREGISTRO_VENTA
