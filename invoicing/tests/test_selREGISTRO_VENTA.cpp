@@ -19,6 +19,7 @@
 #include "Ayudas_forma.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
+#include "ListaRegistros.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
@@ -489,6 +490,46 @@ TEST_F(RegistroVentaForma, ConsultaDeProducto)
     f->CONPROD_click(QStringLiteral("Producto"));
     Sin_mensajes();
     EXPECT_EQ(abiertas, (QStringList{QStringLiteral("ARR001"), QStringLiteral("AGU001")}));
+}
+
+// The state boxes: with neither ticked no day is listed and the window browses a cleared day;
+// ticking one lists its days again. The boxes, "Acumula detalles" and the branch's warehouse come
+// back when the window is opened again.
+TEST_F(RegistroVentaForma, FiltrosYConfiguracion)
+{
+    Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE)"
+                                " VALUES (qev_usuario(), 'S', 'U', 1) ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1"));
+    Superusuario(QStringLiteral("CALL abc_tmp_hoja_ctrl_enc(1, 'TLE', 'CEN', current_date, 'B01', 'Hoy', 7.75, 5, 0, 0, 0, 0, 0)"));
+    {
+        frmMenu_FA menu;
+        selREGISTRO_VENTA* f = Abre(menu);
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->pendiente()->isChecked());
+        EXPECT_FALSE(f->autorizado()->isChecked());
+        EXPECT_EQ(f->lista()->cuenta(), 1);
+        f->Opciones_click(QStringLiteral("Modificar"));
+        f->pendiente()->click();
+        EXPECT_EQ(f->lista()->cuenta(), 0);
+        EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+        EXPECT_EQ(f->texto(QStringLiteral("OBS_DIA")), QString());
+        f->pendiente()->click();
+        EXPECT_EQ(f->lista()->cuenta(), 1);
+        EXPECT_EQ(f->texto(QStringLiteral("OBS_DIA")), QStringLiteral("Hoy"));
+        f->autorizado()->click();
+        f->acumula()->setChecked(true);
+        f->Opciones_click(QStringLiteral("Agregar"));
+        f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QStringLiteral("B01"));
+        f->close();
+    }
+    Sin_mensajes();
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->pendiente()->isChecked());
+    EXPECT_TRUE(f->autorizado()->isChecked());
+    EXPECT_TRUE(f->acumula()->isChecked());
+    f->Opciones_click(QStringLiteral("Agregar"));
+    EXPECT_EQ(f->campos()->valor(QStringLiteral("CODIGO_BODEGA")), QStringLiteral("B01"));
 }
 
 } // namespace prueba_selREGISTRO_VENTA
