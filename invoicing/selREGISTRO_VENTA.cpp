@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,11 +25,8 @@
 #include "Grid.h"
 #include "Catalogo_iconos.h"
 #include "Imprime_movimiento.h"
-#include "Interaccion.h"
 #include "Lineas_documento.h"
-#include "Lista_seleccion.h"
 #include "Manejo_Grid.h"
-#include "Pila_valores.h"
 #include "Posicion_ventana.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
@@ -734,39 +730,12 @@ void selREGISTRO_VENTA::CONPROD_click(const QString& clave)
     if (!accion || !accion->isEnabled())
         return;
     const QString c = clave.toLower();
-    if (c == QLatin1String("producto")) {
-        const QString producto = entrada_->producto_consulta();
-        if (producto.isEmpty()) {
-            Mensaje_aviso(QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar"));
-            return;
-        }
-        Apila_valor(producto);
-        if (QWidget* forma = servicios().Nueva_forma(QStringLiteral("conPRODUCTO")))
-            servicios().Muestra_forma(forma);
-    } else if (c == QLatin1String("movimiento")) {
+    if (c == QLatin1String("producto"))
+        entrada_->consulta_producto(QStringLiteral("conPRODUCTO"));
+    else if (c == QLatin1String("movimiento"))
         // The movements of the day's authorisation: reference 'RV', the branch and the sale date as stored.
-        QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
-        auto* lista = qobject_cast<QDialog*>(forma);
-        if (!lista) {
-            delete forma;
-            return;
-        }
-        Apila_valor(QStringLiteral("RV"));
-        Apila_valor(servicios().ID_SUCURSAL().trimmed());
-        Apila_valor(Dia().at(2).toDate().toString(QStringLiteral("MM/dd/yyyy")));
-        for (int i = 0; i < 3; ++i)
-            Apila_valor(QString());
-        if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
-            seleccion->Muestra();
-        else
-            interaccion().ejecutaModal(*lista);
-        delete lista;
-        Form_Activate(true);
-        if (!Saca_valor().toBool())
-            return;
-        if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
-            servicios().Muestra_forma(consulta);
-    }
+        entrada_->consulta_movimientos(QStringLiteral("RV"), {servicios().ID_SUCURSAL().trimmed(),
+                                                              Dia().at(2).toDate().toString(QStringLiteral("MM/dd/yyyy"))});
 }
 
 bool selREGISTRO_VENTA::eventFilter(QObject* objeto, QEvent* evento)

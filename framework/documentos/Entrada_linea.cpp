@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "Caja_codigo.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
+#include "Interaccion.h"
 #include "Manejo_Grid.h"
 #include "FUN_IN_PRODUCTO.h"
 #include "Lista_seleccion.h"
@@ -242,6 +244,44 @@ QString Entrada_linea::producto_consulta()
     if (grid_->filas() > 0 && grid_->filaActiva() > 0)
         return grid_->texto(c_.producto, grid_->filaActiva()).trimmed();
     return QString();
+}
+
+void Entrada_linea::consulta_producto(const QString& forma)
+{
+    const QString producto = producto_consulta();
+    if (producto.isEmpty()) {
+        Mensaje_aviso(QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar"));
+        return;
+    }
+    Apila_valor(producto);
+    if (QWidget* consulta = servicios().Nueva_forma(forma))
+        servicios().Muestra_forma(consulta);
+}
+
+void Entrada_linea::consulta_movimientos(const QString& tipo, QStringList referencias)
+{
+    QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
+    auto* lista = qobject_cast<QDialog*>(forma);
+    if (!lista) {
+        delete forma;
+        return;
+    }
+    while (referencias.size() < 5)
+        referencias << QString();
+    Apila_valor(tipo);
+    for (const QString& r : std::as_const(referencias))
+        Apila_valor(r);
+    // A pick list loads itself (and may decide without showing); any other dialog just shows.
+    if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
+        seleccion->Muestra();
+    else
+        interaccion().ejecutaModal(*lista);
+    delete lista;
+    g_.reactiva();
+    if (!Saca_valor().toBool())
+        return;
+    if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
+        servicios().Muestra_forma(consulta);
 }
 
 void Entrada_linea::lista(int indice)

@@ -106,6 +106,12 @@ public:
     // The product of the inquiry: the one typed (looked up for any use), else the grid's active
     // line's; empty when neither.
     QString producto_consulta();
+    // The inquiry bar's "Producto": the inquiry `forma` opened on that product, or the message
+    // asking for one.
+    void consulta_producto(const QString& forma);
+    // The inquiry bar's "Movimiento": the movements of a reference (its type and up to five
+    // references, empty ones not compared) listed, the chosen one shown.
+    void consulta_movimientos(const QString& tipo, QStringList referencias);
     // The salesperson's box, its name and the default it returns to (lines with a salesperson).
     QLineEdit* vendedor() const { return CODIGO_VENDEDOR; }
     QLabel* nombreVendedor() const { return desVENDEDOR; }

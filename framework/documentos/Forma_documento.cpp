@@ -1332,14 +1332,7 @@ void Forma_documento::CONPROD_click(const QString& clave)
         return;
     const QString c = clave.toLower();
     if (c == QLatin1String("producto")) {
-        const QString producto = entrada_->producto_consulta();
-        if (producto.isEmpty()) {
-            Mensaje_aviso(QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar"));
-            return;
-        }
-        Apila_valor(producto);
-        if (QWidget* forma = servicios().Nueva_forma(d_.consultaProducto))
-            servicios().Muestra_forma(forma);
+        entrada_->consulta_producto(d_.consultaProducto);
     } else if (c == QLatin1String("movimiento")) {
         if (numeroDocumento().isEmpty()) {
             Mensaje_aviso(QStringLiteral("No existe documento que consultar, seleccione uno de la lista"));
@@ -1362,30 +1355,7 @@ void Forma_documento::Consulta_documento()
 {
     if (d_.referencias) {
         // The movements the document made, one chosen from their list.
-        QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
-        auto* lista = qobject_cast<QDialog*>(forma);
-        if (!lista) {
-            delete forma;
-            return;
-        }
-        auto* seleccion = qobject_cast<Lista_seleccion*>(lista);
-        QStringList llaves = Llaves_intercambio();
-        while (llaves.size() < 5)
-            llaves << QString();
-        Apila_valor(d_.tipoReferencia.isEmpty() ? d_.clase : d_.tipoReferencia);
-        for (const QString& l : std::as_const(llaves))
-            Apila_valor(l);
-        // A pick list loads itself (and may decide without showing); any other dialog just shows.
-        if (seleccion)
-            seleccion->Muestra();
-        else
-            interaccion().ejecutaModal(*lista);
-        delete lista;
-        Form_Activate(true);
-        if (!Saca_valor().toBool())
-            return;
-        if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
-            servicios().Muestra_forma(consulta);
+        entrada_->consulta_movimientos(d_.tipoReferencia.isEmpty() ? d_.clase : d_.tipoReferencia, Llaves_intercambio());
         return;
     }
     const QStringList llaves = Llaves_intercambio();
