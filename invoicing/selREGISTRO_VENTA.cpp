@@ -392,6 +392,13 @@ QList<QVariant> selREGISTRO_VENTA::Dia() const
 void selREGISTRO_VENTA::Muestra_propios()
 {
     LeerDatos();
+    // An authorised day is only consulted; while adding, a day chosen in the list is not the new one.
+    if (modo() != MODO_CONSULTAR && !versionLeida_.isEmpty() && estadoLeido_ != QLatin1String("P")) {
+        Mensaje_aviso(QStringLiteral("Se detectó que estas ventas ya estan autorizadas, solo puede consultarlas"));
+        Consulta_Registro();
+    } else if (modo() == MODO_AGREGAR) {
+        Limpiar();
+    }
 }
 
 void selREGISTRO_VENTA::Lee_ENC()

@@ -180,6 +180,16 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     forma->Opciones_click(QStringLiteral("Consultar"));
     forma->Opciones_click(QStringLiteral("Primero"));
 
+    // Chosen in the list while adding, it is only consulted.
+    forma->Opciones_click(QStringLiteral("Agregar"));
+    guion().limpia();
+    forma->lista()->selecciona(1);
+    forma->Registros_ItemClick();
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+              QStringList{QStringLiteral("Se detectó que estas ventas ya estan autorizadas, solo puede consultarlas")});
+    EXPECT_EQ(forma->modo(), MODO_CONSULTAR);
+    guion().limpia();
+
     // Its movement: the list of the movements of reference 'RV', the branch and the sale date as
     // stored, then the movement's inquiry on the one chosen.
     QStringList abiertas;
@@ -515,6 +525,12 @@ TEST_F(RegistroVentaForma, FiltrosYConfiguracion)
         f->pendiente()->click();
         EXPECT_EQ(f->lista()->cuenta(), 1);
         EXPECT_EQ(f->texto(QStringLiteral("OBS_DIA")), QStringLiteral("Hoy"));
+        // Adding, a day chosen in the list leaves the new one clear.
+        f->Opciones_click(QStringLiteral("Agregar"));
+        f->lista()->selecciona(1);
+        f->Registros_ItemClick();
+        EXPECT_EQ(f->modo(), MODO_AGREGAR);
+        EXPECT_EQ(f->texto(QStringLiteral("OBS_DIA")), QString());
         f->autorizado()->click();
         f->acumula()->setChecked(true);
         f->Opciones_click(QStringLiteral("Agregar"));
