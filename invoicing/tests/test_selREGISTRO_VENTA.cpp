@@ -360,10 +360,11 @@ TEST_F(RegistroVentaForma, LineasDelDia)
     EXPECT_EQ(Sobra_falta(f), QStringLiteral("Faltante rojo"));
     Captura(&menu, QStringLiteral("registro_ventas_lineas"));
 
-    // The day saved again after the delete: its version was read again, nothing is refused.
-    Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"), QStringLiteral("V02"));
+    // The day saved again after the delete (its version was read again): the last line put moved up
+    // with it, and a quantity alone still replaces its quantity.
+    Linea(f, QString(), QString(), QStringLiteral("8"));
     Sin_mensajes();
-    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 7 V01, 3 ARR001 UNI 1 V02"));
+    EXPECT_EQ(Lineas(), QStringLiteral("1 ARR001 UNI 5 V01, 2 ARR001 UNI 8 V01"));
 }
 
 // The entry's refusals, each leaving the day unsaved and the grid as it was.
