@@ -157,6 +157,26 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_enc(integer, bpchar, bpchar, date, bpchar
                                            numeric, numeric, numeric, integer) IS
     'Adds, changes (remarks and breakdown) or deletes a pending day of the sales register';
 
+-- How many lines a day has: the sequences run from 1 without gaps, so the last one is the count,
+-- read from the end of the key. Called at every line save and planned once per session: a plan
+-- made while the table was still small (a scan of the whole table) would be kept as it grows, so
+-- this look-up is planned on the key alone.
+CREATE OR REPLACE FUNCTION tmp_registro_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
+    RETURNS integer
+    LANGUAGE plpgsql STABLE SET enable_seqscan = off
+AS $funcion$
+BEGIN
+    RETURN coalesce((SELECT d.SECUENCIA FROM TMP_HOJA_CTRL_DET d
+                      WHERE d.CODIGO_EMPRESA = tmp_registro_lineas.codigo_empresa
+                        AND d.CODIGO_SUCURSAL = tmp_registro_lineas.codigo_sucursal
+                        AND d.FECHA_VENTA = tmp_registro_lineas.fecha_venta
+                      ORDER BY d.SECUENCIA DESC LIMIT 1), 0);
+END
+$funcion$;
+COMMENT ON FUNCTION tmp_registro_lineas(bpchar, bpchar, date) IS
+    'The number of lines of a day of the sales register (its last sequence)';
+REVOKE ALL ON FUNCTION tmp_registro_lineas(bpchar, bpchar, date) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- A line save: the line of a sequence replaced, or the next one added.
 CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         codigo_empresa     bpchar,
@@ -180,9 +200,7 @@ DECLARE
     vendedor char(5);
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    -- The sequences run from 1 without gaps: the last one is the count (read from the key's end).
-    SELECT coalesce(max(d.SECUENCIA), 0) INTO lineas FROM TMP_HOJA_CTRL_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha;
+    lineas := tmp_registro_lineas(empresa, sucursal, fecha);
     IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
         RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';

@@ -131,10 +131,11 @@ BEGIN
                row_number() OVER (PARTITION BY k.p ORDER BY coalesce(k.disp, 0) DESC, k.u) AS orden
           FROM unnest(u_ubi, u_pro, u_disp) k(u, p, disp)
     ), d AS (
-        SELECT l.p, sum(l.q_st) AS demanda,
-               coalesce((SELECT sum(u.disp) FROM u WHERE u.p = l.p AND u.disp > 0), 0) AS existencia,
-               coalesce((SELECT u.u FROM u WHERE u.p = l.p AND u.orden = 1), primera) AS primera
-          FROM l GROUP BY l.p
+        SELECT l.p, l.demanda, coalesce(e.existencia, 0) AS existencia, coalesce(e.primera, primera) AS primera
+          FROM (SELECT l.p, sum(l.q_st) AS demanda FROM l GROUP BY l.p) l
+          LEFT JOIN (SELECT u.p, sum(u.disp) FILTER (WHERE u.disp > 0) AS existencia,
+                            min(u.u) FILTER (WHERE u.orden = 1) AS primera
+                       FROM u GROUP BY u.p) e ON e.p = l.p
     ), s AS (
         SELECT y.u, y.p, y.disp, y.orden,
                sum(y.disp) OVER (PARTITION BY y.p ORDER BY y.orden ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
@@ -233,19 +234,21 @@ BEGIN
            AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = mov
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
-        SELECT l.SECUENCIA,
+        SELECT l.ctid AS fila, l.COSTO_ST,
                CASE WHEN t.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
-                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st
+                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st_nuevo
           FROM TMP_HOJA_CTRL_DET l
           JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
           JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
           LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
     )
-    UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st
+    -- Each line found again by its row address, read in this statement under the day's lock: the
+    -- lines are scanned once (a join of the day's lines with themselves was planned as a nested
+    -- loop over the whole day for every line).
+    UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st_nuevo
       FROM x
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-       AND d.SECUENCIA = x.SECUENCIA AND d.COSTO_ST IS DISTINCT FROM x.costo_st;
+     WHERE d.ctid = x.fila AND x.COSTO_ST IS DISTINCT FROM x.costo_st_nuevo;
 
     -- The total owed to the lines, made while the day is pending.
     SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
