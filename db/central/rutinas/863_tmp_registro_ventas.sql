@@ -157,26 +157,6 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_enc(integer, bpchar, bpchar, date, bpchar
                                            numeric, numeric, numeric, integer) IS
     'Adds, changes (remarks and breakdown) or deletes a pending day of the sales register';
 
--- How many lines a day has: the sequences run from 1 without gaps, so the last one is the count,
--- read from the end of the key. Called at every line save and planned once per session: a plan
--- made while the table was still small (a scan of the whole table) would be kept as it grows, so
--- this look-up is planned on the key alone.
-CREATE OR REPLACE FUNCTION tmp_registro_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
-    RETURNS integer
-    LANGUAGE plpgsql STABLE SET enable_seqscan = off
-AS $funcion$
-BEGIN
-    RETURN coalesce((SELECT d.SECUENCIA FROM TMP_HOJA_CTRL_DET d
-                      WHERE d.CODIGO_EMPRESA = tmp_registro_lineas.codigo_empresa
-                        AND d.CODIGO_SUCURSAL = tmp_registro_lineas.codigo_sucursal
-                        AND d.FECHA_VENTA = tmp_registro_lineas.fecha_venta
-                      ORDER BY d.SECUENCIA DESC LIMIT 1), 0);
-END
-$funcion$;
-COMMENT ON FUNCTION tmp_registro_lineas(bpchar, bpchar, date) IS
-    'The number of lines of a day of the sales register (its last sequence)';
-REVOKE ALL ON FUNCTION tmp_registro_lineas(bpchar, bpchar, date) FROM PUBLIC, qev_usuarios, qev_administradores;
-
 -- A line save: the line of a sequence replaced, or the next one added.
 CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         codigo_empresa     bpchar,
@@ -188,6 +168,9 @@ CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         cantidad_venta_um  numeric,
         codigo_vendedor    bpchar)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- Called for every line and planned once per connection: a plan made while the lines' table
+    -- was small (a scan of the whole table) would be kept as the table grows. Its look-ups go by key.
+    SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -200,7 +183,11 @@ DECLARE
     vendedor char(5);
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    lineas := tmp_registro_lineas(empresa, sucursal, fecha);
+    -- The sequences run from 1 without gaps: the last one is the count (read from the key's end).
+    SELECT d.SECUENCIA INTO lineas FROM TMP_HOJA_CTRL_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+     ORDER BY d.SECUENCIA DESC LIMIT 1;
+    lineas := coalesce(lineas, 0);
     IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
         RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';
@@ -239,6 +226,10 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar
 -- discount. Only the lines whose figures change are written.
 CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
+    -- One plan per connection (the lines' arrays made the generic plan look dearer, so the pricing
+    -- was planned again at every call), by key (one made while the lines' table was small would
+    -- scan it whole as it grows).
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -419,6 +410,19 @@ END
 $procedimiento$;
 COMMENT ON PROCEDURE tmp_elimina_hoja(bpchar, bpchar, date, integer) IS
     'Removes a control sheet from a day of the sales register (the counter keeps its value)';
+
+-- A line is written three times: inserted by its save, rewritten by the pricing of its day in the
+-- same transaction, and given its cost when the day is authorised. Half of each page is left free,
+-- so the rewrites stay on their page and touch no index. Its keys are checked at commit, against
+-- the row as the pricing left it (checked at the insert, each key was checked again at the
+-- pricing's rewrite of a row its own transaction had inserted). Both settings are kept here, after
+-- the table's file, and stay as they are when this file runs again.
+ALTER TABLE TMP_HOJA_CTRL_DET SET (fillfactor = 50);
+ALTER TABLE TMP_HOJA_CTRL_DET
+    ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_ENC DEFERRABLE INITIALLY DEFERRED,
+    ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_PRODUCTO DEFERRABLE INITIALLY DEFERRED,
+    ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_UM DEFERRABLE INITIALLY DEFERRED,
+    ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_VENDEDOR DEFERRABLE INITIALLY DEFERRED;
 
 -- The day's total of its lines, made at commit; a day changes only while pending, except its
 -- print count (the generated columns follow the compared ones, and a row trigger sees them Null);

@@ -68,6 +68,9 @@ REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBL
 CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date, bodega bpchar,
                                            OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
+    -- Planned once per connection (its arrays made the generic plans look dearer, so they were
+    -- planned again at every call), by key (the lines' table may have been small then).
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -169,6 +172,8 @@ REVOKE ALL ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) FROM PUBLIC
 CREATE OR REPLACE FUNCTION tmp_autoriza_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     RETURNS TABLE (codigo_tipo_movimiento char(5), numero_movimiento integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- As the stock engine: one plan per statement and connection, by key.
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
