@@ -21,6 +21,13 @@
 --        the branch's next sheet, recorded for the day (no row: the branch has no counter).
 --   CALL tmp_elimina_hoja(day, hoja_control)                                           OPE
 
+--
+-- Each of them keeps one plan per statement and connection (plan_cache_mode force_generic_plan: a
+-- routine called once per day was otherwise planned again at each of its first calls, and a
+-- statement over a day's lines at every call, its arrays making the generic plan look dearer),
+-- and goes by key (enable_seqscan off: a plan made while the lines' table was small would scan it
+-- whole as it grows).
+
 \set llave_registro 'CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA'
 
 -- The day a routine works on, locked, checked pending (and, given version_leida, unchanged since
@@ -82,6 +89,7 @@ CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_enc(
         mnt_otro         numeric DEFAULT NULL,
         version_leida    integer DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -168,9 +176,7 @@ CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         cantidad_venta_um  numeric,
         codigo_vendedor    bpchar)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    -- Called for every line and planned once per connection: a plan made while the lines' table
-    -- was small (a scan of the whole table) would be kept as the table grows. Its look-ups go by key.
-    SET enable_seqscan = off
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -226,9 +232,6 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar
 -- discount. Only the lines whose figures change are written.
 CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
-    -- One plan per connection (the lines' arrays made the generic plan look dearer, so the pricing
-    -- was planned again at every call), by key (one made while the lines' table was small would
-    -- scan it whole as it grows).
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
@@ -308,10 +311,15 @@ REVOKE ALL ON FUNCTION tmp_precia_dia(bpchar, bpchar, date) FROM PUBLIC, qev_usu
 
 CREATE OR REPLACE PROCEDURE tmp_calcula_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 BEGIN
     PERFORM tmp_registro_toma(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
     PERFORM tmp_precia_dia(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
+    -- The day's total now, with this routine's plans, rather than at commit (a line saved after
+    -- this makes it again at commit).
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det DEFERRED;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE tmp_calcula_hoja(bpchar, bpchar, date) IS
@@ -323,6 +331,7 @@ CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_det_elimina(codigo_empresa bpchar, cod
                                                       secuencia integer, codigo_producto bpchar, codigo_um bpchar,
                                                       version_leida integer DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -376,6 +385,7 @@ REVOKE ALL ON FUNCTION tmp_hoja_exige_pendiente(bpchar, bpchar, date) FROM PUBLI
 CREATE OR REPLACE FUNCTION tmp_toma_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     RETURNS TABLE (hoja_control integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -400,6 +410,7 @@ COMMENT ON FUNCTION tmp_toma_hoja(bpchar, bpchar, date) IS
 CREATE OR REPLACE PROCEDURE tmp_elimina_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
                                              hoja_control integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 BEGIN
     PERFORM tmp_hoja_exige_pendiente(tmp_elimina_hoja.codigo_empresa, tmp_elimina_hoja.codigo_sucursal, tmp_elimina_hoja.fecha_venta);

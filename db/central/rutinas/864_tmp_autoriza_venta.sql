@@ -13,6 +13,9 @@
 --
 -- Locks, in the order every writer of stock takes them: the day, the movement counter, the
 -- location rows, the warehouse rows, the products, then the summary rows.
+--
+-- As the stock engine, the routines keep one plan per statement and connection and go by key
+-- (plan_cache_mode force_generic_plan, enable_seqscan off; the register's routine file says why).
 
 -- What each line of an authorised day adds to the day summary, in the base currency; the net also
 -- in the comparison currency at the day's rate. Authorising adds and the rebuild sums the same
@@ -68,8 +71,6 @@ REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBL
 CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date, bodega bpchar,
                                            OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
-    -- Planned once per connection (its arrays made the generic plans look dearer, so they were
-    -- planned again at every call), by key (the lines' table may have been small then).
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
@@ -105,20 +106,20 @@ BEGIN
         RETURN;
     END IF;
 
-    -- The products' locations in the warehouse, locked in key order, their stock read by the
-    -- statement that locks them.
-    SELECT array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
-      INTO u_ubi, u_pro
-      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                             AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x;
-    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
-      FROM unnest(u_ubi, u_pro) WITH ORDINALITY k(u, p, n)
-      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
-                             AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    -- The products' locations in the warehouse, locked in key order (as the sort hands the rows
+    -- out), their stock read by the statement that locks them (a row changed meanwhile is read
+    -- again once locked).
+    SELECT array_agg(y.CODIGO_UBICA ORDER BY y.n), array_agg(y.CODIGO_PRODUCTO ORDER BY y.n), array_agg(y.disp ORDER BY y.n)
+      INTO u_ubi, u_pro, u_disp
+      FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP AS disp,
+                   row_number() OVER (ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO) AS n
+              FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP
+                      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+                      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
+                                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                                             AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x
+                     ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO
+                       FOR UPDATE OF x) x) y;
     SELECT u.CODIGO_UBICA INTO primera FROM IN_UBICACION u
      WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
      ORDER BY u.ESTADO_UBICA = 'A' DESC, u.CODIGO_UBICA LIMIT 1;
@@ -172,7 +173,6 @@ REVOKE ALL ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) FROM PUBLIC
 CREATE OR REPLACE FUNCTION tmp_autoriza_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     RETURNS TABLE (codigo_tipo_movimiento char(5), numero_movimiento integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    -- As the stock engine: one plan per statement and connection, by key.
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
