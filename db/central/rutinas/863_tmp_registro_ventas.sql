@@ -278,7 +278,9 @@ BEGIN
                                 FROM IN_PRODUCTO pr
                                 LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
                                                             AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-                               WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) pr
+                               WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                               -- By its key, line by line (not the company's whole catalogue hashed).
+                               LIMIT 1) pr
           LEFT JOIN LATERAL qev_linea_calcula(l.CANTIDAD_VENTA_UM, p.precio, p.iva_en_precio, k.iva,
                                               CASE WHEN pr.EXENTO_IVA = 'S' THEN 0 ELSE k.iva END,
                                               coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO) c

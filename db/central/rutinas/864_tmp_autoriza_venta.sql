@@ -12,7 +12,8 @@
 -- Internal: tmp_resumen_dia_reconstruye, called by fa_resumen_dia_reconstruye.
 --
 -- Locks, in the order every writer of stock takes them: the day, the movement counter, the
--- location rows, the warehouse rows, the products, then the summary rows.
+-- location rows, the warehouse rows, the products (these two by the stock engine, in its one
+-- movement), then the summary rows.
 --
 -- As the stock engine, the routines keep one plan per statement and connection and go by key
 -- (plan_cache_mode force_generic_plan, enable_seqscan off; the register's routine file says why).
@@ -94,12 +95,18 @@ BEGIN
       FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, sum(d.CANTIDAD_VENTA_UM) AS q_um, sum(d.CANTIDAD_ST) AS q_st,
                    min(u.FACTOR_CONVERSION) AS factor
               FROM TMP_HOJA_CTRL_DET d
-              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-              JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-              JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                   AND u.CODIGO_UM = d.CODIGO_UM
+              -- Goods only; each line's product and unit by their keys (LIMIT: looked up line by
+              -- line, not the company's whole catalogue hashed).
+              CROSS JOIN LATERAL (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO p
+                                    JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                           AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                    JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                         AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO AND u.CODIGO_UM = d.CODIGO_UM
+                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND t.TIPO_PRODUCTO <> 'S'
+                                   LIMIT 1) u
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = tmp_salidas_dia.codigo_sucursal
-               AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta AND t.TIPO_PRODUCTO <> 'S'
+               AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta
              GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_UM) x
      WHERE x.q_st > 0;
     IF l_pro IS NULL THEN
@@ -206,21 +213,18 @@ BEGIN
     PERFORM tmp_precia_dia(empresa, sucursal, fecha);
 
     IF EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
-                 JOIN IN_PRODUCTO x ON x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
-                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-                  AND t.TIPO_PRODUCTO <> 'S') THEN
+                CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x
+                                      JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA
+                                                             AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
+                                     WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                       AND t.TIPO_PRODUCTO <> 'S'
+                                     LIMIT 1) x
+                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'SAL_VTA');
         PERFORM fa_bloquea_correlativos(empresa, ARRAY[e.CODIGO_BODEGA]::char(5)[], tipo);
         SELECT * INTO s FROM tmp_salidas_dia(empresa, sucursal, fecha, e.CODIGO_BODEGA);
-        -- The warehouse rows and the products, in key order, after the locations.
-        PERFORM FROM (SELECT DISTINCT l.codigo_producto AS p FROM unnest(s.lineas) l ORDER BY 1) k
-          CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
-                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = e.CODIGO_BODEGA AND x.CODIGO_PRODUCTO = k.p
-                                 FOR UPDATE) x;
-        PERFORM FROM (SELECT DISTINCT l.codigo_producto AS p FROM unnest(s.lineas) l ORDER BY 1) k
-          CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p
-                                 FOR NO KEY UPDATE) x;
+        -- The engine takes the warehouse rows and then the products, in key order, after the
+        -- locations held since the split.
         mov := in_movimiento_nuevo(empresa, e.CODIGO_BODEGA, tipo, fecha::timestamp, fecha::timestamp,
                                    format('Registro de ventas %s %s', rtrim(sucursal), to_char(fecha, 'DD/MM/YYYY')),
                                    s.lineas, 1, true);
@@ -240,11 +244,14 @@ BEGIN
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
         SELECT l.ctid AS fila, l.COSTO_ST,
-               CASE WHEN t.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
+               CASE WHEN pr.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
                     WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st_nuevo
           FROM TMP_HOJA_CTRL_DET l
-          JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+          CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO, pr.TIPO_COSTO, pr.COSTO_PROMEDIO, pr.COSTO_ACTIVO FROM IN_PRODUCTO pr
+                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
+                                                       AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+                               WHERE pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                               LIMIT 1) pr
           LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
     )
