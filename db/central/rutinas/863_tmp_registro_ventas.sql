@@ -20,7 +20,6 @@
 --   SELECT * FROM tmp_toma_hoja(day) -> hoja_control                                   OPE
 --        the branch's next sheet, recorded for the day (no row: the branch has no counter).
 --   CALL tmp_elimina_hoja(day, hoja_control)                                           OPE
-
 --
 -- Each of them keeps one plan per statement and connection (plan_cache_mode force_generic_plan: a
 -- routine called once per day was otherwise planned again at each of its first calls, and a
@@ -437,7 +436,7 @@ ALTER TABLE TMP_HOJA_CTRL_DET
     ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_UM DEFERRABLE INITIALLY DEFERRED,
     ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_VENDEDOR DEFERRABLE INITIALLY DEFERRED;
 
--- The day's total of its lines, made at commit; a day changes only while pending, except its
+-- The day's total of its lines, made at commit (or by the day's pricing); a day changes only while pending, except its
 -- print count (the generated columns follow the compared ones, and a row trigger sees them Null);
 -- P becomes A only.
 CALL qev_registra_totales('TMP_HOJA_CTRL_ENC', 'TMP_HOJA_CTRL_DET', :'llave_registro', 'TOTAL_DET = TOTAL_LINEA');

@@ -255,9 +255,8 @@ BEGIN
           LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
     )
-    -- Each line found again by its row address, read in this statement under the day's lock: the
-    -- lines are scanned once (a join of the day's lines with themselves was planned as a nested
-    -- loop over the whole day for every line).
+    -- Each line is found again by its row address, read by this statement under the day's lock,
+    -- so the day's lines are read once (not joined with themselves).
     UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st_nuevo
       FROM x
      WHERE d.ctid = x.fila AND x.COSTO_ST IS DISTINCT FROM x.costo_st_nuevo;
