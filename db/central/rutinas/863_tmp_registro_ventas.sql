@@ -188,10 +188,20 @@ DECLARE
     vendedor char(5);
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    -- The sequences run from 1 without gaps: the last one is the count (read from the key's end).
-    SELECT d.SECUENCIA INTO lineas FROM TMP_HOJA_CTRL_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-     ORDER BY d.SECUENCIA DESC LIMIT 1;
+    -- In one look-up (this runs for every line): the day's line count (the sequences run from 1
+    -- without gaps, so the last one, read from the key's end), the unit's factor and the
+    -- salesperson as the catalogue spells it. The refusals follow in their order.
+    SELECT (SELECT d.SECUENCIA FROM TMP_HOJA_CTRL_DET d
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+             ORDER BY d.SECUENCIA DESC LIMIT 1),
+           (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto
+               AND u.CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um),
+           (SELECT v.CODIGO_VENDEDOR FROM GN_VENDEDOR v
+             WHERE v.CODIGO_EMPRESA = empresa
+               AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(abc_tmp_hoja_ctrl_det.codigo_vendedor))
+             ORDER BY v.CODIGO_VENDEDOR LIMIT 1)
+      INTO lineas, factor, vendedor;
     lineas := coalesce(lineas, 0);
     IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
         RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
@@ -200,10 +210,10 @@ BEGIN
     IF abc_tmp_hoja_ctrl_det.cantidad_venta_um IS NULL OR abc_tmp_hoja_ctrl_det.cantidad_venta_um <= 0 THEN
         RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
     END IF;
-    factor := in_factor(empresa, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um);
-    SELECT v.CODIGO_VENDEDOR INTO vendedor FROM GN_VENDEDOR v
-     WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(abc_tmp_hoja_ctrl_det.codigo_vendedor))
-     ORDER BY v.CODIGO_VENDEDOR LIMIT 1;
+    IF factor IS NULL OR factor = 0 THEN
+        -- Refused with the unit's own message.
+        factor := in_factor(empresa, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um);
+    END IF;
     IF vendedor IS NULL THEN
         RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001';
     END IF;
