@@ -108,9 +108,22 @@ QString Registra(int dia, int lineas)
                      .arg(f);
 }
 
-// The same rows by bare statements: the header, the sheet and its counter, a line per line, the
-// prices and the total; then the movement, its lines with their cost, the ledger, the reference,
-// the lines' cost, the state and the summary.
+// The prices of the day's lines (%1) from the list, each line written only when its figures change:
+// the save's pricing, and the authorisation's, which prices the day again and finds them unchanged.
+const char* PRECIA_DIRECTO =
+    "UPDATE bench_rv_det d SET PRECIO_VENTA = l.PRECIO_VENTA, TOTAL_LINEA = d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA,"
+    " VALOR_NETO = round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2),"
+    " VALOR_BRUTO = round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2),"
+    " VALOR_IVA = d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA - round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2)"
+    " FROM GN_LISTA_PRECIO_DET l WHERE d.CODIGO_EMPRESA = 'BRV' AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = %1"
+    " AND l.CODIGO_EMPRESA = 'BRV' AND l.CODIGO_LISTA = 'L1' AND l.CODIGO_MONEDA = 'GTQ'"
+    " AND l.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND l.CODIGO_UM = d.CODIGO_UM AND l.CODIGO_NIVEL_PRECIO = 'PUB'"
+    " AND (d.PRECIO_VENTA, d.TOTAL_LINEA, d.VALOR_NETO) IS DISTINCT FROM"
+    " (l.PRECIO_VENTA, d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA, round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2));";
+
+// The same rows by bare statements, in the same steps: the header, the sheet and its counter, a line
+// per line, the prices and the total; then the prices again, the movement, its lines with their
+// cost, the ledger, the reference, the lines' cost, the state and the summary.
 QString Registra_directo(int dia, int lineas)
 {
     const QString f = Fecha(dia);
@@ -127,19 +140,14 @@ QString Registra_directo(int dia, int lineas)
                    .arg(f)
                    .arg(i)
                    .arg(2 + i % 4);
-    sql += QStringLiteral(
-               "UPDATE bench_rv_det d SET PRECIO_VENTA = l.PRECIO_VENTA, TOTAL_LINEA = d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA,"
-               " VALOR_NETO = round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2),"
-               " VALOR_BRUTO = round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2),"
-               " VALOR_IVA = d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA - round(d.CANTIDAD_VENTA_UM * l.PRECIO_VENTA / 1.12, 2)"
-               " FROM GN_LISTA_PRECIO_DET l WHERE d.CODIGO_EMPRESA = 'BRV' AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = %1"
-               " AND l.CODIGO_EMPRESA = 'BRV' AND l.CODIGO_LISTA = 'L1' AND l.CODIGO_MONEDA = 'GTQ'"
-               " AND l.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND l.CODIGO_UM = d.CODIGO_UM AND l.CODIGO_NIVEL_PRECIO = 'PUB';"
+    sql += (QString::fromLatin1(PRECIA_DIRECTO) + QStringLiteral(
                "UPDATE bench_rv_enc e SET TOTAL_DET = (SELECT sum(TOTAL_LINEA) FROM bench_rv_det d WHERE d.CODIGO_EMPRESA = 'BRV'"
                " AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = %1)"
                " WHERE e.CODIGO_EMPRESA = 'BRV' AND e.CODIGO_SUCURSAL = 'S1' AND e.FECHA_VENTA = %1;"
                "COMMIT;"
-               "BEGIN;"
+               "BEGIN;")
+           + QString::fromLatin1(PRECIA_DIRECTO)
+           + QStringLiteral(
                "INSERT INTO bench_rv_menc (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,"
                " FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION, ESTADO_MOVIMIENTO)"
                " SELECT 'BRV', 'B1', 'SVT', coalesce(max(NUMERO_MOVIMIENTO), 0) + 1, %1, %1, 'Registro de ventas', 'A'"
@@ -173,7 +181,7 @@ QString Registra_directo(int dia, int lineas)
                " sum(d.COSTO_ST * d.CANTIDAD_ST) FROM bench_rv_det d"
                " WHERE d.CODIGO_EMPRESA = 'BRV' AND d.CODIGO_SUCURSAL = 'S1' AND d.FECHA_VENTA = %1"
                " GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_VENDEDOR;"
-               "COMMIT;")
+               "COMMIT;"))
                .arg(f);
     return sql;
 }

@@ -20,6 +20,12 @@
 --   SELECT * FROM tmp_toma_hoja(day) -> hoja_control                                   OPE
 --        the branch's next sheet, recorded for the day (no row: the branch has no counter).
 --   CALL tmp_elimina_hoja(day, hoja_control)                                           OPE
+--
+-- Each of them keeps one plan per statement and connection (plan_cache_mode force_generic_plan: a
+-- routine called once per day was otherwise planned again at each of its first calls, and a
+-- statement over a day's lines at every call, its arrays making the generic plan look dearer),
+-- and goes by key (enable_seqscan off: a plan made while the lines' table was small would scan it
+-- whole as it grows).
 
 \set llave_registro 'CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_VENTA'
 
@@ -82,6 +88,7 @@ CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_enc(
         mnt_otro         numeric DEFAULT NULL,
         version_leida    integer DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -168,6 +175,7 @@ CREATE OR REPLACE PROCEDURE abc_tmp_hoja_ctrl_det(
         cantidad_venta_um  numeric,
         codigo_vendedor    bpchar)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -180,9 +188,21 @@ DECLARE
     vendedor char(5);
 BEGIN
     PERFORM tmp_registro_toma(empresa, sucursal, fecha);
-    -- The sequences run from 1 without gaps: the last one is the count (read from the key's end).
-    SELECT coalesce(max(d.SECUENCIA), 0) INTO lineas FROM TMP_HOJA_CTRL_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha;
+    -- In one look-up (this runs for every line): the day's line count (the sequences run from 1
+    -- without gaps, so the last one, read from the key's end), the unit's factor and the
+    -- salesperson as the catalogue spells it. The refusals follow in their order.
+    SELECT (SELECT d.SECUENCIA FROM TMP_HOJA_CTRL_DET d
+             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
+             ORDER BY d.SECUENCIA DESC LIMIT 1),
+           (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+             WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = abc_tmp_hoja_ctrl_det.codigo_producto
+               AND u.CODIGO_UM = abc_tmp_hoja_ctrl_det.codigo_um),
+           (SELECT v.CODIGO_VENDEDOR FROM GN_VENDEDOR v
+             WHERE v.CODIGO_EMPRESA = empresa
+               AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(abc_tmp_hoja_ctrl_det.codigo_vendedor))
+             ORDER BY v.CODIGO_VENDEDOR LIMIT 1)
+      INTO lineas, factor, vendedor;
+    lineas := coalesce(lineas, 0);
     IF sec IS NULL OR sec < 1 OR sec > lineas + 1 THEN
         RAISE EXCEPTION 'La secuencia % no es válida para el día %', coalesce(sec::text, ''), to_char(fecha, 'DD/MM/YYYY')
               USING ERRCODE = 'P0001';
@@ -190,10 +210,10 @@ BEGIN
     IF abc_tmp_hoja_ctrl_det.cantidad_venta_um IS NULL OR abc_tmp_hoja_ctrl_det.cantidad_venta_um <= 0 THEN
         RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
     END IF;
-    factor := in_factor(empresa, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um);
-    SELECT v.CODIGO_VENDEDOR INTO vendedor FROM GN_VENDEDOR v
-     WHERE v.CODIGO_EMPRESA = empresa AND upper(rtrim(v.CODIGO_VENDEDOR)) = upper(btrim(abc_tmp_hoja_ctrl_det.codigo_vendedor))
-     ORDER BY v.CODIGO_VENDEDOR LIMIT 1;
+    IF factor IS NULL OR factor = 0 THEN
+        -- Refused with the unit's own message.
+        factor := in_factor(empresa, abc_tmp_hoja_ctrl_det.codigo_producto, abc_tmp_hoja_ctrl_det.codigo_um);
+    END IF;
     IF vendedor IS NULL THEN
         RAISE EXCEPTION 'El vendedor que ha especificado no existe' USING ERRCODE = 'P0001';
     END IF;
@@ -221,6 +241,7 @@ COMMENT ON PROCEDURE abc_tmp_hoja_ctrl_det(bpchar, bpchar, date, integer, bpchar
 -- discount. Only the lines whose figures change are written.
 CREATE OR REPLACE FUNCTION tmp_precia_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -266,7 +287,9 @@ BEGIN
                                 FROM IN_PRODUCTO pr
                                 LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
                                                             AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-                               WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) pr
+                               WHERE pr.CODIGO_EMPRESA = empresa AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                               -- By its key, line by line (not the company's whole catalogue hashed).
+                               LIMIT 1) pr
           LEFT JOIN LATERAL qev_linea_calcula(l.CANTIDAD_VENTA_UM, p.precio, p.iva_en_precio, k.iva,
                                               CASE WHEN pr.EXENTO_IVA = 'S' THEN 0 ELSE k.iva END,
                                               coalesce(pr.DESCUENTO_PRODUCTO, 0), 0, pr.DECIMAL_EN_PRECIO) c
@@ -299,10 +322,15 @@ REVOKE ALL ON FUNCTION tmp_precia_dia(bpchar, bpchar, date) FROM PUBLIC, qev_usu
 
 CREATE OR REPLACE PROCEDURE tmp_calcula_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 BEGIN
     PERFORM tmp_registro_toma(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
     PERFORM tmp_precia_dia(tmp_calcula_hoja.codigo_empresa, tmp_calcula_hoja.codigo_sucursal, tmp_calcula_hoja.fecha_venta);
+    -- The day's total now, with this routine's plans, rather than at commit (a line saved after
+    -- this makes it again at commit).
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det DEFERRED;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE tmp_calcula_hoja(bpchar, bpchar, date) IS
@@ -314,6 +342,7 @@ CREATE OR REPLACE PROCEDURE tmp_hoja_ctrl_det_elimina(codigo_empresa bpchar, cod
                                                       secuencia integer, codigo_producto bpchar, codigo_um bpchar,
                                                       version_leida integer DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -367,6 +396,7 @@ REVOKE ALL ON FUNCTION tmp_hoja_exige_pendiente(bpchar, bpchar, date) FROM PUBLI
 CREATE OR REPLACE FUNCTION tmp_toma_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     RETURNS TABLE (hoja_control integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -391,6 +421,7 @@ COMMENT ON FUNCTION tmp_toma_hoja(bpchar, bpchar, date) IS
 CREATE OR REPLACE PROCEDURE tmp_elimina_hoja(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date,
                                              hoja_control integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 BEGIN
     PERFORM tmp_hoja_exige_pendiente(tmp_elimina_hoja.codigo_empresa, tmp_elimina_hoja.codigo_sucursal, tmp_elimina_hoja.fecha_venta);
@@ -402,7 +433,7 @@ $procedimiento$;
 COMMENT ON PROCEDURE tmp_elimina_hoja(bpchar, bpchar, date, integer) IS
     'Removes a control sheet from a day of the sales register (the counter keeps its value)';
 
--- The day's total of its lines, made at commit; a day changes only while pending, except its
+-- The day's total of its lines, made at commit (or by the day's pricing); a day changes only while pending, except its
 -- print count (the generated columns follow the compared ones, and a row trigger sees them Null);
 -- P becomes A only.
 CALL qev_registra_totales('TMP_HOJA_CTRL_ENC', 'TMP_HOJA_CTRL_DET', :'llave_registro', 'TOTAL_DET = TOTAL_LINEA');

@@ -12,7 +12,11 @@
 -- Internal: tmp_resumen_dia_reconstruye, called by fa_resumen_dia_reconstruye.
 --
 -- Locks, in the order every writer of stock takes them: the day, the movement counter, the
--- location rows, the warehouse rows, the products, then the summary rows.
+-- location rows, the warehouse rows, the products (these two by the stock engine, in its one
+-- movement), then the summary rows.
+--
+-- As the stock engine, the routines keep one plan per statement and connection and go by key
+-- (plan_cache_mode force_generic_plan, enable_seqscan off; the register's routine file says why).
 
 -- What each line of an authorised day adds to the day summary, in the base currency; the net also
 -- in the comparison currency at the day's rate. Authorising adds and the rebuild sums the same
@@ -68,6 +72,7 @@ REVOKE ALL ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) FROM PUBL
 CREATE OR REPLACE FUNCTION tmp_salidas_dia(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date, bodega bpchar,
                                            OUT lineas in_linea_movimiento[], OUT faltan char(30)[])
     LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -90,32 +95,38 @@ BEGIN
       FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, sum(d.CANTIDAD_VENTA_UM) AS q_um, sum(d.CANTIDAD_ST) AS q_st,
                    min(u.FACTOR_CONVERSION) AS factor
               FROM TMP_HOJA_CTRL_DET d
-              JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-              JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-              JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                   AND u.CODIGO_UM = d.CODIGO_UM
+              -- Goods only; each line's product and unit by their keys (LIMIT: looked up line by
+              -- line, not the company's whole catalogue hashed).
+              CROSS JOIN LATERAL (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO p
+                                    JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                           AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                    JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                         AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO AND u.CODIGO_UM = d.CODIGO_UM
+                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND t.TIPO_PRODUCTO <> 'S'
+                                   LIMIT 1) u
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = tmp_salidas_dia.codigo_sucursal
-               AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta AND t.TIPO_PRODUCTO <> 'S'
+               AND d.FECHA_VENTA = tmp_salidas_dia.fecha_venta
              GROUP BY d.CODIGO_PRODUCTO, d.CODIGO_UM) x
      WHERE x.q_st > 0;
     IF l_pro IS NULL THEN
         RETURN;
     END IF;
 
-    -- The products' locations in the warehouse, locked in key order, their stock read by the
-    -- statement that locks them.
-    SELECT array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
-      INTO u_ubi, u_pro
-      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                             AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x;
-    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
-      FROM unnest(u_ubi, u_pro) WITH ORDINALITY k(u, p, n)
-      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
-                             AND u.CODIGO_UBICA = k.u AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    -- The products' locations in the warehouse, locked in key order (as the sort hands the rows
+    -- out), their stock read by the statement that locks them (a row changed meanwhile is read
+    -- again once locked).
+    SELECT array_agg(y.CODIGO_UBICA ORDER BY y.n), array_agg(y.CODIGO_PRODUCTO ORDER BY y.n), array_agg(y.disp ORDER BY y.n)
+      INTO u_ubi, u_pro, u_disp
+      FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP AS disp,
+                   row_number() OVER (ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO) AS n
+              FROM (SELECT x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.DISPONIBLE_UP
+                      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+                      CROSS JOIN LATERAL (SELECT u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO u
+                                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                                             AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega) x
+                     ORDER BY x.CODIGO_UBICA, x.CODIGO_PRODUCTO
+                       FOR UPDATE OF x) x) y;
     SELECT u.CODIGO_UBICA INTO primera FROM IN_UBICACION u
      WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = tmp_salidas_dia.bodega
      ORDER BY u.ESTADO_UBICA = 'A' DESC, u.CODIGO_UBICA LIMIT 1;
@@ -131,10 +142,11 @@ BEGIN
                row_number() OVER (PARTITION BY k.p ORDER BY coalesce(k.disp, 0) DESC, k.u) AS orden
           FROM unnest(u_ubi, u_pro, u_disp) k(u, p, disp)
     ), d AS (
-        SELECT l.p, sum(l.q_st) AS demanda,
-               coalesce((SELECT sum(u.disp) FROM u WHERE u.p = l.p AND u.disp > 0), 0) AS existencia,
-               coalesce((SELECT u.u FROM u WHERE u.p = l.p AND u.orden = 1), primera) AS primera
-          FROM l GROUP BY l.p
+        SELECT l.p, l.demanda, coalesce(e.existencia, 0) AS existencia, coalesce(e.primera, primera) AS primera
+          FROM (SELECT l.p, sum(l.q_st) AS demanda FROM l GROUP BY l.p) l
+          LEFT JOIN (SELECT u.p, sum(u.disp) FILTER (WHERE u.disp > 0) AS existencia,
+                            min(u.u) FILTER (WHERE u.orden = 1) AS primera
+                       FROM u GROUP BY u.p) e ON e.p = l.p
     ), s AS (
         SELECT y.u, y.p, y.disp, y.orden,
                sum(y.disp) OVER (PARTITION BY y.p ORDER BY y.orden ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
@@ -168,6 +180,7 @@ REVOKE ALL ON FUNCTION tmp_salidas_dia(bpchar, bpchar, date, bpchar) FROM PUBLIC
 CREATE OR REPLACE FUNCTION tmp_autoriza_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_venta date)
     RETURNS TABLE (codigo_tipo_movimiento char(5), numero_movimiento integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -200,21 +213,18 @@ BEGIN
     PERFORM tmp_precia_dia(empresa, sucursal, fecha);
 
     IF EXISTS (SELECT FROM TMP_HOJA_CTRL_DET d
-                 JOIN IN_PRODUCTO x ON x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                 JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
-                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-                  AND t.TIPO_PRODUCTO <> 'S') THEN
+                CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x
+                                      JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = x.CODIGO_EMPRESA
+                                                             AND t.CODIGO_TIPO_PROD = x.CODIGO_TIPO_PROD
+                                     WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                       AND t.TIPO_PRODUCTO <> 'S'
+                                     LIMIT 1) x
+                WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha) THEN
         tipo := in_tipo_movimiento_parametro(empresa, 'SAL_VTA');
         PERFORM fa_bloquea_correlativos(empresa, ARRAY[e.CODIGO_BODEGA]::char(5)[], tipo);
         SELECT * INTO s FROM tmp_salidas_dia(empresa, sucursal, fecha, e.CODIGO_BODEGA);
-        -- The warehouse rows and the products, in key order, after the locations.
-        PERFORM FROM (SELECT DISTINCT l.codigo_producto AS p FROM unnest(s.lineas) l ORDER BY 1) k
-          CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
-                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = e.CODIGO_BODEGA AND x.CODIGO_PRODUCTO = k.p
-                                 FOR UPDATE) x;
-        PERFORM FROM (SELECT DISTINCT l.codigo_producto AS p FROM unnest(s.lineas) l ORDER BY 1) k
-          CROSS JOIN LATERAL (SELECT FROM IN_PRODUCTO x WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = k.p
-                                 FOR NO KEY UPDATE) x;
+        -- The engine takes the warehouse rows and then the products, in key order, after the
+        -- locations held since the split.
         mov := in_movimiento_nuevo(empresa, e.CODIGO_BODEGA, tipo, fecha::timestamp, fecha::timestamp,
                                    format('Registro de ventas %s %s', rtrim(sucursal), to_char(fecha, 'DD/MM/YYYY')),
                                    s.lineas, 1, true);
@@ -233,19 +243,23 @@ BEGIN
            AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = mov
          GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
     ), x AS (
-        SELECT l.SECUENCIA,
-               CASE WHEN t.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
-                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st
+        SELECT l.ctid AS fila, l.COSTO_ST,
+               CASE WHEN pr.TIPO_PRODUCTO = 'S' THEN coalesce(in_costo_tipo(pr.TIPO_COSTO, pr.COSTO_PROMEDIO, NULL, pr.COSTO_ACTIVO), 0)
+                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st_nuevo
           FROM TMP_HOJA_CTRL_DET l
-          JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+          CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO, pr.TIPO_COSTO, pr.COSTO_PROMEDIO, pr.COSTO_ACTIVO FROM IN_PRODUCTO pr
+                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA
+                                                       AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+                               WHERE pr.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+                               LIMIT 1) pr
           LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
          WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.FECHA_VENTA = fecha
     )
-    UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st
+    -- Each line is found again by its row address, read by this statement under the day's lock,
+    -- so the day's lines are read once (not joined with themselves).
+    UPDATE TMP_HOJA_CTRL_DET d SET COSTO_ST = x.costo_st_nuevo
       FROM x
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.FECHA_VENTA = fecha
-       AND d.SECUENCIA = x.SECUENCIA AND d.COSTO_ST IS DISTINCT FROM x.costo_st;
+     WHERE d.ctid = x.fila AND x.COSTO_ST IS DISTINCT FROM x.costo_st_nuevo;
 
     -- The total owed to the lines, made while the day is pending.
     SET CONSTRAINTS tr_totales_tmp_hoja_ctrl_det IMMEDIATE;
