@@ -28,8 +28,9 @@ QString Archivo_bitacora()
 
 std::unique_ptr<Destino_sync> Destino_del_modo(const Contexto_sync& c)
 {
+    // The centre lays out the directories the tills fetch from; a till never makes one.
     if (c.par.copia_ftp)
-        return Destino_FTP(c.par, c.pwd_ftp);
+        return Destino_FTP(c.par, c.pwd_ftp, c.modo == 1);
     if ((c.modo == 2 || c.modo == 3) && !c.par.path_copy.trimmed().isEmpty())
         return Destino_carpeta(c.par.path_copy);
     return nullptr;

@@ -55,8 +55,9 @@ size_t Respuesta(char* datos, size_t tam, size_t n, void* destino)
 
 class FTP final : public Destino_sync {
 public:
-    FTP(const Par_sync& par, const QString& contrasena)
-        : usuario(par.usr_ftp.trimmed().toUtf8()), clave(contrasena.toUtf8()), ca(par.ftp_ca.trimmed().toUtf8())
+    FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios)
+        : usuario(par.usr_ftp.trimmed().toUtf8()), clave(contrasena.toUtf8()), ca(par.ftp_ca.trimmed().toUtf8()),
+          crea(crea_directorios)
     {
         static Curl_global global;
         QStringList directorios;
@@ -174,6 +175,9 @@ private:
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Respuesta);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &respuesta);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        // MKD where CWD fails, and CWD again should another run have made it meanwhile.
+        if (crea)
+            curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
     }
 
     bool realiza(const QString& contexto)
@@ -192,6 +196,7 @@ private:
     QString base;
     QByteArray usuario, clave, ca, direccion;
     QString respuesta;
+    bool crea = false;
     char buffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -258,9 +263,9 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena)
+std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios)
 {
-    return std::make_unique<FTP>(par, contrasena);
+    return std::make_unique<FTP>(par, contrasena, crea_directorios);
 }
 
 std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta)

@@ -3,7 +3,10 @@
 // lines go to the standard output, the errors to the standard error, the progress as "[n/N]".
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 
 #include "Ajustes_sync.h"
 #include "Ejecucion_sync.h"
+#include "Interaccion.h"
 #include "Programa.h"
 #include "Util_Sync.h"
 #include "parSYNC_CENTRAL.h"
@@ -23,6 +27,47 @@ bool Hay_pantalla()
         return plataforma != "offscreen" && plataforma != "minimal";
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// The seam by hand. The synchroniser links no forms, reports nor printers: its window needs the
+// message boxes only, and everything else it never asks for is declined.
+class Interaccion_sync final : public Interaccion {
+public:
+    int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override
+    {
+        QApplication::beep();
+        QWidget* padre = QApplication::activeWindow();
+        if (tipo == TipoMensaje::Confirmacion) {
+            auto botones = QMessageBox::Yes | QMessageBox::No;
+            if (conCancelar)
+                botones |= QMessageBox::Cancel;
+            const auto r = QMessageBox::question(padre, QStringLiteral("Confirmación"), texto, botones, QMessageBox::No);
+            return r == QMessageBox::Yes ? 6 : r == QMessageBox::Cancel ? 2 : 7;
+        }
+        if (tipo == TipoMensaje::Error)
+            QMessageBox::critical(padre, QStringLiteral("ERROR"), texto);
+        else
+            QMessageBox::information(padre, QStringLiteral("Aviso"), texto);
+        return 0;
+    }
+    QString entrada(const QString& titulo, const QString& prompt, const QString& inicial, bool* aceptado) override
+    {
+        bool ok = false;
+        const QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, prompt, QLineEdit::Normal, inicial, &ok);
+        if (aceptado)
+            *aceptado = ok;
+        return ok ? r : QString();
+    }
+    int ejecutaModal(QDialog& dialogo) override { return dialogo.exec(); }
+    void terminaPrograma() override { std::exit(0); }
+    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QColor color(QWidget*, const QColor&) override { return {}; }
+    bool fuente(QWidget*, QFont&, QColor&) override { return false; }
+    bool abreDocumento(const QString&) override { return false; }
+    bool impresoraDisponible() override { return false; }
+    bool imprime(const DocumentoImpreso&) override { return false; }
+    void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso>) override {}
+};
 
 // A login another program handed over; read once and wiped.
 void Toma_login(QString& usuario, QString& contrasena)
@@ -79,6 +124,10 @@ int main(int argc, char** argv)
         return Ejecuta_sync(c, corrida);
     }
     QApplication aplicacion(argc, argv);
+    // Unattended, the window shows no box: the stand-in of the seam only writes to the standard error.
+    Interaccion_sync porMano;
+    if (modo == 0)
+        instalaInteraccion(&porMano);
     parSYNC_CENTRAL ventana(modo);
     ventana.Fija_login(usuario, contrasena);
     if (modo != 0)

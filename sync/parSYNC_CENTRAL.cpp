@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "Ejecucion_sync.h"
+#include "Interaccion.h"
 #include "Programa.h"
 
 namespace {
@@ -141,6 +142,22 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
         Auto_run->start();
 }
 
+QLineEdit* parSYNC_CENTRAL::Campo_de(Campo_sync campo) const
+{
+    switch (campo) {
+    case Campo_sync::DSN: return DSN;
+    case Campo_sync::PATH_COPY: return PATH_COPY;
+    case Campo_sync::PATH_REF: return PATH_REF;
+    case Campo_sync::DOMINIO: return DOMINIO;
+    case Campo_sync::USR_FTP: return USR_FTP;
+    case Campo_sync::PWD_FTP: return PWD_FTP;
+    case Campo_sync::SUBDIR_FTP: return SUBDIR_FTP;
+    case Campo_sync::FTP_CA: return FTP_CA;
+    case Campo_sync::Ninguno: break;
+    }
+    return nullptr;
+}
+
 void parSYNC_CENTRAL::Fija_login(const QString& usuario, const QString& contrasena)
 {
     if (USR_NAME->text().trimmed().isEmpty())
@@ -224,6 +241,20 @@ int parSYNC_CENTRAL::Procesar()
     c.bitacora = BITACORA->isChecked();
     c.maquina = Nombre_PC();
 
+    // By hand a refused setting is said in a box and the focus goes to its field; unattended the
+    // run says it in its log and its status.
+    if (!porLinea) {
+        Campo_sync campo = Campo_sync::Ninguno;
+        const QString refusa = Valida_Par(c.modo, c.par, c.pwd_ftp, &campo);
+        if (!refusa.isEmpty()) {
+            lblEstado->setText(refusa);
+            interaccion().mensaje(TipoMensaje::Error, refusa);
+            if (QLineEdit* donde = Campo_de(campo))
+                donde->setFocus();
+            return SYNC_PARAMETROS;
+        }
+    }
+
     Corrida_sync corrida(false);
     Progreso->setVisible(true);
     corrida.alProgreso = [this](int valor, int maximo) {
@@ -240,5 +271,9 @@ int parSYNC_CENTRAL::Procesar()
     PATH_COPY->setText(Normaliza_carpeta(PATH_COPY->text()));
     lblEstado->setText(estado == SYNC_HECHO ? Titulo_modo(modoActual) + QStringLiteral(": terminado sin errores.")
                                             : corrida.fallas().join(QLatin1Char('\n')));
+    // What stopped the run (no point of sale, no database, the settings) is also a box by hand; a
+    // set or transfer that failed is in the status line and the log, and the run went on.
+    if (!porLinea && (estado == SYNC_PARAMETROS || estado == SYNC_SIN_BASE))
+        interaccion().mensaje(TipoMensaje::Error, corrida.fallas().join(QLatin1Char('\n')));
     return estado;
 }

@@ -4,6 +4,8 @@
 // shows the till's feature flags. Started with a mode it is locked and runs once, 2 s after it shows.
 #include <QDialog>
 
+#include "Ajustes_sync.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -20,7 +22,8 @@ public:
     explicit parSYNC_CENTRAL(int modo = 0, QWidget* padre = nullptr);
 
     void Datos_Modo();
-    // One run with what the window shows; its exit status.
+    // One run with what the window shows; its exit status. By hand, what stops the run (settings,
+    // no point of sale, no database) is also shown in a box; unattended never.
     int Procesar();
     int modo() const { return modoActual; }
     QString estadoTexto() const;
@@ -35,6 +38,7 @@ protected:
 
 private:
     QLineEdit* campo(const char* nombre, bool oculto = false);
+    QLineEdit* Campo_de(Campo_sync campo) const;
     void Elige_modo(int modo);
     void Cambia_FTP(bool marcado);
 
