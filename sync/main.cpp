@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +91,13 @@ void Toma_login(QString& usuario, QString& contrasena)
 int main(int argc, char** argv)
 {
     Define_programa(QStringLiteral(QEV_PROGRAMA_TITULO), QStringLiteral(QEV_PROGRAMA_DESCRIPCION));
+    // A program folder others can change may hold their code, which Qt would load: refused before
+    // the application object exists.
+    const QString insegura = Carpeta_insegura();
+    if (!insegura.isEmpty()) {
+        std::fprintf(stderr, "%s\n", Mensaje_carpeta_insegura(insegura).toLocal8Bit().constData());
+        return SYNC_PARAMETROS;
+    }
     int modo = 0;
     bool consola = false;
     bool malo = false;
@@ -124,6 +134,11 @@ int main(int argc, char** argv)
         return Ejecuta_sync(c, corrida);
     }
     QApplication aplicacion(argc, argv);
+    // Qt's own buttons in Spanish ("Aceptar", "Sí", "No").
+    QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
     // Unattended, the window shows no box: the stand-in of the seam only writes to the standard error.
     Interaccion_sync porMano;
     if (modo == 0)

@@ -70,6 +70,8 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     frmFTP->setObjectName(QStringLiteral("frmFTP"));
     frmFTP->setCheckable(true);
     auto* ftp = new QFormLayout(frmFTP);
+    // Its captions are long: each above its field, which keeps the frame's width.
+    ftp->setRowWrapPolicy(QFormLayout::WrapAllRows);
     ftp->addRow(QStringLiteral("Dominio para transferencia (FTP Permitido) :"), DOMINIO = campo("DOMINIO"));
     ftp->addRow(QStringLiteral("Usuario FTP :"), USR_FTP = campo("USR_FTP"));
     ftp->addRow(QStringLiteral("Contraseña :"), PWD_FTP = campo("PWD_FTP", true));

@@ -821,6 +821,16 @@ TEST_F(Sync, LineaDeOrdenesYEstadosDeSalida)
         EXPECT_TRUE(QString::fromUtf8(proceso.readAllStandardError()).contains(QString::fromUtf8(caso.error)))
             << proceso.readAllStandardError().toStdString();
     }
+
+    // Installed in a folder others can change, it refuses to start.
+    const QString compartida = ruta(QStringLiteral("compartida"));
+    ASSERT_TRUE(QDir().mkpath(compartida) && QFile::copy(programa, compartida + QStringLiteral("QEV_SYNC")));
+    ASSERT_TRUE(QFile::setPermissions(compartida, QFile::Permissions(0x7777)));
+    QProcess proceso;
+    proceso.start(compartida + QStringLiteral("QEV_SYNC"), {QStringLiteral("2"), QStringLiteral("--consola")});
+    ASSERT_TRUE(proceso.waitForFinished(60000));
+    EXPECT_EQ(proceso.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(proceso.readAllStandardError()).contains(QStringLiteral("permite que otros usuarios cambien los programas")));
 }
 
 } // namespace
