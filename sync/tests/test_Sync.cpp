@@ -490,6 +490,32 @@ TEST_F(Sync, InicioDiaListaQueEmpiezaDentroDeUnDia)
     EXPECT_EQ(caja(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || PRECIO_VENTA, ',') FROM PV_LISTA_PRECIO")),
               QStringLiteral("ARR001 9.9900"));
     EXPECT_EQ(caja(QStringLiteral("SELECT IVA_EN_PRECIO FROM PV_PARAMETRO")), QStringLiteral("N"));
+
+    // A list of margins from tomorrow: the till's prices are those the invoices take from the cost.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "UPDATE GN_LISTA_PRECIO_ENC SET ESTADO_LISTA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_LISTA = 'MAN';"
+        "UPDATE GN_LISTA_PRECIO_ENC SET ESTADO_LISTA = 'A', FECHA_INI = current_date + 1"
+        " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_LISTA = 'MAR'")));
+    genera_y_carga();
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_LISTA_PRECIO")), QStringLiteral("2"));
+    for (const QString& nivel : {QStringLiteral("PUB"), QStringLiteral("MAY")}) {
+        const QString precio = caja(QStringLiteral("SELECT PRECIO_VENTA FROM PV_LISTA_PRECIO WHERE CODIGO_NIVEL_PRECIO = '%1'").arg(nivel));
+        EXPECT_EQ(central(QStringLiteral("SELECT (fa_precio('TLE', 'CEN', 'ARR001', 'UNI', 'GTQ', '%1', 1)).precio = %2").arg(nivel, precio)),
+                  QStringLiteral("t"))
+            << nivel.toStdString() << " " << precio.toStdString();
+    }
+
+    // Only the list of the day after tomorrow active: no list in force, the branch's tills get no set
+    // and say why.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE GN_LISTA_PRECIO_ENC SET ESTADO_LISTA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_LISTA <> 'PAS'")));
+    const QString d = ruta(QStringLiteral("sin_lista"));
+    QStringList fallas;
+    EXPECT_EQ(corre(contexto(1, d), &fallas), SYNC_FALLA);
+    EXPECT_TRUE(fallas.contains(QStringLiteral("Se detectó que la sucursal CEN de la empresa TLE no tiene lista de precios vigente;"
+                                               " no se generó el inicio de día de ") + Caja))
+        << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(d + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))));
 }
 
 TEST_F(Sync, InicioDiaSinPuntoDeVenta)
