@@ -86,6 +86,8 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
     case 2:
         corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
         Procesa_Pdv_ID(c, corrida);
+        // The frame's own last step: a whole load fills the bar.
+        corrida.Avanza_Progreso();
         break;
     case 3:
         corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);

@@ -162,9 +162,20 @@ QLineEdit* parSYNC_CENTRAL::Campo_de(Campo_sync campo) const
 
 void parSYNC_CENTRAL::Fija_login(const QString& usuario, const QString& contrasena)
 {
+    loginUsuario = usuario.trimmed();
+    loginClave = contrasena;
+    Aplica_login();
+}
+
+void parSYNC_CENTRAL::Aplica_login()
+{
+    PWD->clear();
+    if (loginUsuario.isEmpty())
+        return;
     if (USR_NAME->text().trimmed().isEmpty())
-        USR_NAME->setText(usuario);
-    PWD->setText(contrasena);
+        USR_NAME->setText(loginUsuario);
+    if (USR_NAME->text().trimmed().compare(loginUsuario, Qt::CaseInsensitive) == 0)
+        PWD->setText(loginClave);
 }
 
 void parSYNC_CENTRAL::Elige_modo(int modo)
@@ -195,6 +206,7 @@ void parSYNC_CENTRAL::Datos_Modo()
     SUBDIR_FTP->setText(par.subdir_ftp);
     FTP_CA->setText(par.ftp_ca);
     BITACORA->setChecked(Lee_bitacora());
+    Aplica_login();
     lblPATH_COPY->setText(QStringLiteral("Directorio para copia ")
                           + (modoActual == 2   ? QStringLiteral("(ORIGEN)")
                              : modoActual == 3 ? QStringLiteral("(DESTINO)")

@@ -27,7 +27,9 @@ public:
     int Procesar();
     int modo() const { return modoActual; }
     QString estadoTexto() const;
-    // A login handed over by another program (QEV_LOGIN) fills the user and password.
+    // A login handed over by another program (QEV_LOGIN): it fills the user of every mode whose user
+    // is empty, and the password of every mode whose user it is. No password is kept across a change
+    // of mode otherwise: it belongs to the user it was typed for.
     void Fija_login(const QString& usuario, const QString& contrasena);
 
 signals:
@@ -39,10 +41,12 @@ protected:
 private:
     QLineEdit* campo(const char* nombre, bool oculto = false);
     QLineEdit* Campo_de(Campo_sync campo) const;
+    void Aplica_login();
     void Elige_modo(int modo);
     void Cambia_FTP(bool marcado);
 
     int modoActual = 1;
+    QString loginUsuario, loginClave;
     bool porLinea = false;
     QRadioButton* MODO[5] = {};
     QLineEdit *DSN, *USR_NAME, *PWD, *PATH_COPY, *PATH_REF, *DOMINIO, *USR_FTP, *PWD_FTP, *SUBDIR_FTP, *FTP_CA;

@@ -183,8 +183,11 @@ TEST_F(Sync, InicioDiaCompletoPorCarpetaCompartida)
 
     Contexto_sync c = contexto(2, ruta(QStringLiteral("caja")));
     c.par.path_copy = central_;
-    QStringList fallas;
-    ASSERT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    Corrida_sync corrida;
+    ASSERT_EQ(Ejecuta_sync(c, corrida), SYNC_HECHO) << corrida.fallas().join(QLatin1Char('\n')).toStdString();
+    // The 25 loads, the clean-up and the frame's last step fill the bar.
+    EXPECT_EQ(corrida.progreso(), 27);
+    EXPECT_EQ(corrida.maximoProgreso(), 27);
 
     EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO")),
               central(QStringLiteral("SELECT count(*) FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND ESTADO_PRODUCTO = 'A'")));
@@ -804,6 +807,36 @@ TEST_F(Sync, VentanaMuestraPorManoLoQueDetieneLaCorrida)
         EXPECT_EQ(guion().mostrados.size(), caso.caja ? 1 : 0);
         if (caso.foco)
             EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QLineEdit*>(QString::fromLatin1(caso.foco)));
+    }
+}
+
+TEST_F(Sync, VentanaLoginEntregadoEnCadaModo)
+{
+    // Mode 1 names no user, mode 2 another one, mode 3 the handed-over one in capitals.
+    const QList<QPair<int, QString>> usuarios{{1, QString()}, {2, QStringLiteral("otro")}, {3, QStringLiteral("CAJERO")}};
+    for (const auto& u : usuarios) {
+        Par_sync p = Lee_par(u.first);
+        p.usr_name = u.second;
+        Graba_par(u.first, p);
+    }
+    parSYNC_CENTRAL ventana;
+    ventana.Fija_login(QStringLiteral("cajero"), QStringLiteral("clave-entregada"));
+    const auto usuario = [&] { return ventana.findChild<QLineEdit*>(QStringLiteral("USR_NAME"))->text(); };
+    const auto clave = [&] { return ventana.findChild<QLineEdit*>(QStringLiteral("PWD"))->text(); };
+    EXPECT_EQ(usuario(), QStringLiteral("cajero"));
+    EXPECT_EQ(clave(), QStringLiteral("clave-entregada"));
+    struct Caso {
+        int modo;
+        QString usuario, clave;
+    };
+    const QList<Caso> casos{{2, QStringLiteral("otro"), QString()},
+                            {3, QStringLiteral("CAJERO"), QStringLiteral("clave-entregada")},
+                            {1, QStringLiteral("cajero"), QStringLiteral("clave-entregada")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        ventana.findChild<QRadioButton*>(QStringLiteral("MODO_") + QString::number(c.modo))->click();
+        EXPECT_EQ(usuario(), c.usuario);
+        EXPECT_EQ(clave(), c.clave);
     }
 }
 
