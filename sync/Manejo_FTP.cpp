@@ -57,7 +57,7 @@ class FTP final : public Destino_sync {
 public:
     FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios)
         : usuario(par.usr_ftp.trimmed().toUtf8()), clave(contrasena.toUtf8()), ca(par.ftp_ca.trimmed().toUtf8()),
-          crea(crea_directorios)
+          netrc(QFile::encodeName(Archivo_netrc())), crea(crea_directorios)
     {
         static Curl_global global;
         QStringList directorios;
@@ -164,10 +164,13 @@ private:
             curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
         if (!usuario.isEmpty())
             curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
-        if (!clave.isEmpty())
+        if (!clave.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_PASSWORD, clave.constData());
-        else
+        } else {
+            // The file the settings' check read, not one libcurl would pick by itself.
             curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL));
+            curl_easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
+        }
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
@@ -194,7 +197,7 @@ private:
 
     CURL* curl = nullptr;
     QString base;
-    QByteArray usuario, clave, ca, direccion;
+    QByteArray usuario, clave, ca, netrc, direccion;
     QString respuesta;
     bool crea = false;
     char buffer[CURL_ERROR_SIZE] = {};

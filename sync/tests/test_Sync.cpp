@@ -608,8 +608,18 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
     EXPECT_FALSE(QDir(raiz + QStringLiteral("sync/otro")).exists());
     EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION")), QStringLiteral("0"));
 
+    // Unattended: no password typed, the login of the server in the netrc file.
     Con_FTP(dos, servidor.puerto);
+    dos.par.usr_ftp.clear();
+    dos.pwd_ftp.clear();
+    QFile netrc(carpeta.path() + QStringLiteral("/netrc"));
+    ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+    netrc.write("machine 127.0.0.1 login caja password clave,secreta\n");
+    netrc.close();
+    qputenv("NETRC", QFile::encodeName(netrc.fileName()));
     ASSERT_EQ(corre(dos, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    qunsetenv("NETRC");
+    Con_FTP(dos, servidor.puerto);
     EXPECT_NE(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO")), QStringLiteral("0"));
     const QString conjunto = caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION"));
 
