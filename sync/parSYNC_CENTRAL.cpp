@@ -70,14 +70,16 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     frmFTP->setObjectName(QStringLiteral("frmFTP"));
     frmFTP->setCheckable(true);
     auto* ftp = new QFormLayout(frmFTP);
-    // Its captions are long: each above its field, which keeps the frame's width.
-    ftp->setRowWrapPolicy(QFormLayout::WrapAllRows);
     ftp->addRow(QStringLiteral("Dominio para transferencia (FTP Permitido) :"), DOMINIO = campo("DOMINIO"));
     ftp->addRow(QStringLiteral("Usuario FTP :"), USR_FTP = campo("USR_FTP"));
     ftp->addRow(QStringLiteral("Contraseña :"), PWD_FTP = campo("PWD_FTP", true));
     ftp->addRow(QStringLiteral("Sub-directorio en dominio :"), SUBDIR_FTP = campo("SUBDIR_FTP"));
     ftp->addRow(QStringLiteral("Autoridad certificadora (FTPS) :"), FTP_CA = campo("FTP_CA"));
     connect(frmFTP, &QGroupBox::toggled, this, &parSYNC_CENTRAL::Cambia_FTP);
+    // Its captions are long: the fields keep room for a server, a path or a list of directories
+    // (the window grows wider, a till's screen has no height to spare).
+    for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP, FTP_CA})
+        c->setMinimumWidth(c->fontMetrics().averageCharWidth() * 30);
 
     BITACORA = new QCheckBox(QStringLiteral("Bitácora"), this);
     BITACORA->setObjectName(QStringLiteral("BITACORA"));
