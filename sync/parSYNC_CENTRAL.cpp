@@ -287,9 +287,12 @@ int parSYNC_CENTRAL::Procesar()
     PATH_COPY->setText(Normaliza_carpeta(PATH_COPY->text()));
     lblEstado->setText(estado == SYNC_HECHO ? Titulo_modo(modoActual) + QStringLiteral(": terminado sin errores.")
                                             : corrida.fallas().join(QLatin1Char('\n')));
-    // What stopped the run (no point of sale, no database, the settings) is also a box by hand; a
-    // set or transfer that failed is in the status line and the log, and the run went on.
-    if (!porLinea && (estado == SYNC_PARAMETROS || estado == SYNC_SIN_BASE))
+    // What stopped the run (no point of sale, no database, the settings) hides the bar, and is also
+    // a box by hand; a set or transfer that failed is in the status line and the log, the bar
+    // showing how far the run went on.
+    const bool detenida = estado == SYNC_PARAMETROS || estado == SYNC_SIN_BASE;
+    Progreso->setVisible(!detenida);
+    if (!porLinea && detenida)
         interaccion().mensaje(TipoMensaje::Error, corrida.fallas().join(QLatin1Char('\n')));
     return estado;
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QFile>
 #include <QProcess>
@@ -792,16 +793,17 @@ TEST_F(Sync, VentanaMuestraPorManoLoQueDetieneLaCorrida)
         QString mensaje;
         bool caja;           // shown in a box
         const char* foco;    // the field that takes the focus
+        bool barra;          // the progress bar still shown
     };
     const QList<Caso> casos{
-        {"sin punto de venta", 0, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, true, nullptr},
+        {"sin punto de venta", 0, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, true, nullptr, false},
         {"FTP sin dominio", 0,
          [](parSYNC_CENTRAL& v) { v.findChild<QGroupBox*>(QStringLiteral("frmFTP"))->setChecked(true); }, SYNC_PARAMETROS,
-         QStringLiteral("Para copia a través de FTP debe indicar el dominio, ej: ftp.miempresa.com"), true, "DOMINIO"},
+         QStringLiteral("Para copia a través de FTP debe indicar el dominio, ej: ftp.miempresa.com"), true, "DOMINIO", false},
         {"un conjunto que no llegó", 0,
          [](parSYNC_CENTRAL& v) { v.findChild<QRadioButton*>(QStringLiteral("MODO_2"))->click(); }, SYNC_FALLA,
-         QStringLiteral("No se encontró el inicio de día de ") + Nombre_PC(), false, nullptr},
-        {"sin punto de venta, desatendido", 1, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, false, nullptr},
+         QStringLiteral("No se encontró el inicio de día de ") + Nombre_PC(), false, nullptr, true},
+        {"sin punto de venta, desatendido", 1, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, false, nullptr, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -817,6 +819,7 @@ TEST_F(Sync, VentanaMuestraPorManoLoQueDetieneLaCorrida)
         EXPECT_EQ(guion().mostrados.size(), caso.caja ? 1 : 0);
         if (caso.foco)
             EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QLineEdit*>(QString::fromLatin1(caso.foco)));
+        EXPECT_EQ(ventana.findChild<QProgressBar*>(QStringLiteral("Progreso"))->isVisible(), caso.barra);
     }
 }
 
