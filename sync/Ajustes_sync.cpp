@@ -140,12 +140,15 @@ bool Directorios_FTP(const QString& subdir, QStringList& directorios, QString* m
     return true;
 }
 
+QString Archivo_netrc()
+{
+    const QString ruta = qEnvironmentVariable("NETRC");
+    return ruta.isEmpty() ? QDir::homePath() + QStringLiteral("/.netrc") : ruta;
+}
+
 bool Netrc_nombra(const QString& dominio)
 {
-    QString ruta = qEnvironmentVariable("NETRC");
-    if (ruta.isEmpty())
-        ruta = QDir::homePath() + QStringLiteral("/.netrc");
-    QFile archivo(ruta);
+    QFile archivo(Archivo_netrc());
     if (archivo.size() > 1 << 20 || !archivo.open(QIODevice::ReadOnly))
         return false;
     const QStringList palabras =

@@ -33,7 +33,9 @@ QString Normaliza_carpeta(const QString& carpeta);
 // The FTP directories of SUBDIR_FTP, in order; false (with the message) when one is blank, holds a
 // "/" or is "..", or the text does not end in a comma.
 bool Directorios_FTP(const QString& subdir, QStringList& directorios, QString* mensaje = nullptr);
-// True when ~/.netrc (or the file NETRC names) has a "machine" entry for the server.
+// The FTP logins of the unattended runs: the file NETRC names, else ~/.netrc.
+QString Archivo_netrc();
+// True when that file has a "machine" entry for the server.
 bool Netrc_nombra(const QString& dominio);
 
 // Which field a refusal concerns, so the window can put the focus there.

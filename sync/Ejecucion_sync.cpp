@@ -28,8 +28,9 @@ QString Archivo_bitacora()
 
 std::unique_ptr<Destino_sync> Destino_del_modo(const Contexto_sync& c)
 {
+    // The centre lays out the directories the tills fetch from; a till never makes one.
     if (c.par.copia_ftp)
-        return Destino_FTP(c.par, c.pwd_ftp);
+        return Destino_FTP(c.par, c.pwd_ftp, c.modo == 1);
     if ((c.modo == 2 || c.modo == 3) && !c.par.path_copy.trimmed().isEmpty())
         return Destino_carpeta(c.par.path_copy);
     return nullptr;
@@ -85,6 +86,8 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
     case 2:
         corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
         Procesa_Pdv_ID(c, corrida);
+        // The frame's own last step: a whole load fills the bar.
+        corrida.Avanza_Progreso();
         break;
     case 3:
         corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);

@@ -27,6 +27,7 @@ QString Archivo_bitacora();
 
 Estado_sync Ejecuta_sync(const Contexto_sync& contexto, Corrida_sync& corrida);
 
-// The other side of the mode's transport: the FTP directory when FTP is ticked, else the shared
-// folder (modes 2 and 3) when one is set; none when the files stay in the processing folder.
+// The other side of the mode's transport: the FTP directory when FTP is ticked (mode 1 makes its
+// missing directories), else the shared folder (modes 2 and 3) when one is set; none when the
+// files stay in the processing folder.
 std::unique_ptr<Destino_sync> Destino_del_modo(const Contexto_sync& contexto);

@@ -55,8 +55,9 @@ size_t Respuesta(char* datos, size_t tam, size_t n, void* destino)
 
 class FTP final : public Destino_sync {
 public:
-    FTP(const Par_sync& par, const QString& contrasena)
-        : usuario(par.usr_ftp.trimmed().toUtf8()), clave(contrasena.toUtf8()), ca(par.ftp_ca.trimmed().toUtf8())
+    FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios)
+        : usuario(par.usr_ftp.trimmed().toUtf8()), clave(contrasena.toUtf8()), ca(par.ftp_ca.trimmed().toUtf8()),
+          netrc(QFile::encodeName(Archivo_netrc())), crea(crea_directorios)
     {
         static Curl_global global;
         QStringList directorios;
@@ -163,10 +164,13 @@ private:
             curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
         if (!usuario.isEmpty())
             curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
-        if (!clave.isEmpty())
+        if (!clave.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_PASSWORD, clave.constData());
-        else
+        } else {
+            // The file the settings' check read, not one libcurl would pick by itself.
             curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL));
+            curl_easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
+        }
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
@@ -174,6 +178,9 @@ private:
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Respuesta);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &respuesta);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        // MKD where CWD fails, and CWD again should another run have made it meanwhile.
+        if (crea)
+            curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
     }
 
     bool realiza(const QString& contexto)
@@ -190,8 +197,9 @@ private:
 
     CURL* curl = nullptr;
     QString base;
-    QByteArray usuario, clave, ca, direccion;
+    QByteArray usuario, clave, ca, netrc, direccion;
     QString respuesta;
+    bool crea = false;
     char buffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -258,9 +266,9 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena)
+std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios)
 {
-    return std::make_unique<FTP>(par, contrasena);
+    return std::make_unique<FTP>(par, contrasena, crea_directorios);
 }
 
 std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta)

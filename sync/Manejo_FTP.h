@@ -25,8 +25,9 @@ public:
     QString error;
 };
 
-// The FTP directory of the settings; the password typed for the run, or empty for ~/.netrc.
-std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena);
+// The FTP directory of the settings; the password typed for the run, or empty for ~/.netrc. With
+// `crea_directorios`, the directories of SUBDIR_FTP missing on the server are made on the way.
+std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios = false);
 std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta);
 
 // "ERROR: <curl's code> MSG: <its text>[ ADICIONAL: <the server's last reply>]<contexto>".

@@ -3,7 +3,13 @@
 // lines go to the standard output, the errors to the standard error, the progress as "[n/N]".
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +17,7 @@
 
 #include "Ajustes_sync.h"
 #include "Ejecucion_sync.h"
+#include "Interaccion.h"
 #include "Programa.h"
 #include "Util_Sync.h"
 #include "parSYNC_CENTRAL.h"
@@ -23,6 +30,47 @@ bool Hay_pantalla()
         return plataforma != "offscreen" && plataforma != "minimal";
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
+
+// The seam by hand. The synchroniser links no forms, reports nor printers: its window needs the
+// message boxes only, and everything else it never asks for is declined.
+class Interaccion_sync final : public Interaccion {
+public:
+    int mensaje(TipoMensaje tipo, const QString& texto, bool conCancelar) override
+    {
+        QApplication::beep();
+        QWidget* padre = QApplication::activeWindow();
+        if (tipo == TipoMensaje::Confirmacion) {
+            auto botones = QMessageBox::Yes | QMessageBox::No;
+            if (conCancelar)
+                botones |= QMessageBox::Cancel;
+            const auto r = QMessageBox::question(padre, QStringLiteral("Confirmación"), texto, botones, QMessageBox::No);
+            return r == QMessageBox::Yes ? 6 : r == QMessageBox::Cancel ? 2 : 7;
+        }
+        if (tipo == TipoMensaje::Error)
+            QMessageBox::critical(padre, QStringLiteral("ERROR"), texto);
+        else
+            QMessageBox::information(padre, QStringLiteral("Aviso"), texto);
+        return 0;
+    }
+    QString entrada(const QString& titulo, const QString& prompt, const QString& inicial, bool* aceptado) override
+    {
+        bool ok = false;
+        const QString r = QInputDialog::getText(QApplication::activeWindow(), titulo, prompt, QLineEdit::Normal, inicial, &ok);
+        if (aceptado)
+            *aceptado = ok;
+        return ok ? r : QString();
+    }
+    int ejecutaModal(QDialog& dialogo) override { return dialogo.exec(); }
+    void terminaPrograma() override { std::exit(0); }
+    QString archivoAbrir(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString archivoGuardar(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QColor color(QWidget*, const QColor&) override { return {}; }
+    bool fuente(QWidget*, QFont&, QColor&) override { return false; }
+    bool abreDocumento(const QString&) override { return false; }
+    bool impresoraDisponible() override { return false; }
+    bool imprime(const DocumentoImpreso&) override { return false; }
+    void muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso>) override {}
+};
 
 // A login another program handed over; read once and wiped.
 void Toma_login(QString& usuario, QString& contrasena)
@@ -43,6 +91,13 @@ void Toma_login(QString& usuario, QString& contrasena)
 int main(int argc, char** argv)
 {
     Define_programa(QStringLiteral(QEV_PROGRAMA_TITULO), QStringLiteral(QEV_PROGRAMA_DESCRIPCION));
+    // A program folder others can change may hold their code, which Qt would load: refused before
+    // the application object exists.
+    const QString insegura = Carpeta_insegura();
+    if (!insegura.isEmpty()) {
+        std::fprintf(stderr, "%s\n", Mensaje_carpeta_insegura(insegura).toLocal8Bit().constData());
+        return SYNC_PARAMETROS;
+    }
     int modo = 0;
     bool consola = false;
     bool malo = false;
@@ -79,6 +134,15 @@ int main(int argc, char** argv)
         return Ejecuta_sync(c, corrida);
     }
     QApplication aplicacion(argc, argv);
+    // Qt's own buttons in Spanish ("Aceptar", "Sí", "No").
+    QTranslator traduccion;
+    if (traduccion.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduccion);
+    // Unattended, the window shows no box: the stand-in of the seam only writes to the standard error.
+    Interaccion_sync porMano;
+    if (modo == 0)
+        instalaInteraccion(&porMano);
     parSYNC_CENTRAL ventana(modo);
     ventana.Fija_login(usuario, contrasena);
     if (modo != 0)

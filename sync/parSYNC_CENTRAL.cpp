@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "Ejecucion_sync.h"
+#include "Interaccion.h"
 #include "Programa.h"
 
 namespace {
@@ -75,6 +76,10 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     ftp->addRow(QStringLiteral("Sub-directorio en dominio :"), SUBDIR_FTP = campo("SUBDIR_FTP"));
     ftp->addRow(QStringLiteral("Autoridad certificadora (FTPS) :"), FTP_CA = campo("FTP_CA"));
     connect(frmFTP, &QGroupBox::toggled, this, &parSYNC_CENTRAL::Cambia_FTP);
+    // Its captions are long: the fields keep room for a server, a path or a list of directories
+    // (the window grows wider, a till's screen has no height to spare).
+    for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP, FTP_CA})
+        c->setMinimumWidth(c->fontMetrics().averageCharWidth() * 30);
 
     BITACORA = new QCheckBox(QStringLiteral("Bitácora"), this);
     BITACORA->setObjectName(QStringLiteral("BITACORA"));
@@ -141,11 +146,38 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
         Auto_run->start();
 }
 
+QLineEdit* parSYNC_CENTRAL::Campo_de(Campo_sync campo) const
+{
+    switch (campo) {
+    case Campo_sync::DSN: return DSN;
+    case Campo_sync::PATH_COPY: return PATH_COPY;
+    case Campo_sync::PATH_REF: return PATH_REF;
+    case Campo_sync::DOMINIO: return DOMINIO;
+    case Campo_sync::USR_FTP: return USR_FTP;
+    case Campo_sync::PWD_FTP: return PWD_FTP;
+    case Campo_sync::SUBDIR_FTP: return SUBDIR_FTP;
+    case Campo_sync::FTP_CA: return FTP_CA;
+    case Campo_sync::Ninguno: break;
+    }
+    return nullptr;
+}
+
 void parSYNC_CENTRAL::Fija_login(const QString& usuario, const QString& contrasena)
 {
+    loginUsuario = usuario.trimmed();
+    loginClave = contrasena;
+    Aplica_login();
+}
+
+void parSYNC_CENTRAL::Aplica_login()
+{
+    PWD->clear();
+    if (loginUsuario.isEmpty())
+        return;
     if (USR_NAME->text().trimmed().isEmpty())
-        USR_NAME->setText(usuario);
-    PWD->setText(contrasena);
+        USR_NAME->setText(loginUsuario);
+    if (USR_NAME->text().trimmed().compare(loginUsuario, Qt::CaseInsensitive) == 0)
+        PWD->setText(loginClave);
 }
 
 void parSYNC_CENTRAL::Elige_modo(int modo)
@@ -176,6 +208,7 @@ void parSYNC_CENTRAL::Datos_Modo()
     SUBDIR_FTP->setText(par.subdir_ftp);
     FTP_CA->setText(par.ftp_ca);
     BITACORA->setChecked(Lee_bitacora());
+    Aplica_login();
     lblPATH_COPY->setText(QStringLiteral("Directorio para copia ")
                           + (modoActual == 2   ? QStringLiteral("(ORIGEN)")
                              : modoActual == 3 ? QStringLiteral("(DESTINO)")
@@ -224,6 +257,20 @@ int parSYNC_CENTRAL::Procesar()
     c.bitacora = BITACORA->isChecked();
     c.maquina = Nombre_PC();
 
+    // By hand a refused setting is said in a box and the focus goes to its field; unattended the
+    // run says it in its log and its status.
+    if (!porLinea) {
+        Campo_sync campo = Campo_sync::Ninguno;
+        const QString refusa = Valida_Par(c.modo, c.par, c.pwd_ftp, &campo);
+        if (!refusa.isEmpty()) {
+            lblEstado->setText(refusa);
+            interaccion().mensaje(TipoMensaje::Error, refusa);
+            if (QLineEdit* donde = Campo_de(campo))
+                donde->setFocus();
+            return SYNC_PARAMETROS;
+        }
+    }
+
     Corrida_sync corrida(false);
     Progreso->setVisible(true);
     corrida.alProgreso = [this](int valor, int maximo) {
@@ -240,5 +287,12 @@ int parSYNC_CENTRAL::Procesar()
     PATH_COPY->setText(Normaliza_carpeta(PATH_COPY->text()));
     lblEstado->setText(estado == SYNC_HECHO ? Titulo_modo(modoActual) + QStringLiteral(": terminado sin errores.")
                                             : corrida.fallas().join(QLatin1Char('\n')));
+    // What stopped the run (no point of sale, no database, the settings) hides the bar, and is also
+    // a box by hand; a set or transfer that failed is in the status line and the log, the bar
+    // showing how far the run went on.
+    const bool detenida = estado == SYNC_PARAMETROS || estado == SYNC_SIN_BASE;
+    Progreso->setVisible(!detenida);
+    if (!porLinea && detenida)
+        interaccion().mensaje(TipoMensaje::Error, corrida.fallas().join(QLatin1Char('\n')));
     return estado;
 }

@@ -4,6 +4,8 @@
 // shows the till's feature flags. Started with a mode it is locked and runs once, 2 s after it shows.
 #include <QDialog>
 
+#include "Ajustes_sync.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -20,11 +22,14 @@ public:
     explicit parSYNC_CENTRAL(int modo = 0, QWidget* padre = nullptr);
 
     void Datos_Modo();
-    // One run with what the window shows; its exit status.
+    // One run with what the window shows; its exit status. By hand, what stops the run (settings,
+    // no point of sale, no database) is also shown in a box; unattended never.
     int Procesar();
     int modo() const { return modoActual; }
     QString estadoTexto() const;
-    // A login handed over by another program (QEV_LOGIN) fills the user and password.
+    // A login handed over by another program (QEV_LOGIN): it fills the user of every mode whose user
+    // is empty, and the password of every mode whose user it is. No password is kept across a change
+    // of mode otherwise: it belongs to the user it was typed for.
     void Fija_login(const QString& usuario, const QString& contrasena);
 
 signals:
@@ -35,10 +40,13 @@ protected:
 
 private:
     QLineEdit* campo(const char* nombre, bool oculto = false);
+    QLineEdit* Campo_de(Campo_sync campo) const;
+    void Aplica_login();
     void Elige_modo(int modo);
     void Cambia_FTP(bool marcado);
 
     int modoActual = 1;
+    QString loginUsuario, loginClave;
     bool porLinea = false;
     QRadioButton* MODO[5] = {};
     QLineEdit *DSN, *USR_NAME, *PWD, *PATH_COPY, *PATH_REF, *DOMINIO, *USR_FTP, *PWD_FTP, *SUBDIR_FTP, *FTP_CA;

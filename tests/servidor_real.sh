@@ -270,7 +270,7 @@ comprueba "the package holds /opt/qev and /etc/qev only" \
 comprueba "everything installed is root's and writable by root only" \
     bash -c '[ -z "$(find /opt/qev /etc/qev \( ! -user root -o ! -group root -o -perm /022 \) -print)" ]'
 comprueba "the programs, the reports, QEV.ini naming them, the services with the CA" \
-    bash -c '[ -x /opt/qev/bin/QEV_GN ] && [ -x /opt/qev/bin/QEV_PV ] && [ -f /opt/qev/share/qev/reports/GN_Empresa.rpt ] &&
+    bash -c '[ -x /opt/qev/bin/QEV_GN ] && [ -x /opt/qev/bin/QEV_PV ] && [ -x /opt/qev/bin/QEV_SYNC ] && [ -f /opt/qev/share/qev/reports/GN_Empresa.rpt ] &&
              [ "$(cat /etc/qev/QEV.ini)" = "$(printf "SQL=QEV\r\nCRD=/opt/qev/share/qev/reports/\r\nACC=QEV_INF\r\nPOS=QEV_PV\r")" ] &&
              grep -qx "sslrootcert=/etc/qev/ca.crt" /etc/qev/pg_service.conf && [ -f /etc/qev/ca.crt ]'
 

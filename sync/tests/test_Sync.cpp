@@ -4,8 +4,13 @@
 // program's command line and exit statuses.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,7 +21,10 @@
 #include "Configuracion_usuario.h"
 #include "Ejecucion_sync.h"
 #include "Manejo_FTP.h"
+#include "Programa.h"
 #include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
+#include "parSYNC_CENTRAL.h"
 #include "Tablas_inicio_dia.h"
 #include "Version_programa.h"
 
@@ -102,6 +110,16 @@ protected:
         return corre(contexto(2, proceso), fallas);
     }
 
+    // Mode 1, then mode 2 of the machine, each set in a folder of its own.
+    void genera_y_carga()
+    {
+        const QString d = ruta(QStringLiteral("set") + QString::number(++sets));
+        genera(d);
+        QStringList fallas;
+        ASSERT_EQ(carga(d, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    }
+    int sets = 0;
+
     QTemporaryDir carpeta;
 };
 
@@ -166,8 +184,11 @@ TEST_F(Sync, InicioDiaCompletoPorCarpetaCompartida)
 
     Contexto_sync c = contexto(2, ruta(QStringLiteral("caja")));
     c.par.path_copy = central_;
-    QStringList fallas;
-    ASSERT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    Corrida_sync corrida;
+    ASSERT_EQ(Ejecuta_sync(c, corrida), SYNC_HECHO) << corrida.fallas().join(QLatin1Char('\n')).toStdString();
+    // The 25 loads, the clean-up and the frame's last step fill the bar.
+    EXPECT_EQ(corrida.progreso(), 27);
+    EXPECT_EQ(corrida.maximoProgreso(), 27);
 
     EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO")),
               central(QStringLiteral("SELECT count(*) FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND ESTADO_PRODUCTO = 'A'")));
@@ -335,6 +356,172 @@ TEST_F(Sync, InicioDiaConservaClientesSinEnviar)
               QStringLiteral("Cambiado en la caja1"));
 }
 
+// Rows written straight, without the triggers that would ask for the documents behind them.
+const QString Sin_disparadores = QStringLiteral("SET session_replication_role = replica; ");
+
+TEST_F(Sync, InicioDiaBodegaYProductoInactivos)
+{
+    // The product also owns an association and has a sub-code, so that every table it leaves shows it.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(Sin_disparadores + QStringLiteral(
+        "INSERT INTO IN_PRODUCTO_ASOCIADO (CODIGO_EMPRESA, CODIGO_PRODUCTO, PRODUCTO_ASOCIADO, CODIGO_UM, CANTIDAD_ASOCIADA)"
+        " VALUES ('TLE', 'ARR001', 'FRI001', 'UNI', 1), ('TLE', 'FRI001', 'ARR001', 'UNI', 1);"
+        "INSERT INTO IN_PRODUCTO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_PRODUCTO, SUBCODIGO_PRODUCTO) VALUES ('TLE', 'ARR001', 'ROJO')")));
+    struct Caso {
+        const char* nombre;
+        const char* cambio;
+        QStringList seVan;  // till queries that count rows gone after the change
+        QStringList quedan; // and rows still sent
+    };
+    const QString arroz = QStringLiteral(" WHERE CODIGO_PRODUCTO = 'ARR001'");
+    const QString bodega = QStringLiteral(" WHERE CODIGO_BODEGA = 'B01'");
+    const QList<Caso> casos{
+        {"producto inactivo", "UPDATE IN_PRODUCTO SET ESTADO_PRODUCTO = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO = 'ARR001'",
+         {QStringLiteral("PV_PRODUCTO") + arroz, QStringLiteral("PV_PRODUCTO_UM") + arroz,
+          QStringLiteral("PV_PRODUCTO_SUBCODIGO") + arroz, QStringLiteral("PV_PRODUCTO_ASOCIADO") + arroz,
+          QStringLiteral("PV_BODEGA_PRODUCTO") + arroz},
+         {QStringLiteral("PV_UBICACION_PRODUCTO") + arroz, QStringLiteral("PV_LISTA_PRECIO") + arroz,
+          QStringLiteral("PV_PRODUCTO_ASOCIADO WHERE PRODUCTO_ASOCIADO = 'ARR001'")}},
+        {"bodega inactiva", "UPDATE IN_BODEGA SET ESTADO_BODEGA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_BODEGA = 'B01'",
+         {QStringLiteral("PV_BODEGA") + bodega, QStringLiteral("PV_UBICACION") + bodega,
+          QStringLiteral("PV_BODEGA_PRODUCTO") + bodega, QStringLiteral("PV_UBICACION_PRODUCTO") + bodega},
+         {QStringLiteral("PV_BODEGA WHERE CODIGO_BODEGA = 'B02'"), QStringLiteral("PV_PRODUCTO WHERE CODIGO_PRODUCTO = 'FRI001'")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        genera_y_carga();
+        for (const QString& q : caso.seVan + caso.quedan)
+            EXPECT_NE(caja(QStringLiteral("SELECT count(*) FROM ") + q), QStringLiteral("0")) << "antes: " << q.toStdString();
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(Sin_disparadores + QString::fromUtf8(caso.cambio)));
+        genera_y_carga();
+        for (const QString& q : caso.seVan)
+            EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM ") + q), QStringLiteral("0")) << q.toStdString();
+        for (const QString& q : caso.quedan)
+            EXPECT_NE(caja(QStringLiteral("SELECT count(*) FROM ") + q), QStringLiteral("0")) << q.toStdString();
+    }
+}
+
+TEST_F(Sync, InicioDiaFacturasDeClienteCeroTomanElCodigoDeSuNit)
+{
+    // Customer 4 has two tax numbers; 2847561-3 also names customer 5.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_CLIENTE_NIT (CODIGO_EMPRESA, CODIGO_CLIENTE, NIT_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA)"
+        " VALUES ('TLE', 5, '2847561-3', 'Municipalidad, segundo NIT', 'Mixco')")));
+    struct Caso {
+        int secuencia;
+        const char* nit;
+        int codigo;
+        int queda;
+    };
+    const QList<Caso> casos{
+        {1, "1093357-K", 0, 4}, // the first tax number of a customer of two
+        {2, "8812004-5", 0, 4}, // its second one
+        {3, "2847561-3", 0, 0}, // a tax number of two customers: left alone
+        {4, "6723419-0", 6, 6}, // an invoice with a code keeps it
+        {5, "NO-EXISTE", 0, 0}, // no customer
+    };
+    QStringList filas;
+    for (const Caso& c : casos)
+        filas << QStringLiteral("('TLE', 'CEN', %1, current_date, 'F', '%2', %3, 'V01', 'GTQ')")
+                     .arg(c.secuencia)
+                     .arg(QString::fromUtf8(c.nit))
+                     .arg(c.codigo);
+    ASSERT_TRUE(en_caja(Sin_disparadores + QStringLiteral(
+        "INSERT INTO PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, FECHA_FACTURA, ESTADO_FACTURA,"
+        " NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA) VALUES ") + filas.join(QStringLiteral(", "))));
+    genera_y_carga();
+    EXPECT_EQ(caja(QStringLiteral("SELECT string_agg(NIT_CLIENTE, ',' ORDER BY NIT_CLIENTE) FROM PV_CLIENTE WHERE CODIGO_CLIENTE = 4")),
+              QStringLiteral("1093357-K,8812004-5"));
+    for (const Caso& c : casos)
+        EXPECT_EQ(caja(QStringLiteral("SELECT CODIGO_CLIENTE FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(c.secuencia)),
+                  QString::number(c.queda))
+            << c.nit;
+}
+
+TEST_F(Sync, InicioDiaReservasPendientesSeAplicanOtraVez)
+{
+    // A pending sale reserving in a location and in a warehouse alone; an invoiced sale's reservation
+    // is already in the central stock it left.
+    ASSERT_TRUE(en_caja(Sin_disparadores + QStringLiteral(
+        "INSERT INTO PV_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, FECHA_FACTURA, ESTADO_FACTURA,"
+        " NIT_CLIENTE, CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA)"
+        " VALUES ('TLE', 'CEN', 1, current_date, 'P', 'C/F', 1, 'V01', 'GTQ'), ('TLE', 'CEN', 2, current_date, 'F', 'C/F', 1, 'V01', 'GTQ');"
+        "INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,"
+        " CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+        " VALUES ('TLE', 'CEN', 1, 'B01', 'A-01', 'ARR001', 'UNI', 'UNI', 3, 3), ('TLE', 'CEN', 1, 'B01', '', 'FRI001', 'UNI', 'UNI', 2, 2),"
+        " ('TLE', 'CEN', 2, 'B01', 'A-01', 'FRI001', 'UNI', 'UNI', 5, 5)")));
+    genera_y_carga();
+    struct Caso {
+        const char* tabla;
+        const char* donde;
+        const char* central;
+        int reservado;
+    };
+    const QList<Caso> casos{
+        {"PV_BODEGA_PRODUCTO", "CODIGO_PRODUCTO = 'ARR001'", "IN_BODEGA_PRODUCTO", 3},
+        {"PV_UBICACION_PRODUCTO", "CODIGO_UBICA = 'A-01' AND CODIGO_PRODUCTO = 'ARR001'", "IN_UBICACION_PRODUCTO", 3},
+        {"PV_BODEGA_PRODUCTO", "CODIGO_PRODUCTO = 'FRI001'", "IN_BODEGA_PRODUCTO", 2},
+        {"PV_UBICACION_PRODUCTO", "CODIGO_UBICA = 'A-01' AND CODIGO_PRODUCTO = 'FRI001'", "IN_UBICACION_PRODUCTO", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tabla) + " " + c.donde);
+        const bool bodega = QByteArray(c.tabla) == "PV_BODEGA_PRODUCTO";
+        const QString columnas = bodega ? QStringLiteral("DISPONIBLE_BP || ',' || RESERVA_BP") : QStringLiteral("DISPONIBLE_UP || ',' || RESERVA_UP");
+        const QStringList antes = central(QStringLiteral("SELECT %1 FROM %2 WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_BODEGA = 'B01' AND %3")
+                                              .arg(columnas, QString::fromLatin1(c.central), QString::fromLatin1(c.donde)))
+                                      .split(QLatin1Char(','));
+        ASSERT_EQ(antes.size(), 2);
+        EXPECT_EQ(caja(QStringLiteral("SELECT %1 = %2 - %4 AND %3 = %5 + %4 FROM %6 WHERE CODIGO_BODEGA = 'B01' AND %7")
+                           .arg(bodega ? QStringLiteral("DISPONIBLE_BP") : QStringLiteral("DISPONIBLE_UP"))
+                           .arg(antes[0])
+                           .arg(bodega ? QStringLiteral("RESERVA_BP") : QStringLiteral("RESERVA_UP"))
+                           .arg(c.reservado)
+                           .arg(antes[1], QString::fromLatin1(c.tabla), QString::fromLatin1(c.donde))),
+                  QStringLiteral("t"));
+    }
+}
+
+TEST_F(Sync, InicioDiaListaQueEmpiezaDentroDeUnDia)
+{
+    // Tomorrow's list is already the one in force; the one of the day after is not yet.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO, VALOR_O_MARGEN,"
+        " ESTADO_LISTA) VALUES ('TLE', 'MAN', 'Desde mañana', current_date + 1, 'N', 'V', 'A'),"
+        " ('TLE', 'PAS', 'Desde pasado mañana', current_date + 2, 'S', 'V', 'A');"
+        "INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('TLE', 'MAN', 'CEN'), ('TLE', 'PAS', 'CEN');"
+        "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_NIVEL_PRECIO,"
+        " PRECIO_VENTA) VALUES ('TLE', 'MAN', 'GTQ', 'ARR001', 'UNI', 'PUB', 9.99), ('TLE', 'PAS', 'GTQ', 'ARR001', 'UNI', 'PUB', 1.11)")));
+    genera_y_carga();
+    EXPECT_EQ(caja(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || PRECIO_VENTA, ',') FROM PV_LISTA_PRECIO")),
+              QStringLiteral("ARR001 9.9900"));
+    EXPECT_EQ(caja(QStringLiteral("SELECT IVA_EN_PRECIO FROM PV_PARAMETRO")), QStringLiteral("N"));
+
+    // A list of margins from tomorrow: the till's prices are those the invoices take from the cost.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "UPDATE GN_LISTA_PRECIO_ENC SET ESTADO_LISTA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_LISTA = 'MAN';"
+        "UPDATE GN_LISTA_PRECIO_ENC SET ESTADO_LISTA = 'A', FECHA_INI = current_date + 1"
+        " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_LISTA = 'MAR'")));
+    genera_y_carga();
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_LISTA_PRECIO")), QStringLiteral("2"));
+    for (const QString& nivel : {QStringLiteral("PUB"), QStringLiteral("MAY")}) {
+        const QString precio = caja(QStringLiteral("SELECT PRECIO_VENTA FROM PV_LISTA_PRECIO WHERE CODIGO_NIVEL_PRECIO = '%1'").arg(nivel));
+        EXPECT_EQ(central(QStringLiteral("SELECT (fa_precio('TLE', 'CEN', 'ARR001', 'UNI', 'GTQ', '%1', 1)).precio = %2").arg(nivel, precio)),
+                  QStringLiteral("t"))
+            << nivel.toStdString() << " " << precio.toStdString();
+    }
+
+    // Only the list of the day after tomorrow active: no list in force, the branch's tills get no set
+    // and say why.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE GN_LISTA_PRECIO_ENC SET ESTADO_LISTA = 'I' WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_LISTA <> 'PAS'")));
+    const QString d = ruta(QStringLiteral("sin_lista"));
+    QStringList fallas;
+    EXPECT_EQ(corre(contexto(1, d), &fallas), SYNC_FALLA);
+    EXPECT_TRUE(fallas.contains(QStringLiteral("Se detectó que la sucursal CEN de la empresa TLE no tiene lista de precios vigente;"
+                                               " no se generó el inicio de día de ") + Caja))
+        << fallas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(d + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))));
+}
+
 TEST_F(Sync, InicioDiaSinPuntoDeVenta)
 {
     ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("UPDATE GN_PUNTO_VENTA SET ESTADO_PUNTO_VENTA = 'I'")));
@@ -400,8 +587,9 @@ bool Openssl(const QStringList& argumentos, const QString& carpeta)
 
 TEST_F(Sync, FTPCompletoYServidorCaido)
 {
+    // The server's directories do not exist yet: mode 1 makes them.
     const QString raiz = ruta(QStringLiteral("ftp"));
-    ASSERT_TRUE(QDir().mkpath(raiz + QStringLiteral("sync/dia")));
+    ASSERT_TRUE(QDir().mkpath(raiz));
     ServidorFTP servidor(raiz);
     ASSERT_FALSE(servidor.puerto.isEmpty()) << servidor.proceso.readAllStandardError().toStdString();
 
@@ -413,9 +601,26 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
         << fallas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*.parcial")}, QDir::Files).isEmpty());
 
+    // A till makes no directory: one that is not there is a failure.
     Contexto_sync dos = contexto(2, ruta(QStringLiteral("caja")));
     Con_FTP(dos, servidor.puerto);
+    dos.par.subdir_ftp = QStringLiteral("sync,otro,");
+    EXPECT_EQ(corre(dos, &fallas), SYNC_FALLA);
+    EXPECT_FALSE(QDir(raiz + QStringLiteral("sync/otro")).exists());
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION")), QStringLiteral("0"));
+
+    // Unattended: no password typed, the login of the server in the netrc file.
+    Con_FTP(dos, servidor.puerto);
+    dos.par.usr_ftp.clear();
+    dos.pwd_ftp.clear();
+    QFile netrc(carpeta.path() + QStringLiteral("/netrc"));
+    ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+    netrc.write("machine 127.0.0.1 login caja password clave,secreta\n");
+    netrc.close();
+    qputenv("NETRC", QFile::encodeName(netrc.fileName()));
     ASSERT_EQ(corre(dos, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    qunsetenv("NETRC");
+    Con_FTP(dos, servidor.puerto);
     EXPECT_NE(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO")), QStringLiteral("0"));
     const QString conjunto = caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION"));
 
@@ -572,6 +777,82 @@ TEST_F(Sync, BanderasDeLaCajaEnSuSeccion)
     EXPECT_FALSE(Lee_bandera_PV(QStringLiteral("HFF")));
 }
 
+// --- Window -------------------------------------------------------------------------------------
+
+TEST_F(Sync, VentanaMuestraPorManoLoQueDetieneLaCorrida)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("UPDATE GN_PUNTO_VENTA SET ESTADO_PUNTO_VENTA = 'I'")));
+    for (int modo : {1, 2})
+        Graba_par(modo, contexto(modo, ruta(QStringLiteral("ventana"))).par);
+    const QString sinPunto = QStringLiteral("Se detectó que no ha definido ningún punto de venta, por favor definalo(s) en cada sucursal.");
+    struct Caso {
+        const char* nombre;
+        int linea; // 0 by hand, else the mode of an unattended start
+        std::function<void(parSYNC_CENTRAL&)> prepara;
+        int estado;
+        QString mensaje;
+        bool caja;           // shown in a box
+        const char* foco;    // the field that takes the focus
+        bool barra;          // the progress bar still shown
+    };
+    const QList<Caso> casos{
+        {"sin punto de venta", 0, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, true, nullptr, false},
+        {"FTP sin dominio", 0,
+         [](parSYNC_CENTRAL& v) { v.findChild<QGroupBox*>(QStringLiteral("frmFTP"))->setChecked(true); }, SYNC_PARAMETROS,
+         QStringLiteral("Para copia a través de FTP debe indicar el dominio, ej: ftp.miempresa.com"), true, "DOMINIO", false},
+        {"un conjunto que no llegó", 0,
+         [](parSYNC_CENTRAL& v) { v.findChild<QRadioButton*>(QStringLiteral("MODO_2"))->click(); }, SYNC_FALLA,
+         QStringLiteral("No se encontró el inicio de día de ") + Nombre_PC(), false, nullptr, true},
+        {"sin punto de venta, desatendido", 1, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, false, nullptr, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        guion().limpia();
+        parSYNC_CENTRAL ventana(caso.linea);
+        ventana.Fija_login(BaseDatosPrueba::instancia().administrador(), BaseDatosPrueba::instancia().contrasenaAdministrador());
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        caso.prepara(ventana);
+        EXPECT_EQ(ventana.Procesar(), caso.estado);
+        EXPECT_EQ(ventana.estadoTexto(), caso.mensaje);
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), caso.caja ? QStringList{caso.mensaje} : QStringList{});
+        EXPECT_EQ(guion().mostrados.size(), caso.caja ? 1 : 0);
+        if (caso.foco)
+            EXPECT_EQ(QApplication::focusWidget(), ventana.findChild<QLineEdit*>(QString::fromLatin1(caso.foco)));
+        EXPECT_EQ(ventana.findChild<QProgressBar*>(QStringLiteral("Progreso"))->isVisible(), caso.barra);
+    }
+}
+
+TEST_F(Sync, VentanaLoginEntregadoEnCadaModo)
+{
+    // Mode 1 names no user, mode 2 another one, mode 3 the handed-over one in capitals.
+    const QList<QPair<int, QString>> usuarios{{1, QString()}, {2, QStringLiteral("otro")}, {3, QStringLiteral("CAJERO")}};
+    for (const auto& u : usuarios) {
+        Par_sync p = Lee_par(u.first);
+        p.usr_name = u.second;
+        Graba_par(u.first, p);
+    }
+    parSYNC_CENTRAL ventana;
+    ventana.Fija_login(QStringLiteral("cajero"), QStringLiteral("clave-entregada"));
+    const auto usuario = [&] { return ventana.findChild<QLineEdit*>(QStringLiteral("USR_NAME"))->text(); };
+    const auto clave = [&] { return ventana.findChild<QLineEdit*>(QStringLiteral("PWD"))->text(); };
+    EXPECT_EQ(usuario(), QStringLiteral("cajero"));
+    EXPECT_EQ(clave(), QStringLiteral("clave-entregada"));
+    struct Caso {
+        int modo;
+        QString usuario, clave;
+    };
+    const QList<Caso> casos{{2, QStringLiteral("otro"), QString()},
+                            {3, QStringLiteral("CAJERO"), QStringLiteral("clave-entregada")},
+                            {1, QStringLiteral("cajero"), QStringLiteral("clave-entregada")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        ventana.findChild<QRadioButton*>(QStringLiteral("MODO_") + QString::number(c.modo))->click();
+        EXPECT_EQ(usuario(), c.usuario);
+        EXPECT_EQ(clave(), c.clave);
+    }
+}
+
 // --- Command line -------------------------------------------------------------------------------
 
 TEST_F(Sync, LineaDeOrdenesYEstadosDeSalida)
@@ -612,6 +893,16 @@ TEST_F(Sync, LineaDeOrdenesYEstadosDeSalida)
         EXPECT_TRUE(QString::fromUtf8(proceso.readAllStandardError()).contains(QString::fromUtf8(caso.error)))
             << proceso.readAllStandardError().toStdString();
     }
+
+    // Installed in a folder others can change, it refuses to start.
+    const QString compartida = ruta(QStringLiteral("compartida"));
+    ASSERT_TRUE(QDir().mkpath(compartida) && QFile::copy(programa, compartida + QStringLiteral("QEV_SYNC")));
+    ASSERT_TRUE(QFile::setPermissions(compartida, QFile::Permissions(0x7777)));
+    QProcess proceso;
+    proceso.start(compartida + QStringLiteral("QEV_SYNC"), {QStringLiteral("2"), QStringLiteral("--consola")});
+    ASSERT_TRUE(proceso.waitForFinished(60000));
+    EXPECT_EQ(proceso.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(proceso.readAllStandardError()).contains(QStringLiteral("permite que otros usuarios cambien los programas")));
 }
 
 } // namespace
