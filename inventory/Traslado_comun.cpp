@@ -1,18 +1,13 @@
 #include "Traslado_comun.h"
 
-#include "Lista_seleccion.h"
-
-#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "Entrada_linea.h"
-#include "Interaccion.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
-#include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -60,26 +55,4 @@ void Pon_ORI_DES(const QString& bodega)
     QString texto = bodega.trimmed();
     Dimensiona_parametros(1);
     sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-void Consulta_movimientos_traslado(const QString& origen, const QString& numero, const std::function<void()>& reactiva)
-{
-    QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
-    auto* lista = qobject_cast<QDialog*>(forma);
-    if (!lista) {
-        delete forma;
-        return;
-    }
-    for (const QString& valor : {QStringLiteral("TR"), origen, numero, QString(), QString(), QString()})
-        Apila_valor(valor);
-    if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
-        seleccion->Muestra();
-    else
-        interaccion().ejecutaModal(*lista);
-    delete lista;
-    reactiva();
-    if (!Saca_valor().toBool())
-        return;
-    if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
-        servicios().Muestra_forma(consulta);
 }

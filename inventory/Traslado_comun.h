@@ -1,9 +1,8 @@
 #pragma once
-// What the outgoing transfer and the reception share: the cancellation frame and its contents, the
-// report formula naming the other warehouse, and the movement inquiry through the references.
+// What the outgoing transfer and the reception share: the cancellation frame and its contents and
+// the report formula naming the other warehouse.
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -16,6 +15,3 @@ void Lee_cancelacion(const QString& origen, const QString& numero, QLineEdit* mo
 // The report parameter list as the movement report takes it: ORI_DES with the warehouse as shown
 // ("<code>: <description>"), a literal of the formula language (its quotes doubled).
 void Pon_ORI_DES(const QString& bodega);
-// lisMOVXREFERENCIA on the transfer's movements ("TR", origin, number), then, after the form's
-// activation, conIN_MOVIMIENTO on the one picked.
-void Consulta_movimientos_traslado(const QString& origen, const QString& numero, const std::function<void()>& reactiva);

@@ -320,5 +320,6 @@ void selTRASLADO_IN::Imprime_Entrada(const QString& destino, QString bodega, QSt
 
 void selTRASLADO_IN::Consulta_documento()
 {
-    Consulta_movimientos_traslado(origen(), numeroDocumento(), [this] { Form_Activate(true); });
+    // The movements of the transfer: reference "TR", its origin and its number.
+    entrada()->consulta_movimientos(QStringLiteral("TR"), {origen(), numeroDocumento()});
 }

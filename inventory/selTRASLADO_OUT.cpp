@@ -259,5 +259,6 @@ void selTRASLADO_OUT::Imprime_Salida(const QString& destino)
 
 void selTRASLADO_OUT::Consulta_documento()
 {
-    Consulta_movimientos_traslado(codigoBodega(), numeroDocumento(), [this] { Form_Activate(true); });
+    // The movements of the transfer: reference "TR", its origin and its number.
+    entrada()->consulta_movimientos(QStringLiteral("TR"), {codigoBodega(), numeroDocumento()});
 }
