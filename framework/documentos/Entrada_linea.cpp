@@ -479,6 +479,9 @@ bool Entrada_linea::eventFilter(QObject* objeto, QEvent* evento)
     const bool teclado = (tecla->modifiers() & Qt::KeypadModifier) && g_.edita() && foco != CANTIDAD
         && !Dentro_de(foco, grid_) && !g_.tecladoPropio(foco);
     if (teclado) {
+        // The current product's decimals from the declared lookup (a till has no central catalogue),
+        // also before any product.
+        decimales();
         bool manejada = false;
         Teclado_Numerico(*tecla, CANTIDAD, primeraTecla, manejada, servicios().ID_EMPRESA(), productoActual, decimales_);
         if (manejada)
