@@ -1,5 +1,6 @@
 #include "Traslado_comun.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,4 +56,32 @@ void Pon_ORI_DES(const QString& bodega)
     QString texto = bodega.trimmed();
     Dimensiona_parametros(1);
     sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+QWidget* Traslado_comun::Marco_propio(QWidget* padre)
+{
+    frmCANCELA = Marco_cancelacion(padre, VALOR_MOTIVO, OBS_CANCELACION);
+    return frmCANCELA;
+}
+
+void Traslado_comun::Estado_propio(const QString& estado)
+{
+    // The state box changes while the window is still being made.
+    if (frmCANCELA)
+        frmCANCELA->setVisible(estado == QLatin1String("X"));
+    if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
+        movimiento->setEnabled(movimiento->isEnabled() && estado != QLatin1String("P"));
+}
+
+void Traslado_comun::LeerDatos()
+{
+    Forma_documento::LeerDatos();
+    // The cancellation's reason and its remarks.
+    Lee_cancelacion(origen(), numeroMostrado(), VALOR_MOTIVO, OBS_CANCELACION);
+}
+
+void Traslado_comun::Consulta_documento()
+{
+    // The movements of the transfer: reference "TR", its origin and its number.
+    entrada()->consulta_movimientos(QStringLiteral("TR"), {origen(), numeroDocumento()});
 }
