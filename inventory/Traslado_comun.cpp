@@ -1,18 +1,14 @@
 #include "Traslado_comun.h"
 
-#include "Lista_seleccion.h"
-
-#include <QDialog>
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "Entrada_linea.h"
-#include "Interaccion.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
-#include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -62,24 +58,30 @@ void Pon_ORI_DES(const QString& bodega)
     sesion().parametrosReporte[0] = QStringLiteral("ORI_DES='") + texto.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-void Consulta_movimientos_traslado(const QString& origen, const QString& numero, const std::function<void()>& reactiva)
+QWidget* Traslado_comun::Marco_propio(QWidget* padre)
 {
-    QWidget* forma = servicios().Nueva_forma(QStringLiteral("lisMOVXREFERENCIA"));
-    auto* lista = qobject_cast<QDialog*>(forma);
-    if (!lista) {
-        delete forma;
-        return;
-    }
-    for (const QString& valor : {QStringLiteral("TR"), origen, numero, QString(), QString(), QString()})
-        Apila_valor(valor);
-    if (auto* seleccion = qobject_cast<Lista_seleccion*>(lista))
-        seleccion->Muestra();
-    else
-        interaccion().ejecutaModal(*lista);
-    delete lista;
-    reactiva();
-    if (!Saca_valor().toBool())
-        return;
-    if (QWidget* consulta = servicios().Nueva_forma(QStringLiteral("conIN_MOVIMIENTO")))
-        servicios().Muestra_forma(consulta);
+    frmCANCELA = Marco_cancelacion(padre, VALOR_MOTIVO, OBS_CANCELACION);
+    return frmCANCELA;
+}
+
+void Traslado_comun::Estado_propio(const QString& estado)
+{
+    // The state box changes while the window is still being made.
+    if (frmCANCELA)
+        frmCANCELA->setVisible(estado == QLatin1String("X"));
+    if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
+        movimiento->setEnabled(movimiento->isEnabled() && estado != QLatin1String("P"));
+}
+
+void Traslado_comun::LeerDatos()
+{
+    Forma_documento::LeerDatos();
+    // The cancellation's reason and its remarks.
+    Lee_cancelacion(origen(), numeroMostrado(), VALOR_MOTIVO, OBS_CANCELACION);
+}
+
+void Traslado_comun::Consulta_documento()
+{
+    // The movements of the transfer: reference "TR", its origin and its number.
+    entrada()->consulta_movimientos(QStringLiteral("TR"), {origen(), numeroDocumento()});
 }

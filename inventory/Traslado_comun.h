@@ -1,9 +1,12 @@
 #pragma once
 // What the outgoing transfer and the reception share: the cancellation frame and its contents, the
-// report formula naming the other warehouse, and the movement inquiry through the references.
+// report formula naming the other warehouse, and (Traslado_comun) the part of their form that is
+// the same: the cancellation frame shown for a cancelled transfer, "Movimiento" listing the
+// transfer's movements once it left the pending state.
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "Forma_documento.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -16,6 +19,31 @@ void Lee_cancelacion(const QString& origen, const QString& numero, QLineEdit* mo
 // The report parameter list as the movement report takes it: ORI_DES with the warehouse as shown
 // ("<code>: <description>"), a literal of the formula language (its quotes doubled).
 void Pon_ORI_DES(const QString& bodega);
-// lisMOVXREFERENCIA on the transfer's movements ("TR", origin, number), then, after the form's
-// activation, conIN_MOVIMIENTO on the one picked.
-void Consulta_movimientos_traslado(const QString& origen, const QString& numero, const std::function<void()>& reactiva);
+
+class Traslado_comun : public Forma_documento {
+    Q_OBJECT
+public:
+    // The warehouse the shown transfer leaves: with its number, the key of its movements and of its
+    // cancellation.
+    virtual QString origen() const = 0;
+
+    QGroupBox* cancelacion() const { return frmCANCELA; }
+    QLineEdit* motivo() const { return VALOR_MOTIVO; }
+    QLineEdit* observacionCancelacion() const { return OBS_CANCELACION; }
+
+    // The lines, then the cancellation frame of the shown transfer.
+    void LeerDatos() override;
+
+protected:
+    using Forma_documento::Forma_documento;
+
+    QWidget* Marco_propio(QWidget* padre) override;
+    void Estado_propio(const QString& estado) override;
+    void Consulta_documento() override;
+    QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
+
+private:
+    QGroupBox* frmCANCELA = nullptr;
+    QLineEdit* VALOR_MOTIVO = nullptr;
+    QLineEdit* OBS_CANCELACION = nullptr;
+};

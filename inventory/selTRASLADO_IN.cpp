@@ -90,7 +90,7 @@ Forma_documento::Descripcion Descripcion_recepcion()
 } // namespace
 
 selTRASLADO_IN::selTRASLADO_IN(QWidget* padre)
-    : Forma_documento(QStringLiteral("selTRASLADO_IN"), Descripcion_recepcion(), padre) {}
+    : Traslado_comun(QStringLiteral("selTRASLADO_IN"), Descripcion_recepcion(), padre) {}
 
 QString selTRASLADO_IN::origen() const
 {
@@ -124,12 +124,6 @@ void selTRASLADO_IN::Tras_diseno()
     fecha()->setToolTip(QStringLiteral("Fecha utilizada para registrar la entrada por recepción/anulación del traslado"));
 }
 
-QWidget* selTRASLADO_IN::Marco_propio(QWidget* padre)
-{
-    frmCANCELA = Marco_cancelacion(padre, VALOR_MOTIVO, OBS_CANCELACION);
-    return frmCANCELA;
-}
-
 int selTRASLADO_IN::Columnas_propias_lista()
 {
     Agrega_columna(QStringLiteral("CODIGO_BODEGA"), QStringLiteral("Origen"), 735, 0, QStringLiteral("C"), 5, 0);
@@ -154,18 +148,9 @@ void selTRASLADO_IN::Derechos()
                 a->setEnabled(true);
 }
 
-void selTRASLADO_IN::Estado_propio(const QString& estado)
-{
-    // The state box changes while the window is still being made.
-    if (frmCANCELA)
-        frmCANCELA->setVisible(estado == QLatin1String("X"));
-    if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
-        movimiento->setEnabled(movimiento->isEnabled() && estado != QLatin1String("P"));
-}
-
 void selTRASLADO_IN::LeerDatos()
 {
-    Forma_documento::LeerDatos();
+    Traslado_comun::LeerDatos();
     // While preparing, a line never prepared proposes what is pending.
     if (modo() == MODO_MODIFICAR) {
         Grid* g = grid();
@@ -173,7 +158,6 @@ void selTRASLADO_IN::LeerDatos()
             if (::Linea_Grid::Numero(g->texto(RECEPCION, f)).toDouble() == 0)
                 g->ponTexto(RECEPCION, f, g->texto(PENDIENTE, f));
     }
-    Lee_cancelacion(origen(), numeroMostrado(), VALOR_MOTIVO, OBS_CANCELACION);
 }
 
 void selTRASLADO_IN::Aceptar()
@@ -316,9 +300,4 @@ void selTRASLADO_IN::Imprime_Entrada(const QString& destino, QString bodega, QSt
         nombre += QStringLiteral(": ") + rs.texto(1).trimmed();
     Pon_ORI_DES(nombre);
     Imprime_movimiento(bodega, tipo, numero, destino);
-}
-
-void selTRASLADO_IN::Consulta_documento()
-{
-    Consulta_movimientos_traslado(origen(), numeroDocumento(), [this] { Form_Activate(true); });
 }

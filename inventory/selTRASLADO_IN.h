@@ -5,11 +5,9 @@
 // destination) or cancels what was not received (an entry back into the origin, with a reason),
 // and prints the entry movements. No adding, deleting or line entry: the transfers are the
 // outgoing form's.
-#include "Forma_documento.h"
+#include "Traslado_comun.h"
 
-class QGroupBox;
-
-class selTRASLADO_IN : public Forma_documento {
+class selTRASLADO_IN : public Traslado_comun {
     Q_OBJECT
 public:
     explicit selTRASLADO_IN(QWidget* padre = nullptr);
@@ -20,9 +18,7 @@ public:
     QComboBox* bodega() const { return selector(QStringLiteral("BODEGA")); }
     QString codigoBodega() const { return codigo(QStringLiteral("BODEGA")); }
     // The origin of the shown transfer.
-    QString origen() const;
-    QGroupBox* cancelacion() const { return frmCANCELA; }
-    QLineEdit* motivo() const { return VALOR_MOTIVO; }
+    QString origen() const override;
 
     void LeerDatos() override;
     // Writes every row's receiving location and quantity, in one transaction.
@@ -38,18 +34,9 @@ protected:
     QList<QPair<QString, QVariant>> Llave() const override;
     Condicion Cond_seleccion() override;
     void Tras_diseno() override;
-    QWidget* Marco_propio(QWidget* padre) override;
     int Columnas_propias_lista() override;
     bool Permite_cambio(bool elimina) override;
     void Derechos() override;
-    void Estado_propio(const QString& estado) override;
     void botonPropio(const QString& clave) override;
     void Imprime_documento(const QString& destino) override { Imprime_Entrada(destino); }
-    void Consulta_documento() override;
-    QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
-
-private:
-    QGroupBox* frmCANCELA = nullptr;
-    QLineEdit* VALOR_MOTIVO = nullptr;
-    QLineEdit* OBS_CANCELACION = nullptr;
 };

@@ -96,7 +96,7 @@ Forma_documento::Descripcion Descripcion_traslado()
 } // namespace
 
 selTRASLADO_OUT::selTRASLADO_OUT(QWidget* padre)
-    : Forma_documento(QStringLiteral("selTRASLADO_OUT"), Descripcion_traslado(), padre) {}
+    : Traslado_comun(QStringLiteral("selTRASLADO_OUT"), Descripcion_traslado(), padre) {}
 
 QComboBox* selTRASLADO_OUT::bodegaDestino() const
 {
@@ -127,12 +127,6 @@ void selTRASLADO_OUT::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     etiqueta->setBuddy(UBICA_DESTINO);
     capa->addWidget(etiqueta, fila, 0);
     capa->addWidget(UBICA_DESTINO, fila++, 1, 1, 3);
-}
-
-QWidget* selTRASLADO_OUT::Marco_propio(QWidget* padre)
-{
-    frmCANCELA = Marco_cancelacion(padre, VALOR_MOTIVO, OBS_CANCELACION);
-    return frmCANCELA;
 }
 
 int selTRASLADO_OUT::Columnas_propias_lista()
@@ -195,22 +189,6 @@ void selTRASLADO_OUT::Habilita_propios(int modo)
         UBICA_DESTINO->setEnabled(modo == MODO_AGREGAR || modo == MODO_MODIFICAR);
 }
 
-void selTRASLADO_OUT::Estado_propio(const QString& estado)
-{
-    // The state box changes while the window is still being made.
-    if (frmCANCELA)
-        frmCANCELA->setVisible(estado == QLatin1String("X"));
-    if (QAction* movimiento = boton(QStringLiteral("Movimiento")))
-        movimiento->setEnabled(movimiento->isEnabled() && estado != QLatin1String("P"));
-}
-
-void selTRASLADO_OUT::LeerDatos()
-{
-    Forma_documento::LeerDatos();
-    // The cancellation's reason and its remarks.
-    Lee_cancelacion(codigoBodega(), numeroMostrado(), VALOR_MOTIVO, OBS_CANCELACION);
-}
-
 void selTRASLADO_OUT::Enfoca(int modo)
 {
     Forma_documento::Enfoca(modo);
@@ -255,9 +233,4 @@ void selTRASLADO_OUT::Imprime_Salida(const QString& destino)
     QComboBox* bodega = bodegaDestino();
     Pon_ORI_DES(bodega ? bodega->currentText() : QString());
     Imprime_movimiento(codigoBodega(), rs.texto(1).trimmed(), rs.texto(2).trimmed(), destino);
-}
-
-void selTRASLADO_OUT::Consulta_documento()
-{
-    Consulta_movimientos_traslado(codigoBodega(), numeroDocumento(), [this] { Form_Activate(true); });
 }

@@ -4,11 +4,9 @@
 // and the destination's location), saves it pending, authorises its exit (the database posts the
 // exit movement and puts the goods in transit) and prints the exit movement. States P, S, C, X;
 // a cancelled transfer shows its reason.
-#include "Forma_documento.h"
+#include "Traslado_comun.h"
 
-class QGroupBox;
-
-class selTRASLADO_OUT : public Forma_documento {
+class selTRASLADO_OUT : public Traslado_comun {
     Q_OBJECT
 public:
     explicit selTRASLADO_OUT(QWidget* padre = nullptr);
@@ -20,38 +18,28 @@ public:
     QString codigoBodega() const { return codigo(QStringLiteral("BODEGA")); }
     QComboBox* bodegaDestino() const;
     QComboBox* ubicaDestino() const { return UBICA_DESTINO; }
-    QGroupBox* cancelacion() const { return frmCANCELA; }
-    QLineEdit* motivo() const { return VALOR_MOTIVO; }
-    QLineEdit* observacionCancelacion() const { return OBS_CANCELACION; }
+    // The transfer leaves the warehouse chosen.
+    QString origen() const override { return codigoBodega(); }
 
     // Prints the exit movement of the shown transfer ("P" window, "I" printer).
     void Imprime_Salida(const QString& destino);
-    // The lines, then the cancellation frame of the shown transfer.
-    void LeerDatos() override;
 
 protected:
     void Tras_diseno() override;
     void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
-    QWidget* Marco_propio(QWidget* padre) override;
     int Columnas_propias_lista() override;
     bool Valida_linea() override;
     void Linea_nueva(int fila, int decimales) override;
     void Habilita_propios(int modo) override;
-    void Estado_propio(const QString& estado) override;
     void Enfoca(int modo) override;
     void Opcion(const QString& clave, QAction* accion) override;
     QString Pregunta_autoriza(const QString& numero) const override;
     void Imprime_documento(const QString& destino) override { Imprime_Salida(destino); }
     bool Teclado_propio(QWidget* foco) const override;
-    void Consulta_documento() override;
-    QStringList Formas_consulta() const override { return {QStringLiteral("lisMOVXREFERENCIA")}; }
 
 private:
     void Llena_ubicaciones_destino();
 
     QComboBox* UBICA_DESTINO = nullptr;
     QString ubicaElegida_;   // the destination location last chosen, kept when the list is refilled
-    QGroupBox* frmCANCELA = nullptr;
-    QLineEdit* VALOR_MOTIVO = nullptr;
-    QLineEdit* OBS_CANCELACION = nullptr;
 };

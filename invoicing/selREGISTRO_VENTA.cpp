@@ -41,7 +41,6 @@ using Campo = Forma_catalogo::Campo;
 
 const QString FECHA = QStringLiteral("FECHA_VENTA");
 const QString BODEGA = QStringLiteral("CODIGO_BODEGA");
-const QString PROXIMAMENTE = QStringLiteral("Disponible próximamente");
 
 // The lines' grid: quantity, product, description, unit, price, subtotal, salesperson, save mark.
 enum Columna { CANTIDAD = 1, PRODUCTO, DESCRIPCION, UM, PRECIO, SUBTOTAL, VENDEDOR, GRABA };
@@ -51,14 +50,6 @@ constexpr ColumnasLinea COLUMNAS{.producto = PRODUCTO, .descripcion = DESCRIPCIO
 // The breakdown's amounts: the numeric keypad types into them as usual.
 const QStringList MONTOS{QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_CHEQUE"), QStringLiteral("MNT_TC"),
                          QStringLiteral("MNT_GASTO"), QStringLiteral("MNT_ANTICIPO"), QStringLiteral("MNT_OTRO")};
-
-bool Dentro_de(const QObject* objeto, const QWidget* contenedor)
-{
-    for (const QObject* o = objeto; o; o = o->parent())
-        if (o == contenedor)
-            return true;
-    return false;
-}
 
 // The list shows the sale date as the date boxes do, so a saved day is found again by its text.
 QString Fecha_lista()
@@ -218,28 +209,8 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     int filaDet = 0;
     entrada_->construye(entrada, filaDet, QStringLiteral("Producto vendido :"), QStringLiteral("UM :"));
     capaDet->addLayout(entrada);
-    CONPROD = new QToolBar(frmDET);
-    CONPROD->setObjectName(QStringLiteral("CONPROD"));
-    CONPROD->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const auto agrega = [this](const QString& texto, const QString& clave, const QString& ayuda, const char* imagen,
-                               const QString& forma) {
-        QAction* a = CONPROD->addAction(texto);
-        a->setObjectName(clave);
-        a->setToolTip(ayuda);
-        QString i = QString::fromLatin1(imagen);
-        Imagen_boton(a, i);
-        connect(a, &QAction::triggered, this, [this, clave] { CONPROD_click(clave); });
-        // Until the program has the inquiry, its button says so and does nothing.
-        if (!servicios().Forma_disponible(forma)) {
-            a->setEnabled(false);
-            a->setToolTip(PROXIMAMENTE);
-            a->setProperty("qev_proximamente", true);
-        }
-    };
-    agrega(QStringLiteral("&1"), QStringLiteral("Producto"), QStringLiteral("Consulta detallada del producto"), "CUSTOM8",
-           QStringLiteral("conPRODUCTO"));
-    agrega(QStringLiteral("&2"), QStringLiteral("Movimiento"), QStringLiteral("Consulta detallada del movimiento"), "CUSTOM9",
-           QStringLiteral("lisMOVXREFERENCIA"));
+    CONPROD = entrada_->barra_consultas(frmDET, QStringLiteral("conPRODUCTO"), {QStringLiteral("lisMOVXREFERENCIA")},
+                                        [this](const QString& clave) { CONPROD_click(clave); });
     Prepara_botones(CONPROD, 24);
     capaDet->addWidget(CONPROD);
     capaDet->addWidget(DETALLE, 1);
@@ -754,13 +725,6 @@ bool selREGISTRO_VENTA::eventFilter(QObject* objeto, QEvent* evento)
         }
         if (evento->type() == QEvent::MouseButtonRelease)
             NUMERO_MouseUp(static_cast<QMouseEvent*>(evento)->button());
-    }
-    if (entrada_ && cargada() && objeto->isWidgetType() && Dentro_de(objeto, this)) {
-        if (evento->type() == QEvent::FocusOut)
-            entrada_->filtra(objeto, evento, DETALLE);
-        // The product and unit boxes' keys, the quantity's rules and the keypad typing into it.
-        if (evento->type() == QEvent::KeyPress && entrada_->filtra(objeto, evento, DETALLE))
-            return true;
     }
     return Forma_catalogo::eventFilter(objeto, evento);
 }

@@ -1,5 +1,6 @@
 #include "Entrada_linea.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -8,8 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolBar>
 
 #include "Caja_codigo.h"
+#include "Catalogo_iconos.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
 #include "Interaccion.h"
@@ -23,6 +26,7 @@
 #include "Pila_valores.h"
 #include "Resultado.h"
 #include "Servicios.h"
+#include "Ventana_forma.h"
 #include "lisPRODUCTO.h"
 #include "lisUM.h"
 #include "lisVENDEDOR.h"
@@ -42,6 +46,12 @@ bool Dentro_de(const QObject* objeto, const QWidget* contenedor)
 Entrada_linea::Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos, Productos productos)
     : QObject(padre), padre_(padre), grid_(grid), c_(columnas), g_(std::move(ganchos)), p_(std::move(productos))
 {
+}
+
+Entrada_linea::~Entrada_linea()
+{
+    if (forma_)
+        qApp->removeEventFilter(this);
 }
 
 void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiquetaProducto, const QString& etiquetaUnidad)
@@ -143,6 +153,11 @@ void Entrada_linea::construye(QGridLayout* capa, int& fila, const QString& etiqu
         const int d = decimales();
         Redondea_texto(CANTIDAD, d, true, d == 2);
     });
+    // The form's keys: an application filter, installed after the form's own, sees them first.
+    for (QObject* o = padre_; o && !forma_; o = o->parent())
+        forma_ = qobject_cast<Ventana_forma*>(o);
+    if (forma_)
+        qApp->installEventFilter(this);
 }
 
 void Entrada_linea::busca()
@@ -244,6 +259,39 @@ QString Entrada_linea::producto_consulta()
     if (grid_->filas() > 0 && grid_->filaActiva() > 0)
         return grid_->texto(c_.producto, grid_->filaActiva()).trimmed();
     return QString();
+}
+
+QToolBar* Entrada_linea::barra_consultas(QWidget* padre, const QString& formaProducto, const QStringList& formasMovimiento,
+                                         const std::function<void(const QString& clave)>& click)
+{
+    auto* barra = new QToolBar(padre);
+    barra->setObjectName(QStringLiteral("CONPROD"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const auto agrega = [&](const QString& texto, const QString& clave, const QString& ayuda, const char* imagen,
+                            const QStringList& formas) {
+        QAction* a = barra->addAction(texto);
+        a->setObjectName(clave);
+        a->setToolTip(ayuda);
+        QString i = QString::fromLatin1(imagen);
+        Imagen_boton(a, i);
+        connect(a, &QAction::triggered, this, [click, clave] { click(clave); });
+        for (const QString& forma : formas)
+            Accion_disponible(a, forma);
+    };
+    agrega(QStringLiteral("&1"), QStringLiteral("Producto"), QStringLiteral("Consulta detallada del producto"), "CUSTOM8",
+           {formaProducto});
+    agrega(QStringLiteral("&2"), QStringLiteral("Movimiento"), QStringLiteral("Consulta detallada del movimiento"), "CUSTOM9",
+           formasMovimiento);
+    return barra;
+}
+
+void Accion_disponible(QAction* accion, const QString& forma)
+{
+    if (!accion || servicios().Forma_disponible(forma))
+        return;
+    accion->setEnabled(false);
+    accion->setToolTip(QStringLiteral("Disponible próximamente"));
+    accion->setProperty("qev_proximamente", true);
 }
 
 void Entrada_linea::consulta_producto(const QString& forma)
@@ -402,8 +450,11 @@ bool Entrada_linea::ubicacion_de_lista()
     return false;
 }
 
-bool Entrada_linea::filtra(QObject* objeto, QEvent* evento, const QWidget* grid)
+bool Entrada_linea::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if ((evento->type() != QEvent::FocusOut && evento->type() != QEvent::KeyPress) || !forma_->cargada()
+        || !objeto->isWidgetType() || !Dentro_de(objeto, forma_))
+        return false;
     // The product is looked up whenever the focus leaves its box for another control of the window;
     // a pick list or a message opening above it leaves the code as typed (part of one, say).
     if (evento->type() == QEvent::FocusOut && objeto == PRODUCTO) {
@@ -426,8 +477,11 @@ bool Entrada_linea::filtra(QObject* objeto, QEvent* evento, const QWidget* grid)
     // The numeric keypad types into the quantity box from any control but the grid and it.
     QWidget* foco = QApplication::focusWidget();
     const bool teclado = (tecla->modifiers() & Qt::KeypadModifier) && g_.edita() && foco != CANTIDAD
-        && !Dentro_de(foco, grid) && !g_.tecladoPropio(foco);
+        && !Dentro_de(foco, grid_) && !g_.tecladoPropio(foco);
     if (teclado) {
+        // The current product's decimals from the declared lookup (a till has no central catalogue),
+        // also before any product.
+        decimales();
         bool manejada = false;
         Teclado_Numerico(*tecla, CANTIDAD, primeraTecla, manejada, servicios().ID_EMPRESA(), productoActual, decimales_);
         if (manejada)

@@ -5,6 +5,11 @@
 // line put into the grid with its save mark (Linea_Grid). The form places it, says what is its
 // own (the hooks) and saves.
 //
+// The strip hears the form's keys and focus itself (an application filter, like the form's own keys):
+// the product is looked up when the focus leaves its box, the quantity box takes only a number of
+// the product's decimals, and the numeric keypad types into the quantity from any control of the
+// form but the grid, the quantity and those the form keeps for itself (the `tecladoPropio` hook).
+//
 // Lines without a location (the grid's location column 0) show no location box. Lines with a
 // salesperson (a salesperson column) get the salesperson's box with its name and pick list, back
 // to the default salesperson at every new line. With the `acumula` hook the strip puts lines by
@@ -25,6 +30,13 @@ class QWidget;
 // A caption with the object name tests and the window memory find it by.
 QLabel* Etiqueta_documento(const QString& texto, const QString& nombre, QWidget* padre);
 
+class QAction;
+class QToolBar;
+
+// A tool that opens the form `forma`: disabled, with the tooltip "Disponible próximamente", until
+// the program has the form (its property "qev_proximamente" keeps a later state from enabling it).
+void Accion_disponible(QAction* accion, const QString& forma);
+
 class Grid;
 class QComboBox;
 class QEvent;
@@ -32,6 +44,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class Ventana_forma;
 
 class Entrada_linea : public QObject {
     Q_OBJECT
@@ -44,7 +57,7 @@ public:
         std::function<void()> bloquea;                      // the grid locked again by the mode
         std::function<void()> acepta;                       // a picked product or unit is taken
         std::function<void()> reactiva;                     // the form active again after a pick list
-        std::function<bool(QWidget*)> tecladoPropio;        // the keypad types as usual there
+        std::function<bool(QWidget*)> tecladoPropio;        // the form's controls where the keypad types as usual
         // Whether equal lines merge ("Acumula detalles"); set: the register's rules of Linea_Grid.
         std::function<bool()> acumula;
     };
@@ -68,12 +81,14 @@ public:
     };
 
     Entrada_linea(QWidget* padre, Grid* grid, ColumnasLinea columnas, Ganchos ganchos, Productos productos = {});
+    ~Entrada_linea() override;
 
     // A product's quantity decimals from the declared lookup, read once per product for the
     // document shown (reinicia forgets them).
     int decimales_de(const QString& producto) const;
 
-    // Location, product, unit and quantity rows from `fila`, with the labels' captions.
+    // Location, product, unit and quantity rows from `fila`, with the labels' captions; from then on
+    // the strip hears the keys and focus of the form it stands in.
     void construye(QGridLayout* capa, int& fila, const QString& etiquetaProducto, const QString& etiquetaUnidad);
 
     QComboBox* ubicacion() const { return UBICACION; }
@@ -106,6 +121,11 @@ public:
     // The product of the inquiry: the one typed (looked up for any use), else the grid's active
     // line's; empty when neither.
     QString producto_consulta();
+    // The inquiry bar over the lines ("CONPROD"): "&1" Producto, opening `formaProducto`, and "&2"
+    // Movimiento, opening `formasMovimiento`, each action named by its key and calling `click` with
+    // it; an action whose forms the program lacks stays disabled (Accion_disponible).
+    QToolBar* barra_consultas(QWidget* padre, const QString& formaProducto, const QStringList& formasMovimiento,
+                              const std::function<void(const QString& clave)>& click);
     // The inquiry bar's "Producto": the inquiry `forma` opened on that product, or the message
     // asking for one.
     void consulta_producto(const QString& forma);
@@ -121,15 +141,17 @@ public:
     void Llena_ubicaciones(const QString& bodega);
     // A typed location is a whole code of the list (codes never match by their beginning).
     bool ubicacion_de_lista();
-    // The form's keys and focus for the strip; True when taken.
-    bool filtra(QObject* objeto, QEvent* evento, const QWidget* grid);
-
     QString productoActual;       // the product the last lookup resolved
     LineaActual linea;            // the key of the last line taken
     bool primeraTecla = true;     // the first keypad key after clearing empties the quantity box
 
+protected:
+    // The form's keys and focus for the strip; True when taken.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     QWidget* padre_;
+    Ventana_forma* forma_ = nullptr;   // the form the strip stands in, whose keys it hears
     Grid* grid_;
     ColumnasLinea c_;
     Ganchos g_;

@@ -419,23 +419,17 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
     for (int i = 1; i < tabulacion_.size(); ++i)
         setTabOrder(tabulacion_.at(i - 1), tabulacion_.at(i));
 
-    CONPROD = new QToolBar(frmDET);
-    CONPROD->setObjectName(QStringLiteral("CONPROD"));
-    CONPROD->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto agrega = [this](const QString& texto, const QString& clave, bool habilitado, const char* imagen) {
-        QAction* a = CONPROD->addAction(texto);
-        a->setObjectName(clave);
-        a->setEnabled(habilitado);
+    CONPROD = entrada_->barra_consultas(frmDET, d_.consultaProducto, Formas_consulta(),
+                                        [this](const QString& clave) { CONPROD_click(clave); });
+    // The off-line exchange, enabled by the state (Estado_click).
+    for (const auto& [texto, clave, imagen] : {std::tuple{"&3", "exportar", "CUSTOM12"}, std::tuple{"&4", "importar", "CUSTOM11"}}) {
+        QAction* a = CONPROD->addAction(QString::fromLatin1(texto));
+        a->setObjectName(QString::fromLatin1(clave));
+        a->setEnabled(false);
         QString i = QString::fromLatin1(imagen);
         Imagen_boton(a, i);
-        connect(a, &QAction::triggered, this, [this, clave] { CONPROD_click(clave); });
-        return a;
-    };
-    agrega(QStringLiteral("&1"), QStringLiteral("Producto"), true, "CUSTOM8")->setToolTip(QStringLiteral("Consulta detallada del producto"));
-    agrega(QStringLiteral("&2"), QStringLiteral("Movimiento"), true, "CUSTOM9")
-        ->setToolTip(QStringLiteral("Consulta detallada del movimiento"));
-    agrega(QStringLiteral("&3"), QStringLiteral("exportar"), false, "CUSTOM12");
-    agrega(QStringLiteral("&4"), QStringLiteral("importar"), false, "CUSTOM11");
+        connect(a, &QAction::triggered, this, [this, a] { CONPROD_click(a->objectName()); });
+    }
     capaDet->addWidget(CONPROD);
     capaDet->addWidget(DETALLE, 1);
     capaMarco->addWidget(frmDET, 1);
@@ -454,9 +448,6 @@ void Forma_documento::Tras_diseno()
     // bar's overflow menu on a small screen rather than widen the window.
     Botones->setMinimumWidth(0);
     Prepara_botones(CONPROD, 24);
-    Disponible(boton(QStringLiteral("Producto")), d_.consultaProducto);
-    for (const QString& forma : Formas_consulta())
-        Disponible(boton(QStringLiteral("Movimiento")), forma);
 }
 
 void Forma_documento::Derechos()
@@ -503,11 +494,7 @@ bool Forma_documento::Forma_disponible(const QString& forma)
 
 void Forma_documento::Disponible(QAction* accion, const QString& forma)
 {
-    if (!accion || Forma_disponible(forma))
-        return;
-    accion->setEnabled(false);
-    accion->setToolTip(PROXIMAMENTE);
-    accion->setProperty("qev_proximamente", true);
+    Accion_disponible(accion, forma);
 }
 
 // --- Selection and list ---------------------------------------------------------------------------
@@ -1459,19 +1446,13 @@ bool Forma_documento::eventFilter(QObject* objeto, QEvent* evento)
         Ajusta_seleccion();
     if (evento->type() == QEvent::FocusIn && objeto == OBSERVACION)
         OBSERVACION->selectAll();
-    if (!entrada_)
-        return Forma_registros::eventFilter(objeto, evento);
-    if (evento->type() == QEvent::FocusOut)
-        entrada_->filtra(objeto, evento, DETALLE);
-    if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && cargada() && Dentro_de(objeto, this)) {
+    // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.
+    if (evento->type() == QEvent::KeyPress && objeto == OBSERVACION && cargada()) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        // The remarks are one line: Enter accepts (the form's keys), with Shift or Ctrl it is dropped.
-        if (objeto == OBSERVACION && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
             int t = tecla->key();
             return !Tecla_Enter(t, tecla->modifiers());
         }
-        if (entrada_->filtra(objeto, evento, DETALLE))
-            return true;
     }
     return Forma_registros::eventFilter(objeto, evento);
 }

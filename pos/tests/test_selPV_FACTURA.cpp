@@ -523,4 +523,19 @@ TEST_F(FormaVentaPV, SinVendedorSeDiceQueFalta)
     EXPECT_EQ(f->modo(), MODO_AGREGAR);
 }
 
+// The keypad's quantity before any product: its decimals read from the till's copies, no message.
+TEST_F(FormaVentaPV, TecladoAntesDelProducto)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    Sin_mensajes();
+    f->producto()->setFocus();
+    Teclado_numerico(QStringLiteral("2"));
+    EXPECT_EQ(f->cantidad()->text(), QStringLiteral("2"));
+    Sin_mensajes();
+}
+
 } // namespace prueba_selPV_FACTURA
