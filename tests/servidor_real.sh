@@ -239,7 +239,7 @@ comprueba "a failing file: non-zero exit" [ "$estado" -ne 0 ]
 comprueba "a failing file: named, with the server's message" \
     grep -q 'central/999_prueba_falla.sql.*división por cero' "$T/falla.log"
 comprueba "a failing file: nothing of it kept" \
-    [ "$(valor qev "SELECT to_regclass('prueba_falla') IS NULL AND NOT EXISTS (SELECT FROM qev_version WHERE archivo LIKE '%999%')")" = t ]
+    [ "$(valor qev "SELECT to_regclass('prueba_falla') IS NULL AND NOT EXISTS (SELECT FROM qev_version WHERE archivo LIKE '%999_prueba_falla%')")" = t ]
 rm "$COPIA/db/central/999_prueba_falla.sql"
 printf '\nCOMMENT ON FUNCTION getdate() IS %s;\n' "'Fecha y hora del servidor'" >>"$COPIA/db/rutinas/plataforma.sql"
 "$COPIA/qev" setup-server --service qev_instalacion >"$T/rutina.log" 2>&1 || { cat "$T/rutina.log"; die "a changed routine failed"; }
