@@ -32,6 +32,8 @@ const char* DATOS =
     "INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('BES', 'Bench estadísticas', '1');"
     "INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL)"
     " SELECT 'BES', 'S' || s, 'Sucursal ' || s FROM generate_series(1, 3) s;"
+    "INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR)"
+    " SELECT 'BES', 'V' || v, 'Vendedor ' || v FROM generate_series(0, 9) v;"
     "INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO, GENERO)"
     " VALUES ('BES', 'M', 'Caballero', 'NO', 'M'), ('BES', 'F', 'Dama', 'NO', 'F'), ('BES', 'U', 'Unisex', 'NO', 'U'),"
     " ('BES', 'N', 'Otros', 'NO', ' ');"

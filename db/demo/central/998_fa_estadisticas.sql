@@ -3,8 +3,9 @@
 -- sub-code type; stock for them at both branches; posted invoices of the typed series FM every few
 -- days at the central branch and at Mixco, one cancelled; an authorised register day a week at the
 -- central branch (some short or over in cash); and an authorised return at Mixco. The day summary
--- is written by the posting, the register's authorisation and the return's. A state folder that
--- already holds these invoices keeps what it has.
+-- is written by the posting, the register's authorisation and the return's. Each document is made
+-- with the invoicing working period on its own month, as a user catching up would, and the period
+-- is left as it was. A state folder that already holds these invoices keeps what it has.
 
 CREATE TEMPORARY TABLE demo_estadisticas ON COMMIT DROP AS
 SELECT qev_usuario() AS usuario WHERE NOT EXISTS (SELECT FROM GN_USUARIO WHERE USUARIO = qev_usuario());
@@ -65,11 +66,14 @@ DECLARE
     l      text;
     n      integer;
     lineas text[];
+    mes0   integer;
+    anio0  integer;
 BEGIN
     IF EXISTS (SELECT FROM FA_FACTURA_ENC e WHERE e.CODIGO_EMPRESA = 'TLE' AND e.CODIGO_SERIE = 'FM'
                   AND e.NUMERO_FACTURA BETWEEN 2001 AND 2099) THEN
         RETURN;
     END IF;
+    SELECT p.MES_TRABAJO, p.ANIO_TRABAJO INTO mes0, anio0 FROM FA_PARAMETRO p WHERE p.CODIGO_EMPRESA = 'TLE';
     -- The goods, entered before the period at both branches.
     BEGIN
         numero := in_movimiento_crea('TLE', 'B01', 'EAJ', (inicio - 5)::timestamp, NULL, 'Inventario de temporada',
@@ -97,6 +101,8 @@ BEGIN
                 lineas := lineas || ('AGU001 UNI ' || 3 + k % 4);
             END IF;
             BEGIN
+                UPDATE FA_PARAMETRO SET MES_TRABAJO = extract(month FROM f)::integer, ANIO_TRABAJO = extract(year FROM f)::integer
+                 WHERE CODIGO_EMPRESA = 'TLE';
                 CALL abc_fa_factura_enc(1, 'TLE', suc, 'FM', numero, f, NULL, 'N', NULL, 0, 0, 0, 1, 'CON', 'PUB',
                                         CASE WHEN k % 2 = 0 THEN 'V01' ELSE 'V02' END, 'GTQ', NULL, NULL, NULL, 0);
                 INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE,
@@ -127,6 +133,8 @@ BEGIN
         CONTINUE WHEN EXISTS (SELECT FROM TMP_HOJA_CTRL_ENC e WHERE e.CODIGO_EMPRESA = 'TLE' AND e.CODIGO_SUCURSAL = 'CEN'
                                  AND e.FECHA_VENTA = f);
         BEGIN
+            UPDATE FA_PARAMETRO SET MES_TRABAJO = extract(month FROM f)::integer, ANIO_TRABAJO = extract(year FROM f)::integer
+             WHERE CODIGO_EMPRESA = 'TLE';
             CALL abc_tmp_hoja_ctrl_enc(1, 'TLE', 'CEN', f, 'B01', 'Ventas del día', 7.75,
                                        CASE WHEN k % 3 = 0 THEN 900 ELSE 1000 END + 10 * k, 0, 0, 0, 0, 0);
             PERFORM tmp_toma_hoja('TLE', 'CEN', f);
@@ -146,8 +154,11 @@ BEGIN
 
     -- A damaged blouse and a pair of trousers come back to Mixco from its first invoice.
     IF NOT EXISTS (SELECT FROM FA_DEVOLUCION_ENC e WHERE e.CODIGO_EMPRESA = 'TLE' AND e.CODIGO_SUCURSAL = 'MIX') THEN
+        f := inicio + 4;
         BEGIN
-            CALL abc_fa_devolucion_enc(1, 'TLE', 'MIX', 1, inicio + 4, NULL, 'A', 'MIX', 2001, 'FM', 'N', NULL,
+            UPDATE FA_PARAMETRO SET MES_TRABAJO = extract(month FROM f)::integer, ANIO_TRABAJO = extract(year FROM f)::integer
+             WHERE CODIGO_EMPRESA = 'TLE';
+            CALL abc_fa_devolucion_enc(1, 'TLE', 'MIX', 1, f, NULL, 'A', 'MIX', 2001, 'FM', 'N', NULL,
                                        0, 0, 0, 1, 'PUB', 'V01', 'GTQ', NULL, NULL, NULL);
             FOREACH l IN ARRAY ARRAY['BLU001 UNI 1 DAN 100', 'PAN001 UNI 1 BUE 100'] LOOP
                 CALL abc_fa_devolucion_det('TLE', 'MIX', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
@@ -162,6 +173,7 @@ BEGIN
             RAISE NOTICE 'Devolución de la demostración de estadísticas no creada: %', SQLERRM;
         END;
     END IF;
+    UPDATE FA_PARAMETRO SET MES_TRABAJO = mes0, ANIO_TRABAJO = anio0 WHERE CODIGO_EMPRESA = 'TLE';
 END
 $demo$;
 
