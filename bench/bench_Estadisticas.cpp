@@ -10,6 +10,7 @@
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -114,29 +115,25 @@ QString Familias_mes_directo()
         .arg(QLatin1String(LINEAS), QLatin1String(PERIODO));
 }
 
-// The profit margins report's query (its selection: the company and the year).
-const QString MARGEN = QStringLiteral(
-    "SELECT E.NOMBRE_EMPRESA,"
-    "       rtrim(IN_PRODUCTO.CODIGO_FAMILIA) || ': ' || coalesce(F.DESCRIPCION_FAMILIA, '') AS FAMILIA,"
-    "       rtrim(IN_PRODUCTO.CODIGO_PRODUCTO) AS PRODUCTO, IN_PRODUCTO.DESCRIPCION_PRODUCTO,"
-    "       sum(FA_RESUMENDIA_PR.CANTIDAD_ST - FA_RESUMENDIA_PR.CANTIDAD_DEVUELTA_ST)::numeric(19,3) AS UNIDADES,"
-    "       sum(FA_RESUMENDIA_PR.VALOR_NETO - FA_RESUMENDIA_PR.VALOR_DEVUELTO)::numeric(19,4) AS VENTA,"
-    "       round(sum(FA_RESUMENDIA_PR.COSTO_VENTA - FA_RESUMENDIA_PR.COSTO_DEVUELTO), 4)::numeric(19,4) AS COSTO,"
-    "       round(sum(FA_RESUMENDIA_PR.VALOR_NETO - FA_RESUMENDIA_PR.VALOR_DEVUELTO)"
-    "             - sum(FA_RESUMENDIA_PR.COSTO_VENTA - FA_RESUMENDIA_PR.COSTO_DEVUELTO), 4)::numeric(19,4) AS MARGEN,"
-    "       round((sum(FA_RESUMENDIA_PR.VALOR_NETO - FA_RESUMENDIA_PR.VALOR_DEVUELTO)"
-    "              - sum(FA_RESUMENDIA_PR.COSTO_VENTA - FA_RESUMENDIA_PR.COSTO_DEVUELTO)) * 100"
-    "             / nullif(sum(FA_RESUMENDIA_PR.VALOR_NETO - FA_RESUMENDIA_PR.VALOR_DEVUELTO), 0), 2) AS PORCENTAJE"
-    "  FROM FA_RESUMENDIA_PR_V FA_RESUMENDIA_PR"
-    "  JOIN GN_EMPRESA E ON E.CODIGO_EMPRESA = FA_RESUMENDIA_PR.CODIGO_EMPRESA"
-    "  JOIN IN_PRODUCTO ON IN_PRODUCTO.CODIGO_EMPRESA = FA_RESUMENDIA_PR.CODIGO_EMPRESA"
-    "                  AND IN_PRODUCTO.CODIGO_PRODUCTO = FA_RESUMENDIA_PR.CODIGO_PRODUCTO"
-    "  LEFT JOIN IN_FAMILIA F ON F.CODIGO_EMPRESA = IN_PRODUCTO.CODIGO_EMPRESA AND F.CODIGO_FAMILIA = IN_PRODUCTO.CODIGO_FAMILIA"
-    " WHERE FA_RESUMENDIA_PR.CODIGO_EMPRESA = 'BES'"
-    "   AND FA_RESUMENDIA_PR.FECHA_RESUMEN >= '2024-01-01' AND FA_RESUMENDIA_PR.FECHA_RESUMEN <= '2024-12-31'"
-    " GROUP BY E.NOMBRE_EMPRESA, IN_PRODUCTO.CODIGO_FAMILIA, F.DESCRIPCION_FAMILIA, IN_PRODUCTO.CODIGO_PRODUCTO,"
-    "          IN_PRODUCTO.DESCRIPCION_PRODUCTO"
-    " ORDER BY IN_PRODUCTO.CODIGO_FAMILIA, IN_PRODUCTO.CODIGO_PRODUCTO");
+// The profit margins report's query, read from its report file, with its selection: the company and
+// the year. Empty after printing why when the file cannot be read.
+QString Margen()
+{
+    QFile archivo(QStringLiteral(QEV_INFORMES_BENCH "FA_Venta_Margen.rpt"));
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench: %s: %s\n", qPrintable(archivo.fileName()), qPrintable(archivo.errorString()));
+        return QString();
+    }
+    const QString texto = QString::fromUtf8(archivo.readAll());
+    const qsizetype inicio = texto.indexOf(QStringLiteral("<![CDATA[")) + 9;
+    const qsizetype fin = texto.indexOf(QStringLiteral("]]>"), inicio);
+    if (inicio < 9 || fin < 0)
+        return QString();
+    return texto.mid(inicio, fin - inicio)
+        .replace(QStringLiteral("{SELECCION}"),
+                 QStringLiteral("FA_RESUMENDIA_PR.CODIGO_EMPRESA = 'BES' AND FA_RESUMENDIA_PR.FECHA_RESUMEN >= '2024-01-01'"
+                                " AND FA_RESUMENDIA_PR.FECHA_RESUMEN <= '2024-12-31'"));
+}
 QString Margen_directo()
 {
     return QStringLiteral(
@@ -229,7 +226,7 @@ int main()
     double r1 = 0, r2 = 0, r3 = 0;
     const bool ok = Compara(c, "sales summary ('L', 10)", RESUMEN, Resumen_directo(), r1)
                     && Compara(c, "sales by family and month", FAMILIAS_MES, Familias_mes_directo(), r2)
-                    && Compara(c, "profit margins report", MARGEN, Margen_directo(), r3);
+                    && Compara(c, "profit margins report", Margen(), Margen_directo(), r3);
     PQfinish(c);
     if (!ok)
         return 1;

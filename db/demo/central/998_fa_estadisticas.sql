@@ -158,17 +158,18 @@ BEGIN
         BEGIN
             UPDATE FA_PARAMETRO SET MES_TRABAJO = extract(month FROM f)::integer, ANIO_TRABAJO = extract(year FROM f)::integer
              WHERE CODIGO_EMPRESA = 'TLE';
-            CALL abc_fa_devolucion_enc(1, 'TLE', 'MIX', 1, f, NULL, 'A', 'MIX', 2001, 'FM', 'N', NULL,
+            numero := 1;
+            CALL abc_fa_devolucion_enc(1, 'TLE', 'MIX', numero, f, NULL, 'A', 'MIX', 2001, 'FM', 'N', NULL,
                                        0, 0, 0, 1, 'PUB', 'V01', 'GTQ', NULL, NULL, NULL);
             FOREACH l IN ARRAY ARRAY['BLU001 UNI 1 DAN 100', 'PAN001 UNI 1 BUE 100'] LOOP
-                CALL abc_fa_devolucion_det('TLE', 'MIX', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+                CALL abc_fa_devolucion_det('TLE', 'MIX', numero, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
                                            NULL, split_part(l, ' ', 1), split_part(l, ' ', 2), 'B02', 'P-01',
                                            split_part(l, ' ', 3)::numeric, split_part(l, ' ', 5)::numeric,
                                            split_part(l, ' ', 4));
             END LOOP;
             UPDATE FA_DEVOLUCION_ENC SET USUARIO_CREACION = 'demo'
-             WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'MIX' AND NUMERO_DEVOLUCION = 1;
-            CALL fa_autoriza_devolucion('TLE', 'MIX', 1);
+             WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'MIX' AND NUMERO_DEVOLUCION = numero;
+            CALL fa_autoriza_devolucion('TLE', 'MIX', numero);
         EXCEPTION WHEN OTHERS THEN
             RAISE NOTICE 'Devolución de la demostración de estadísticas no creada: %', SQLERRM;
         END;
