@@ -474,6 +474,18 @@ QString Forma_reporte::Valor_consulta(bool restaura)
                                                                                           : QStringLiteral("L");
 }
 
+QLineEdit* Forma_reporte::Caja_registros()
+{
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(QStringLiteral("REGS"));
+    caja->setMaxLength(4);
+    caja->setAlignment(Qt::AlignRight);
+    caja->setFrame(false);
+    Caja_numero(caja, {.decimales = 0});
+    Caja_selecciona(caja);
+    return caja;
+}
+
 int Forma_reporte::Modo_pila()
 {
     return Saca_valor().toInt();

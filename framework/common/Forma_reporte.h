@@ -128,6 +128,9 @@ protected:
     // The value group "Valores expresados en" (optUNIDADES, optMONTOS, optMONTO_COMPARA), for a
     // member's own controls; "VALOR" is saved at unloading once it exists.
     QGroupBox* Grupo_valores();
+    // The count box REGS of a member's own controls: at most 4 digits, right-aligned, without frame,
+    // its whole text selected on entering.
+    QLineEdit* Caja_registros();
     // The mode the main window pushed before creating the window (0 when none).
     static int Modo_pila();
     // The dates from the server's clock: today, or the first day of its month. The template's

@@ -590,13 +590,7 @@ void pcrVENTA_FP::Controles(QGridLayout& capa, int& fila)
 
     auto* regs = new QHBoxLayout;
     lblREGS = Etiqueta(QStringLiteral("lblREGS"), QStringLiteral("Top N (dif. valores) :"), this);
-    REGS = new QLineEdit(this);
-    REGS->setObjectName(QStringLiteral("REGS"));
-    REGS->setMaxLength(4);
-    REGS->setAlignment(Qt::AlignRight);
-    REGS->setFrame(false);
-    Caja_numero(REGS, {.decimales = 0});
-    Caja_selecciona(REGS);
+    REGS = Caja_registros();
     regs->addWidget(lblREGS);
     regs->addWidget(REGS);
     capa.addLayout(regs, fila, 1);

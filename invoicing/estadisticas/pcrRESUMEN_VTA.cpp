@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "Ayudas_forma.h"
-#include "Caja_codigo.h"
 #include "Caja_fecha.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
@@ -83,14 +82,8 @@ void pcrRESUMEN_VTA::Controles(QGridLayout& capa, int& fila)
     capa.addWidget(CODIGO_TIENDA, fila++, 1);
 
     capa.addWidget(new QLabel(QStringLiteral("# Registros :"), this), fila, 0);
-    REGS = new QLineEdit(this);
-    REGS->setObjectName(QStringLiteral("REGS"));
-    REGS->setMaxLength(4);
-    REGS->setAlignment(Qt::AlignRight);
-    REGS->setFrame(false);
+    REGS = Caja_registros();
     REGS->setMaximumWidth(60);
-    Caja_numero(REGS, {.decimales = 0});
-    Caja_selecciona(REGS);
     capa.addWidget(REGS, fila++, 1);
 
     capa.addWidget(Grupo_valores(), fila, 0);
