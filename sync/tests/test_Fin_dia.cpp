@@ -449,15 +449,21 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
               QStringLiteral("%1 true").arg(VENTAS));
 }
 
-// The centre's connection killed while it posts a set (another session holds the stock row the
-// posting must change, and ends the waiting session): status 2, nothing of the set posted, its
-// files kept; the next run posts it once.
-TEST_F(SyncFinDia, SyncFinDia_conexion_perdida_al_registrar_no_registra_nada)
+// The central server refusing the login (status 3), then the centre's connection killed while it
+// posts a set (another session holds the stock row the posting must change, and ends the waiting
+// session): status 2, nothing of the set posted, its files kept; the next run posts it once.
+TEST_F(SyncFinDia, SyncFinDia_central_rechazada_o_conexion_perdida_no_registra_nada)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     const QString antes = Estado_central();
+
+    // The central server refusing the login: status 3, the set waits.
+    Contexto_sync rechazado = contexto(4);
+    rechazado.contrasena = QStringLiteral("no-es-la-clave");
+    EXPECT_EQ(Corre(rechazado), SYNC_SIN_BASE) << Fallas();
+    EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
 
     std::promise<std::string> bloqueada;
     std::string terminada;
