@@ -2,7 +2,8 @@
 // mode 4 into the central database, over the processing folder and over a real FTP server; both
 // runs again changing nothing; a set delivered twice discarded; a damaged set and one of another
 // till set aside with the next set still posted; mode 3 while another connection keeps saving
-// sales; an upload cut midway; the centre's connection killed while it posts; twenty tills at once.
+// sales; two runs of mode 3 at once on one till; an upload cut midway; the central server refusing
+// the login and the centre's connection killed while it posts; twenty tills at once.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -623,6 +624,33 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
                   .arg(1100 - unidades));
     EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*.Qev")}, QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(centro + QStringLiteral("rechazados")).entryList(QDir::Files).isEmpty());
+}
+
+// Two runs of mode 3 started at once on one till (by hand while the script runs): one set goes, and
+// every sale reaches the centre once, none marked as sent without travelling.
+TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString casa = carpeta.path() + QStringLiteral("/casa/");
+    ASSERT_TRUE(QDir().mkpath(casa));
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        QString ventas;
+        for (int i = 0; i < 5; ++i)
+            ventas += Venta(100 + 10 * vez + i, 100 + 10 * vez + i, QStringLiteral("P1"), 1);
+        ASSERT_TRUE(bd.superusuario(ventas, bd.punto_venta()));
+        std::vector<std::unique_ptr<QProcess>> programas;
+        for (int i = 0; i < 2; ++i)
+            programas.push_back(Lanza_programa(contexto(3), carpeta.path() + QStringLiteral("/ajustes"), casa));
+        for (const auto& p : programas) {
+            EXPECT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND SECUENCIA_INGRESO IS NOT NULL")),
+                  QString::number(5 * (vez + 1)));
+        EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0")), QStringLiteral("0"));
+    }
 }
 
 } // namespace
