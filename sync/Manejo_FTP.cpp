@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <curl/curl.h>
+#include <cstring>
 
 #include "Util_Sync.h"
 
@@ -153,6 +154,11 @@ private:
     {
         curl_easy_reset(curl);
         direccion = url.toUtf8();
+        // Without the run's password libcurl reads it from ~/.netrc, but only for a login written
+        // in the address: with the login set apart (CURLOPT_USERNAME) it looks none up.
+        if (clave.isEmpty() && !usuario.isEmpty())
+            direccion.insert(static_cast<qsizetype>(std::strlen("ftp://")),
+                             QUrl::toPercentEncoding(QString::fromUtf8(usuario)) + '@');
         respuesta.clear();
         buffer[0] = 0;
         curl_easy_setopt(curl, CURLOPT_URL, direccion.constData());
@@ -162,12 +168,13 @@ private:
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!ca.isEmpty())
             curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
-        if (!usuario.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
         if (!clave.isEmpty()) {
+            if (!usuario.isEmpty())
+                curl_easy_setopt(curl, CURLOPT_USERNAME, usuario.constData());
             curl_easy_setopt(curl, CURLOPT_PASSWORD, clave.constData());
         } else {
-            // The file the settings' check read, not one libcurl would pick by itself.
+            // The user is in the address; the password comes from the file the settings' check
+            // read, not one libcurl would pick by itself.
             curl_easy_setopt(curl, CURLOPT_NETRC, static_cast<long>(CURL_NETRC_OPTIONAL));
             curl_easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
         }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QUuid>
 
 #include "Archivo_sync.h"
@@ -110,6 +111,19 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
     if (maquina.isEmpty()) {
         corrida.Falla(QStringLiteral("No se pudo determinar el nombre de esta máquina"), SYNC_PARAMETROS);
         return;
+    }
+    // One run at a time on this till: a run started meanwhile waits here, before it looks for a
+    // waiting set, so two runs never write or send the folder's set over each other (the second
+    // would replace a set whose rows the first already marked). A lock left by a run that died is
+    // taken over.
+    QLockFile turno(carpeta + QStringLiteral("fin_dia.bloqueo"));
+    turno.setStaleLockTime(0);
+    if (!turno.tryLock()) {
+        corrida.Escribe_Bitacora(QStringLiteral("Esperando a otro fin de día de esta caja…"));
+        if (!turno.lock()) {
+            corrida.Falla(QStringLiteral("No se pudo tomar el turno del fin de día en ") + carpeta);
+            return;
+        }
     }
     const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto);
     const QString manifiesto = Nombre_manifiesto(maquina, DIRECCION_FIN_DIA);

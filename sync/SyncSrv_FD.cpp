@@ -77,6 +77,20 @@ QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString
     return QString();
 }
 
+// The run's turn: the end-of-day lock held by the session until it ends. "Esperando…" in the log
+// while another run has it.
+bool Toma_turno_fin_dia(Conexion_sync& c, Corrida_sync& corrida)
+{
+    QList<QStringList> filas;
+    if (!c.ejecuta(QStringLiteral("SET statement_timeout = 0"))
+        || !c.consulta(QStringLiteral("SELECT pg_try_advisory_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)}, filas))
+        return false;
+    if (filas.value(0).value(0) == QLatin1String("t"))
+        return true;
+    corrida.Escribe_Bitacora(QStringLiteral("Esperando a otra carga de fin de día…"));
+    return c.ejecuta(QStringLiteral("SELECT pg_advisory_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)});
+}
+
 enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
 
 // One set posted in one transaction. `mensaje` says why it was not.
@@ -165,6 +179,20 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
     const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto);
     corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 3);
 
+    Conexion_sync c;
+    const QString falla = c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena);
+    if (!falla.isEmpty()) {
+        corrida.Falla(falla, SYNC_SIN_BASE);
+        return;
+    }
+    // One run at a time: a run started meanwhile waits here, before it fetches, posts or archives
+    // anything, so two runs never share the processing folder's files or the server's sets. The
+    // lock goes with the connection.
+    if (!Toma_turno_fin_dia(c, corrida)) {
+        corrida.Falla(Error_fin_dia(c));
+        return;
+    }
+
     // The complete sets on the server (their manifest is there) come in first.
     if (destino) {
         QStringList nombres;
@@ -180,15 +208,7 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
     QStringList maquinas;
     for (const QString& n : QDir(carpeta).entryList({QStringLiteral("*") + SUFIJO_FIN_DIA}, QDir::Files, QDir::Name))
         maquinas << n.left(n.size() - SUFIJO_FIN_DIA.size());
-    if (maquinas.isEmpty())
-        return;
 
-    Conexion_sync c;
-    const QString falla = c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena);
-    if (!falla.isEmpty()) {
-        corrida.Falla(falla, SYNC_SIN_BASE);
-        return;
-    }
     const QString hoy = QDate::currentDate().toString(Qt::ISODate);
     for (const QString& maquina : maquinas) {
         corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 3);

@@ -76,12 +76,22 @@ Forma_reporte::Forma_reporte(const QString& nombre, Descripcion descripcion, QWi
     : Ventana_forma(nombre, padre), descripcion_(std::move(descripcion))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    ponMemoria({.estado = false, .tamano = false, .fija = true});
+    if (descripcion_.inferior)
+        ponMemoria({.estado = true, .tamano = true, .tamanoInicial = QSize(780, 560), .fija = false});
+    else
+        ponMemoria({.estado = false, .tamano = false, .fija = true});
     const BarraAceptar botones = Crea_botones_aceptar(this);
     Botones = botones.barra;
     Imprimir_ = botones.aceptar;
     Imprimir_->setText(QStringLiteral("Imprimi&r"));
     Cancelar_ = botones.cancelar;
+    if (descripcion_.consultar) {
+        Imprimir_->setObjectName(QStringLiteral("Listado"));
+        Consultar_ = new QAction(QStringLiteral("&Consultar"), Botones);
+        Consultar_->setObjectName(QStringLiteral("Buscar"));
+        Botones->insertAction(Cancelar_, Consultar_);
+        connect(Consultar_, &QAction::triggered, this, [this] { descripcion_.consultar(); });
+    }
     connect(Imprimir_, &QAction::triggered, this, &Forma_reporte::Imprime);
     connect(Cancelar_, &QAction::triggered, this, &Forma_reporte::Cancelar);
 }
@@ -163,9 +173,11 @@ void Forma_reporte::Al_cargar()
         caja->setCalendarPopup(true);
         caja->setDisplayFormat(Formato_fecha(sesion().patronFecha));
         linea->addWidget(caja);
-        auto* mascara = new QLabel(patron, this);
-        mascara->setObjectName(QStringLiteral("MASK"));
-        linea->addWidget(mascara);
+        if (descripcion_.mascara) {
+            auto* mascara = new QLabel(patron, this);
+            mascara->setObjectName(QStringLiteral("MASK"));
+            linea->addWidget(mascara);
+        }
         linea->addStretch(1);
         capa->addLayout(linea, filaFechas + (descripcion_.etiquetaFiltro.isEmpty() ? 1 : 0), lado);
     }
@@ -190,12 +202,18 @@ void Forma_reporte::Al_cargar()
     pie->addStretch(1);
     pie->addWidget(Botones);
     capa->addLayout(pie, fila, 0, 1, 2);
-    capa->setRowStretch(fila, 1);
+    if (descripcion_.inferior) {
+        ++fila;
+        descripcion_.inferior(*capa, fila);
+    } else {
+        capa->setRowStretch(fila, 1);
+    }
 
     Prepara_botones(Botones, 24);
     QString imagen = QStringLiteral("CUSTOM10");
     Imagen_boton(Imprimir_, imagen);
-    sesion().modoActual = MODO_MODIFICAR;
+    if (descripcion_.fijaModo)
+        sesion().modoActual = MODO_MODIFICAR;
     Refresh_data();
     setWindowTitle(descripcion_.titulo);
     Titulo_forma(this, QString());
@@ -203,15 +221,23 @@ void Forma_reporte::Al_cargar()
         if (!c.clave.isEmpty())
             casilla(c.nombre)->setChecked(Lee_config(windowTitle(), c.clave, QStringLiteral("1")).toString().trimmed()
                                           == QLatin1String("1"));
-    Instala_teclado(this, {[this] { Imprime(); }, [this] { Cancelar(); }, nullptr, nullptr});
+    Instala_teclado(this, {[this] {
+                               if (Consultar_)
+                                   Consultar_->trigger();
+                               else
+                                   Imprime();
+                           },
+                           [this] { Cancelar(); }, nullptr, nullptr});
     Mnemonicos(this);
-    setFixedSize(sizeHint());
+    if (!descripcion_.inferior)
+        setFixedSize(sizeHint());
 }
 
 void Forma_reporte::Al_activar(bool trasDialogo)
 {
     Q_UNUSED(trasDialogo);
-    sesion().modoActual = MODO_MODIFICAR;
+    if (descripcion_.fijaModo)
+        sesion().modoActual = MODO_MODIFICAR;
 }
 
 void Forma_reporte::Al_descargar()
@@ -247,6 +273,15 @@ void Forma_reporte::Refresh_data()
         return;
     for (Par p : std::as_const(descripcion_.pares))
         Llena_par(p);
+    Fechas_servidor();
+    // A form without range pairs has no product boxes.
+    for (const char* nombre : {"PRODUCTOI", "PRODUCTOF"})
+        if (QLineEdit* c = caja(QLatin1String(nombre)))
+            c->clear();
+}
+
+void Forma_reporte::Fechas_servidor()
+{
     Resultado rs;
     if (Consulta_propia(QStringLiteral("SELECT to_char(current_date, 'YYYY-MM-DD'),"
                                        " to_char(date_trunc('month', current_date), 'YYYY-MM-DD')"),
@@ -255,10 +290,6 @@ void Forma_reporte::Refresh_data()
         for (const Fecha& f : std::as_const(descripcion_.fechas))
             fecha(f.nombre)->setDate(QDate::fromString(rs.texto(f.inicioMes ? 2 : 1), Qt::ISODate));
     }
-    // A form without range pairs has no product boxes.
-    for (const char* nombre : {"PRODUCTOI", "PRODUCTOF"})
-        if (QLineEdit* c = caja(QLatin1String(nombre)))
-            c->clear();
 }
 
 void Forma_reporte::Regla_par(QComboBox* origen, QComboBox* otro)
@@ -369,17 +400,24 @@ QString Forma_reporte::Proceso()
     return rs.texto(1);
 }
 
-bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
-                                   const QString& reporte, const QString& seleccion, const QString& titulo)
+bool Forma_reporte::Corre_rutina(const QString& llamada, const QList<QVariant>& valores, const QString& titulo)
 {
     bool corrida = false;
     {
         Proceso_largo proceso(titulo);
         corrida = Ejecuta_parametros(llamada, valores);
     }
-    const QString proceso = corrida ? Proceso() : QString();
+    // Entries a member wrote before the call must not reach the next report printed.
+    if (!corrida)
+        Dimensiona_parametros(0);
+    return corrida;
+}
+
+bool Forma_reporte::Imprime_proceso(const QStringList& formulas, const QString& reporte, const QString& seleccion,
+                                    const QString& titulo)
+{
+    const QString proceso = Proceso();
     if (proceso.isEmpty()) {
-        // Entries a member wrote before the call must not reach the next report printed.
         Dimensiona_parametros(0);
         return false;
     }
@@ -388,6 +426,21 @@ bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>
         sesion().parametrosReporte[i] = formulas.at(i);
     Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
     return true;
+}
+
+bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
+                                   const QString& reporte, const QString& seleccion, const QString& titulo)
+{
+    return Corre_rutina(llamada, valores, titulo) && Imprime_proceso(formulas, reporte, seleccion, titulo);
+}
+
+QLabel* Forma_reporte::Imagen(const QString& nombre, const QString& clave, QWidget* padre)
+{
+    auto* imagen = new QLabel(padre);
+    imagen->setObjectName(nombre);
+    imagen->setPixmap(Icono(clave).pixmap(16, 16));
+    imagen->setFixedSize(16, 16);
+    return imagen;
 }
 
 QGroupBox* Forma_reporte::Grupo_valores()
@@ -419,6 +472,18 @@ QString Forma_reporte::Valor_consulta(bool restaura)
     }
     return optUNIDADES->isChecked() ? QStringLiteral("U") : optMONTO_COMPARA->isChecked() ? QStringLiteral("C")
                                                                                           : QStringLiteral("L");
+}
+
+QLineEdit* Forma_reporte::Caja_registros()
+{
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(QStringLiteral("REGS"));
+    caja->setMaxLength(4);
+    caja->setAlignment(Qt::AlignRight);
+    caja->setFrame(false);
+    Caja_numero(caja, {.decimales = 0});
+    Caja_selecciona(caja);
+    return caja;
 }
 
 int Forma_reporte::Modo_pila()

@@ -13,7 +13,11 @@
 // - Dates start at the server's dates; check boxes with a key are remembered per user under the
 //   form's caption.
 // - Enter prints, Esc closes (Alt+R and Alt+L are the buttons' own letters); the program's mode
-//   is Modificar while the form is active.
+//   is Modificar while the form is active, unless the member keeps the mode it found (Enter then
+//   does nothing in mode Consultar).
+// - A member that shows its figures too has a third button, "&Consultar", which Enter presses
+//   instead of printing; a member with controls below the buttons is sizeable, lays them out
+//   again at each resize and comes back at its size and state.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -60,6 +64,12 @@ public:
         // The member's own controls, added to the form's two-column grid from row `fila` on (which
         // it advances), below the check boxes and above the buttons.
         std::function<void(QGridLayout& capa, int& fila)> propios;
+        // Controls below the buttons, sharing the room the form is given (the form is sizeable).
+        std::function<void(QGridLayout& capa, int& fila)> inferior;
+        // "&Consultar" (key Buscar) between the print button (key Listado) and "Cance&lar".
+        std::function<void()> consultar;
+        bool fijaModo = true;    // the program's mode becomes Modificar at load and at each activation
+        bool mascara = true;     // the short-date pattern beside each date
     };
 
     Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -80,6 +90,7 @@ public:
     QCheckBox* casilla(const QString& nombre) const;
     QAction* botonImprimir() const { return Imprimir_; }
     QAction* botonCancelar() const { return Cancelar_; }
+    QAction* botonConsultar() const { return Consultar_; }
 
     // The trimmed code of a range list (empty for "No utilizar" or nothing chosen), and its
     // untrimmed text before the colon.
@@ -98,6 +109,15 @@ public:
     // and leaves the report parameter list empty. False when nothing was printed for that reason.
     static bool Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
                                const QString& reporte, const QString& seleccion, const QString& titulo);
+    // The report routine alone, as the same long run; a failed or cancelled one empties the report
+    // parameter list. False when it did not end well.
+    static bool Corre_rutina(const QString& llamada, const QList<QVariant>& valores, const QString& titulo);
+    // Prints the rows of this connection (the selection formula followed by the process id) with the
+    // formula entries given; False, printing nothing, when the process id cannot be read.
+    static bool Imprime_proceso(const QStringList& formulas, const QString& reporte, const QString& seleccion,
+                                const QString& titulo);
+    // A small picture of the catalogue's key (a mode's or a window's icon), named `nombre`.
+    static QLabel* Imagen(const QString& nombre, const QString& clave, QWidget* padre);
 
     // The value kind of the value group: "U" units, "L" base amounts, "C" comparison amounts. With
     // `restaura` the choice first comes back from "VALOR" under the caption (default "L").
@@ -108,8 +128,15 @@ protected:
     // The value group "Valores expresados en" (optUNIDADES, optMONTOS, optMONTO_COMPARA), for a
     // member's own controls; "VALOR" is saved at unloading once it exists.
     QGroupBox* Grupo_valores();
+    // The count box REGS of a member's own controls: at most 4 digits, right-aligned, without frame,
+    // its whole text selected on entering.
+    QLineEdit* Caja_registros();
     // The mode the main window pushed before creating the window (0 when none).
     static int Modo_pila();
+    // The dates from the server's clock: today, or the first day of its month. The template's
+    // Refresh_data sets them again at each change of company; a member that keeps its period
+    // there calls this at load instead.
+    void Fechas_servidor();
 
     void Al_cargar() override;
     void Al_activar(bool trasDialogo) override;
@@ -124,6 +151,7 @@ private:
     QToolBar* Botones = nullptr;
     QAction* Imprimir_ = nullptr;
     QAction* Cancelar_ = nullptr;
+    QAction* Consultar_ = nullptr;
     QRadioButton* optUNIDADES = nullptr;
     QRadioButton* optMONTOS = nullptr;
     QRadioButton* optMONTO_COMPARA = nullptr;

@@ -21,6 +21,7 @@
 #include "Servicios.h"
 #include "Sesion.h"
 #include "frmMenu.h"
+#include "pcrRESUMEN_VTA.h"
 
 namespace {
 
@@ -86,7 +87,20 @@ Forma_reporte::Descripcion Descripcion_modo(const QString& titulo, std::function
     return {.titulo = titulo,
             .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"), .inicioMes = true},
                        {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
-            .propios = std::move(propios)};
+            .propios = std::move(propios),
+            // These windows keep the program's mode as they find it (Enter does nothing in Consultar).
+            .fijaModo = false};
+}
+
+// The three pictures of a window's modes ("IMG0" to "IMG2", the tools' icons), only the mode's shown.
+QList<QLabel*> Imagenes_modo(const QStringList& claves, int modo, QWidget* padre)
+{
+    QList<QLabel*> imagenes;
+    for (int i = 0; i < claves.size(); ++i) {
+        imagenes << Forma_reporte::Imagen(QStringLiteral("IMG%1").arg(i), claves.at(i), padre);
+        imagenes.last()->setVisible(i == modo - 1);
+    }
+    return imagenes;
 }
 
 QLabel* Etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
@@ -106,6 +120,7 @@ void Registra_estadisticas(frmMenu& menu)
     menu.Registra_fabrica(QStringLiteral("pcrVENTA_SF"), [] { return new pcrVENTA_SF; });
     menu.Registra_fabrica(QStringLiteral("pcrVENTA_FP"), [] { return new pcrVENTA_FP; });
     menu.Registra_fabrica(QStringLiteral("pcrDESGLOSE"), [] { return new pcrDESGLOSE; });
+    menu.Registra_fabrica(QStringLiteral("pcrRESUMEN_VTA"), [] { return new pcrRESUMEN_VTA; });
 }
 
 pcrDESCUADRES::pcrDESCUADRES(QWidget* padre)
@@ -295,6 +310,11 @@ void pcrVENTA_SF::Controles(QGridLayout& capa, int& fila)
     opcion(optFAMILIAS, QStringLiteral("optFAMILIAS"), QStringLiteral("Ventas entre familias"));
     opcion(optMARCAS, QStringLiteral("optMARCAS"), QStringLiteral("Ventas entre marcas"));
     optTIENDAS->setChecked(true);
+    // The mode's picture sits in the blanks that open the frame's caption.
+    for (QLabel* imagen : Imagenes_modo({QStringLiteral("B_SUC_FAM"), QStringLiteral("B_EVOLUCION"),
+                                         QStringLiteral("B_COMPARATIVO")},
+                                        modo_, graph))
+        imagen->move(6, 0);
     capa.addWidget(graph, fila, 0);
     capa.addWidget(Grupo_valores(), fila++, 1);
 
@@ -334,12 +354,13 @@ void pcrVENTA_SF::Controles(QGridLayout& capa, int& fila)
 void pcrVENTA_SF::Al_cargar()
 {
     Forma_reporte::Al_cargar();
+    Fechas_servidor();
     Valor_consulta(true);
 }
 
+// A change of company keeps the period chosen.
 void pcrVENTA_SF::Refresh_data()
 {
-    Forma_reporte::Refresh_data();
     if (!CODIGO_TIENDA)
         return;
     CODIGO_TIENDA->clear();
@@ -542,7 +563,18 @@ void pcrVENTA_FP::Controles(QGridLayout& capa, int& fila)
 {
     auto lista = [&](QComboBox*& combo, const QString& nombre, const QString& texto, int columna, int ancho) {
         auto* caja = new QVBoxLayout;
-        caja->addWidget(Etiqueta(QStringLiteral("lbl") + nombre, texto, this));
+        if (nombre == QLatin1String("CODIGO_TIENDA")) {
+            // The mode's picture, before the branch's caption.
+            auto* titulo = new QHBoxLayout;
+            for (QLabel* imagen : Imagenes_modo({QStringLiteral("B_GENERO"), QStringLiteral("B_MEJORES"),
+                                                 QStringLiteral("B_EXISTENCIA_VTA")},
+                                                modo_, this))
+                titulo->addWidget(imagen);
+            titulo->addWidget(Etiqueta(QStringLiteral("lbl") + nombre, texto, this), 1);
+            caja->addLayout(titulo);
+        } else {
+            caja->addWidget(Etiqueta(QStringLiteral("lbl") + nombre, texto, this));
+        }
         combo = new QComboBox(this);
         combo->setObjectName(nombre);
         combo->setMinimumWidth(180);
@@ -558,13 +590,7 @@ void pcrVENTA_FP::Controles(QGridLayout& capa, int& fila)
 
     auto* regs = new QHBoxLayout;
     lblREGS = Etiqueta(QStringLiteral("lblREGS"), QStringLiteral("Top N (dif. valores) :"), this);
-    REGS = new QLineEdit(this);
-    REGS->setObjectName(QStringLiteral("REGS"));
-    REGS->setMaxLength(4);
-    REGS->setAlignment(Qt::AlignRight);
-    REGS->setFrame(false);
-    Caja_numero(REGS, {.decimales = 0});
-    Caja_selecciona(REGS);
+    REGS = Caja_registros();
     regs->addWidget(lblREGS);
     regs->addWidget(REGS);
     capa.addLayout(regs, fila, 1);
@@ -587,6 +613,7 @@ void pcrVENTA_FP::Controles(QGridLayout& capa, int& fila)
 void pcrVENTA_FP::Al_cargar()
 {
     Forma_reporte::Al_cargar();
+    Fechas_servidor();
     lblREGS->setVisible(modo_ == 2);
     REGS->setVisible(modo_ == 2);
     frmOTRA_OPC->setVisible(modo_ == 3);
@@ -610,9 +637,9 @@ void pcrVENTA_FP::Al_descargar()
     }
 }
 
+// A change of company keeps the period, the options and Top N.
 void pcrVENTA_FP::Refresh_data()
 {
-    Forma_reporte::Refresh_data();
     if (!CODIGO_TIENDA)
         return;
     CODIGO_TIENDA->clear();

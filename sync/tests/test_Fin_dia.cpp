@@ -1,23 +1,45 @@
-// The end of day end to end, over the processing folder: a till's counted sales and count written
-// by mode 3 and posted by mode 4 into the central database; both runs again changing nothing; a
-// set delivered twice discarded; a damaged set and one of another till set aside with the next
-// set still posted.
+// The end of day end to end: a till's counted sales and count written by mode 3 and posted by
+// mode 4 into the central database, over the processing folder and over a real FTP server; both
+// runs again changing nothing; a set delivered twice discarded; a damaged set and one of another
+// till set aside with the next set still posted; mode 3 while another connection keeps saving
+// sales; two runs of mode 3 at once on one till; an upload cut midway; the central server refusing
+// the login and the centre's connection killed while it posts; twenty tills at once.
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
+#include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
+#include "Ajustes_sync.h"
 #include "BaseDatosPrueba.h"
 #include "Ejecucion_sync.h"
+#include "Programa.h"
+#include "Servidor_FTP_prueba.h"
 #include "SyncPdv_FD.h"
 #include "SyncSrv_FD.h"
 #include "Tablas_fin_dia.h"
+
+namespace prueba_Fin_dia {
+
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << texto.toStdString();
+}
 
 namespace {
 
@@ -77,9 +99,10 @@ const char* CENTRAL =
     "  PERFORM in_movimiento_aplica('FDT', 'B1', 'ENT', n);"
     "END $$;";
 
-// A counted sale of the till: sequence, number, point and units of PP reserved in B1/U1 (the
-// till's own saves are not under test here: its triggers are off while these rows go in).
-QString Venta(int secuencia, int numero, const QString& punto, int cantidad)
+// A sale of the till: sequence, number, point and units of PP reserved in B1/U1, counted by the
+// point's count 1 unless `contada` is false (the till's own saves are not under test here: its
+// triggers are off while these rows go in).
+QString Venta(int secuencia, int numero, const QString& punto, int cantidad, bool contada = true)
 {
     return QStringLiteral(
                "SET session_replication_role = replica;"
@@ -87,7 +110,7 @@ QString Venta(int secuencia, int numero, const QString& punto, int cantidad)
                " FECHA_FACTURA, ESTADO_FACTURA, CODIGO_SERIE, NUMERO_FACTURA, PORCENTAJE_IVA, NIT_CLIENTE, CODIGO_VENDEDOR,"
                " CODIGO_MONEDA, MONTO_EFECTIVO, MONTO_TOTAL, USUARIO_AUTORIZACION, FECHA_AUTORIZACION, CORRELATIVO_CUADRE)"
                " VALUES ('FDT', 'S1', %1, '%3', current_date, 'F', 'PV', %2, 12, 'CF', 'V1', 'GTQ', 11.2 * %4, 11.2 * %4,"
-               " 'cajero', localtimestamp(0), 1);"
+               " 'cajero', localtimestamp(0), %5);"
                "INSERT INTO PV_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,"
                " CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, RESERVA_ST, PRECIO_UM, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO,"
                " VALOR_NETO, VALOR_IVA, VALOR_TOTAL)"
@@ -99,7 +122,8 @@ QString Venta(int secuencia, int numero, const QString& punto, int cantidad)
         .arg(secuencia)
         .arg(numero)
         .arg(punto)
-        .arg(cantidad);
+        .arg(cantidad)
+        .arg(contada ? QStringLiteral("1") : QStringLiteral("NULL"));
 }
 
 const char* CAJA =
@@ -111,6 +135,67 @@ const char* CAJA =
     " VALUES ('FDT', 'S1', 'P1', 'GTQ', 1, 56, 56, 'cajero', localtimestamp(0));"
     "RESET session_replication_role;";
 
+// 1 000 more units of PP in B1/U1 at the centre, for the tests that sell many.
+const char* MAS_EXISTENCIA =
+    "DO $$ DECLARE n integer; BEGIN"
+    "  n := in_movimiento_crea('FDT', 'B1', 'ENT', localtimestamp(0), NULL, 'Más',"
+    "         ARRAY[ROW('U1', 'PP', 'UNI', 1000)]::in_linea_movimiento[]);"
+    "  PERFORM in_movimiento_aplica('FDT', 'B1', 'ENT', n);"
+    "END $$;";
+
+// A connection of its own to a database of the test server, as its superuser (the till's saves
+// and the centre's other sessions that race the synchroniser).
+PGconn* Conecta_super(const QString& base)
+{
+    const QByteArray h = BaseDatosPrueba::instancia().host().toUtf8(), b = base.toUtf8(), u = qgetenv("QEV_TEST_SUPERUSER");
+    const char* claves[] = {"host", "dbname", "user", nullptr};
+    const char* valores[] = {h.constData(), b.constData(), u.isEmpty() ? "postgres" : u.constData(), nullptr};
+    PGconn* c = PQconnectdbParams(claves, valores, 0);
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    return c;
+}
+
+// One statement (or a batch, as one transaction) on such a connection; empty when it ran, else the
+// server's message. `valor` gets the first value of its last result.
+std::string Ejecuta(PGconn* c, const QString& sql, std::string* valor = nullptr)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const ExecStatusType e = PQresultStatus(r);
+    std::string error = e == PGRES_COMMAND_OK || e == PGRES_TUPLES_OK ? std::string() : std::string(PQerrorMessage(c));
+    if (valor)
+        *valor = PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    return error;
+}
+
+// The program itself, as a till's end of day or the centre's timer starts it ("QEV_SYNC <mode>
+// --consola"): the context's parameters in its own settings folder `ajustes`, the machine's name,
+// the login handed over in QEV_LOGIN, the FTP password in the .netrc of `casa`, the log off.
+std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QString& ajustes, const QString& casa)
+{
+    const QString titulo = Titulo_programa(), descripcion = Descripcion_programa();
+    const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+    Define_programa(QStringLiteral("QEV_SYNC"), QStringLiteral("Sincronizador"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ajustes));
+    Graba_par(c.modo, c.par);
+    Graba_bitacora(false);
+    qputenv("XDG_CONFIG_HOME", antes);
+    Define_programa(titulo, descripcion);
+
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), ajustes);
+    entorno.insert(QStringLiteral("HOME"), casa);
+    entorno.insert(QStringLiteral("QEV_NOMBRE_PC"), c.maquina.isEmpty() ? QStringLiteral("CENTRAL") : c.maquina);
+    entorno.insert(QStringLiteral("QEV_LOGIN"), c.par.usr_name + QLatin1Char('/') + c.contrasena);
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(entorno);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/QEV_SYNC"),
+             {QString::number(c.modo), QStringLiteral("--consola")});
+    return p;
+}
+
 class SyncFinDia : public ::testing::Test {
 protected:
     void SetUp() override
@@ -118,8 +203,8 @@ protected:
         // Fresh databases for each test: the sets of one test never meet the other's.
         BaseDatosPrueba::descarta();
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        ASSERT_TRUE(carpeta.isValid() && servicios.isValid());
-        QFile archivo(servicios.path() + QStringLiteral("/pg_service.conf"));
+        ASSERT_TRUE(carpeta.isValid() && servicios_.isValid());
+        QFile archivo(servicios_.path() + QStringLiteral("/pg_service.conf"));
         ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
         archivo.write(QStringLiteral("[central]\nhost=%1\ndbname=%2\n[caja]\nhost=%1\ndbname=%3\n")
                           .arg(bd.host(), bd.central(), bd.punto_venta())
@@ -135,34 +220,38 @@ protected:
         ASSERT_TRUE(bd.superusuario(QString::fromUtf8(CAJA), bd.punto_venta()));
     }
 
-    Contexto_sync contexto(int modo, const QString& maquina = QStringLiteral("CAJA1")) const
+    // A run of mode 3 (the till of `servicio`) or 4 (the centre) on the processing folder `proceso`
+    // (the test's folder when empty).
+    Contexto_sync contexto(int modo, const QString& maquina = QStringLiteral("CAJA1"), const QString& proceso = QString(),
+                           const QString& servicio = QStringLiteral("caja")) const
     {
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
         Contexto_sync c;
         c.modo = modo;
-        c.par.dsn = modo == 3 ? QStringLiteral("caja") : QStringLiteral("central");
+        c.par.dsn = modo == 3 ? servicio : QStringLiteral("central");
         c.par.usr_name = bd.administrador();
-        c.par.path_ref = carpeta.path() + QLatin1Char('/');
+        c.par.path_ref = proceso.isEmpty() ? carpeta.path() + QLatin1Char('/') : proceso;
         c.contrasena = bd.contrasenaAdministrador();
         c.bitacora = false;
         c.maquina = maquina;
         return c;
     }
 
-    Estado_sync Modo3(const QString& maquina = QStringLiteral("CAJA1"))
+    // The run of the context's mode; its failures in `fallas`.
+    static Estado_sync Corre(const Contexto_sync& c, QStringList* fallas)
     {
         Corrida_sync corrida;
-        Procesa_Pdv_FD(contexto(3, maquina), corrida);
-        fallas = corrida.fallas();
+        if (c.modo == 3)
+            Procesa_Pdv_FD(c, corrida);
+        else
+            Procesa_Srv_FD(c, corrida);
+        *fallas = corrida.fallas();
         return corrida.estado();
     }
-    Estado_sync Modo4()
-    {
-        Corrida_sync corrida;
-        Procesa_Srv_FD(contexto(4), corrida);
-        fallas = corrida.fallas();
-        return corrida.estado();
-    }
+    Estado_sync Corre(const Contexto_sync& c) { return Corre(c, &fallas); }
+    Estado_sync Modo3(const QString& maquina = QStringLiteral("CAJA1")) { return Corre(contexto(3, maquina)); }
+    Estado_sync Modo4() { return Corre(contexto(4)); }
+    std::string Fallas() const { return fallas.join(QLatin1Char('\n')).toStdString(); }
     QString Central(const QString& sql) { return BaseDatosPrueba::instancia().valorSuperusuario(sql); }
     QString Caja(const QString& sql)
     {
@@ -181,7 +270,7 @@ protected:
     }
 
     QTemporaryDir carpeta;
-    QTemporaryDir servicios;
+    QTemporaryDir servicios_;
     QStringList fallas;
 };
 
@@ -260,4 +349,310 @@ TEST_F(SyncFinDia, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
     }
 }
 
+// Over a real FTP server: an upload that dies midway leaves nothing the centre would take and the
+// whole set still on the till; the next run sends that same set, whole, and the centre posts it
+// once; a set waiting on the server stops mode 3 from extracting again.
+TEST_F(SyncFinDia, SyncFinDia_por_FTP_una_subida_cortada_llega_entera_despues)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString raiz = carpeta.path() + QStringLiteral("/ftp/"), dia = raiz + QStringLiteral("sync/dia/");
+    const QString caja = carpeta.path() + QStringLiteral("/caja/"), centro = carpeta.path() + QStringLiteral("/centro/");
+    ASSERT_TRUE(QDir().mkpath(dia) && QDir().mkpath(caja) && QDir().mkpath(centro));
+    ServidorFTP servidor(raiz, QString(), QStringLiteral("TM_FA_FACTURA_ENC"));
+    ASSERT_FALSE(servidor.puerto.isEmpty()) << servidor.proceso.readAllStandardError().toStdString();
+    Contexto_sync tres = contexto(3, QStringLiteral("CAJA1"), caja), cuatro = contexto(4, QStringLiteral("CAJA1"), centro);
+    Con_FTP(tres, servidor.puerto);
+    Con_FTP(cuatro, servidor.puerto);
+    const QString manifiesto = QStringLiteral("CAJA1_FIN_DIA.Qev");
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
+    const QString antes = Estado_central();
+
+    EXPECT_EQ(Corre(tres), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("No se transfirió el conjunto de CAJA1") != std::string::npos) << Fallas();
+    EXPECT_TRUE(QFile::exists(dia + QStringLiteral("CAJA1_TM_FA_FACTURA_ENC.Qev.parcial")));
+    EXPECT_FALSE(QFile::exists(dia + manifiesto));
+    EXPECT_TRUE(QFile::exists(caja + manifiesto));
+    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '') FROM PV_FACTURA_ENC")), QStringLiteral("11"));
+    ASSERT_EQ(Corre(cuatro), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), antes);
+
+    // A sale saved meanwhile waits for the next set.
+    ASSERT_TRUE(bd.superusuario(Venta(3, 6, QStringLiteral("P1"), 1), bd.punto_venta()));
+    ASSERT_EQ(Corre(tres), SYNC_HECHO) << Fallas();
+    EXPECT_TRUE(QFile::exists(dia + manifiesto));
+    EXPECT_TRUE(QDir(dia).entryList({QStringLiteral("*.parcial")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(caja + QStringLiteral("enviados/") + manifiesto));
+    ASSERT_EQ(Corre(tres), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 3")),
+              QStringLiteral("0"));
+
+    ASSERT_EQ(Corre(cuatro), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F | 95.00000 | 3 | 1 | 5"));
+    EXPECT_TRUE(QDir(dia).entryList({QStringLiteral("CAJA1_*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(Central(QStringLiteral("SELECT FILAS->>'TM_FA_FACTURA_ENC' FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("2"));
+
+    // The next set carries the sale left waiting; both runs again change nothing.
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_EQ(Corre(tres), SYNC_HECHO) << Fallas();
+        ASSERT_EQ(Corre(cuatro), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F 6F | 94.00000 | 4 | 1 | 5"));
+    }
+}
+
+// Mode 3 while another connection keeps saving sales, and counting them now and then: each sale
+// travels in exactly one set (in a set or still waiting, never both, never neither), so that
+// after the saves stop and a last run every sale is at the centre once.
+TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una_vez)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QString::fromUtf8(MAS_EXISTENCIA)));
+    constexpr int VENTAS = 240;
+    // The count takes the sales not yet counted.
+    const QString cuenta = QStringLiteral("SET session_replication_role = replica;"
+                                          "UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = 1 WHERE CORRELATIVO_CUADRE IS NULL;"
+                                          "RESET session_replication_role");
+    std::atomic<bool> termino{false};
+    std::string error_cajero;
+    std::thread cajero([&] {
+        PGconn* c = Conecta_super(bd.punto_venta());
+        for (int i = 0; i < VENTAS && error_cajero.empty(); ++i) {
+            error_cajero = Ejecuta(c, Venta(100 + i, 100 + i, QStringLiteral("P1"), 1, false));
+            if (error_cajero.empty() && i % 4 == 3)
+                error_cajero = Ejecuta(c, cuenta);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        if (error_cajero.empty())
+            error_cajero = Ejecuta(c, cuenta);
+        PQfinish(c);
+        termino = true;
+    });
+    int vueltas = 0;
+    for (bool ultima = false; !ultima; ++vueltas) {
+        ultima = termino;
+        EXPECT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        if (HasFailure())
+            break;
+    }
+    cajero.join();
+    ASSERT_TRUE(error_cajero.empty()) << error_cajero;
+    EXPECT_GE(vueltas, 3);
+    EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FILTER (WHERE ACTUALIZADO_A_CENTRAL = 0) || ' ' || count(*)"
+                                  " FROM PV_FACTURA_ENC")),
+              QStringLiteral("0 %1").arg(VENTAS));
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) || ' ' || sum(MONTO_TOTAL) FROM FA_FACTURA_ENC"
+                                     " WHERE CODIGO_EMPRESA = 'FDT' AND ESTADO_FACTURA = 'F' AND SECUENCIA_INGRESO IS NOT NULL")),
+              QStringLiteral("%1 %2").arg(VENTAS).arg(Caja(QStringLiteral("SELECT sum(MONTO_TOTAL) FROM PV_FACTURA_ENC"))));
+    // Sent once: the sets' rows add up to the sales, and more than one set took part.
+    EXPECT_EQ(Central(QStringLiteral("SELECT sum((FILAS->>'TM_FA_FACTURA_ENC')::integer) || ' '"
+                                     " || (count(*) FILTER (WHERE (FILAS->>'TM_FA_FACTURA_ENC')::integer > 0) > 1)"
+                                     " FROM GN_SINCRONIZACION_LOTE")),
+              QStringLiteral("%1 true").arg(VENTAS));
+}
+
+// The central server refusing the login (status 3), then the centre's connection killed while it
+// posts a set (another session holds the stock row the posting must change, and ends the waiting
+// session): status 2, nothing of the set posted, its files kept; the next run posts it once.
+TEST_F(SyncFinDia, SyncFinDia_central_rechazada_o_conexion_perdida_no_registra_nada)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    const QString antes = Estado_central();
+
+    // The central server refusing the login: status 3, the set waits.
+    Contexto_sync rechazado = contexto(4);
+    rechazado.contrasena = QStringLiteral("no-es-la-clave");
+    EXPECT_EQ(Corre(rechazado), SYNC_SIN_BASE) << Fallas();
+    EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+
+    std::promise<std::string> bloqueada;
+    std::string terminada;
+    std::thread otra([&] {
+        PGconn* c = Conecta_super(bd.central());
+        std::string e = Ejecuta(c, QStringLiteral("BEGIN; SELECT 1 FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' FOR UPDATE"));
+        bloqueada.set_value(e);
+        for (int i = 0; e.empty() && terminada.empty() && i < 3000; ++i) {
+            e = Ejecuta(c, QStringLiteral("SELECT string_agg(pg_terminate_backend(pid)::text, '') FROM pg_locks"
+                                          " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))"),
+                        &terminada);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Ejecuta(c, QStringLiteral("ROLLBACK"));
+        PQfinish(c);
+    });
+    const std::string bloqueo = bloqueada.get_future().get();
+    const Estado_sync estado = Modo4();
+    otra.join();
+    ASSERT_TRUE(bloqueo.empty()) << bloqueo;
+    EXPECT_EQ(terminada, "true");
+    EXPECT_EQ(estado, SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("Se perdió la conexión con la base central al registrar el lote ") != std::string::npos
+                && Fallas().find(" de CAJA1; no se registró nada de ese lote") != std::string::npos)
+        << Fallas();
+    EXPECT_EQ(Estado_central(), antes);
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("0"));
+    EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F | 95.00000 | 3 | 1 | 5"));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("1"));
+}
+
+// Twenty tills (twenty till databases, machines CAJA01…CAJA20, each its point, range and count):
+// twenty programs in mode 3 upload their sets at once to one FTP directory; then four programs in
+// mode 4 at once share the centre's folder: every set posted once, the centre's sums the tills'
+// sums, nothing set aside.
+TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
+{
+    constexpr int CAJAS = 20, VENTAS = 3, CENTROS = 4;
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QString::fromUtf8(MAS_EXISTENCIA)));
+    const QString plantilla = qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"));
+    const QString raiz = carpeta.path() + QStringLiteral("/ftp/");
+    ASSERT_TRUE(QDir().mkpath(raiz + QStringLiteral("sync/dia")));
+    ServidorFTP servidor(raiz);
+    ASSERT_FALSE(servidor.puerto.isEmpty()) << servidor.proceso.readAllStandardError().toStdString();
+
+    // The tills' databases, dropped at the end whatever happens.
+    struct Bases {
+        QStringList nombres;
+        ~Bases()
+        {
+            for (const QString& n : nombres)
+                BaseDatosPrueba::instancia().superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(n),
+                                                          QStringLiteral("postgres"));
+        }
+    } bases;
+    QFile servicios(servicios_.path() + QStringLiteral("/pg_service.conf"));
+    ASSERT_TRUE(servicios.open(QIODevice::Append));
+    QString central;
+    for (int k = 1; k <= CAJAS; ++k) {
+        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        const QString base = bd.punto_venta() + QLatin1Char('_') + n;
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"").arg(base, plantilla),
+                                    QStringLiteral("postgres")));
+        bases.nombres << base;
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(base),
+                                    QStringLiteral("postgres")));
+        servicios.write(QStringLiteral("[caja%1]\nhost=%2\ndbname=%3\n").arg(n, bd.host(), base).toUtf8());
+        // Till k numbers 2k01…2k09 (as 2000 + 10k + j) under its own range, sequence 100 + k.
+        const int inicio = 2000 + 10 * k + 1;
+        QString sql = QStringLiteral(
+                          "SET session_replication_role = replica;"
+                          "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
+                          " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
+                          " VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %4, 'AUT-%1', 'A');"
+                          "INSERT INTO PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,"
+                          " CORRELATIVO_CUADRE, EFECTIVO_REPORTADO, EFECTIVO_FISICO, USUARIO_LIQUIDACION, FECHA_LIQUIDACION)"
+                          " VALUES ('FDT', 'S1', 'P%5', 'GTQ', 1, 11.2 * %6, 11.2 * %6, 'cajero', localtimestamp(0));"
+                          "RESET session_replication_role;")
+                          .arg(100 + k)
+                          .arg(inicio)
+                          .arg(inicio + 8)
+                          .arg(inicio + VENTAS - 1)
+                          .arg(n)
+                          .arg(VENTAS * k);
+        for (int j = 0; j < VENTAS; ++j)
+            sql += Venta(j + 1, inicio + j, QStringLiteral("P") + n, k);
+        ASSERT_TRUE(bd.superusuario(sql, base));
+        central += QStringLiteral(
+                       "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
+                       " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %2,"
+                       " 'AUT-%1', 'A');"
+                       "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
+                       " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P%4', 'F', 'PV', 'CAJA%4', 'Cajero');")
+                       .arg(100 + k)
+                       .arg(inicio)
+                       .arg(inicio + 8)
+                       .arg(n);
+    }
+    servicios.close();
+    ASSERT_TRUE(bd.superusuario(central));
+
+    // The tills' end of day, twenty programs at once.
+    const QString casa = carpeta.path() + QStringLiteral("/casa/");
+    ASSERT_TRUE(QDir().mkpath(casa));
+    QFile netrc(casa + QStringLiteral(".netrc"));
+    ASSERT_TRUE(netrc.open(QIODevice::WriteOnly));
+    netrc.write("machine 127.0.0.1 login caja password clave,secreta\n");
+    netrc.close();
+    netrc.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    std::vector<std::unique_ptr<QProcess>> programas;
+    auto espera = [&] {
+        for (const auto& p : programas) {
+            EXPECT_TRUE(p->waitForFinished(180000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        programas.clear();
+    };
+    for (int k = 1; k <= CAJAS; ++k) {
+        const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        Contexto_sync c = contexto(3, QStringLiteral("CAJA") + n, carpeta.path() + QStringLiteral("/caja") + n + QLatin1Char('/'),
+                                   QStringLiteral("caja") + n);
+        Con_FTP(c, servidor.puerto);
+        programas.push_back(Lanza_programa(c, carpeta.path() + QStringLiteral("/ajustes") + n, casa));
+    }
+    espera();
+    ASSERT_EQ(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*_FIN_DIA.Qev")}, QDir::Files).size(), CAJAS);
+
+    // The centre's runs, four at once on its one processing folder.
+    const QString centro = carpeta.path() + QStringLiteral("/centro/");
+    Contexto_sync c = contexto(4, QString(), centro);
+    Con_FTP(c, servidor.puerto);
+    QElapsedTimer reloj;
+    reloj.start();
+    for (int i = 0; i < CENTROS; ++i)
+        programas.push_back(Lanza_programa(c, carpeta.path() + QStringLiteral("/ajustes_centro"), casa));
+    espera();
+    std::cout << "Fin de día de " << CAJAS << " cajas: " << reloj.elapsed() / CAJAS << " ms por lote" << std::endl;
+
+    // Till k sold VENTAS × k units at 11.2 each.
+    const int unidades = VENTAS * CAJAS * (CAJAS + 1) / 2;
+    EXPECT_EQ(Central(QStringLiteral(
+                  "SELECT concat_ws(' | ', (SELECT count(*) || ' ' || count(DISTINCT NOMBRE_PC) FROM GN_SINCRONIZACION_LOTE),"
+                  " (SELECT count(*) || ' ' || sum(MONTO_TOTAL) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'),"
+                  " (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT'),"
+                  " (SELECT count(*) || ' ' || sum(EFECTIVO_FISICO) FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT'),"
+                  " (SELECT count(*) FROM GN_SERIE_CORRELATIVO WHERE SECUENCIA > 100 AND NUMERO_ACT = NUMERO_INI + %1))")
+                  .arg(VENTAS - 1)),
+              QStringLiteral("%1 %1 | %2 %3 | %4.00000 | %1 %3 | %1")
+                  .arg(CAJAS)
+                  .arg(VENTAS * CAJAS)
+                  .arg(QString::number(11.2 * unidades, 'f', 4))
+                  .arg(1100 - unidades));
+    EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*.Qev")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(centro + QStringLiteral("rechazados")).entryList(QDir::Files).isEmpty());
+}
+
+// Two runs of mode 3 started at once on one till (by hand while the script runs): one set goes, and
+// every sale reaches the centre once, none marked as sent without travelling.
+TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString casa = carpeta.path() + QStringLiteral("/casa/");
+    ASSERT_TRUE(QDir().mkpath(casa));
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE(vez);
+        QString ventas;
+        for (int i = 0; i < 5; ++i)
+            ventas += Venta(100 + 10 * vez + i, 100 + 10 * vez + i, QStringLiteral("P1"), 1);
+        ASSERT_TRUE(bd.superusuario(ventas, bd.punto_venta()));
+        std::vector<std::unique_ptr<QProcess>> programas;
+        for (int i = 0; i < 2; ++i)
+            programas.push_back(Lanza_programa(contexto(3), carpeta.path() + QStringLiteral("/ajustes"), casa));
+        for (const auto& p : programas) {
+            EXPECT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND SECUENCIA_INGRESO IS NOT NULL")),
+                  QString::number(5 * (vez + 1)));
+        EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0")), QStringLiteral("0"));
+    }
+}
+
 } // namespace
+
+} // namespace prueba_Fin_dia

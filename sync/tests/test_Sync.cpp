@@ -24,6 +24,7 @@
 #include "Programa.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
+#include "Servidor_FTP_prueba.h"
 #include "parSYNC_CENTRAL.h"
 #include "Tablas_inicio_dia.h"
 #include "Version_programa.h"
@@ -544,38 +545,6 @@ TEST_F(Sync, InicioDiaEmpresaSinParametrosNoGeneraSusMaquinas)
 }
 
 // --- FTP ----------------------------------------------------------------------------------------
-
-class ServidorFTP {
-public:
-    ServidorFTP(const QString& raiz, const QString& certificado = QString())
-    {
-        QStringList argumentos{qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/sync/tests/servidor_ftp.py"), raiz,
-                               QStringLiteral("caja"), QStringLiteral("clave,secreta")};
-        if (!certificado.isEmpty())
-            argumentos << certificado;
-        proceso.start(QStringLiteral("/usr/bin/python3"), argumentos);
-        if (proceso.waitForReadyRead(20000))
-            puerto = QString::fromUtf8(proceso.readLine()).trimmed();
-    }
-    ~ServidorFTP() { detiene(); }
-    void detiene()
-    {
-        proceso.kill();
-        proceso.waitForFinished();
-    }
-    QString puerto;
-    QProcess proceso;
-};
-
-void Con_FTP(Contexto_sync& c, const QString& puerto, const QString& ca = QString())
-{
-    c.par.copia_ftp = true;
-    c.par.dominio = QStringLiteral("127.0.0.1:") + puerto;
-    c.par.usr_ftp = QStringLiteral("caja");
-    c.pwd_ftp = QStringLiteral("clave,secreta");
-    c.par.subdir_ftp = QStringLiteral("sync,dia,");
-    c.par.ftp_ca = ca;
-}
 
 bool Openssl(const QStringList& argumentos, const QString& carpeta)
 {

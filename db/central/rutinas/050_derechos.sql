@@ -3,9 +3,11 @@
 \ir ../../rutinas/derechos.sql
 
 -- The login's companies (GN_USUARIO_EMPRESA), Null for an administrator (every company). The
--- policies call it through a scalar sub-select, once per statement.
+-- policies call it through a scalar sub-select, once per statement. It and gn_tiene_permiso only
+-- read: parallel restricted (run by the query's leader), so the statements that call them may still
+-- scan large tables in parallel.
 CREATE OR REPLACE FUNCTION qev_empresas_usuario() RETURNS char[]
-    LANGUAGE plpgsql STABLE SECURITY DEFINER
+    LANGUAGE plpgsql STABLE SECURITY DEFINER PARALLEL RESTRICTED
     SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
@@ -46,7 +48,7 @@ COMMENT ON FUNCTION qev_exige_empresa(char) IS 'Refuses when the session''s logi
 
 -- Option rights of the session's user (GN_USUARIO.PERMITE_<permiso>); administrators need them too.
 CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean
-    LANGUAGE plpgsql STABLE
+    LANGUAGE plpgsql STABLE PARALLEL RESTRICTED
 AS $funcion$
 DECLARE
     valor smallint;

@@ -161,19 +161,20 @@ AS $funcion$
        AND (nullif(btrim(final), '') IS NULL OR rtrim(codigo) <= btrim(final))
 $funcion$;
 
--- Sales per branch, date and product of a period and a branch range, as the figure asked.
+-- The sold figure of each summary row of a period and a branch range, as the figure asked (a row
+-- per origin and salesperson too: each caller sums them as it groups, once, which keeps a large
+-- period to one aggregation, in parallel where the server can).
 CREATE OR REPLACE FUNCTION fa_rpt_ventas(empresa char, sucursal_i text, sucursal_f text, desde date, hasta date,
                                          letra text)
     RETURNS TABLE (codigo_sucursal char(5), fecha date, codigo_producto char(30), valor numeric)
     LANGUAGE sql STABLE
 AS $funcion$
     SELECT r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO,
-           sum(fa_rpt_valor(letra, r.CANTIDAD_ST, r.VALOR_NETO, r.VALOR_NETO_DOLAR, r.CANTIDAD_DEVUELTA_ST,
-                            r.VALOR_DEVUELTO, r.VALOR_DEVUELTO_DOLAR))
+           fa_rpt_valor(letra, r.CANTIDAD_ST, r.VALOR_NETO, r.VALOR_NETO_DOLAR, r.CANTIDAD_DEVUELTA_ST,
+                        r.VALOR_DEVUELTO, r.VALOR_DEVUELTO_DOLAR)
       FROM FA_RESUMENDIA_PR r
      WHERE r.CODIGO_EMPRESA = empresa AND r.FECHA_RESUMEN BETWEEN desde AND hasta
        AND fa_rpt_en_rango(r.CODIGO_SUCURSAL, sucursal_i, sucursal_f)
-     GROUP BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO
 $funcion$;
 
 -- The gender column of a sub-code type: 1 'M', 2 'F', 3 'U', 4 any other (N/Aplica).

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,9 @@
 #include "Configuracion_usuario.h"
 #include "Derechos_prueba.h"
 #include "Estadisticas_FA.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
+#include "pcrRESUMEN_VTA.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
 #include "Pila_valores.h"
@@ -631,6 +635,241 @@ TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
         f->close();
     }
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+namespace {
+
+// The rows of a grid, each its cells joined by "|".
+QStringList Filas(const Grid* g)
+{
+    QStringList filas;
+    for (int f = 1; f <= g->filas(); ++f) {
+        QStringList celdas;
+        for (int c = 1; c <= g->columnas(); ++c)
+            if (g->modelo()->columna(c).tipo != ModeloGrid::Boton)
+                celdas << g->texto(c, f);
+        filas << celdas.join(QLatin1Char('|'));
+    }
+    return filas;
+}
+
+QStringList Titulos(const Grid* g)
+{
+    QStringList titulos;
+    for (int c = 0; c < g->columnas(); ++c)
+        titulos << g->modelo()->headerData(c, Qt::Horizontal).toString();
+    return titulos;
+}
+
+pcrRESUMEN_VTA* Abre_resumen()
+{
+    auto* f = new pcrRESUMEN_VTA;
+    f->show();
+    QApplication::processEvents();
+    f->fecha(QStringLiteral("FEC_INI"))->setDate(QDate(2024, 3, 1));
+    f->fecha(QStringLiteral("FEC_FIN"))->setDate(QDate(2024, 3, 31));
+    return f;
+}
+
+} // namespace
+
+// The summary's three grids per branch, value kind, count and families without sales (March: P1 of
+// F1 sold 8 for 80 at S1, P2 of F2 4 for 40 at S2; no gender given, so all N/Aplica); captions and
+// decimals follow the kind; the branch's code is bound trimmed, all branches as Null.
+TEST_F(EstadisticasFA, ResumenConsultaPorCaso)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E1', 'GTQ', 'Quetzal', 'Q ', 1), ('E1', 'USD', 'Dólar', ' ', 8);"
+        "INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('E1', 'GTQ', 'USD');")));
+    struct Caso {
+        const char* que;
+        int tienda;          // 0 all, 1 S1, 2 S2
+        const char* valor;
+        const char* regs;
+        bool movs;
+        QString titulo2;     // the family grid's second caption
+        QString cifra;       // the product grids' figure caption
+        QStringList familias, mejores, peores;
+    };
+    const QList<Caso> casos = {
+        {"montos, todas", 0, "optMONTOS", "10", true, "Masculino (Q)", "Monto vta.",
+         {"F1: Camisas|0.00|0.00|0.00|80.00|80.00", "F2: Gorras|0.00|0.00|0.00|40.00|40.00"},
+         {"P1: Camisa blanca|80.00", "P2: Gorra azul|40.00"}, {"P2: Gorra azul|40.00", "P1: Camisa blanca|80.00"}},
+        {"unidades, uno", 0, "optUNIDADES", "1", true, "Masculino", "Unidades",
+         {"F1: Camisas|0|0|0|8|8", "F2: Gorras|0|0|0|4|4"}, {"P1: Camisa blanca|8"}, {"P2: Gorra azul|4"}},
+        {"una sucursal con familias sin venta", 2, "optMONTOS", "5", true, "Masculino (Q)", "Monto vta.",
+         {"F1: Camisas|0.00|0.00|0.00|0.00|0.00", "F2: Gorras|0.00|0.00|0.00|40.00|40.00"},
+         {"P2: Gorra azul|40.00", "P1: Camisa blanca|0.00"}, {"P1: Camisa blanca|0.00", "P2: Gorra azul|40.00"}},
+        {"una sucursal, solo lo vendido", 2, "optMONTOS", "5", false, "Masculino (Q)", "Monto vta.",
+         {"F2: Gorras|0.00|0.00|0.00|40.00|40.00"}, {"P2: Gorra azul|40.00"}, {"P2: Gorra azul|40.00"}},
+        {"moneda de comparación sin símbolo", 1, "optMONTO_COMPARA", "0", false, "Masculino ()", "Monto vta.",
+         {"F1: Camisas|0.00|0.00|0.00|0.00|0.00"}, {}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto* f = Abre_resumen();
+        auto* tienda = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"));
+        ASSERT_EQ(Items(tienda), (QStringList{QStringLiteral("     : Todas las sucursales"), QStringLiteral("S1: Centro"),
+                                              QStringLiteral("S2: Norte")}));
+        tienda->setCurrentIndex(c.tienda);
+        f->findChild<QRadioButton*>(QLatin1String(c.valor))->setChecked(true);
+        f->findChild<QLineEdit*>(QStringLiteral("REGS"))->setText(QLatin1String(c.regs));
+        f->findChild<QCheckBox*>(QStringLiteral("MOVS"))->setChecked(c.movs);
+        const QList<QVariant> valores = f->Valores();
+        EXPECT_EQ(valores.at(1).isNull(), c.tienda == 0);
+        EXPECT_EQ(valores.at(1).toString(), c.tienda == 0 ? QString() : QStringLiteral("S%1").arg(c.tienda));
+        f->botonConsultar()->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Titulos(f->grid(QStringLiteral("FAMILIA"))).value(1), c.titulo2);
+        EXPECT_EQ(Titulos(f->grid(QStringLiteral("TOPN"))).value(1), c.cifra);
+        EXPECT_EQ(Filas(f->grid(QStringLiteral("FAMILIA"))), c.familias);
+        EXPECT_EQ(Filas(f->grid(QStringLiteral("TOPN"))), c.mejores);
+        EXPECT_EQ(Filas(f->grid(QStringLiteral("BOTTOM"))), c.peores);
+        EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+        f->close();
+        QApplication::processEvents();
+    }
+}
+
+// Defaults the first time (10, base amounts, unsold included, Modificar); Enter shows the figures
+// and prints nothing; an emptied count is taken as 10; the choices and the branch come back.
+TEST_F(EstadisticasFA, ResumenAjustesYTeclas)
+{
+    sesion().modoActual = MODO_CONSULTAR;
+    auto* f = Abre_resumen();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Consulta resumida de ventas  (pcrRESUMEN_VTA)"));
+    EXPECT_EQ(sesion().modoActual, MODO_MODIFICAR);
+    auto* regs = f->findChild<QLineEdit*>(QStringLiteral("REGS"));
+    auto* movs = f->findChild<QCheckBox*>(QStringLiteral("MOVS"));
+    EXPECT_EQ(regs->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->Valor_consulta(false), QStringLiteral("L"));
+    EXPECT_TRUE(movs->isChecked());
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("MASK")), nullptr);
+    regs->clear();
+    QTest::keyClick(regs, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(regs->text(), QStringLiteral("10"));
+    EXPECT_EQ(f->grid(QStringLiteral("FAMILIA"))->filas(), 2);
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+    // A query keeps the period and the branch chosen.
+    auto* tienda = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"));
+    tienda->setCurrentIndex(2);
+    f->botonConsultar()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(tienda->currentText(), QStringLiteral("S2: Norte"));
+    EXPECT_EQ(f->fecha(QStringLiteral("FEC_INI"))->date(), QDate(2024, 3, 1));
+    regs->setText(QStringLiteral("3"));
+    movs->setChecked(false);
+    f->findChild<QRadioButton*>(QStringLiteral("optUNIDADES"))->setChecked(true);
+    f->close();
+    QApplication::processEvents();
+    auto* otra = Abre_resumen();
+    EXPECT_EQ(otra->findChild<QLineEdit*>(QStringLiteral("REGS"))->text(), QStringLiteral("3"));
+    EXPECT_FALSE(otra->findChild<QCheckBox*>(QStringLiteral("MOVS"))->isChecked());
+    EXPECT_EQ(otra->Valor_consulta(false), QStringLiteral("U"));
+    EXPECT_EQ(Titulos(otra->grid(QStringLiteral("FAMILIA"))).value(5), QStringLiteral("Total"));
+    otra->close();
+}
+
+// "Imprimir" runs the routine again and prints this connection's rows, with no formula entries.
+TEST_F(EstadisticasFA, ResumenImpreso)
+{
+    auto* f = Abre_resumen();
+    f->botonImprimir()->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Resumen de venta"));
+    EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
+    const QString texto = Vista().simplified();
+    for (const char* linea : {"Ventas por familia", "F1: Camisas 0.00 0.00 0.00 80.00 80.00", "Total 0.00 0.00 0.00 120.00 120.00",
+                              "Más vendidos", "P1: Camisa blanca 80.00", "Menos vendidos", "P2: Gorra azul 40.00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(linea))) << linea << "\n" << texto.toStdString();
+    EXPECT_LT(texto.indexOf(QStringLiteral("Más vendidos")), texto.indexOf(QStringLiteral("Menos vendidos")));
+    f->close();
+}
+
+// A product's button opens an inquiry of its code, every click another; a row without a product
+// says so and opens none.
+TEST_F(EstadisticasFA, ResumenBotonDeProducto)
+{
+    QStringList abiertas;
+    ventana.fabricas.insert(QStringLiteral("conPRODUCTO"), [&abiertas] {
+        abiertas << Saca_valor().toString();
+        return new QWidget;
+    });
+    auto* f = Abre_resumen();
+    f->botonConsultar()->trigger();
+    QApplication::processEvents();
+    Grid* mejores = f->grid(QStringLiteral("TOPN"));
+    Grid* peores = f->grid(QStringLiteral("BOTTOM"));
+    emit mejores->botonPresionado(3, 1);
+    emit peores->botonPresionado(3, 1);
+    emit peores->botonPresionado(3, 1);
+    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P2")}));
+    Nueva_fila(mejores, true);
+    emit mejores->botonPresionado(3, mejores->filas());
+    EXPECT_EQ(abiertas.size(), 3);
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+              QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
+    EXPECT_EQ(Valores_en_pila(), 0);
+    f->close();
+}
+
+// Enter prints in the windows that put the program in Modificar, also after mode Consultar, and
+// does nothing in the two that keep the mode they find while it is Consultar; the button still prints.
+TEST_F(EstadisticasFA, EnterEnModoConsultar)
+{
+    struct Caso {
+        const char* que;
+        std::function<Forma_reporte*()> abre;
+        bool imprime;
+    };
+    const QList<Caso> casos = {
+        {"descuadres", [] { return Abre<pcrDESCUADRES>(); }, true},
+        {"volumen", [] { return Abre_venta_sf(1); }, false},
+        {"género", [] { return Abre_venta_fp(1); }, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        guion().limpia();
+        sesion().modoActual = MODO_CONSULTAR;
+        Forma_reporte* f = c.abre();
+        f->Form_Activate();
+        QTest::keyClick(f, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(guion().vistasPrevias.size(), c.imprime ? 1 : 0);
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(guion().vistasPrevias.size(), c.imprime ? 2 : 1);
+        f->close();
+        QApplication::processEvents();
+    }
+    sesion().modoActual = MODO_MODIFICAR;
+}
+
+// Each mode shows its own picture, the tool's icon.
+TEST_F(EstadisticasFA, ImagenPorModo)
+{
+    for (int modo = 1; modo <= 3; ++modo) {
+        SCOPED_TRACE(modo);
+        for (Forma_reporte* f : std::initializer_list<Forma_reporte*>{Abre_venta_sf(modo), Abre_venta_fp(modo)}) {
+            for (int i = 0; i < 3; ++i) {
+                auto* imagen = f->findChild<QLabel*>(QStringLiteral("IMG%1").arg(i));
+                ASSERT_NE(imagen, nullptr);
+                EXPECT_EQ(imagen->isVisible(), i == modo - 1) << f->objectName().toStdString();
+                EXPECT_FALSE(imagen->pixmap().isNull());
+            }
+            f->close();
+        }
+    }
+    auto* f = Abre_resumen();
+    EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("Icono"))->pixmap().isNull());
+    f->close();
 }
 
 } // namespace prueba_Estadisticas_FA
