@@ -1236,9 +1236,9 @@ void Forma_documento::LeerDatos()
     if (Lee_consulta(rs, d_.ordenLineas.isEmpty() ? QString() : QStringLiteral(" Order By ") + d_.ordenLineas) != Lectura::Filas)
         return;
     const int decimales = int(columnas.size()) + 1;
-    for (; !rs.eof(); rs.siguiente()) {
-        Nueva_fila(DETALLE, false);
-        const int fila = DETALLE->filas();
+    // Every line's row at once (a new row starts empty), then filled.
+    DETALLE->ponFilas(rs.filas());
+    for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
         Prepara_fila(fila, rs.texto(decimales).toInt());
         for (int i = 0; i < columnas.size(); ++i) {
             const Columna& c = columnas_.at(columnas.at(i) - 1);
