@@ -205,28 +205,35 @@ BEGIN
            array_agg(x.CANTIDAD_UM ORDER BY x.CORR_INGRESO), array_agg(x.CANTIDAD_ST ORDER BY x.CORR_INGRESO),
            array_agg(x.factor ORDER BY x.CORR_INGRESO)
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - coalesce(y.um, 0) AS CANTIDAD_UM,
-                   d.CANTIDAD_ST - coalesce(y.st, 0) AS CANTIDAD_ST,
-                   d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor, m.tipo
-              FROM FA_FACTURA_DET d
-              -- What its dispatch rows already take (an order's reservations): the rest is dispatched.
-              -- Summed once per product and unit (the rows' key leads with the place, not the product).
-              LEFT JOIN (SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM) AS um, sum(r.RESERVA_ST) AS st
-                           FROM FA_FACTURA_RESERVA r
-                          WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-                            AND r.CODIGO_SERIE = fa_despacho.codigo_serie AND r.NUMERO_FACTURA = fa_despacho.numero_factura
-                          GROUP BY r.CODIGO_PRODUCTO, r.CODIGO_UM) y
-                ON y.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND y.CODIGO_UM = d.CODIGO_UM
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST, d.CORR_INGRESO,
+                   m.FACTOR_CONVERSION AS factor, m.tipo
+              -- Each line less what its dispatch rows already take (an order's reservations): the
+              -- rest is dispatched. Lines and dispatch rows summed together per product and unit,
+              -- each read once by the invoice's key (the rows' key leads with the place, not the
+              -- product).
+              FROM (SELECT k.p AS CODIGO_PRODUCTO, k.um AS CODIGO_UM, sum(k.q_um) AS CANTIDAD_UM,
+                           sum(k.q_st) AS CANTIDAD_ST, max(k.corr) AS CORR_INGRESO
+                      FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st,
+                                   d.CORR_INGRESO AS corr
+                              FROM FA_FACTURA_DET d
+                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+                               AND d.CODIGO_SERIE = fa_despacho.codigo_serie AND d.NUMERO_FACTURA = fa_despacho.numero_factura
+                            UNION ALL
+                            SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, -r.RESERVA_UM, -r.RESERVA_ST, NULL
+                              FROM FA_FACTURA_RESERVA r
+                             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
+                               AND r.CODIGO_SERIE = fa_despacho.codigo_serie AND r.NUMERO_FACTURA = fa_despacho.numero_factura) k
+                     GROUP BY k.p, k.um) d
               CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
                                          (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
                                             JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                                    AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                           WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
+                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
                                     FROM IN_PRODUCTO_UM m
-                                   WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                   WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
                                      AND m.CODIGO_UM = d.CODIGO_UM) m
-             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-               AND d.CODIGO_SERIE = fa_despacho.codigo_serie AND d.NUMERO_FACTURA = fa_despacho.numero_factura
+             -- Dispatch rows of no line of the invoice take nothing.
+             WHERE d.CORR_INGRESO IS NOT NULL AND d.CANTIDAD_ST > 0
              OFFSET 0) x
      WHERE coalesce(x.tipo, 'P') <> 'S' AND x.CANTIDAD_ST > 0;
 
@@ -501,12 +508,15 @@ BEGIN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
               INTO libera, libera_o
               FROM (SELECT ROW(r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, 0, 2)::in_cambio_existencia AS c,
-                           EXISTS (SELECT FROM FA_FACTURA_RESERVA f
-                                    WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
-                                      AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero
-                                      AND f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
-                                      AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO) AS despacho
+                           f.CODIGO_PRODUCTO IS NOT NULL AS despacho
                       FROM FA_PEDIDO_RESERVA r
+                      -- The invoice's dispatch places, read once by its key (a lookup per reservation
+                      -- could take the index of a place, which every invoice using it shares).
+                      LEFT JOIN (SELECT DISTINCT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA f
+                                  WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
+                                    AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero) f
+                        ON f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
+                       AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
                        AND r.NUMERO_PEDIDO = fa_factura_contabiliza.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
                        AND r.RESERVA_ST <> 0) x;
@@ -539,30 +549,38 @@ BEGIN
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
     -- The lines are held by the header's lock: their addresses stay.
-    -- Each movement's lines looked up by its key (not by the company's lines).
-    WITH m AS (
-        SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
-          FROM unnest(movs_b, movs) k(b, n)
-          CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST FROM IN_MOVIMIENTO_DET md
-                               WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
-                                 AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n OFFSET 0) md
-         GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
+    -- The lines and their movements' lines summed together per product and unit, each read once
+    -- by its document's key (a movement's lines in their key's order, which only that key gives).
+    WITH k AS (
+        SELECT k.p, k.um, max(k.id) AS id, sum(k.q) AS q, sum(k.total) AS total, sum(k.cantidad) AS cantidad
+          FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.ctid AS id, l.CANTIDAD_ST AS q,
+                       NULL::numeric AS total, NULL::numeric AS cantidad
+                  FROM FA_FACTURA_DET l
+                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
+                   AND l.NUMERO_FACTURA = numero
+                UNION ALL
+                SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, NULL, NULL, md.COSTO_TOTAL_MOV, md.SALIDA_ST
+                  FROM unnest(movs_b, movs) k(b, n)
+                  CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST
+                                        FROM IN_MOVIMIENTO_DET md
+                                       WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
+                                         AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
+                                       ORDER BY md.CODIGO_UBICA, md.CODIGO_PRODUCTO, md.CODIGO_UM OFFSET 0) md) k
+         GROUP BY k.p, k.um
     ), x AS (
-        SELECT l.ctid AS id,
+        SELECT k.id,
                CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
-                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
-               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * l.CANTIDAD_ST, 10)
-                    ELSE coalesce(m.total, 0) END AS costo_total
-          FROM FA_FACTURA_DET l
+                    WHEN k.cantidad > 0 THEN round(k.total / k.cantidad, 10) ELSE 0 END AS costo_st,
+               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
+                    ELSE coalesce(k.total, 0) END AS costo_total
+          FROM k
           CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
                                      in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
                                 FROM IN_PRODUCTO p
                                 LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                             AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                               WHERE p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) p
-          LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
-         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
-           AND l.NUMERO_FACTURA = numero
+                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
+         WHERE k.id IS NOT NULL
     )
     UPDATE FA_FACTURA_DET d
        SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
