@@ -549,8 +549,9 @@ BEGIN
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
     -- The lines are held by the header's lock: their addresses stay.
-    -- The lines and their movements' lines summed together per product and unit, each read once
-    -- by its document's key (a movement's lines in their key's order, which only that key gives).
+    -- The lines and their movements' lines summed together per product and unit: the invoice's
+    -- rows read once by its key, each movement line by its whole key (a movement's line per
+    -- dispatch row of its warehouse).
     WITH k AS (
         SELECT k.p, k.um, max(k.id) AS id, sum(k.q) AS q, sum(k.total) AS total, sum(k.cantidad) AS cantidad
           FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.ctid AS id, l.CANTIDAD_ST AS q,
@@ -560,12 +561,16 @@ BEGIN
                    AND l.NUMERO_FACTURA = numero
                 UNION ALL
                 SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, NULL, NULL, md.COSTO_TOTAL_MOV, md.SALIDA_ST
-                  FROM unnest(movs_b, movs) k(b, n)
+                  FROM FA_FACTURA_RESERVA r
+                  JOIN unnest(movs_b, movs) k(b, n) ON k.b = r.CODIGO_BODEGA
                   CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST
                                         FROM IN_MOVIMIENTO_DET md
                                        WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
                                          AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
-                                       ORDER BY md.CODIGO_UBICA, md.CODIGO_PRODUCTO, md.CODIGO_UM OFFSET 0) md) k
+                                         AND md.CODIGO_UBICA = r.CODIGO_UBICA AND md.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+                                         AND md.CODIGO_UM = r.CODIGO_UM) md
+                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                   AND r.NUMERO_FACTURA = numero) k
          GROUP BY k.p, k.um
     ), x AS (
         SELECT k.id,
