@@ -397,6 +397,32 @@ COMMENT ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpch
 REVOKE ALL ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar, boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The exit lines of some movements of one type (warehouses and numbers side by side), their cost
+-- and stock quantity summed per product and unit. Each movement's lines are read by its key in the
+-- key's order, which no other index gives (a plan kept from a small table could otherwise read every
+-- line of the company, or of the product, for each movement).
+CREATE OR REPLACE FUNCTION fa_costo_movimientos(codigo_empresa bpchar, tipo bpchar, bodegas char(5)[], numeros integer[])
+    RETURNS TABLE (codigo_producto char(30), codigo_um char(5), total numeric, cantidad numeric)
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    RETURN QUERY
+    SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV), sum(md.SALIDA_ST)
+      FROM unnest(fa_costo_movimientos.bodegas, fa_costo_movimientos.numeros) k(b, n)
+      CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST
+                            FROM IN_MOVIMIENTO_DET md
+                           WHERE md.CODIGO_EMPRESA = fa_costo_movimientos.codigo_empresa AND md.CODIGO_BODEGA = k.b
+                             AND md.CODIGO_TIPO_MOVIMIENTO = fa_costo_movimientos.tipo AND md.NUMERO_MOVIMIENTO = k.n
+                           ORDER BY md.CODIGO_UBICA, md.CODIGO_PRODUCTO, md.CODIGO_UM OFFSET 0) md
+     GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_costo_movimientos(bpchar, bpchar, char(5)[], integer[]) IS
+    'Cost and stock quantity of the exit lines of some movements, per product and unit';
+REVOKE ALL ON FUNCTION fa_costo_movimientos(bpchar, bpchar, char(5)[], integer[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The header totals still owed to lines written earlier in the transaction (the totals are made at
 -- commit), made now while the invoice is pending: once its state has left 'P' the guard would
 -- refuse them. Later line statements are deferred to the commit again.
@@ -583,9 +609,8 @@ BEGIN
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
     -- The lines are held by the header's lock: their addresses stay.
-    -- The lines and their movements' lines summed together per product and unit: the invoice's
-    -- rows read once by its key, each movement line by its whole key (a movement's line per
-    -- dispatch row of its warehouse).
+    -- The lines and their movements' lines summed together per product and unit, each read once
+    -- by its document's key.
     WITH k AS (
         SELECT k.p, k.um, max(k.id) AS id, sum(k.q) AS q, sum(k.total) AS total, sum(k.cantidad) AS cantidad
           FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.ctid AS id, l.CANTIDAD_ST AS q,
@@ -594,17 +619,8 @@ BEGIN
                  WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
                    AND l.NUMERO_FACTURA = numero
                 UNION ALL
-                SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, NULL, NULL, md.COSTO_TOTAL_MOV, md.SALIDA_ST
-                  FROM FA_FACTURA_RESERVA r
-                  JOIN unnest(movs_b, movs) k(b, n) ON k.b = r.CODIGO_BODEGA
-                  CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST
-                                        FROM IN_MOVIMIENTO_DET md
-                                       WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
-                                         AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n
-                                         AND md.CODIGO_UBICA = r.CODIGO_UBICA AND md.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                                         AND md.CODIGO_UM = r.CODIGO_UM) md
-                 WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                   AND r.NUMERO_FACTURA = numero) k
+                SELECT c.codigo_producto, c.codigo_um, NULL, NULL, c.total, c.cantidad
+                  FROM fa_costo_movimientos(empresa, tipo, movs_b, movs) c) k
          GROUP BY k.p, k.um
     ), x AS (
         SELECT k.id,
