@@ -9,8 +9,10 @@
 --   CALL PV_SincronizaFacturacion()   the pending till invoices posted ('F') or cancelled ('X')
 --   CALL FA_Devolucion_desde_pv()     the goods taken back at the till, each document one return
 --
--- Each statement works on the whole set (one per target table); the posting and the returns use
--- the engine's bodies, one document at a time. Every step is idempotent: the same set posted again
+-- Each statement works on the whole set (one per target table); the posting writes the set's
+-- invoices at once (rutinas/896_fa_factura_lote.sql: the same rows as the posting body one by one);
+-- a cancellation after posting and the returns use the engine's bodies, one document at a time.
+-- Every step is idempotent: the same set posted again
 -- changes nothing. A refusal raises (P0001) and the caller's transaction is rolled back whole.
 -- The loader names the till's machine in the setting qev.sincroniza_maquina (transaction-local).
 
@@ -396,28 +398,28 @@ $procedimiento$;
 COMMENT ON PROCEDURE PV_SincronizaFactura() IS
     'End of day: the set''s invoices not yet here inserted pending with their children; counts and deposits';
 
--- The set's invoices still pending here: posted by the posting body as a till's sale when they
--- came invoiced ('F'), keeping the till's authorisation; cancelled with the till's cancellation,
+-- The set's invoices still pending here: posted as a till's sale when they came invoiced ('F'),
+-- keeping the till's authorisation, all at once; cancelled with the till's cancellation,
 -- posting nothing, when they came cancelled ('X').
 CREATE OR REPLACE PROCEDURE PV_SincronizaFacturacion()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    e        FA_FACTURA_ENC;
     negativo text;
 BEGIN
-    FOR e IN
-        SELECT f.* FROM TM_FA_FACTURA_ENC t
-          JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
-                               AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
-         WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'
-           AND f.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND f.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO
-         ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA
-           FOR NO KEY UPDATE OF f
-    LOOP
-        PERFORM fa_factura_contabiliza(e, NULL, true);
-    END LOOP;
+    -- Posted as a set (rutinas/896_fa_factura_lote.sql), which locks them in key order.
+    CREATE TEMP TABLE IF NOT EXISTS pv_factura_lote (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
+        CODIGO_SERIE char(3), NUMERO_FACTURA integer) ON COMMIT DROP;
+    TRUNCATE pv_factura_lote;
+    INSERT INTO pv_factura_lote
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA
+      FROM TM_FA_FACTURA_ENC t
+      JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
+                           AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+     WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'
+       AND f.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND f.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO;
+    PERFORM fa_factura_contabiliza_pv_lote();
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
