@@ -232,7 +232,9 @@ BEGIN
                                 CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE,
                                 TASA_DOLAR, MONTO_EFECTIVO, ESTADO_FACTURA, FECHA_CREACION, USUARIO_CREACION,
                                 FECHA_AUTORIZACION, USUARIO_AUTORIZACION, CORR_IMPRESION, CODIGO_PUNTO_VENTA,
-                                SECUENCIA_INGRESO, CORRELATIVO_CUADRE)
+                                SECUENCIA_INGRESO, CORRELATIVO_CUADRE, MONTO_BRUTO, MONTO_DESCUENTO_P,
+                                MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL, MONTO_CHEQUE, MONTO_TC,
+                                MONTO_OTROS)
     SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA, t.FECHA_FACTURA, t.FECHA_FACTURA, 'N',
            coalesce(t.PORCENTAJE_IVA, 0), coalesce(t.DESCUENTO_CLIENTE, 0), coalesce(t.DESCUENTO_DISPOSITIVO, 0),
            coalesce(t.DESCUENTO_TRANSACCION, 0), m.CODIGO_CLIENTE,
@@ -242,12 +244,35 @@ BEGIN
            coalesce(t.TASA_CLIENTE, 1), coalesce(t.TASA_DOLAR, 1), coalesce(t.MONTO_EFECTIVO, 0), 'P',
            coalesce(t.FECHA_CREACION, localtimestamp(0)), coalesce(t.USUARIO_CREACION, qev_usuario()),
            t.FECHA_AUTORIZACION, t.USUARIO_AUTORIZACION, coalesce(t.CORR_IMPRESION, 0), t.CODIGO_PUNTO_VENTA,
-           t.SECUENCIA_INGRESO, t.CORRELATIVO_CUADRE
+           t.SECUENCIA_INGRESO, t.CORRELATIVO_CUADRE, coalesce(d.bruto, 0), coalesce(d.descuento_p, 0),
+           coalesce(d.descuento_c, 0), coalesce(d.neto, 0), coalesce(d.iva, 0), coalesce(d.total, 0),
+           coalesce(ch.monto, 0), coalesce(tc.monto, 0), coalesce(o.monto, 0)
       FROM pv_factura_nueva n
       JOIN TM_FA_FACTURA_ENC t ON t.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND t.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                               AND t.CODIGO_SERIE = n.CODIGO_SERIE AND t.NUMERO_FACTURA = n.NUMERO_FACTURA
       LEFT JOIN TM_FA_CLIENTE_MAPA m ON m.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND m.NIT_CLIENTE = t.NIT_CLIENTE
                                     AND m.CODIGO_PV = coalesce(t.CODIGO_CLIENTE, 0)
+      -- The sums the totals of the lines and payments below will find (so the header is not
+      -- written again for them).
+      LEFT JOIN (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO,
+                        sum(coalesce(d.VALOR_BRUTO, 0)) AS bruto, sum(coalesce(d.VALOR_DESCUENTO_P, 0)) AS descuento_p,
+                        sum(coalesce(d.VALOR_DESCUENTO_C, 0)) AS descuento_c, sum(coalesce(d.VALOR_NETO, 0)) AS neto,
+                        sum(coalesce(d.VALOR_IVA, 0)) AS iva, sum(coalesce(d.VALOR_TOTAL, 0)) AS total
+                   FROM TM_FA_FACTURA_DET d GROUP BY 1, 2, 3) d
+        ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+      LEFT JOIN (SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, sum(c.MONTO_CHEQUE) AS monto
+                   FROM TM_FA_FACTURA_CHEQUE c GROUP BY 1, 2, 3) ch
+        ON ch.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND ch.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+       AND ch.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+      LEFT JOIN (SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, sum(c.MONTO_TC) AS monto
+                   FROM TM_FA_FACTURA_TC c GROUP BY 1, 2, 3) tc
+        ON tc.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND tc.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+       AND tc.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+      LEFT JOIN (SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, sum(c.MONTO_OTRO) AS monto
+                   FROM TM_FA_FACTURA_OTROS c GROUP BY 1, 2, 3) o
+        ON o.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND o.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+       AND o.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA;
 
     INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
