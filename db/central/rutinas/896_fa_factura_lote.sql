@@ -28,7 +28,7 @@
 -- counters, the location rows, the warehouse rows, the products, then the summary rows.
 
 CREATE OR REPLACE FUNCTION fa_factura_contabiliza_pv_lote() RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB'
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -195,12 +195,12 @@ BEGIN
 
     -- The movements' lines: the dispatch rows of each warehouse (equal ones summed, zero ones left
     -- out), in the stock unit.
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_linea (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), tipo char(5),
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_linea (n bigint, CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), tipo char(5),
         numero integer, CODIGO_UBICA char(10), CODIGO_PRODUCTO char(30), CODIGO_UM char(5), cantidad numeric,
         salida_st numeric) ON COMMIT DROP;
     TRUNCATE pv_lote_linea;
     INSERT INTO pv_lote_linea
-    SELECT m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM,
+    SELECT m.n, m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM,
            r.cantidad, round(r.cantidad * u.FACTOR_CONVERSION, 5)
       FROM pv_lote_movimiento m
       JOIN pv_lote_factura k ON k.n = m.n
@@ -237,17 +237,28 @@ BEGIN
     -- warehouse's average for type B while it has one), the averages as they stand. Their stock is
     -- in the ledger already: the lines' own trigger leaves it ('D').
     PERFORM set_config('qev.permite_negativo', 'D', true);
-    INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                   CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
-                                   COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
-    SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
-           l.cantidad, 0, l.salida_st, c.costo, round(c.costo * l.salida_st, 10), p.COSTO_PROMEDIO, b.COSTO_BP
-      FROM pv_lote_linea l
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-      LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND b.CODIGO_BODEGA = l.CODIGO_BODEGA
-                                    AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-      CROSS JOIN LATERAL (SELECT in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, b.COSTO_BP, p.COSTO_ACTIVO) AS costo) c
-     ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo (n bigint, CODIGO_PRODUCTO char(30), CODIGO_UM char(5), total numeric,
+        cantidad numeric) ON COMMIT DROP;
+    TRUNCATE pv_lote_costo;
+    WITH l AS MATERIALIZED (
+        SELECT l.*, c.costo, round(c.costo * l.salida_st, 10) AS total, p.COSTO_PROMEDIO AS promedio, b.COSTO_BP AS promedio_bod
+          FROM pv_lote_linea l
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND b.CODIGO_BODEGA = l.CODIGO_BODEGA
+                                        AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          CROSS JOIN LATERAL (SELECT in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, b.COSTO_BP, p.COSTO_ACTIVO) AS costo) c
+    ), escritas AS (
+        INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                       CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
+                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
+               l.cantidad, 0, l.salida_st, l.costo, l.total, l.promedio, l.promedio_bod
+          FROM l
+         ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM
+    )
+    -- What each invoice's movements cost, per product and unit (its lines' cost of sale).
+    INSERT INTO pv_lote_costo
+    SELECT l.n, l.CODIGO_PRODUCTO, l.CODIGO_UM, sum(l.total), sum(l.salida_st) FROM l GROUP BY 1, 2, 3;
     PERFORM set_config('qev.permite_negativo', '0', true);
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
@@ -263,14 +274,8 @@ BEGIN
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
 
     -- Cost of sale: goods at what their movement lines were valued (per product and unit of the
-    -- invoice's movements), services by their cost type.
-    WITH m AS (
-        SELECT m.n, l.CODIGO_PRODUCTO, l.CODIGO_UM, sum(l.COSTO_TOTAL_MOV) AS total, sum(l.SALIDA_ST) AS cantidad
-          FROM pv_lote_movimiento m
-          JOIN IN_MOVIMIENTO_DET l ON l.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND l.CODIGO_BODEGA = m.CODIGO_BODEGA
-                                  AND l.CODIGO_TIPO_MOVIMIENTO = m.tipo AND l.NUMERO_MOVIMIENTO = m.numero
-         GROUP BY m.n, l.CODIGO_PRODUCTO, l.CODIGO_UM
-    ), x AS (
+    -- invoice's movements, above), services by their cost type.
+    WITH x AS (
         SELECT d.ctid AS id,
                CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
                     THEN coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
@@ -283,7 +288,7 @@ BEGIN
                                AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
           JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
           LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-          LEFT JOIN m ON m.n = k.n AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND m.CODIGO_UM = d.CODIGO_UM
+          LEFT JOIN pv_lote_costo m ON m.n = k.n AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND m.CODIGO_UM = d.CODIGO_UM
     )
     UPDATE FA_FACTURA_DET d
        SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
