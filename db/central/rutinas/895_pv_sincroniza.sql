@@ -349,25 +349,26 @@ BEGIN
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
     -- Goods the till sold without reserving them (it was short): from the branch's invoicing
     -- location with the most of the product, else its first, even below zero (the sale happened).
+    -- Per product and unit, as the posting finds a line's goods among its dispatch rows.
     INSERT INTO FA_FACTURA_RESERVA AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                          CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
     SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
            f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
       FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, d.CODIGO_PRODUCTO,
-                   (array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO))[1] AS um,
-                   sum(d.CANTIDAD_ST) - coalesce(min(r.st), 0) AS st
+                   d.CODIGO_UM AS um, sum(d.CANTIDAD_ST) - coalesce(min(r.st), 0) AS st
               FROM pv_factura_nueva n
               JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                                       AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
-              LEFT JOIN (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO,
+              LEFT JOIN (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
                                 sum(r.RESERVA_ST) AS st
                            FROM TM_FA_FACTURA_RESERVA r
                           WHERE r.RESERVA_UM > 0
-                          GROUP BY 1, 2, 3, 4) r
+                          GROUP BY 1, 2, 3, 4, 5) r
                 ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+               AND r.CODIGO_UM = d.CODIGO_UM
              GROUP BY n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, n.SECUENCIA_INGRESO,
-                      d.CODIGO_PRODUCTO) f
+                      d.CODIGO_PRODUCTO, d.CODIGO_UM) f
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
       LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
       JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO

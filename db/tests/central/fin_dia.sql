@@ -486,14 +486,16 @@ INSERT INTO caso_lote VALUES
                                                     AND CODIGO_PRODUCTO = 'PQ') = 24 * 7
        AND (SELECT COSTO_TOTAL FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41
                                                     AND CODIGO_PRODUCTO = 'SV') = 3$$),
-    -- A sale posted by the last set cancelled at the till, and a new one.
+    -- A sale posted by the last set cancelled at the till, and a new one whose goods in two units
+    -- were not reserved: each leaves once.
     (2, $$SELECT pg_temp.venta(31, 41, estado => 'X', cantidad => 1);
           SELECT pg_temp.linea(31, 2, 'PQ', 'CAJ', 2, 12, 'B2', 'U2'); SELECT pg_temp.linea(31, 3, 'SV', 'UNI', 1, 1);
-          SELECT pg_temp.venta(35, 45, cantidad => 4)$$,
+          SELECT pg_temp.venta(35, 45, cantidad => 4); SELECT pg_temp.linea(35, 2, 'PQ', 'UNI', 1, 1);
+          SELECT pg_temp.linea(35, 3, 'PQ', 'CAJ', 1, 12)$$,
      $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41 AND ESTADO_FACTURA = 'X')
        AND EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 45 AND ESTADO_FACTURA = 'F')
        AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B2'
-                                                             AND CODIGO_PRODUCTO = 'PQ') = 24$$);
+                                                             AND CODIGO_PRODUCTO = 'PQ') = 24 - 1 - 12$$);
 
 DO $$
 DECLARE
