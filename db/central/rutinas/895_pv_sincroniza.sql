@@ -181,7 +181,8 @@ CREATE OR REPLACE PROCEDURE PV_SincronizaFactura()
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    r record;
+    r        record;
+    busqueda text;
 BEGIN
     SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
       FROM TM_FA_FACTURA_ENC t
@@ -390,11 +391,16 @@ BEGIN
                  CODIGO_PRODUCTO, CODIGO_UM)
     DO UPDATE SET RESERVA_UM = r.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = r.RESERVA_ST + excluded.RESERVA_ST;
 
-    -- The header sums of the lines and payments, made now while the invoices are pending.
+    -- The header sums of the lines and payments, made now while the invoices are pending: each
+    -- header's rows looked up by its key, also when the set has outgrown what the statistics know
+    -- of those tables (a plan that scans them whole would read every line once per header).
+    busqueda := current_setting('enable_seqscan');
+    PERFORM set_config('enable_seqscan', 'off', true);
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
                     tr_totales_fa_factura_otros IMMEDIATE;
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
                     tr_totales_fa_factura_otros DEFERRED;
+    PERFORM set_config('enable_seqscan', busqueda, true);
 
     INSERT INTO GN_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
                                        CORRELATIVO_CUADRE, FECHA_LIQUIDACION, EFECTIVO_REPORTADO, CHEQUE_REPORTADO,
@@ -445,6 +451,7 @@ BEGIN
                            AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
      WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'
        AND f.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND f.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO;
+    ANALYZE pv_factura_lote;
     PERFORM fa_factura_contabiliza_pv_lote();
 
     PERFORM fa_totales_ahora();
