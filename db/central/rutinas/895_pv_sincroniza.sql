@@ -12,8 +12,8 @@
 -- Each statement works on the whole set (one per target table); the posting writes the set's
 -- invoices at once (rutinas/896_fa_factura_lote.sql: the same rows as the posting body one by one);
 -- a cancellation after posting and the returns use the engine's bodies, one document at a time.
--- Every step is idempotent: the same set posted again
--- changes nothing. A refusal raises (P0001) and the caller's transaction is rolled back whole.
+-- Every step is idempotent: the same set posted again changes nothing. A refusal raises (P0001)
+-- and the caller's transaction is rolled back whole.
 -- The loader names the till's machine in the setting qev.sincroniza_maquina (transaction-local).
 
 -- The machine whose set is being posted, for the messages and the returns' link.
