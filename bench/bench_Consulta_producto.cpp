@@ -20,7 +20,6 @@
 #include "Grid.h"
 #include "Pila_valores.h"
 #include "Programa.h"
-#include "Servicios.h"
 #include "Sesion.h"
 #include "bench_comun.h"
 #include "conPRODUCTO.h"
@@ -29,25 +28,6 @@ namespace {
 
 constexpr int VUELTAS = 7;
 constexpr double META = 1.5;
-
-class Principal : public QWidget, public Servicios {
-    Q_OBJECT
-    Q_INTERFACES(Servicios)
-public:
-    QString ID_EMPRESA() const override { return QStringLiteral("CON"); }
-    QString ID_SUCURSAL() const override { return QStringLiteral("S1"); }
-    void Bloquea_EMPSUC(const QString&) override {}
-    void Calcula_Slider(const QString&) override {}
-    void Llena_empresas() override {}
-    void Llena_sucursales() override {}
-    QWidget* ventana() override { return this; }
-    QSlider* Visualiza_Regs() override { return nullptr; }
-    QSerialPort* Comm_Ctrl() override { return nullptr; }
-    QList<QWidget*> Formas_cargadas() const override { return {}; }
-    void Registra_forma(QWidget*) override {}
-    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
-    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
-};
 
 const char* DATOS =
     "SET client_min_messages = warning;"
@@ -207,7 +187,7 @@ int main(int argc, char** argv)
     if (!s.conexion)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
-    Principal principal;
+    Ventana_bench principal(QStringLiteral("CON"), QStringLiteral("S1"));
     s.formaPrincipal = &principal;
 
     // What the form filled, in the bare statements' order (the header and the global stock as one row
@@ -259,4 +239,3 @@ int main(int argc, char** argv)
     return f / d <= META ? 0 : 3;
 }
 
-#include "bench_Consulta_producto.moc"

@@ -5,8 +5,8 @@
 // authorised by the engine, the reservations released, the order's invoiced quantities, sequence,
 // state and link). Against bare statements that leave the same kinds of rows, set by set, in like
 // tables without triggers: the invoice, its lines and dispatch, two movement headers with their
-// lines and references, the location and warehouse stock, the order's lines and header and the
-// link. The goal: the conversion takes at most 3 times as long.
+// lines and references, the location and warehouse stock, the day summary, the order's lines and
+// header and the link. The goal: the conversion takes at most 3 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -113,6 +113,7 @@ const char* DATOS =
     "CREATE TABLE bench_pf_pdet (LIKE FA_PEDIDO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "CREATE TABLE bench_pf_preserva (LIKE FA_PEDIDO_RESERVA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "CREATE TABLE bench_pf_vinculo (LIKE FA_PEDIDO_FACTURA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
+    "CREATE TABLE bench_pf_resumen (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "CREATE TABLE bench_pf_correlativo (numero integer NOT NULL); INSERT INTO bench_pf_correlativo VALUES (0);"
     "INSERT INTO bench_pf_penc SELECT * FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'BPF';"
     "INSERT INTO bench_pf_pdet SELECT * FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'BPF';"
@@ -167,6 +168,20 @@ QString Directo(int n)
                "UPDATE bench_pf_bp b SET RESERVA_BP = b.RESERVA_BP - r.RESERVA_ST FROM bench_pf_reserva r"
                " WHERE r.CODIGO_EMPRESA = 'BPF' AND r.NUMERO_FACTURA = %1 AND b.CODIGO_EMPRESA = r.CODIGO_EMPRESA"
                " AND b.CODIGO_BODEGA = r.CODIGO_BODEGA AND b.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO;"
+               // The invoice in the day summary, as its posting adds it.
+               "INSERT INTO bench_pf_resumen AS s (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,"
+               " CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, VALOR_NETO_DOLAR,"
+               " COSTO_VENTA)"
+               " SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.FECHA_FACTURA, 'FA', d.CODIGO_PRODUCTO, e.CODIGO_VENDEDOR,"
+               " sum(d.CANTIDAD_ST), sum(d.VALOR_BRUTO), sum(d.VALOR_DESCUENTO_P + d.VALOR_DESCUENTO_C), sum(d.VALOR_NETO),"
+               " sum(d.VALOR_IVA), sum(d.VALOR_TOTAL), sum(d.VALOR_NETO * e.TASA_DOLAR), sum(d.COSTO_TOTAL)"
+               " FROM bench_pf_enc e JOIN bench_pf_det d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+               " AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA"
+               " WHERE e.CODIGO_EMPRESA = 'BPF' AND e.CODIGO_SUCURSAL = 'S1' AND e.CODIGO_SERIE = 'FM' AND e.NUMERO_FACTURA = %1"
+               " GROUP BY 1, 2, 3, 4, 5, 6"
+               " ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)"
+               " DO UPDATE SET CANTIDAD_ST = s.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_NETO = s.VALOR_NETO + excluded.VALOR_NETO,"
+               " VALOR_TOTAL = s.VALOR_TOTAL + excluded.VALOR_TOTAL, COSTO_VENTA = s.COSTO_VENTA + excluded.COSTO_VENTA;"
                "UPDATE bench_pf_pdet d SET FACTURADO_ST = d.FACTURADO_ST + d.RESERVA_ST, RESERVA_ST = 0"
                " WHERE d.CODIGO_EMPRESA = 'BPF' AND d.CODIGO_SUCURSAL = 'S1' AND d.NUMERO_PEDIDO = %1;"
                "UPDATE bench_pf_penc e SET CORR_RESERVA = e.CORR_RESERVA + 1, ESTADO_PEDIDO = 'F'"
@@ -206,7 +221,7 @@ int main()
     }
     Ejecuta(c, "DROP TABLE bench_pf_enc, bench_pf_det, bench_pf_reserva, bench_pf_menc, bench_pf_mdet, bench_pf_mref,"
                " bench_pf_up, bench_pf_bp, bench_pf_penc, bench_pf_pdet, bench_pf_preserva, bench_pf_vinculo,"
-               " bench_pf_correlativo");
+               " bench_pf_resumen, bench_pf_correlativo");
     PQfinish(c);
     return dentro ? 0 : 1;
 }

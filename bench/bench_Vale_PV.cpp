@@ -23,7 +23,6 @@
 #include "Grid.h"
 #include "Manejo_SQL.h"
 #include "Programa.h"
-#include "Servicios.h"
 #include "Sesion.h"
 #include "bench_comun.h"
 #include "selVALE_DEV_PV.h"
@@ -33,26 +32,6 @@ namespace {
 constexpr int LINEAS = 30;
 constexpr int VUELTAS = 5;
 constexpr double META = 3.0;
-
-// The till's main window as the form needs it: the demo company and branch.
-class Caja_vale : public QWidget, public Servicios {
-    Q_OBJECT
-    Q_INTERFACES(Servicios)
-public:
-    QString ID_EMPRESA() const override { return QStringLiteral("TLE"); }
-    QString ID_SUCURSAL() const override { return QStringLiteral("CEN"); }
-    void Bloquea_EMPSUC(const QString&) override {}
-    void Calcula_Slider(const QString&) override {}
-    void Llena_empresas() override {}
-    void Llena_sucursales() override {}
-    QWidget* ventana() override { return this; }
-    QSlider* Visualiza_Regs() override { return nullptr; }
-    QSerialPort* Comm_Ctrl() override { return nullptr; }
-    QList<QWidget*> Formas_cargadas() const override { return {}; }
-    void Registra_forma(QWidget*) override {}
-    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
-    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
-};
 
 // 30 products of one unit priced at every level and currency of the demo lists; the like tables of
 // the bare statements.
@@ -175,7 +154,7 @@ int main(int argc, char** argv)
     if (!s.conexion)
         return 1;
     s.patronFecha = QStringLiteral("DD/MM/YYYY");
-    Caja_vale caja;
+    Ventana_bench caja(QStringLiteral("TLE"), QStringLiteral("CEN"));
     s.formaPrincipal = &caja;
 
     selVALE_DEV_PV forma;
@@ -238,4 +217,3 @@ int main(int argc, char** argv)
     return f / d <= META ? 0 : 3;
 }
 
-#include "bench_Vale_PV.moc"

@@ -324,20 +324,8 @@ int main(int argc, char** argv)
     if (!directa)
         return 1;
     // This computer is the demo's till CAJ01; the cashier answers and prints.
-    {
-        const QByteArray equipo = Nombre_PC().toUtf8();
-        const char* valores[] = {equipo.constData()};
-        PGresult* r = PQexecParams(directa,
-                                   "UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = upper($1) WHERE CODIGO_EMPRESA = 'TLE'"
-                                   " AND CODIGO_SUCURSAL = 'CEN' AND CODIGO_PUNTO_VENTA = 'CAJ01'",
-                                   1, nullptr, valores, nullptr, nullptr, 0);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        if (!ok) {
-            std::fprintf(stderr, "bench: %s", PQerrorMessage(directa));
-            return 1;
-        }
-    }
+    if (!Punto_de_este_equipo(directa, "TLE", "CEN", "CAJ01"))
+        return 1;
     Cajero cajero;
     instalaInteraccion(&cajero);
     Sesion& s = sesion();

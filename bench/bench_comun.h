@@ -1,18 +1,25 @@
 // What the benchmarks share: the throwaway server ./qev bench names (QEV_BENCH_PGHOST, QEV_BENCH_DB,
 // QEV_BENCH_USER; the password comes from the PGPASSFILE it exports), a bare statement through
-// libpq and the median of the timed rounds.
+// libpq, the median of the timed rounds, the main window a form runs under and this computer made
+// the one of a point of sale.
 #pragma once
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <libpq-fe.h>
+
+#include "Programa.h"
+#include "Servicios.h"
 
 // Whether ./qev bench named a server; says how to run the benchmark when it did not.
 inline bool Servidor_bench()
@@ -104,4 +111,48 @@ inline bool Mide_a_turnos(int vueltas, const std::function<bool(int)>& una, cons
     mediana_una = Mediana(tiempos_una);
     mediana_otra = Mediana(tiempos_otra);
     return true;
+}
+
+// The main window as a form under timing sees it: the company and branch chosen, nothing else
+// loaded. Set it as the session's main form.
+class Ventana_bench : public QWidget, public Servicios {
+    Q_OBJECT
+    Q_INTERFACES(Servicios)
+public:
+    Ventana_bench(QString empresa, QString sucursal) : empresa_(std::move(empresa)), sucursal_(std::move(sucursal)) {}
+    QString ID_EMPRESA() const override { return empresa_; }
+    QString ID_SUCURSAL() const override { return sucursal_; }
+    void Bloquea_EMPSUC(const QString&) override {}
+    void Calcula_Slider(const QString&) override {}
+    void Llena_empresas() override {}
+    void Llena_sucursales() override {}
+    QWidget* ventana() override { return this; }
+    QSlider* Visualiza_Regs() override { return nullptr; }
+    QSerialPort* Comm_Ctrl() override { return nullptr; }
+    QList<QWidget*> Formas_cargadas() const override { return {}; }
+    void Registra_forma(QWidget*) override {}
+    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
+    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
+
+private:
+    QString empresa_, sucursal_;
+};
+
+// This computer (as the programs name it) made the one of a till's point of sale, so that the
+// till's real main window finds it; false after printing why.
+inline bool Punto_de_este_equipo(PGconn* c, const char* empresa, const char* sucursal, const char* punto)
+{
+    const QByteArray equipo = Nombre_PC().toUtf8();
+    const char* valores[] = {equipo.constData(), empresa, sucursal, punto};
+    PGresult* r = PQexecParams(c,
+                               "UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = $1 WHERE CODIGO_EMPRESA = $2 AND CODIGO_SUCURSAL = $3"
+                               " AND CODIGO_PUNTO_VENTA = $4",
+                               4, nullptr, valores, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK && std::atoi(PQcmdTuples(r)) == 1;
+    if (PQresultStatus(r) != PGRES_COMMAND_OK)
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    else if (!ok)
+        std::fprintf(stderr, "bench: no point of sale %s-%s-%s to give this computer\n", empresa, sucursal, punto);
+    PQclear(r);
+    return ok;
 }

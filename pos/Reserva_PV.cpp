@@ -204,6 +204,14 @@ void Reserva_PV::Elige_producto(const QString& producto)
         }
 }
 
+void Reserva_PV::Actualiza()
+{
+    if (Codigo(CODIGO_PRODUCTO).isEmpty())
+        Lee();
+    else
+        Producto_elegido();
+}
+
 void Reserva_PV::Producto_elegido()
 {
     for (QLabel* l : std::as_const(cifras_))
@@ -211,24 +219,50 @@ void Reserva_PV::Producto_elegido()
     CODIGO_UM->clear();
     RESERVA_UM->clear();
     const QString producto = Codigo(CODIGO_PRODUCTO);
-    decimales_ = producto.isEmpty() ? 5 : Decimales_Producto_PV(producto, QStringLiteral("C")).toInt();
+    // The product's lines, in their order: each unit with its ordered, reserved and pending
+    // figures, and the product's quantity decimals.
+    QList<QStringList> lineas;
+    QString decimales;
+    Resultado rs;
+    if (!producto.isEmpty()
+        && Consulta_propia(QStringLiteral("Select rtrim(D.CODIGO_UM), D.CANTIDAD_UM, D.CANTIDAD_ST, D.RESERVA_ST,"
+                                          " D.CANTIDAD_ST - D.RESERVA_ST, P.DECIMALES_CANTIDAD, P.CODIGO_PRODUCTO Is Not Null"
+                                          " From PV_FACTURA_DET D Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+                                          " And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                                          " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.SECUENCIA_INGRESO = $3"
+                                          " And D.CODIGO_PRODUCTO = $4 Order By D.CORR_INGRESO"),
+                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs))
+        for (; !rs.eof(); rs.siguiente()) {
+            lineas << QStringList{rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4), rs.texto(5)};
+            if (decimales.isEmpty())
+                decimales = rs.texto(7) == QLatin1String("t") ? Valor_campo(rs, 6) : QStringLiteral("5");
+        }
+    if (producto.isEmpty())
+        decimales_ = 5;
+    else
+        decimales_ = (decimales.isEmpty() ? Decimales_Producto_PV(producto, QStringLiteral("C")) : decimales).toInt();
     {
         const QSignalBlocker bloqueo(UM_SOLICITADA);
         UM_SOLICITADA->clear();
-        Resultado rs;
-        if (!producto.isEmpty()
-            && Consulta_propia(QStringLiteral("Select rtrim(CODIGO_UM) From PV_FACTURA_DET Where CODIGO_EMPRESA = $1"
-                                              " And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3 And CODIGO_PRODUCTO = $4"
-                                              " Order By CORR_INGRESO"),
-                               {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs))
-            for (; !rs.eof(); rs.siguiente())
-                UM_SOLICITADA->addItem(rs.texto(1));
+        for (const QStringList& l : std::as_const(lineas))
+            UM_SOLICITADA->addItem(l.first());
         UM_SOLICITADA->setCurrentIndex(UM_SOLICITADA->count() > 0 ? 0 : -1);
     }
-    Unidad_elegida();
-    if (UM_SOLICITADA->count() > 0)
+    if (!lineas.isEmpty()) {
+        const QStringList& l = lineas.first();
+        Muestra_cifras(l.at(1), l.at(2), l.at(3), l.at(4));
         CODIGO_UM->setText(UM_SOLICITADA->currentText());
+    }
     Lee_reservas();
+}
+
+void Reserva_PV::Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
+                                const QString& pendiente_st)
+{
+    const Cifras_linea_PV c = Cifras_linea(pedido_um, pedido_st, reservado_st, pendiente_st);
+    const QString valores[] = {c.pedido_um, c.reservado_um, c.pendiente_um, c.pedido_st, c.reservado_st, c.pendiente_st};
+    for (int i = 0; i < 6; ++i)
+        cifras_.at(i)->setText(valores[i]);
 }
 
 void Reserva_PV::Unidad_elegida()
@@ -245,10 +279,7 @@ void Reserva_PV::Unidad_elegida()
                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto, UM_SOLICITADA->currentText()}, rs)
         || rs.eof())
         return;
-    const Cifras_linea_PV c = Cifras_linea(rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4));
-    const QString valores[] = {c.pedido_um, c.reservado_um, c.pendiente_um, c.pedido_st, c.reservado_st, c.pendiente_st};
-    for (int i = 0; i < 6; ++i)
-        cifras_.at(i)->setText(valores[i]);
+    Muestra_cifras(rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4));
 }
 
 void Reserva_PV::Lee_reservas()
@@ -306,18 +337,10 @@ bool Reserva_PV::Graba()
         Mensaje_error(QStringLiteral("Indique el producto, la bodega, la ubicación y la unidad de la reserva"));
         return false;
     }
-    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um};
     // The same warehouse, location, product and unit is stored again: the earlier row goes first.
-    return Ejecuta_parametros(QStringLiteral("Delete From PV_FACTURA_RESERVA Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                             " And SECUENCIA_INGRESO = $3 And CODIGO_BODEGA = $4 And CODIGO_UBICA = $5"
-                                             " And CODIGO_PRODUCTO = $6 And CODIGO_UM = $7"),
-                              llave)
-        && Ejecuta_parametros(QStringLiteral("Insert Into TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) Values (0, $1)"),
-                              {solicitada.isEmpty() ? QVariant() : QVariant(solicitada)})
-        && Ejecuta_parametros(QStringLiteral("Insert Into PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO,"
-                                             " CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM,"
-                                             " RESERVA_ST) Values ($1, $2, $3, $4, $5, $6, $7, $7, $8, 0)"),
-                              QList<QVariant>(llave) << QVariant(cantidad));
+    return Ejecuta_parametros(QStringLiteral("CALL pv_factura_reserva_graba($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
+                              {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um,
+                               solicitada.isEmpty() ? QVariant() : QVariant(solicitada), QVariant(cantidad)});
 }
 
 bool Reserva_PV::Elimina(int fila)

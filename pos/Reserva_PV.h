@@ -23,6 +23,9 @@ public:
 
     // The lines' products read again for the shown transaction; nothing chosen.
     void Lee();
+    // The chosen product's units, figures and reservations read again (its lines unchanged); with
+    // none chosen, Lee.
+    void Actualiza();
     // The warehouses of the point (read once at set-up).
     void Llena_bodegas();
     void Limpia();
@@ -52,6 +55,8 @@ private:
     void Producto_elegido();
     void Bodega_elegida();
     void Unidad_elegida();
+    void Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
+                        const QString& pendiente_st);
     void Lee_reservas();
     QString Codigo(const QComboBox* combo) const;
 

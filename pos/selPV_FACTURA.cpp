@@ -542,7 +542,8 @@ bool selPV_FACTURA::Actualiza_reservas()
         g->ponTexto(COL_RESERVADO, fila, reservado);
     }
     pestanas()->setCurrentIndex(indice(RESERVA));
-    reserva_->Lee();
+    // The lines are as they were: only the chosen product's figures and reservations changed.
+    reserva_->Actualiza();
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
     return true;

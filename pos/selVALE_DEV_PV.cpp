@@ -114,7 +114,9 @@ Forma_documento::Descripcion Descripcion_vale()
                         QStringLiteral("F.Creación"), QStringLiteral("U.Creación")}},
         .avisoNoEditable = QStringLiteral("Se detectó que este movimiento no está pendiente, solo puede consultar el registro"),
         .productos = Productos_PV(),
-        .consultaProducto = QStringLiteral("conPRODUCTO_PV")};
+        .consultaProducto = QStringLiteral("conPRODUCTO_PV"),
+        // Its header routine is a plain save, and the lines' guard checks the state.
+        .encabezadoSoloCambiado = true};
 }
 
 } // namespace
@@ -212,8 +214,12 @@ void selVALE_DEV_PV::LeerDatos()
     const int n = grid()->filas();
     if (modo() != MODO_MODIFICAR || n == 0)
         return;
-    Busca_combo(bodega(), grid()->texto(BODEGA, n).trimmed(), false);
-    Llena_ubicaciones(grid()->texto(BODEGA, n).trimmed());
+    const QString bodegaLinea = grid()->texto(BODEGA, n).trimmed();
+    // The locations already listed are that warehouse's when it stays chosen (choosing one fills them).
+    const bool listadas = Codigo(bodega()) == bodegaLinea && ubicacion()->count() > 0;
+    Busca_combo(bodega(), bodegaLinea, false);
+    if (!listadas)
+        Llena_ubicaciones(bodegaLinea);
     Busca_combo(ubicacion(), grid()->texto(UBICA, n).trimmed(), false);
     Busca_combo(VALOR_MOTIVO, Codigo_celda(grid(), ESTADO, n).trimmed(), false);
 }

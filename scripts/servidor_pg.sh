@@ -159,14 +159,15 @@ setup_roles() {
     sql_super postgres -f "$REPO/db/roles.sql"
 }
 
-# setup_database NAME USERS_GROUP: the database owned by qev_owner, UTF8 with the Spanish ICU
-# collation, reachable by its users' group and the administrators only, no temporary tables for
-# PUBLIC, with the tables that record the applied schema and routine files.
+# setup_database NAME USERS_GROUP [TEMPLATE]: the database owned by qev_owner, UTF8 with the Spanish
+# ICU collation, reachable by its users' group and the administrators only, no temporary tables for
+# PUBLIC, with the tables that record the applied schema and routine files. Made as a copy of
+# TEMPLATE when one is named (a database this function made), else empty.
 setup_database() {
-    local base=$1 grupo=$2
-    sql_super postgres -v base="$base" -v grupo="$grupo" <<'SQL'
-SELECT format('CREATE DATABASE %I OWNER qev_owner TEMPLATE template0 ENCODING %L'
-              ' LOCALE_PROVIDER icu ICU_LOCALE %L LOCALE %L', :'base', 'UTF8', 'es', 'C.UTF-8')
+    local base=$1 grupo=$2 plantilla=${3:-template0}
+    sql_super postgres -v base="$base" -v grupo="$grupo" -v plantilla="$plantilla" <<'SQL'
+SELECT format('CREATE DATABASE %I OWNER qev_owner TEMPLATE %I ENCODING %L'
+              ' LOCALE_PROVIDER icu ICU_LOCALE %L LOCALE %L', :'base', :'plantilla', 'UTF8', 'es', 'C.UTF-8')
  WHERE NOT EXISTS (SELECT FROM pg_database WHERE datname = :'base') \gexec
 REVOKE CONNECT, TEMPORARY ON DATABASE :"base" FROM PUBLIC;
 GRANT CONNECT ON DATABASE :"base" TO :"grupo", qev_administradores;

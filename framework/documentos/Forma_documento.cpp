@@ -1018,6 +1018,7 @@ bool Forma_documento::Guarda()
 {
     // The steps read everything from the form, so the executor may run them again whole.
     const QString vista = NUMERO->text();
+    encabezadoOmitido_ = false;
     const bool guardado = En_transaccion([this] {
         if (modo() == MODO_AGREGAR && !Numera())
             return false;
@@ -1029,6 +1030,7 @@ bool Forma_documento::Guarda()
     // A save undone took no number: the preview stays.
     if (!guardado && modo() == MODO_AGREGAR)
         ponNumero(vista);
+    encabezadoGuardado_ = guardado ? encabezadoEnviado_ : QList<QPair<QString, QVariant>>();
     return guardado;
 }
 
@@ -1047,6 +1049,13 @@ bool Forma_documento::Guarda_encabezado()
         if (c.seGuarda && c.tabla.isEmpty() && campos_->control(c.nombre()))
             valores << qMakePair(c.columna, campos_->dato(c));
     Encabezado_propio(valores);
+    encabezadoOmitido_ = false;
+    if (d_.encabezadoSoloCambiado) {
+        encabezadoEnviado_ = valores;
+        encabezadoOmitido_ = modo() == MODO_MODIFICAR && valores == encabezadoGuardado_;
+        if (encabezadoOmitido_)
+            return true;
+    }
     QStringList nombres{d_.tabla};
     for (const auto& v : std::as_const(valores))
         nombres << v.first;
@@ -1214,9 +1223,9 @@ void Forma_documento::LeerDatos()
     if (Lee_consulta(rs, d_.ordenLineas.isEmpty() ? QString() : QStringLiteral(" Order By ") + d_.ordenLineas) != Lectura::Filas)
         return;
     const int decimales = int(columnas.size()) + 1;
-    for (; !rs.eof(); rs.siguiente()) {
-        Nueva_fila(DETALLE, false);
-        const int fila = DETALLE->filas();
+    // Every line's row at once (a new row starts empty), then filled.
+    DETALLE->ponFilas(rs.filas());
+    for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
         Prepara_fila(fila, rs.texto(decimales).toInt());
         for (int i = 0; i < columnas.size(); ++i) {
             const Columna& c = columnas_.at(columnas.at(i) - 1);
@@ -1241,6 +1250,8 @@ void Forma_documento::Prepara_fila(int fila, int decimales)
 void Forma_documento::Tras_guardar(const QString& guardado)
 {
     const int modo = this->modo();
+    if (modo == MODO_MODIFICAR && encabezadoOmitido_ && Actualiza_lineas_guardadas(guardado))
+        return;
     tagNumero_ = guardado;
     Limpiar();
     if (!Columnas_propias())
@@ -1262,6 +1273,27 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     Pon_modo(MODO_MODIFICAR);
     Habilitar();
     producto()->setFocus();
+}
+
+bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
+{
+    // Only lines were saved: the header is as shown. The list is read again for the document's
+    // new figures, then its lines; anything else (another document chosen, the list's filter
+    // leaving it out) goes the whole way.
+    if (guardado != numeroDocumento() || !Pendiente->isChecked())
+        return false;
+    Llena();
+    Selecciona_item(Registros, guardado, 0, true, QString());
+    const int fila = Registros->seleccionada();
+    if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
+        || Estado_fila() != d_.estadoEditable)
+        return false;
+    Limpiar_Det();
+    entrada_->primeraTecla = true;
+    LeerDatos();
+    producto()->setFocus();
+    Marca_sin_cambios(Mantenimiento);
+    return true;
 }
 
 bool Forma_documento::Del_DET()

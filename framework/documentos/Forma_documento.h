@@ -183,6 +183,10 @@ public:
         Entrada_linea::Productos productos;
         // The form "Producto" of the inquiry bar opens on the product.
         QString consultaProducto = QStringLiteral("conPRODUCTO");
+        // Whether a save in Modificar leaves the header out when its values are the ones the last
+        // save of that document committed (for documents whose line routines check the state
+        // themselves and whose header routine only stores what it is given).
+        bool encabezadoSoloCambiado = false;
     };
 
     Forma_documento(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -386,6 +390,13 @@ protected:
     void Listado() override;
 
 private:
+    // The header values of the save under way and of the last save that committed
+    // (encabezadoSoloCambiado).
+    QList<QPair<QString, QVariant>> encabezadoEnviado_, encabezadoGuardado_;
+    bool encabezadoOmitido_ = false;   // the save under way (or the last one) left the header out
+    // After a save of lines alone: the list and the lines read again, the header as shown; false
+    // when the document must be shown again whole.
+    bool Actualiza_lineas_guardadas(const QString& guardado);
     void Diseno_seleccion();
     void Diseno_encabezado(QVBoxLayout* capaMarco);
     void Diseno_lineas(QVBoxLayout* capaMarco);

@@ -22,39 +22,52 @@
 
 namespace {
 
-// What the user can change inside the container, as it stands: each field once (not the boxes
-// inside a date, a combo or a grid), every grid cell, pop-ups (a calendar) left out.
+// What the user can change inside `padre`, appended in the order of its children, depth first:
+// each field once (not the boxes inside a date, a combo or a grid), every grid cell, pop-ups and
+// other windows (a calendar, a menu) left out.
+void Junta_valores(const QWidget* padre, QStringList& valores)
+{
+    for (const QObject* hijo : padre->children()) {
+        if (!hijo->isWidgetType())
+            continue;
+        const auto* w = static_cast<const QWidget*>(hijo);
+        if (w->isWindow())
+            continue;
+        QString valor;
+        bool interior = false;   // its own widgets are parts of it, not fields
+        if (auto* caja = qobject_cast<const QLineEdit*>(w))
+            valor = caja->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+            valor = combo->currentText();
+            interior = true;
+        } else if (auto* plano = qobject_cast<const QPlainTextEdit*>(w))
+            valor = plano->toPlainText();
+        else if (auto* giro = qobject_cast<const QAbstractSpinBox*>(w)) {
+            valor = giro->text();
+            interior = true;
+        } else if (auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable())
+            valor = boton->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else if (auto* grid = qobject_cast<const Grid*>(w)) {
+            interior = true;
+            for (int f = 1; f <= grid->filas(); ++f)
+                for (int c = 1; c <= grid->columnas(); ++c) {
+                    valor += grid->texto(c, f);
+                    valor += QLatin1Char('\t');
+                }
+        } else {
+            Junta_valores(w, valores);
+            continue;
+        }
+        valores << w->objectName() + QLatin1Char('=') + valor;
+        if (!interior)
+            Junta_valores(w, valores);
+    }
+}
+
 QStringList Valores_edicion(const QWidget* contenedor)
 {
     QStringList valores;
-    for (const QWidget* w : contenedor->findChildren<QWidget*>()) {
-        if (w->window() != contenedor->window())
-            continue;
-        bool interior = false;
-        for (const QWidget* p = w->parentWidget(); p && p != contenedor && !interior; p = p->parentWidget())
-            interior = qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p)
-                || qobject_cast<const Grid*>(p);
-        if (interior)
-            continue;
-        QString valor;
-        if (auto* caja = qobject_cast<const QLineEdit*>(w))
-            valor = caja->text();
-        else if (auto* combo = qobject_cast<const QComboBox*>(w))
-            valor = combo->currentText();
-        else if (auto* plano = qobject_cast<const QPlainTextEdit*>(w))
-            valor = plano->toPlainText();
-        else if (auto* giro = qobject_cast<const QAbstractSpinBox*>(w))
-            valor = giro->text();
-        else if (auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable())
-            valor = boton->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        else if (auto* grid = qobject_cast<const Grid*>(w)) {
-            for (int f = 1; f <= grid->filas(); ++f)
-                for (int c = 1; c <= grid->columnas(); ++c)
-                    valor += grid->texto(c, f) + QLatin1Char('\t');
-        } else
-            continue;
-        valores << w->objectName() + QLatin1Char('=') + valor;
-    }
+    Junta_valores(contenedor, valores);
     return valores;
 }
 

@@ -305,9 +305,10 @@ BEGIN
                       d.CODIGO_MONEDA = moneda DESC
         LOOP
             IF k.tipo = 'M' THEN
-                -- A margin row prices from the cost, which is kept in the base currency.
-                EXIT WHEN costo IS NULL OR costo <= 0 OR factor IS NULL OR k.tasa IS NULL OR k.tasa <= 0;
-                precio := round(costo * factor * (1 + r.MARGEN_GANANCIA / 100) * coalesce(k.tasa_b, 1) / k.tasa, dec);
+                -- A margin row prices from the cost, which is kept in the base currency, by the
+                -- formula of every margin price (rutinas/892_gn_precio_vigente.sql): none without a
+                -- cost, a factor or a rate.
+                precio := gn_precio_margen(costo, factor, r.MARGEN_GANANCIA, k.tasa_b, k.tasa, dec);
             ELSIF r.misma_um AND r.misma_moneda THEN
                 precio := r.PRECIO_VENTA;
             ELSE

@@ -158,6 +158,59 @@ COMMENT ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) IS
     'Locks (making the missing ones) the movement counters of some warehouses for one type, in key order';
 REVOKE ALL ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The lines of goods of a pending invoice with something left to dispatch beyond what its dispatch
+-- rows already take (an order's reservations), that rest in the line's unit and in stock units,
+-- with the unit's factor.
+CREATE OR REPLACE FUNCTION fa_despacho_resto(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                             numero_factura integer)
+    RETURNS TABLE (codigo_producto char(30), codigo_um char(5), cantidad_um numeric, cantidad_st numeric,
+                   corr_ingreso integer, factor numeric)
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := fa_despacho_resto.codigo_empresa;
+BEGIN
+    RETURN QUERY
+    SELECT x.CODIGO_PRODUCTO, x.CODIGO_UM, x.CANTIDAD_UM, x.CANTIDAD_ST, x.CORR_INGRESO, x.factor
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST, d.CORR_INGRESO,
+                   m.FACTOR_CONVERSION AS factor, m.tipo
+              -- Each line less what its dispatch rows already take (an order's reservations): the
+              -- rest is dispatched. Lines and dispatch rows summed together per product and unit,
+              -- each read once by the invoice's key (the rows' key leads with the place, not the
+              -- product).
+              FROM (SELECT k.p AS CODIGO_PRODUCTO, k.um AS CODIGO_UM, sum(k.q_um) AS CANTIDAD_UM,
+                           sum(k.q_st) AS CANTIDAD_ST, max(k.corr) AS CORR_INGRESO
+                      FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st,
+                                   d.CORR_INGRESO AS corr
+                              FROM FA_FACTURA_DET d
+                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
+                               AND d.CODIGO_SERIE = fa_despacho_resto.codigo_serie AND d.NUMERO_FACTURA = fa_despacho_resto.numero_factura
+                            UNION ALL
+                            SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, -r.RESERVA_UM, -r.RESERVA_ST, NULL
+                              FROM FA_FACTURA_RESERVA r
+                             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
+                               AND r.CODIGO_SERIE = fa_despacho_resto.codigo_serie AND r.NUMERO_FACTURA = fa_despacho_resto.numero_factura) k
+                     GROUP BY k.p, k.um) d
+              CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
+                                         (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                            JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                   AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
+                                    FROM IN_PRODUCTO_UM m
+                                   WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND m.CODIGO_UM = d.CODIGO_UM) m
+             -- Dispatch rows of no line of the invoice take nothing.
+             WHERE d.CORR_INGRESO IS NOT NULL AND d.CANTIDAD_ST > 0
+             OFFSET 0) x
+     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.CANTIDAD_ST > 0;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) IS
+    'Lines of goods of a pending invoice with a rest to dispatch beyond its dispatch rows';
+REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take: the
 -- active warehouses of its branch kept for invoicing, their locations by largest available first
 -- (ties by warehouse and location code), each line of goods taking in its order what the earlier
@@ -201,34 +254,14 @@ BEGIN
        AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
 
     -- Each line looked up by its key (the work follows the invoice, not the catalogue).
-    SELECT array_agg(x.CODIGO_PRODUCTO ORDER BY x.CORR_INGRESO), array_agg(x.CODIGO_UM ORDER BY x.CORR_INGRESO),
-           array_agg(x.CANTIDAD_UM ORDER BY x.CORR_INGRESO), array_agg(x.CANTIDAD_ST ORDER BY x.CORR_INGRESO),
-           array_agg(x.factor ORDER BY x.CORR_INGRESO)
+    SELECT array_agg(x.codigo_producto ORDER BY x.corr_ingreso), array_agg(x.codigo_um ORDER BY x.corr_ingreso),
+           array_agg(x.cantidad_um ORDER BY x.corr_ingreso), array_agg(x.cantidad_st ORDER BY x.corr_ingreso),
+           array_agg(x.factor ORDER BY x.corr_ingreso)
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM - coalesce(y.um, 0) AS CANTIDAD_UM,
-                   d.CANTIDAD_ST - coalesce(y.st, 0) AS CANTIDAD_ST,
-                   d.CORR_INGRESO, m.FACTOR_CONVERSION AS factor, m.tipo
-              FROM FA_FACTURA_DET d
-              -- What its dispatch rows already take (an order's reservations): the rest is dispatched.
-              -- Summed once per product and unit (the rows' key leads with the place, not the product).
-              LEFT JOIN (SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM) AS um, sum(r.RESERVA_ST) AS st
-                           FROM FA_FACTURA_RESERVA r
-                          WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-                            AND r.CODIGO_SERIE = fa_despacho.codigo_serie AND r.NUMERO_FACTURA = fa_despacho.numero_factura
-                          GROUP BY r.CODIGO_PRODUCTO, r.CODIGO_UM) y
-                ON y.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND y.CODIGO_UM = d.CODIGO_UM
-              CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
-                                         (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                            JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                   AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                           WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
-                                    FROM IN_PRODUCTO_UM m
-                                   WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                     AND m.CODIGO_UM = d.CODIGO_UM) m
-             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-               AND d.CODIGO_SERIE = fa_despacho.codigo_serie AND d.NUMERO_FACTURA = fa_despacho.numero_factura
-             OFFSET 0) x
-     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.CANTIDAD_ST > 0;
+      FROM fa_despacho_resto(empresa, fa_despacho.codigo_sucursal, fa_despacho.codigo_serie, fa_despacho.numero_factura) x;
+    IF l_pro IS NULL THEN
+        RETURN;
+    END IF;
 
     -- The locations of those products in the invoicing warehouses, in key order; then each locked
     -- by its key in that order, its stock read by the statement that locks it.
@@ -364,6 +397,32 @@ COMMENT ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpch
 REVOKE ALL ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, bpchar, bpchar, timestamp, timestamp, varchar, boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The exit lines of some movements of one type (warehouses and numbers side by side), their cost
+-- and stock quantity summed per product and unit. Each movement's lines are read by its key in the
+-- key's order, which no other index gives (a plan kept from a small table could otherwise read every
+-- line of the company, or of the product, for each movement).
+CREATE OR REPLACE FUNCTION fa_costo_movimientos(codigo_empresa bpchar, tipo bpchar, bodegas char(5)[], numeros integer[])
+    RETURNS TABLE (codigo_producto char(30), codigo_um char(5), total numeric, cantidad numeric)
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    RETURN QUERY
+    SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV), sum(md.SALIDA_ST)
+      FROM unnest(fa_costo_movimientos.bodegas, fa_costo_movimientos.numeros) k(b, n)
+      CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST
+                            FROM IN_MOVIMIENTO_DET md
+                           WHERE md.CODIGO_EMPRESA = fa_costo_movimientos.codigo_empresa AND md.CODIGO_BODEGA = k.b
+                             AND md.CODIGO_TIPO_MOVIMIENTO = fa_costo_movimientos.tipo AND md.NUMERO_MOVIMIENTO = k.n
+                           ORDER BY md.CODIGO_UBICA, md.CODIGO_PRODUCTO, md.CODIGO_UM OFFSET 0) md
+     GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_costo_movimientos(bpchar, bpchar, char(5)[], integer[]) IS
+    'Cost and stock quantity of the exit lines of some movements, per product and unit';
+REVOKE ALL ON FUNCTION fa_costo_movimientos(bpchar, bpchar, char(5)[], integer[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The header totals still owed to lines written earlier in the transaction (the totals are made at
 -- commit), made now while the invoice is pending: once its state has left 'P' the guard would
 -- refuse them. Later line statements are deferred to the commit again.
@@ -412,6 +471,9 @@ DECLARE
     -- warehouse, in its pass over the ledger) and any other.
     libera   in_cambio_existencia[];
     libera_o in_cambio_existencia[];
+    -- Dispatch rows made beforehand (an order's reservations); a rest of goods beyond them.
+    reservada boolean;
+    resto     boolean;
 BEGIN
     -- The lines as they stand once the header is held (a line save that was running has committed).
     SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
@@ -467,11 +529,14 @@ BEGIN
                  WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                    AND r.NUMERO_FACTURA = numero) x;
         PERFORM fa_bloquea_correlativos(empresa, bodegas, tipo);
-        -- Dispatched in part beforehand (an order's reservations): its locations and those the rest
-        -- may take, all in key order, before the dispatch of the rest locks the latter.
-        IF EXISTS (SELECT FROM FA_FACTURA_RESERVA r
-                    WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
-                      AND r.NUMERO_FACTURA = numero) THEN
+        -- Dispatched in part beforehand (an order's reservations): when a rest is left to dispatch,
+        -- its locations and those the rest may take, all in key order, before the dispatch of the
+        -- rest locks the latter; with none, the dispatch is what the rows hold.
+        reservada := EXISTS (SELECT FROM FA_FACTURA_RESERVA r
+                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
+                                AND r.NUMERO_FACTURA = numero);
+        resto := NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero));
+        IF reservada AND resto THEN
             PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
                            WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                              AND r.NUMERO_FACTURA = numero
@@ -488,25 +553,30 @@ BEGIN
                                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
                                      AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
         END IF;
-        INSERT INTO FA_FACTURA_RESERVA AS f (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
-                                             CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-        SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
-               x.reserva_um, x.reserva_st
-          FROM fa_despacho(empresa, sucursal, serie, numero) x
-        ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
-                     CODIGO_PRODUCTO, CODIGO_UM)
-        DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
+        IF resto THEN
+            INSERT INTO FA_FACTURA_RESERVA AS f (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                                 CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+            SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
+                   x.reserva_um, x.reserva_st
+              FROM fa_despacho(empresa, sucursal, serie, numero) x
+            ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
+                         CODIGO_PRODUCTO, CODIGO_UM)
+            DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
+        END IF;
         PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
         IF fa_factura_contabiliza.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
               INTO libera, libera_o
               FROM (SELECT ROW(r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, 0, 2)::in_cambio_existencia AS c,
-                           EXISTS (SELECT FROM FA_FACTURA_RESERVA f
-                                    WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
-                                      AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero
-                                      AND f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
-                                      AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO) AS despacho
+                           f.CODIGO_PRODUCTO IS NOT NULL AS despacho
                       FROM FA_PEDIDO_RESERVA r
+                      -- The invoice's dispatch places, read once by its key (a lookup per reservation
+                      -- could take the index of a place, which every invoice using it shares).
+                      LEFT JOIN (SELECT DISTINCT f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO FROM FA_FACTURA_RESERVA f
+                                  WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal
+                                    AND f.CODIGO_SERIE = serie AND f.NUMERO_FACTURA = numero) f
+                        ON f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
+                       AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
                        AND r.NUMERO_PEDIDO = fa_factura_contabiliza.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
                        AND r.RESERVA_ST <> 0) x;
@@ -539,30 +609,33 @@ BEGIN
 
     -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
     -- The lines are held by the header's lock: their addresses stay.
-    -- Each movement's lines looked up by its key (not by the company's lines).
-    WITH m AS (
-        SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, sum(md.COSTO_TOTAL_MOV) AS total, sum(md.SALIDA_ST) AS cantidad
-          FROM unnest(movs_b, movs) k(b, n)
-          CROSS JOIN LATERAL (SELECT md.CODIGO_PRODUCTO, md.CODIGO_UM, md.COSTO_TOTAL_MOV, md.SALIDA_ST FROM IN_MOVIMIENTO_DET md
-                               WHERE md.CODIGO_EMPRESA = empresa AND md.CODIGO_BODEGA = k.b
-                                 AND md.CODIGO_TIPO_MOVIMIENTO = tipo AND md.NUMERO_MOVIMIENTO = k.n OFFSET 0) md
-         GROUP BY md.CODIGO_PRODUCTO, md.CODIGO_UM
+    -- The lines and their movements' lines summed together per product and unit, each read once
+    -- by its document's key.
+    WITH k AS (
+        SELECT k.p, k.um, max(k.id) AS id, sum(k.q) AS q, sum(k.total) AS total, sum(k.cantidad) AS cantidad
+          FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.ctid AS id, l.CANTIDAD_ST AS q,
+                       NULL::numeric AS total, NULL::numeric AS cantidad
+                  FROM FA_FACTURA_DET l
+                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
+                   AND l.NUMERO_FACTURA = numero
+                UNION ALL
+                SELECT c.codigo_producto, c.codigo_um, NULL, NULL, c.total, c.cantidad
+                  FROM fa_costo_movimientos(empresa, tipo, movs_b, movs) c) k
+         GROUP BY k.p, k.um
     ), x AS (
-        SELECT l.ctid AS id,
+        SELECT k.id,
                CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
-                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
-               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * l.CANTIDAD_ST, 10)
-                    ELSE coalesce(m.total, 0) END AS costo_total
-          FROM FA_FACTURA_DET l
+                    WHEN k.cantidad > 0 THEN round(k.total / k.cantidad, 10) ELSE 0 END AS costo_st,
+               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
+                    ELSE coalesce(k.total, 0) END AS costo_total
+          FROM k
           CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
                                      in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
                                 FROM IN_PRODUCTO p
                                 LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                             AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                               WHERE p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO) p
-          LEFT JOIN m ON m.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND m.CODIGO_UM = l.CODIGO_UM
-         WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
-           AND l.NUMERO_FACTURA = numero
+                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
+         WHERE k.id IS NOT NULL
     )
     UPDATE FA_FACTURA_DET d
        SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total

@@ -351,6 +351,8 @@ CREATE OR REPLACE PROCEDURE abc_fa_pedido_det(
         cantidad_um     numeric DEFAULT NULL,
         corr_ingreso    integer DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per statement for every call, by the tables' keys (as the other documents' routines).
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -373,9 +375,11 @@ BEGIN
                                    VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
         SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_PEDIDO, abc_fa_pedido_det.codigo_producto,
                abc_fa_pedido_det.codigo_um,
-               (SELECT coalesce(max(x.CORR_INGRESO), 0) + 1 FROM FA_PEDIDO_DET x
-                 WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                   AND x.NUMERO_PEDIDO = e.NUMERO_PEDIDO),
+               -- The greatest sequence so far, read from the end of its own index.
+               coalesce((SELECT x.CORR_INGRESO FROM FA_PEDIDO_DET x
+                          WHERE x.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                            AND x.NUMERO_PEDIDO = e.NUMERO_PEDIDO
+                          ORDER BY x.CORR_INGRESO DESC LIMIT 1), 0) + 1,
                abc_fa_pedido_det.cantidad_um, l.cantidad_st, l.base, l.iva_base, l.precio_um, l.descuento_producto,
                l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p, l.valor_descuento_c, l.valor_neto,
                l.valor_iva, l.valor_total;

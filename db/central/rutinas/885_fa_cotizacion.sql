@@ -278,6 +278,8 @@ CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_det(
         codigo_um         bpchar  DEFAULT NULL,
         cantidad_um       numeric DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per statement for every call, by the tables' keys (as the other documents' routines).
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -294,9 +296,11 @@ BEGIN
                                         VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
     SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_COTIZACION, abc_fa_cotizacion_det.codigo_producto,
            abc_fa_cotizacion_det.codigo_um,
-           (SELECT coalesce(max(d.CORR_INGRESO), 0) + 1 FROM FA_COTIZACION_DET d
-             WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-               AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION),
+           -- The greatest sequence so far, read from the end of its own index.
+           coalesce((SELECT d.CORR_INGRESO FROM FA_COTIZACION_DET d
+                      WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                        AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION
+                      ORDER BY d.CORR_INGRESO DESC LIMIT 1), 0) + 1,
            abc_fa_cotizacion_det.cantidad_um, l.cantidad_st, l.base, l.iva_base, l.precio_um, l.descuento_producto,
            l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p, l.valor_descuento_c, l.valor_neto,
            l.valor_iva, l.valor_total
@@ -339,6 +343,8 @@ COMMENT ON PROCEDURE fa_cotizacion_det_elimina(bpchar, bpchar, integer, bpchar, 
 CREATE OR REPLACE FUNCTION fa_cotizacion_a_pedido(codigo_empresa bpchar, codigo_sucursal bpchar, numero_cotizacion integer)
     RETURNS TABLE (numero integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per statement for every call, by the tables' keys (as the other documents' routines).
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE

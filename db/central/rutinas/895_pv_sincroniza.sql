@@ -9,9 +9,11 @@
 --   CALL PV_SincronizaFacturacion()   the pending till invoices posted ('F') or cancelled ('X')
 --   CALL FA_Devolucion_desde_pv()     the goods taken back at the till, each document one return
 --
--- Each statement works on the whole set (one per target table); the posting and the returns use
--- the engine's bodies, one document at a time. Every step is idempotent: the same set posted again
--- changes nothing. A refusal raises (P0001) and the caller's transaction is rolled back whole.
+-- Each statement works on the whole set (one per target table); the posting writes the set's
+-- invoices at once (rutinas/896_fa_factura_lote.sql: the same rows as the posting body one by one);
+-- a cancellation after posting and the returns use the engine's bodies, one document at a time.
+-- Every step is idempotent: the same set posted again changes nothing. A refusal raises (P0001)
+-- and the caller's transaction is rolled back whole.
 -- The loader names the till's machine in the setting qev.sincroniza_maquina (transaction-local).
 
 -- The machine whose set is being posted, for the messages and the returns' link.
@@ -179,7 +181,8 @@ CREATE OR REPLACE PROCEDURE PV_SincronizaFactura()
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    r record;
+    r        record;
+    busqueda text;
 BEGIN
     SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
       FROM TM_FA_FACTURA_ENC t
@@ -230,7 +233,9 @@ BEGIN
                                 CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE,
                                 TASA_DOLAR, MONTO_EFECTIVO, ESTADO_FACTURA, FECHA_CREACION, USUARIO_CREACION,
                                 FECHA_AUTORIZACION, USUARIO_AUTORIZACION, CORR_IMPRESION, CODIGO_PUNTO_VENTA,
-                                SECUENCIA_INGRESO, CORRELATIVO_CUADRE)
+                                SECUENCIA_INGRESO, CORRELATIVO_CUADRE, MONTO_BRUTO, MONTO_DESCUENTO_P,
+                                MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL, MONTO_CHEQUE, MONTO_TC,
+                                MONTO_OTROS)
     SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA, t.FECHA_FACTURA, t.FECHA_FACTURA, 'N',
            coalesce(t.PORCENTAJE_IVA, 0), coalesce(t.DESCUENTO_CLIENTE, 0), coalesce(t.DESCUENTO_DISPOSITIVO, 0),
            coalesce(t.DESCUENTO_TRANSACCION, 0), m.CODIGO_CLIENTE,
@@ -240,12 +245,35 @@ BEGIN
            coalesce(t.TASA_CLIENTE, 1), coalesce(t.TASA_DOLAR, 1), coalesce(t.MONTO_EFECTIVO, 0), 'P',
            coalesce(t.FECHA_CREACION, localtimestamp(0)), coalesce(t.USUARIO_CREACION, qev_usuario()),
            t.FECHA_AUTORIZACION, t.USUARIO_AUTORIZACION, coalesce(t.CORR_IMPRESION, 0), t.CODIGO_PUNTO_VENTA,
-           t.SECUENCIA_INGRESO, t.CORRELATIVO_CUADRE
+           t.SECUENCIA_INGRESO, t.CORRELATIVO_CUADRE, coalesce(d.bruto, 0), coalesce(d.descuento_p, 0),
+           coalesce(d.descuento_c, 0), coalesce(d.neto, 0), coalesce(d.iva, 0), coalesce(d.total, 0),
+           coalesce(pa.cheque, 0), coalesce(pa.tc, 0), coalesce(pa.otro, 0)
       FROM pv_factura_nueva n
       JOIN TM_FA_FACTURA_ENC t ON t.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND t.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                               AND t.CODIGO_SERIE = n.CODIGO_SERIE AND t.NUMERO_FACTURA = n.NUMERO_FACTURA
       LEFT JOIN TM_FA_CLIENTE_MAPA m ON m.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND m.NIT_CLIENTE = t.NIT_CLIENTE
                                     AND m.CODIGO_PV = coalesce(t.CODIGO_CLIENTE, 0)
+      -- The sums the totals of the lines and payments below will find (so the header is not
+      -- written again for them).
+      LEFT JOIN (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO,
+                        sum(coalesce(d.VALOR_BRUTO, 0)) AS bruto, sum(coalesce(d.VALOR_DESCUENTO_P, 0)) AS descuento_p,
+                        sum(coalesce(d.VALOR_DESCUENTO_C, 0)) AS descuento_c, sum(coalesce(d.VALOR_NETO, 0)) AS neto,
+                        sum(coalesce(d.VALOR_IVA, 0)) AS iva, sum(coalesce(d.VALOR_TOTAL, 0)) AS total
+                   FROM TM_FA_FACTURA_DET d GROUP BY 1, 2, 3) d
+        ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+      LEFT JOIN (SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, sum(c.cheque) AS cheque, sum(c.tc) AS tc,
+                        sum(c.otro) AS otro
+                   FROM (SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, c.MONTO_CHEQUE AS cheque,
+                                0 AS tc, 0 AS otro FROM TM_FA_FACTURA_CHEQUE c
+                         UNION ALL
+                         SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, 0, c.MONTO_TC, 0 FROM TM_FA_FACTURA_TC c
+                         UNION ALL
+                         SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.SECUENCIA_INGRESO, 0, 0, c.MONTO_OTRO
+                           FROM TM_FA_FACTURA_OTROS c) c
+                  GROUP BY 1, 2, 3) pa
+        ON pa.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND pa.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+       AND pa.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA;
 
     INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
@@ -322,25 +350,26 @@ BEGIN
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
     -- Goods the till sold without reserving them (it was short): from the branch's invoicing
     -- location with the most of the product, else its first, even below zero (the sale happened).
+    -- Per product and unit, as the posting finds a line's goods among its dispatch rows.
     INSERT INTO FA_FACTURA_RESERVA AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                          CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
     SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
            f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
       FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, d.CODIGO_PRODUCTO,
-                   (array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO))[1] AS um,
-                   sum(d.CANTIDAD_ST) - coalesce(min(r.st), 0) AS st
+                   d.CODIGO_UM AS um, sum(d.CANTIDAD_ST) - coalesce(min(r.st), 0) AS st
               FROM pv_factura_nueva n
               JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                                       AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
-              LEFT JOIN (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO,
+              LEFT JOIN (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
                                 sum(r.RESERVA_ST) AS st
                            FROM TM_FA_FACTURA_RESERVA r
                           WHERE r.RESERVA_UM > 0
-                          GROUP BY 1, 2, 3, 4) r
+                          GROUP BY 1, 2, 3, 4, 5) r
                 ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+               AND r.CODIGO_UM = d.CODIGO_UM
              GROUP BY n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, n.SECUENCIA_INGRESO,
-                      d.CODIGO_PRODUCTO) f
+                      d.CODIGO_PRODUCTO, d.CODIGO_UM) f
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
       LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
       JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
@@ -362,11 +391,16 @@ BEGIN
                  CODIGO_PRODUCTO, CODIGO_UM)
     DO UPDATE SET RESERVA_UM = r.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = r.RESERVA_ST + excluded.RESERVA_ST;
 
-    -- The header sums of the lines and payments, made now while the invoices are pending.
+    -- The header sums of the lines and payments, made now while the invoices are pending: each
+    -- header's rows looked up by its key, also when the set has outgrown what the statistics know
+    -- of those tables (a plan that scans them whole would read every line once per header).
+    busqueda := current_setting('enable_seqscan');
+    PERFORM set_config('enable_seqscan', 'off', true);
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
                     tr_totales_fa_factura_otros IMMEDIATE;
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
                     tr_totales_fa_factura_otros DEFERRED;
+    PERFORM set_config('enable_seqscan', busqueda, true);
 
     INSERT INTO GN_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
                                        CORRELATIVO_CUADRE, FECHA_LIQUIDACION, EFECTIVO_REPORTADO, CHEQUE_REPORTADO,
@@ -396,28 +430,29 @@ $procedimiento$;
 COMMENT ON PROCEDURE PV_SincronizaFactura() IS
     'End of day: the set''s invoices not yet here inserted pending with their children; counts and deposits';
 
--- The set's invoices still pending here: posted by the posting body as a till's sale when they
--- came invoiced ('F'), keeping the till's authorisation; cancelled with the till's cancellation,
+-- The set's invoices still pending here: posted as a till's sale when they came invoiced ('F'),
+-- keeping the till's authorisation, all at once; cancelled with the till's cancellation,
 -- posting nothing, when they came cancelled ('X').
 CREATE OR REPLACE PROCEDURE PV_SincronizaFacturacion()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    e        FA_FACTURA_ENC;
     negativo text;
 BEGIN
-    FOR e IN
-        SELECT f.* FROM TM_FA_FACTURA_ENC t
-          JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
-                               AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
-         WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'
-           AND f.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND f.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO
-         ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA
-           FOR NO KEY UPDATE OF f
-    LOOP
-        PERFORM fa_factura_contabiliza(e, NULL, true);
-    END LOOP;
+    -- Posted as a set (rutinas/896_fa_factura_lote.sql), which locks them in key order.
+    CREATE TEMP TABLE IF NOT EXISTS pv_factura_lote (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
+        CODIGO_SERIE char(3), NUMERO_FACTURA integer) ON COMMIT DROP;
+    TRUNCATE pv_factura_lote;
+    INSERT INTO pv_factura_lote
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA
+      FROM TM_FA_FACTURA_ENC t
+      JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
+                           AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+     WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'
+       AND f.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND f.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO;
+    ANALYZE pv_factura_lote;
+    PERFORM fa_factura_contabiliza_pv_lote();
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f

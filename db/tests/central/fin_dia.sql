@@ -85,17 +85,20 @@ VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1)
 ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_ADM = 1, PERMITE_COS = 1;
 SELECT set_config('qev.sincroniza_maquina', 'CAJA1', false);
 
-DO $$
+-- Goods entered in a location at a cost.
+CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
+    LANGUAGE plpgsql AS $$
 DECLARE
     numero integer;
 BEGIN
-    numero := in_movimiento_crea('FDT', 'B1', 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW('U1', 'PP', 'UNI', 100)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 5
-     WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('FDT', 'B1', 'ENT', numero);
+    numero := in_movimiento_crea('FDT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
+                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
+     WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica('FDT', bodega, 'ENT', numero);
 END
 $$;
+SELECT pg_temp.entrada('B1', 'U1', 'PP', 100, 5);
 
 -- The transfer tables emptied, as before each set.
 CREATE FUNCTION pg_temp.vacia() RETURNS void
@@ -382,5 +385,163 @@ BEGIN
                               AND NOT has_table_privilege('qev_usuarios', 'GN_PUNTO_VENTA_CUADRE', 'INSERT')
                               AND has_table_privilege('qev_usuarios', 'GN_PUNTO_VENTA_CUADRE', 'SELECT'),
                               'the transfer tables are the administrators'', the counts read-only');
+END
+$$;
+
+-- The set posting leaves exactly the rows the posting body leaves posting the invoices one by one
+-- in key order. Each set of a table of sets is posted both ways from the same start (the per-
+-- document way: the body called per invoice, then the procedures with nothing left to post but
+-- the cancelled ones), every row of the tables the end of day writes compared, and then posted for
+-- the next set to build on. The set way runs without the body, so it can not fall back on it.
+-- Warehouse B2 (location U2) also invoices for S1; product PQ (warehouse cost, boxes of 12) is in
+-- stock there; SV is a service.
+UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'SFA' WHERE CODIGO_EMPRESA = 'FDT';
+INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
+VALUES ('FDT', 'SER', 'Servicios', 'S');
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
+                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+VALUES ('FDT', 'PQ', 'Producto PQ', 'B', 0, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'),
+       ('FDT', 'SV', 'Servicio', 'S', 3, 'E', 'SER', 'SIN', 'FAM', 'SUB', 'MAR');
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+VALUES ('FDT', 'PQ', 'UNI', 'UNI', 1, 'A'), ('FDT', 'PQ', 'CAJ', 'Caja', 12, 'A'), ('FDT', 'SV', 'UNI', 'UNI', 1, 'A');
+INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
+VALUES ('FDT', 'B2', 'Dos', 'A', 'S');
+INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('FDT', 'B2', 'S1');
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('FDT', 'B2', 'U2', 'Dos');
+SELECT pg_temp.entrada('B2', 'U2', 'PQ', 40, 7);
+
+-- One more line of a sale in the set, its goods reserved where named.
+CREATE FUNCTION pg_temp.linea(secuencia integer, corr integer, producto text, um text, cantidad numeric, factor numeric,
+                              bodega text DEFAULT NULL, ubica text DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO TM_FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,
+                                   CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, RESERVA_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                   PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C,
+                                   VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+    VALUES ('FDT', 'S1', secuencia, producto, um, corr, cantidad, cantidad * factor,
+            CASE WHEN bodega IS NOT NULL THEN cantidad * factor ELSE 0 END, 5, 0, 5, 5.60, 5 * cantidad, 0, 0,
+            5 * cantidad, 0.60 * cantidad, 5.60 * cantidad);
+    IF bodega IS NOT NULL THEN
+        INSERT INTO TM_FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                           CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+        VALUES ('FDT', 'S1', secuencia, bodega, ubica, producto, um, cantidad, cantidad * factor);
+    END IF;
+END
+$$;
+
+-- Every row the end of day writes, of the tables it writes, as text.
+CREATE FUNCTION pg_temp.filas() RETURNS text[]
+    LANGUAGE plpgsql AS $$
+DECLARE
+    tabla text;
+    texto text;
+    todo  text[] := '{}';
+BEGIN
+    FOREACH tabla IN ARRAY ARRAY['fa_factura_enc', 'fa_factura_det', 'fa_factura_nit', 'fa_factura_tc', 'fa_factura_reserva',
+                                 'in_movimiento_enc', 'in_movimiento_det', 'in_movimiento_referencia',
+                                 'in_correlativo_movimiento', 'in_ubicacion_producto', 'in_bodega_producto', 'in_producto',
+                                 'fa_resumendia_pr', 'fa_devolucion_enc', 'fa_devolucion_det', 'fa_devolucion_pv',
+                                 'fa_correlativo', 'gn_cliente', 'gn_cliente_nit', 'gn_serie_correlativo',
+                                 'gn_punto_venta_cuadre'] LOOP
+        EXECUTE format('SELECT string_agg(t::text, E''\n'' ORDER BY t::text) FROM %I t WHERE t.codigo_empresa = ''FDT''', tabla)
+           INTO texto;
+        todo := todo || (tabla || E':\n' || coalesce(texto, ''));
+    END LOOP;
+    RETURN todo;
+END
+$$;
+
+CREATE TEMP TABLE caso_lote (n int, lote text, condicion text);
+INSERT INTO caso_lote VALUES
+    -- Sales of goods reserved in two warehouses (boxes of PQ, PP already short in B1), a service
+    -- line, a product in two units in a sale, goods not reserved (short in the location chosen), one
+    -- cancelled before it came, goods taken back by a sale and on a voucher; the counts.
+    (1, $$SELECT pg_temp.venta(30, 40);
+          SELECT pg_temp.venta(31, 41, cantidad => 1); SELECT pg_temp.linea(31, 2, 'PQ', 'CAJ', 2, 12, 'B2', 'U2');
+          SELECT pg_temp.linea(31, 3, 'SV', 'UNI', 1, 1);
+          SELECT pg_temp.venta(32, 42, reserva => false, cantidad => 5);
+          SELECT pg_temp.linea(32, 2, 'PQ', 'UNI', 3, 1, 'B2', 'U2');
+          SELECT pg_temp.venta(33, 43); SELECT pg_temp.linea(33, 2, 'PQ', 'UNI', 1, 1, 'B2', 'U2');
+          SELECT pg_temp.linea(33, 3, 'PQ', 'CAJ', 1, 12, 'B2', 'U2');
+          SELECT pg_temp.venta(34, 44, estado => 'X');
+          SELECT pg_temp.devuelve(30, NULL, 1); SELECT pg_temp.devuelve(NULL, 100050, 2);
+          SELECT pg_temp.cuadre(10)$$,
+     $$(SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA BETWEEN 40 AND 43
+                                              AND ESTADO_FACTURA = 'F') = 4
+       AND (SELECT count(*) FROM IN_MOVIMIENTO_REFERENCIA WHERE CODIGO_EMPRESA = 'FDT' AND REFERENCIA2 = 'PV'
+                                                           AND REFERENCIA3 IN ('40', '41', '42', '43')) = 6
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B2'
+                                                             AND CODIGO_PRODUCTO = 'PP') = -5
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B2'
+                                                             AND CODIGO_PRODUCTO = 'PQ') = 40 - 24 - 3 - 1 - 12
+       AND (SELECT COSTO_TOTAL FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41
+                                                    AND CODIGO_PRODUCTO = 'PQ') = 24 * 7
+       AND (SELECT COSTO_TOTAL FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41
+                                                    AND CODIGO_PRODUCTO = 'SV') = 3$$),
+    -- A sale posted by the last set cancelled at the till, and a new one whose goods in two units
+    -- were not reserved: each leaves once.
+    (2, $$SELECT pg_temp.venta(31, 41, estado => 'X', cantidad => 1);
+          SELECT pg_temp.linea(31, 2, 'PQ', 'CAJ', 2, 12, 'B2', 'U2'); SELECT pg_temp.linea(31, 3, 'SV', 'UNI', 1, 1);
+          SELECT pg_temp.venta(35, 45, cantidad => 4); SELECT pg_temp.linea(35, 2, 'PQ', 'UNI', 1, 1);
+          SELECT pg_temp.linea(35, 3, 'PQ', 'CAJ', 1, 12)$$,
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41 AND ESTADO_FACTURA = 'X')
+       AND EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 45 AND ESTADO_FACTURA = 'F')
+       AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = 'B2'
+                                                             AND CODIGO_PRODUCTO = 'PQ') = 24 - 1 - 12$$);
+
+DO $$
+DECLARE
+    c          record;
+    e          FA_FACTURA_ENC;
+    por_lote   text[];
+    por_doc    text[];
+    i          integer;
+BEGIN
+    FOR c IN SELECT * FROM pg_temp.caso_lote ORDER BY n LOOP
+        PERFORM pg_temp.vacia();
+        EXECUTE c.lote;
+        -- As a set, without the body.
+        BEGIN
+            ALTER FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) RENAME TO fa_factura_contabiliza_fuera;
+            PERFORM pg_temp.registra();
+            por_lote := pg_temp.filas();
+            RAISE EXCEPTION USING ERRCODE = 'QP001';
+        EXCEPTION WHEN SQLSTATE 'QP001' THEN
+            NULL;
+        END;
+        -- One invoice at a time, by the body.
+        BEGIN
+            CALL PV_SincronizaCliente();
+            CALL PV_SincronizaCorrelativo();
+            CALL PV_SincronizaFactura();
+            FOR e IN
+                SELECT f.* FROM TM_FA_FACTURA_ENC t
+                  JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
+                                       AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+                 WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'
+                 ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA
+            LOOP
+                PERFORM fa_factura_contabiliza(e, NULL, true);
+            END LOOP;
+            CALL PV_SincronizaFacturacion();
+            CALL FA_Devolucion_desde_pv();
+            SET CONSTRAINTS ALL IMMEDIATE;
+            por_doc := pg_temp.filas();
+            RAISE EXCEPTION USING ERRCODE = 'QP001';
+        EXCEPTION WHEN SQLSTATE 'QP001' THEN
+            NULL;
+        END;
+        FOR i IN 1 .. cardinality(por_doc) LOOP
+            PERFORM pg_temp.comprueba(por_lote[i] = por_doc[i],
+                                      format(E'set %s: the same rows both ways:\n%s\n--- one by one:\n%s', c.n, por_lote[i],
+                                             por_doc[i]));
+        END LOOP;
+        PERFORM pg_temp.registra();
+        EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('set ' || c.n) || ')';
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FDT')),
+                                  format('set %s: the ledger agrees with the documents', c.n));
+        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('set %s: the summary is its rebuild', c.n));
+    END LOOP;
 END
 $$;

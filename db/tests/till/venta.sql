@@ -222,6 +222,32 @@ SELECT pg_temp.comprueba(pg_temp.reserva((NULL, 'B1', 'U2', 'P1', 'UNI', 1, NULL
                          = 'P0001 No se pudo determinar la línea del producto a reservar',
                          'a dead connection''s control row is not taken');
 
+-- The form's save of a reservation: the row of the same warehouse, location, product and unit stored
+-- again (the stock moved by the difference); one refused keeps the earlier row and leaves no control row.
+CREATE TEMPORARY TABLE regrabadas (cantidad numeric, esperado text, reservado text, n serial);
+INSERT INTO regrabadas VALUES
+    (1, 'ok', '1 -1/1'),
+    (4, 'P0001 La reserva excede lo pendiente de reservar de P1 en UNI: 3', '1 -1/1'),
+    (2, 'ok', '2 -2/2');
+CREATE FUNCTION pg_temp.regraba(cantidad numeric) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    obtenido text := pg_temp.error_de(format($s$CALL pv_factura_reserva_graba('E01', 'S01', 1, 'B1', 'U1', 'P1', 'UNI',
+                                                                            'UNI', %s)$s$, cantidad));
+BEGIN
+    RETURN obtenido || ' | ' || (SELECT string_agg(trim_scale(RESERVA_ST)::text, ',') FROM PV_FACTURA_RESERVA
+                                  WHERE CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1')
+           || ' ' || (SELECT trim_scale(DISPONIBLE_UP) || '/' || trim_scale(RESERVA_UP) FROM PV_UBICACION_PRODUCTO
+                       WHERE CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1')
+           || CASE WHEN EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER) THEN ' control row left' ELSE '' END;
+END
+$$;
+WITH x AS MATERIALIZED (SELECT s.r, pg_temp.regraba((s.r).cantidad) AS obtenido
+                          FROM (SELECT r FROM regrabadas r ORDER BY r.n) s)
+SELECT pg_temp.comprueba(x.obtenido = (x.r).esperado || ' | ' || (x.r).reservado,
+                         format('reservation stored again with %s gives %s', (x.r).cantidad, x.obtenido))
+  FROM x;
+
 -- Deleting a reservation gives the stock back; pv_reserva sums the lines again; deleting a line
 -- takes the reservations that serve it, not the product's others.
 DELETE FROM PV_FACTURA_RESERVA WHERE CODIGO_PRODUCTO = 'P2';

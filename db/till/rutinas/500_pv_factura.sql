@@ -25,8 +25,13 @@
 --            codigo_um)   the line, with the reservations that serve it.
 --   CALL pv_reserva(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto)
 --        each line of the product takes the sum of its reservations again.
---   Reservations: the program deletes and inserts PV_FACTURA_RESERVA rows itself, leaving the
---        line's unit in a control row (TM_PARAMETRO_TRIGGER) before the insert.
+--   Reservations: PV_FACTURA_RESERVA rows are deleted and inserted as they are (the program
+--        deletes them itself), the line's unit left in a control row (TM_PARAMETRO_TRIGGER) before
+--        the insert; the triggers below check them and move the stock copy.
+--   CALL pv_factura_reserva_graba(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_bodega,
+--            codigo_ubica, codigo_producto, codigo_um, um_solicitada, reserva_um)
+--        the reservation of that warehouse, location, product and unit stored again: the earlier
+--        row deleted, the control row left, the new row inserted, in the caller's transaction.
 --
 -- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
 -- pv_factura_toma, pv_existencia.
@@ -668,6 +673,32 @@ CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_DESPUES AFTER INSERT OR DELETE O
     FOR EACH ROW EXECUTE FUNCTION pv_factura_reserva_despues();
 CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_CONTROL AFTER INSERT OR DELETE ON PV_FACTURA_RESERVA
     FOR EACH STATEMENT EXECUTE FUNCTION pv_factura_reserva_control();
+
+-- A reservation stored again in one call: the same steps as by hand, with the user's own rights.
+CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
+                                                     codigo_bodega bpchar, codigo_ubica bpchar, codigo_producto bpchar,
+                                                     codigo_um bpchar, um_solicitada bpchar, reserva_um numeric)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $procedimiento$
+#variable_conflict use_column
+BEGIN
+    DELETE FROM PV_FACTURA_RESERVA x
+     WHERE x.CODIGO_EMPRESA = pv_factura_reserva_graba.codigo_empresa
+       AND x.CODIGO_SUCURSAL = pv_factura_reserva_graba.codigo_sucursal
+       AND x.SECUENCIA_INGRESO = pv_factura_reserva_graba.secuencia_ingreso
+       AND x.CODIGO_BODEGA = pv_factura_reserva_graba.codigo_bodega AND x.CODIGO_UBICA = pv_factura_reserva_graba.codigo_ubica
+       AND x.CODIGO_PRODUCTO = pv_factura_reserva_graba.codigo_producto AND x.CODIGO_UM = pv_factura_reserva_graba.codigo_um;
+    INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) VALUES (0, pv_factura_reserva_graba.um_solicitada);
+    INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                    CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
+    VALUES (pv_factura_reserva_graba.codigo_empresa, pv_factura_reserva_graba.codigo_sucursal,
+            pv_factura_reserva_graba.secuencia_ingreso, pv_factura_reserva_graba.codigo_bodega,
+            pv_factura_reserva_graba.codigo_ubica, pv_factura_reserva_graba.codigo_producto, pv_factura_reserva_graba.codigo_um,
+            pv_factura_reserva_graba.codigo_um, pv_factura_reserva_graba.reserva_um, 0);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
+    'Stores a reservation of a till sale again: the earlier row of its warehouse, location, product and unit replaced';
 
 -- The header's totals from its lines.
 CALL qev_registra_totales('PV_FACTURA_ENC', 'PV_FACTURA_DET', :'llave_pv_factura',

@@ -1,0 +1,329 @@
+-- Posting a whole set of a till's invoices at once (the end of day at the centre): the same rows
+-- the posting body (fa_factura_contabiliza with desde_pv, 862_fa_facturacion.sql) leaves when it
+-- posts them one after another in key order, written with a few statements per table instead of
+-- a few per invoice.
+--
+-- Internal (not the users'):
+--   fa_factura_contabiliza_pv_lote()  posts the invoices listed in the caller's temporary table
+--        pv_factura_lote (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA): pending
+--        invoices of a till's set, each locked here in key order.
+--
+-- What makes a set postable at once: its goods already have their dispatch rows (the end of day
+-- writes them from the till's reservations, and puts goods the till did not reserve in the
+-- branch's invoicing location), so nothing is looked for in stock; and the goods leaving are
+-- valued at their product's cost by its cost type, which exits never move, so the order in which
+-- they leave changes no figure. A set that is not so (an invoice without lines, goods without
+-- their dispatch rows, a dispatch row the engine would refuse, a product costed by layers, whose
+-- exits consume the layers in order) is posted by the body one invoice at a time, in key order, as
+-- before: its refusals and figures stay the body's own.
+--
+-- The rows, as the body leaves them for each invoice in key order:
+--   the movement counters of every warehouse the invoice may use (its branch's active invoicing
+--   warehouses and those of its dispatch rows), made when missing; one exit movement per warehouse
+--   of its dispatch rows, numbered from its counter in invoice order, its lines the dispatch rows
+--   there, authorised, valued at the product's cost, with its 'FA' reference; the ledger (available
+--   stock down, below zero allowed and told); the lines' cost of sale; state F keeping the till's
+--   authorisation; the day summary.
+-- Locks, in the order every writer of stock takes them: the invoices' headers, the movement
+-- counters, the location rows, the warehouse rows, the products, then the summary rows.
+
+CREATE OR REPLACE FUNCTION fa_factura_contabiliza_pv_lote() RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB'
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e       FA_FACTURA_ENC;
+    empresa char(5);
+    bodega  char(5);
+    tipo_m  char(5);
+    cambios in_cambio_existencia[];
+BEGIN
+    -- The headers, locked in key order, numbered in that order.
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_factura (n bigint, CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
+        CODIGO_SERIE char(3), NUMERO_FACTURA integer, FECHA_FACTURA timestamp, FECHA_CONTABILIDAD timestamp,
+        lineas bigint, bienes boolean, tipo char(5)) ON COMMIT DROP;
+    TRUNCATE pv_lote_factura;
+    INSERT INTO pv_lote_factura (n, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
+                                 FECHA_CONTABILIDAD)
+    SELECT row_number() OVER (ORDER BY l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL, l.CODIGO_SERIE, l.NUMERO_FACTURA),
+           f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, f.FECHA_FACTURA, f.FECHA_CONTABILIDAD
+      FROM (SELECT DISTINCT l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL, l.CODIGO_SERIE, l.NUMERO_FACTURA FROM pv_factura_lote l
+             ORDER BY 1, 2, 3, 4) l
+      -- Each looked up (and locked) by its key, in key order.
+      CROSS JOIN LATERAL (SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, f.FECHA_FACTURA,
+                                 f.FECHA_CONTABILIDAD
+                            FROM FA_FACTURA_ENC f
+                           WHERE f.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL
+                             AND f.CODIGO_SERIE = l.CODIGO_SERIE AND f.NUMERO_FACTURA = l.NUMERO_FACTURA
+                             AND f.ESTADO_FACTURA = 'P'
+                             FOR NO KEY UPDATE) f;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    ANALYZE pv_lote_factura;
+
+    -- The lines as they stand once the headers are held: how many, and whether any is of goods.
+    UPDATE pv_lote_factura k SET lineas = x.lineas, bienes = x.bienes
+      FROM (SELECT k.n, count(d.CODIGO_PRODUCTO) AS lineas,
+                   coalesce(bool_or(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S') FILTER (WHERE d.CODIGO_PRODUCTO IS NOT NULL),
+                            false) AS bienes
+              FROM pv_lote_factura k
+              LEFT JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                        AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
+              LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+             GROUP BY k.n) x
+     WHERE k.n = x.n;
+
+    -- Not postable at once: the body, one invoice at a time in key order.
+    IF EXISTS (SELECT FROM pv_lote_factura k WHERE k.lineas = 0)
+       -- Goods beyond their dispatch rows (the body would look for them in stock).
+       OR EXISTS (SELECT FROM pv_lote_factura k
+                    JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                         AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
+                    JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                    LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                   WHERE k.bienes AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S'
+                     AND d.CANTIDAD_ST - coalesce((SELECT sum(r.RESERVA_ST) FROM FA_FACTURA_RESERVA r
+                                                    WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                      AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+                                                      AND r.CODIGO_SERIE = d.CODIGO_SERIE
+                                                      AND r.NUMERO_FACTURA = d.NUMERO_FACTURA
+                                                      AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                      AND r.CODIGO_UM = d.CODIGO_UM), 0) > 0)
+       -- Dispatch rows the movement engine would refuse, or of products costed by layers.
+       OR EXISTS (SELECT FROM pv_lote_factura k
+                    JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                             AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
+                    LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+                    LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                    LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+                                              AND u.CODIGO_UM = r.CODIGO_UM
+                   WHERE k.bienes
+                     AND (p.CODIGO_PRODUCTO IS NULL OR t.TIPO_PRODUCTO = 'S' OR p.TIPO_COSTO IN ('E', 'U')
+                          OR coalesce(u.FACTOR_CONVERSION, 0) = 0
+                          OR NOT EXISTS (SELECT FROM IN_UBICACION x
+                                          WHERE x.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND x.CODIGO_BODEGA = r.CODIGO_BODEGA
+                                            AND x.CODIGO_UBICA = r.CODIGO_UBICA))) THEN
+        FOR e IN
+            SELECT f.* FROM pv_lote_factura k
+              JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                   AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA
+             ORDER BY k.n
+        LOOP
+            PERFORM fa_factura_contabiliza(e, NULL, true);
+        END LOOP;
+        RETURN;
+    END IF;
+
+    -- The exit type of each company with goods to post (refused, as by the body, when not set).
+    UPDATE pv_lote_factura k SET tipo = x.tipo
+      FROM (SELECT c.CODIGO_EMPRESA, in_tipo_movimiento_parametro(c.CODIGO_EMPRESA, 'TMOV_SAL_FACT') AS tipo
+              FROM (SELECT DISTINCT k.CODIGO_EMPRESA FROM pv_lote_factura k WHERE k.bienes ORDER BY 1) c) x
+     WHERE k.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND k.bienes;
+
+    -- The movement counters of every warehouse an invoice of goods may use (its branch's active
+    -- invoicing warehouses and those of its dispatch rows), made when missing, locked in key order
+    -- with the last number each has given (or the highest in use, when greater).
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_correlativo (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), tipo char(5),
+        ultimo bigint) ON COMMIT DROP;
+    TRUNCATE pv_lote_correlativo;
+    INSERT INTO pv_lote_correlativo (CODIGO_EMPRESA, CODIGO_BODEGA, tipo)
+    SELECT k.CODIGO_EMPRESA, b.CODIGO_BODEGA, k.tipo
+      FROM (SELECT DISTINCT k.CODIGO_EMPRESA, k.CODIGO_SUCURSAL, k.tipo FROM pv_lote_factura k WHERE k.bienes) k
+      JOIN IN_BODEGA_SUCURSAL s ON s.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+     WHERE b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
+    UNION
+    SELECT k.CODIGO_EMPRESA, r.CODIGO_BODEGA, k.tipo
+      FROM pv_lote_factura k
+      JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                               AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
+     WHERE k.bienes;
+    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+    SELECT c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.tipo FROM pv_lote_correlativo c ORDER BY 1, 2, 3
+    ON CONFLICT DO NOTHING;
+    UPDATE pv_lote_correlativo k SET ultimo = x.ultimo
+      FROM (SELECT c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO,
+                   greatest(c.ULTIMO_NUM_MOVIMIENTO,
+                            in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) AS ultimo
+              FROM (SELECT k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.tipo FROM pv_lote_correlativo k ORDER BY 1, 2, 3) k
+              CROSS JOIN LATERAL (SELECT c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO, c.ULTIMO_NUM_MOVIMIENTO
+                                    FROM IN_CORRELATIVO_MOVIMIENTO c
+                                   WHERE c.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND c.CODIGO_BODEGA = k.CODIGO_BODEGA
+                                     AND c.CODIGO_TIPO_MOVIMIENTO = k.tipo
+                                     FOR UPDATE) c) x
+     WHERE k.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND k.CODIGO_BODEGA = x.CODIGO_BODEGA AND k.tipo = x.CODIGO_TIPO_MOVIMIENTO;
+
+    -- One movement per invoice of goods and warehouse of its dispatch rows, numbered per warehouse
+    -- in invoice order.
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_movimiento (n bigint, CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5),
+        tipo char(5), numero bigint) ON COMMIT DROP;
+    TRUNCATE pv_lote_movimiento;
+    INSERT INTO pv_lote_movimiento (n, CODIGO_EMPRESA, CODIGO_BODEGA, tipo, numero)
+    SELECT m.n, m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo,
+           c.ultimo + row_number() OVER (PARTITION BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo ORDER BY m.n)
+      FROM (SELECT DISTINCT k.n, k.CODIGO_EMPRESA, r.CODIGO_BODEGA, k.tipo
+              FROM pv_lote_factura k
+              JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                       AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
+             WHERE k.bienes) m
+      JOIN pv_lote_correlativo c ON c.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND c.CODIGO_BODEGA = m.CODIGO_BODEGA
+                                AND c.tipo = m.tipo;
+    ANALYZE pv_lote_movimiento;
+    SELECT m.CODIGO_BODEGA, m.tipo INTO bodega, tipo_m FROM pv_lote_movimiento m WHERE m.numero > 2147483647
+     ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION 'Se agotaron los números de movimientos de bodega % y tipo %', rtrim(bodega), rtrim(tipo_m)
+              USING ERRCODE = 'P0001';
+    END IF;
+    UPDATE IN_CORRELATIVO_MOVIMIENTO c SET ULTIMO_NUM_MOVIMIENTO = x.numero
+      FROM (SELECT m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, max(m.numero) AS numero
+              FROM pv_lote_movimiento m GROUP BY 1, 2, 3) x
+     WHERE c.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND c.CODIGO_BODEGA = x.CODIGO_BODEGA
+       AND c.CODIGO_TIPO_MOVIMIENTO = x.tipo;
+
+    INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                   FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
+    SELECT m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, k.FECHA_FACTURA, k.FECHA_CONTABILIDAD,
+           format('Factura %s-%s', rtrim(k.CODIGO_SERIE), k.NUMERO_FACTURA)
+      FROM pv_lote_movimiento m
+      JOIN pv_lote_factura k ON k.n = m.n
+     ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
+
+    -- The movements' lines: the dispatch rows of each warehouse (equal ones summed, zero ones left
+    -- out), in the stock unit.
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_linea (n bigint, CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), tipo char(5),
+        numero integer, CODIGO_UBICA char(10), CODIGO_PRODUCTO char(30), CODIGO_UM char(5), cantidad numeric,
+        salida_st numeric) ON COMMIT DROP;
+    TRUNCATE pv_lote_linea;
+    INSERT INTO pv_lote_linea
+    SELECT m.n, m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM,
+           r.cantidad, round(r.cantidad * u.FACTOR_CONVERSION, 5)
+      FROM pv_lote_movimiento m
+      JOIN pv_lote_factura k ON k.n = m.n
+      CROSS JOIN LATERAL (SELECT r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM) AS cantidad
+                            FROM FA_FACTURA_RESERVA r
+                           WHERE r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                             AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
+                             AND r.CODIGO_BODEGA = m.CODIGO_BODEGA
+                           GROUP BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM
+                          HAVING sum(r.RESERVA_UM) <> 0) r
+      JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
+                           AND u.CODIGO_UM = r.CODIGO_UM;
+    ANALYZE pv_lote_linea;
+
+    -- The ledger, per company: each line's stock leaves the available (its pending and authorised
+    -- change in one pass, summed per row), below zero allowed (the sale happened) and told.
+    FOR empresa, cambios IN
+        SELECT l.CODIGO_EMPRESA,
+               array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.salida_st, a.pen_aut, 2)::in_cambio_existencia)
+          FROM pv_lote_linea l
+          CROSS JOIN (VALUES (0), (1)) a(pen_aut)
+         WHERE l.salida_st <> 0
+         GROUP BY l.CODIGO_EMPRESA ORDER BY 1
+    LOOP
+        PERFORM in_existencia_lote(empresa, cambios, 1);
+    END LOOP;
+    -- The products last, in key order (their lock is also their averages').
+    PERFORM FROM (SELECT DISTINCT l.CODIGO_EMPRESA, l.CODIGO_PRODUCTO FROM pv_lote_linea l) k
+      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO
+     ORDER BY p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO
+       FOR NO KEY UPDATE OF p;
+
+    -- The lines, valued as the engine values an exit: the product's cost by its type (the
+    -- warehouse's average for type B while it has one), the averages as they stand. Their stock is
+    -- in the ledger already: the lines' own trigger leaves it ('D').
+    PERFORM set_config('qev.permite_negativo', 'D', true);
+    CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo (n bigint, CODIGO_PRODUCTO char(30), CODIGO_UM char(5), total numeric,
+        cantidad numeric) ON COMMIT DROP;
+    TRUNCATE pv_lote_costo;
+    WITH l AS MATERIALIZED (
+        SELECT l.*, c.costo, round(c.costo * l.salida_st, 10) AS total, p.COSTO_PROMEDIO AS promedio, b.COSTO_BP AS promedio_bod
+          FROM pv_lote_linea l
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND b.CODIGO_BODEGA = l.CODIGO_BODEGA
+                                        AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+          CROSS JOIN LATERAL (SELECT in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, b.COSTO_BP, p.COSTO_ACTIVO) AS costo) c
+    ), escritas AS (
+        INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                       CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
+                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
+               l.cantidad, 0, l.salida_st, l.costo, l.total, l.promedio, l.promedio_bod
+          FROM l
+         ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM
+    )
+    -- What each invoice's movements cost, per product and unit (its lines' cost of sale).
+    INSERT INTO pv_lote_costo
+    SELECT l.n, l.CODIGO_PRODUCTO, l.CODIGO_UM, sum(l.total), sum(l.salida_st) FROM l GROUP BY 1, 2, 3;
+    PERFORM set_config('qev.permite_negativo', '0', true);
+
+    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
+      FROM pv_lote_movimiento m
+     WHERE e.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND e.CODIGO_BODEGA = m.CODIGO_BODEGA
+       AND e.CODIGO_TIPO_MOVIMIENTO = m.tipo AND e.NUMERO_MOVIMIENTO = m.numero;
+    INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                          TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
+    SELECT m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, 'FA', btrim(k.CODIGO_SUCURSAL), btrim(k.CODIGO_SERIE),
+           k.NUMERO_FACTURA::text
+      FROM pv_lote_movimiento m
+      JOIN pv_lote_factura k ON k.n = m.n
+     ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
+
+    -- Cost of sale: goods at what their movement lines were valued (per product and unit of the
+    -- invoice's movements, above), services by their cost type.
+    WITH x AS (
+        SELECT d.ctid AS id,
+               CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
+                    THEN coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
+                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
+               CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
+                    THEN round(coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0) * d.CANTIDAD_ST, 10)
+                    ELSE coalesce(m.total, 0) END AS costo_total
+          FROM pv_lote_factura k
+          JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                               AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
+          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+          LEFT JOIN pv_lote_costo m ON m.n = k.n AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND m.CODIGO_UM = d.CODIGO_UM
+    )
+    UPDATE FA_FACTURA_DET d
+       SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
+      FROM x
+     WHERE d.ctid = x.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
+
+    -- Posted, keeping the till's authorisation.
+    PERFORM fa_totales_ahora();
+    UPDATE FA_FACTURA_ENC f
+       SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = f.USUARIO_AUTORIZACION, FECHA_AUTORIZACION = f.FECHA_AUTORIZACION
+      FROM pv_lote_factura k
+     WHERE f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+       AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA;
+
+    -- The day summary: the set's lines added, one row per product, taken in key order.
+    INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
+                                       CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA,
+                                       VALOR_TOTAL, VALOR_NETO_DOLAR, COSTO_VENTA)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
+           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
+      FROM pv_lote_factura k
+      JOIN FA_RESUMENDIA_FUENTE f ON f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                 AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+     ORDER BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR)
+    DO UPDATE SET CANTIDAD_ST = r.CANTIDAD_ST + excluded.CANTIDAD_ST, VALOR_BRUTO = r.VALOR_BRUTO + excluded.VALOR_BRUTO,
+                  VALOR_DESCUENTO = r.VALOR_DESCUENTO + excluded.VALOR_DESCUENTO,
+                  VALOR_NETO = r.VALOR_NETO + excluded.VALOR_NETO, VALOR_IVA = r.VALOR_IVA + excluded.VALOR_IVA,
+                  VALOR_TOTAL = r.VALOR_TOTAL + excluded.VALOR_TOTAL,
+                  VALOR_NETO_DOLAR = r.VALOR_NETO_DOLAR + excluded.VALOR_NETO_DOLAR,
+                  COSTO_VENTA = r.COSTO_VENTA + excluded.COSTO_VENTA;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_contabiliza_pv_lote() IS
+    'Posts a till set''s pending invoices (listed in pv_factura_lote) at once, leaving the rows the posting body leaves one by one';
+REVOKE ALL ON FUNCTION fa_factura_contabiliza_pv_lote() FROM PUBLIC, qev_usuarios, qev_administradores;
