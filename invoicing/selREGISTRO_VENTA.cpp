@@ -83,9 +83,9 @@ Forma_catalogo::Descripcion Descripcion_registro()
     d.proporcion = true;
     // The database checks the operation and authorisation rights of every change.
     d.acceso = Acceso::Libre;
-    d.orden = QStringLiteral("TMP_HOJA_CTRL_ENC.FECHA_VENTA Desc");
+    d.orden = QStringLiteral("TMP_HOJA_CTRL_ENC.FECHA_VENTA");
     d.botones = {{QStringLiteral("Autori&zar"), QStringLiteral("Autorizar")},
-                 {QStringLiteral("Imp &Doc."), QStringLiteral("ImpDoc")}};
+                 {QStringLiteral("Imp &Doc."), QStringLiteral("Listado")}};
     d.campos = {
         {.columna = FECHA, .etiqueta = "Fecha de venta :", .tipo = Campo::Fecha, .requerido = true, .titulo = "Fecha",
          .ancho = 1070, .expresion = Fecha_lista(), .edicion = Edicion::Llave},
@@ -96,15 +96,17 @@ Forma_catalogo::Descripcion Descripcion_registro()
         {.columna = "TASA_DOLAR", .etiqueta = "Tasa a ( ) :", .tipo = Campo::Numero, .largo = 6, .decimales = 7,
          .edicion = Edicion::Nunca},
         {.columna = "OBS_DIA", .etiqueta = "Observaciones :", .largo = 255, .titulo = "Observaciones", .ancho = 4230},
-        {.columna = "ESTADO_VENTA", .titulo = "Estado", .ancho = 1180,
+        // The day's state: shown, never typed nor sent (the database keeps it).
+        {.columna = "ESTADO_VENTA", .etiqueta = "Estado :", .tipo = Campo::Combo, .elementos = {"P: Pendiente", "A: Autorizado"},
+         .soloLectura = true, .seGuarda = false, .titulo = "Estado", .ancho = 1180,
          .expresion = "Case TMP_HOJA_CTRL_ENC.ESTADO_VENTA When 'P' Then 'P: Pendiente' Else 'A: Autorizado' End",
-         .soloLista = true},
-        Monto("MNT_EFECTIVO", " (+) Efectivo", "Ingrese el efectivo con el cual cerro el día de venta"),
-        Monto("MNT_CHEQUE", " (+) Cheques", "Ingrese la cantidad en cheques con el cual cerro el día de venta"),
-        Monto("MNT_TC", " (+) T.Crédito", "Ingrese la cantidad en vouchers de TC con el cual cerro el día de venta"),
-        Monto("MNT_GASTO", " (+) Gastos", "Ingrese el efectivo gastado para el día de venta"),
-        Monto("MNT_ANTICIPO", " (+) Anticipos", "Ingrese la cantidad para anticipos en el día de venta"),
-        Monto("MNT_OTRO", " (+) Otros", "Ingrese la cantidad gastada por otro concepto para el día de venta"),
+         .edicion = Edicion::Nunca, .inicial = "P"},
+        Monto("MNT_EFECTIVO", " (+) Efectivo    ", "Ingrese el efectivo con el cual cerro el día de venta"),
+        Monto("MNT_CHEQUE", " (+) Cheques    ", "Ingrese la cantidad en cheques con el cual cerro el día de venta"),
+        Monto("MNT_TC", " (+) T.Crédito    ", "Ingrese la cantidad en vouchers de TC con el cual cerro el día de venta"),
+        Monto("MNT_GASTO", " (+) Gastos    ", "Ingrese el efectivo gastado para el día de venta"),
+        Monto("MNT_ANTICIPO", " (+) Anticipos    ", "Ingrese la cantidad para anticipos en el día de venta"),
+        Monto("MNT_OTRO", " (+) Otros    ", "Ingrese la cantidad gastada por otro concepto para el día de venta"),
         Total("TOTAL_MNT", " (=) Total Caja"),
         Total("TOTAL_DET", "TOTAL VENTA"),
         Total("SOBRA_FALTA", " (+) Sobrante"),
@@ -441,8 +443,8 @@ void selREGISTRO_VENTA::Pinta_sobra_falta()
 
 bool selREGISTRO_VENTA::Permite_cambio(bool elimina)
 {
-    // An authorised day can only be consulted and printed.
-    if (estadoLeido_ != QLatin1String("A"))
+    // An authorised day (any state but pending, a blank one too) can only be consulted and printed.
+    if (versionLeida_.isEmpty() || estadoLeido_ == QLatin1String("P"))
         return true;
     Mensaje_error(elimina ? QStringLiteral("Las ventas que desea eliminar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION")
                           : QStringLiteral("Las ventas que desea modificar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION"));
@@ -509,8 +511,9 @@ void selREGISTRO_VENTA::Parametros_propios(ParametrosABC& parametros)
 
 // --- Save ---------------------------------------------------------------------------------------
 
-bool selREGISTRO_VENTA::Valida_propios()
+bool selREGISTRO_VENTA::Antes_de_validar()
 {
+    // Before the required fields: without a comparison currency nothing is saved, in any mode.
     const QLabel* tasa = campos()->etiqueta(QStringLiteral("TASA_DOLAR"));
     if (tasa && tasa->text().endsWith(QLatin1String("() :"))) {
         Mensaje_error(QStringLiteral("Se detectó que no ha especificado moneda de comparación, no podra registrar ninguna venta "
@@ -518,6 +521,10 @@ bool selREGISTRO_VENTA::Valida_propios()
         return false;
     }
     if (modo() == MODO_ELIMINAR) {
+        if (versionLeida_.isEmpty()) {
+            Mensaje_error(QStringLiteral("No existe registro de venta a eliminar!"));
+            return false;
+        }
         const QLabel* etiqueta = campos()->etiqueta(FECHA);
         if (Mensaje_confirmacion(QStringLiteral("¿¿¿ Está seguro de eliminar la ")
                                  + (etiqueta ? etiqueta->text().toLower() : QString()) + QLatin1Char(' ') + texto(FECHA)
@@ -526,9 +533,13 @@ bool selREGISTRO_VENTA::Valida_propios()
             != RESPUESTA_SI)
             return false;
         entrada_->cantidad()->clear();
-        return true;
     }
-    return Linea_pendiente();
+    return true;
+}
+
+bool selREGISTRO_VENTA::Valida_propios()
+{
+    return modo() == MODO_ELIMINAR || Linea_pendiente();
 }
 
 bool selREGISTRO_VENTA::Linea_pendiente()
@@ -596,7 +607,7 @@ bool selREGISTRO_VENTA::Guarda_propios()
 
 void selREGISTRO_VENTA::Aceptar()
 {
-    if (!aceptar()->isEnabled())
+    if (!aceptar()->isEnabled() || !Antes_de_validar())
         return;
     const int modo = this->modo();
     const QString fecha = texto(FECHA);
@@ -657,11 +668,16 @@ bool selREGISTRO_VENTA::CORR_Hoja()
     const QList<QVariant> dia = Dia();
     if (dia.at(2).isNull())
         return false;
-    // No counter row for the branch: no sheet, and nothing said.
-    const QStringList hoja = Primeras(Lee_filas(QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia));
-    if (hoja.isEmpty())
+    // No counter row for the branch: no sheet, and nothing said; a refusal is said after the
+    // database's own message.
+    Resultado rs;
+    const Lectura lectura =
+        Lee_sentencia(rs, QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia);
+    if (lectura == Lectura::Error)
+        Mensaje_error(QStringLiteral("No se pudo registrar el correlativo de la hoja"));
+    if (lectura != Lectura::Filas || rs.eof() || rs.texto(1).trimmed().isEmpty())
         return false;
-    auto* item = new QTreeWidgetItem(NUMERO, {hoja.first().trimmed()});
+    auto* item = new QTreeWidgetItem(NUMERO, {rs.texto(1).trimmed()});
     NUMERO->scrollToItem(item);
     return true;
 }
@@ -737,17 +753,20 @@ void selREGISTRO_VENTA::botonPropio(const QString& clave)
             Consulta_Registro();
         Autoriza();
     }
-    else if (clave == QLatin1String("ImpDoc")) {
-        if (versionLeida_.isEmpty())
-            Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
-        else
-            Imprime(QStringLiteral("P"));
-    }
+}
+
+void selREGISTRO_VENTA::Listado()
+{
+    // "Imp Doc.": the shown day and its movement, previewed.
+    if (lista()->cuenta() == 0 || versionLeida_.isEmpty())
+        Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
+    else
+        Imprime(QStringLiteral("P"));
 }
 
 void selREGISTRO_VENTA::Autoriza()
 {
-    if (versionLeida_.isEmpty()) {
+    if (lista()->cuenta() == 0 || versionLeida_.isEmpty()) {
         Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
         return;
     }
@@ -790,10 +809,10 @@ void selREGISTRO_VENTA::Imprime(const QString& destino)
 {
     const QList<QVariant> dia = Dia();
     const QDate fecha = dia.at(2).toDate();
-    const QStringList hojas = Primeras(Lee_filas(
-        QStringLiteral("Select HOJA_CONTROL::text From TMP_HOJA_CTRL_NUM"
-                       " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3 Order By HOJA_CONTROL"),
-        dia));
+    // The sheets as the list shows them: the first and the last listed.
+    QStringList hojas;
+    for (int i = 0; i < NUMERO->topLevelItemCount(); ++i)
+        hojas << NUMERO->topLevelItem(i)->text(0);
     if (!Ejecuta_parametros(QStringLiteral("Update TMP_HOJA_CTRL_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
                                            " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
                             dia))

@@ -70,6 +70,9 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
         {"a new branch without level", [] {}, "Agregar", "S2: Mixco", "", "45",
          "Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe definir el nivel de la sucursal",
          "S1 MAY 131"},
+        {"a new branch with neither level nor sheet: the level first", [] {}, "Agregar", "S2: Mixco", "", "",
+         "Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe definir el nivel de la sucursal",
+         "S1 MAY 131"},
         {"a new branch", [] {}, "Agregar", "S2: Mixco", "PUB: Público", "45", "", "S1 MAY 131, S2 PUB 45"},
     };
     for (const Paso& p : pasos) {

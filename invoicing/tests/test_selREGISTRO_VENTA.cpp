@@ -63,12 +63,18 @@ protected:
     }
     static void Superusuario(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)) << sql.toStdString(); }
 
+    // The test login's rights to enter, authorise and print days.
+    static void Derechos(int ope, int aut, int imp)
+    {
+        Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT,"
+                                    " PERMITE_IMP) VALUES (qev_usuario(), 'S', 'U', %1, %2, %3) ON CONFLICT (USUARIO) DO UPDATE"
+                                    " SET PERMITE_OPE = %1, PERMITE_AUT = %2, PERMITE_IMP = %3")
+                         .arg(ope).arg(aut).arg(imp));
+    }
     // The window opened from the main window, the test login an operator.
     selREGISTRO_VENTA* Abre(frmMenu_FA& menu)
     {
-        Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
-                                    " VALUES (qev_usuario(), 'S', 'U', 1, 1)"
-                                    " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1"));
+        Derechos(1, 1, 1);
         Muestra_menu(&menu);
         guion().limpia();
         menu.Herramienta_click(QStringLiteral("B_REG_VTA"));
@@ -129,6 +135,7 @@ protected:
 
 TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
 {
+    Derechos(1, 1, 1);
     frmMenu_FA menu;
     Muestra_menu(&menu);
     ASSERT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));
@@ -220,6 +227,12 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
                                   .arg(QString::fromLatin1(modo).toLower())});
         EXPECT_EQ(forma->modo(), MODO_CONSULTAR) << modo;
     }
+    // No sheet is taken for an authorised day: the database's refusal, then the window's message.
+    guion().limpia();
+    EXPECT_FALSE(forma->CORR_Hoja());
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).contains(QStringLiteral("No se pudo registrar el correlativo de la hoja")))
+        << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(forma->hojas()->topLevelItemCount(), 0);
 
     // A pending day deleted by Aceptar in Eliminar.
     guion().limpia();
@@ -229,7 +242,8 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     forma->ponTexto(QStringLiteral("TASA_DOLAR"), QStringLiteral("7.75"));
     forma->Aceptar();
     Sin_mensajes();
-    forma->Opciones_click(QStringLiteral("Ultimo"));
+    // The days are listed by date, the earliest first.
+    forma->Opciones_click(QStringLiteral("Primero"));
     forma->Opciones_click(QStringLiteral("Eliminar"));
     guion().confirmaciones = {RESPUESTA_SI};
     forma->Aceptar();
@@ -260,16 +274,16 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
 
     const QStringList columnas{QStringLiteral("FECHA_VENTA"), QStringLiteral("CODIGO_BODEGA"), QStringLiteral("TASA_DOLAR"),
                                QStringLiteral("OBS_DIA"), QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_OTRO"),
-                               QStringLiteral("TOTAL_DET"), QStringLiteral("SOBRA_FALTA")};
+                               QStringLiteral("TOTAL_DET"), QStringLiteral("SOBRA_FALTA"), QStringLiteral("ESTADO_VENTA")};
     struct Caso {
         const char* modo;
         const char* editables;   // one letter per column above: S editable, N not
     };
     const Caso casos[] = {
-        {"Consultar", "NNNNNNNN"},
-        {"Agregar", "SSNSSSNN"},
-        {"Modificar", "NNNSSSNN"},
-        {"Eliminar", "NNNNNNNN"},
+        {"Consultar", "NNNNNNNNN"},
+        {"Agregar", "SSNSSSNNN"},
+        {"Modificar", "NNNSSSNNN"},
+        {"Eliminar", "NNNNNNNNN"},
     };
     for (const Caso& c : casos) {
         forma->Opciones_click(QStringLiteral("Consultar"));
@@ -281,7 +295,51 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
             editables += w && w->isEnabled() && !Solo_lectura(w) ? QLatin1Char('S') : QLatin1Char('N');
         }
         EXPECT_EQ(editables, QString::fromLatin1(c.editables)) << c.modo;
+        EXPECT_EQ(forma->texto(QStringLiteral("ESTADO_VENTA")), QStringLiteral("P: Pendiente")) << c.modo;
     }
+}
+
+// The printing button under the template's printing key.
+TEST_F(RegistroVentaForma, BotonesPropios)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->boton(QStringLiteral("Listado")), nullptr);
+    EXPECT_EQ(f->boton(QStringLiteral("Listado"))->text(), QStringLiteral("Imp &Doc."));
+    EXPECT_EQ(f->boton(QStringLiteral("Autorizar"))->text(), QStringLiteral("Autori&zar"));
+}
+
+// The breakdown's captions as written, and the comparison currency checked before anything else:
+// with none, a day missing its warehouse gets only the currency's message.
+TEST_F(RegistroVentaForma, DesgloseYMonedaPrimero)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    const QStringList etiquetas{QStringLiteral(" (+) Efectivo    "), QStringLiteral(" (+) Cheques    "),
+                                QStringLiteral(" (+) T.Crédito    "), QStringLiteral(" (+) Gastos    "),
+                                QStringLiteral(" (+) Anticipos    "), QStringLiteral(" (+) Otros    "),
+                                QStringLiteral(" (=) Total Caja"), QStringLiteral("TOTAL VENTA"),
+                                QStringLiteral("* * TOTAL CALCULADO * *"), QStringLiteral("Estado :")};
+    const QStringList columnas{QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_CHEQUE"), QStringLiteral("MNT_TC"),
+                               QStringLiteral("MNT_GASTO"), QStringLiteral("MNT_ANTICIPO"), QStringLiteral("MNT_OTRO"),
+                               QStringLiteral("TOTAL_MNT"), QStringLiteral("TOTAL_DET"), QStringLiteral("CUADRE"),
+                               QStringLiteral("ESTADO_VENTA")};
+    for (int i = 0; i < columnas.size(); ++i) {
+        QLabel* l = f->campos()->etiqueta(columnas.at(i));
+        ASSERT_NE(l, nullptr) << columnas.at(i).toStdString();
+        EXPECT_EQ(l->text(), etiquetas.at(i));
+    }
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->campos()->etiqueta(QStringLiteral("TASA_DOLAR"))->setText(QStringLiteral("Tasa a () :"));
+    f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QString());
+    guion().limpia();
+    f->Aceptar();
+    EXPECT_EQ(guion().textos(),
+              QStringList{QStringLiteral("Se detectó que no ha especificado moneda de comparación, no podra registrar ninguna "
+                                         "venta hasta que sea definida la moneda de comparación en GENERALES --> PARAMETROS")});
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
 }
 
 // A day's lines through the entry strip: the first line saved with the day takes the branch's next
