@@ -31,6 +31,7 @@
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
+#include "Permiso_usuario.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -753,6 +754,18 @@ void selREGISTRO_VENTA::botonPropio(const QString& clave)
             Consulta_Registro();
         Autoriza();
     }
+}
+
+void selREGISTRO_VENTA::Derechos()
+{
+    // Entering days takes the operation right, authorising them the authorisation right, printing
+    // them the printing right (the database checks every change again).
+    Forma_catalogo::Derechos();
+    for (const char* clave : {"Agregar", "Eliminar", "Modificar", "Autorizar", "Listado"})
+        if (QAction* a = boton(QString::fromLatin1(clave)))
+            a->setEnabled(false);
+    for (const char* derecho : {"OPE", "AUT", "IMP"})
+        Permiso_usuario(QString::fromLatin1(derecho), Opciones);
 }
 
 void selREGISTRO_VENTA::Listado()

@@ -71,6 +71,7 @@ protected:
     void Habilita_propios(int modo) override;
     bool Valida_propios() override;
     void Listado() override;
+    void Derechos() override;
     bool Guarda() override;
     bool Guarda_propios() override;
     void Define_propios() override;

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "Ayudas_forma.h"
+#include "BaseDatosPrueba.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -63,13 +64,13 @@ protected:
     }
     static void Superusuario(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)) << sql.toStdString(); }
 
-    // The test login's rights to enter, authorise and print days.
+    // The rights of the login the window runs under (the demo administrator's row) to enter,
+    // authorise and print days.
     static void Derechos(int ope, int aut, int imp)
     {
-        Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT,"
-                                    " PERMITE_IMP) VALUES (qev_usuario(), 'S', 'U', %1, %2, %3) ON CONFLICT (USUARIO) DO UPDATE"
-                                    " SET PERMITE_OPE = %1, PERMITE_AUT = %2, PERMITE_IMP = %3")
-                         .arg(ope).arg(aut).arg(imp));
+        Superusuario(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_OPE = %1, PERMITE_AUT = %2, PERMITE_IMP = %3"
+                                    " WHERE USUARIO = '%4'")
+                         .arg(ope).arg(aut).arg(imp).arg(QString(BaseDatosPrueba::instancia().administrador()).replace(QLatin1Char('\''), QStringLiteral("''"))));
     }
     // The window opened from the main window, the test login an operator.
     selREGISTRO_VENTA* Abre(frmMenu_FA& menu)
@@ -296,6 +297,34 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
         }
         EXPECT_EQ(editables, QString::fromLatin1(c.editables)) << c.modo;
         EXPECT_EQ(forma->texto(QStringLiteral("ESTADO_VENTA")), QStringLiteral("P: Pendiente")) << c.modo;
+    }
+}
+
+// The toolbar by the login's rights: entering days takes OPE, authorising AUT, printing IMP.
+TEST_F(RegistroVentaForma, BotonesPorDerechos)
+{
+    struct Caso {
+        int ope, aut, imp;
+        const char* habilitados;   // Agregar, Eliminar, Modificar, Autorizar, Listado: S enabled, N not
+    };
+    const Caso casos[] = {
+        {0, 0, 0, "NNNNN"},
+        {1, 0, 0, "SSSNN"},
+        {0, 1, 0, "NNNSN"},
+        {0, 0, 1, "NNNNS"},
+    };
+    for (const Caso& c : casos) {
+        Derechos(c.ope, c.aut, c.imp);
+        frmMenu_FA menu;
+        Muestra_menu(&menu);
+        menu.Herramienta_click(QStringLiteral("B_REG_VTA"));
+        auto* f = qobject_cast<selREGISTRO_VENTA*>(menu.Forma_cargada(QStringLiteral("selREGISTRO_VENTA")));
+        ASSERT_NE(f, nullptr);
+        QString habilitados;
+        for (const char* clave : {"Agregar", "Eliminar", "Modificar", "Autorizar", "Listado"})
+            habilitados += f->boton(QString::fromLatin1(clave))->isEnabled() ? QLatin1Char('S') : QLatin1Char('N');
+        EXPECT_EQ(habilitados, QString::fromLatin1(c.habilitados)) << c.ope << c.aut << c.imp;
+        f->close();
     }
 }
 
