@@ -76,6 +76,19 @@ Campo Total(const char* columna, const char* etiqueta, bool seLee = true)
             .grupo = QStringLiteral("DESGLOSE")};
 }
 
+// The row of boxes that holds `control`, found inside `capa`.
+QBoxLayout* Linea_de(QLayout* capa, QWidget* control)
+{
+    for (int i = 0; capa && i < capa->count(); ++i)
+        if (QLayout* interior = capa->itemAt(i)->layout()) {
+            if (auto* linea = qobject_cast<QBoxLayout*>(interior); linea && linea->indexOf(control) >= 0)
+                return linea;
+            if (QBoxLayout* hallada = Linea_de(interior, control))
+                return hallada;
+        }
+    return nullptr;
+}
+
 Forma_catalogo::Descripcion Descripcion_registro()
 {
     Forma_catalogo::Descripcion d;
@@ -162,6 +175,13 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     QWidget* desglose = campos()->grupo(QStringLiteral("DESGLOSE"));
     if (desglose)
         capa->removeWidget(desglose);
+    // Beside the sale date, its pattern: "(DD/MM/YYYY)".
+    if (QWidget* fecha = control(FECHA))
+        if (QBoxLayout* linea = Linea_de(capa, fecha)) {
+            auto* mascara = new QLabel(QStringLiteral("(") + Formato_fecha_usuario().toUpper() + QStringLiteral(")"), fecha->parentWidget());
+            mascara->setObjectName(QStringLiteral("MASK"));
+            linea->insertWidget(linea->indexOf(fecha) + 1, mascara);
+        }
     // Right of the header: the day's control sheets; below the remarks, the merging of equal lines.
     int fila = capa->rowCount();
     NUMERO = new QTreeWidget(Mantenimiento);

@@ -360,6 +360,9 @@ TEST_F(RegistroVentaForma, DesgloseYMonedaPrimero)
         ASSERT_NE(l, nullptr) << columnas.at(i).toStdString();
         EXPECT_EQ(l->text(), etiquetas.at(i));
     }
+    const QLabel* mascara = f->findChild<QLabel*>(QStringLiteral("MASK"));
+    ASSERT_NE(mascara, nullptr);
+    EXPECT_EQ(mascara->text(), QStringLiteral("(") + Formato_fecha_usuario().toUpper() + QStringLiteral(")"));
     f->Opciones_click(QStringLiteral("Agregar"));
     f->campos()->etiqueta(QStringLiteral("TASA_DOLAR"))->setText(QStringLiteral("Tasa a () :"));
     f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QString());
