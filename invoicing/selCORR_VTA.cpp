@@ -89,3 +89,12 @@ void selCORR_VTA::Parametros_propios(ParametrosABC& parametros)
     parametros << qMakePair(QStringLiteral("ULTIMA_HOJA_LEIDA"),
                             modo() == MODO_AGREGAR || hojaLeida_.isEmpty() ? QVariant() : Numero_valor(hojaLeida_));
 }
+
+void selCORR_VTA::Enfoca(int modo)
+{
+    // Modifying, the sheet number is what is corrected.
+    if (modo != MODO_MODIFICAR)
+        return Forma_catalogo::Enfoca(modo);
+    if (QWidget* ultima = control(ULTIMA))
+        ultima->setFocus();
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <functional>
@@ -93,6 +94,14 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
         EXPECT_EQ(Contadores(), QString::fromUtf8(p.queda));
         forma.Opciones_click(QStringLiteral("Consultar"));
     }
+
+    // Modifying, the focus goes to the sheet number.
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    forma.Opciones_click(QStringLiteral("Primero"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(QApplication::focusWidget(), forma.control(QStringLiteral("ULTIMA_HOJA_CTRL")));
+    forma.Opciones_click(QStringLiteral("Consultar"));
 
     // Eliminar deletes the listed row.
     forma.Opciones_click(QStringLiteral("Primero"));
