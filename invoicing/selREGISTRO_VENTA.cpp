@@ -30,6 +30,7 @@
 #include "Posicion_ventana.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
+#include "Manejo_Texto.h"
 #include "Mensajes.h"
 #include "Permiso_usuario.h"
 #include "Resultado.h"
@@ -65,7 +66,7 @@ Campo Monto(const char* columna, const char* etiqueta, const char* ayuda)
 {
     return {.columna = QString::fromLatin1(columna), .etiqueta = QString::fromUtf8(etiqueta), .tipo = Campo::Numero,
             .largo = 15, .decimales = 2, .grupo = QStringLiteral("DESGLOSE"), .tituloGrupo = QStringLiteral("Desgloce de valores"),
-            .ayuda = QString::fromUtf8(ayuda)};
+            .ayuda = QString::fromUtf8(ayuda), .miles = true};
 }
 
 // A total the database computes: shown, never typed nor sent.
@@ -411,8 +412,14 @@ void selREGISTRO_VENTA::Lee_ENC()
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
     // The cash-up total the lines and the over/short make (a day gone keeps what was shown).
-    if (!filas.isEmpty())
+    if (!filas.isEmpty()) {
         campos()->ponValor(QStringLiteral("CUADRE"), filas.first().value(2));
+        // The amounts and totals as the amounts show themselves when left: "1,234.50".
+        for (const QString& columna : MONTOS + QStringList{QStringLiteral("TOTAL_MNT"), QStringLiteral("TOTAL_DET"),
+                                                           QStringLiteral("SOBRA_FALTA"), QStringLiteral("CUADRE")})
+            if (auto* caja = qobject_cast<QLineEdit*>(control(columna)))
+                Redondea_texto(caja, 2, false, true);
+    }
     Pinta_sobra_falta();
     Estado_consultas();
 }

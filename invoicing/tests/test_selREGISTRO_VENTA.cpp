@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 
 #include "Ayudas_forma.h"
 #include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -343,9 +345,16 @@ TEST_F(RegistroVentaForma, BotonesPropios)
 // with none, a day missing its warehouse gets only the currency's message.
 TEST_F(RegistroVentaForma, DesgloseYMonedaPrimero)
 {
+    Superusuario_con_todos_los_derechos();
+    Superusuario(QStringLiteral("CALL abc_tmp_hoja_ctrl_enc(1, 'TLE', 'CEN', current_date, 'B01', 'Hoy', 7.75, 1234.5, 0, 0, 0, 0, 0)"));
     frmMenu_FA menu;
     selREGISTRO_VENTA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
+    // A stored day's figures as the breakdown shows them.
+    for (const auto& [columna, texto] : {qMakePair("MNT_EFECTIVO", "1,234.50"), qMakePair("MNT_CHEQUE", "0.00"),
+                                         qMakePair("TOTAL_MNT", "1,234.50"), qMakePair("TOTAL_DET", "0.00"),
+                                         qMakePair("SOBRA_FALTA", "1,234.50"), qMakePair("CUADRE", "1,234.50")})
+        EXPECT_EQ(f->texto(QString::fromLatin1(columna)), QString::fromLatin1(texto)) << columna;
     const QStringList etiquetas{QStringLiteral(" (+) Efectivo    "), QStringLiteral(" (+) Cheques    "),
                                 QStringLiteral(" (+) T.Crédito    "), QStringLiteral(" (+) Gastos    "),
                                 QStringLiteral(" (+) Anticipos    "), QStringLiteral(" (+) Otros    "),
@@ -363,7 +372,19 @@ TEST_F(RegistroVentaForma, DesgloseYMonedaPrimero)
     const QLabel* mascara = f->findChild<QLabel*>(QStringLiteral("MASK"));
     ASSERT_NE(mascara, nullptr);
     EXPECT_EQ(mascara->text(), QStringLiteral("(") + Formato_fecha_usuario().toUpper() + QStringLiteral(")"));
+    // An amount left: two decimals with thousands separators, an empty one zero.
     f->Opciones_click(QStringLiteral("Agregar"));
+    struct Monto {
+        const char* escrito;
+        const char* queda;
+    };
+    for (const Monto& m : {Monto{"1234.5", "1,234.50"}, Monto{"", "0.00"}, Monto{"7", "7.00"}}) {
+        QWidget* caja = f->control(QStringLiteral("MNT_CHEQUE"));
+        f->ponTexto(QStringLiteral("MNT_CHEQUE"), QString::fromLatin1(m.escrito));
+        QFocusEvent salida(QEvent::FocusOut);
+        QApplication::sendEvent(caja, &salida);
+        EXPECT_EQ(f->texto(QStringLiteral("MNT_CHEQUE")), QString::fromLatin1(m.queda)) << m.escrito;
+    }
     f->campos()->etiqueta(QStringLiteral("TASA_DOLAR"))->setText(QStringLiteral("Tasa a () :"));
     f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QString());
     guion().limpia();
