@@ -1,5 +1,6 @@
 #include "selCORR_VTA.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include "Ayudas_forma.h"
@@ -70,6 +71,7 @@ bool selCORR_VTA::Valida_propios()
                                         true);
     if (base.trimmed() != QLatin1String("N"))
         return !Valida_requerido(control(ULTIMA));
+    QApplication::beep();
     if (QWidget* nivel = control(NIVEL))
         nivel->setFocus();
     Mensaje_error(QStringLiteral("Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe "
