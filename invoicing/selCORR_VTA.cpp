@@ -1,7 +1,9 @@
 #include "selCORR_VTA.h"
 
+#include <QApplication>
 #include <QComboBox>
 
+#include "Ayudas_forma.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Servicios.h"
@@ -34,7 +36,7 @@ Forma_catalogo::Descripcion Descripcion_CORR_VTA()
          .consultaElementos = "Select RTrim(CODIGO_NIVEL_PRECIO) || ': ' || DESCRIPCION_NIVEL_PRECIO From GN_NIVEL_PRECIO"
                               " Where CODIGO_EMPRESA = $1 And ESTADO_NIVEL_PRECIO = 'A' Order By JERARQUIA_NIVEL"},
         {.columna = ULTIMA, .etiqueta = "Última hoja de control utilizada :", .tipo = Campo::Numero, .largo = 10,
-         .requerido = true, .titulo = "Ult. hoja control", .ancho = 1290, .alineacion = 1, .maximo = "2147483647"},
+         .titulo = "Ult. hoja control", .ancho = 1290, .alineacion = 1, .maximo = "2147483647"},
     };
     return d;
 }
@@ -58,14 +60,18 @@ void selCORR_VTA::Limpia_propios()
 
 bool selCORR_VTA::Valida_propios()
 {
-    if (modo() == MODO_ELIMINAR || !texto(NIVEL).isEmpty())
+    if (modo() == MODO_ELIMINAR)
         return true;
+    // The level's check comes before the sheet number's.
+    if (!texto(NIVEL).isEmpty())
+        return !Valida_requerido(control(ULTIMA));
     // A company whose price level does not follow the quantity sold needs the branch's level.
     const QString base = Consulta_valor(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = ")
                                             + Texto_ligado(servicios().ID_EMPRESA()),
                                         true);
     if (base.trimmed() != QLatin1String("N"))
-        return true;
+        return !Valida_requerido(control(ULTIMA));
+    QApplication::beep();
     if (QWidget* nivel = control(NIVEL))
         nivel->setFocus();
     Mensaje_error(QStringLiteral("Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe "
@@ -84,4 +90,13 @@ void selCORR_VTA::Parametros_propios(ParametrosABC& parametros)
     }
     parametros << qMakePair(QStringLiteral("ULTIMA_HOJA_LEIDA"),
                             modo() == MODO_AGREGAR || hojaLeida_.isEmpty() ? QVariant() : Numero_valor(hojaLeida_));
+}
+
+void selCORR_VTA::Enfoca(int modo)
+{
+    // Modifying, the sheet number is what is corrected.
+    if (modo != MODO_MODIFICAR)
+        return Forma_catalogo::Enfoca(modo);
+    if (QWidget* ultima = control(ULTIMA))
+        ultima->setFocus();
 }

@@ -14,6 +14,7 @@ protected:
     void Limpia_propios() override;
     bool Valida_propios() override;
     void Parametros_propios(ParametrosABC& parametros) override;
+    void Enfoca(int modo) override;
 
 private:
     QString sucursalListada_;   // the listed row's branch: what Eliminar deletes

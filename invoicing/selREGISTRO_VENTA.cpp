@@ -30,7 +30,9 @@
 #include "Posicion_ventana.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
+#include "Manejo_Texto.h"
 #include "Mensajes.h"
+#include "Permiso_usuario.h"
 #include "Resultado.h"
 #include "Servicios.h"
 #include "Sesion.h"
@@ -64,7 +66,7 @@ Campo Monto(const char* columna, const char* etiqueta, const char* ayuda)
 {
     return {.columna = QString::fromLatin1(columna), .etiqueta = QString::fromUtf8(etiqueta), .tipo = Campo::Numero,
             .largo = 15, .decimales = 2, .grupo = QStringLiteral("DESGLOSE"), .tituloGrupo = QStringLiteral("Desgloce de valores"),
-            .ayuda = QString::fromUtf8(ayuda)};
+            .ayuda = QString::fromUtf8(ayuda), .miles = true};
 }
 
 // A total the database computes: shown, never typed nor sent.
@@ -75,6 +77,19 @@ Campo Total(const char* columna, const char* etiqueta, bool seLee = true)
             .grupo = QStringLiteral("DESGLOSE")};
 }
 
+// The row of boxes that holds `control`, found inside `capa`.
+QBoxLayout* Linea_de(QLayout* capa, QWidget* control)
+{
+    for (int i = 0; capa && i < capa->count(); ++i)
+        if (QLayout* interior = capa->itemAt(i)->layout()) {
+            if (auto* linea = qobject_cast<QBoxLayout*>(interior); linea && linea->indexOf(control) >= 0)
+                return linea;
+            if (QBoxLayout* hallada = Linea_de(interior, control))
+                return hallada;
+        }
+    return nullptr;
+}
+
 Forma_catalogo::Descripcion Descripcion_registro()
 {
     Forma_catalogo::Descripcion d;
@@ -83,9 +98,9 @@ Forma_catalogo::Descripcion Descripcion_registro()
     d.proporcion = true;
     // The database checks the operation and authorisation rights of every change.
     d.acceso = Acceso::Libre;
-    d.orden = QStringLiteral("TMP_HOJA_CTRL_ENC.FECHA_VENTA Desc");
+    d.orden = QStringLiteral("TMP_HOJA_CTRL_ENC.FECHA_VENTA");
     d.botones = {{QStringLiteral("Autori&zar"), QStringLiteral("Autorizar")},
-                 {QStringLiteral("Imp &Doc."), QStringLiteral("ImpDoc")}};
+                 {QStringLiteral("Imp &Doc."), QStringLiteral("Listado")}};
     d.campos = {
         {.columna = FECHA, .etiqueta = "Fecha de venta :", .tipo = Campo::Fecha, .requerido = true, .titulo = "Fecha",
          .ancho = 1070, .expresion = Fecha_lista(), .edicion = Edicion::Llave},
@@ -96,15 +111,17 @@ Forma_catalogo::Descripcion Descripcion_registro()
         {.columna = "TASA_DOLAR", .etiqueta = "Tasa a ( ) :", .tipo = Campo::Numero, .largo = 6, .decimales = 7,
          .edicion = Edicion::Nunca},
         {.columna = "OBS_DIA", .etiqueta = "Observaciones :", .largo = 255, .titulo = "Observaciones", .ancho = 4230},
-        {.columna = "ESTADO_VENTA", .titulo = "Estado", .ancho = 1180,
+        // The day's state: shown, never typed nor sent (the database keeps it).
+        {.columna = "ESTADO_VENTA", .etiqueta = "Estado :", .tipo = Campo::Combo, .elementos = {"P: Pendiente", "A: Autorizado"},
+         .soloLectura = true, .seGuarda = false, .titulo = "Estado", .ancho = 1180,
          .expresion = "Case TMP_HOJA_CTRL_ENC.ESTADO_VENTA When 'P' Then 'P: Pendiente' Else 'A: Autorizado' End",
-         .soloLista = true},
-        Monto("MNT_EFECTIVO", " (+) Efectivo", "Ingrese el efectivo con el cual cerro el día de venta"),
-        Monto("MNT_CHEQUE", " (+) Cheques", "Ingrese la cantidad en cheques con el cual cerro el día de venta"),
-        Monto("MNT_TC", " (+) T.Crédito", "Ingrese la cantidad en vouchers de TC con el cual cerro el día de venta"),
-        Monto("MNT_GASTO", " (+) Gastos", "Ingrese el efectivo gastado para el día de venta"),
-        Monto("MNT_ANTICIPO", " (+) Anticipos", "Ingrese la cantidad para anticipos en el día de venta"),
-        Monto("MNT_OTRO", " (+) Otros", "Ingrese la cantidad gastada por otro concepto para el día de venta"),
+         .edicion = Edicion::Nunca, .inicial = "P"},
+        Monto("MNT_EFECTIVO", " (+) Efectivo    ", "Ingrese el efectivo con el cual cerro el día de venta"),
+        Monto("MNT_CHEQUE", " (+) Cheques    ", "Ingrese la cantidad en cheques con el cual cerro el día de venta"),
+        Monto("MNT_TC", " (+) T.Crédito    ", "Ingrese la cantidad en vouchers de TC con el cual cerro el día de venta"),
+        Monto("MNT_GASTO", " (+) Gastos    ", "Ingrese el efectivo gastado para el día de venta"),
+        Monto("MNT_ANTICIPO", " (+) Anticipos    ", "Ingrese la cantidad para anticipos en el día de venta"),
+        Monto("MNT_OTRO", " (+) Otros    ", "Ingrese la cantidad gastada por otro concepto para el día de venta"),
         Total("TOTAL_MNT", " (=) Total Caja"),
         Total("TOTAL_DET", "TOTAL VENTA"),
         Total("SOBRA_FALTA", " (+) Sobrante"),
@@ -159,6 +176,13 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     QWidget* desglose = campos()->grupo(QStringLiteral("DESGLOSE"));
     if (desglose)
         capa->removeWidget(desglose);
+    // Beside the sale date, its pattern: "(DD/MM/YYYY)".
+    if (QWidget* fecha = control(FECHA))
+        if (QBoxLayout* linea = Linea_de(capa, fecha)) {
+            auto* mascara = new QLabel(QStringLiteral("(") + Formato_fecha_usuario().toUpper() + QStringLiteral(")"), fecha->parentWidget());
+            mascara->setObjectName(QStringLiteral("MASK"));
+            linea->insertWidget(linea->indexOf(fecha) + 1, mascara);
+        }
     // Right of the header: the day's control sheets; below the remarks, the merging of equal lines.
     int fila = capa->rowCount();
     NUMERO = new QTreeWidget(Mantenimiento);
@@ -388,8 +412,14 @@ void selREGISTRO_VENTA::Lee_ENC()
     versionLeida_ = filas.isEmpty() ? QString() : filas.first().value(0).trimmed();
     estadoLeido_ = filas.isEmpty() ? QString() : filas.first().value(1).trimmed();
     // The cash-up total the lines and the over/short make (a day gone keeps what was shown).
-    if (!filas.isEmpty())
+    if (!filas.isEmpty()) {
         campos()->ponValor(QStringLiteral("CUADRE"), filas.first().value(2));
+        // The amounts and totals as the amounts show themselves when left: "1,234.50".
+        for (const QString& columna : MONTOS + QStringList{QStringLiteral("TOTAL_MNT"), QStringLiteral("TOTAL_DET"),
+                                                           QStringLiteral("SOBRA_FALTA"), QStringLiteral("CUADRE")})
+            if (auto* caja = qobject_cast<QLineEdit*>(control(columna)))
+                Redondea_texto(caja, 2, false, true);
+    }
     Pinta_sobra_falta();
     Estado_consultas();
 }
@@ -441,8 +471,8 @@ void selREGISTRO_VENTA::Pinta_sobra_falta()
 
 bool selREGISTRO_VENTA::Permite_cambio(bool elimina)
 {
-    // An authorised day can only be consulted and printed.
-    if (estadoLeido_ != QLatin1String("A"))
+    // An authorised day (any state but pending, a blank one too) can only be consulted and printed.
+    if (versionLeida_.isEmpty() || estadoLeido_ == QLatin1String("P"))
         return true;
     Mensaje_error(elimina ? QStringLiteral("Las ventas que desea eliminar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION")
                           : QStringLiteral("Las ventas que desea modificar ya estan autorizadas, IMPOSIBLE EFECTUAR LA OPERACION"));
@@ -509,8 +539,9 @@ void selREGISTRO_VENTA::Parametros_propios(ParametrosABC& parametros)
 
 // --- Save ---------------------------------------------------------------------------------------
 
-bool selREGISTRO_VENTA::Valida_propios()
+bool selREGISTRO_VENTA::Antes_de_validar()
 {
+    // Before the required fields: without a comparison currency nothing is saved, in any mode.
     const QLabel* tasa = campos()->etiqueta(QStringLiteral("TASA_DOLAR"));
     if (tasa && tasa->text().endsWith(QLatin1String("() :"))) {
         Mensaje_error(QStringLiteral("Se detectó que no ha especificado moneda de comparación, no podra registrar ninguna venta "
@@ -518,6 +549,10 @@ bool selREGISTRO_VENTA::Valida_propios()
         return false;
     }
     if (modo() == MODO_ELIMINAR) {
+        if (versionLeida_.isEmpty()) {
+            Mensaje_error(QStringLiteral("No existe registro de venta a eliminar!"));
+            return false;
+        }
         const QLabel* etiqueta = campos()->etiqueta(FECHA);
         if (Mensaje_confirmacion(QStringLiteral("¿¿¿ Está seguro de eliminar la ")
                                  + (etiqueta ? etiqueta->text().toLower() : QString()) + QLatin1Char(' ') + texto(FECHA)
@@ -526,9 +561,13 @@ bool selREGISTRO_VENTA::Valida_propios()
             != RESPUESTA_SI)
             return false;
         entrada_->cantidad()->clear();
-        return true;
     }
-    return Linea_pendiente();
+    return true;
+}
+
+bool selREGISTRO_VENTA::Valida_propios()
+{
+    return modo() == MODO_ELIMINAR || Linea_pendiente();
 }
 
 bool selREGISTRO_VENTA::Linea_pendiente()
@@ -596,7 +635,7 @@ bool selREGISTRO_VENTA::Guarda_propios()
 
 void selREGISTRO_VENTA::Aceptar()
 {
-    if (!aceptar()->isEnabled())
+    if (!aceptar()->isEnabled() || !Antes_de_validar())
         return;
     const int modo = this->modo();
     const QString fecha = texto(FECHA);
@@ -657,11 +696,16 @@ bool selREGISTRO_VENTA::CORR_Hoja()
     const QList<QVariant> dia = Dia();
     if (dia.at(2).isNull())
         return false;
-    // No counter row for the branch: no sheet, and nothing said.
-    const QStringList hoja = Primeras(Lee_filas(QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia));
-    if (hoja.isEmpty())
+    // No counter row for the branch: no sheet, and nothing said; a refusal is said after the
+    // database's own message.
+    Resultado rs;
+    const Lectura lectura =
+        Lee_sentencia(rs, QStringLiteral("Select hoja_control::text From tmp_toma_hoja($1, $2, $3::date)"), dia);
+    if (lectura == Lectura::Error)
+        Mensaje_error(QStringLiteral("No se pudo registrar el correlativo de la hoja"));
+    if (lectura != Lectura::Filas || rs.eof() || rs.texto(1).trimmed().isEmpty())
         return false;
-    auto* item = new QTreeWidgetItem(NUMERO, {hoja.first().trimmed()});
+    auto* item = new QTreeWidgetItem(NUMERO, {rs.texto(1).trimmed()});
     NUMERO->scrollToItem(item);
     return true;
 }
@@ -737,17 +781,32 @@ void selREGISTRO_VENTA::botonPropio(const QString& clave)
             Consulta_Registro();
         Autoriza();
     }
-    else if (clave == QLatin1String("ImpDoc")) {
-        if (versionLeida_.isEmpty())
-            Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
-        else
-            Imprime(QStringLiteral("P"));
-    }
+}
+
+void selREGISTRO_VENTA::Derechos()
+{
+    // Entering days takes the operation right, authorising them the authorisation right, printing
+    // them the printing right (the database checks every change again).
+    Forma_catalogo::Derechos();
+    for (const char* clave : {"Agregar", "Eliminar", "Modificar", "Autorizar", "Listado"})
+        if (QAction* a = boton(QString::fromLatin1(clave)))
+            a->setEnabled(false);
+    for (const char* derecho : {"OPE", "AUT", "IMP"})
+        Permiso_usuario(QString::fromLatin1(derecho), Opciones);
+}
+
+void selREGISTRO_VENTA::Listado()
+{
+    // "Imp Doc.": the shown day and its movement, previewed.
+    if (lista()->cuenta() == 0 || versionLeida_.isEmpty())
+        Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
+    else
+        Imprime(QStringLiteral("P"));
 }
 
 void selREGISTRO_VENTA::Autoriza()
 {
-    if (versionLeida_.isEmpty()) {
+    if (lista()->cuenta() == 0 || versionLeida_.isEmpty()) {
         Mensaje_aviso(QStringLiteral("No existen registros para autorizar"));
         return;
     }
@@ -790,10 +849,10 @@ void selREGISTRO_VENTA::Imprime(const QString& destino)
 {
     const QList<QVariant> dia = Dia();
     const QDate fecha = dia.at(2).toDate();
-    const QStringList hojas = Primeras(Lee_filas(
-        QStringLiteral("Select HOJA_CONTROL::text From TMP_HOJA_CTRL_NUM"
-                       " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3 Order By HOJA_CONTROL"),
-        dia));
+    // The sheets as the list shows them: the first and the last listed.
+    QStringList hojas;
+    for (int i = 0; i < NUMERO->topLevelItemCount(); ++i)
+        hojas << NUMERO->topLevelItem(i)->text(0);
     if (!Ejecuta_parametros(QStringLiteral("Update TMP_HOJA_CTRL_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
                                            " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
                             dia))

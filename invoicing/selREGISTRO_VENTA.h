@@ -70,6 +70,8 @@ protected:
     void Controles_propios(QGridLayout* capa) override;
     void Habilita_propios(int modo) override;
     bool Valida_propios() override;
+    void Listado() override;
+    void Derechos() override;
     bool Guarda() override;
     bool Guarda_propios() override;
     void Define_propios() override;
@@ -79,6 +81,7 @@ protected:
 
 private:
     void Autoriza();
+    bool Antes_de_validar();        // the checks that come before the required fields
     void Pinta_sobra_falta();       // the over/short caption and colour of the shown day
     QList<QVariant> Dia() const;    // company, branch, sale date of the shown day
     void Define_Grid();

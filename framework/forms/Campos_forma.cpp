@@ -249,6 +249,7 @@ QWidget* Campos_forma::crea(const Campo_forma& c, QWidget* padre)
             regla.permiteMenos = c.negativos;
             regla.esPorcentaje = c.porcentaje;
             regla.maximo = c.maximo;
+            regla.miles = c.miles;
             Caja_numero(caja, regla);
             break;
         }

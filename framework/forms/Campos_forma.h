@@ -75,6 +75,7 @@ struct Campo_forma {
     QString inicial;                // what clearing the form leaves (check boxes: their opening state)
     QString ayuda;                  // tooltip of a help icon beside the caption
     bool porcentaje = false;        // a number box of a percentage
+    bool miles = false;             // a number box of two decimals shown with thousands separators on leaving
     QString maximo;                 // a number box's largest value ("255"): refused typed, pasted and at the save
     // Code boxes: the description label, the lookup and the pick list.
     QString descripcion;            // object name of the description label; "des<column>" when empty

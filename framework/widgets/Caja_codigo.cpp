@@ -40,7 +40,7 @@ protected:
             if (objeto == caja_ && evento->type() == QEvent::KeyPress)
                 return tecla(static_cast<QKeyEvent*>(evento));
             if (objeto == caja_ && evento->type() == QEvent::FocusOut && regla.decimales > 0 && editable())
-                Redondea_texto(caja_, regla.decimales);
+                Redondea_texto(caja_, regla.decimales, false, regla.miles);
             break;
         case Clase::Selecciona:
             if (objeto == caja_ && evento->type() == QEvent::FocusIn)

@@ -13,6 +13,7 @@ struct ReglaNumero {
     bool permiteMenos = false;
     bool esPorcentaje = false;
     QString maximo;   // a largest value of the box's own ("255"); a percentage keeps 100
+    bool miles = false;   // on leaving, two decimals shown with thousands separators ("1,234.50")
 };
 
 // The largest value the rule lets in: 100 for a percentage, else its own maximum, else its type's

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 
 #include <functional>
@@ -70,6 +71,9 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
         {"a new branch without level", [] {}, "Agregar", "S2: Mixco", "", "45",
          "Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe definir el nivel de la sucursal",
          "S1 MAY 131"},
+        {"a new branch with neither level nor sheet: the level first", [] {}, "Agregar", "S2: Mixco", "", "",
+         "Se detectó que el nivel de precio no está en función de CANTIDAD DE VENTA, por lo que debe definir el nivel de la sucursal",
+         "S1 MAY 131"},
         {"a new branch", [] {}, "Agregar", "S2: Mixco", "PUB: Público", "45", "", "S1 MAY 131, S2 PUB 45"},
     };
     for (const Paso& p : pasos) {
@@ -90,6 +94,14 @@ TEST_F(FormaCorrVta, GuardaYRechaza)
         EXPECT_EQ(Contadores(), QString::fromUtf8(p.queda));
         forma.Opciones_click(QStringLiteral("Consultar"));
     }
+
+    // Modifying, the focus goes to the sheet number.
+    forma.show();
+    QApplication::setActiveWindow(&forma);
+    forma.Opciones_click(QStringLiteral("Primero"));
+    forma.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(QApplication::focusWidget(), forma.control(QStringLiteral("ULTIMA_HOJA_CTRL")));
+    forma.Opciones_click(QStringLiteral("Consultar"));
 
     // Eliminar deletes the listed row.
     forma.Opciones_click(QStringLiteral("Primero"));

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +18,8 @@
 #include <QWidget>
 
 #include "Ayudas_forma.h"
+#include "BaseDatosPrueba.h"
+#include "Derechos_prueba.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -63,12 +66,18 @@ protected:
     }
     static void Superusuario(const QString& sql) { ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(sql)) << sql.toStdString(); }
 
+    // The rights of the login the window runs under (the demo administrator's row) to enter,
+    // authorise and print days.
+    static void Derechos(int ope, int aut, int imp)
+    {
+        Superusuario(QStringLiteral("UPDATE GN_USUARIO SET PERMITE_OPE = %1, PERMITE_AUT = %2, PERMITE_IMP = %3"
+                                    " WHERE USUARIO = '%4'")
+                         .arg(ope).arg(aut).arg(imp).arg(QString(BaseDatosPrueba::instancia().administrador()).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    }
     // The window opened from the main window, the test login an operator.
     selREGISTRO_VENTA* Abre(frmMenu_FA& menu)
     {
-        Superusuario(QStringLiteral("INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
-                                    " VALUES (qev_usuario(), 'S', 'U', 1, 1)"
-                                    " ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1"));
+        Derechos(1, 1, 1);
         Muestra_menu(&menu);
         guion().limpia();
         menu.Herramienta_click(QStringLiteral("B_REG_VTA"));
@@ -129,6 +138,7 @@ protected:
 
 TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
 {
+    Derechos(1, 1, 1);
     frmMenu_FA menu;
     Muestra_menu(&menu);
     ASSERT_EQ(menu.ID_SUCURSAL(), QStringLiteral("CEN"));
@@ -220,6 +230,12 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
                                   .arg(QString::fromLatin1(modo).toLower())});
         EXPECT_EQ(forma->modo(), MODO_CONSULTAR) << modo;
     }
+    // No sheet is taken for an authorised day: the database's refusal, then the window's message.
+    guion().limpia();
+    EXPECT_FALSE(forma->CORR_Hoja());
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).contains(QStringLiteral("No se pudo registrar el correlativo de la hoja")))
+        << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(forma->hojas()->topLevelItemCount(), 0);
 
     // A pending day deleted by Aceptar in Eliminar.
     guion().limpia();
@@ -229,7 +245,8 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     forma->ponTexto(QStringLiteral("TASA_DOLAR"), QStringLiteral("7.75"));
     forma->Aceptar();
     Sin_mensajes();
-    forma->Opciones_click(QStringLiteral("Ultimo"));
+    // The days are listed by date, the earliest first.
+    forma->Opciones_click(QStringLiteral("Primero"));
     forma->Opciones_click(QStringLiteral("Eliminar"));
     guion().confirmaciones = {RESPUESTA_SI};
     forma->Aceptar();
@@ -260,16 +277,16 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
 
     const QStringList columnas{QStringLiteral("FECHA_VENTA"), QStringLiteral("CODIGO_BODEGA"), QStringLiteral("TASA_DOLAR"),
                                QStringLiteral("OBS_DIA"), QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_OTRO"),
-                               QStringLiteral("TOTAL_DET"), QStringLiteral("SOBRA_FALTA")};
+                               QStringLiteral("TOTAL_DET"), QStringLiteral("SOBRA_FALTA"), QStringLiteral("ESTADO_VENTA")};
     struct Caso {
         const char* modo;
         const char* editables;   // one letter per column above: S editable, N not
     };
     const Caso casos[] = {
-        {"Consultar", "NNNNNNNN"},
-        {"Agregar", "SSNSSSNN"},
-        {"Modificar", "NNNSSSNN"},
-        {"Eliminar", "NNNNNNNN"},
+        {"Consultar", "NNNNNNNNN"},
+        {"Agregar", "SSNSSSNNN"},
+        {"Modificar", "NNNSSSNNN"},
+        {"Eliminar", "NNNNNNNNN"},
     };
     for (const Caso& c : casos) {
         forma->Opciones_click(QStringLiteral("Consultar"));
@@ -281,7 +298,101 @@ TEST_F(RegistroVentaForma, ControlesPorModo)
             editables += w && w->isEnabled() && !Solo_lectura(w) ? QLatin1Char('S') : QLatin1Char('N');
         }
         EXPECT_EQ(editables, QString::fromLatin1(c.editables)) << c.modo;
+        EXPECT_EQ(forma->texto(QStringLiteral("ESTADO_VENTA")), QStringLiteral("P: Pendiente")) << c.modo;
     }
+}
+
+// The toolbar by the login's rights: entering days takes OPE, authorising AUT, printing IMP.
+TEST_F(RegistroVentaForma, BotonesPorDerechos)
+{
+    struct Caso {
+        int ope, aut, imp;
+        const char* habilitados;   // Agregar, Eliminar, Modificar, Autorizar, Listado: S enabled, N not
+    };
+    const Caso casos[] = {
+        {0, 0, 0, "NNNNN"},
+        {1, 0, 0, "SSSNN"},
+        {0, 1, 0, "NNNSN"},
+        {0, 0, 1, "NNNNS"},
+    };
+    for (const Caso& c : casos) {
+        Derechos(c.ope, c.aut, c.imp);
+        frmMenu_FA menu;
+        Muestra_menu(&menu);
+        menu.Herramienta_click(QStringLiteral("B_REG_VTA"));
+        auto* f = qobject_cast<selREGISTRO_VENTA*>(menu.Forma_cargada(QStringLiteral("selREGISTRO_VENTA")));
+        ASSERT_NE(f, nullptr);
+        QString habilitados;
+        for (const char* clave : {"Agregar", "Eliminar", "Modificar", "Autorizar", "Listado"})
+            habilitados += f->boton(QString::fromLatin1(clave))->isEnabled() ? QLatin1Char('S') : QLatin1Char('N');
+        EXPECT_EQ(habilitados, QString::fromLatin1(c.habilitados)) << c.ope << c.aut << c.imp;
+        f->close();
+    }
+}
+
+// The printing button under the template's printing key.
+TEST_F(RegistroVentaForma, BotonesPropios)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->boton(QStringLiteral("Listado")), nullptr);
+    EXPECT_EQ(f->boton(QStringLiteral("Listado"))->text(), QStringLiteral("Imp &Doc."));
+    EXPECT_EQ(f->boton(QStringLiteral("Autorizar"))->text(), QStringLiteral("Autori&zar"));
+}
+
+// The breakdown's captions as written, and the comparison currency checked before anything else:
+// with none, a day missing its warehouse gets only the currency's message.
+TEST_F(RegistroVentaForma, DesgloseYMonedaPrimero)
+{
+    Superusuario_con_todos_los_derechos();
+    Superusuario(QStringLiteral("CALL abc_tmp_hoja_ctrl_enc(1, 'TLE', 'CEN', current_date, 'B01', 'Hoy', 7.75, 1234.5, 0, 0, 0, 0, 0)"));
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    // A stored day's figures as the breakdown shows them.
+    for (const auto& [columna, texto] : {qMakePair("MNT_EFECTIVO", "1,234.50"), qMakePair("MNT_CHEQUE", "0.00"),
+                                         qMakePair("TOTAL_MNT", "1,234.50"), qMakePair("TOTAL_DET", "0.00"),
+                                         qMakePair("SOBRA_FALTA", "1,234.50"), qMakePair("CUADRE", "1,234.50")})
+        EXPECT_EQ(f->texto(QString::fromLatin1(columna)), QString::fromLatin1(texto)) << columna;
+    const QStringList etiquetas{QStringLiteral(" (+) Efectivo    "), QStringLiteral(" (+) Cheques    "),
+                                QStringLiteral(" (+) T.Crédito    "), QStringLiteral(" (+) Gastos    "),
+                                QStringLiteral(" (+) Anticipos    "), QStringLiteral(" (+) Otros    "),
+                                QStringLiteral(" (=) Total Caja"), QStringLiteral("TOTAL VENTA"),
+                                QStringLiteral("* * TOTAL CALCULADO * *"), QStringLiteral("Estado :")};
+    const QStringList columnas{QStringLiteral("MNT_EFECTIVO"), QStringLiteral("MNT_CHEQUE"), QStringLiteral("MNT_TC"),
+                               QStringLiteral("MNT_GASTO"), QStringLiteral("MNT_ANTICIPO"), QStringLiteral("MNT_OTRO"),
+                               QStringLiteral("TOTAL_MNT"), QStringLiteral("TOTAL_DET"), QStringLiteral("CUADRE"),
+                               QStringLiteral("ESTADO_VENTA")};
+    for (int i = 0; i < columnas.size(); ++i) {
+        QLabel* l = f->campos()->etiqueta(columnas.at(i));
+        ASSERT_NE(l, nullptr) << columnas.at(i).toStdString();
+        EXPECT_EQ(l->text(), etiquetas.at(i));
+    }
+    const QLabel* mascara = f->findChild<QLabel*>(QStringLiteral("MASK"));
+    ASSERT_NE(mascara, nullptr);
+    EXPECT_EQ(mascara->text(), QStringLiteral("(") + Formato_fecha_usuario().toUpper() + QStringLiteral(")"));
+    // An amount left: two decimals with thousands separators, an empty one zero.
+    f->Opciones_click(QStringLiteral("Agregar"));
+    struct Monto {
+        const char* escrito;
+        const char* queda;
+    };
+    for (const Monto& m : {Monto{"1234.5", "1,234.50"}, Monto{"", "0.00"}, Monto{"7", "7.00"}}) {
+        QWidget* caja = f->control(QStringLiteral("MNT_CHEQUE"));
+        f->ponTexto(QStringLiteral("MNT_CHEQUE"), QString::fromLatin1(m.escrito));
+        QFocusEvent salida(QEvent::FocusOut);
+        QApplication::sendEvent(caja, &salida);
+        EXPECT_EQ(f->texto(QStringLiteral("MNT_CHEQUE")), QString::fromLatin1(m.queda)) << m.escrito;
+    }
+    f->campos()->etiqueta(QStringLiteral("TASA_DOLAR"))->setText(QStringLiteral("Tasa a () :"));
+    f->ponTexto(QStringLiteral("CODIGO_BODEGA"), QString());
+    guion().limpia();
+    f->Aceptar();
+    EXPECT_EQ(guion().textos(),
+              QStringList{QStringLiteral("Se detectó que no ha especificado moneda de comparación, no podra registrar ninguna "
+                                         "venta hasta que sea definida la moneda de comparación en GENERALES --> PARAMETROS")});
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
 }
 
 // A day's lines through the entry strip: the first line saved with the day takes the branch's next
