@@ -73,6 +73,7 @@ public:
     }
 
     QString descripcion() const override { return base; }
+    bool esFTP() const override { return true; }
 
     bool lista(const QString& prefijo, QStringList& nombres) override
     {
@@ -209,6 +210,7 @@ class Carpeta final : public Destino_sync {
 public:
     explicit Carpeta(const QString& carpeta) : raiz(Normaliza_carpeta(carpeta)) {}
     QString descripcion() const override { return raiz; }
+    bool esFTP() const override { return false; }
 
     bool lista(const QString& prefijo, QStringList& nombres) override
     {
@@ -276,6 +278,30 @@ std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta)
     return std::make_unique<Carpeta>(carpeta);
 }
 
+namespace {
+// A path or name in a transfer line, blanks up to 85 characters (none when it is longer).
+QString Relleno(const QString& texto)
+{
+    return texto.leftJustified(85, QLatin1Char(' '));
+}
+
+QString Texto_resultado(bool ok)
+{
+    return ok ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// One file moved from `origen` (a local path, or a name on the server) to `destino`.
+QString Linea_transferencia(const Destino_sync& d, bool sube, bool ok, const QString& origen, const QString& destino)
+{
+    if (!d.esFTP())
+        return QStringLiteral("Archivo copiado --> origen: ") + Relleno(origen.toUpper()) + QStringLiteral(" Destino: ")
+            + destino.toUpper();
+    return QStringLiteral("Archivo transferido FTP origen(") + Texto_resultado(ok) + QStringLiteral("): ")
+        + (sube ? Relleno(origen.toUpper()) + QStringLiteral(" Destino: ") + destino
+                : Relleno(origen) + QStringLiteral(" Destino: ") + destino.toUpper());
+}
+} // namespace
+
 bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList& maquinas, const QString& direccion,
                 const QString& prefijo, Corrida_sync& corrida)
 {
@@ -293,18 +319,33 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
         for (const QString& n : presentes)
             if (n.startsWith(propios))
                 anteriores << n;
-        for (int i = 0; ok && i < anteriores.size(); ++i)
+        const QString mascara = maquina + QStringLiteral("_*.Qev");
+        if (!destino.esFTP())
+            corrida.Escribe_Bitacora(QStringLiteral("Elimina los archivos: ") + destino.descripcion() + mascara);
+        // On the server, one line of the machine's names deleted, each with its result.
+        QString eliminados;
+        if (ok && presentes.contains(manifiesto))
+            eliminados += manifiesto + QStringLiteral("(True), ");
+        for (int i = 0; ok && i < anteriores.size(); ++i) {
             ok = destino.borra(anteriores[i]);
-        if (ok)
-            corrida.Escribe_Bitacora(QStringLiteral("ELIMINA: ") + maquina + QStringLiteral(" (") +
-                                     QString::number(anteriores.size()) + QStringLiteral(" archivos)"));
-        for (int i = 0; ok && i < locales.size(); ++i) {
-            ok = destino.sube(carpeta + locales[i], locales[i]);
-            if (ok)
-                corrida.Escribe_Bitacora(QStringLiteral("Archivo transferido origen: ") + carpeta + locales[i]
-                                         + QStringLiteral(" Destino: ") + destino.descripcion() + locales[i]);
+            eliminados += anteriores[i] + QLatin1Char('(') + Texto_resultado(ok) + QStringLiteral("), ");
         }
-        ok = ok && destino.sube(carpeta + manifiesto, manifiesto);
+        if (destino.esFTP() && !eliminados.isEmpty())
+            corrida.Escribe_Bitacora(QStringLiteral("ELIMINA: ") + eliminados);
+        if (ok) {
+            const QString primero = locales.value(0);
+            corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("Inicio FTP con archivo: ") + primero
+                                                     : QStringLiteral("Preparando copia para archivos: ") + carpeta + mascara);
+            if (!destino.esFTP())
+                corrida.Escribe_Bitacora(QStringLiteral("Inicio de copia con archivo: ") + primero);
+        }
+        // The manifest last.
+        const QStringList envio = locales + QStringList{manifiesto};
+        for (int i = 0; ok && i < envio.size(); ++i) {
+            ok = destino.sube(carpeta + envio[i], envio[i]);
+            corrida.Escribe_Bitacora(Linea_transferencia(destino, true, ok, carpeta + envio[i],
+                                                         destino.esFTP() ? envio[i] : destino.descripcion() + envio[i]));
+        }
         if (!ok) {
             todo = false;
             corrida.Falla(QStringLiteral("No se transfirió el conjunto de ") + maquina + QStringLiteral(": ")
@@ -319,15 +360,24 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
 {
     const QString manifiesto = Nombre_manifiesto(maquina, direccion);
     const QString propios = maquina + QLatin1Char('_') + prefijo;
+    const QString mascara = maquina + QStringLiteral("_*.Qev");
+    corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("Buscamos en dominio los archivos: ") + mascara
+                                             : QStringLiteral("Preparando copia para archivos: ") + destino.descripcion() + mascara);
     QStringList presentes;
     if (!destino.lista(maquina + QLatin1Char('_'), presentes)) {
         corrida.Falla(destino.error);
         return false;
     }
+    presentes.sort();
     if (!presentes.contains(manifiesto)) {
+        corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("NO se logró encontrar el primer archivo.")
+                                                 : QStringLiteral("Inicio de copia con archivo: "));
         corrida.Falla(no_encontrado);
         return false;
     }
+    // The manifest travels first.
+    corrida.Escribe_Bitacora((destino.esFTP() ? QStringLiteral("Preparados para procesar: ")
+                                              : QStringLiteral("Inicio de copia con archivo: ")) + manifiesto);
     QStringList recibidos;
     const auto descarta = [&recibidos, &carpeta] {
         for (const QString& n : recibidos)
@@ -373,11 +423,12 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
             descarta();
             return false;
         }
-        corrida.Escribe_Bitacora(QStringLiteral("Archivo transferido origen: ") + destino.descripcion() + nombre
-                                 + QStringLiteral(" Destino: ") + carpeta + nombre);
+        corrida.Escribe_Bitacora(Linea_transferencia(destino, false, true,
+                                                     destino.esFTP() ? nombre : destino.descripcion() + nombre, carpeta + nombre));
         corrida.Avanza_Progreso();
     }
     // The whole set arrived: it replaces the machine's earlier files of this direction.
+    corrida.Escribe_Bitacora(QStringLiteral("Elimina los archivos: ") + carpeta + mascara);
     for (const QString& n : QDir(carpeta).entryList({propios + QStringLiteral("*.Qev")}, QDir::Files))
         QFile::remove(carpeta + n);
     for (const QString& n : recibidos) {

@@ -21,6 +21,8 @@ public:
     virtual bool baja(const QString& nombre, const QString& local) = 0;
     virtual bool borra(const QString& nombre) = 0;
     virtual QString descripcion() const = 0;
+    // An FTP directory (its log lines are the FTP ones), else a shared folder.
+    virtual bool esFTP() const = 0;
     // Why the last call failed.
     QString error;
 };

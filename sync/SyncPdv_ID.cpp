@@ -131,13 +131,18 @@ void Procesa_Pdv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
         corrida.Falla(QStringLiteral("No se pudo determinar el nombre de esta máquina"), SYNC_PARAMETROS);
         return;
     }
+    // The transport first: the set fetched into the processing folder.
+    DIAL_UP_Conceta(contexto, corrida);
     if (const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto)) {
-        corrida.Escribe_Bitacora(QStringLiteral("Buscamos en ") + destino->descripcion() + QStringLiteral(" los archivos: ")
-                                 + maquina + QStringLiteral("_*.Qev"));
-        if (!Recibe_set(*destino, carpeta, maquina, direccion, QStringLiteral("PV_"), no_encontrado, corrida))
+        const bool recibido = Recibe_set(*destino, carpeta, maquina, direccion, QStringLiteral("PV_"), no_encontrado, corrida);
+        DIAL_UP_Desconecta(contexto, corrida);
+        if (!recibido)
             return;
         corrida.Fija_progreso(static_cast<int>(Tablas_inicio_dia().size()) + 2);
+    } else {
+        DIAL_UP_Desconecta(contexto, corrida);
     }
+    corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + maquina);
     if (!QFile::exists(carpeta + Nombre_manifiesto(maquina, direccion))) {
         corrida.Falla(no_encontrado);
         return;

@@ -50,10 +50,10 @@ private:
     bool porLinea = false;
     QRadioButton* MODO[5] = {};
     QLineEdit *DSN, *USR_NAME, *PWD, *PATH_COPY, *PATH_REF, *DOMINIO, *USR_FTP, *PWD_FTP, *SUBDIR_FTP, *FTP_CA;
-    QCheckBox *DIAL_UP, *BITACORA, *ACT_DIR;
+    QCheckBox *DIAL_UP, *BITACORA, *ACT_DIR, *Copia_FTP;
     QGroupBox *frmOPCION_SYNC, *frmCENTRAL, *frmREFERENCIAS, *frmFTP, *frmESPECIAL;
     QLabel *lblPATH_COPY, *lblEstado;
     QProgressBar* Progreso;
-    QPushButton* cmdEXPORTA;
+    QPushButton *cmdEXPORTA, *cmdTest;
     QTimer* Auto_run;
 };

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QFile>
@@ -213,6 +217,65 @@ TEST_F(Sync, InicioDiaCompletoPorCarpetaCompartida)
     EXPECT_TRUE(QFile::exists(c.par.path_ref + Nombre_archivo(Caja, QStringLiteral("PV_PRODUCTO"))));
 }
 
+// Rows written straight, without the triggers that would ask for the documents behind them.
+const QString Sin_disparadores = QStringLiteral("SET session_replication_role = replica; ");
+
+TEST_F(Sync, InicioDiaEncabezadosDeLosArchivos)
+{
+    const QString d = ruta(QStringLiteral("encabezados"));
+    genera(d);
+    const QList<QPair<QString, QByteArray>> casos{
+        {QStringLiteral("PV_BODEGA"), "CODIGO_EMPRESA,CODIGO_BODEGA,DESCRIPCION_BODEGA,RESPONSABLE_BODEGA,CODIGO_BARRAS,Bodega_del_punto"},
+        {QStringLiteral("PV_BODEGA_PRODUCTO"), "CODIGO_EMPRESA,CODIGO_BODEGA,CODIGO_PRODUCTO,Disponible_bp,Reserva_bp,Transito_bp"},
+        {QStringLiteral("PV_CLIENTE"),
+         "CODIGO_EMPRESA,NIT_CLIENTE,CODIGO_CLIENTE,NOMBRE_FACTURA,DIRECCION_FACTURA,TELEFONO_CLIENTE,EXENTO_IVA,IVA_EN_PRECIO,"
+         "DESCUENTO_CLIENTE,CODIGO_MONEDA,CODIGO_NIVEL_PRECIO,PAGA_EN_CHEQUES,Actualizar_registro"},
+        {QStringLiteral("PV_LISTA_PRECIO"), "CODIGO_EMPRESA,CODIGO_MONEDA,CODIGO_PRODUCTO,CODIGO_UM,CODIGO_NIVEL_PRECIO,Precio_venta"},
+        {QStringLiteral("PV_PARAMETRO"),
+         "CODIGO_EMPRESA,NOMBRE_EMPRESA,NIT_EMPRESA,CODIGO_SUCURSAL,NOMBRE_SUCURSAL,DIRECCION_SUCURSAL,TELEFONO_SUCURSAL,"
+         "PORCENTAJE_IMPUESTO,Iva_en_precio,CODIGO_UTILIZA,CANT_BASE_DE_PRECIO,DEDUCE_PRECIO_UM,UNIDAD_MEDIDA_ST,MONEDA_BASE,"
+         "MONEDA_DOLAR,PORCENTAJE_DEVOLUCION,DATOS_TC_OPCIONAL"},
+        {QStringLiteral("PV_PRODUCTO"),
+         "CODIGO_EMPRESA,CODIGO_PRODUCTO,Descripcion_Producto,CODIGO_BARRAS,COD_PRODUCTO_PROVEEDOR,EXENTO_IVA,DESCUENTO_PRODUCTO,"
+         "Decimales_cantidad,Decimales_precio,TIPO_PRODUCTO"},
+        {QStringLiteral("PV_UBICACION_PRODUCTO"),
+         "CODIGO_EMPRESA,CODIGO_BODEGA,CODIGO_UBICA,CODIGO_PRODUCTO,Disponible_up,Reserva_up,Transito_up"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.first.toStdString());
+        QFile f(d + Nombre_archivo(Caja, caso.first));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readLine().trimmed(), caso.second);
+    }
+}
+
+TEST_F(Sync, InicioDiaBlancosLleganComoNulos)
+{
+    // A single blank and an empty text in the columns the till cleans; a value is left as it is.
+    struct Caso {
+        const char* cambio;   // central, rows written straight
+        const char* consulta; // till, after the load
+        const char* esperado;
+    };
+    const QList<Caso> casos{
+        {"UPDATE IN_PRODUCTO SET CODIGO_BARRAS = '', COD_PRODUCTO_PROVEEDOR = 'PRV-1' WHERE CODIGO_PRODUCTO = 'ARR001'",
+         "SELECT (CODIGO_BARRAS IS NULL)::text || ',' || COD_PRODUCTO_PROVEEDOR FROM PV_PRODUCTO WHERE CODIGO_PRODUCTO = 'ARR001'",
+         "true,PRV-1"},
+        {"UPDATE IN_PRODUCTO SET CODIGO_BARRAS = '7401', COD_PRODUCTO_PROVEEDOR = ' ' WHERE CODIGO_PRODUCTO = 'FRI001'",
+         "SELECT CODIGO_BARRAS || ',' || (COD_PRODUCTO_PROVEEDOR IS NULL)::text FROM PV_PRODUCTO WHERE CODIGO_PRODUCTO = 'FRI001'",
+         "7401,true"},
+        {"UPDATE GN_CLIENTE SET CODIGO_NIVEL_PRECIO = ' ' WHERE CODIGO_CLIENTE = 4",
+         "SELECT bool_and(CODIGO_NIVEL_PRECIO IS NULL)::text FROM PV_CLIENTE WHERE CODIGO_CLIENTE = 4", "true"},
+    };
+    QStringList cambios;
+    for (const Caso& c : casos)
+        cambios << QString::fromUtf8(c.cambio) + QStringLiteral(" AND CODIGO_EMPRESA = 'TLE'");
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(Sin_disparadores + cambios.join(QStringLiteral("; "))));
+    genera_y_carga();
+    for (const Caso& c : casos)
+        EXPECT_EQ(caja(QString::fromUtf8(c.consulta)), QString::fromUtf8(c.esperado)) << c.cambio;
+}
+
 // A till's set altered in one way: the till loads nothing and says why.
 struct Alteracion {
     const char* nombre;
@@ -355,9 +418,6 @@ TEST_F(Sync, InicioDiaConservaClientesSinEnviar)
                                   " WHERE NIT_CLIENTE = '%1' AND CODIGO_CLIENTE = %2").arg(nit, codigo)),
               QStringLiteral("Cambiado en la caja1"));
 }
-
-// Rows written straight, without the triggers that would ask for the documents behind them.
-const QString Sin_disparadores = QStringLiteral("SET session_replication_role = replica; ");
 
 TEST_F(Sync, InicioDiaBodegaYProductoInactivos)
 {
@@ -798,7 +858,7 @@ TEST_F(Sync, VentanaMuestraPorManoLoQueDetieneLaCorrida)
     const QList<Caso> casos{
         {"sin punto de venta", 0, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, true, nullptr, false},
         {"FTP sin dominio", 0,
-         [](parSYNC_CENTRAL& v) { v.findChild<QGroupBox*>(QStringLiteral("frmFTP"))->setChecked(true); }, SYNC_PARAMETROS,
+         [](parSYNC_CENTRAL& v) { v.findChild<QCheckBox*>(QStringLiteral("Copia_FTP"))->setChecked(true); }, SYNC_PARAMETROS,
          QStringLiteral("Para copia a través de FTP debe indicar el dominio, ej: ftp.miempresa.com"), true, "DOMINIO", false},
         {"un conjunto que no llegó", 0,
          [](parSYNC_CENTRAL& v) { v.findChild<QRadioButton*>(QStringLiteral("MODO_2"))->click(); }, SYNC_FALLA,
@@ -851,6 +911,112 @@ TEST_F(Sync, VentanaLoginEntregadoEnCadaModo)
         EXPECT_EQ(usuario(), c.usuario);
         EXPECT_EQ(clave(), c.clave);
     }
+}
+
+TEST_F(Sync, VentanaControlesDeLaCopiaFTPYDelDialUp)
+{
+    parSYNC_CENTRAL ventana;
+    struct Caso {
+        const char* nombre;
+        QString texto;
+    };
+    const QList<Caso> botones{{"cmdTest", QStringLiteral("Test")}, {"cmdEXPORTA", QStringLiteral("Procesar")}};
+    for (const Caso& c : botones)
+        EXPECT_EQ(ventana.findChild<QPushButton*>(QString::fromLatin1(c.nombre))->text(), c.texto) << c.nombre;
+    const QList<Caso> casillas{{"Copia_FTP", QStringLiteral("Copia datos a Internet")},
+                               {"DIAL_UP", QStringLiteral("Marcar Dial-Up Default")},
+                               {"BITACORA", QStringLiteral("Bitácora")},
+                               {"ACT_DIR", QStringLiteral("Activa Dir")}};
+    for (const Caso& c : casillas)
+        EXPECT_EQ(ventana.findChild<QCheckBox*>(QString::fromLatin1(c.nombre))->text(), c.texto) << c.nombre;
+
+    // Alt+E alone shows the hidden flags; nothing hides them again.
+    auto* especial = ventana.findChild<QGroupBox*>(QStringLiteral("frmESPECIAL"));
+    const QList<QPair<Qt::KeyboardModifiers, bool>> teclas{
+        {Qt::AltModifier | Qt::ShiftModifier, false}, {Qt::AltModifier | Qt::ControlModifier, false},
+        {Qt::AltModifier, true}, {Qt::NoModifier, true}};
+    for (const auto& t : teclas) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_E, t.first);
+        QApplication::sendEvent(&ventana, &tecla);
+        EXPECT_EQ(!especial->isHidden(), t.second) << t.first.toInt();
+    }
+
+    // The four FTP boxes are open only while the copy by FTP is ticked; unticking empties them.
+    auto* copia = ventana.findChild<QCheckBox*>(QStringLiteral("Copia_FTP"));
+    const QStringList campos{QStringLiteral("DOMINIO"), QStringLiteral("USR_FTP"), QStringLiteral("PWD_FTP"), QStringLiteral("SUBDIR_FTP")};
+    EXPECT_FALSE(copia->isChecked());
+    copia->setChecked(true);
+    for (const QString& n : campos) {
+        auto* campo = ventana.findChild<QLineEdit*>(n);
+        EXPECT_TRUE(campo->isEnabled()) << n.toStdString();
+        campo->setText(QStringLiteral("x,"));
+    }
+    copia->setChecked(false);
+    for (const QString& n : campos) {
+        EXPECT_FALSE(ventana.findChild<QLineEdit*>(n)->isEnabled()) << n.toStdString();
+        EXPECT_EQ(ventana.findChild<QLineEdit*>(n)->text(), QString()) << n.toStdString();
+    }
+}
+
+// The run log's lines without their date and time.
+QStringList Lineas_bitacora(const QString& archivo)
+{
+    QFile f(archivo);
+    QStringList lineas;
+    if (!f.open(QIODevice::ReadOnly))
+        return lineas;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.size() > 20)
+            lineas << QString::fromUtf8(l.mid(20)).trimmed();
+    return lineas;
+}
+
+TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
+{
+    const QString central_ = ruta(QStringLiteral("central"));
+    genera(central_);
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("QEV_HOME", QFile::encodeName(programa));
+    const QString caja_ = ruta(QStringLiteral("caja"));
+    const QString copiado = QStringLiteral("Archivo copiado --> origen: ")
+        + (central_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper().leftJustified(85, QLatin1Char(' '))
+        + QStringLiteral(" Destino: ") + (caja_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper();
+    // The lines in their order, with or without the dial-up; each run loads a new set.
+    const QList<QPair<bool, QStringList>> casos{
+        {false,
+         {QStringLiteral("CARGA INICIO DE DÍA"), QStringLiteral("Evalua si debe marcar el Dial-Up: 0"),
+          QStringLiteral("Evalua si hay directorio de copia: ") + central_, QStringLiteral("Evalua si hay copia FTP: 0"),
+          QStringLiteral("Preparando copia para archivos: ") + central_ + Caja + QStringLiteral("_*.Qev"),
+          QStringLiteral("Inicio de copia con archivo: ") + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA")), copiado,
+          QStringLiteral("Elimina los archivos: ") + caja_ + Caja + QStringLiteral("_*.Qev"),
+          QStringLiteral("Procesando máquina: ") + Caja, QStringLiteral("Finalización de carga inicio de día")}},
+        {true,
+         {QStringLiteral("Evalua si debe marcar el Dial-Up: 1"), QStringLiteral("Dial-Up conectado"),
+          QStringLiteral("Evalua si debe activar el directorio: 0"), QStringLiteral("Evalua si hay directorio de copia: ") + central_,
+          QStringLiteral("Dial-Up desconectado"), QStringLiteral("Procesando máquina: ") + Caja}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.first ? "con Dial-Up" : "sin Dial-Up");
+        QFile::remove(programa + QStringLiteral("QEV_SYNC.Bit"));
+        if (caso.first)
+            genera(central_);
+        Contexto_sync c = contexto(2, caja_);
+        c.par.path_copy = central_;
+        c.par.dial_up = caso.first;
+        c.bitacora = true;
+        QStringList fallas;
+        EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+        const QStringList lineas = Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit"));
+        qsizetype desde = 0;
+        for (const QString& esperada : caso.second) {
+            const qsizetype en = lineas.indexOf(esperada, desde);
+            EXPECT_GE(en, desde) << esperada.toStdString() << "\n" << lineas.join(QLatin1Char('\n')).toStdString();
+            if (en >= 0)
+                desde = en + 1;
+        }
+    }
+    qunsetenv("QEV_HOME");
 }
 
 // --- Command line -------------------------------------------------------------------------------
