@@ -60,12 +60,39 @@ public:
           netrc(QFile::encodeName(Archivo_netrc())), crea(crea_directorios)
     {
         static Curl_global global;
-        QStringList directorios;
         Directorios_FTP(par.subdir_ftp, directorios);
-        base = QStringLiteral("ftp://") + par.dominio.trimmed() + QLatin1Char('/');
+        raiz = QStringLiteral("ftp://") + par.dominio.trimmed() + QLatin1Char('/');
+        base = raiz;
         for (const QString& d : directorios)
             base += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
         curl = curl_easy_init();
+    }
+
+    bool abre(Corrida_sync& corrida) override
+    {
+        // The session's handle stands for the original's internet and connection handles (0: none).
+        const QString manejador = QString::number(reinterpret_cast<quintptr>(curl));
+        corrida.Escribe_Bitacora(QStringLiteral("Abrimos Internet: ") + manejador);
+        prepara(raiz);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        const bool conectado = realiza(QStringLiteral(" (conexión con ") + raiz + QLatin1Char(')'));
+        corrida.Escribe_Bitacora(QStringLiteral("Conectamos Internet: ") + (conectado ? manejador : QStringLiteral("0")));
+        if (!conectado)
+            return false;
+        // Each directory from the one before, as typed.
+        QString url = raiz;
+        for (const QString& d : directorios) {
+            corrida.Escribe_Bitacora(QStringLiteral("Cambiamos a subdirectorio: ") + d);
+            url += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
+            prepara(url);
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            if (!realiza(QStringLiteral(" (subdirectorio ") + d + QLatin1Char(')'))) {
+                corrida.Escribe_Bitacora(QStringLiteral("Cambio a subdirectorio no realizado."));
+                return false;
+            }
+            corrida.Escribe_Bitacora(QStringLiteral("Cambio realizado exitosamente!"));
+        }
+        return true;
     }
     ~FTP() override
     {
@@ -197,7 +224,8 @@ private:
     }
 
     CURL* curl = nullptr;
-    QString base;
+    QStringList directorios;
+    QString raiz, base;
     QByteArray usuario, clave, ca, netrc, direccion;
     QString respuesta;
     bool crea = false;
@@ -305,6 +333,10 @@ QString Linea_transferencia(const Destino_sync& d, bool sube, bool ok, const QSt
 bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList& maquinas, const QString& direccion,
                 const QString& prefijo, Corrida_sync& corrida)
 {
+    if (!maquinas.isEmpty() && !destino.abre(corrida)) {
+        corrida.Falla(QStringLiteral("No se transfirieron los conjuntos: ") + destino.error);
+        return false;
+    }
     bool todo = true;
     for (const QString& maquina : maquinas) {
         const QString manifiesto = Nombre_manifiesto(maquina, direccion);
@@ -361,6 +393,10 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
     const QString manifiesto = Nombre_manifiesto(maquina, direccion);
     const QString propios = maquina + QLatin1Char('_') + prefijo;
     const QString mascara = maquina + QStringLiteral("_*.Qev");
+    if (!destino.abre(corrida)) {
+        corrida.Falla(destino.error);
+        return false;
+    }
     corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("Buscamos en dominio los archivos: ") + mascara
                                              : QStringLiteral("Preparando copia para archivos: ") + destino.descripcion() + mascara);
     QStringList presentes;

@@ -23,6 +23,9 @@ public:
     virtual QString descripcion() const = 0;
     // An FTP directory (its log lines are the FTP ones), else a shared folder.
     virtual bool esFTP() const = 0;
+    // Reaches the other side before any file moves: on a server the login and each directory in
+    // turn, each with its log line; false (with `error`) when one fails.
+    virtual bool abre(Corrida_sync&) { return true; }
     // Why the last call failed.
     QString error;
 };

@@ -127,6 +127,33 @@ protected:
     QTemporaryDir carpeta;
 };
 
+// The run log's lines without their date and time.
+QStringList Lineas_bitacora(const QString& archivo)
+{
+    QFile f(archivo);
+    QStringList lineas;
+    if (!f.open(QIODevice::ReadOnly))
+        return lineas;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.size() > 20)
+            lineas << QString::fromUtf8(l.mid(20)).trimmed();
+    return lineas;
+}
+
+// Empty when the log holds lines beginning with each of `esperadas`, in that order; else what it holds.
+QString Faltan_en_orden(const QStringList& lineas, const QStringList& esperadas)
+{
+    qsizetype desde = 0;
+    for (const QString& esperada : esperadas) {
+        while (desde < lineas.size() && !lineas[desde].startsWith(esperada))
+            ++desde;
+        if (desde == lineas.size())
+            return QStringLiteral("falta: ") + esperada + QStringLiteral("\n") + lineas.join(QLatin1Char('\n'));
+        ++desde;
+    }
+    return QString();
+}
+
 // --- Exchange files ------------------------------------------------------------------------------
 
 TEST_F(Sync, ArchivoTextosDificilesIdaYVuelta)
@@ -663,11 +690,24 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
 
     // A till makes no directory: one that is not there is a failure.
     Contexto_sync dos = contexto(2, ruta(QStringLiteral("caja")));
+    // The log says how far it got: the login, then each directory in turn.
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("QEV_HOME", QFile::encodeName(programa));
     Con_FTP(dos, servidor.puerto);
     dos.par.subdir_ftp = QStringLiteral("sync,otro,");
+    dos.bitacora = true;
     EXPECT_EQ(corre(dos, &fallas), SYNC_FALLA);
+    dos.bitacora = false;
+    qunsetenv("QEV_HOME");
     EXPECT_FALSE(QDir(raiz + QStringLiteral("sync/otro")).exists());
     EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION")), QStringLiteral("0"));
+    EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")),
+                              {QStringLiteral("Evalua si hay copia FTP: 1"), QStringLiteral("Abrimos Internet: "),
+                               QStringLiteral("Conectamos Internet: "), QStringLiteral("Cambiamos a subdirectorio: sync"),
+                               QStringLiteral("Cambio realizado exitosamente!"), QStringLiteral("Cambiamos a subdirectorio: otro"),
+                               QStringLiteral("Cambio a subdirectorio no realizado.")}),
+              QString());
 
     // Unattended: no password typed, the login of the server in the netrc file.
     Con_FTP(dos, servidor.puerto);
@@ -958,19 +998,6 @@ TEST_F(Sync, VentanaControlesDeLaCopiaFTPYDelDialUp)
     }
 }
 
-// The run log's lines without their date and time.
-QStringList Lineas_bitacora(const QString& archivo)
-{
-    QFile f(archivo);
-    QStringList lineas;
-    if (!f.open(QIODevice::ReadOnly))
-        return lineas;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.size() > 20)
-            lineas << QString::fromUtf8(l.mid(20)).trimmed();
-    return lineas;
-}
-
 TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
 {
     const QString central_ = ruta(QStringLiteral("central"));
@@ -1007,14 +1034,7 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
         c.bitacora = true;
         QStringList fallas;
         EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
-        const QStringList lineas = Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit"));
-        qsizetype desde = 0;
-        for (const QString& esperada : caso.second) {
-            const qsizetype en = lineas.indexOf(esperada, desde);
-            EXPECT_GE(en, desde) << esperada.toStdString() << "\n" << lineas.join(QLatin1Char('\n')).toStdString();
-            if (en >= 0)
-                desde = en + 1;
-        }
+        EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")), caso.second), QString());
     }
     qunsetenv("QEV_HOME");
 }
