@@ -141,17 +141,17 @@ QStringList Lineas_bitacora(const QString& archivo)
 }
 
 // Empty when the log holds lines beginning with each of `esperadas`, in that order; else what it holds.
-QString Faltan_en_orden(const QStringList& lineas, const QStringList& esperadas)
+std::string Faltan_en_orden(const QStringList& lineas, const QStringList& esperadas)
 {
     qsizetype desde = 0;
     for (const QString& esperada : esperadas) {
         while (desde < lineas.size() && !lineas[desde].startsWith(esperada))
             ++desde;
         if (desde == lineas.size())
-            return QStringLiteral("falta: ") + esperada + QStringLiteral("\n") + lineas.join(QLatin1Char('\n'));
+            return (QStringLiteral("falta: ") + esperada + QStringLiteral("\n") + lineas.join(QLatin1Char('\n'))).toStdString();
         ++desde;
     }
-    return QString();
+    return {};
 }
 
 // --- Exchange files ------------------------------------------------------------------------------
@@ -308,6 +308,7 @@ struct Alteracion {
     const char* nombre;
     std::function<void(const QString& carpeta)> altera;
     const char* mensaje;
+    const char* lineaError = nullptr; // the database's error line the run log gets
 };
 
 void Cambia_byte(const QString& archivo, qint64 posicion)
@@ -399,8 +400,10 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
              f.close();
              Rehace_manifiesto(d);
          },
-         "No se pudo cargar PV_VENDEDOR (fila 1)"},
+         "No se pudo cargar PV_VENDEDOR (fila 1)", "ERROR - No: 22001, Description: "},
     };
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
     for (const Alteracion& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const QString d = ruta(QStringLiteral("caso"));
@@ -410,7 +413,16 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
             QFile::copy(hoy + n, d + n);
         caso.altera(d);
         QStringList fallas;
-        EXPECT_EQ(carga(d, &fallas), SYNC_FALLA);
+        Contexto_sync c = contexto(2, d);
+        c.bitacora = caso.lineaError != nullptr;
+        QFile::remove(programa + QStringLiteral("QEV_SYNC.Bit"));
+        qputenv("QEV_HOME", QFile::encodeName(programa));
+        EXPECT_EQ(corre(c, &fallas), SYNC_FALLA);
+        qunsetenv("QEV_HOME");
+        if (caso.lineaError)
+            EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")),
+                                      {QString::fromUtf8(caso.lineaError), QStringLiteral("No se pudo cargar PV_VENDEDOR")}),
+                      std::string());
         EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << fallas.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO WHERE DESCRIPCION_PRODUCTO <> 'de ayer'")), QStringLiteral("0"));
         EXPECT_EQ(caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION")), conjunto);
@@ -707,7 +719,7 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
                                QStringLiteral("Conectamos Internet: "), QStringLiteral("Cambiamos a subdirectorio: sync"),
                                QStringLiteral("Cambio realizado exitosamente!"), QStringLiteral("Cambiamos a subdirectorio: otro"),
                                QStringLiteral("Cambio a subdirectorio no realizado.")}),
-              QString());
+              std::string());
 
     // Unattended: no password typed, the login of the server in the netrc file.
     Con_FTP(dos, servidor.puerto);
@@ -1034,7 +1046,7 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
         c.bitacora = true;
         QStringList fallas;
         EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")), caso.second), QString());
+        EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")), caso.second), std::string());
     }
     qunsetenv("QEV_HOME");
 }
