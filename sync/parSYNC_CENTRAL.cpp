@@ -138,6 +138,9 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     todo->addLayout(columnas);
     todo->addWidget(lblEstado);
 
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
+
     modoActual = porLinea ? modo : 1;
     MODO[modoActual]->setChecked(true);
     Datos_Modo();
@@ -238,13 +241,25 @@ void parSYNC_CENTRAL::Cambia_FTP(bool marcado)
         c->setEnabled(marcado);
 }
 
+bool parSYNC_CENTRAL::Tecla_especial(const QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_E || evento->modifiers() != Qt::AltModifier)
+        return false;
+    frmESPECIAL->setVisible(true);
+    return true;
+}
+
 void parSYNC_CENTRAL::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_E && evento->modifiers() == Qt::AltModifier) {
-        frmESPECIAL->setVisible(true);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!Tecla_especial(evento))
+        QDialog::keyPressEvent(evento);
+}
+
+bool parSYNC_CENTRAL::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && Tecla_especial(static_cast<QKeyEvent*>(evento)))
+        return true;
+    return QDialog::eventFilter(objeto, evento);
 }
 
 QString parSYNC_CENTRAL::estadoTexto() const

@@ -37,6 +37,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The window sees its controls' key presses first (Alt+E).
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QLineEdit* campo(const char* nombre, bool oculto = false);
@@ -44,6 +46,7 @@ private:
     void Aplica_login();
     void Elige_modo(int modo);
     void Cambia_FTP(bool marcado);
+    bool Tecla_especial(const QKeyEvent* evento);
 
     int modoActual = 1;
     QString loginUsuario, loginClave;

@@ -982,16 +982,20 @@ TEST_F(Sync, VentanaControlesDeLaCopiaFTPYDelDialUp)
     for (const Caso& c : casillas)
         EXPECT_EQ(ventana.findChild<QCheckBox*>(QString::fromLatin1(c.nombre))->text(), c.texto) << c.nombre;
 
-    // Alt+E alone shows the hidden flags; nothing hides them again.
+    // Alt+E alone shows the hidden flags, also from inside a field (the window sees the keys
+    // first); nothing hides them again.
     auto* especial = ventana.findChild<QGroupBox*>(QStringLiteral("frmESPECIAL"));
+    auto* dsn = ventana.findChild<QLineEdit*>(QStringLiteral("DSN"));
+    const QString antes = dsn->text();
     const QList<QPair<Qt::KeyboardModifiers, bool>> teclas{
         {Qt::AltModifier | Qt::ShiftModifier, false}, {Qt::AltModifier | Qt::ControlModifier, false},
         {Qt::AltModifier, true}, {Qt::NoModifier, true}};
     for (const auto& t : teclas) {
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_E, t.first);
-        QApplication::sendEvent(&ventana, &tecla);
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_E, t.first, t.first == Qt::AltModifier ? QStringLiteral("e") : QString());
+        QApplication::sendEvent(dsn, &tecla);
         EXPECT_EQ(!especial->isHidden(), t.second) << t.first.toInt();
     }
+    EXPECT_EQ(dsn->text(), antes);
 
     // The four FTP boxes are open only while the copy by FTP is ticked; unticking empties them.
     auto* copia = ventana.findChild<QCheckBox*>(QStringLiteral("Copia_FTP"));
