@@ -127,6 +127,40 @@ protected:
     QTemporaryDir carpeta;
 };
 
+TEST_F(Sync, VentanaCamposDeCadaModo)
+{
+    parSYNC_CENTRAL ventana;
+    auto* copia = ventana.findChild<QLineEdit*>(QStringLiteral("PATH_COPY"));
+    auto* proceso = ventana.findChild<QLineEdit*>(QStringLiteral("PATH_REF"));
+    struct Caso {
+        int modo;
+        QString etiqueta;
+        bool copiaAbierta;
+    };
+    const QList<Caso> casos{{2, QStringLiteral("Directorio para copia (ORIGEN) :"), true},
+                            {3, QStringLiteral("Directorio para copia (DESTINO) :"), true},
+                            {4, QStringLiteral("Directorio para copia  :"), false},
+                            {1, QStringLiteral("Directorio para copia  :"), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        ventana.findChild<QRadioButton*>(QStringLiteral("MODO_") + QString::number(c.modo))->click();
+        EXPECT_EQ(ventana.findChild<QLabel*>(QStringLiteral("lblPATH_COPY"))->text(), c.etiqueta);
+        EXPECT_EQ(copia->isEnabled(), c.copiaAbierta);
+        EXPECT_EQ(ventana.findChild<QCheckBox*>(QStringLiteral("ACT_DIR"))->isEnabled(), c.copiaAbierta);
+        if (!c.copiaAbierta)
+            EXPECT_EQ(copia->text(), QString());
+    }
+    // A field edited and left unrun: choosing the mode again shows what its settings hold.
+    Par_sync tres = Lee_par(3);
+    tres.path_ref = ruta(QStringLiteral("tres"));
+    Graba_par(3, tres);
+    ventana.findChild<QRadioButton*>(QStringLiteral("MODO_3"))->click();
+    proceso->setText(ruta(QStringLiteral("tecleado")));
+    ventana.findChild<QRadioButton*>(QStringLiteral("MODO_2"))->click();
+    ventana.findChild<QRadioButton*>(QStringLiteral("MODO_3"))->click();
+    EXPECT_EQ(proceso->text(), ruta(QStringLiteral("tres")));
+}
+
 // The run log's lines without their date and time.
 QStringList Lineas_bitacora(const QString& archivo)
 {
