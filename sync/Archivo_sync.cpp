@@ -149,7 +149,7 @@ bool Junta_archivo(const QString& ruta, const QStringList& columnas, const QStri
 }
 
 bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString& ruta, const QStringList& columnas,
-                   qint64* filas, QString* error, const QString& destino)
+                   qint64* filas, QString* error, const QString& destino, QList<Error_sync>* errores)
 {
     const QString objetivo = destino.isEmpty() ? tabla : destino;
     static const QRegularExpression calificado(QStringLiteral("^(pg_temp\\.)?[A-Za-z_][A-Za-z0-9_]*$"));
@@ -175,7 +175,10 @@ bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString&
         // The row of the file the server refused, from the COPY's context ("line 3", "línea 3" in Spanish: the header is line 1).
         static const QRegularExpression linea(QStringLiteral("\\b(?:line|línea) (\\d+)"));
         QString mensaje, fila;
-        for (const Error_sync& e : conexion.toma_errores()) {
+        const QList<Error_sync> recibidos = conexion.toma_errores();
+        if (errores)
+            *errores += recibidos;
+        for (const Error_sync& e : recibidos) {
             if (e.aviso || !mensaje.isEmpty())
                 continue;
             mensaje = e.mensaje;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class Conexion_sync;
+struct Error_sync;
 
 struct Archivo_set {
     QString tabla;
@@ -56,8 +57,10 @@ bool Junta_archivo(const QString& ruta, const QStringList& columnas, const QStri
 // Checks that the file's header names `columnas` (in order, case aside), then streams its rows into
 // the table by COPY … FROM STDIN; `filas` gets the rows loaded.
 // `destino`, when given, is the table the rows go to (a staging table); messages name `tabla`.
+// `errores`, when given, gets the database's messages of a refused load (for the run log).
 bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString& ruta, const QStringList& columnas,
-                   qint64* filas, QString* error, const QString& destino = QString());
+                   qint64* filas, QString* error, const QString& destino = QString(),
+                   QList<Error_sync>* errores = nullptr);
 
 bool Escribe_manifiesto(const QString& ruta, const Manifiesto& manifiesto, QString* error);
 bool Lee_manifiesto(const QString& ruta, Manifiesto& manifiesto, QString* error);

@@ -1,7 +1,9 @@
 #include "Ejecucion_sync.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include "Manejo_FTP.h"
 #include "Programa.h"
@@ -34,6 +36,28 @@ std::unique_ptr<Destino_sync> Destino_del_modo(const Contexto_sync& c)
     if ((c.modo == 2 || c.modo == 3) && !c.par.path_copy.trimmed().isEmpty())
         return Destino_carpeta(c.par.path_copy);
     return nullptr;
+}
+
+void DIAL_UP_Conceta(const Contexto_sync& c, Corrida_sync& corrida)
+{
+    const auto casilla = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
+    corrida.Escribe_Bitacora(QStringLiteral("Evalua si debe marcar el Dial-Up: ") + casilla(c.par.dial_up));
+    if (c.par.dial_up) {
+        corrida.Escribe_Bitacora(QStringLiteral("Dial-Up conectado"));
+        corrida.Escribe_Bitacora(QStringLiteral("Evalua si debe activar el directorio: ") + casilla(c.par.act_dir));
+        if (c.par.act_dir && c.porMano) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(c.modo == 2 ? c.par.path_copy : c.par.path_ref));
+            corrida.Escribe_Bitacora(QStringLiteral("    Directorio activado!"));
+        }
+    }
+    corrida.Escribe_Bitacora(QStringLiteral("Evalua si hay directorio de copia: ") + c.par.path_copy.trimmed());
+    corrida.Escribe_Bitacora(QStringLiteral("Evalua si hay copia FTP: ") + casilla(c.par.copia_ftp));
+}
+
+void DIAL_UP_Desconecta(const Contexto_sync& c, Corrida_sync& corrida)
+{
+    if (c.par.dial_up)
+        corrida.Escribe_Bitacora(QStringLiteral("Dial-Up desconectado"));
 }
 
 namespace {
@@ -78,13 +102,15 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
     corrida.Escribe_Bitacora(asteriscos, false);
     corrida.Escribe_Bitacora(titulo.toUpper(), false);
     corrida.Escribe_Bitacora(asteriscos, false);
-    corrida.Escribe_Bitacora(QStringLiteral("Evalua si debe marcar el Dial-Up: ") + (c.par.dial_up ? QLatin1Char('1') : QLatin1Char('0')));
+    // Modes 1 and 2 write the transport's lines where their transport runs (after the sets are
+    // written, before the set is loaded); the end of day's steps take them from here.
+    if (c.modo == 3 || c.modo == 4)
+        corrida.Escribe_Bitacora(QStringLiteral("Evalua si debe marcar el Dial-Up: ") + (c.par.dial_up ? QLatin1Char('1') : QLatin1Char('0')));
     switch (c.modo) {
     case 1:
         Procesa_Srv_ID(c, corrida);
         break;
     case 2:
-        corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + c.maquina);
         Procesa_Pdv_ID(c, corrida);
         // The frame's own last step: a whole load fills the bar.
         corrida.Avanza_Progreso();

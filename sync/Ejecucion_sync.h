@@ -18,12 +18,18 @@ struct Contexto_sync {
     QString pwd_ftp;        // FTP; empty: ~/.netrc
     bool bitacora = true;
     QString maquina;        // this computer (Nombre_PC)
+    bool porMano = false;   // started by hand from the window (ACT_DIR may open a folder)
 };
 
 // The caption of a mode's option: "Generación de inicio de día", ...
 QString Titulo_modo(int modo);
 // The log file: QEV_SYNC.Bit in the program folder.
 QString Archivo_bitacora();
+
+// The transport's opening and closing lines: the dial-up (taken as up on this system: there is no
+// dial-up to make), the folder opened by hand when asked, then whether a copy folder and FTP are set.
+void DIAL_UP_Conceta(const Contexto_sync& contexto, Corrida_sync& corrida);
+void DIAL_UP_Desconecta(const Contexto_sync& contexto, Corrida_sync& corrida);
 
 Estado_sync Ejecuta_sync(const Contexto_sync& contexto, Corrida_sync& corrida);
 

@@ -61,12 +61,39 @@ public:
           netrc(QFile::encodeName(Archivo_netrc())), crea(crea_directorios)
     {
         static Curl_global global;
-        QStringList directorios;
         Directorios_FTP(par.subdir_ftp, directorios);
-        base = QStringLiteral("ftp://") + par.dominio.trimmed() + QLatin1Char('/');
+        raiz = QStringLiteral("ftp://") + par.dominio.trimmed() + QLatin1Char('/');
+        base = raiz;
         for (const QString& d : directorios)
             base += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
         curl = curl_easy_init();
+    }
+
+    bool abre(Corrida_sync& corrida) override
+    {
+        // The session's handle stands for the original's internet and connection handles (0: none).
+        const QString manejador = QString::number(reinterpret_cast<quintptr>(curl));
+        corrida.Escribe_Bitacora(QStringLiteral("Abrimos Internet: ") + manejador);
+        prepara(raiz);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        const bool conectado = realiza(QStringLiteral(" (conexión con ") + raiz + QLatin1Char(')'));
+        corrida.Escribe_Bitacora(QStringLiteral("Conectamos Internet: ") + (conectado ? manejador : QStringLiteral("0")));
+        if (!conectado)
+            return false;
+        // Each directory from the one before, as typed.
+        QString url = raiz;
+        for (const QString& d : directorios) {
+            corrida.Escribe_Bitacora(QStringLiteral("Cambiamos a subdirectorio: ") + d);
+            url += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
+            prepara(url);
+            curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+            if (!realiza(QStringLiteral(" (subdirectorio ") + d + QLatin1Char(')'))) {
+                corrida.Escribe_Bitacora(QStringLiteral("Cambio a subdirectorio no realizado."));
+                return false;
+            }
+            corrida.Escribe_Bitacora(QStringLiteral("Cambio realizado exitosamente!"));
+        }
+        return true;
     }
     ~FTP() override
     {
@@ -74,6 +101,7 @@ public:
     }
 
     QString descripcion() const override { return base; }
+    bool esFTP() const override { return true; }
 
     bool lista(const QString& prefijo, QStringList& nombres) override
     {
@@ -203,7 +231,8 @@ private:
     }
 
     CURL* curl = nullptr;
-    QString base;
+    QStringList directorios;
+    QString raiz, base;
     QByteArray usuario, clave, ca, netrc, direccion;
     QString respuesta;
     bool crea = false;
@@ -216,6 +245,7 @@ class Carpeta final : public Destino_sync {
 public:
     explicit Carpeta(const QString& carpeta) : raiz(Normaliza_carpeta(carpeta)) {}
     QString descripcion() const override { return raiz; }
+    bool esFTP() const override { return false; }
 
     bool lista(const QString& prefijo, QStringList& nombres) override
     {
@@ -283,9 +313,37 @@ std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta)
     return std::make_unique<Carpeta>(carpeta);
 }
 
+namespace {
+// A path or name in a transfer line, blanks up to 85 characters (none when it is longer).
+QString Relleno(const QString& texto)
+{
+    return texto.leftJustified(85, QLatin1Char(' '));
+}
+
+QString Texto_resultado(bool ok)
+{
+    return ok ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// One file moved from `origen` (a local path, or a name on the server) to `destino`.
+QString Linea_transferencia(const Destino_sync& d, bool sube, bool ok, const QString& origen, const QString& destino)
+{
+    if (!d.esFTP())
+        return QStringLiteral("Archivo copiado --> origen: ") + Relleno(origen.toUpper()) + QStringLiteral(" Destino: ")
+            + destino.toUpper();
+    return QStringLiteral("Archivo transferido FTP origen(") + Texto_resultado(ok) + QStringLiteral("): ")
+        + (sube ? Relleno(origen.toUpper()) + QStringLiteral(" Destino: ") + destino
+                : Relleno(origen) + QStringLiteral(" Destino: ") + destino.toUpper());
+}
+} // namespace
+
 bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList& maquinas, const QString& direccion,
                 const QString& prefijo, Corrida_sync& corrida)
 {
+    if (!maquinas.isEmpty() && !destino.abre(corrida)) {
+        corrida.Falla(QStringLiteral("No se transfirieron los conjuntos: ") + destino.error);
+        return false;
+    }
     bool todo = true;
     for (const QString& maquina : maquinas) {
         const QString manifiesto = Nombre_manifiesto(maquina, direccion);
@@ -300,18 +358,33 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
         for (const QString& n : presentes)
             if (n.startsWith(propios))
                 anteriores << n;
-        for (int i = 0; ok && i < anteriores.size(); ++i)
+        const QString mascara = maquina + QStringLiteral("_*.Qev");
+        if (!destino.esFTP())
+            corrida.Escribe_Bitacora(QStringLiteral("Elimina los archivos: ") + destino.descripcion() + mascara);
+        // On the server, one line of the machine's names deleted, each with its result.
+        QString eliminados;
+        if (ok && presentes.contains(manifiesto))
+            eliminados += manifiesto + QStringLiteral("(True), ");
+        for (int i = 0; ok && i < anteriores.size(); ++i) {
             ok = destino.borra(anteriores[i]);
-        if (ok)
-            corrida.Escribe_Bitacora(QStringLiteral("ELIMINA: ") + maquina + QStringLiteral(" (") +
-                                     QString::number(anteriores.size()) + QStringLiteral(" archivos)"));
-        for (int i = 0; ok && i < locales.size(); ++i) {
-            ok = destino.sube(carpeta + locales[i], locales[i]);
-            if (ok)
-                corrida.Escribe_Bitacora(QStringLiteral("Archivo transferido origen: ") + carpeta + locales[i]
-                                         + QStringLiteral(" Destino: ") + destino.descripcion() + locales[i]);
+            eliminados += anteriores[i] + QLatin1Char('(') + Texto_resultado(ok) + QStringLiteral("), ");
         }
-        ok = ok && destino.sube(carpeta + manifiesto, manifiesto);
+        if (destino.esFTP() && !eliminados.isEmpty())
+            corrida.Escribe_Bitacora(QStringLiteral("ELIMINA: ") + eliminados);
+        if (ok) {
+            const QString primero = locales.value(0);
+            corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("Inicio FTP con archivo: ") + primero
+                                                     : QStringLiteral("Preparando copia para archivos: ") + carpeta + mascara);
+            if (!destino.esFTP())
+                corrida.Escribe_Bitacora(QStringLiteral("Inicio de copia con archivo: ") + primero);
+        }
+        // The manifest last.
+        const QStringList envio = locales + QStringList{manifiesto};
+        for (int i = 0; ok && i < envio.size(); ++i) {
+            ok = destino.sube(carpeta + envio[i], envio[i]);
+            corrida.Escribe_Bitacora(Linea_transferencia(destino, true, ok, carpeta + envio[i],
+                                                         destino.esFTP() ? envio[i] : destino.descripcion() + envio[i]));
+        }
         if (!ok) {
             todo = false;
             corrida.Falla(QStringLiteral("No se transfirió el conjunto de ") + maquina + QStringLiteral(": ")
@@ -326,15 +399,28 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
 {
     const QString manifiesto = Nombre_manifiesto(maquina, direccion);
     const QString propios = maquina + QLatin1Char('_') + prefijo;
+    const QString mascara = maquina + QStringLiteral("_*.Qev");
+    if (!destino.abre(corrida)) {
+        corrida.Falla(destino.error);
+        return false;
+    }
+    corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("Buscamos en dominio los archivos: ") + mascara
+                                             : QStringLiteral("Preparando copia para archivos: ") + destino.descripcion() + mascara);
     QStringList presentes;
     if (!destino.lista(maquina + QLatin1Char('_'), presentes)) {
         corrida.Falla(destino.error);
         return false;
     }
+    presentes.sort();
     if (!presentes.contains(manifiesto)) {
+        corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("NO se logró encontrar el primer archivo.")
+                                                 : QStringLiteral("Inicio de copia con archivo: "));
         corrida.Falla(no_encontrado);
         return false;
     }
+    // The manifest travels first.
+    corrida.Escribe_Bitacora((destino.esFTP() ? QStringLiteral("Preparados para procesar: ")
+                                              : QStringLiteral("Inicio de copia con archivo: ")) + manifiesto);
     QStringList recibidos;
     const auto descarta = [&recibidos, &carpeta] {
         for (const QString& n : recibidos)
@@ -380,11 +466,12 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
             descarta();
             return false;
         }
-        corrida.Escribe_Bitacora(QStringLiteral("Archivo transferido origen: ") + destino.descripcion() + nombre
-                                 + QStringLiteral(" Destino: ") + carpeta + nombre);
+        corrida.Escribe_Bitacora(Linea_transferencia(destino, false, true,
+                                                     destino.esFTP() ? nombre : destino.descripcion() + nombre, carpeta + nombre));
         corrida.Avanza_Progreso();
     }
     // The whole set arrived: it replaces the machine's earlier files of this direction.
+    corrida.Escribe_Bitacora(QStringLiteral("Elimina los archivos: ") + carpeta + mascara);
     for (const QString& n : QDir(carpeta).entryList({propios + QStringLiteral("*.Qev")}, QDir::Files))
         QFile::remove(carpeta + n);
     for (const QString& n : recibidos) {

@@ -21,6 +21,11 @@ public:
     virtual bool baja(const QString& nombre, const QString& local) = 0;
     virtual bool borra(const QString& nombre) = 0;
     virtual QString descripcion() const = 0;
+    // An FTP directory (its log lines are the FTP ones), else a shared folder.
+    virtual bool esFTP() const = 0;
+    // Reaches the other side before any file moves: on a server the login and each directory in
+    // turn, each with its log line; false (with `error`) when one fails.
+    virtual bool abre(Corrida_sync&) { return true; }
     // Why the last call failed.
     QString error;
 };

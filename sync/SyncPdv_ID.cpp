@@ -33,10 +33,13 @@ bool Con_sucursal(const Tabla_set& t)
     return t.columnas.contains(QStringLiteral("CODIGO_SUCURSAL"));
 }
 
-// The first error of the connection as one text.
-QString Primer_error(Conexion_sync& c)
+// The first error of the connection as one text; the connection's messages go to `todos` too.
+QString Primer_error(Conexion_sync& c, QList<Error_sync>* todos = nullptr)
 {
-    for (const Error_sync& e : c.toma_errores())
+    const QList<Error_sync> errores = c.toma_errores();
+    if (todos)
+        *todos += errores;
+    for (const Error_sync& e : errores)
         if (!e.aviso)
             return e.mensaje;
     return QString();
@@ -72,13 +75,13 @@ QString Filas_ajenas(Conexion_sync& c, const Manifiesto& m)
 } // namespace
 
 bool Carga_inicio_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, const Manifiesto& m,
-                      QString* mensaje, const std::function<void()>& avance)
+                      QString* mensaje, const std::function<void()>& avance, QList<Error_sync>* errores)
 {
     // One transaction: yesterday's catalogues stay until the whole set is in.
     QString error;
     bool ok = c.ejecuta(QStringLiteral("BEGIN")) && c.ejecuta(QStringLiteral("CALL pv_inicio_dia_prepara()"));
     if (!ok)
-        error = QStringLiteral("No se pudo preparar la carga: ") + Primer_error(c);
+        error = QStringLiteral("No se pudo preparar la carga: ") + Primer_error(c, errores);
     for (int i = 0; ok && i < Orden_carga().size(); ++i) {
         const QString& tabla = Orden_carga()[i];
         const auto a = std::find_if(m.archivos.cbegin(), m.archivos.cend(), [&](const Archivo_set& x) { return x.tabla == tabla; });
@@ -89,7 +92,7 @@ bool Carga_inicio_dia(Conexion_sync& c, const QString& carpeta, const QString& m
         }
         qint64 filas = -1;
         ok = Carga_Archivo(c, tabla, carpeta + Nombre_archivo(maquina, tabla), a->columnas, &filas, &error,
-                           QStringLiteral("pg_temp.qev_carga_") + tabla.toLower());
+                           QStringLiteral("pg_temp.qev_carga_") + tabla.toLower(), errores);
         if (ok && filas != a->filas) {
             ok = false;
             error = Mensaje_resumen(Nombre_archivo(maquina, tabla));
@@ -104,11 +107,11 @@ bool Carga_inicio_dia(Conexion_sync& c, const QString& carpeta, const QString& m
     if (ok && !c.ejecuta(QStringLiteral("CALL pv_inicio_dia_termina($1::uuid, $2::timestamptz)"),
                          {m.id, m.creado.toString(Qt::ISODateWithMs)})) {
         ok = false;
-        error = Primer_error(c);
+        error = Primer_error(c, errores);
     }
     if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
         ok = false;
-        error = Primer_error(c);
+        error = Primer_error(c, errores);
     }
     if (!ok) {
         c.toma_errores();
@@ -131,13 +134,18 @@ void Procesa_Pdv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
         corrida.Falla(QStringLiteral("No se pudo determinar el nombre de esta máquina"), SYNC_PARAMETROS);
         return;
     }
+    // The transport first: the set fetched into the processing folder.
+    DIAL_UP_Conceta(contexto, corrida);
     if (const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto)) {
-        corrida.Escribe_Bitacora(QStringLiteral("Buscamos en ") + destino->descripcion() + QStringLiteral(" los archivos: ")
-                                 + maquina + QStringLiteral("_*.Qev"));
-        if (!Recibe_set(*destino, carpeta, maquina, direccion, QStringLiteral("PV_"), no_encontrado, corrida))
+        const bool recibido = Recibe_set(*destino, carpeta, maquina, direccion, QStringLiteral("PV_"), no_encontrado, corrida);
+        DIAL_UP_Desconecta(contexto, corrida);
+        if (!recibido)
             return;
         corrida.Fija_progreso(static_cast<int>(Tablas_inicio_dia().size()) + 2);
+    } else {
+        DIAL_UP_Desconecta(contexto, corrida);
     }
+    corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + maquina);
     if (!QFile::exists(carpeta + Nombre_manifiesto(maquina, direccion))) {
         corrida.Falla(no_encontrado);
         return;
@@ -185,7 +193,9 @@ void Procesa_Pdv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
     c.toma_errores();
 
     QString error;
-    if (!Carga_inicio_dia(c, carpeta, maquina, m, &error, [&corrida] { corrida.Avanza_Progreso(); })) {
+    QList<Error_sync> errores;
+    if (!Carga_inicio_dia(c, carpeta, maquina, m, &error, [&corrida] { corrida.Avanza_Progreso(); }, &errores)) {
+        corrida.Registra_Errores(errores);
         corrida.Falla(error);
         return;
     }

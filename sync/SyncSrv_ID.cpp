@@ -244,8 +244,9 @@ void Procesa_Srv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
         corrida.Avanza_Progreso();
     }
 
-    const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto);
-    corrida.Escribe_Bitacora(QStringLiteral("Evalua si hay copia FTP: ") + (contexto.par.copia_ftp ? QLatin1Char('1') : QLatin1Char('0')));
-    if (destino)
+    // The transport after the step: the sets written are sent on.
+    DIAL_UP_Conceta(contexto, corrida);
+    if (const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto))
         Envia_sets(*destino, contexto.par.path_ref, escritas, QStringLiteral("INICIO_DIA"), QStringLiteral("PV_"), corrida);
+    DIAL_UP_Desconecta(contexto, corrida);
 }

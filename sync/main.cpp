@@ -46,8 +46,11 @@ public:
             const auto r = QMessageBox::question(padre, QStringLiteral("Confirmación"), texto, botones, QMessageBox::No);
             return r == QMessageBox::Yes ? 6 : r == QMessageBox::Cancel ? 2 : 7;
         }
-        if (tipo == TipoMensaje::Error)
-            QMessageBox::critical(padre, QStringLiteral("ERROR"), texto);
+        if (tipo == TipoMensaje::Error) {
+            // A window may name the title of its error box (the settings' refusals).
+            const QString titulo = padre ? padre->property("tituloError").toString() : QString();
+            QMessageBox::critical(padre, titulo.isEmpty() ? QStringLiteral("ERROR") : titulo, texto);
+        }
         else
             QMessageBox::information(padre, QStringLiteral("Aviso"), texto);
         return 0;

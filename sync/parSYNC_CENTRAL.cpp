@@ -60,22 +60,33 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     DIAL_UP = new QCheckBox(QStringLiteral("Marcar Dial-Up Default"), frmREFERENCIAS);
     DIAL_UP->setObjectName(QStringLiteral("DIAL_UP"));
     DIAL_UP->setToolTip(QStringLiteral("En este sistema la línea se toma como conectada"));
-    referencias->addRow(DIAL_UP);
+    cmdTest = new QPushButton(QStringLiteral("Test"), frmREFERENCIAS);
+    cmdTest->setObjectName(QStringLiteral("cmdTest"));
+    // It brings the default line up and ignores the result: here the line is taken as up, there is
+    // nothing to dial.
+    auto* marcado = new QHBoxLayout;
+    marcado->addWidget(DIAL_UP);
+    marcado->addWidget(cmdTest);
+    marcado->addStretch();
+    referencias->addRow(marcado);
     lblPATH_COPY = new QLabel(frmREFERENCIAS);
     lblPATH_COPY->setObjectName(QStringLiteral("lblPATH_COPY"));
     referencias->addRow(lblPATH_COPY, PATH_COPY = campo("PATH_COPY"));
     referencias->addRow(QStringLiteral("Directorio para proceso :"), PATH_REF = campo("PATH_REF"));
 
-    frmFTP = new QGroupBox(QStringLiteral("Copia datos a Internet"), this);
+    // The frame is titled by its own check box.
+    frmFTP = new QGroupBox(this);
     frmFTP->setObjectName(QStringLiteral("frmFTP"));
-    frmFTP->setCheckable(true);
     auto* ftp = new QFormLayout(frmFTP);
+    Copia_FTP = new QCheckBox(QStringLiteral("Copia datos a Internet"), frmFTP);
+    Copia_FTP->setObjectName(QStringLiteral("Copia_FTP"));
+    ftp->addRow(Copia_FTP);
     ftp->addRow(QStringLiteral("Dominio para transferencia (FTP Permitido) :"), DOMINIO = campo("DOMINIO"));
     ftp->addRow(QStringLiteral("Usuario FTP :"), USR_FTP = campo("USR_FTP"));
     ftp->addRow(QStringLiteral("Contraseña :"), PWD_FTP = campo("PWD_FTP", true));
     ftp->addRow(QStringLiteral("Sub-directorio en dominio :"), SUBDIR_FTP = campo("SUBDIR_FTP"));
     ftp->addRow(QStringLiteral("Autoridad certificadora (FTPS) :"), FTP_CA = campo("FTP_CA"));
-    connect(frmFTP, &QGroupBox::toggled, this, &parSYNC_CENTRAL::Cambia_FTP);
+    connect(Copia_FTP, &QCheckBox::toggled, this, &parSYNC_CENTRAL::Cambia_FTP);
     // Its captions are long: the fields keep room for a server, a path or a list of directories
     // (the window grows wider, a till's screen has no height to spare).
     for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP, FTP_CA})
@@ -126,6 +137,9 @@ parSYNC_CENTRAL::parSYNC_CENTRAL(int modo, QWidget* padre) : QDialog(padre), por
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(columnas);
     todo->addWidget(lblEstado);
+
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 
     modoActual = porLinea ? modo : 1;
     MODO[modoActual]->setChecked(true);
@@ -199,9 +213,11 @@ void parSYNC_CENTRAL::Datos_Modo()
     DIAL_UP->setChecked(par.dial_up);
     ACT_DIR->setChecked(par.act_dir);
     {
-        const QSignalBlocker bloqueo(frmFTP);
-        frmFTP->setChecked(par.copia_ftp);
+        const QSignalBlocker bloqueo(Copia_FTP);
+        Copia_FTP->setChecked(par.copia_ftp);
     }
+    for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP, FTP_CA})
+        c->setEnabled(par.copia_ftp);
     DOMINIO->setText(par.dominio);
     USR_FTP->setText(par.usr_ftp);
     PWD_FTP->clear();
@@ -221,15 +237,29 @@ void parSYNC_CENTRAL::Cambia_FTP(bool marcado)
     if (!marcado)
         for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP})
             c->clear();
+    for (QLineEdit* c : {DOMINIO, USR_FTP, PWD_FTP, SUBDIR_FTP, FTP_CA})
+        c->setEnabled(marcado);
+}
+
+bool parSYNC_CENTRAL::Tecla_especial(const QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_E || evento->modifiers() != Qt::AltModifier)
+        return false;
+    frmESPECIAL->setVisible(true);
+    return true;
 }
 
 void parSYNC_CENTRAL::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_E && evento->modifiers() == Qt::AltModifier) {
-        frmESPECIAL->setVisible(true);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
+    if (!Tecla_especial(evento))
+        QDialog::keyPressEvent(evento);
+}
+
+bool parSYNC_CENTRAL::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && Tecla_especial(static_cast<QKeyEvent*>(evento)))
+        return true;
+    return QDialog::eventFilter(objeto, evento);
 }
 
 QString parSYNC_CENTRAL::estadoTexto() const
@@ -247,7 +277,7 @@ int parSYNC_CENTRAL::Procesar()
     c.par.path_ref = PATH_REF->text();
     c.par.dial_up = DIAL_UP->isChecked();
     c.par.act_dir = ACT_DIR->isChecked();
-    c.par.copia_ftp = frmFTP->isChecked();
+    c.par.copia_ftp = Copia_FTP->isChecked();
     c.par.dominio = DOMINIO->text();
     c.par.usr_ftp = USR_FTP->text();
     c.par.subdir_ftp = SUBDIR_FTP->text();
@@ -256,6 +286,7 @@ int parSYNC_CENTRAL::Procesar()
     c.pwd_ftp = PWD_FTP->text();
     c.bitacora = BITACORA->isChecked();
     c.maquina = Nombre_PC();
+    c.porMano = !porLinea;
 
     // By hand a refused setting is said in a box and the focus goes to its field; unattended the
     // run says it in its log and its status.
@@ -264,7 +295,10 @@ int parSYNC_CENTRAL::Procesar()
         const QString refusa = Valida_Par(c.modo, c.par, c.pwd_ftp, &campo);
         if (!refusa.isEmpty()) {
             lblEstado->setText(refusa);
+            // The box of a refused setting has its own title.
+            setProperty("tituloError", QStringLiteral("ERROR DE PARAMETRO"));
             interaccion().mensaje(TipoMensaje::Error, refusa);
+            setProperty("tituloError", QVariant());
             if (QLineEdit* donde = Campo_de(campo))
                 donde->setFocus();
             return SYNC_PARAMETROS;

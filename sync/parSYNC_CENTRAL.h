@@ -37,6 +37,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The window sees its controls' key presses first (Alt+E).
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QLineEdit* campo(const char* nombre, bool oculto = false);
@@ -44,16 +46,17 @@ private:
     void Aplica_login();
     void Elige_modo(int modo);
     void Cambia_FTP(bool marcado);
+    bool Tecla_especial(const QKeyEvent* evento);
 
     int modoActual = 1;
     QString loginUsuario, loginClave;
     bool porLinea = false;
     QRadioButton* MODO[5] = {};
     QLineEdit *DSN, *USR_NAME, *PWD, *PATH_COPY, *PATH_REF, *DOMINIO, *USR_FTP, *PWD_FTP, *SUBDIR_FTP, *FTP_CA;
-    QCheckBox *DIAL_UP, *BITACORA, *ACT_DIR;
+    QCheckBox *DIAL_UP, *BITACORA, *ACT_DIR, *Copia_FTP;
     QGroupBox *frmOPCION_SYNC, *frmCENTRAL, *frmREFERENCIAS, *frmFTP, *frmESPECIAL;
     QLabel *lblPATH_COPY, *lblEstado;
     QProgressBar* Progreso;
-    QPushButton* cmdEXPORTA;
+    QPushButton *cmdEXPORTA, *cmdTest;
     QTimer* Auto_run;
 };

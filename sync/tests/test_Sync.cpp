@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QFile>
@@ -124,6 +128,67 @@ protected:
     QTemporaryDir carpeta;
 };
 
+TEST_F(Sync, VentanaCamposDeCadaModo)
+{
+    parSYNC_CENTRAL ventana;
+    auto* copia = ventana.findChild<QLineEdit*>(QStringLiteral("PATH_COPY"));
+    auto* proceso = ventana.findChild<QLineEdit*>(QStringLiteral("PATH_REF"));
+    struct Caso {
+        int modo;
+        QString etiqueta;
+        bool copiaAbierta;
+    };
+    const QList<Caso> casos{{2, QStringLiteral("Directorio para copia (ORIGEN) :"), true},
+                            {3, QStringLiteral("Directorio para copia (DESTINO) :"), true},
+                            {4, QStringLiteral("Directorio para copia  :"), false},
+                            {1, QStringLiteral("Directorio para copia  :"), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        ventana.findChild<QRadioButton*>(QStringLiteral("MODO_") + QString::number(c.modo))->click();
+        EXPECT_EQ(ventana.findChild<QLabel*>(QStringLiteral("lblPATH_COPY"))->text(), c.etiqueta);
+        EXPECT_EQ(copia->isEnabled(), c.copiaAbierta);
+        EXPECT_EQ(ventana.findChild<QCheckBox*>(QStringLiteral("ACT_DIR"))->isEnabled(), c.copiaAbierta);
+        if (!c.copiaAbierta)
+            EXPECT_EQ(copia->text(), QString());
+    }
+    // A field edited and left unrun: choosing the mode again shows what its settings hold.
+    Par_sync tres = Lee_par(3);
+    tres.path_ref = ruta(QStringLiteral("tres"));
+    Graba_par(3, tres);
+    ventana.findChild<QRadioButton*>(QStringLiteral("MODO_3"))->click();
+    proceso->setText(ruta(QStringLiteral("tecleado")));
+    ventana.findChild<QRadioButton*>(QStringLiteral("MODO_2"))->click();
+    ventana.findChild<QRadioButton*>(QStringLiteral("MODO_3"))->click();
+    EXPECT_EQ(proceso->text(), ruta(QStringLiteral("tres")));
+}
+
+// The run log's lines without their date and time.
+QStringList Lineas_bitacora(const QString& archivo)
+{
+    QFile f(archivo);
+    QStringList lineas;
+    if (!f.open(QIODevice::ReadOnly))
+        return lineas;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.size() > 20)
+            lineas << QString::fromUtf8(l.mid(20)).trimmed();
+    return lineas;
+}
+
+// Empty when the log holds lines beginning with each of `esperadas`, in that order; else what it holds.
+std::string Faltan_en_orden(const QStringList& lineas, const QStringList& esperadas)
+{
+    qsizetype desde = 0;
+    for (const QString& esperada : esperadas) {
+        while (desde < lineas.size() && !lineas[desde].startsWith(esperada))
+            ++desde;
+        if (desde == lineas.size())
+            return (QStringLiteral("falta: ") + esperada + QStringLiteral("\n") + lineas.join(QLatin1Char('\n'))).toStdString();
+        ++desde;
+    }
+    return {};
+}
+
 // --- Exchange files ------------------------------------------------------------------------------
 
 TEST_F(Sync, ArchivoTextosDificilesIdaYVuelta)
@@ -214,11 +279,71 @@ TEST_F(Sync, InicioDiaCompletoPorCarpetaCompartida)
     EXPECT_TRUE(QFile::exists(c.par.path_ref + Nombre_archivo(Caja, QStringLiteral("PV_PRODUCTO"))));
 }
 
+// Rows written straight, without the triggers that would ask for the documents behind them.
+const QString Sin_disparadores = QStringLiteral("SET session_replication_role = replica; ");
+
+TEST_F(Sync, InicioDiaEncabezadosDeLosArchivos)
+{
+    const QString d = ruta(QStringLiteral("encabezados"));
+    genera(d);
+    const QList<QPair<QString, QByteArray>> casos{
+        {QStringLiteral("PV_BODEGA"), "CODIGO_EMPRESA,CODIGO_BODEGA,DESCRIPCION_BODEGA,RESPONSABLE_BODEGA,CODIGO_BARRAS,Bodega_del_punto"},
+        {QStringLiteral("PV_BODEGA_PRODUCTO"), "CODIGO_EMPRESA,CODIGO_BODEGA,CODIGO_PRODUCTO,Disponible_bp,Reserva_bp,Transito_bp"},
+        {QStringLiteral("PV_CLIENTE"),
+         "CODIGO_EMPRESA,NIT_CLIENTE,CODIGO_CLIENTE,NOMBRE_FACTURA,DIRECCION_FACTURA,TELEFONO_CLIENTE,EXENTO_IVA,IVA_EN_PRECIO,"
+         "DESCUENTO_CLIENTE,CODIGO_MONEDA,CODIGO_NIVEL_PRECIO,PAGA_EN_CHEQUES,Actualizar_registro"},
+        {QStringLiteral("PV_LISTA_PRECIO"), "CODIGO_EMPRESA,CODIGO_MONEDA,CODIGO_PRODUCTO,CODIGO_UM,CODIGO_NIVEL_PRECIO,Precio_venta"},
+        {QStringLiteral("PV_PARAMETRO"),
+         "CODIGO_EMPRESA,NOMBRE_EMPRESA,NIT_EMPRESA,CODIGO_SUCURSAL,NOMBRE_SUCURSAL,DIRECCION_SUCURSAL,TELEFONO_SUCURSAL,"
+         "PORCENTAJE_IMPUESTO,Iva_en_precio,CODIGO_UTILIZA,CANT_BASE_DE_PRECIO,DEDUCE_PRECIO_UM,UNIDAD_MEDIDA_ST,MONEDA_BASE,"
+         "MONEDA_DOLAR,PORCENTAJE_DEVOLUCION,DATOS_TC_OPCIONAL"},
+        {QStringLiteral("PV_PRODUCTO"),
+         "CODIGO_EMPRESA,CODIGO_PRODUCTO,Descripcion_Producto,CODIGO_BARRAS,COD_PRODUCTO_PROVEEDOR,EXENTO_IVA,DESCUENTO_PRODUCTO,"
+         "Decimales_cantidad,Decimales_precio,TIPO_PRODUCTO"},
+        {QStringLiteral("PV_UBICACION_PRODUCTO"),
+         "CODIGO_EMPRESA,CODIGO_BODEGA,CODIGO_UBICA,CODIGO_PRODUCTO,Disponible_up,Reserva_up,Transito_up"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.first.toStdString());
+        QFile f(d + Nombre_archivo(Caja, caso.first));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readLine().trimmed(), caso.second);
+    }
+}
+
+TEST_F(Sync, InicioDiaBlancosLleganComoNulos)
+{
+    // A single blank and an empty text in the columns the till cleans; a value is left as it is.
+    struct Caso {
+        const char* cambio;   // central, rows written straight
+        const char* consulta; // till, after the load
+        const char* esperado;
+    };
+    const QList<Caso> casos{
+        {"UPDATE IN_PRODUCTO SET CODIGO_BARRAS = '', COD_PRODUCTO_PROVEEDOR = 'PRV-1' WHERE CODIGO_PRODUCTO = 'ARR001'",
+         "SELECT (CODIGO_BARRAS IS NULL)::text || ',' || COD_PRODUCTO_PROVEEDOR FROM PV_PRODUCTO WHERE CODIGO_PRODUCTO = 'ARR001'",
+         "true,PRV-1"},
+        {"UPDATE IN_PRODUCTO SET CODIGO_BARRAS = '7401', COD_PRODUCTO_PROVEEDOR = ' ' WHERE CODIGO_PRODUCTO = 'FRI001'",
+         "SELECT CODIGO_BARRAS || ',' || (COD_PRODUCTO_PROVEEDOR IS NULL)::text FROM PV_PRODUCTO WHERE CODIGO_PRODUCTO = 'FRI001'",
+         "7401,true"},
+        {"UPDATE GN_CLIENTE SET CODIGO_NIVEL_PRECIO = ' ' WHERE CODIGO_CLIENTE = 4",
+         "SELECT bool_and(CODIGO_NIVEL_PRECIO IS NULL)::text FROM PV_CLIENTE WHERE CODIGO_CLIENTE = 4", "true"},
+    };
+    QStringList cambios;
+    for (const Caso& c : casos)
+        cambios << QString::fromUtf8(c.cambio) + QStringLiteral(" AND CODIGO_EMPRESA = 'TLE'");
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(Sin_disparadores + cambios.join(QStringLiteral("; "))));
+    genera_y_carga();
+    for (const Caso& c : casos)
+        EXPECT_EQ(caja(QString::fromUtf8(c.consulta)), QString::fromUtf8(c.esperado)) << c.cambio;
+}
+
 // A till's set altered in one way: the till loads nothing and says why.
 struct Alteracion {
     const char* nombre;
     std::function<void(const QString& carpeta)> altera;
     const char* mensaje;
+    const char* lineaError = nullptr; // the database's error line the run log gets
 };
 
 void Cambia_byte(const QString& archivo, qint64 posicion)
@@ -310,8 +435,10 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
              f.close();
              Rehace_manifiesto(d);
          },
-         "No se pudo cargar PV_VENDEDOR (fila 1)"},
+         "No se pudo cargar PV_VENDEDOR (fila 1)", "ERROR - No: 22001, Description: "},
     };
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
     for (const Alteracion& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const QString d = ruta(QStringLiteral("caso"));
@@ -321,7 +448,16 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
             QFile::copy(hoy + n, d + n);
         caso.altera(d);
         QStringList fallas;
-        EXPECT_EQ(carga(d, &fallas), SYNC_FALLA);
+        Contexto_sync c = contexto(2, d);
+        c.bitacora = caso.lineaError != nullptr;
+        QFile::remove(programa + QStringLiteral("QEV_SYNC.Bit"));
+        qputenv("QEV_HOME", QFile::encodeName(programa));
+        EXPECT_EQ(corre(c, &fallas), SYNC_FALLA);
+        qunsetenv("QEV_HOME");
+        if (caso.lineaError)
+            EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")),
+                                      {QString::fromUtf8(caso.lineaError), QStringLiteral("No se pudo cargar PV_VENDEDOR")}),
+                      std::string());
         EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << fallas.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO WHERE DESCRIPCION_PRODUCTO <> 'de ayer'")), QStringLiteral("0"));
         EXPECT_EQ(caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION")), conjunto);
@@ -356,9 +492,6 @@ TEST_F(Sync, InicioDiaConservaClientesSinEnviar)
                                   " WHERE NIT_CLIENTE = '%1' AND CODIGO_CLIENTE = %2").arg(nit, codigo)),
               QStringLiteral("Cambiado en la caja1"));
 }
-
-// Rows written straight, without the triggers that would ask for the documents behind them.
-const QString Sin_disparadores = QStringLiteral("SET session_replication_role = replica; ");
 
 TEST_F(Sync, InicioDiaBodegaYProductoInactivos)
 {
@@ -572,11 +705,24 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
 
     // A till makes no directory: one that is not there is a failure.
     Contexto_sync dos = contexto(2, ruta(QStringLiteral("caja")));
+    // The log says how far it got: the login, then each directory in turn.
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("QEV_HOME", QFile::encodeName(programa));
     Con_FTP(dos, servidor.puerto);
     dos.par.subdir_ftp = QStringLiteral("sync,otro,");
+    dos.bitacora = true;
     EXPECT_EQ(corre(dos, &fallas), SYNC_FALLA);
+    dos.bitacora = false;
+    qunsetenv("QEV_HOME");
     EXPECT_FALSE(QDir(raiz + QStringLiteral("sync/otro")).exists());
     EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION")), QStringLiteral("0"));
+    EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")),
+                              {QStringLiteral("Evalua si hay copia FTP: 1"), QStringLiteral("Abrimos Internet: "),
+                               QStringLiteral("Conectamos Internet: "), QStringLiteral("Cambiamos a subdirectorio: sync"),
+                               QStringLiteral("Cambio realizado exitosamente!"), QStringLiteral("Cambiamos a subdirectorio: otro"),
+                               QStringLiteral("Cambio a subdirectorio no realizado.")}),
+              std::string());
 
     // Unattended: no password typed, the login of the server in the netrc file.
     Con_FTP(dos, servidor.puerto);
@@ -767,7 +913,7 @@ TEST_F(Sync, VentanaMuestraPorManoLoQueDetieneLaCorrida)
     const QList<Caso> casos{
         {"sin punto de venta", 0, [](parSYNC_CENTRAL&) {}, SYNC_PARAMETROS, sinPunto, true, nullptr, false},
         {"FTP sin dominio", 0,
-         [](parSYNC_CENTRAL& v) { v.findChild<QGroupBox*>(QStringLiteral("frmFTP"))->setChecked(true); }, SYNC_PARAMETROS,
+         [](parSYNC_CENTRAL& v) { v.findChild<QCheckBox*>(QStringLiteral("Copia_FTP"))->setChecked(true); }, SYNC_PARAMETROS,
          QStringLiteral("Para copia a través de FTP debe indicar el dominio, ej: ftp.miempresa.com"), true, "DOMINIO", false},
         {"un conjunto que no llegó", 0,
          [](parSYNC_CENTRAL& v) { v.findChild<QRadioButton*>(QStringLiteral("MODO_2"))->click(); }, SYNC_FALLA,
@@ -820,6 +966,96 @@ TEST_F(Sync, VentanaLoginEntregadoEnCadaModo)
         EXPECT_EQ(usuario(), c.usuario);
         EXPECT_EQ(clave(), c.clave);
     }
+}
+
+TEST_F(Sync, VentanaControlesDeLaCopiaFTPYDelDialUp)
+{
+    parSYNC_CENTRAL ventana;
+    struct Caso {
+        const char* nombre;
+        QString texto;
+    };
+    const QList<Caso> botones{{"cmdTest", QStringLiteral("Test")}, {"cmdEXPORTA", QStringLiteral("Procesar")}};
+    for (const Caso& c : botones)
+        EXPECT_EQ(ventana.findChild<QPushButton*>(QString::fromLatin1(c.nombre))->text(), c.texto) << c.nombre;
+    const QList<Caso> casillas{{"Copia_FTP", QStringLiteral("Copia datos a Internet")},
+                               {"DIAL_UP", QStringLiteral("Marcar Dial-Up Default")},
+                               {"BITACORA", QStringLiteral("Bitácora")},
+                               {"ACT_DIR", QStringLiteral("Activa Dir")}};
+    for (const Caso& c : casillas)
+        EXPECT_EQ(ventana.findChild<QCheckBox*>(QString::fromLatin1(c.nombre))->text(), c.texto) << c.nombre;
+
+    // Alt+E alone shows the hidden flags, also from inside a field (the window sees the keys
+    // first); nothing hides them again.
+    auto* especial = ventana.findChild<QGroupBox*>(QStringLiteral("frmESPECIAL"));
+    auto* dsn = ventana.findChild<QLineEdit*>(QStringLiteral("DSN"));
+    const QString antes = dsn->text();
+    const QList<QPair<Qt::KeyboardModifiers, bool>> teclas{
+        {Qt::AltModifier | Qt::ShiftModifier, false}, {Qt::AltModifier | Qt::ControlModifier, false},
+        {Qt::AltModifier, true}, {Qt::NoModifier, true}};
+    for (const auto& t : teclas) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_E, t.first, t.first == Qt::AltModifier ? QStringLiteral("e") : QString());
+        QApplication::sendEvent(dsn, &tecla);
+        EXPECT_EQ(!especial->isHidden(), t.second) << t.first.toInt();
+    }
+    EXPECT_EQ(dsn->text(), antes);
+
+    // The four FTP boxes are open only while the copy by FTP is ticked; unticking empties them.
+    auto* copia = ventana.findChild<QCheckBox*>(QStringLiteral("Copia_FTP"));
+    const QStringList campos{QStringLiteral("DOMINIO"), QStringLiteral("USR_FTP"), QStringLiteral("PWD_FTP"), QStringLiteral("SUBDIR_FTP")};
+    EXPECT_FALSE(copia->isChecked());
+    copia->setChecked(true);
+    for (const QString& n : campos) {
+        auto* campo = ventana.findChild<QLineEdit*>(n);
+        EXPECT_TRUE(campo->isEnabled()) << n.toStdString();
+        campo->setText(QStringLiteral("x,"));
+    }
+    copia->setChecked(false);
+    for (const QString& n : campos) {
+        EXPECT_FALSE(ventana.findChild<QLineEdit*>(n)->isEnabled()) << n.toStdString();
+        EXPECT_EQ(ventana.findChild<QLineEdit*>(n)->text(), QString()) << n.toStdString();
+    }
+}
+
+TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
+{
+    const QString central_ = ruta(QStringLiteral("central"));
+    genera(central_);
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("QEV_HOME", QFile::encodeName(programa));
+    const QString caja_ = ruta(QStringLiteral("caja"));
+    const QString copiado = QStringLiteral("Archivo copiado --> origen: ")
+        + (central_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper().leftJustified(85, QLatin1Char(' '))
+        + QStringLiteral(" Destino: ") + (caja_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper();
+    // The lines in their order, with or without the dial-up; each run loads a new set.
+    const QList<QPair<bool, QStringList>> casos{
+        {false,
+         {QStringLiteral("CARGA INICIO DE DÍA"), QStringLiteral("Evalua si debe marcar el Dial-Up: 0"),
+          QStringLiteral("Evalua si hay directorio de copia: ") + central_, QStringLiteral("Evalua si hay copia FTP: 0"),
+          QStringLiteral("Preparando copia para archivos: ") + central_ + Caja + QStringLiteral("_*.Qev"),
+          QStringLiteral("Inicio de copia con archivo: ") + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA")), copiado,
+          QStringLiteral("Elimina los archivos: ") + caja_ + Caja + QStringLiteral("_*.Qev"),
+          QStringLiteral("Procesando máquina: ") + Caja, QStringLiteral("Finalización de carga inicio de día")}},
+        {true,
+         {QStringLiteral("Evalua si debe marcar el Dial-Up: 1"), QStringLiteral("Dial-Up conectado"),
+          QStringLiteral("Evalua si debe activar el directorio: 0"), QStringLiteral("Evalua si hay directorio de copia: ") + central_,
+          QStringLiteral("Dial-Up desconectado"), QStringLiteral("Procesando máquina: ") + Caja}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.first ? "con Dial-Up" : "sin Dial-Up");
+        QFile::remove(programa + QStringLiteral("QEV_SYNC.Bit"));
+        if (caso.first)
+            genera(central_);
+        Contexto_sync c = contexto(2, caja_);
+        c.par.path_copy = central_;
+        c.par.dial_up = caso.first;
+        c.bitacora = true;
+        QStringList fallas;
+        EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")), caso.second), std::string());
+    }
+    qunsetenv("QEV_HOME");
 }
 
 // --- Command line -------------------------------------------------------------------------------

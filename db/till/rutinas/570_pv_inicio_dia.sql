@@ -62,24 +62,29 @@ BEGIN
             USING ERRCODE = 'P0001';
     END IF;
 
+    -- Blanks the central rows hold where a value is missing become Null: a single blank, and (as
+    -- the comparison with a blank ignores trailing blanks) an empty text too. Cleaned in the staged
+    -- rows, before the copies' own checks see them.
+    UPDATE pg_temp.qev_carga_pv_producto
+       SET CODIGO_BARRAS = CASE WHEN rtrim(CODIGO_BARRAS) = '' THEN NULL ELSE CODIGO_BARRAS END,
+           COD_PRODUCTO_PROVEEDOR = CASE WHEN rtrim(COD_PRODUCTO_PROVEEDOR) = '' THEN NULL ELSE COD_PRODUCTO_PROVEEDOR END
+     WHERE rtrim(CODIGO_BARRAS) = '' OR rtrim(COD_PRODUCTO_PROVEEDOR) = '';
+    UPDATE pg_temp.qev_carga_pv_producto_asociado SET CODIGO_UM = NULL WHERE rtrim(CODIGO_UM) = '';
+    UPDATE pg_temp.qev_carga_pv_cliente SET CODIGO_NIVEL_PRECIO = NULL WHERE rtrim(CODIGO_NIVEL_PRECIO) = '';
+    UPDATE pg_temp.qev_carga_pv_cliente_omision SET CODIGO_NIVEL_PRECIO = NULL WHERE rtrim(CODIGO_NIVEL_PRECIO) = '';
+    UPDATE pg_temp.qev_carga_pv_otro_tipo_pago
+       SET TIPO_COL2 = CASE WHEN rtrim(TIPO_COL2) = '' THEN NULL ELSE TIPO_COL2 END,
+           TIPO_COL3 = CASE WHEN rtrim(TIPO_COL3) = '' THEN NULL ELSE TIPO_COL3 END,
+           TIPO_COL4 = CASE WHEN rtrim(TIPO_COL4) = '' THEN NULL ELSE TIPO_COL4 END,
+           TITULO_COL2 = CASE WHEN rtrim(TITULO_COL2) = '' THEN NULL ELSE TITULO_COL2 END,
+           TITULO_COL3 = CASE WHEN rtrim(TITULO_COL3) = '' THEN NULL ELSE TITULO_COL3 END,
+           TITULO_COL4 = CASE WHEN rtrim(TITULO_COL4) = '' THEN NULL ELSE TITULO_COL4 END,
+           TIPO_PAGO_ESPECIAL = CASE WHEN rtrim(TIPO_PAGO_ESPECIAL) = '' THEN NULL ELSE TIPO_PAGO_ESPECIAL END,
+           CODIGO_MONEDA = CASE WHEN rtrim(CODIGO_MONEDA) = '' THEN NULL ELSE CODIGO_MONEDA END;
+
     FOREACH t IN ARRAY pv_inicio_dia_tablas() LOOP
         EXECUTE format('INSERT INTO %I SELECT * FROM pg_temp.%I', t, 'qev_carga_' || t);
     END LOOP;
-
-    -- Single blanks the central rows may hold where a code is missing.
-    UPDATE PV_PRODUCTO SET CODIGO_BARRAS = nullif(CODIGO_BARRAS, ' '),
-                           COD_PRODUCTO_PROVEEDOR = nullif(COD_PRODUCTO_PROVEEDOR, ' ')
-     WHERE CODIGO_BARRAS = ' ' OR COD_PRODUCTO_PROVEEDOR = ' ';
-    UPDATE PV_PRODUCTO_ASOCIADO SET CODIGO_UM = NULL WHERE CODIGO_UM = ' ';
-    UPDATE PV_CLIENTE SET CODIGO_NIVEL_PRECIO = NULL WHERE CODIGO_NIVEL_PRECIO = ' ';
-    UPDATE PV_CLIENTE_OMISION SET CODIGO_NIVEL_PRECIO = NULL WHERE CODIGO_NIVEL_PRECIO = ' ';
-    UPDATE PV_OTRO_TIPO_PAGO SET TIPO_COL2 = nullif(TIPO_COL2, ' '), TIPO_COL3 = nullif(TIPO_COL3, ' '),
-                                 TIPO_COL4 = nullif(TIPO_COL4, ' '), TITULO_COL2 = nullif(TITULO_COL2, ' '),
-                                 TITULO_COL3 = nullif(TITULO_COL3, ' '), TITULO_COL4 = nullif(TITULO_COL4, ' '),
-                                 TIPO_PAGO_ESPECIAL = nullif(TIPO_PAGO_ESPECIAL, ' '),
-                                 CODIGO_MONEDA = nullif(CODIGO_MONEDA, ' ')
-     WHERE ' ' IN (TIPO_COL2, TIPO_COL3, TIPO_COL4, TITULO_COL2, TITULO_COL3, TITULO_COL4, TIPO_PAGO_ESPECIAL,
-                   CODIGO_MONEDA);
 
     -- The till's own customers not yet sent stand over the file's row of their key.
     DELETE FROM PV_CLIENTE c
