@@ -160,10 +160,12 @@ BEGIN
         EXECUTE format('ALTER TABLE %s DISABLE ROW LEVEL SECURITY', relacion);
     END IF;
 
-    -- The write right, once per statement, on direct statements.
+    -- The write right, once per statement, on direct statements (the owner's routines, which the
+    -- function lets pass, do not call it).
     IF qev_registra_derechos.modo = 'D' THEN
         EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON %s'
-                       ' FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia(%L)',
+                       ' FOR EACH STATEMENT WHEN (current_user <> ''qev_owner'')'
+                       ' EXECUTE FUNCTION qev_derecho_sentencia(%L)',
                        relacion, qev_registra_derechos.derecho);
     ELSE
         EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_derecho ON %s', relacion);
