@@ -26,17 +26,13 @@ COMMENT ON TABLE qev_derecho IS 'Every table of the database with the right its 
 REVOKE ALL ON qev_derecho FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 GRANT SELECT ON qev_derecho TO :"grupo_usuarios", qev_administradores;
 
--- Administrators: superusers and members of qev_administradores.
--- In PL/pgSQL, whose plan is kept: a SQL function with a sub-select is not inlined and plans the
--- catalog view again at every call, which every save's company check pays.
+-- Administrators: superusers and members of qev_administradores. The server counts a superuser a
+-- member of every role, so one membership test answers both, from the server's role cache: no
+-- catalog view is read, and the function, one expression, is inlined into its callers (every
+-- save's company check calls it).
 CREATE OR REPLACE FUNCTION qev_es_administrador() RETURNS boolean
-    LANGUAGE plpgsql STABLE PARALLEL SAFE
-AS $funcion$
-BEGIN
-    RETURN coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false)
-           OR pg_catalog.pg_has_role(session_user, 'qev_administradores', 'MEMBER');
-END
-$funcion$;
+    LANGUAGE sql STABLE PARALLEL SAFE
+    RETURN pg_catalog.pg_has_role(session_user, 'qev_administradores', 'MEMBER');
 
 COMMENT ON FUNCTION qev_es_administrador() IS 'Whether the session''s login is a superuser or an administrator';
 
@@ -164,10 +160,12 @@ BEGIN
         EXECUTE format('ALTER TABLE %s DISABLE ROW LEVEL SECURITY', relacion);
     END IF;
 
-    -- The write right, once per statement, on direct statements.
+    -- The write right, once per statement, on direct statements (the owner's routines, which the
+    -- function lets pass, do not call it).
     IF qev_registra_derechos.modo = 'D' THEN
         EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR UPDATE OR DELETE ON %s'
-                       ' FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia(%L)',
+                       ' FOR EACH STATEMENT WHEN (current_user <> ''qev_owner'')'
+                       ' EXECUTE FUNCTION qev_derecho_sentencia(%L)',
                        relacion, qev_registra_derechos.derecho);
     ELSE
         EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_derecho ON %s', relacion);

@@ -458,9 +458,12 @@ BEGIN
     RETURN NULL;
 END
 $c$$f$, funcion, nombre_det, igual, valor_k, marca, funcion || '_hace', marca, marca);
+    -- Called only while the mark holds a header: until the first of them is made (at commit, in a
+    -- transaction that saves its lines and commits), a statement on the lines pays no call.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_olvida_' || nombre_det, 63), nombre_det, funcion || '_olvida');
+                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') <> '''')'
+                   ' EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_olvida_' || nombre_det, 63), nombre_det, marca, funcion || '_olvida');
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
     -- Every update queues the event (UPDATE OF would miss a summed column a line's BEFORE trigger
     -- computes from others, as the till's goods taken back do from the percentage); the function

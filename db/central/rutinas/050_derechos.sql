@@ -47,31 +47,39 @@ GRANT EXECUTE ON FUNCTION qev_exige_empresa(char) TO qev_usuarios, qev_administr
 COMMENT ON FUNCTION qev_exige_empresa(char) IS 'Refuses when the session''s login has no access to the company';
 
 -- Option rights of the session's user (GN_USUARIO.PERMITE_<permiso>); administrators need them too.
+-- The flag a right names in a user's row (Null: no such right); one expression, inlined where used.
+CREATE OR REPLACE FUNCTION gn_permiso_usuario(u GN_USUARIO, permiso text) RETURNS smallint
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN CASE upper(permiso)
+               WHEN 'ADM' THEN u.PERMITE_ADM
+               WHEN 'OPE' THEN u.PERMITE_OPE
+               WHEN 'AUT' THEN u.PERMITE_AUT
+               WHEN 'IMP' THEN u.PERMITE_IMP
+               WHEN 'COS' THEN u.PERMITE_COS
+           END;
+COMMENT ON FUNCTION gn_permiso_usuario(GN_USUARIO, text) IS 'The flag PERMITE_<permiso> of a user''s row';
+
 CREATE OR REPLACE FUNCTION gn_tiene_permiso(permiso text) RETURNS boolean
     LANGUAGE plpgsql STABLE PARALLEL RESTRICTED
 AS $funcion$
 DECLARE
     valor smallint;
 BEGIN
-    SELECT CASE upper(gn_tiene_permiso.permiso)
-               WHEN 'ADM' THEN u.PERMITE_ADM
-               WHEN 'OPE' THEN u.PERMITE_OPE
-               WHEN 'AUT' THEN u.PERMITE_AUT
-               WHEN 'IMP' THEN u.PERMITE_IMP
-               WHEN 'COS' THEN u.PERMITE_COS
-           END
-      INTO valor
-      FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
+    SELECT gn_permiso_usuario(u, gn_tiene_permiso.permiso) INTO valor FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
     RETURN coalesce(valor, 0) = 1;
 END
 $funcion$;
 COMMENT ON FUNCTION gn_tiene_permiso(text) IS 'Whether the session''s user has the right PERMITE_<permiso>';
 
+-- Reads the user's row itself (every save calls it): one function call, not two.
 CREATE OR REPLACE FUNCTION gn_exige_permiso(permiso text) RETURNS void
     LANGUAGE plpgsql STABLE
 AS $funcion$
+DECLARE
+    valor smallint;
 BEGIN
-    IF NOT gn_tiene_permiso(gn_exige_permiso.permiso) THEN
+    SELECT gn_permiso_usuario(u, gn_exige_permiso.permiso) INTO valor FROM GN_USUARIO u WHERE u.USUARIO = qev_usuario();
+    IF coalesce(valor, 0) <> 1 THEN
         RAISE EXCEPTION 'El usuario % no tiene el permiso % para esta operación', qev_usuario(), gn_exige_permiso.permiso
               USING ERRCODE = 'P0001';
     END IF;

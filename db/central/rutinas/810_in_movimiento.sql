@@ -542,7 +542,9 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_producto_costo_promedio() IS 'Refuses a user''s write of a product''s average cost';
 
+-- The engine's own writes (as the owner, whom the function lets pass) call it for no row.
 CREATE OR REPLACE TRIGGER TR_IN_PRODUCTO_COSTO_PROMEDIO_I BEFORE INSERT ON IN_PRODUCTO
-    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO <> 0) EXECUTE FUNCTION in_producto_costo_promedio();
+    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO <> 0 AND current_user <> 'qev_owner') EXECUTE FUNCTION in_producto_costo_promedio();
 CREATE OR REPLACE TRIGGER TR_IN_PRODUCTO_COSTO_PROMEDIO_U BEFORE UPDATE OF COSTO_PROMEDIO ON IN_PRODUCTO
-    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO IS DISTINCT FROM OLD.COSTO_PROMEDIO) EXECUTE FUNCTION in_producto_costo_promedio();
+    FOR EACH ROW WHEN (NEW.COSTO_PROMEDIO IS DISTINCT FROM OLD.COSTO_PROMEDIO AND current_user <> 'qev_owner')
+    EXECUTE FUNCTION in_producto_costo_promedio();

@@ -1,11 +1,19 @@
 -- Costs, counters and documents under the rights rule (050_derechos.sql).
 
 -- Whether a statement runs as the owner (its routines, the set-up) or a superuser: the rules
--- below bind the users' own statements.
+-- below bind the users' own statements. In PL/pgSQL, whose plan is kept (a SQL function with a
+-- sub-select is not inlined and is planned again at every call, which the documents' row triggers
+-- pay per row); the owner, the routines' case, is answered without reading the catalog.
 CREATE OR REPLACE FUNCTION qev_sentencia_del_sistema() RETURNS boolean
-    LANGUAGE sql STABLE
-    RETURN current_user = 'qev_owner'
-           OR coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false);
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF current_user = 'qev_owner' THEN
+        RETURN true;
+    END IF;
+    RETURN coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false);
+END
+$funcion$;
 COMMENT ON FUNCTION qev_sentencia_del_sistema() IS 'Whether the statement runs as the owner or a superuser';
 
 -- The masking views: the owner's (the cost columns are outside the users' grants), so they filter
@@ -162,8 +170,10 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_movimiento_enc_numero() IS 'Refuses a user''s movement number its counter did not hand out';
 
+-- The owner's routines take their numbers from the counters: the check, which lets them pass, is
+-- not called for them.
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_NUMERO AFTER INSERT ON IN_MOVIMIENTO_ENC
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_movimiento_enc_numero();
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_movimiento_enc_numero();
 
 CREATE OR REPLACE FUNCTION in_ingreso_enc_numero() RETURNS trigger
     LANGUAGE plpgsql
@@ -190,7 +200,7 @@ $funcion$;
 COMMENT ON FUNCTION in_ingreso_enc_numero() IS 'Refuses a user''s income number its counter did not hand out';
 
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_NUMERO AFTER INSERT ON IN_INGRESO_ENC
-    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_ingreso_enc_numero();
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_ingreso_enc_numero();
 
 -- A header's print counter: a user's update of CORR_IMPRESION alone is the print, which needs IMP
 -- or AUT (the print right after authorising) and raises it by one; any other update needs OPE.

@@ -215,23 +215,25 @@ CREATE POLICY qev_empresa ON GN_USUARIO_EMPRESA FOR SELECT USING (:filtro);
 CREATE POLICY qev_administradores ON GN_USUARIO_EMPRESA TO qev_administradores USING (true) WITH CHECK (true);
 
 -- The documents' headers: an update's right depends on what it changes (in_documento_enc_derecho).
+-- The checks bind the users' statements: the owner's routines, which they let pass, do not call
+-- them (a day's totals, an authorisation, the stock engine write headers as the owner).
 CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_MOVIMIENTO_ENC
-    FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia('OPE');
+    FOR EACH STATEMENT WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION qev_derecho_sentencia('OPE');
 CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_INGRESO_ENC
-    FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia('OPE');
+    FOR EACH STATEMENT WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION qev_derecho_sentencia('OPE');
 CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_ENC_DERECHO BEFORE UPDATE ON IN_MOVIMIENTO_ENC
-    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_documento_enc_derecho();
 CREATE OR REPLACE TRIGGER TR_IN_INGRESO_ENC_DERECHO BEFORE UPDATE ON IN_INGRESO_ENC
-    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_documento_enc_derecho();
 CREATE OR REPLACE TRIGGER tr_qev_derecho BEFORE INSERT OR DELETE ON IN_TOMA_FISICA_ENC
-    FOR EACH STATEMENT EXECUTE FUNCTION qev_derecho_sentencia('OPE');
+    FOR EACH STATEMENT WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION qev_derecho_sentencia('OPE');
 CREATE OR REPLACE TRIGGER TR_IN_TOMA_FISICA_ENC_DERECHO BEFORE UPDATE ON IN_TOMA_FISICA_ENC
-    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_documento_enc_derecho();
 
 -- An invoice's print counter is the users' only write of the header (IMP or AUT, one up).
 GRANT UPDATE (CORR_IMPRESION) ON FA_FACTURA_ENC TO qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DERECHO BEFORE UPDATE ON FA_FACTURA_ENC
-    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_documento_enc_derecho();
 
 -- An order's cancellation is the users' only write of its header (fa_pedido_enc_antes).
 GRANT UPDATE (ESTADO_PEDIDO, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO) ON FA_PEDIDO_ENC
@@ -247,6 +249,6 @@ GRANT UPDATE (ESTADO_COTIZACION, VALOR_MOTIVO, OBS_CANCELACION, USUARIO_CANCELO,
 -- A register day's print counter is the users' only write of it (IMP or AUT, one up).
 GRANT UPDATE (CORR_IMPRESION) ON TMP_HOJA_CTRL_ENC TO qev_usuarios, qev_administradores;
 CREATE OR REPLACE TRIGGER TR_TMP_HOJA_CTRL_ENC_DERECHO BEFORE UPDATE ON TMP_HOJA_CTRL_ENC
-    FOR EACH ROW EXECUTE FUNCTION in_documento_enc_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION in_documento_enc_derecho();
 
 CALL qev_exige_derechos_registrados();

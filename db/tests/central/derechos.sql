@@ -409,3 +409,26 @@ CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'TLE', codigo_suc
 RESET SESSION AUTHORIZATION;
 SELECT pg_temp.comprueba(USUARIO_CREACION = 'qev_der_a' AND FECHA_CREACION = localtimestamp(0), 'the range''s stamps')
   FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_INI = 9000000;
+
+-- Who the rules count as an administrator and whose statements as the system's: a superuser is
+-- both, a member of the administrators an administrator only, a user neither.
+CREATE TEMPORARY TABLE quien (usuario text, administrador boolean, sistema boolean);
+GRANT SELECT, INSERT ON quien TO PUBLIC;
+CREATE FUNCTION pg_temp.prueba_quien() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    u text;
+BEGIN
+    INSERT INTO quien VALUES ('superusuario', qev_es_administrador(), qev_sentencia_del_sistema());
+    FOREACH u IN ARRAY ARRAY['qev_der_admin', 'qev_der_a'] LOOP
+        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', u);
+        INSERT INTO quien VALUES (u, qev_es_administrador(), qev_sentencia_del_sistema());
+        RESET SESSION AUTHORIZATION;
+    END LOOP;
+END
+$$;
+SELECT pg_temp.prueba_quien();
+SELECT pg_temp.comprueba((q.administrador, q.sistema) IS NOT DISTINCT FROM (e.administrador, e.sistema),
+                         format('%s: administrator %s, system %s', e.usuario, q.administrador, q.sistema))
+  FROM (VALUES ('superusuario', true, true), ('qev_der_admin', true, false), ('qev_der_a', false, false))
+       e(usuario, administrador, sistema)
+  LEFT JOIN quien q ON q.usuario = e.usuario;
