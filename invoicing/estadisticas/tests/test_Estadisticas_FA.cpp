@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -654,6 +655,23 @@ TEST_F(EstadisticasFA, VentaFPAjustesPorModo)
     EXPECT_TRUE(otra->findChild<QCheckBox*>(QStringLiteral("NO_APLICA"))->isChecked());
     EXPECT_TRUE(otra->findChild<QCheckBox*>(QStringLiteral("MOVS"))->isChecked());
     otra->close();
+}
+
+// Charts only where the tool is a chart: volumes, evolution, comparison and best sellers.
+TEST(EstadisticasReportes, GraficasSoloDondeLaHerramientaLoEs)
+{
+    const QList<std::pair<const char*, bool>> casos = {
+        {"FA_Venta_SF", true},           {"FA_Venta_Evolucion", true},   {"FA_Venta_Comparativo", true},
+        {"FA_Venta_Mejores", true},      {"FA_Venta_Genero", false},     {"FA_Existencia_venta", false},
+        {"FA_Resumen_venta", false},     {"FA_Venta_Margen", false},     {"FA_Descuadre_Venta", false},
+        {"FA_Comision_Resumen", false},  {"FA_Comision_Detalle", false}, {"FA_Venta_Desglose", false},
+        {"FA_Voucher", false}};
+    for (const auto& [reporte, grafica] : casos) {
+        QFile archivo(qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/") + QLatin1String(reporte)
+                      + QStringLiteral(".rpt"));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << reporte;
+        EXPECT_EQ(archivo.readAll().contains("<grafica"), grafica) << reporte;
+    }
 }
 
 // Each mode prints its report of this run's rows: per family and gender, each family's best sellers
