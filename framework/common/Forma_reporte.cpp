@@ -220,7 +220,10 @@ void Forma_reporte::Al_cargar()
     Imagen_boton(Imprimir_, imagen);
     if (descripcion_.fijaModo)
         sesion().modoActual = MODO_MODIFICAR;
-    Refresh_data();
+    if (descripcion_.refresca)
+        Refresh_data();
+    else
+        Llena_controles();
     setWindowTitle(descripcion_.titulo);
     Titulo_forma(this, descripcion_.textoTitulo);
     for (const Casilla& c : std::as_const(descripcion_.casillas))
@@ -275,8 +278,13 @@ void Forma_reporte::Llena_par(Par par)
 
 void Forma_reporte::Refresh_data()
 {
-    if (!cargada())
+    if (!cargada() || !descripcion_.refresca)
         return;
+    Llena_controles();
+}
+
+void Forma_reporte::Llena_controles()
+{
     for (Par p : std::as_const(descripcion_.pares))
         Llena_par(p);
     Fechas_servidor();

@@ -75,6 +75,9 @@ public:
         bool mascara = true;     // the short-date pattern beside each date
         // Printing refuses one product box filled without the other; otherwise one box alone is no bound.
         bool productosAmbos = true;
+        // A change of company or branch fills the range lists and dates again; a member without it
+        // keeps its controls and reads the company when it prints.
+        bool refresca = true;
     };
 
     Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -149,6 +152,7 @@ protected:
 
 private:
     void Regla_par(QComboBox* origen, QComboBox* otro);
+    void Llena_controles();
     void Lista_productos(QLineEdit* caja);
     void Llena_par(Par par);
 

@@ -130,7 +130,8 @@ pcrDESCUADRES::pcrDESCUADRES(QWidget* padre)
                      .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
                                  .inicioMes = true},
                                 {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
-                                 .lado = true}}},
+                                 .lado = true}},
+                     .refresca = false},
                     padre)
 {
 }
@@ -212,7 +213,8 @@ pcrCOMISION::pcrCOMISION(QWidget* padre)
                                  .inicioMes = true},
                                 {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
                                  .lado = true}},
-                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); },
+                     .refresca = false},
                     padre)
 {
 }
@@ -483,7 +485,8 @@ pcrDESGLOSE::pcrDESGLOSE(QWidget* padre)
                                  .lado = true}},
                      .casillas = {{.nombre = QStringLiteral("TCREDITO"),
                                    .texto = QStringLiteral("Imprime tarjetas de crédito")}},
-                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); },
+                     .refresca = false},
                     padre)
 {
 }

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BaseDatosPrueba.h"
 #include "Caja_fecha.h"
 #include "Configuracion_usuario.h"
@@ -168,6 +170,35 @@ TEST_F(EstadisticasFA, MargenEntradasYSeleccion)
         QApplication::processEvents();
         EXPECT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
         f->close();
+    }
+}
+
+// A change of company: the margins reset their period to the server's month; the windows that read
+// the company when they print keep theirs.
+TEST_F(EstadisticasFA, CambioDeEmpresaPorVentana)
+{
+    struct Caso {
+        const char* ventana;
+        std::function<Forma_reporte*()> abre;
+        QString inicial, final_;
+        bool conserva;
+    };
+    const QList<Caso> casos = {
+        {"pcrMARGEN_UTILIDAD", [] { return static_cast<Forma_reporte*>(Abre<pcrMARGEN_UTILIDAD>()); }, "FECHAI", "FECHAF", false},
+        {"pcrDESCUADRES", [] { return static_cast<Forma_reporte*>(Abre<pcrDESCUADRES>()); }, "FEC_INI", "FEC_FIN", true},
+        {"pcrCOMISION", [] { return static_cast<Forma_reporte*>(Abre<pcrCOMISION>()); }, "FEC_INI", "FEC_FIN", true},
+        {"pcrDESGLOSE", [] { return static_cast<Forma_reporte*>(Abre<pcrDESGLOSE>()); }, "FEC_INI", "FEC_FIN", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        Forma_reporte* f = c.abre();
+        f->fecha(c.inicial)->setDate(QDate(2024, 3, 1));
+        f->fecha(c.final_)->setDate(QDate(2024, 3, 31));
+        f->Refresh_data();
+        EXPECT_EQ(f->fecha(c.inicial)->date() == QDate(2024, 3, 1), c.conserva);
+        EXPECT_EQ(f->fecha(c.final_)->date() == QDate(2024, 3, 31), c.conserva);
+        f->close();
+        QApplication::processEvents();
     }
 }
 
