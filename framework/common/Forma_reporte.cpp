@@ -52,6 +52,12 @@ Tabla_par Tabla_de(Forma_reporte::Par par)
                 QStringLiteral("SELECT CODIGO_SUCURSAL, NOMBRE_SUCURSAL FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = $1"
                                " ORDER BY CODIGO_SUCURSAL"),
                 QStringLiteral("     : No utilizar sucursales")};
+    case Forma_reporte::Par::Tiendas: {
+        Tabla_par t = Tabla_de(Forma_reporte::Par::Sucursales);
+        t.inicial = QStringLiteral("CODIGO_TIENDA");
+        t.final_ = QStringLiteral("CODIGO_TIENDA_F");
+        return t;
+    }
     case Forma_reporte::Par::Familias:
         break;
     }
@@ -214,9 +220,12 @@ void Forma_reporte::Al_cargar()
     Imagen_boton(Imprimir_, imagen);
     if (descripcion_.fijaModo)
         sesion().modoActual = MODO_MODIFICAR;
-    Refresh_data();
+    if (descripcion_.refresca)
+        Refresh_data();
+    else
+        Llena_controles();
     setWindowTitle(descripcion_.titulo);
-    Titulo_forma(this, QString());
+    Titulo_forma(this, descripcion_.textoTitulo);
     for (const Casilla& c : std::as_const(descripcion_.casillas))
         if (!c.clave.isEmpty())
             casilla(c.nombre)->setChecked(Lee_config(windowTitle(), c.clave, QStringLiteral("1")).toString().trimmed()
@@ -269,8 +278,13 @@ void Forma_reporte::Llena_par(Par par)
 
 void Forma_reporte::Refresh_data()
 {
-    if (!cargada())
+    if (!cargada() || !descripcion_.refresca)
         return;
+    Llena_controles();
+}
+
+void Forma_reporte::Llena_controles()
+{
     for (Par p : std::as_const(descripcion_.pares))
         Llena_par(p);
     Fechas_servidor();
@@ -329,7 +343,7 @@ void Forma_reporte::Imprime()
 {
     QLineEdit* inicial = caja(QStringLiteral("PRODUCTOI"));
     QLineEdit* final_ = caja(QStringLiteral("PRODUCTOF"));
-    if (!inicial || !final_) {
+    if (!inicial || !final_ || !descripcion_.productosAmbos) {
         Imprime_miembro();
         return;
     }
@@ -467,7 +481,8 @@ QString Forma_reporte::Valor_consulta(bool restaura)
         return QStringLiteral("L");
     if (restaura) {
         const QString letra = Lee_config(windowTitle(), QStringLiteral("VALOR"), QStringLiteral("L")).toString().trimmed();
-        (letra == QLatin1String("U") ? optUNIDADES : letra == QLatin1String("C") ? optMONTO_COMPARA : optMONTOS)
+        // "U" units, "L" base amounts, any other letter comparison amounts.
+        (letra == QLatin1String("U") ? optUNIDADES : letra == QLatin1String("L") ? optMONTOS : optMONTO_COMPARA)
             ->setChecked(true);
     }
     return optUNIDADES->isChecked() ? QStringLiteral("U") : optMONTO_COMPARA->isChecked() ? QStringLiteral("C")

@@ -9,7 +9,8 @@
 //   afterwards each list moves alone. A blank code is no bound.
 // - Product boxes (upper case, whole text selected on entering) show the product's description at
 //   each change, read with bound values; a double click on the box, its caption, its description
-//   or its icon, or F4, opens the product pick list. Printing asks for both or neither.
+//   or its icon, or F4, opens the product pick list. Printing asks for both or neither, unless the
+//   member takes one box alone as no bound.
 // - Dates start at the server's dates; check boxes with a key are remembered per user under the
 //   form's caption.
 // - Enter prints, Esc closes (Alt+R and Alt+L are the buttons' own letters); the program's mode
@@ -42,7 +43,8 @@ class Forma_reporte : public Ventana_forma, public Refrescable {
     Q_OBJECT
     Q_INTERFACES(Refrescable)
 public:
-    enum class Par { Bodegas, Sucursales, Familias };
+    // Sucursales names its lists SUCURSALI/SUCURSALF, Tiendas CODIGO_TIENDA/CODIGO_TIENDA_F.
+    enum class Par { Bodegas, Sucursales, Familias, Tiendas };
     struct Fecha {
         QString nombre;         // FECHAI, FECHAF, FECHA
         QString etiqueta;       // "Fecha inicial :"
@@ -57,6 +59,7 @@ public:
     };
     struct Descripcion {
         QString titulo;                 // the design caption
+        QString textoTitulo;            // the text the caption gains before the window's name (a mode's title)
         QList<Par> pares;               // the range pairs, in order (the product boxes follow the first)
         QList<Fecha> fechas;
         QList<Casilla> casillas;
@@ -70,6 +73,11 @@ public:
         std::function<void()> consultar;
         bool fijaModo = true;    // the program's mode becomes Modificar at load and at each activation
         bool mascara = true;     // the short-date pattern beside each date
+        // Printing refuses one product box filled without the other; otherwise one box alone is no bound.
+        bool productosAmbos = true;
+        // A change of company or branch fills the range lists and dates again; a member without it
+        // keeps its controls and reads the company when it prints.
+        bool refresca = true;
     };
 
     Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);
@@ -144,6 +152,7 @@ protected:
 
 private:
     void Regla_par(QComboBox* origen, QComboBox* otro);
+    void Llena_controles();
     void Lista_productos(QLineEdit* caja);
     void Llena_par(Par par);
 

@@ -84,7 +84,8 @@ ModoVenta Modo_venta_fp(int modo)
 // The windows of a mode: the period's two dates and the member's own controls.
 Forma_reporte::Descripcion Descripcion_modo(const QString& titulo, std::function<void(QGridLayout&, int&)> propios)
 {
-    return {.titulo = titulo,
+    // No designed caption: the window's caption is the mode's title and its name.
+    return {.textoTitulo = titulo,
             .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"), .inicioMes = true},
                        {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
             .propios = std::move(propios),
@@ -129,7 +130,8 @@ pcrDESCUADRES::pcrDESCUADRES(QWidget* padre)
                      .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"),
                                  .inicioMes = true},
                                 {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
-                                 .lado = true}}},
+                                 .lado = true}},
+                     .refresca = false},
                     padre)
 {
 }
@@ -153,11 +155,13 @@ void pcrDESCUADRES::Imprime_miembro()
 pcrMARGEN_UTILIDAD::pcrMARGEN_UTILIDAD(QWidget* padre)
     : Forma_reporte(QStringLiteral("pcrMARGEN_UTILIDAD"),
                     {.titulo = QStringLiteral("Márgenes de utilidad"),
-                     .pares = {Par::Sucursales, Par::Familias},
+                     .pares = {Par::Tiendas, Par::Familias},
                      .fechas = {{.nombre = QStringLiteral("FECHAI"), .etiqueta = QStringLiteral("Fecha inicial :"),
                                  .inicioMes = true},
                                 {.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :"),
-                                 .lado = true}}},
+                                 .lado = true}},
+                     // One product box alone narrows nothing.
+                     .productosAmbos = false},
                     padre)
 {
 }
@@ -167,10 +171,10 @@ QStringList pcrMARGEN_UTILIDAD::Formulas() const
     QStringList f{QStringLiteral("FINI=") + Fecha_reporte(fecha(QStringLiteral("FECHAI"))->date()),
                   QStringLiteral("FFIN=") + Fecha_reporte(fecha(QStringLiteral("FECHAF"))->date()), Suprime_costo()};
     // The branches named as their whole entries, or '' when none is chosen ("No utilizar").
-    const QComboBox* inicial = lista(QStringLiteral("SUCURSALI"));
+    const QComboBox* inicial = lista(QStringLiteral("CODIGO_TIENDA"));
     const bool conSucursal = inicial && inicial->currentIndex() >= 0 && inicial->currentIndex() + 1 < inicial->count();
     f << QStringLiteral("SUC_INI=") + (conSucursal ? Texto_SQL(inicial->currentText()) : QStringLiteral("''"))
-      << QStringLiteral("SUC_FIN=") + (conSucursal ? Texto_SQL(lista(QStringLiteral("SUCURSALF"))->currentText())
+      << QStringLiteral("SUC_FIN=") + (conSucursal ? Texto_SQL(lista(QStringLiteral("CODIGO_TIENDA_F"))->currentText())
                                                    : QStringLiteral("''"));
     return f;
 }
@@ -178,10 +182,10 @@ QStringList pcrMARGEN_UTILIDAD::Formulas() const
 QString pcrMARGEN_UTILIDAD::Seleccion() const
 {
     QString s = QStringLiteral("{FA_RESUMENDIA_PR.CODIGO_EMPRESA}        = ") + Texto_SQL(servicios().ID_EMPRESA());
-    const QComboBox* inicial = lista(QStringLiteral("SUCURSALI"));
+    const QComboBox* inicial = lista(QStringLiteral("CODIGO_TIENDA"));
     if (inicial && inicial->currentIndex() >= 0 && inicial->currentIndex() + 1 < inicial->count())
-        s += QStringLiteral(" And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= ") + Texto_SQL(codigo(QStringLiteral("SUCURSALI")))
-             + QStringLiteral(" And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= ") + Texto_SQL(codigo(QStringLiteral("SUCURSALF")));
+        s += QStringLiteral(" And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= ") + Texto_SQL(codigo(QStringLiteral("CODIGO_TIENDA")))
+             + QStringLiteral(" And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= ") + Texto_SQL(codigo(QStringLiteral("CODIGO_TIENDA_F")));
     const QString productoI = caja(QStringLiteral("PRODUCTOI"))->text();
     const QString productoF = caja(QStringLiteral("PRODUCTOF"))->text();
     if (!productoI.trimmed().isEmpty() && !productoF.trimmed().isEmpty())
@@ -209,7 +213,8 @@ pcrCOMISION::pcrCOMISION(QWidget* padre)
                                  .inicioMes = true},
                                 {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"),
                                  .lado = true}},
-                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); },
+                     .refresca = false},
                     padre)
 {
 }
@@ -480,7 +485,8 @@ pcrDESGLOSE::pcrDESGLOSE(QWidget* padre)
                                  .lado = true}},
                      .casillas = {{.nombre = QStringLiteral("TCREDITO"),
                                    .texto = QStringLiteral("Imprime tarjetas de crédito")}},
-                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); }},
+                     .propios = [this](QGridLayout& capa, int& fila) { Controles(capa, fila); },
+                     .refresca = false},
                     padre)
 {
 }
@@ -507,7 +513,9 @@ void pcrDESGLOSE::Al_cargar()
     if (Consulta_propia(QStringLiteral("SELECT MONEDA_BASE FROM GN_PARAMETRO WHERE CODIGO_EMPRESA = $1"),
                         {servicios().ID_EMPRESA()}, base)
         && base.filas() > 0)
-        Busca_combo(MONEDA, base.texto(1).trimmed() + QLatin1Char(':'), false);
+        Busca_combo(MONEDA, base.texto(1).trimmed(), true);
+    else
+        MONEDA->setCurrentIndex(-1);
     casilla(QStringLiteral("TCREDITO"))->setChecked(true);
 }
 

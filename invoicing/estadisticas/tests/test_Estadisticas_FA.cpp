@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "BaseDatosPrueba.h"
 #include "Caja_fecha.h"
@@ -135,13 +138,14 @@ TEST_F(EstadisticasFA, MargenEntradasYSeleccion)
                                            " And {FA_RESUMENDIA_PR.FECHA_RESUMEN} <= Date(2024,3,31)");
     const QList<Caso> casos = {
         {"nada elegido", {}, "", "", {"SUC_INI=''", "SUC_FIN=''"}, ""},
-        {"una sucursal se copia a la final", {{"SUCURSALI", 0}}, "", "",
+        {"una sucursal se copia a la final", {{"CODIGO_TIENDA", 0}}, "", "",
          {"SUC_INI='S1: Centro'", "SUC_FIN='S1: Centro'"},
          " And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= 'S1' And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= 'S1'"},
-        {"rango de sucursales", {{"SUCURSALI", 0}, {"SUCURSALF", 1}}, "", "",
+        {"rango de sucursales", {{"CODIGO_TIENDA", 0}, {"CODIGO_TIENDA_F", 1}}, "", "",
          {"SUC_INI='S1: Centro'", "SUC_FIN='S2: Norte'"},
          " And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} >= 'S1' And {FA_RESUMENDIA_PR.CODIGO_SUCURSAL} <= 'S2'"},
-        {"no utilizar sucursales", {{"SUCURSALI", 0}, {"SUCURSALF", 2}}, "", "", {"SUC_INI=''", "SUC_FIN=''"}, ""},
+        {"no utilizar sucursales", {{"CODIGO_TIENDA", 0}, {"CODIGO_TIENDA_F", 2}}, "", "", {"SUC_INI=''", "SUC_FIN=''"}, ""},
+        {"un producto solo no acota", {}, "P1", "", {"SUC_INI=''", "SUC_FIN=''"}, ""},
         {"productos y familias", {{"FAMILIAI", 1}}, "P1", "P2", {"SUC_INI=''", "SUC_FIN=''"},
          " And {IN_PRODUCTO.CODIGO_PRODUCTO} >='P1' And {IN_PRODUCTO.CODIGO_PRODUCTO} <='P2'"
          " And {IN_PRODUCTO.CODIGO_FAMILIA} >='F2' And {IN_PRODUCTO.CODIGO_FAMILIA} <='F2'"},
@@ -160,7 +164,41 @@ TEST_F(EstadisticasFA, MargenEntradasYSeleccion)
                                               QStringLiteral("SUPRIME_COSTO=True")}
                                   + c.sucursales));
         EXPECT_EQ(f->Seleccion(), empresa + c.condiciones + periodo);
+        // Every choice prints, one product box alone included.
+        guion().limpia();
+        f->botonImprimir()->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
         f->close();
+    }
+}
+
+// A change of company: the margins reset their period to the server's month; the windows that read
+// the company when they print keep theirs.
+TEST_F(EstadisticasFA, CambioDeEmpresaPorVentana)
+{
+    struct Caso {
+        const char* ventana;
+        std::function<Forma_reporte*()> abre;
+        QString inicial, final_;
+        bool conserva;
+    };
+    const QList<Caso> casos = {
+        {"pcrMARGEN_UTILIDAD", [] { return static_cast<Forma_reporte*>(Abre<pcrMARGEN_UTILIDAD>()); }, "FECHAI", "FECHAF", false},
+        {"pcrDESCUADRES", [] { return static_cast<Forma_reporte*>(Abre<pcrDESCUADRES>()); }, "FEC_INI", "FEC_FIN", true},
+        {"pcrCOMISION", [] { return static_cast<Forma_reporte*>(Abre<pcrCOMISION>()); }, "FEC_INI", "FEC_FIN", true},
+        {"pcrDESGLOSE", [] { return static_cast<Forma_reporte*>(Abre<pcrDESGLOSE>()); }, "FEC_INI", "FEC_FIN", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ventana);
+        Forma_reporte* f = c.abre();
+        f->fecha(c.inicial)->setDate(QDate(2024, 3, 1));
+        f->fecha(c.final_)->setDate(QDate(2024, 3, 31));
+        f->Refresh_data();
+        EXPECT_EQ(f->fecha(c.inicial)->date() == QDate(2024, 3, 1), c.conserva);
+        EXPECT_EQ(f->fecha(c.final_)->date() == QDate(2024, 3, 31), c.conserva);
+        f->close();
+        QApplication::processEvents();
     }
 }
 
@@ -340,8 +378,8 @@ TEST_F(EstadisticasFA, VentaSFValoresPorModoYComparacion)
         SCOPED_TRACE(c.opcion);
         auto* f = Abre_venta_sf(c.modo);
         EXPECT_EQ(f->Reporte(), c.reporte);
-        EXPECT_TRUE(f->windowTitle().contains(c.titulo)) << f->windowTitle().toStdString();
-        EXPECT_TRUE(f->windowTitle().endsWith(QStringLiteral(" (pcrVENTA_SF)"))) << f->windowTitle().toStdString();
+        // No designed caption: a blank, the mode's title, a blank and the window's name.
+        EXPECT_EQ(f->windowTitle(), QLatin1Char(' ') + c.titulo + QStringLiteral(" (pcrVENTA_SF)"));
         f->findChild<QRadioButton*>(QLatin1String(c.opcion))->setChecked(true);
         if (c.tienda >= 0)
             f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"))->setCurrentIndex(c.tienda);
@@ -442,9 +480,53 @@ TEST_F(EstadisticasFA, VentaSFValorPorModo)
     misma->close();
 }
 
+// The value option a stored letter brings back: "U" units, "L" base amounts, any other text the
+// comparison amounts.
+TEST_F(EstadisticasFA, ValorGuardadoPorLetra)
+{
+    const QString seccion = QStringLiteral(" Volumen de venta por: sucursal/familia/marca (pcrVENTA_SF)");
+    const QList<std::pair<QString, QString>> casos = {{"U", "U"}, {"L", "L"}, {"C", "C"}, {"X", "C"}, {"u", "C"}};
+    for (const auto& [guardada, letra] : casos) {
+        SCOPED_TRACE(guardada.toStdString());
+        Graba_config(seccion, QStringLiteral("VALOR"), guardada);
+        auto* f = Abre_venta_sf(1);
+        EXPECT_EQ(f->Valor_consulta(false), letra);
+        f->close();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace prueba_Estadisticas_FA
 
 namespace prueba_Estadisticas_FA {
+
+// The currency list starts on the company's base currency, and on none when the company has none:
+// the routine then gets Null and the reports "_moneda=Null".
+TEST_F(EstadisticasFA, DesgloseMonedaBase)
+{
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
+        "INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)"
+        " VALUES ('E1', 'GTQ', 'Quetzal', 'Q', 1), ('E1', 'USD', 'Dólar', '$', 8);")));
+    struct Caso {
+        const char* base;   // MONEDA_BASE, empty: no parameters row
+        QString elegida;
+    };
+    for (const Caso& c : {Caso{"USD", QStringLiteral("USD: Dólar")}, Caso{"", QString()}}) {
+        SCOPED_TRACE(c.base);
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+            QStringLiteral("DELETE FROM GN_PARAMETRO WHERE CODIGO_EMPRESA = 'E1';")
+            + (*c.base ? QStringLiteral("INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR)"
+                                        " VALUES ('E1', '%1', 'USD');").arg(QLatin1String(c.base))
+                       : QString())));
+        auto* f = Abre<pcrDESGLOSE>();
+        EXPECT_EQ(f->findChild<QComboBox*>(QStringLiteral("MONEDA"))->currentText(), c.elegida);
+        EXPECT_EQ(f->Valores().at(2).isNull(), c.elegida.isEmpty());
+        EXPECT_EQ(f->Param_Reporte(1).value(1),
+                  QStringLiteral("_moneda=") + (c.elegida.isEmpty() ? QStringLiteral("Null") : QLatin1Char('\'') + c.elegida + QLatin1Char('\'')));
+        f->close();
+        QApplication::processEvents();
+    }
+}
 
 // The payment breakdown of FC-1 (50 cash, 62 by card) and the card used, masked; the two reports'
 // entries (the currency whole for the breakdown, its code for the cards; Null without a branch);
@@ -541,7 +623,7 @@ TEST_F(EstadisticasFA, VentaFPValoresPorModo)
         SCOPED_TRACE(std::to_string(c.modo) + c.valor);
         auto* f = Abre_venta_fp(c.modo);
         EXPECT_EQ(f->Reporte(), c.reporte);
-        EXPECT_EQ(f->windowTitle(), c.titulo + QStringLiteral("  (pcrVENTA_FP)"));
+        EXPECT_EQ(f->windowTitle(), QLatin1Char(' ') + c.titulo + QStringLiteral(" (pcrVENTA_FP)"));
         EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("REGS"))->isVisible(), c.modo == 2);
         EXPECT_EQ(f->findChild<QWidget*>(QStringLiteral("frmOTRA_OPC"))->isVisible(), c.modo == 3);
         auto* tienda = f->findChild<QComboBox*>(QStringLiteral("CODIGO_TIENDA"));
@@ -604,6 +686,23 @@ TEST_F(EstadisticasFA, VentaFPAjustesPorModo)
     EXPECT_TRUE(otra->findChild<QCheckBox*>(QStringLiteral("NO_APLICA"))->isChecked());
     EXPECT_TRUE(otra->findChild<QCheckBox*>(QStringLiteral("MOVS"))->isChecked());
     otra->close();
+}
+
+// Charts only where the tool is a chart: volumes, evolution, comparison and best sellers.
+TEST(EstadisticasReportes, GraficasSoloDondeLaHerramientaLoEs)
+{
+    const QList<std::pair<const char*, bool>> casos = {
+        {"FA_Venta_SF", true},           {"FA_Venta_Evolucion", true},   {"FA_Venta_Comparativo", true},
+        {"FA_Venta_Mejores", true},      {"FA_Venta_Genero", false},     {"FA_Existencia_venta", false},
+        {"FA_Resumen_venta", false},     {"FA_Venta_Margen", false},     {"FA_Descuadre_Venta", false},
+        {"FA_Comision_Resumen", false},  {"FA_Comision_Detalle", false}, {"FA_Venta_Desglose", false},
+        {"FA_Voucher", false}};
+    for (const auto& [reporte, grafica] : casos) {
+        QFile archivo(qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/reports/") + QLatin1String(reporte)
+                      + QStringLiteral(".rpt"));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << reporte;
+        EXPECT_EQ(archivo.readAll().contains("<grafica"), grafica) << reporte;
+    }
 }
 
 // Each mode prints its report of this run's rows: per family and gender, each family's best sellers
@@ -790,6 +889,9 @@ TEST_F(EstadisticasFA, ResumenImpreso)
                               "Más vendidos", "P1: Camisa blanca 80.00", "Menos vendidos", "P2: Gorra azul 40.00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(linea))) << linea << "\n" << texto.toStdString();
     EXPECT_LT(texto.indexOf(QStringLiteral("Más vendidos")), texto.indexOf(QStringLiteral("Menos vendidos")));
+    // The product sections total their figures only: no gender totals under them.
+    EXPECT_TRUE(texto.contains(QStringLiteral("P2: Gorra azul 40.00 Total 120.00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("0.00 0.00 0.00 0.00"))) << texto.toStdString();
     f->close();
 }
 
