@@ -67,19 +67,22 @@ public:
         for (const QString& d : directorios)
             base += QString::fromLatin1(QUrl::toPercentEncoding(d)) + QLatin1Char('/');
         curl = curl_easy_init();
+        internet = QString::number(reinterpret_cast<quintptr>(curl));
     }
 
     bool abre(Corrida_sync& corrida) override
     {
-        // The session's handle stands for the original's internet and connection handles (0: none).
-        const QString manejador = QString::number(reinterpret_cast<quintptr>(curl));
-        corrida.Escribe_Bitacora(QStringLiteral("Abrimos Internet: ") + manejador);
+        // The session's handle stands for both the internet and the connection handle (0: none).
+        corrida.Escribe_Bitacora(QStringLiteral("Abrimos Internet: ") + internet);
+        conectados = QStringLiteral("0");
         prepara(raiz);
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-        const bool conectado = realiza(QStringLiteral(" (conexión con ") + raiz + QLatin1Char(')'));
-        corrida.Escribe_Bitacora(QStringLiteral("Conectamos Internet: ") + (conectado ? manejador : QStringLiteral("0")));
-        if (!conectado)
+        if (!realiza(QStringLiteral(" (conexión con ") + raiz + QLatin1Char(')'))) {
+            corrida.Escribe_Bitacora(QStringLiteral("Conectamos Internet: ") + conectados);
             return false;
+        }
+        conectados = internet;
+        corrida.Escribe_Bitacora(QStringLiteral("Conectamos Internet: ") + conectados);
         // Each directory from the one before, as typed.
         QString url = raiz;
         for (const QString& d : directorios) {
@@ -226,7 +229,8 @@ private:
         QString texto = QString::fromUtf8(curl_easy_strerror(codigo));
         if (buffer[0])
             texto += QStringLiteral(" (") + QString::fromUtf8(buffer) + QLatin1Char(')');
-        error = Mensaje_Error_FTP(static_cast<int>(codigo), texto, respuesta, contexto);
+        error = Mensaje_Error_FTP(static_cast<int>(codigo), texto, respuesta,
+                                  contexto + QStringLiteral(" CONEXION: ") + internet + QStringLiteral("   CONECTADOS: ") + conectados);
         return false;
     }
 
@@ -235,6 +239,8 @@ private:
     QString raiz, base;
     QByteArray usuario, clave, ca, netrc, direccion;
     QString respuesta;
+    // The handles as the error lines give them: the session, and the same once logged in ("0" before).
+    QString internet, conectados = QStringLiteral("0");
     bool crea = false;
     char buffer[CURL_ERROR_SIZE] = {};
 };
@@ -320,6 +326,22 @@ QString Relleno(const QString& texto)
     return texto.leftJustified(85, QLatin1Char(' '));
 }
 
+// The server's bar: the whole range at the start, 1 once the directory is reached, then one step a
+// file, cycling from 15 back to 1 while files move; a folder's copy leaves the bar to the step.
+constexpr int Maximo_FTP = 26;
+constexpr int Ciclo_FTP = 15;
+
+void Barra_FTP(Corrida_sync& corrida)
+{
+    corrida.Fija_progreso(Maximo_FTP);
+    corrida.Fija_valor(Maximo_FTP);
+}
+
+void Paso_FTP(Corrida_sync& corrida)
+{
+    corrida.Fija_valor(corrida.progreso() >= Ciclo_FTP ? 1 : corrida.progreso() + 1);
+}
+
 QString Texto_resultado(bool ok)
 {
     return ok ? QStringLiteral("True") : QStringLiteral("False");
@@ -340,10 +362,16 @@ QString Linea_transferencia(const Destino_sync& d, bool sube, bool ok, const QSt
 bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList& maquinas, const QString& direccion,
                 const QString& prefijo, Corrida_sync& corrida)
 {
-    if (!maquinas.isEmpty() && !destino.abre(corrida)) {
+    if (maquinas.isEmpty())
+        return true;
+    if (destino.esFTP())
+        Barra_FTP(corrida);
+    if (!destino.abre(corrida)) {
         corrida.Falla(QStringLiteral("No se transfirieron los conjuntos: ") + destino.error);
         return false;
     }
+    if (destino.esFTP())
+        corrida.Fija_valor(1);
     bool todo = true;
     for (const QString& maquina : maquinas) {
         const QString manifiesto = Nombre_manifiesto(maquina, direccion);
@@ -384,6 +412,8 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
             ok = destino.sube(carpeta + envio[i], envio[i]);
             corrida.Escribe_Bitacora(Linea_transferencia(destino, true, ok, carpeta + envio[i],
                                                          destino.esFTP() ? envio[i] : destino.descripcion() + envio[i]));
+            if (destino.esFTP())
+                Paso_FTP(corrida);
         }
         if (!ok) {
             todo = false;
@@ -391,6 +421,8 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
                           + destino.error);
         }
     }
+    if (destino.esFTP())
+        corrida.Fija_valor(Maximo_FTP);
     return todo;
 }
 
@@ -400,10 +432,14 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
     const QString manifiesto = Nombre_manifiesto(maquina, direccion);
     const QString propios = maquina + QLatin1Char('_') + prefijo;
     const QString mascara = maquina + QStringLiteral("_*.Qev");
+    if (destino.esFTP())
+        Barra_FTP(corrida);
     if (!destino.abre(corrida)) {
         corrida.Falla(destino.error);
         return false;
     }
+    if (destino.esFTP())
+        corrida.Fija_valor(1);
     corrida.Escribe_Bitacora(destino.esFTP() ? QStringLiteral("Buscamos en dominio los archivos: ") + mascara
                                              : QStringLiteral("Preparando copia para archivos: ") + destino.descripcion() + mascara);
     QStringList presentes;
@@ -468,7 +504,10 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
         }
         corrida.Escribe_Bitacora(Linea_transferencia(destino, false, true,
                                                      destino.esFTP() ? nombre : destino.descripcion() + nombre, carpeta + nombre));
-        corrida.Avanza_Progreso();
+        if (destino.esFTP())
+            Paso_FTP(corrida);
+        else
+            corrida.Avanza_Progreso();
     }
     // The whole set arrived: it replaces the machine's earlier files of this direction.
     corrida.Escribe_Bitacora(QStringLiteral("Elimina los archivos: ") + carpeta + mascara);

@@ -35,7 +35,9 @@ public:
 std::unique_ptr<Destino_sync> Destino_FTP(const Par_sync& par, const QString& contrasena, bool crea_directorios = false);
 std::unique_ptr<Destino_sync> Destino_carpeta(const QString& carpeta);
 
-// "ERROR: <curl's code> MSG: <its text>[ ADICIONAL: <the server's last reply>]<contexto>".
+// "ERROR: <curl's code> MSG: <its text>[ ADICIONAL: <the server's last reply>]<contexto>", trimmed; the
+// server's errors give as context the operation and " CONEXION: <session>   CONECTADOS: <session, or 0
+// before the login>".
 QString Mensaje_Error_FTP(int codigo, const QString& texto, const QString& respuesta, const QString& contexto);
 
 // Sends the sets of `maquinas` from `carpeta`: for each, its manifest and files on the other side

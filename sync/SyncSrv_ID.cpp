@@ -29,6 +29,12 @@ struct Extraccion {
     QString motivo;
 };
 
+// A set's steps on the bar: one a file and one to close it.
+int Pasos_set()
+{
+    return static_cast<int>(Extractos_inicio_dia().size()) + 1;
+}
+
 QString Mensaje_omitida(const QString& motivo, const QString& maquina)
 {
     return QStringLiteral("Se detectó que ") + motivo + QStringLiteral("; no se generó el inicio de día de ") + maquina;
@@ -86,6 +92,8 @@ Extraccion Extrae_sucursal(Conexion_sync& c, const Sucursal& s, const QString& c
     x.motivo = Motivo_sucursal(c, s);
     if (!x.motivo.isEmpty())
         return x;
+    // Each branch fills the bar: a step an extract and one when the branch is done.
+    corrida.Fija_progreso(Pasos_set());
     if (!c.ejecuta(QStringLiteral("SELECT set_config('qev_sync.sucursal', $1, true)"), {s.second})) {
         x.motivo = QStringLiteral("no se pudo preparar la sucursal ") + s.second;
         return x;
@@ -104,13 +112,14 @@ Extraccion Extrae_sucursal(Conexion_sync& c, const Sucursal& s, const QString& c
         x.filas << filas;
         corrida.Avanza_Progreso();
     }
+    corrida.Avanza_Progreso();
     return x;
 }
 
 // The machine's 25 files and its manifest, written last; the old manifest goes first, so that a set
 // half written is never taken for whole.
 bool Escribe_set(const QString& carpeta, const QString& maquina, const Maquina& m,
-                 const QMap<Sucursal, Extraccion>& extracciones, QString* error)
+                 const QMap<Sucursal, Extraccion>& extracciones, Corrida_sync& corrida, QString* error)
 {
     const QString manifiesto = carpeta + Nombre_manifiesto(maquina, QStringLiteral("INICIO_DIA"));
     if (QFile::exists(manifiesto) && !QFile::remove(manifiesto)) {
@@ -137,18 +146,20 @@ bool Escribe_set(const QString& carpeta, const QString& maquina, const Maquina& 
                            set, error))
             return false;
         salida.archivos << set;
+        corrida.Avanza_Progreso();
     }
     return Escribe_manifiesto(manifiesto, salida, error);
 }
-} // namespace
 
-void Procesa_Srv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
+// The sets of the machines served, written into the processing folder; the machines written.
+QStringList Genera_sets(const Contexto_sync& contexto, Corrida_sync& corrida)
 {
+    corrida.Fija_progreso(Pasos_set());
     Conexion_sync c;
     const QString falla = c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena);
     if (!falla.isEmpty()) {
         corrida.Falla(falla, SYNC_SIN_BASE);
-        return;
+        return {};
     }
     QList<QStringList> puntos;
     if (!c.consulta(QStringLiteral("SELECT rtrim(CODIGO_EMPRESA), rtrim(CODIGO_SUCURSAL), upper(btrim(coalesce(NOMBRE_PC, '')))"
@@ -157,13 +168,13 @@ void Procesa_Srv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
                     {}, puntos)) {
         corrida.Registra_Errores(c.toma_errores());
         corrida.Falla(QStringLiteral("No se pudieron leer los puntos de venta"), SYNC_SIN_BASE);
-        return;
+        return {};
     }
     if (puntos.isEmpty()) {
         corrida.Falla(
             QStringLiteral("Se detectó que no ha definido ningún punto de venta, por favor definalo(s) en cada sucursal."),
             SYNC_PARAMETROS);
-        return;
+        return {};
     }
 
     // The machines and what they serve; two branches of one company on one machine are refused.
@@ -190,15 +201,11 @@ void Procesa_Srv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
             for (const Sucursal& s : m.sucursales)
                 if (!empresas[s.first].contains(s))
                     empresas[s.first] << s;
-    int ramas = 0;
-    for (const auto& l : empresas)
-        ramas += l.size();
-    corrida.Fija_progreso(ramas * static_cast<int>(Extractos_inicio_dia().size()) + static_cast<int>(maquinas.size()));
 
     QTemporaryDir piezas(contexto.par.path_ref + QStringLiteral(".extraccion-XXXXXX"));
     if (!piezas.isValid()) {
         corrida.Falla(QStringLiteral("No se pudo escribir en el directorio para proceso ") + contexto.par.path_ref);
-        return;
+        return {};
     }
     const QString carpetaPiezas = piezas.path() + QLatin1Char('/');
     QMap<Sucursal, Extraccion> extracciones;
@@ -232,19 +239,29 @@ void Procesa_Srv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
                 motivo = extracciones.value(s).motivo;
         }
         if (motivo.isEmpty()) {
+            // Each machine fills the bar: a step a file and one for its manifest.
+            corrida.Fija_progreso(Pasos_set());
             corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + it.key());
             QString error;
-            if (Escribe_set(contexto.par.path_ref, it.key(), *it, extracciones, &error))
+            if (Escribe_set(contexto.par.path_ref, it.key(), *it, extracciones, corrida, &error)) {
                 escritas << it.key();
-            else
+                corrida.Avanza_Progreso();
+            } else {
                 motivo = error;
+            }
         }
         if (!motivo.isEmpty())
             corrida.Falla(Mensaje_omitida(motivo, it.key().isEmpty() ? QStringLiteral("(sin nombre)") : it.key()));
-        corrida.Avanza_Progreso();
     }
+    return escritas;
+}
+} // namespace
 
-    // The transport after the step: the sets written are sent on.
+void Procesa_Srv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
+{
+    const QStringList escritas = Genera_sets(contexto, corrida);
+    // The transport after the step, also when it wrote nothing: its lines are in the log, and only
+    // the sets written are sent on.
     DIAL_UP_Conceta(contexto, corrida);
     if (const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto))
         Envia_sets(*destino, contexto.par.path_ref, escritas, QStringLiteral("INICIO_DIA"), QStringLiteral("PV_"), corrida);

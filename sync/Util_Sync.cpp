@@ -83,8 +83,12 @@ void Corrida_sync::Fija_progreso(int nuevoMaximo)
 
 void Corrida_sync::Avanza_Progreso()
 {
-    if (valor < maximo)
-        ++valor;
+    Fija_valor(valor + 1);
+}
+
+void Corrida_sync::Fija_valor(int nuevo)
+{
+    valor = qBound(0, nuevo, maximo);
     if (enConsola) {
         std::printf("[%d/%d]\n", valor, maximo);
         std::fflush(stdout);

@@ -42,8 +42,11 @@ public:
     // the message kept for the window's status line, and the run's status at least 2.
     void Falla(const QString& mensaje, Estado_sync estado = SYNC_FALLA);
 
+    // A new range 0..`maximo`, the value at 0.
     void Fija_progreso(int maximo);
     void Avanza_Progreso();
+    // The value itself, within the range (the transport's bar jumps and cycles).
+    void Fija_valor(int valor);
     int progreso() const { return valor; }
     int maximoProgreso() const { return maximo; }
     // The window's bar follows the progress through this.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QFile>
 #include <QProcess>
@@ -188,6 +189,15 @@ std::string Faltan_en_orden(const QStringList& lineas, const QStringList& espera
     }
     return {};
 }
+
+// The bar's (value, maximum) as a run moves it.
+struct Barra_grabada {
+    explicit Barra_grabada(Corrida_sync& corrida)
+    {
+        corrida.alProgreso = [this](int valor, int maximo) { pasos << qMakePair(valor, maximo); };
+    }
+    QList<QPair<int, int>> pasos;
+};
 
 // --- Exchange files ------------------------------------------------------------------------------
 
@@ -659,10 +669,53 @@ TEST_F(Sync, InicioDiaListaQueEmpiezaDentroDeUnDia)
 TEST_F(Sync, InicioDiaSinPuntoDeVenta)
 {
     ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("UPDATE GN_PUNTO_VENTA SET ESTADO_PUNTO_VENTA = 'I'")));
+    const QString mensaje = QStringLiteral("Se detectó que no ha definido ningún punto de venta, por favor definalo(s) en cada sucursal.");
+    const QString programa = ruta(QStringLiteral("programa"));
+    ASSERT_TRUE(QDir().mkpath(programa));
+    qputenv("QEV_HOME", QFile::encodeName(programa));
+    // The transport still runs and says so in the log; with nothing written nothing is sent, not
+    // even a login tried (no server listens there).
+    Contexto_sync c = contexto(1, ruta(QStringLiteral("nada")));
+    Con_FTP(c, QStringLiteral("1"));
+    c.bitacora = true;
     QStringList fallas;
-    EXPECT_EQ(corre(contexto(1, ruta(QStringLiteral("nada"))), &fallas), SYNC_PARAMETROS);
-    EXPECT_EQ(fallas, QStringList{QStringLiteral(
-                          "Se detectó que no ha definido ningún punto de venta, por favor definalo(s) en cada sucursal.")});
+    EXPECT_EQ(corre(c, &fallas), SYNC_PARAMETROS);
+    qunsetenv("QEV_HOME");
+    EXPECT_EQ(fallas, QStringList{mensaje});
+    const QStringList lineas = Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit"));
+    EXPECT_EQ(Faltan_en_orden(lineas, {mensaje, QStringLiteral("Evalua si debe marcar el Dial-Up: 0"),
+                                       QStringLiteral("Evalua si hay directorio de copia:"),
+                                       QStringLiteral("Evalua si hay copia FTP: 1"),
+                                       QStringLiteral("Finalización de generación de inicio de día")}),
+              std::string());
+    EXPECT_FALSE(lineas.join(QLatin1Char('\n')).contains(QStringLiteral("Abrimos Internet")));
+}
+
+TEST_F(Sync, InicioDiaBarraLlenaPorSucursalYPorMaquina)
+{
+    Corrida_sync corrida;
+    Barra_grabada barra(corrida);
+    const Estado_sync estado = Ejecuta_sync(contexto(1, ruta(QStringLiteral("barra"))), corrida);
+    ASSERT_TRUE(estado == SYNC_HECHO || estado == SYNC_FALLA) << corrida.fallas().join(QLatin1Char('\n')).toStdString();
+    // Every branch extracted and every machine written runs the bar from 0 to 26 by single steps.
+    QList<QList<int>> tramos;
+    for (const auto& p : barra.pasos) {
+        EXPECT_EQ(p.second, 26);
+        if (p.first == 0 || tramos.isEmpty())
+            tramos << QList<int>{};
+        tramos.last() << p.first;
+    }
+    QList<int> lleno;
+    for (int i = 0; i <= 26; ++i)
+        lleno << i;
+    int llenos = 0;
+    for (const QList<int>& t : tramos)
+        if (t.size() > 1) {
+            EXPECT_EQ(t, lleno);
+            ++llenos;
+        }
+    // At least the machine's branch and the machine itself.
+    EXPECT_GE(llenos, 2);
 }
 
 TEST_F(Sync, InicioDiaEmpresaSinParametrosNoGeneraSusMaquinas)
@@ -698,7 +751,24 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
     Contexto_sync uno = contexto(1, ruta(QStringLiteral("central")));
     Con_FTP(uno, servidor.puerto);
     QStringList fallas;
-    EXPECT_NE(corre(uno, &fallas), SYNC_SIN_BASE) << fallas.join(QLatin1Char('\n')).toStdString();
+    {
+        Corrida_sync corrida;
+        Barra_grabada barra(corrida);
+        EXPECT_NE(Ejecuta_sync(uno, corrida), SYNC_SIN_BASE) << corrida.fallas().join(QLatin1Char('\n')).toStdString();
+        fallas = corrida.fallas();
+        // The server's bar: whole at the start, 1 once in the directory, a step a file cycling from
+        // 15 back to 1, whole again at the end.
+        const auto& p = barra.pasos;
+        qsizetype k = 0;
+        while (k + 2 < p.size() && !(p[k] == qMakePair(0, 26) && p[k + 1] == qMakePair(26, 26) && p[k + 2] == qMakePair(1, 26)))
+            ++k;
+        ASSERT_LT(k + 2, p.size());
+        for (qsizetype j = k + 3; j + 1 < p.size(); ++j)
+            EXPECT_EQ(p[j], qMakePair(p[j - 1].first == 15 ? 1 : p[j - 1].first + 1, 26)) << j;
+        // A set is 25 files and its manifest.
+        EXPECT_GE(p.size() - 1 - (k + 3), 26);
+        EXPECT_EQ(p.last(), qMakePair(26, 26));
+    }
     EXPECT_TRUE(QFile::exists(raiz + QStringLiteral("sync/dia/") + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))))
         << fallas.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*.parcial")}, QDir::Files).isEmpty());
@@ -713,6 +783,10 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
     dos.par.subdir_ftp = QStringLiteral("sync,otro,");
     dos.bitacora = true;
     EXPECT_EQ(corre(dos, &fallas), SYNC_FALLA);
+    // The error names the session and, once logged in, the same session as connected.
+    const QRegularExpressionMatch sesion
+        = QRegularExpression(QStringLiteral(" CONEXION: ([1-9][0-9]*)   CONECTADOS: ([0-9]+)$")).match(fallas.value(0));
+    EXPECT_TRUE(sesion.hasMatch() && sesion.captured(1) == sesion.captured(2)) << fallas.join(QLatin1Char('\n')).toStdString();
     dos.bitacora = false;
     qunsetenv("QEV_HOME");
     EXPECT_FALSE(QDir(raiz + QStringLiteral("sync/otro")).exists());
@@ -744,6 +818,9 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
     ASSERT_EQ(corre(uno, &fallas), SYNC_FALLA);
     EXPECT_EQ(corre(dos, &fallas), SYNC_FALLA);
     EXPECT_TRUE(fallas.join(QLatin1Char(' ')).startsWith(QStringLiteral("ERROR: 7 MSG:"))) << fallas.join(QLatin1Char('\n')).toStdString();
+    // Curl's code and text, the server's last reply when it gave one, then the handles: none connected.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ERROR: 7 MSG: .* CONEXION: [1-9][0-9]*   CONECTADOS: 0$")).match(fallas.value(0)).hasMatch())
+        << fallas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION")), conjunto);
     EXPECT_TRUE(QFile::exists(dos.par.path_ref + Nombre_manifiesto(Caja, QStringLiteral("INICIO_DIA"))));
 }
