@@ -1,7 +1,9 @@
 // Every form and pick list of the four programs on a 1024×768 screen (the screen the offscreen
 // platform is given by pantalla_1024x768.json), opened from the program's main window on the demo
-// rows: each lies on screen at least at its designed size (or fills the room there is), its
-// "Aceptar" and "Cancelar" can be seen, and every grid with rows shows one at least.
+// rows: each lies on screen at least at its designed size (or fills the room there is) and holds
+// its layout's minimum (no controls squeezed on top of each other), its
+// "Aceptar" and "Cancelar" can be seen, and every grid with rows shows one at least. A picture of
+// each is left in the folder QEV_CAPTURAS names.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -28,6 +31,7 @@
 #include "frmMenu_GN.h"
 #include "frmMenu_IN.h"
 #include "frmMenu_PV.h"
+#include "lisRECIBO_PV.h"
 #include "lisCLASE_CLIENTE.h"
 #include "lisCLIENTE.h"
 #include "lisCOMPONENTE.h"
@@ -86,7 +90,7 @@ const QList<ProgramaPantalla>& Programas()
           Lista<lisPRODUCTO>("lisPRODUCTO", {false, QString()}), Lista<lisUM>("lisUM", {false, QStringLiteral("ARR001")}),
           Lista<lisPROVEEDOR>("lisPROVEEDOR")}},
         {"QEV_FA", "Facturación", [] { return new frmMenu_FA; }, Tabla_QEV_FA, {Lista<lisUSUARIO>("lisUSUARIO")}},
-        {"QEV_PV", "Punto de venta", [] { return new frmMenu_PV; }, Tabla_QEV_PV, {}},
+        {"QEV_PV", "Punto de venta", [] { return new frmMenu_PV; }, Tabla_QEV_PV, {Lista<lisRECIBO_PV>("lisRECIBO_PV")}},
     };
     return programas;
 }
@@ -148,6 +152,14 @@ void Revisa(QWidget* forma, QWidget* marco, const QRect& area, const QString& no
     const QSize disenado = marco->sizeHint().boundedTo(area.size());
     EXPECT_GE(marco->width(), disenado.width());
     EXPECT_GE(marco->height(), disenado.height());
+    // The form holds what its layout needs at least (a size taken before its controls were shown
+    // squeezes them on top of each other).
+    if (forma->layout()) {
+        const QSize borde = marco->size() - forma->size();
+        const QSize minimo = forma->layout()->totalMinimumSize().boundedTo(area.size() - borde);
+        EXPECT_GE(forma->width(), minimo.width()) << "controles encimados";
+        EXPECT_GE(forma->height(), minimo.height()) << "controles encimados";
+    }
     // Accept and Cancel, where the window has them, in sight.
     for (QToolBar* barra : forma->findChildren<QToolBar*>())
         for (QAction* accion : barra->actions()) {
@@ -193,7 +205,9 @@ TEST_P(VentanasPantalla, CadaVentanaCabeYSeVe)
         ASSERT_NE(forma, nullptr) << f.forma.toStdString() << ": " << guion().textos().join(QLatin1Char('\n')).toStdString();
         auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
         ASSERT_NE(sub, nullptr) << f.forma.toStdString();
-        Revisa(forma, sub, visible, f.forma);
+        const QString nombre = f.modo ? f.forma + QLatin1Char('_') + QString::number(f.modo) : f.forma;
+        Revisa(forma, sub, visible, nombre);
+        Captura(menu.get(), nombre);
         ++abiertas;
         Cierra_ventana(forma);
         QApplication::processEvents();
@@ -209,6 +223,7 @@ TEST_P(VentanasPantalla, CadaVentanaCabeYSeVe)
             vista = true;
             dialogo.show();
             Revisa(&dialogo, &dialogo, pantalla, QLatin1String(l.nombre));
+            Captura(&dialogo, QLatin1String(l.nombre));
             dialogo.reject();
         };
         l.muestra();

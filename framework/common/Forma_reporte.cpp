@@ -238,8 +238,11 @@ void Forma_reporte::Al_cargar()
                            },
                            [this] { Cancelar(); }, nullptr, nullptr});
     Mnemonicos(this);
-    if (!descripcion_.inferior)
+    if (!descripcion_.inferior) {
+        // Opened in a window already on screen, the controls just laid out count only once shown.
+        Muestra_agregados(this);
         setFixedSize(sizeHint());
+    }
 }
 
 void Forma_reporte::Al_activar(bool trasDialogo)

@@ -84,10 +84,9 @@ bool En_capa(const QLayout* capa, const QWidget* w)
     return false;
 }
 
-// Widgets a load adds to a window already showing stay hidden until Qt shows them a moment later
-// (a layout or a splitter queues it), so the layouts would measure the window without them: they
-// are shown now, as they would be then.
-void Muestra_agregados(QWidget* raiz)
+} // namespace
+
+void Ventana_forma::Muestra_agregados(QWidget* raiz)
 {
     for (QWidget* w : raiz->findChildren<QWidget*>()) {
         QWidget* padre = w->parentWidget();
@@ -98,8 +97,6 @@ void Muestra_agregados(QWidget* raiz)
             w->show();
     }
 }
-
-} // namespace
 
 Ventana_forma::Ventana_forma(const QString& nombre, QWidget* padre) : QWidget(padre)
 {

@@ -55,6 +55,11 @@ protected:
     // them; a value a cell refuses stops it with "El valor ingresado no es válido en: <COLUMN>",
     // on that cell.
     bool Termina_ediciones();
+    // Widgets a load adds to a window already showing stay hidden until Qt shows them a moment
+    // later (a layout or a splitter queues it), so the layouts would measure the window without
+    // them: they are shown now, as they would be then. A load that takes its size from its layout
+    // calls it first.
+    static void Muestra_agregados(QWidget* raiz);
 
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
