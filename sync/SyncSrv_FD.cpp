@@ -44,8 +44,8 @@ void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_s
             corrida.Falla(destino->error);
 }
 
-// Empty when every row of the loaded set belongs to an active point of sale ('A' or 'F') of the
-// machine: its company, branch and, where the rows name one, point of sale.
+// Empty when every row of the loaded set, in each of its tables, belongs to an active point of sale
+// ('A' or 'F') of the machine: its company, branch and, where the rows name one, point of sale.
 QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString& id)
 {
     static const char* CONSULTA =
@@ -61,6 +61,11 @@ QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString
         "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_TC"
         "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_CHEQUE"
         "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OTROS"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DESCUENTO"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OBS"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DET_SUBCODIGO"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DEVOLUCION_SUBCODIGO"
+        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_RESERVA_SUBCODIGO"
         "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_SERIE_CORRELATIVO"
         "           UNION SELECT CODIGO_EMPRESA, NULL, NULL FROM TM_FA_CLIENTE)"
         " SELECT concat_ws(' ', rtrim(f.CODIGO_EMPRESA), rtrim(f.CODIGO_SUCURSAL), rtrim(f.CODIGO_PUNTO_VENTA)) FROM filas f"

@@ -1,7 +1,8 @@
 #pragma once
 // The end of day's table set: the 16 transfer tables, their columns in the file's order, and the
-// till query of each (the rows still to send). Goods taken back on a voucher travel under the
-// voucher's own number (NUMERO_VALE; SECUENCIA_INGRESO Null), a sale's goods under its sequence.
+// till query of each (the rows still to send). Goods taken back on a voucher travel with the
+// voucher's own number in NUMERO_VALE (SECUENCIA_INGRESO: year × 100000 + that number), a sale's
+// goods under its sequence (NUMERO_VALE Null).
 #include <QList>
 #include <QString>
 

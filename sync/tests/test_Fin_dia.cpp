@@ -26,6 +26,7 @@
 #include <libpq-fe.h>
 
 #include "Ajustes_sync.h"
+#include "Archivo_sync.h"
 #include "BaseDatosPrueba.h"
 #include "Ejecucion_sync.h"
 #include "Programa.h"
@@ -328,6 +329,25 @@ TEST_F(SyncFinDia, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
          "no coincide con su resumen"},
         {"filas de otra caja",
          [](const QString&) {}, "que no es un punto de venta activo de esa máquina"},
+        // Only a remark of another branch, the manifest made to match: every table is checked.
+        {"una observación de otra sucursal",
+         [](const QString& c) {
+             const QString ruta = c + QStringLiteral("CAJA1_TM_FA_FACTURA_OBS.Qev");
+             QFile f(ruta);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("FDT,S9,1,ajena\n");
+             f.close();
+             Manifiesto m;
+             const QString manifiesto = c + QStringLiteral("CAJA1_FIN_DIA.Qev");
+             ASSERT_TRUE(Lee_manifiesto(manifiesto, m, nullptr));
+             for (Archivo_set& a : m.archivos)
+                 if (a.tabla == QLatin1String("TM_FA_FACTURA_OBS")) {
+                     a.filas += 1;
+                     a.sha256 = Resumen_archivo(ruta, &a.bytes);
+                 }
+             ASSERT_TRUE(Escribe_manifiesto(manifiesto, m, nullptr));
+         },
+         "S9, que no es un punto de venta activo de esa máquina"},
     };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     int secuencia = 10;
@@ -347,6 +367,65 @@ TEST_F(SyncFinDia, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/rechazados/CAJA1_FIN_DIA.Qev")));
         EXPECT_FALSE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
     }
+}
+
+// The headers of the files are the columns as named for the exchange, and the goods a voucher took
+// back travel with the voucher's own number beside the sequence year × 100000 + number: a voucher
+// numbered above 99999 stays apart from the next year's first one.
+TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
+{
+    const struct {
+        const char* tabla;
+        const char* columna;
+        int posicion;
+    } columnas[] = {
+        {"TM_FA_FACTURA_DEVOLUCION", "Fecha_devolucion", 3},
+        {"TM_FA_FACTURA_DEVOLUCION", "Porcentaje_aplicado", 16},
+        {"TM_FA_FACTURA_DEVOLUCION", "NUMERO_VALE", 17},
+        {"TM_FA_FACTURA_DEVOLUCION_SUBCODIGO", "FECHA_FACTURA", 3},
+        {"TM_FA_FACTURA_DEVOLUCION_SUBCODIGO", "NUMERO_VALE", 11},
+        {"TM_FA_PUNTO_VENTA_CUADRE", "Monto_recibo_dia", 18},
+    };
+    const QList<Extracto_fin> extractos = Extractos_fin_dia(true);
+    for (const auto& c : columnas) {
+        SCOPED_TRACE(c.tabla);
+        bool hallada = false;
+        for (const Extracto_fin& x : extractos)
+            if (x.tabla.tabla == QLatin1String(c.tabla)) {
+                hallada = true;
+                EXPECT_EQ(x.tabla.columnas.value(c.posicion), QLatin1String(c.columna));
+            }
+        EXPECT_TRUE(hallada);
+    }
+
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(
+        QStringLiteral(
+            "SET session_replication_role = replica;"
+            "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,"
+            " PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST,"
+            " MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
+            " VALUES ('FDT', 'Fin de día', '1', 'S1', 'Central', 12, 'S', 'P', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'S');"
+            "INSERT INTO PV_VALE_DEV_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, ESTADO_VALE)"
+            " VALUES ('FDT', 'S1', 7, current_date, 1, 'A'), ('FDT', 'S1', 100007, current_date, 1, 'A'),"
+            " ('FDT', 'S1', 8, current_date, 1, 'P');"
+            "INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM,"
+            " CODIGO_BODEGA, CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)"
+            " SELECT 'FDT', 'S1', n, 'PP', 'UNI', 'B1', 'U1', 1, 100, 'M1' FROM unnest(ARRAY[7, 100007, 8]) n;"
+            "RESET session_replication_role;"),
+        bd.punto_venta()));
+    QString consulta;
+    for (const Extracto_fin& x : extractos)
+        if (x.tabla.tabla == QLatin1String("TM_FA_FACTURA_DEVOLUCION"))
+            consulta = x.consulta;
+    // Each voucher row: its number, and its sequence less the extraction's year × 100000.
+    QStringList nombres;
+    for (int i = 1; i <= 18; ++i)
+        nombres << QStringLiteral("c%1").arg(i);
+    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(v.c18 || ':' || (v.c3 - EXTRACT(YEAR FROM current_date)::integer"
+                                  " * 100000), ' ' ORDER BY v.c18) FROM (")
+                   + consulta + QStringLiteral(") v(") + nombres.join(QLatin1Char(',')) + QStringLiteral(")")),
+              QStringLiteral("7:7 100007:100007"));
 }
 
 // Over a real FTP server: an upload that dies midway leaves nothing the centre would take and the

@@ -131,7 +131,8 @@ COMMENT ON PROCEDURE PV_SincronizaCliente() IS
     'End of day: the central customer of each customer of the set (known code, its tax number, or a new one)';
 
 -- The till's number ranges: each known range takes the greater current number and the later state
--- (P < A < C), never going back. A range unknown here is only told.
+-- (P < A < C), never going back; a till number outside the central range moves only the state.
+-- A range unknown here is only told.
 CREATE OR REPLACE PROCEDURE PV_SincronizaCorrelativo()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
@@ -153,8 +154,9 @@ BEGIN
        FROM (SELECT DISTINCT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE FROM TM_FA_SERIE_CORRELATIVO t
               ORDER BY 1, 2, 3) s;
     UPDATE GN_SERIE_CORRELATIVO g
-       SET NUMERO_ACT = CASE WHEN t.NUMERO_ACT IS NULL THEN g.NUMERO_ACT
-                             ELSE greatest(coalesce(g.NUMERO_ACT, t.NUMERO_ACT), t.NUMERO_ACT) END,
+       SET NUMERO_ACT = CASE WHEN t.NUMERO_ACT BETWEEN g.NUMERO_INI AND g.NUMERO_FIN
+                             THEN greatest(coalesce(g.NUMERO_ACT, t.NUMERO_ACT), t.NUMERO_ACT)
+                             ELSE g.NUMERO_ACT END,
            ESTADO_CORRELATIVO = CASE WHEN position(t.ESTADO_CORRELATIVO IN 'PAC') > position(g.ESTADO_CORRELATIVO IN 'PAC')
                                      THEN t.ESTADO_CORRELATIVO ELSE g.ESTADO_CORRELATIVO END
       FROM (SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.SECUENCIA, max(t.NUMERO_ACT) AS NUMERO_ACT,
