@@ -259,9 +259,11 @@ bool Elige(QComboBox* combo, const QString& codigo)
 }
 
 // The rest of the sale on the form: every line reserved, paid with cash and a swiped card, issued
-// on the ticket series and printed. False after saying why.
-bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero)
+// on the ticket series and printed; the reservations' own time in reserva_ms. False after saying why.
+bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero, double& reserva_ms)
 {
+    QElapsedTimer reloj;
+    reloj.start();
     if (forma.modo() != MODO_MODIFICAR)
         forma.Opciones_click(QStringLiteral("Modificar"));
     forma.pestanas()->setCurrentIndex(forma.indice(Forma_venta::RESERVA));
@@ -273,6 +275,7 @@ bool Resto_forma(selPV_FACTURA& forma, Cajero& cajero)
         r->cantidad()->setText(QStringLiteral("1"));
         forma.Aceptar();
     }
+    reserva_ms = reloj.nsecsElapsed() / 1e6;
     forma.pestanas()->setCurrentIndex(forma.indice(Forma_venta::PAGOS));
     Pagos_documento* p = forma.pagos();
     if (!p || !cajero.errores.isEmpty())
@@ -350,7 +353,7 @@ int main(int argc, char** argv)
     forma.show();
     QApplication::processEvents();
 
-    std::vector<double> formas, directos, ventas, ventas_directas;
+    std::vector<double> formas, directos, ventas, ventas_directas, reservas, reservas_directas;
     QElapsedTimer reloj;
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
         // The form: a new order for the demo's final consumer, then the 30 scans. The bench's login
@@ -372,8 +375,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "bench: the form's order holds %d lines\n", forma.grid()->filas());
             return 1;
         }
+        double reserva_ms = 0;
         reloj.start();
-        if (!Resto_forma(forma, cajero)) {
+        if (!Resto_forma(forma, cajero, reserva_ms)) {
             std::fprintf(stderr, "bench: the sale of order %s stopped: %s\n", qPrintable(numero),
                          qPrintable(cajero.errores.join(QLatin1Char('\n'))));
             return 1;
@@ -391,6 +395,7 @@ int main(int argc, char** argv)
         for (int i = 1; i <= LINEAS; ++i)
             if (!Envia(directa, Reserva_directa(directo, i)))
                 return 1;
+        const double reserva_directa_ms = reloj.nsecsElapsed() / 1e6;
         if (!Envia(directa, Resto_directo(directo)))
             return 1;
         const double resto_directo_ms = reloj.nsecsElapsed() / 1e6;
@@ -399,6 +404,8 @@ int main(int argc, char** argv)
             directos.push_back(directo_ms);
             ventas.push_back(forma_ms + resto_ms);
             ventas_directas.push_back(directo_ms + resto_directo_ms);
+            reservas.push_back(reserva_ms);
+            reservas_directas.push_back(reserva_directa_ms);
         }
     }
     // Every order issued by the form: reserved, paid and numbered on the ticket series.
@@ -422,7 +429,9 @@ int main(int argc, char** argv)
            << "  venta entera, SQL directo:  " << QString::number(vd, 'f', 1) << " ms\n"
            << "  venta entera, forma:        " << QString::number(v, 'f', 1)
            << " ms (escaneo, reserva, pagos, factura e impresión)\n"
-           << "  venta entera, relación:     " << QString::number(v / vd, 'f', 2) << " (meta: " << META << " o menos)\n";
+           << "  venta entera, relación:     " << QString::number(v / vd, 'f', 2) << " (meta: " << META << " o menos)\n"
+           << "  de ella la reserva:         " << QString::number(Mediana(reservas), 'f', 1) << " ms (SQL directo "
+           << QString::number(Mediana(reservas_directas), 'f', 1) << " ms)\n";
     salida.flush();
     s.formaPrincipal = nullptr;
     instalaInteraccion(nullptr);

@@ -1275,16 +1275,31 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     producto()->setFocus();
 }
 
+namespace {
+// A document number as the value of its column: the number itself when it is one.
+QVariant Numero_documento(const QString& numero)
+{
+    bool entero = false;
+    const qlonglong valor = numero.toLongLong(&entero);
+    return entero ? QVariant(valor) : QVariant(numero);
+}
+} // namespace
+
 bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
 {
-    // Only lines were saved: the header is as shown. The list is read again for the document's
-    // new figures, then its lines; anything else (another document chosen, the list's filter
-    // leaving it out) goes the whole way.
+    // Only lines were saved: the header is as shown. The document's list row is read again for its
+    // new figures (the whole list when the row is not the one selected or the filter leaves it
+    // out), then its lines; anything else (another document chosen, the list's filter leaving it
+    // out) goes the whole way.
     if (guardado != numeroDocumento() || !Pendiente->isChecked())
         return false;
-    Llena();
-    Selecciona_item(Registros, guardado, 0, true, QString());
-    const int fila = Registros->seleccionada();
+    int fila = Registros->seleccionada();
+    if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
+        || !Relee_fila(fila, Condicion::igual(d_.columnaNumero, Numero_documento(guardado)))) {
+        Llena();
+        Selecciona_item(Registros, guardado, 0, true, QString());
+        fila = Registros->seleccionada();
+    }
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
         || Estado_fila() != d_.estadoEditable)
         return false;

@@ -236,6 +236,13 @@ void Forma_registros::Llena()
     Llena_lista(Registros, marco_.tabla, Condicion_lista(), copia_);
 }
 
+bool Forma_registros::Relee_fila(int fila, const Condicion& llave)
+{
+    if (!Columnas_propias())
+        Datos_seleccion();
+    return Relee_fila_lista(Registros, fila, marco_.tabla, Condicion_lista().y(llave), copia_);
+}
+
 void Forma_registros::Habilitar()
 {
     const QScopedValueRollback<bool> habilitando(habilitando_, true);

@@ -127,6 +127,9 @@ protected:
     void Pon_modo(int modo);
     // The list filled with the kind's condition.
     void Llena();
+    // The list's row `fila` (from 1) read again alone, the list's condition and `llave` naming it;
+    // False when they name no row or several.
+    bool Relee_fila(int fila, const Condicion& llave);
     void Muestra_menu(const QPoint& global);
     // The shared list definitions are this window's own (no other window declared its columns).
     bool Columnas_propias() const;

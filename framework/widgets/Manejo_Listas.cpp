@@ -113,6 +113,8 @@ QString Formato_celda_numero(const QString& valor, int largo, int decimales)
 
 namespace {
 void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicion, QList<ColumnaLista>& copia);
+QList<ModeloLista::LectorCelda> Lectores(Resultado& rs, const QList<ColumnaLista>& columnas);
+void Escribe_consulta(const QList<ColumnaLista>& columnas, const QString& tabla, const QString& condicion, bool ordenada);
 } // namespace
 
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia)
@@ -125,22 +127,80 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& c
     Llena(lista, tabla, [&condicion] { return condicion.vacia() ? QString() : condicion.texto(); }, copia);
 }
 
-namespace {
-void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicionSQL, QList<ColumnaLista>& copia)
+bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
+                      QList<ColumnaLista>& copia)
 {
     Sesion& s = sesion();
     const QList<ColumnaLista> columnas = s.columnasLista;
-    const int n = int(columnas.size());
+    bool hecho = false;
+    if (lista && fila >= 1 && fila <= lista->cuenta() && !condicion.vacia()) {
+        Escribe_consulta(columnas, tabla, condicion.texto(), false);
+        if (Abre_consulta(QString())) {
+            Resultado& rs = s.rs;
+            if (rs.filas() == 1) {
+                rs.ir(0);
+                const QList<ModeloLista::LectorCelda> lectores = Lectores(rs, columnas);
+                for (int c = 1; c <= lectores.size(); ++c)
+                    lista->modelo()->ponCelda(fila - 1, c - 1, lectores.at(c - 1)(rs));
+                hecho = true;
+            }
+            rs.ir(rs.filas());
+        }
+    }
+    s.cuentaColumnas = 0;
+    Copia_columnas(copia);
+    return hecho;
+}
 
+namespace {
+void Escribe_consulta(const QList<ColumnaLista>& columnas, const QString& tabla, const QString& condicion, bool ordenada)
+{
+    const int n = int(columnas.size());
     Agrega_SQL(QStringLiteral("Select "));
     for (int i = 0; i < n; ++i)
         Agrega_SQL(columnas.at(i).expresion + (i < n - 1 ? QStringLiteral(", ") : QString()));
     Agrega_SQL(QStringLiteral("  From ") + tabla);
-    const QString condicion = condicionSQL();
     if (!condicion.isEmpty())
         Agrega_SQL(QStringLiteral(" Where ") + condicion);
-    if (!s.ordenLista.isEmpty())
-        Agrega_SQL(QStringLiteral(" Order By ") + s.ordenLista);
+    if (ordenada && !sesion().ordenLista.isEmpty())
+        Agrega_SQL(QStringLiteral(" Order By ") + sesion().ordenLista);
+}
+
+// How each column is shown is decided once: the reader's format of its type and, in numeric
+// columns, the column's mask. A mask applied twice gives what it gave once, so a column whose mask
+// is the reader's own takes the reader's text as it is. The model applies it to a cell only when the
+// cell is asked for.
+QList<ModeloLista::LectorCelda> Lectores(Resultado& rs, const QList<ColumnaLista>& columnas)
+{
+    const int n = int(columnas.size());
+    const int columnasResultado = qMin(n, rs.columnas());
+    QList<ModeloLista::LectorCelda> lectores;
+    const QString patron = sesion().patronFecha;
+    for (int c = 1; c <= n; ++c) {
+        const ColumnaLista& definicion = columnas.at(c - 1);
+        if (c > columnasResultado) {
+            lectores << [](const Resultado&) { return QString(); };
+            continue;
+        }
+        const ClaseCampo clase = Clase_campo(rs, c);
+        const QString mascara = definicion.esNumero() ? Mascara_numero(definicion.largo, definicion.decimales) : QString();
+        if (!definicion.esNumero() || mascara == Mascara_lectura(clase))
+            lectores << [clase, c, patron, numero = definicion.esNumero()](const Resultado& r) {
+                return Formatea_valor(clase, r, c, numero, patron);
+            };
+        else
+            lectores << [clase, c, patron, mascara](const Resultado& r) {
+                return Formato_con_mascara(Formatea_valor(clase, r, c, true, patron), mascara);
+            };
+    }
+    return lectores;
+}
+
+void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QString()>& condicionSQL, QList<ColumnaLista>& copia)
+{
+    Sesion& s = sesion();
+    const QList<ColumnaLista> columnas = s.columnasLista;
+    Escribe_consulta(columnas, tabla, condicionSQL(), true);
 
     if (lista)
         lista->modelo()->limpiaFilas();
@@ -148,31 +208,7 @@ void Llena(ListaRegistros* lista, const QString& tabla, const std::function<QStr
         CursorOcupado ocupado;
         if (Abre_consulta(QString()) && lista) {
             Resultado& rs = s.rs;
-            const int columnasResultado = qMin(n, rs.columnas());
-            // How each column is shown is decided once: the reader's format of its type and, in
-            // numeric columns, the column's mask. A mask applied twice gives what it gave once, so a
-            // column whose mask is the reader's own takes the reader's text as it is. The model
-            // applies it to a cell only when the cell is asked for.
-            QList<ModeloLista::LectorCelda> lectores;
-            const QString patron = s.patronFecha;
-            for (int c = 1; c <= n; ++c) {
-                const ColumnaLista& definicion = columnas.at(c - 1);
-                if (c > columnasResultado) {
-                    lectores << [](const Resultado&) { return QString(); };
-                    continue;
-                }
-                const ClaseCampo clase = Clase_campo(rs, c);
-                const QString mascara = definicion.esNumero() ? Mascara_numero(definicion.largo, definicion.decimales) : QString();
-                if (!definicion.esNumero() || mascara == Mascara_lectura(clase))
-                    lectores << [clase, c, patron, numero = definicion.esNumero()](const Resultado& r) {
-                        return Formatea_valor(clase, r, c, numero, patron);
-                    };
-                else
-                    lectores << [clase, c, patron, mascara](const Resultado& r) {
-                        return Formato_con_mascara(Formatea_valor(clase, r, c, true, patron), mascara);
-                    };
-            }
-            lista->modelo()->ponResultado(rs.comparte(), std::move(lectores));
+            lista->modelo()->ponResultado(rs.comparte(), Lectores(rs, columnas));
             rs.ir(rs.filas());   // the shared rows are left at their end, as after reading them all
         }
     }

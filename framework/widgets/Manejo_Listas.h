@@ -42,6 +42,11 @@ bool Columnas_iguales(const ListaRegistros* lista);
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& condicion, QList<ColumnaLista>& copia);
 // The same with a caller's condition whose values travel bound.
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia);
+// One row of a filled list (from 1) read again: the same columns from the same table, the condition
+// naming that row alone; its cells replaced as Llena_lista shows them, where it stands. False, the
+// row unchanged, when the condition gives no row or several, or the query fails.
+bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
+                      QList<ColumnaLista>& copia);
 void Copia_columnas(QList<ColumnaLista>& copia);
 
 // The mask of a numeric column: "#" per integer digit and "." with a "0" per decimal, or the

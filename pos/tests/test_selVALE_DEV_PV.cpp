@@ -17,6 +17,7 @@
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "ModeloLista.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
 #include "Programa.h"
@@ -153,6 +154,18 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
                                                                 " WHERE NUMERO_VALE = 3"))));
     ASSERT_EQ(f->grid()->filas(), 2);
     EXPECT_FALSE(f->grid()->texto(selVALE_DEV_PV::TOTAL, 1).trimmed().isEmpty());
+    // The list's row of the voucher, chosen, shows its value as stored; the other rows stay.
+    int valor = 0;
+    for (int c = 0; c < f->lista()->modelo()->columnCount(); ++c)
+        if (f->lista()->modelo()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Valor"))
+            valor = c + 1;
+    ASSERT_GT(valor, 0);
+    EXPECT_EQ(f->lista()->cuenta(), 3);
+    const int fila = f->lista()->seleccionada();
+    ASSERT_GT(fila, 0);
+    EXPECT_EQ(f->lista()->texto(fila, 1).trimmed(), numero);
+    EXPECT_DOUBLE_EQ(f->lista()->texto(fila, valor).remove(QLatin1Char(',')).toDouble(),
+                     ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3")).toDouble());
 
     // Shift+Del in Modificar, after the question: the line and its value leave the voucher.
     const QString antes = ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3"));

@@ -248,6 +248,17 @@ SELECT pg_temp.comprueba(x.obtenido = (x.r).esperado || ' | ' || (x.r).reservado
                          format('reservation stored again with %s gives %s', (x.r).cantidad, x.obtenido))
   FROM x;
 
+-- Stored again without the line's unit: the product's only line, else refused; no unit is left
+-- for a reservation inserted after it.
+SELECT pg_temp.comprueba(pg_temp.error_de($s$CALL pv_factura_reserva_graba('E01', 'S01', 1, 'B1', 'U1', 'P2', 'UNI', NULL, 1)$s$)
+                         = 'ok', 'a product''s only line serves a reservation stored without its unit');
+SELECT pg_temp.comprueba(pg_temp.error_de($s$CALL pv_factura_reserva_graba('E01', 'S01', 1, 'B1', 'U2', 'P1', 'UNI', NULL, 1)$s$)
+                         = 'P0001 No se pudo determinar la línea del producto a reservar',
+                         'a product of two lines needs the line''s unit');
+SELECT pg_temp.comprueba(pg_temp.reserva((NULL, 'B1', 'U2', 'P1', 'UNI', 1, NULL, 0)::reservas)
+                         = 'P0001 No se pudo determinar la línea del producto a reservar',
+                         'a reservation inserted after a stored one takes no unit from it');
+
 -- Deleting a reservation gives the stock back; pv_reserva sums the lines again; deleting a line
 -- takes the reservations that serve it, not the product's others.
 DELETE FROM PV_FACTURA_RESERVA WHERE CODIGO_PRODUCTO = 'P2';

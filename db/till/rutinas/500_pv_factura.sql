@@ -31,7 +31,7 @@
 --   CALL pv_factura_reserva_graba(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_bodega,
 --            codigo_ubica, codigo_producto, codigo_um, um_solicitada, reserva_um)
 --        the reservation of that warehouse, location, product and unit stored again: the earlier
---        row deleted, the control row left, the new row inserted, in the caller's transaction.
+--        row deleted, the new row inserted with the line's unit handed to its trigger, in the caller's transaction.
 --
 -- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
 -- pv_factura_toma, pv_existencia.
@@ -509,23 +509,28 @@ COMMENT ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integ
     'A stock change on the till''s copy of the warehouse and location stock (the central ledger''s four events)';
 REVOKE ALL ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, integer, integer) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
--- Each line of a product takes the sum of the reservations that serve it (no right checked: the
--- reservations' trigger and pv_reserva call it).
+-- Each line of a product (of one unit, when one is given) takes the sum of the reservations that
+-- serve it (no right checked: the reservations' trigger and pv_reserva call it).
+DROP FUNCTION IF EXISTS pv_reserva_lineas(bpchar, bpchar, integer, bpchar);
 CREATE OR REPLACE FUNCTION pv_reserva_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
-                                             codigo_producto bpchar) RETURNS void
-    LANGUAGE sql SECURITY DEFINER SET search_path = public, pg_temp
-BEGIN ATOMIC
+                                             codigo_producto bpchar, codigo_um bpchar) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    -- PL/pgSQL keeps the statement's plan for the connection (a SQL function plans it at each call).
     UPDATE PV_FACTURA_DET d
        SET RESERVA_ST = coalesce((SELECT sum(x.RESERVA_ST) FROM PV_FACTURA_RESERVA x
                                    WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
                                      AND x.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO
                                      AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND x.UM_SOLICITADA = d.CODIGO_UM), 0)
      WHERE d.CODIGO_EMPRESA = pv_reserva_lineas.codigo_empresa AND d.CODIGO_SUCURSAL = pv_reserva_lineas.codigo_sucursal
-       AND d.SECUENCIA_INGRESO = pv_reserva_lineas.secuencia_ingreso AND d.CODIGO_PRODUCTO = pv_reserva_lineas.codigo_producto;
-END;
-COMMENT ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar) IS
-    'Each line of a product of a till sale takes the sum of the reservations that serve it';
-REVOKE ALL ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+       AND d.SECUENCIA_INGRESO = pv_reserva_lineas.secuencia_ingreso AND d.CODIGO_PRODUCTO = pv_reserva_lineas.codigo_producto
+       AND (pv_reserva_lineas.codigo_um IS NULL OR d.CODIGO_UM = pv_reserva_lineas.codigo_um);
+END
+$funcion$;
+COMMENT ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar, bpchar) IS
+    'Each line of a product of a till sale (of one unit, or all when Null) takes the sum of the reservations that serve it';
+REVOKE ALL ON FUNCTION pv_reserva_lineas(bpchar, bpchar, integer, bpchar, bpchar) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- The same for the program (PERMITE_PED), after it deleted a line.
 CREATE OR REPLACE PROCEDURE pv_reserva(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
@@ -535,7 +540,7 @@ AS $procedimiento$
 BEGIN
     PERFORM pv_exige_permiso('PED');
     PERFORM pv_reserva_lineas(pv_reserva.codigo_empresa, pv_reserva.codigo_sucursal, pv_reserva.secuencia_ingreso,
-                              pv_reserva.codigo_producto);
+                              pv_reserva.codigo_producto, NULL);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE pv_reserva(bpchar, bpchar, integer, bpchar) IS
@@ -571,22 +576,31 @@ $procedimiento$;
 COMMENT ON PROCEDURE pv_factura_det_elimina(bpchar, bpchar, integer, bpchar, bpchar) IS
     'Deletes a line of a pending till sale with the reservations that serve it';
 
--- A new reservation: the line it serves (the unit of the connection's newest control row; none:
--- the product's only line), its stock-unit quantity, and its checks.
+-- A new reservation: the line it serves (the unit pv_factura_reserva_graba passes, else the one of
+-- the connection's newest control row; none: the product's only line), its stock-unit quantity, and
+-- its checks, read in one statement and refused in this order.
 -- The user's own rights: the control rows are read by the connection's login.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_antes() RETURNS trigger
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
-    unidad    char(5) := qev_control_toma();
+    pasada    text := current_setting('qev.pv_reserva_unidad', true);
+    unidad    char(5);
     lineas    integer;
     factor    numeric;
     factor_l  numeric;
     pedido    numeric;
     reservado numeric;
+    bodega    boolean;
+    ubica     boolean;
 BEGIN
     IF TG_OP = 'UPDATE' THEN
         RAISE EXCEPTION 'Una reserva no se modifica: elimínela y regístrela de nuevo' USING ERRCODE = 'P0001';
+    END IF;
+    IF pasada LIKE '=%' THEN
+        unidad := nullif(substr(pasada, 2), '');
+    ELSE
+        unidad := qev_control_toma();
     END IF;
     IF unidad IS NULL THEN
         SELECT min(d.CODIGO_UM), count(*) INTO unidad, lineas FROM PV_FACTURA_DET d
@@ -596,10 +610,22 @@ BEGIN
             unidad := NULL;
         END IF;
     END IF;
-    SELECT d.CANTIDAD_ST, u.FACTOR_CONVERSION INTO pedido, factor_l
+    SELECT d.CANTIDAD_ST, ul.FACTOR_CONVERSION,
+           (SELECT u.FACTOR_CONVERSION FROM PV_PRODUCTO_UM u
+             WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
+               AND u.CODIGO_UM = NEW.CODIGO_UM),
+           EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
+                                              AND b.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND b.BODEGA_DEL_PUNTO = 1),
+           EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
+                                                AND u.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND u.CODIGO_UBICA = NEW.CODIGO_UBICA),
+           (SELECT coalesce(sum(x.RESERVA_ST), 0) FROM PV_FACTURA_RESERVA x
+             WHERE x.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+               AND x.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO AND x.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
+               AND x.UM_SOLICITADA = d.CODIGO_UM)
+      INTO pedido, factor_l, factor, bodega, ubica, reservado
       FROM PV_FACTURA_DET d
-      LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                AND u.CODIGO_UM = d.CODIGO_UM
+      LEFT JOIN PV_PRODUCTO_UM ul ON ul.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND ul.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                 AND ul.CODIGO_UM = d.CODIGO_UM
      WHERE d.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
        AND d.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO AND d.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
        AND d.CODIGO_UM = unidad;
@@ -607,17 +633,13 @@ BEGIN
         RAISE EXCEPTION 'No se pudo determinar la línea del producto a reservar' USING ERRCODE = 'P0001';
     END IF;
     NEW.UM_SOLICITADA := unidad;
-    SELECT u.FACTOR_CONVERSION INTO factor FROM PV_PRODUCTO_UM u
-     WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO AND u.CODIGO_UM = NEW.CODIGO_UM;
     IF factor IS NULL OR factor <= 0 THEN
         RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
-                                             AND b.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND b.BODEGA_DEL_PUNTO = 1) THEN
+    IF NOT bodega THEN
         RAISE EXCEPTION 'La bodega % no es una bodega del punto de venta', rtrim(NEW.CODIGO_BODEGA) USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA
-                                                AND u.CODIGO_BODEGA = NEW.CODIGO_BODEGA AND u.CODIGO_UBICA = NEW.CODIGO_UBICA) THEN
+    IF NOT ubica THEN
         RAISE EXCEPTION 'La ubicación % no pertenece a la bodega %', rtrim(NEW.CODIGO_UBICA), rtrim(NEW.CODIGO_BODEGA)
               USING ERRCODE = 'P0001';
     END IF;
@@ -625,10 +647,6 @@ BEGIN
         RAISE EXCEPTION 'La cantidad a reservar no puede ser negativa' USING ERRCODE = 'P0001';
     END IF;
     NEW.RESERVA_ST := round(NEW.RESERVA_UM * factor, 5);
-    SELECT coalesce(sum(x.RESERVA_ST), 0) INTO reservado FROM PV_FACTURA_RESERVA x
-     WHERE x.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
-       AND x.SECUENCIA_INGRESO = NEW.SECUENCIA_INGRESO AND x.CODIGO_PRODUCTO = NEW.CODIGO_PRODUCTO
-       AND x.UM_SOLICITADA = unidad;
     IF NEW.RESERVA_ST > pedido - reservado THEN
         RAISE EXCEPTION 'La reserva excede lo pendiente de reservar de % en %: %', rtrim(NEW.CODIGO_PRODUCTO), rtrim(unidad),
               trim_scale(round((pedido - reservado) / coalesce(nullif(factor_l, 0), 1), 5)) USING ERRCODE = 'P0001';
@@ -639,15 +657,15 @@ $funcion$;
 COMMENT ON FUNCTION pv_factura_reserva_antes() IS
     'Before a reservation: the line it serves, its stock-unit quantity, and its warehouse, location, unit and quantity checks';
 
--- After a reservation comes or goes: the reserved quantity of the product's lines, and the stock copy moved
--- between available and reserved.
+-- After a reservation comes or goes: the reserved quantity of the line it serves (the product's
+-- other lines keep their sums), and the stock copy moved between available and reserved.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_despues() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
     f PV_FACTURA_RESERVA := CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
 BEGIN
-    PERFORM pv_reserva_lineas(f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.SECUENCIA_INGRESO, f.CODIGO_PRODUCTO);
+    PERFORM pv_reserva_lineas(f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.SECUENCIA_INGRESO, f.CODIGO_PRODUCTO, f.UM_SOLICITADA);
     PERFORM pv_existencia(f.CODIGO_EMPRESA, f.CODIGO_BODEGA, f.CODIGO_UBICA, f.CODIGO_PRODUCTO,
                           CASE TG_OP WHEN 'DELETE' THEN -f.RESERVA_ST ELSE f.RESERVA_ST END, 0, 2);
     RETURN NULL;
@@ -682,19 +700,38 @@ CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codi
 AS $procedimiento$
 #variable_conflict use_column
 BEGIN
-    DELETE FROM PV_FACTURA_RESERVA x
-     WHERE x.CODIGO_EMPRESA = pv_factura_reserva_graba.codigo_empresa
-       AND x.CODIGO_SUCURSAL = pv_factura_reserva_graba.codigo_sucursal
-       AND x.SECUENCIA_INGRESO = pv_factura_reserva_graba.secuencia_ingreso
-       AND x.CODIGO_BODEGA = pv_factura_reserva_graba.codigo_bodega AND x.CODIGO_UBICA = pv_factura_reserva_graba.codigo_ubica
-       AND x.CODIGO_PRODUCTO = pv_factura_reserva_graba.codigo_producto AND x.CODIGO_UM = pv_factura_reserva_graba.codigo_um;
-    INSERT INTO TM_PARAMETRO_TRIGGER (PROCESO_ID, CODIGO1_TMP) VALUES (0, pv_factura_reserva_graba.um_solicitada);
+    -- The sale first, as the reservations' guard takes it (its lines are locked after it); the
+    -- earlier row, when there is one, deleted with its triggers.
+    PERFORM FROM PV_FACTURA_ENC e
+     WHERE e.CODIGO_EMPRESA = pv_factura_reserva_graba.codigo_empresa
+       AND e.CODIGO_SUCURSAL = pv_factura_reserva_graba.codigo_sucursal
+       AND e.SECUENCIA_INGRESO = pv_factura_reserva_graba.secuencia_ingreso
+       FOR NO KEY UPDATE;
+    IF EXISTS (SELECT FROM PV_FACTURA_RESERVA x
+                WHERE x.CODIGO_EMPRESA = pv_factura_reserva_graba.codigo_empresa
+                  AND x.CODIGO_SUCURSAL = pv_factura_reserva_graba.codigo_sucursal
+                  AND x.SECUENCIA_INGRESO = pv_factura_reserva_graba.secuencia_ingreso
+                  AND x.CODIGO_BODEGA = pv_factura_reserva_graba.codigo_bodega
+                  AND x.CODIGO_UBICA = pv_factura_reserva_graba.codigo_ubica
+                  AND x.CODIGO_PRODUCTO = pv_factura_reserva_graba.codigo_producto
+                  AND x.CODIGO_UM = pv_factura_reserva_graba.codigo_um) THEN
+        DELETE FROM PV_FACTURA_RESERVA x
+         WHERE x.CODIGO_EMPRESA = pv_factura_reserva_graba.codigo_empresa
+           AND x.CODIGO_SUCURSAL = pv_factura_reserva_graba.codigo_sucursal
+           AND x.SECUENCIA_INGRESO = pv_factura_reserva_graba.secuencia_ingreso
+           AND x.CODIGO_BODEGA = pv_factura_reserva_graba.codigo_bodega AND x.CODIGO_UBICA = pv_factura_reserva_graba.codigo_ubica
+           AND x.CODIGO_PRODUCTO = pv_factura_reserva_graba.codigo_producto AND x.CODIGO_UM = pv_factura_reserva_graba.codigo_um;
+    END IF;
+    -- The line's unit handed to the row's trigger for this insert alone (a control row costs a write, a
+    -- read of the connection's start and two deletes).
+    PERFORM set_config('qev.pv_reserva_unidad', '=' || coalesce(pv_factura_reserva_graba.um_solicitada, ''), true);
     INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
                                     CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)
     VALUES (pv_factura_reserva_graba.codigo_empresa, pv_factura_reserva_graba.codigo_sucursal,
             pv_factura_reserva_graba.secuencia_ingreso, pv_factura_reserva_graba.codigo_bodega,
             pv_factura_reserva_graba.codigo_ubica, pv_factura_reserva_graba.codigo_producto, pv_factura_reserva_graba.codigo_um,
             pv_factura_reserva_graba.codigo_um, pv_factura_reserva_graba.reserva_um, 0);
+    PERFORM set_config('qev.pv_reserva_unidad', '', true);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
