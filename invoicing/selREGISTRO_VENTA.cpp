@@ -273,6 +273,9 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
         // Its ten rows set the body's height: kept close together.
         if (auto* g = qobject_cast<QGridLayout*>(desglose->layout()))
             g->setVerticalSpacing(2);
+        // Its amounts keep room for a day's figure however narrow the window.
+        for (QLineEdit* monto : desglose->findChildren<QLineEdit*>())
+            monto->setMinimumWidth(monto->fontMetrics().horizontalAdvance(QStringLiteral("99,999,999.99")) + 8);
         cuerpo->addWidget(desglose);
     }
     capa->addLayout(cuerpo, fila, 0, 1, -1);
