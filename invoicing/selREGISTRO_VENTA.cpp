@@ -90,6 +90,29 @@ QBoxLayout* Linea_de(QLayout* capa, QWidget* control)
     return nullptr;
 }
 
+// The entry strip in two rows: the unit beside the product and the quantity beside the salesperson
+// (each row of `entrada` holds caption, icon, box and name; the second of each pair moves right).
+void Compacta_entrada(QGridLayout* entrada)
+{
+    const int filas = entrada->rowCount();
+    if (filas != 4)
+        return;
+    const int columnas = entrada->columnCount();
+    for (int origen = 1, destino = 0; origen < filas; origen += 2, ++destino) {
+        for (int c = 0; c < columnas; ++c) {
+            if (QLayoutItem* item = entrada->itemAtPosition(destino * 2, c); item && destino > 0) {
+                entrada->takeAt(entrada->indexOf(item));
+                entrada->addItem(item, destino, c);
+            }
+        }
+        for (int c = 0; c < columnas; ++c)
+            if (QLayoutItem* item = entrada->itemAtPosition(origen, c)) {
+                entrada->takeAt(entrada->indexOf(item));
+                entrada->addItem(item, destino, columnas + c);
+            }
+    }
+}
+
 Forma_catalogo::Descripcion Descripcion_registro()
 {
     Forma_catalogo::Descripcion d;
@@ -172,7 +195,7 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     for (QCheckBox* c : {Pendiente, Autorizado})
         connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
 
-    // The breakdown goes below the lines: taken out of the header's rows.
+    // The breakdown goes beside the lines: taken out of the header's rows.
     QWidget* desglose = campos()->grupo(QStringLiteral("DESGLOSE"));
     if (desglose)
         capa->removeWidget(desglose);
@@ -183,7 +206,7 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
             mascara->setObjectName(QStringLiteral("MASK"));
             linea->insertWidget(linea->indexOf(fecha) + 1, mascara);
         }
-    // Right of the header: the day's control sheets; below the remarks, the merging of equal lines.
+    // Right of the header: the day's control sheets.
     int fila = capa->rowCount();
     NUMERO = new QTreeWidget(Mantenimiento);
     NUMERO->setObjectName(QStringLiteral("NUMERO"));
@@ -194,7 +217,6 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     capa->addWidget(NUMERO, 0, capa->columnCount(), fila, 1);
     Acumula = new QCheckBox(QStringLiteral("Acumula detalles"), Mantenimiento);
     Acumula->setObjectName(QStringLiteral("Acumula"));
-    capa->addWidget(Acumula, fila++, 1);
 
     // The lines: the entry strip, the inquiries and the grid.
     auto* frmDET = new QGroupBox(QStringLiteral("Detalle de venta"), Mantenimiento);
@@ -232,29 +254,32 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     auto* entrada = new QGridLayout;
     int filaDet = 0;
     entrada_->construye(entrada, filaDet, QStringLiteral("Producto vendido :"), QStringLiteral("UM :"));
+    Compacta_entrada(entrada);
     capaDet->addLayout(entrada);
     CONPROD = entrada_->barra_consultas(frmDET, QStringLiteral("conPRODUCTO"), {QStringLiteral("lisMOVXREFERENCIA")},
                                         [this](const QString& clave) { CONPROD_click(clave); });
     Prepara_botones(CONPROD, 24);
-    capaDet->addWidget(CONPROD);
+    // The inquiries and, across from them, the merging of equal lines.
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(CONPROD);
+    barra->addStretch(1);
+    barra->addWidget(Acumula);
+    capaDet->addLayout(barra);
     capaDet->addWidget(DETALLE, 1);
-    capa->addWidget(frmDET, fila, 0, 1, -1);
-    capa->setRowStretch(fila++, 1);
+    // The lines and, at their right, the day's cash breakdown: the grid takes the height left.
+    auto* cuerpo = new QHBoxLayout;
+    cuerpo->addWidget(frmDET, 1);
     if (desglose) {
-        capa->addWidget(desglose, fila, 0, 1, -1);
-        // The totals beside the amounts: the left column reads as a sum, the right one as the check.
-        if (auto* g = qobject_cast<QGridLayout*>(desglose->layout())) {
-            const int primera = g->rowCount() - 4;           // the four totals' rows, after the amounts'
-            const int destino = primera - int(MONTOS.size()); // the first amount's row
-            for (int i = 0; i < 4; ++i)
-                for (int c = 0; c < 2; ++c)
-                    if (QLayoutItem* item = g->itemAtPosition(primera + i, c)) {
-                        g->takeAt(g->indexOf(item));
-                        g->addItem(item, destino + i, 2 + c);
-                    }
-            g->setColumnStretch(3, 1);
-        }
+        // Its ten rows set the body's height: kept close together.
+        if (auto* g = qobject_cast<QGridLayout*>(desglose->layout()))
+            g->setVerticalSpacing(2);
+        // Its amounts keep room for a day's figure however narrow the window.
+        for (QLineEdit* monto : desglose->findChildren<QLineEdit*>())
+            monto->setMinimumWidth(monto->fontMetrics().horizontalAdvance(QStringLiteral("99,999,999.99")) + 8);
+        cuerpo->addWidget(desglose);
     }
+    capa->addLayout(cuerpo, fila, 0, 1, -1);
+    capa->setRowStretch(fila++, 1);
     // Consulting still shows the lines, the sheets and the inquiries.
     for (QWidget* w : std::initializer_list<QWidget*>{NUMERO, CONPROD, DETALLE})
         Libre_al_bloquear(w);

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 
 #include "Caja_codigo.h"
@@ -177,12 +179,22 @@ void selVALE_DEV_PV::Controles_linea(QGridLayout* capa, int& fila, bool antes)
     PORCENTAJE_APLICADO->setAlignment(Qt::AlignRight);
     PORCENTAJE_APLICADO->setReadOnly(true);
     PORCENTAJE_APLICADO->setFocusPolicy(Qt::NoFocus);
-    PORCENTAJE_APLICADO->setMaximumWidth(PORCENTAJE_APLICADO->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
+    // Wide enough for "100.000" inside the box's frame.
+    QStyleOptionFrame opcion;
+    opcion.initFrom(PORCENTAJE_APLICADO);
+    const QFontMetrics metricas = PORCENTAJE_APLICADO->fontMetrics();
+    PORCENTAJE_APLICADO->setFixedWidth(
+        PORCENTAJE_APLICADO->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &opcion,
+                               QSize(metricas.horizontalAdvance(QStringLiteral("0000000")) + 4, metricas.height()),
+                               PORCENTAJE_APLICADO)
+            .width());
     lblPorcentaje->setBuddy(PORCENTAJE_APLICADO);
+    // The goods state takes the row; the percentage goes on the row below, so the long caption fits.
     capa->addWidget(lbl, fila, 0);
+    capa->addWidget(VALOR_MOTIVO, fila++, 1, 1, 3);
+    capa->addWidget(lblPorcentaje, fila, 0);
     auto* h = new QHBoxLayout;
-    h->addWidget(VALOR_MOTIVO);
-    h->addWidget(lblPorcentaje);
     h->addWidget(PORCENTAJE_APLICADO);
     h->addStretch(1);
     capa->addLayout(h, fila++, 1, 1, 3);

@@ -1,7 +1,8 @@
 // Every form and pick list of the four programs on a 1024×768 screen (the screen the offscreen
 // platform is given by pantalla_1024x768.json), opened from the program's main window on the demo
-// rows: each lies on screen at least at its designed size (or fills the room there is) and holds
-// its layout's minimum (no controls squeezed on top of each other), its
+// rows: each lies on screen at least at its designed size (or fills the room there is), holds
+// its layout's minimum (no controls squeezed on top of each other), asks at least for no more than
+// the work area beside the main window's side panel (the few forms still wider are named), its
 // "Aceptar" and "Cancelar" can be seen, and every grid with rows shows one at least. A picture of
 // each is left in the folder QEV_CAPTURAS names.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "BaseDatosPrueba.h"
@@ -133,6 +135,18 @@ protected:
     }
 };
 
+// Forms whose layout still asks for more than the work area beside the main window's side panel;
+// every other form must fit it at its minimum size.
+const QStringList& Formas_mas_grandes()
+{
+    static const QStringList formas = {
+        QStringLiteral("selTRASLADO_OUT"),   QStringLiteral("selTRASLADO_IN"), QStringLiteral("selTOMAFISICA"),
+        QStringLiteral("selVENDEDOR"),       QStringLiteral("selFAC_COTIZACION"), QStringLiteral("selFAC_PEDIDO"),
+        QStringLiteral("selFAC_FACTURA"),    QStringLiteral("selFAC_DEVOLUCION"), QStringLiteral("selPV_FACTURA"),
+    };
+    return formas;
+}
+
 // Whether `hijo`, as drawn, lies whole inside `marco` (both seen from the same window).
 bool Dentro(const QWidget* hijo, const QWidget* marco)
 {
@@ -207,6 +221,17 @@ TEST_P(VentanasPantalla, CadaVentanaCabeYSeVe)
         ASSERT_NE(sub, nullptr) << f.forma.toStdString();
         const QString nombre = f.modo ? f.forma + QLatin1Char('_') + QString::number(f.modo) : f.forma;
         Revisa(forma, sub, visible, nombre);
+        if (forma->layout()) {
+            // What the form needs at least, frame and title included, against the work area.
+            const QSize minimo = forma->layout()->totalMinimumSize() + (sub->size() - forma->size());
+            if (minimo.width() > visible.width() || minimo.height() > visible.height())
+                std::cout << "[ minimo   ] " << nombre.toStdString() << " " << minimo.width() << "x" << minimo.height()
+                          << " > " << visible.width() << "x" << visible.height() << std::endl;
+            if (!Formas_mas_grandes().contains(f.forma)) {
+                EXPECT_LE(minimo.width(), visible.width()) << nombre.toStdString() << " no cabe a lo ancho";
+                EXPECT_LE(minimo.height(), visible.height()) << nombre.toStdString() << " no cabe a lo alto";
+            }
+        }
         Captura(menu.get(), nombre);
         ++abiertas;
         Cierra_ventana(forma);
