@@ -171,9 +171,12 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'El tipo de movimiento % no existe', rtrim(tipo) USING ERRCODE = 'P0001';
     END IF;
+    -- Each line's location looked up by its key (an anti-join could read all the warehouse's).
     SELECT rtrim(l.codigo_ubica) INTO ubica FROM unnest(lineas) l
-     WHERE NOT EXISTS (SELECT FROM IN_UBICACION u WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
-                          AND u.CODIGO_UBICA = l.codigo_ubica)
+      LEFT JOIN LATERAL (SELECT true AS hay FROM IN_UBICACION u
+                          WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega AND u.CODIGO_UBICA = l.codigo_ubica
+                          LIMIT 1) u ON true
+     WHERE u.hay IS NULL
      LIMIT 1;
     IF FOUND AND coalesce(ubica, '') = '' THEN
         RAISE EXCEPTION 'Debe indicar la ubicación' USING ERRCODE = 'P0001';
@@ -191,23 +194,29 @@ BEGIN
             in_movimiento_nuevo.observacion);
 
     -- The lines summed, with their units' factors, in one statement; the first line (in key order)
-    -- of a service or of a missing unit is refused as the lines' trigger would.
+    -- of a service or of a missing unit is refused as the lines' trigger would. Each product and
+    -- unit is looked up by its key (LIMIT 1 keeps the plan a lookup per line whatever the planner
+    -- believes of the tables: a join could read the company's whole catalogue once per movement).
     SELECT array_agg(x.codigo_ubica ORDER BY x.n), array_agg(x.codigo_producto ORDER BY x.n),
            array_agg(x.codigo_um ORDER BY x.n), array_agg(x.cantidad ORDER BY x.n), array_agg(x.factor ORDER BY x.n),
            array_agg(x.costo ORDER BY x.n),
            min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0)
       INTO l_ubi, l_pro, l_um, l_cant, l_factor, l_costo, mala
       FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
-                   t.TIPO_PRODUCTO AS tipo, u.FACTOR_CONVERSION AS factor
+                   p.tipo, u.factor
               FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
                            round(sum(l.cantidad_um * l.costo) / nullif(sum(l.cantidad_um), 0), 10) AS costo
                       FROM unnest(lineas, costos) l(codigo_ubica, codigo_producto, codigo_um, cantidad_um, costo)
                      GROUP BY l.codigo_ubica, l.codigo_producto, l.codigo_um
                     HAVING sum(l.cantidad_um) <> 0) s
-              LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto
-              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-              LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = s.codigo_producto
-                                        AND u.CODIGO_UM = s.codigo_um) x;
+              LEFT JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_TIPO_PRODUCTO t
+                                          WHERE t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                          LIMIT 1) AS tipo
+                                   FROM IN_PRODUCTO p
+                                  WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.codigo_producto LIMIT 1) p ON true
+              LEFT JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor FROM IN_PRODUCTO_UM u
+                                  WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = s.codigo_producto
+                                    AND u.CODIGO_UM = s.codigo_um LIMIT 1) u ON true) x;
     IF mala IS NOT NULL THEN
         IF EXISTS (SELECT FROM IN_PRODUCTO p JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                                     AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
