@@ -4,8 +4,10 @@
 -- the row as the pricing left it (checked at the insert, each key was checked again at the
 -- pricing's rewrite of a row its own transaction had inserted).
 ALTER TABLE TMP_HOJA_CTRL_DET SET (fillfactor = 50);
+-- The unit's key names the product too, and a unit row cannot outlive its product (its own key
+-- to the product, removed with it): the product's own key checked nothing the unit's did not.
 ALTER TABLE TMP_HOJA_CTRL_DET
+    DROP CONSTRAINT FK_TMP_HOJA_CTRL_DET_PRODUCTO,
     ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_ENC DEFERRABLE INITIALLY DEFERRED,
-    ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_PRODUCTO DEFERRABLE INITIALLY DEFERRED,
     ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_UM DEFERRABLE INITIALLY DEFERRED,
     ALTER CONSTRAINT FK_TMP_HOJA_CTRL_DET_VENDEDOR DEFERRABLE INITIALLY DEFERRED;

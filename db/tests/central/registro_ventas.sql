@@ -184,7 +184,10 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (7, $$CALL abc_tmp_hoja_ctrl_det('RVT', 'S1', current_date, 1, 'PA', 'CAJ', 1, 'V2'); CALL tmp_calcula_hoja('RVT', 'S1', current_date)$$, 'ok',
         $$pg_temp.dia_es(current_date) = 'P 1 | 1 PA CAJ 1 V2 112 112, 2 PB UNI 3 V2 5.6 16.8 | 128.8 -128.8'$$),
     (8, $$CALL abc_tmp_hoja_ctrl_det('RVT', 'S1', current_date - 1, 1, 'PA', 'UNI', 1, 'V1')$$,
-        'P0001 No existe el registro que desea modificar', 'true');
+        'P0001 No existe el registro que desea modificar', 'true'),
+    -- A product not in the catalogue is refused by its unit, before any key of the line.
+    (9, $$CALL abc_tmp_hoja_ctrl_det('RVT', 'S1', current_date, 3, 'NOHAY', 'UNI', 1, 'V1')$$,
+        'P0001 La unidad de medida UNI no existe para el producto NOHAY', 'true');
 SELECT pg_temp.pasos('lines');
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
 
