@@ -204,39 +204,66 @@ void Reserva_PV::Elige_producto(const QString& producto)
         }
 }
 
-void Reserva_PV::Actualiza()
+void Reserva_PV::Producto_elegido()
 {
-    if (Codigo(CODIGO_PRODUCTO).isEmpty())
-        Lee();
-    else
-        Producto_elegido();
+    Lee_producto(nullptr);
 }
 
-void Reserva_PV::Producto_elegido()
+bool Reserva_PV::Lee_producto(QList<Cifras_guardadas>* todas)
 {
     for (QLabel* l : std::as_const(cifras_))
         l->clear();
     CODIGO_UM->clear();
     RESERVA_UM->clear();
+    Limpia_grid(RESERVA);
     const QString producto = Codigo(CODIGO_PRODUCTO);
-    // The product's lines, in their order: each unit with its ordered, reserved and pending
-    // figures, and the product's quantity decimals.
+    // One statement: the lines (the product's, or every one of the transaction when asked), in
+    // their order, with each unit's ordered, reserved and pending figures and the product's
+    // quantity decimals; then the product's stored reservations.
     QList<QStringList> lineas;
     QString decimales;
-    Resultado rs;
-    if (!producto.isEmpty()
-        && Consulta_propia(QStringLiteral("Select rtrim(D.CODIGO_UM), D.CANTIDAD_UM, D.CANTIDAD_ST, D.RESERVA_ST,"
-                                          " D.CANTIDAD_ST - D.RESERVA_ST, P.DECIMALES_CANTIDAD, P.CODIGO_PRODUCTO Is Not Null"
-                                          " From PV_FACTURA_DET D Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                                          " And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
-                                          " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.SECUENCIA_INGRESO = $3"
-                                          " And D.CODIGO_PRODUCTO = $4 Order By D.CORR_INGRESO"),
-                           {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs))
-        for (; !rs.eof(); rs.siguiente()) {
-            lineas << QStringList{rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4), rs.texto(5)};
+    bool leido = true;
+    if (!producto.isEmpty() || todas) {
+        Resultado rs;
+        leido = Consulta_propia(
+            QStringLiteral("Select 1 As K, D.CORR_INGRESO As C, D.CODIGO_PRODUCTO = $4 As DEL_PRODUCTO, rtrim(D.CODIGO_UM) As UM,"
+                           " D.CANTIDAD_UM As CUM, D.CANTIDAD_ST As CST, D.RESERVA_ST As RST, D.CANTIDAD_ST - D.RESERVA_ST As PST,"
+                           " P.DECIMALES_CANTIDAD As DEC, P.CODIGO_PRODUCTO Is Not Null As HAY,"
+                           " Null As BODEGA, Null As UBICA, Null As R_UM, Null As R_RUM, Null As R_RST,"
+                           " Null As O_BODEGA, Null As O_UBICA, Null As O_UM"
+                           " From PV_FACTURA_DET D Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+                           " And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                           " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.SECUENCIA_INGRESO = $3")
+                + (todas ? QString() : QStringLiteral(" And D.CODIGO_PRODUCTO = $4"))
+                + QStringLiteral(
+                    " Union All Select 2, Null, Null, Null, Null, Null, Null, Null, Null, Null,"
+                    " rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
+                    " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM"
+                    " From PV_FACTURA_RESERVA R Left Join PV_BODEGA B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+                    " And B.CODIGO_BODEGA = R.CODIGO_BODEGA"
+                    " Where R.CODIGO_EMPRESA = $1 And R.CODIGO_SUCURSAL = $2 And R.SECUENCIA_INGRESO = $3"
+                    " And R.CODIGO_PRODUCTO = $4 Order By K, C, O_BODEGA, O_UBICA, O_UM"),
+            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs);
+        bool primera = true;
+        for (; leido && !rs.eof(); rs.siguiente()) {
+            if (rs.texto(1) == QLatin1String("2")) {
+                if (!primera || !RESERVA->texto(1, 1).isEmpty() || RESERVA->filas() == 0)
+                    Nueva_fila(RESERVA, false);
+                primera = false;
+                const int fila = RESERVA->filas();
+                for (int c = 1; c <= 5; ++c)
+                    RESERVA->ponTexto(c, fila, rs.texto(10 + c));
+                continue;
+            }
+            if (todas)
+                *todas << Cifras_guardadas{rs.texto(2), rs.texto(8), rs.texto(7)};
+            if (rs.texto(3) != QLatin1String("t"))
+                continue;
+            lineas << QStringList{rs.texto(4), rs.texto(5), rs.texto(6), rs.texto(7), rs.texto(8)};
             if (decimales.isEmpty())
-                decimales = rs.texto(7) == QLatin1String("t") ? Valor_campo(rs, 6) : QStringLiteral("5");
+                decimales = rs.texto(10) == QLatin1String("t") ? Valor_campo(rs, 9) : QStringLiteral("5");
         }
+    }
     if (producto.isEmpty())
         decimales_ = 5;
     else
@@ -253,7 +280,7 @@ void Reserva_PV::Producto_elegido()
         Muestra_cifras(l.at(1), l.at(2), l.at(3), l.at(4));
         CODIGO_UM->setText(UM_SOLICITADA->currentText());
     }
-    Lee_reservas();
+    return leido;
 }
 
 void Reserva_PV::Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
@@ -280,32 +307,6 @@ void Reserva_PV::Unidad_elegida()
         || rs.eof())
         return;
     Muestra_cifras(rs.texto(1), rs.texto(2), rs.texto(3), rs.texto(4));
-}
-
-void Reserva_PV::Lee_reservas()
-{
-    Limpia_grid(RESERVA);
-    const QString producto = Codigo(CODIGO_PRODUCTO);
-    if (producto.isEmpty())
-        return;
-    Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
-                                        " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST"
-                                        " From PV_FACTURA_RESERVA R Left Join PV_BODEGA B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
-                                        " And B.CODIGO_BODEGA = R.CODIGO_BODEGA"
-                                        " Where R.CODIGO_EMPRESA = $1 And R.CODIGO_SUCURSAL = $2 And R.SECUENCIA_INGRESO = $3"
-                                        " And R.CODIGO_PRODUCTO = $4 Order By R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs))
-        return;
-    bool primera = true;
-    for (; !rs.eof(); rs.siguiente()) {
-        if (!primera || !RESERVA->texto(1, 1).isEmpty() || RESERVA->filas() == 0)
-            Nueva_fila(RESERVA, false);
-        primera = false;
-        const int fila = RESERVA->filas();
-        for (int c = 1; c <= 5; ++c)
-            RESERVA->ponTexto(c, fila, rs.texto(c));
-    }
 }
 
 void Reserva_PV::Bodega_elegida()

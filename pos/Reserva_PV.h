@@ -6,6 +6,8 @@
 // control row names the line's unit and the reservation row follows it, replacing an earlier one of
 // the same warehouse, location, product and unit; the database checks and moves the stock copy.
 // Shift+Del in the grid deletes a stored reservation after a question, in a transaction of its own.
+#include <QList>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -23,9 +25,13 @@ public:
 
     // The lines' products read again for the shown transaction; nothing chosen.
     void Lee();
-    // The chosen product's units, figures and reservations read again (its lines unchanged); with
-    // none chosen, Lee.
-    void Actualiza();
+    // A stored line's correlative with its pending and reserved stock figures.
+    struct Cifras_guardadas {
+        QString correlativo, pendiente, reservado;
+    };
+    // The chosen product's units, figures and reservations read again in the same statement as
+    // every stored line's figures (into `todas`, in the lines' order). False when the read failed.
+    bool Lee_producto(QList<Cifras_guardadas>* todas);
     // The warehouses of the point (read once at set-up).
     void Llena_bodegas();
     void Limpia();
@@ -57,7 +63,6 @@ private:
     void Unidad_elegida();
     void Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
                         const QString& pendiente_st);
-    void Lee_reservas();
     QString Codigo(const QComboBox* combo) const;
 
     std::function<QString()> numero_;

@@ -522,14 +522,17 @@ bool selPV_FACTURA::Actualiza_reservas()
 {
     Grid* g = grid();
     const Forma_venta::Catalogos& c = venta().catalogos;
-    Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select CORR_INGRESO, CANTIDAD_ST - RESERVA_ST, RESERVA_ST From PV_FACTURA_DET"
-                                        " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroMostrado().trimmed()}, rs))
+    if (reserva_->producto()->currentText().section(QLatin1Char(':'), 0, 0).trimmed().isEmpty())
+        return false;
+    // The lines are as they were: the chosen product's figures and reservations read again in the
+    // same statement as every line's reserved figures.
+    pestanas()->setCurrentIndex(indice(RESERVA));
+    QList<Reserva_PV::Cifras_guardadas> lineas;
+    if (!reserva_->Lee_producto(&lineas))
         return false;
     QHash<QString, QPair<QString, QString>> cifras;
-    for (; !rs.eof(); rs.siguiente())
-        cifras.insert(rs.texto(1).trimmed(), qMakePair(rs.texto(2), rs.texto(3)));
+    for (const Reserva_PV::Cifras_guardadas& l : std::as_const(lineas))
+        cifras.insert(l.correlativo.trimmed(), qMakePair(l.pendiente, l.reservado));
     // Every line of the grid is a stored one: else the whole document is read again.
     if (cifras.size() != g->filas())
         return false;
@@ -541,9 +544,6 @@ bool selPV_FACTURA::Actualiza_reservas()
         g->ponTexto(COL_PENDIENTE_RESERVA, fila, pendiente);
         g->ponTexto(COL_RESERVADO, fila, reservado);
     }
-    pestanas()->setCurrentIndex(indice(RESERVA));
-    // The lines are as they were: only the chosen product's figures and reservations changed.
-    reserva_->Actualiza();
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
     return true;

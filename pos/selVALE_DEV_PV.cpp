@@ -102,6 +102,7 @@ Forma_documento::Descripcion Descripcion_vale()
         .argumentosLinea = {1, 3, 8, 9, 4, 10, 6},
         .llaveLinea = {{QStringLiteral("CODIGO_PRODUCTO"), 1}, {QStringLiteral("CODIGO_UM"), 3},
                        {QStringLiteral("CODIGO_BODEGA"), 8}, {QStringLiteral("CODIGO_UBICA"), 9}},
+        .releeGuardadas = true,
         .autoriza = QStringLiteral("pv_autoriza_vale"),
         .camposLinea = {{.nombre = QStringLiteral("CODIGO_BODEGA"), .etiqueta = QStringLiteral("Bodega :"), .columna = 8,
                          .consulta = QStringLiteral("Select CODIGO_BODEGA, DESCRIPCION_BODEGA From PV_BODEGA"
@@ -219,9 +220,8 @@ void selVALE_DEV_PV::Define_Grid()
     Asigna_lista_combo(grid(), ESTADO, true, 0, true);
 }
 
-void selVALE_DEV_PV::LeerDatos()
+void selVALE_DEV_PV::Tras_leer_lineas()
 {
-    Forma_documento::LeerDatos();
     // Modifying, the entry takes the last line's place and goods state.
     const int n = grid()->filas();
     if (modo() != MODO_MODIFICAR || n == 0)

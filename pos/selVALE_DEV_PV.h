@@ -32,7 +32,7 @@ protected:
     void Tras_diseno() override;
     void Derechos() override;
     void Define_Grid() override;
-    void LeerDatos() override;
+    void Tras_leer_lineas() override;
     void Controles_linea(QGridLayout* capa, int& fila, bool antes) override;
     void Linea_nueva(int fila, int decimales) override;
     bool Valida_linea() override;

@@ -1205,34 +1205,49 @@ void Forma_documento::Define_Grid()
 
 void Forma_documento::LeerDatos()
 {
-    Vacia_lineas();
-    if (numeroMostrado().isEmpty())
-        return;
+    Lee_lineas();
+    Tras_leer_lineas();
+}
+
+QStringList Forma_documento::Lecturas_lineas(QList<int>& columnas) const
+{
     QStringList lecturas;
-    QList<int> columnas;
     for (int i = 0; i < columnas_.size(); ++i)
         if (!columnas_.at(i).lectura.isEmpty()) {
             lecturas << columnas_.at(i).lectura;
             columnas << i + 1;
         }
     lecturas << (d_.decimalesLineas.isEmpty() ? QStringLiteral("0") : d_.decimalesLineas);
+    return lecturas;
+}
+
+void Forma_documento::Pon_linea(const Resultado& rs, int fila, const QList<int>& columnas)
+{
+    Prepara_fila(fila, rs.texto(columnas.size() + 1).toInt());
+    for (int i = 0; i < columnas.size(); ++i) {
+        const Columna& c = columnas_.at(columnas.at(i) - 1);
+        DETALLE->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
+    }
+    DETALLE->ponTexto(d_.columnas.graba, fila, QString());
+}
+
+void Forma_documento::Lee_lineas()
+{
+    Vacia_lineas();
+    if (numeroMostrado().isEmpty())
+        return;
+    QList<int> columnas;
+    const QStringList lecturas = Lecturas_lineas(columnas);
     Resultado rs;
     Agrega_SQL(QStringLiteral("Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(" From ") + d_.lecturaLineas);
     Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado()));
     // In the line key's order: without it PostgreSQL may give a line changed by the save last.
     if (Lee_consulta(rs, d_.ordenLineas.isEmpty() ? QString() : QStringLiteral(" Order By ") + d_.ordenLineas) != Lectura::Filas)
         return;
-    const int decimales = int(columnas.size()) + 1;
     // Every line's row at once (a new row starts empty), then filled.
     DETALLE->ponFilas(rs.filas());
-    for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila) {
-        Prepara_fila(fila, rs.texto(decimales).toInt());
-        for (int i = 0; i < columnas.size(); ++i) {
-            const Columna& c = columnas_.at(columnas.at(i) - 1);
-            DETALLE->ponTexto(columnas.at(i), fila, c.tipo == QLatin1String("T") ? rs.texto(i + 1).trimmed() : rs.texto(i + 1));
-        }
-        DETALLE->ponTexto(d_.columnas.graba, fila, QString());
-    }
+    for (int fila = 1; !rs.eof(); rs.siguiente(), ++fila)
+        Pon_linea(rs, fila, columnas);
     Bloquea_lineas();
 }
 
@@ -1303,11 +1318,69 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
         || Estado_fila() != d_.estadoEditable)
         return false;
+    const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
     Limpiar_Det();
     entrada_->primeraTecla = true;
-    LeerDatos();
+    if (d_.releeGuardadas && !guardadas.isEmpty() && Relee_lineas(guardadas))
+        Tras_leer_lineas();
+    else
+        LeerDatos();
     producto()->setFocus();
     Marca_sin_cambios(Mantenimiento);
+    return true;
+}
+
+bool Forma_documento::Relee_lineas(const QList<int>& filas)
+{
+    if (d_.llaveLinea.isEmpty() || d_.ordenLineas.isEmpty() || numeroMostrado().isEmpty())
+        return false;
+    QStringList nombres;
+    for (const auto& l : std::as_const(d_.llaveLinea))
+        nombres << l.first;
+    if (!Nombres_validos(nombres))
+        return false;
+    QList<int> columnas;
+    const QStringList lecturas = Lecturas_lineas(columnas);
+    // Each line's place among the stored ones and their count, beside the saved lines' figures.
+    QStringList llaves;
+    for (int k = 0; k < d_.llaveLinea.size(); ++k)
+        llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
+    QStringList cuales;
+    for (int fila : filas) {
+        QStringList iguales;
+        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
+            const int celda = d_.llaveLinea.at(k).second;
+            iguales << QStringLiteral("LLAVE_") + QString::number(k + 1) + QStringLiteral(" = ")
+                    + Valor_SQL(Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, fila));
+        }
+        cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
+    }
+    Resultado rs;
+    Agrega_SQL(QStringLiteral("Select * From (Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(", row_number() Over (Order By ")
+               + d_.ordenLineas + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", "))
+               + QStringLiteral(" From ") + d_.lecturaLineas);
+    Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado()));
+    Agrega_SQL(QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or ")));
+    if (Lee_consulta(rs) != Lectura::Filas || rs.filas() != filas.size())
+        return false;
+    const int decimales = int(columnas.size()) + 1;
+    // Every saved row must be the stored line of its place, the other rows the other lines.
+    QList<int> lugares;
+    for (; !rs.eof(); rs.siguiente()) {
+        const int lugar = rs.texto(decimales + 1).toInt();
+        if (rs.texto(decimales + 2).toInt() != DETALLE->filas() || !filas.contains(lugar) || lugares.contains(lugar))
+            return false;
+        for (int k = 0; k < d_.llaveLinea.size(); ++k) {
+            const int celda = d_.llaveLinea.at(k).second;
+            if (rs.texto(decimales + 3 + k).trimmed()
+                != Valor_celda(DETALLE, columnas_.value(celda - 1).tipo, celda, lugar).toString().trimmed())
+                return false;
+        }
+        lugares << lugar;
+    }
+    for (rs.primero(); !rs.eof(); rs.siguiente())
+        Pon_linea(rs, rs.texto(decimales + 1).toInt(), columnas);
+    Bloquea_lineas();
     return true;
 }
 

@@ -43,6 +43,7 @@
 #include "Lineas_documento.h"
 
 class Grid;
+class Resultado;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -143,6 +144,9 @@ public:
         QString procedimientoLinea;     // called with the key, the number and `argumentosLinea`
         QList<int> argumentosLinea;     // grid columns, in the procedure's order (an empty number: Null)
         QList<QPair<QString, int>> llaveLinea;   // the line's key: column and grid column
+        // After a save of lines alone, only the saved lines read again (by `llaveLinea`), each in
+        // its row when the stored lines are the grid's rows in `ordenLineas`; else every line.
+        bool releeGuardadas = false;
         QString autoriza;               // procedure of the key and the number
         // The lines' own boxes (Campos_linea.h): the lines' warehouse above the location, number
         // boxes after the quantity; each checked, cleared, enabled and taken into its column.
@@ -210,8 +214,10 @@ public:
     virtual Condicion Cond_seleccion();
     // The grid's columns, the grid emptied.
     virtual void Define_Grid();
-    // The shown document's lines read into the grid, unmarked.
+    // The shown document's lines read into the grid, unmarked; then Tras_leer_lineas.
     virtual void LeerDatos();
+    // After the lines were read (all of them, or the saved ones alone): the member's own steps.
+    virtual void Tras_leer_lineas() {}
     // The document's number from its numbering, inside the save's transaction, into the number
     // label; False when it gave none.
     virtual bool CORR_Doc();
@@ -397,6 +403,14 @@ private:
     // After a save of lines alone: the list and the lines read again, the header as shown; false
     // when the document must be shown again whole.
     bool Actualiza_lineas_guardadas(const QString& guardado);
+    // The rows `filas` (just saved) read again in place, unmarked; false, nothing changed, when
+    // the stored lines are not the grid's rows in their order.
+    bool Relee_lineas(const QList<int>& filas);
+    void Lee_lineas();
+    // The read's expressions of the lines' columns (their grid columns into `columnas`), the
+    // quantity decimals last; a row of such a read into the grid's row `fila`, unmarked.
+    QStringList Lecturas_lineas(QList<int>& columnas) const;
+    void Pon_linea(const Resultado& rs, int fila, const QList<int>& columnas);
     void Diseno_seleccion();
     void Diseno_encabezado(QVBoxLayout* capaMarco);
     void Diseno_lineas(QVBoxLayout* capaMarco);

@@ -166,6 +166,17 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(f->lista()->texto(fila, 1).trimmed(), numero);
     EXPECT_DOUBLE_EQ(f->lista()->texto(fila, valor).remove(QLatin1Char(',')).toDouble(),
                      ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3")).toDouble());
+    // The saved lines, read back alone into their rows, show what a read of every line shows.
+    const auto celdas = [f] {
+        QStringList t;
+        for (int r = 1; r <= f->grid()->filas(); ++r)
+            for (int c = 1; c <= f->grid()->modelo()->columnCount(); ++c)
+                t << f->grid()->texto(c, r);
+        return t;
+    };
+    const QStringList releidas = celdas();
+    f->LeerDatos();
+    EXPECT_EQ(releidas, celdas());
 
     // Shift+Del in Modificar, after the question: the line and its value leave the voucher.
     const QString antes = ValorPV(QStringLiteral("SELECT VALOR_VALE FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 3"));
