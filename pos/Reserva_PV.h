@@ -2,9 +2,10 @@
 // The till sale's reservation tab: from which warehouse and location of the point each product of
 // the shown transaction is delivered. A product of the lines is chosen; its units in the lines give
 // the ordered, reserved and pending figures (Cifras_linea); the stored reservations of the product
-// are listed. The quantity typed is stored by the form's save (Graba, inside its transaction): a
-// control row names the line's unit and the reservation row follows it, replacing an earlier one of
-// the same warehouse, location, product and unit; the database checks and moves the stock copy.
+// are listed. The quantity typed is stored by the form's save (Graba, inside its transaction) through
+// one call of pv_factura_reserva_graba, which passes the line's unit to the reservation's triggers and
+// replaces an earlier row of the same warehouse, location, product and unit; the database checks and
+// moves the stock copy.
 // Shift+Del in the grid deletes a stored reservation after a question, in a transaction of its own.
 #include <QList>
 #include <QString>
