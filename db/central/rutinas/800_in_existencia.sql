@@ -140,25 +140,38 @@ AS $funcion$
 #variable_conflict use_column
 BEGIN
     PERFORM qev_exige_resultado(in_toma_correlativo_es.resultado);
-    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
-    SELECT b.CODIGO_EMPRESA, b.CODIGO_BODEGA, t.CODIGO_TIPO_MOVIMIENTO
-      FROM IN_BODEGA b JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = b.CODIGO_EMPRESA
-     WHERE b.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
-       AND t.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
-    ON CONFLICT DO NOTHING;
-    -- Numbers already used (a movement saved without the counter, or a counter set back) are skipped.
-    BEGIN
+    -- The counter is taken by its own row lock; a missing counter is made (if the warehouse and
+    -- the type exist) and taken again. Numbers already used (a movement saved without the
+    -- counter, or a counter set back) are skipped. A counter at the integer's last number gives
+    -- none: it is refused below without the overflow (and without a subtransaction to catch it).
+    FOR vuelta IN 1 .. 2 LOOP
         RETURN QUERY
         UPDATE IN_CORRELATIVO_MOVIMIENTO c
            SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
                                                 in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
          WHERE c.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
            AND c.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
+           AND greatest(c.ULTIMO_NUM_MOVIMIENTO,
+                        in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) < 2147483647
         RETURNING c.ULTIMO_NUM_MOVIMIENTO;
-    EXCEPTION WHEN numeric_value_out_of_range THEN
+        IF FOUND THEN
+            RETURN;
+        END IF;
+        EXIT WHEN vuelta = 2;
+        INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+        SELECT b.CODIGO_EMPRESA, b.CODIGO_BODEGA, t.CODIGO_TIPO_MOVIMIENTO
+          FROM IN_BODEGA b JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = b.CODIGO_EMPRESA
+         WHERE b.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND b.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+           AND t.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
+        ON CONFLICT DO NOTHING;
+    END LOOP;
+    -- No number: either no such warehouse or type (no row, as ever), or the counter is spent.
+    IF EXISTS (SELECT FROM IN_CORRELATIVO_MOVIMIENTO c
+                WHERE c.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+                  AND c.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento) THEN
         RAISE EXCEPTION 'Se agotaron los números de movimientos de bodega % y tipo %', rtrim(in_toma_correlativo_es.codigo_bodega), rtrim(in_toma_correlativo_es.codigo_tipo_movimiento)
               USING ERRCODE = 'P0001';
-    END;
+    END IF;
 END
 $funcion$;
 REVOKE ALL ON FUNCTION in_toma_correlativo_es(char, char, char, char) FROM PUBLIC, qev_usuarios, qev_administradores;

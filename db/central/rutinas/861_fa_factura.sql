@@ -394,10 +394,18 @@ BEGIN
                least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4) AS dec, u.FACTOR_CONVERSION, u.ESTADO_UM
           FROM unnest(fa_factura_lineas.productos, fa_factura_lineas.unidades, fa_factura_lineas.cantidades)
                WITH ORDINALITY x(producto, um, cantidad, i)
-          LEFT JOIN IN_PRODUCTO pr ON pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = x.producto
-          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
-          LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
-                                    AND u.CODIGO_UM = x.um
+          -- Each product, its type and its unit looked up by key (LIMIT 1 keeps the plan a look-up per
+          -- line, not a read of the company's whole catalogue).
+          LEFT JOIN LATERAL (SELECT q.CODIGO_EMPRESA, q.CODIGO_PRODUCTO, q.CODIGO_TIPO_PROD, q.ESTADO_PRODUCTO, q.EXENTO_IVA,
+                                    q.DESCUENTO_PRODUCTO
+                               FROM IN_PRODUCTO q
+                              WHERE q.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND q.CODIGO_PRODUCTO = x.producto LIMIT 1) pr ON true
+          LEFT JOIN LATERAL (SELECT q.DECIMAL_EN_PRECIO FROM IN_TIPO_PRODUCTO q
+                              WHERE q.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND q.CODIGO_TIPO_PROD = pr.CODIGO_TIPO_PROD
+                              LIMIT 1) t ON true
+          LEFT JOIN LATERAL (SELECT q.FACTOR_CONVERSION, q.ESTADO_UM FROM IN_PRODUCTO_UM q
+                              WHERE q.CODIGO_EMPRESA = pr.CODIGO_EMPRESA AND q.CODIGO_PRODUCTO = pr.CODIGO_PRODUCTO
+                                AND q.CODIGO_UM = x.um LIMIT 1) u ON true
     LOOP
         IF p.cantidad IS NULL OR p.cantidad <= 0 THEN
             errores[p.i] := 'La cantidad debe ser mayor que cero';
