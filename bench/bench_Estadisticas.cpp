@@ -56,6 +56,9 @@ const char* DATOS =
     "   FROM generate_series(1, 100000) n CROSS JOIN generate_series(1, 10) k"
     "  CROSS JOIN LATERAL (SELECT round((1 + (n + k) % 5) * (10 + (n * 13 + k * 7) % 90) * 1.0, 4) AS neto) x;"
     "SET session_replication_role = origin;"
+    // The rebuild's plan needs the new company's rows counted: the database is shared with the
+    // benchmarks run before this one, whose statistics know no rows of this company.
+    "ANALYZE FA_FACTURA_ENC, FA_FACTURA_DET;"
     "SELECT fa_resumen_dia_reconstruye('BES', DATE '2023-01-01', DATE '2024-12-31');"
     "ANALYZE;";
 
