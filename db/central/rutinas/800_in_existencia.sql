@@ -136,6 +136,9 @@ COMMENT ON FUNCTION in_siguiente_tras(char, char) IS 'Number the next transfer o
 CREATE OR REPLACE FUNCTION in_toma_correlativo_es(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
                                              resultado char DEFAULT 'S') RETURNS TABLE (numero integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per connection that reads the movements' highest number by their key, also when it
+    -- was made while the table was empty.
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN
@@ -144,15 +147,19 @@ BEGIN
     -- the type exist) and taken again. Numbers already used (a movement saved without the
     -- counter, or a counter set back) are skipped. A counter at the integer's last number gives
     -- none: it is refused below without the overflow (and without a subtransaction to catch it).
+    -- The highest number used is in_usado_es's query written out: a call of the SQL function is
+    -- planned anew at every take, this statement's plan is kept.
     FOR vuelta IN 1 .. 2 LOOP
         RETURN QUERY
         UPDATE IN_CORRELATIVO_MOVIMIENTO c
-           SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO,
-                                                in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) + 1
+           SET ULTIMO_NUM_MOVIMIENTO = greatest(c.ULTIMO_NUM_MOVIMIENTO, u.usado) + 1
+          FROM (SELECT coalesce(max(m.NUMERO_MOVIMIENTO), 0) AS usado FROM IN_MOVIMIENTO_ENC m
+                 WHERE m.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa
+                   AND m.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
+                   AND m.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento) u
          WHERE c.CODIGO_EMPRESA = in_toma_correlativo_es.codigo_empresa AND c.CODIGO_BODEGA = in_toma_correlativo_es.codigo_bodega
            AND c.CODIGO_TIPO_MOVIMIENTO = in_toma_correlativo_es.codigo_tipo_movimiento
-           AND greatest(c.ULTIMO_NUM_MOVIMIENTO,
-                        in_usado_es(c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO)) < 2147483647
+           AND greatest(c.ULTIMO_NUM_MOVIMIENTO, u.usado) < 2147483647
         RETURNING c.ULTIMO_NUM_MOVIMIENTO;
         IF FOUND THEN
             RETURN;

@@ -148,6 +148,7 @@ CREATE OR REPLACE FUNCTION in_movimiento_nuevo(codigo_empresa char, codigo_bodeg
                                                costos numeric[], cambios in_cambio_existencia[])
     RETURNS integer
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -157,6 +158,7 @@ DECLARE
     sentido  char(1);
     numero   integer;
     ubica    text;
+    mala_ubica boolean;
     l_ubi    char(10)[];
     l_pro    char(30)[];
     l_um     char(5)[];
@@ -166,21 +168,24 @@ DECLARE
     mala     bigint;
     directas IN_MOVIMIENTO_DET[];
 BEGIN
-    SELECT t.TIPO_MOVIMIENTO INTO sentido FROM IN_TIPO_MOVIMIENTO t
-     WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo;
-    IF NOT FOUND THEN
+    -- The type, and the first line whose location the warehouse lacks, in one statement. Each
+    -- line's location is looked up by its key (an anti-join could read all the warehouse's).
+    SELECT t.TIPO_MOVIMIENTO, m.hay, m.ubica INTO sentido, mala_ubica, ubica
+      FROM (SELECT) v
+      LEFT JOIN IN_TIPO_MOVIMIENTO t ON t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
+      LEFT JOIN LATERAL (SELECT true AS hay, rtrim(l.codigo_ubica) AS ubica FROM unnest(lineas) l
+                           LEFT JOIN LATERAL (SELECT true AS hay FROM IN_UBICACION u
+                                               WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega
+                                                 AND u.CODIGO_UBICA = l.codigo_ubica
+                                               LIMIT 1) u ON true
+                          WHERE u.hay IS NULL
+                          LIMIT 1) m ON true;
+    IF sentido IS NULL THEN
         RAISE EXCEPTION 'El tipo de movimiento % no existe', rtrim(tipo) USING ERRCODE = 'P0001';
     END IF;
-    -- Each line's location looked up by its key (an anti-join could read all the warehouse's).
-    SELECT rtrim(l.codigo_ubica) INTO ubica FROM unnest(lineas) l
-      LEFT JOIN LATERAL (SELECT true AS hay FROM IN_UBICACION u
-                          WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = bodega AND u.CODIGO_UBICA = l.codigo_ubica
-                          LIMIT 1) u ON true
-     WHERE u.hay IS NULL
-     LIMIT 1;
-    IF FOUND AND coalesce(ubica, '') = '' THEN
+    IF mala_ubica AND coalesce(ubica, '') = '' THEN
         RAISE EXCEPTION 'Debe indicar la ubicación' USING ERRCODE = 'P0001';
-    ELSIF FOUND THEN
+    ELSIF mala_ubica THEN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', ubica, rtrim(bodega) USING ERRCODE = 'P0001';
     END IF;
 
@@ -197,11 +202,21 @@ BEGIN
     -- of a service or of a missing unit is refused as the lines' trigger would. Each product and
     -- unit is looked up by its key (LIMIT 1 keeps the plan a lookup per line whatever the planner
     -- believes of the tables: a join could read the company's whole catalogue once per movement).
+    -- Made and authorised at once, the lines come as rows of the table (its columns in their order),
+    -- not yet written: in_movimiento_aplica writes them valued.
     SELECT array_agg(x.codigo_ubica ORDER BY x.n), array_agg(x.codigo_producto ORDER BY x.n),
            array_agg(x.codigo_um ORDER BY x.n), array_agg(x.cantidad ORDER BY x.n), array_agg(x.factor ORDER BY x.n),
            array_agg(x.costo ORDER BY x.n),
-           min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0)
-      INTO l_ubi, l_pro, l_um, l_cant, l_factor, l_costo, mala
+           min(x.n) FILTER (WHERE x.tipo = 'S' OR x.factor IS NULL OR x.factor = 0),
+           array_agg(ROW(empresa, bodega, in_movimiento_nuevo.codigo_tipo_movimiento, numero, x.codigo_ubica,
+                         x.codigo_producto, x.codigo_um,
+                         CASE sentido WHEN 'E' THEN x.cantidad ELSE 0 END,
+                         CASE sentido WHEN 'S' THEN x.cantidad ELSE 0 END,
+                         CASE sentido WHEN 'E' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
+                         CASE sentido WHEN 'S' THEN round(x.cantidad * x.factor, 5) ELSE 0 END,
+                         CASE sentido WHEN 'E' THEN x.costo END, NULL, NULL, NULL)::IN_MOVIMIENTO_DET ORDER BY x.n)
+               FILTER (WHERE in_movimiento_nuevo.autoriza)
+      INTO l_ubi, l_pro, l_um, l_cant, l_factor, l_costo, mala, directas
       FROM (SELECT s.*, row_number() OVER (ORDER BY s.codigo_ubica, s.codigo_producto, s.codigo_um) AS n,
                    p.tipo, u.factor
               FROM (SELECT l.codigo_ubica, l.codigo_producto, l.codigo_um, sum(l.cantidad_um) AS cantidad,
@@ -228,15 +243,6 @@ BEGIN
     END IF;
 
     IF in_movimiento_nuevo.autoriza THEN
-        -- The lines as rows of the table (its columns in their order), not yet written.
-        SELECT array_agg(ROW(empresa, bodega, tipo, numero, k.ubica, k.producto, k.um,
-                             CASE sentido WHEN 'E' THEN k.cantidad ELSE 0 END,
-                             CASE sentido WHEN 'S' THEN k.cantidad ELSE 0 END,
-                             CASE sentido WHEN 'E' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-                             CASE sentido WHEN 'S' THEN round(k.cantidad * k.factor, 5) ELSE 0 END,
-                             CASE sentido WHEN 'E' THEN k.costo END, NULL, NULL, NULL)::IN_MOVIMIENTO_DET ORDER BY k.n)
-          INTO directas
-          FROM unnest(l_ubi, l_pro, l_um, l_cant, l_factor, l_costo) WITH ORDINALITY k(ubica, producto, um, cantidad, factor, costo, n);
         PERFORM in_movimiento_aplica(empresa, bodega, tipo, numero, coalesce(directas, '{}'), in_movimiento_nuevo.permite_negativo,
                                      in_movimiento_nuevo.cambios);
         RETURN numero;
@@ -448,8 +454,11 @@ BEGIN
                                    coalesce(capa_costo[l.n], l.dado,
                                             in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO)) AS costo,
                                    coalesce(bb.existencia, 0) AS existencia_bod,
-                                   (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
-                                     WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) AS existencia_emp
+                                   -- The company's stock moves the average of entries only.
+                                   CASE WHEN l.entrada <> 0
+                                        THEN (SELECT coalesce(sum(b.DISPONIBLE_BP + b.RESERVA_BP), 0) FROM IN_BODEGA_PRODUCTO b
+                                               WHERE b.CODIGO_EMPRESA = empresa AND b.CODIGO_PRODUCTO = l.producto) END
+                                       AS existencia_emp
                               FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.ordinality AS n, m.CODIGO_PRODUCTO AS producto,
                                            m.ENTRADA_ST AS cantidad,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
