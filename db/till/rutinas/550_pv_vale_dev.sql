@@ -104,16 +104,30 @@ CREATE OR REPLACE PROCEDURE abc_pv_vale_dev_det(codigo_empresa bpchar, codigo_su
     LANGUAGE plpgsql
     SET search_path = public, pg_temp
 AS $procedimiento$
+#variable_conflict use_variable
 BEGIN
-    INSERT INTO PV_VALE_DEV_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
-                                      CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
-    VALUES (abc_pv_vale_dev_det.codigo_empresa, abc_pv_vale_dev_det.codigo_sucursal, abc_pv_vale_dev_det.numero_vale,
-            abc_pv_vale_dev_det.codigo_producto, abc_pv_vale_dev_det.codigo_um, abc_pv_vale_dev_det.codigo_bodega,
-            abc_pv_vale_dev_det.codigo_ubica, abc_pv_vale_dev_det.cantidad_um, abc_pv_vale_dev_det.porc_aplicable,
-            abc_pv_vale_dev_det.valor_motivo)
-    ON CONFLICT ON CONSTRAINT PK_PV_VALE_DEV_DET
-    DO UPDATE SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, PORC_APLICABLE = EXCLUDED.PORC_APLICABLE,
-                  VALOR_MOTIVO = EXCLUDED.VALOR_MOTIVO;
+    -- The voucher locked first, as its lines' guard locks it after their statements: two saves of
+    -- one voucher take turns, so the line found (or not) stays so until this save ends, and it is
+    -- replaced or inserted by a plain statement (an upsert would also run the statement checks of an
+    -- update for every new line, and the line's own trigger twice for one that exists).
+    PERFORM FROM PV_VALE_DEV_ENC e
+     WHERE e.CODIGO_EMPRESA = codigo_empresa AND e.CODIGO_SUCURSAL = codigo_sucursal AND e.NUMERO_VALE = numero_vale
+       FOR NO KEY UPDATE;
+    IF EXISTS (SELECT FROM PV_VALE_DEV_DET d
+                WHERE d.CODIGO_EMPRESA = codigo_empresa AND d.CODIGO_SUCURSAL = codigo_sucursal
+                  AND d.NUMERO_VALE = numero_vale AND d.CODIGO_PRODUCTO = codigo_producto AND d.CODIGO_UM = codigo_um
+                  AND d.CODIGO_BODEGA = codigo_bodega AND d.CODIGO_UBICA = codigo_ubica) THEN
+        UPDATE PV_VALE_DEV_DET d
+           SET CANTIDAD_UM = cantidad_um, PORC_APLICABLE = porc_aplicable, VALOR_MOTIVO = valor_motivo
+         WHERE d.CODIGO_EMPRESA = codigo_empresa AND d.CODIGO_SUCURSAL = codigo_sucursal AND d.NUMERO_VALE = numero_vale
+           AND d.CODIGO_PRODUCTO = codigo_producto AND d.CODIGO_UM = codigo_um AND d.CODIGO_BODEGA = codigo_bodega
+           AND d.CODIGO_UBICA = codigo_ubica;
+    ELSE
+        INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
+                                     CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+        VALUES (codigo_empresa, codigo_sucursal, numero_vale, codigo_producto, codigo_um, codigo_bodega, codigo_ubica,
+                cantidad_um, porc_aplicable, valor_motivo);
+    END IF;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric) IS
