@@ -192,10 +192,10 @@ BEGIN
     END IF;
     UPDATE PV_VALE_DEV_ENC v SET ESTADO_VALE = 'A', VALOR_VALE = valor, SALDO_VALE = valor
      WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.NUMERO_VALE = numero;
-    -- The goods enter the stock copy as pv_existencia's pending entry (1,0) and its authorisation
-    -- (1,1) of each line leave it: the available quantity up by the line's stock-unit quantity, the
-    -- transit as it was, a row made on first use; a line of no quantity moves nothing. All the
-    -- lines at once, a row per location and per warehouse, locked in key order.
+    -- The goods enter the stock copy, each row as pv_existencia's pending entry (1,0) and authorised
+    -- entry (1,1) of every line would leave it: the available quantity up by the lines' stock-unit
+    -- quantities, the transit as it was, a row made on first use, a line of no quantity moving
+    -- nothing. One statement per table for all the lines, its rows locked in key order.
     INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
                                             RESERVA_UP, TRANSITO_UP)
     SELECT empresa, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, sum(d.CANTIDAD_ST), 0, 0
