@@ -161,12 +161,16 @@ INSERT INTO autorizaciones (login, vale, esperado) VALUES
 SELECT pg_temp.comprueba(r = (a).esperado, format('authorise %s gives %s', a, r))
   FROM (SELECT a FROM autorizaciones a ORDER BY a.n) q(a)
  CROSS JOIN LATERAL pg_temp.como((a).login, format($$CALL pv_autoriza_vale('E01', 'S01', %s)$$, (a).vale)) r;
+-- The warehouse's row is there already (its reserve and transit stay), the location's is made.
+INSERT INTO PV_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
+VALUES ('E01', 'B1', 'P1', 1, 2, 3);
 CALL pv_autoriza_vale('E01', 'S01', 2);
 SELECT pg_temp.comprueba(ESTADO_VALE = 'A' AND VALOR_VALE = 115.88 AND SALDO_VALE = 115.88,
                          'authorised: its value is its balance: ' || SALDO_VALE)
   FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 2;
-SELECT pg_temp.comprueba(DISPONIBLE_UP = 16 AND TRANSITO_UP = 0 AND b.DISPONIBLE_BP = 16 AND b.TRANSITO_BP = 0,
-                         'the goods entered the stock copy: ' || DISPONIBLE_UP)
+SELECT pg_temp.comprueba((DISPONIBLE_UP, RESERVA_UP, TRANSITO_UP, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP)
+                         = (16, 0, 0, 17, 2, 3),
+                         'the goods entered the stock copy: ' || row(u.*)::text || ' ' || row(b.*)::text)
   FROM PV_UBICACION_PRODUCTO u, PV_BODEGA_PRODUCTO b
  WHERE u.CODIGO_PRODUCTO = 'P1' AND u.CODIGO_BODEGA = 'B1' AND u.CODIGO_UBICA = 'U1' AND b.CODIGO_PRODUCTO = 'P1' AND b.CODIGO_BODEGA = 'B1';
 -- An authorised voucher stays as it is.

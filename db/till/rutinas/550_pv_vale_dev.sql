@@ -28,7 +28,8 @@ CALL qev_registra_abc('PV_VALE_DEV_ENC',
 
 -- A new voucher is pending with nothing credited; its customer (on insert or when changed) one
 -- of the till's that the central database knows (code above 0). A voucher whose customer later
--- left the till's copy keeps it.
+-- left the till's copy keeps it. An update that keeps the customer (the value its lines keep, the
+-- authorisation, a payment's balance) does not call it.
 CREATE OR REPLACE FUNCTION pv_vale_dev_enc_antes() RETURNS trigger
     LANGUAGE plpgsql
     SET search_path = public, pg_temp
@@ -51,8 +52,10 @@ END
 $funcion$;
 COMMENT ON FUNCTION pv_vale_dev_enc_antes() IS
     'Before a return voucher is written: a new one pending with nothing credited, its customer one of the till''s';
-CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES BEFORE INSERT OR UPDATE ON PV_VALE_DEV_ENC
+CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES BEFORE INSERT ON PV_VALE_DEV_ENC
     FOR EACH ROW EXECUTE FUNCTION pv_vale_dev_enc_antes();
+CREATE OR REPLACE TRIGGER TR_PV_VALE_DEV_ENC_ANTES_CLIENTE BEFORE UPDATE ON PV_VALE_DEV_ENC
+    FOR EACH ROW WHEN (NEW.CODIGO_CLIENTE IS DISTINCT FROM OLD.CODIGO_CLIENTE) EXECUTE FUNCTION pv_vale_dev_enc_antes();
 
 -- A line: checked as goods taken back as a sale's payment are (pv_valida_devolucion), priced in
 -- the base currency at the customer's level, valued as they are.
@@ -101,16 +104,30 @@ CREATE OR REPLACE PROCEDURE abc_pv_vale_dev_det(codigo_empresa bpchar, codigo_su
     LANGUAGE plpgsql
     SET search_path = public, pg_temp
 AS $procedimiento$
+#variable_conflict use_variable
 BEGIN
-    INSERT INTO PV_VALE_DEV_DET AS d (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
-                                      CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
-    VALUES (abc_pv_vale_dev_det.codigo_empresa, abc_pv_vale_dev_det.codigo_sucursal, abc_pv_vale_dev_det.numero_vale,
-            abc_pv_vale_dev_det.codigo_producto, abc_pv_vale_dev_det.codigo_um, abc_pv_vale_dev_det.codigo_bodega,
-            abc_pv_vale_dev_det.codigo_ubica, abc_pv_vale_dev_det.cantidad_um, abc_pv_vale_dev_det.porc_aplicable,
-            abc_pv_vale_dev_det.valor_motivo)
-    ON CONFLICT ON CONSTRAINT PK_PV_VALE_DEV_DET
-    DO UPDATE SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, PORC_APLICABLE = EXCLUDED.PORC_APLICABLE,
-                  VALOR_MOTIVO = EXCLUDED.VALOR_MOTIVO;
+    -- The voucher locked first, as its lines' guard locks it after their statements: two saves of
+    -- one voucher take turns, so the line found (or not) stays so until this save ends, and it is
+    -- replaced or inserted by a plain statement (an upsert would also run the statement checks of an
+    -- update for every new line, and the line's own trigger twice for one that exists).
+    PERFORM FROM PV_VALE_DEV_ENC e
+     WHERE e.CODIGO_EMPRESA = codigo_empresa AND e.CODIGO_SUCURSAL = codigo_sucursal AND e.NUMERO_VALE = numero_vale
+       FOR NO KEY UPDATE;
+    IF EXISTS (SELECT FROM PV_VALE_DEV_DET d
+                WHERE d.CODIGO_EMPRESA = codigo_empresa AND d.CODIGO_SUCURSAL = codigo_sucursal
+                  AND d.NUMERO_VALE = numero_vale AND d.CODIGO_PRODUCTO = codigo_producto AND d.CODIGO_UM = codigo_um
+                  AND d.CODIGO_BODEGA = codigo_bodega AND d.CODIGO_UBICA = codigo_ubica) THEN
+        UPDATE PV_VALE_DEV_DET d
+           SET CANTIDAD_UM = cantidad_um, PORC_APLICABLE = porc_aplicable, VALOR_MOTIVO = valor_motivo
+         WHERE d.CODIGO_EMPRESA = codigo_empresa AND d.CODIGO_SUCURSAL = codigo_sucursal AND d.NUMERO_VALE = numero_vale
+           AND d.CODIGO_PRODUCTO = codigo_producto AND d.CODIGO_UM = codigo_um AND d.CODIGO_BODEGA = codigo_bodega
+           AND d.CODIGO_UBICA = codigo_ubica;
+    ELSE
+        INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA,
+                                     CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)
+        VALUES (codigo_empresa, codigo_sucursal, numero_vale, codigo_producto, codigo_um, codigo_bodega, codigo_ubica,
+                cantidad_um, porc_aplicable, valor_motivo);
+    END IF;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_pv_vale_dev_det(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, numeric, bpchar, numeric) IS
@@ -151,13 +168,13 @@ CREATE OR REPLACE PROCEDURE pv_autoriza_vale(codigo_empresa bpchar, codigo_sucur
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = public, pg_temp
 AS $procedimiento$
+#variable_conflict use_column
 DECLARE
     empresa  constant char(5) := pv_autoriza_vale.codigo_empresa;
     sucursal constant char(5) := pv_autoriza_vale.codigo_sucursal;
     numero   constant integer := pv_autoriza_vale.numero_vale;
     estado   char(1);
     valor    numeric;
-    x        record;
 BEGIN
     PERFORM pv_exige_permiso('FAC');
     SELECT v.ESTADO_VALE INTO estado FROM PV_VALE_DEV_ENC v
@@ -175,14 +192,29 @@ BEGIN
     END IF;
     UPDATE PV_VALE_DEV_ENC v SET ESTADO_VALE = 'A', VALOR_VALE = valor, SALDO_VALE = valor
      WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.NUMERO_VALE = numero;
-    -- The goods enter the stock copy: a pending entry, then its authorisation.
-    FOR x IN SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CANTIDAD_ST FROM PV_VALE_DEV_DET d
-              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_VALE = numero
-              ORDER BY d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM
-    LOOP
-        PERFORM pv_existencia(empresa, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.CANTIDAD_ST, 0, 1);
-        PERFORM pv_existencia(empresa, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.CANTIDAD_ST, 1, 1);
-    END LOOP;
+    -- The goods enter the stock copy, each row as pv_existencia's pending entry (1,0) and authorised
+    -- entry (1,1) of every line would leave it: the available quantity up by the lines' stock-unit
+    -- quantities, the transit as it was, a row made on first use, a line of no quantity moving
+    -- nothing. One statement per table for all the lines, its rows locked in key order.
+    INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
+                                            RESERVA_UP, TRANSITO_UP)
+    SELECT empresa, d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, sum(d.CANTIDAD_ST), 0, 0
+      FROM PV_VALE_DEV_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_VALE = numero
+       AND coalesce(d.CANTIDAD_ST, 0) <> 0
+     GROUP BY d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO
+     ORDER BY d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+    DO UPDATE SET DISPONIBLE_UP = u.DISPONIBLE_UP + EXCLUDED.DISPONIBLE_UP;
+    INSERT INTO PV_BODEGA_PRODUCTO AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
+    SELECT empresa, d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, sum(d.CANTIDAD_ST), 0, 0
+      FROM PV_VALE_DEV_DET d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_VALE = numero
+       AND coalesce(d.CANTIDAD_ST, 0) <> 0
+     GROUP BY d.CODIGO_BODEGA, d.CODIGO_PRODUCTO
+     ORDER BY d.CODIGO_BODEGA, d.CODIGO_PRODUCTO
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+    DO UPDATE SET DISPONIBLE_BP = b.DISPONIBLE_BP + EXCLUDED.DISPONIBLE_BP;
 END
 $procedimiento$;
 COMMENT ON PROCEDURE pv_autoriza_vale(bpchar, bpchar, integer) IS
