@@ -24,11 +24,14 @@
 --   there, authorised, valued at the product's cost, with its 'FA' reference; the ledger (available
 --   stock down, below zero allowed and told); the lines' cost of sale; state F keeping the till's
 --   authorisation; the day summary.
+-- The set's lines and dispatch rows are read once into working tables (897_fa_factura_lote_costo.sql),
+-- and every check, movement and figure made from them; a line is rewritten only when its cost of
+-- sale changes (the load writes new lines with the cost they will get).
 -- Locks, in the order every writer of stock takes them: the invoices' headers, the movement
 -- counters, the location rows, the warehouse rows, the products, then the summary rows.
 
 CREATE OR REPLACE FUNCTION fa_factura_contabiliza_pv_lote() RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB'
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB' SET jit = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -38,11 +41,9 @@ DECLARE
     tipo_m  char(5);
     cambios in_cambio_existencia[];
 BEGIN
-    -- The headers, locked in key order, numbered in that order.
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_factura (n bigint, CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
-        CODIGO_SERIE char(3), NUMERO_FACTURA integer, FECHA_FACTURA timestamp, FECHA_CONTABILIDAD timestamp,
-        lineas bigint, bienes boolean, tipo char(5)) ON COMMIT DROP;
-    TRUNCATE pv_lote_factura;
+    -- The headers, locked in key order, numbered in that order (the working tables:
+    -- 897_fa_factura_lote_costo.sql).
+    PERFORM fa_lote_tablas();
     INSERT INTO pv_lote_factura (n, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
                                  FECHA_CONTABILIDAD)
     SELECT row_number() OVER (ORDER BY l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL, l.CODIGO_SERIE, l.NUMERO_FACTURA),
@@ -63,50 +64,15 @@ BEGIN
     ANALYZE pv_lote_factura;
 
     -- The lines as they stand once the headers are held, and their dispatch rows, each read once
-    -- by its invoice's key (the lines keep their addresses while their header is held).
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_det (n bigint, id tid, CODIGO_EMPRESA char(5), CODIGO_PRODUCTO char(30),
-        CODIGO_UM char(5), CANTIDAD_ST numeric, COSTO_ST numeric, COSTO_TOTAL numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_det;
+    -- by its invoice's key (the lines keep their addresses while their header is held); their
+    -- products and units.
     INSERT INTO pv_lote_det
     SELECT k.n, d.ctid, d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, d.COSTO_ST, d.COSTO_TOTAL
       FROM pv_lote_factura k
       JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
                            AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA;
-    ANALYZE pv_lote_det;
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_reserva (n bigint, CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5),
-        CODIGO_UBICA char(10), CODIGO_PRODUCTO char(30), CODIGO_UM char(5), RESERVA_UM numeric, RESERVA_ST numeric)
-        ON COMMIT DROP;
-    TRUNCATE pv_lote_reserva;
-    INSERT INTO pv_lote_reserva
-    SELECT k.n, r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM, r.RESERVA_ST
-      FROM pv_lote_factura k
-      JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                               AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA;
-    ANALYZE pv_lote_reserva;
-
-    -- Their products, each once: whether it is there, a service, and how it is costed; the units of
-    -- their dispatch rows, with their factors.
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_producto (CODIGO_EMPRESA char(5), CODIGO_PRODUCTO char(30), existe boolean,
-        servicio boolean, TIPO_COSTO char(1)) ON COMMIT DROP;
-    TRUNCATE pv_lote_producto;
-    INSERT INTO pv_lote_producto
-    SELECT x.CODIGO_EMPRESA, x.CODIGO_PRODUCTO, p.CODIGO_PRODUCTO IS NOT NULL, coalesce(t.TIPO_PRODUCTO, 'P') = 'S',
-           p.TIPO_COSTO
-      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO FROM pv_lote_det d
-            UNION
-            SELECT r.CODIGO_EMPRESA, r.CODIGO_PRODUCTO FROM pv_lote_reserva r) x
-      LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD;
-    ANALYZE pv_lote_producto;
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_um (CODIGO_EMPRESA char(5), CODIGO_PRODUCTO char(30), CODIGO_UM char(5),
-        factor numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_um;
-    INSERT INTO pv_lote_um
-    SELECT x.CODIGO_EMPRESA, x.CODIGO_PRODUCTO, x.CODIGO_UM, u.FACTOR_CONVERSION
-      FROM (SELECT DISTINCT r.CODIGO_EMPRESA, r.CODIGO_PRODUCTO, r.CODIGO_UM FROM pv_lote_reserva r) x
-      LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
-                                AND u.CODIGO_UM = x.CODIGO_UM;
-    ANALYZE pv_lote_um;
+    PERFORM fa_lote_reservas();
+    PERFORM fa_lote_productos();
 
     -- How many lines each invoice has, and whether any is of goods.
     UPDATE pv_lote_factura k SET lineas = coalesce(x.lineas, 0), bienes = coalesce(x.bienes, false)
@@ -158,6 +124,9 @@ BEGIN
         RETURN;
     END IF;
 
+    -- Only the invoices of goods move stock.
+    DELETE FROM pv_lote_reserva r USING pv_lote_factura k WHERE k.n = r.n AND NOT k.bienes;
+
     -- The exit type of each company with goods to post (refused, as by the body, when not set),
     -- asked once per company.
     WITH x AS MATERIALIZED (
@@ -183,8 +152,7 @@ BEGIN
     UNION
     SELECT k.CODIGO_EMPRESA, r.CODIGO_BODEGA, k.tipo
       FROM pv_lote_factura k
-      JOIN pv_lote_reserva r ON r.n = k.n
-     WHERE k.bienes;
+      JOIN pv_lote_reserva r ON r.n = k.n;
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.tipo FROM pv_lote_correlativo c ORDER BY 1, 2, 3
     ON CONFLICT DO NOTHING;
@@ -210,8 +178,7 @@ BEGIN
            c.ultimo + row_number() OVER (PARTITION BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo ORDER BY m.n)
       FROM (SELECT DISTINCT k.n, k.CODIGO_EMPRESA, r.CODIGO_BODEGA, k.tipo
               FROM pv_lote_factura k
-              JOIN pv_lote_reserva r ON r.n = k.n
-             WHERE k.bienes) m
+              JOIN pv_lote_reserva r ON r.n = k.n) m
       JOIN pv_lote_correlativo c ON c.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND c.CODIGO_BODEGA = m.CODIGO_BODEGA
                                 AND c.tipo = m.tipo;
     ANALYZE pv_lote_movimiento;
@@ -235,21 +202,8 @@ BEGIN
       JOIN pv_lote_factura k ON k.n = m.n
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
 
-    -- The movements' lines: the dispatch rows of each warehouse (one per location, product and unit;
-    -- zero ones left out), in the stock unit.
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_linea (n bigint, CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), tipo char(5),
-        numero integer, CODIGO_UBICA char(10), CODIGO_PRODUCTO char(30), CODIGO_UM char(5), cantidad numeric,
-        salida_st numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_linea;
-    INSERT INTO pv_lote_linea
-    SELECT m.n, m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM,
-           r.RESERVA_UM, round(r.RESERVA_UM * u.factor, 5)
-      FROM pv_lote_movimiento m
-      JOIN pv_lote_reserva r ON r.n = m.n AND r.CODIGO_BODEGA = m.CODIGO_BODEGA
-      JOIN pv_lote_um u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                       AND u.CODIGO_UM = r.CODIGO_UM
-     WHERE r.RESERVA_UM <> 0;
-    ANALYZE pv_lote_linea;
+    -- The movements' lines: the dispatch rows of each warehouse not of zero, in the stock unit.
+    PERFORM fa_lote_salidas();
 
     -- The ledger, per company: each line's stock leaves the available (its pending and authorised
     -- change in one pass, summed per row), below zero allowed (the sale happened) and told.
@@ -269,41 +223,21 @@ BEGIN
      ORDER BY p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO
        FOR NO KEY UPDATE OF p;
 
-    -- The lines, valued as the engine values an exit: the product's cost by its type (the
-    -- warehouse's average for type B while it has one), the averages as they stand, read once per
-    -- warehouse and product. Their stock is in the ledger already: the lines' own trigger leaves it
-    -- ('D').
+    -- The lines, valued as the engine values an exit, the averages as they stand (their cost of
+    -- sale too). Their stock is in the ledger already: the lines' own trigger leaves it ('D').
+    PERFORM fa_lote_valora();
     PERFORM set_config('qev.permite_negativo', 'D', true);
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo (n bigint, CODIGO_PRODUCTO char(30), CODIGO_UM char(5), total numeric,
-        cantidad numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_costo;
-    WITH c AS MATERIALIZED (
-        SELECT x.CODIGO_EMPRESA, x.CODIGO_BODEGA, x.CODIGO_PRODUCTO,
-               in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, b.COSTO_BP, p.COSTO_ACTIVO) AS costo,
-               p.COSTO_PROMEDIO AS promedio, b.COSTO_BP AS promedio_bod
-          FROM (SELECT DISTINCT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_PRODUCTO FROM pv_lote_linea l) x
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
-          LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND b.CODIGO_BODEGA = x.CODIGO_BODEGA
-                                        AND b.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
-    ), l AS MATERIALIZED (
-        SELECT l.*, c.costo, round(c.costo * l.salida_st, 10) AS total, c.promedio, c.promedio_bod
-          FROM pv_lote_linea l
-          JOIN c ON c.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND c.CODIGO_BODEGA = l.CODIGO_BODEGA
-                AND c.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-    ), escritas AS (
-        INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                       CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
-                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
-        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
-               l.cantidad, 0, l.salida_st, l.costo, l.total, l.promedio, l.promedio_bod
-          FROM l
-         ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM
-    )
-    -- What each invoice's movements cost, per product and unit (its lines' cost of sale).
-    INSERT INTO pv_lote_costo
-    SELECT l.n, l.CODIGO_PRODUCTO, l.CODIGO_UM, sum(l.total), sum(l.salida_st) FROM l GROUP BY 1, 2, 3;
+    INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                   CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
+                                   COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+    SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
+           l.cantidad, 0, l.salida_st, c.costo, round(c.costo * l.salida_st, 10), c.promedio, c.promedio_bod
+      FROM pv_lote_linea l
+      JOIN pv_lote_movimiento m ON m.n = l.n AND m.CODIGO_BODEGA = l.CODIGO_BODEGA
+      JOIN pv_lote_costo_bodega c ON c.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND c.CODIGO_BODEGA = l.CODIGO_BODEGA
+                                 AND c.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+     ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
     PERFORM set_config('qev.permite_negativo', '0', true);
-    ANALYZE pv_lote_costo;
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
       FROM pv_lote_movimiento m
@@ -317,29 +251,14 @@ BEGIN
       JOIN pv_lote_factura k ON k.n = m.n
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
 
-    -- Cost of sale: goods at what their movement lines were valued (per product and unit of the
-    -- invoice's movements, above), services by their cost type; only the lines it changes are
-    -- written, each by its address.
-    WITH x AS (
-        SELECT d.id, c.costo_st, c.costo_total
-          FROM pv_lote_det d
-          JOIN pv_lote_producto p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-          LEFT JOIN pv_lote_costo m ON m.n = d.n AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND m.CODIGO_UM = d.CODIGO_UM
-          CROSS JOIN LATERAL (SELECT CASE WHEN NOT p.servicio THEN NULL
-                                          ELSE (SELECT coalesce(in_costo_tipo(s.TIPO_COSTO, s.COSTO_PROMEDIO, NULL,
-                                                                              s.COSTO_ACTIVO), 0)
-                                                  FROM IN_PRODUCTO s
-                                                 WHERE s.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                   AND s.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) END AS costo) s
-          CROSS JOIN LATERAL (SELECT CASE WHEN p.servicio THEN s.costo
-                                          WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
-                                     CASE WHEN p.servicio THEN round(s.costo * d.CANTIDAD_ST, 10)
-                                          ELSE coalesce(m.total, 0) END AS costo_total) c
-         WHERE (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (c.costo_st, c.costo_total)
-    )
+    -- Cost of sale (valued above): only the lines whose cost it changes are written, each by its
+    -- address (the load writes the new lines with it already).
     UPDATE FA_FACTURA_DET d
        SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
-      FROM x
+      FROM (SELECT d.id, c.costo_st, c.costo_total
+              FROM pv_lote_det d
+              JOIN pv_lote_costo_linea c ON c.n = d.n AND c.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND c.CODIGO_UM = d.CODIGO_UM
+             WHERE (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (c.costo_st, c.costo_total)) x
      WHERE d.ctid = x.id;
 
     -- Posted, keeping the till's authorisation.
