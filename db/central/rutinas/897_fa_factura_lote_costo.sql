@@ -47,8 +47,8 @@ BEGIN
         CODIGO_PRODUCTO char(30), costo numeric, promedio numeric, promedio_bod numeric) ON COMMIT DROP;
     CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo_linea (n bigint, CODIGO_PRODUCTO char(30), CODIGO_UM char(5),
         costo_st numeric, costo_total numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_factura, pv_lote_det, pv_lote_reserva, pv_lote_producto, pv_lote_um, pv_lote_linea, pv_lote_costo_bodega,
-             pv_lote_costo_linea;
+    TRUNCATE pv_lote_factura, pv_lote_det, pv_lote_reserva, pv_lote_producto, pv_lote_um, pv_lote_linea,
+             pv_lote_costo_bodega, pv_lote_costo_linea;
 END
 $funcion$;
 
