@@ -205,14 +205,17 @@ BEGIN
     -- The movements' lines: the dispatch rows of each warehouse not of zero, in the stock unit.
     PERFORM fa_lote_salidas();
 
-    -- The ledger, per company: each line's stock leaves the available (its pending and authorised
-    -- change in one pass, summed per row), below zero allowed (the sale happened) and told.
+    -- The ledger, per company: the lines' stock leaves the available (its pending and authorised
+    -- change in one pass, summed per location row first), below zero allowed (the sale happened)
+    -- and told.
     FOR empresa, cambios IN
         SELECT l.CODIGO_EMPRESA,
                array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.salida_st, a.pen_aut, 2)::in_cambio_existencia)
-          FROM pv_lote_linea l
+          FROM (SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, sum(l.salida_st) AS salida_st
+                  FROM pv_lote_linea l
+                 WHERE l.salida_st <> 0
+                 GROUP BY 1, 2, 3, 4) l
           CROSS JOIN (VALUES (0), (1)) a(pen_aut)
-         WHERE l.salida_st <> 0
          GROUP BY l.CODIGO_EMPRESA ORDER BY 1
     LOOP
         PERFORM in_existencia_lote(empresa, cambios, 1);

@@ -101,8 +101,9 @@ BEGIN
 END
 $funcion$;
 
+-- Its groups hashed: sorting the set's text keys costs more than hashing them.
 CREATE OR REPLACE FUNCTION fa_lote_valora() RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp SET jit = off
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET jit = off SET enable_sort = off
 AS $funcion$
 BEGIN
     -- Each warehouse's product read once, the averages as they stand.
