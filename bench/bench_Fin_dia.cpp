@@ -9,9 +9,11 @@
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -139,6 +141,16 @@ const std::vector<std::pair<const char*, const char*>> ARCHIVOS = {
      "SELECT 'BFD', 'S1', 'PV', 1, 1, 5000, 100000, 0, 'AUT-BFD', 'admin', localtimestamp(0), 'A'"},
 };
 
+// The five procedures in their order, then the checks deferred to the commit.
+const std::pair<const char*, const char*> FASES[] = {
+    {"customers", "CALL PV_SincronizaCliente()"},
+    {"ranges", "CALL PV_SincronizaCorrelativo()"},
+    {"invoices", "CALL PV_SincronizaFactura()"},
+    {"posting", "CALL PV_SincronizaFacturacion()"},
+    {"returns", "CALL FA_Devolucion_desde_pv()"},
+    {"deferred checks", "SET CONSTRAINTS ALL IMMEDIATE"},
+};
+
 const char* VACIA =
     "TRUNCATE TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET,"
     " TM_FA_FACTURA_DET_SUBCODIGO, TM_FA_FACTURA_DEVOLUCION, TM_FA_FACTURA_DEVOLUCION_SUBCODIGO, TM_FA_FACTURA_ENC,"
@@ -164,6 +176,18 @@ bool Texto_copia(PGconn* c, const char* consulta, QByteArray& texto)
     r = PQgetResult(c);
     PQclear(r);
     return n == -1;
+}
+
+// Prints the rows of a query, a line each.
+void Muestra(PGconn* c, const char* consulta)
+{
+    PGresult* r = PQexec(c, consulta);
+    for (int i = 0; i < PQntuples(r); ++i) {
+        for (int j = 0; j < PQnfields(r); ++j)
+            std::printf("  %s", PQgetvalue(r, i, j));
+        std::printf("\n");
+    }
+    PQclear(r);
 }
 
 // Copies a file's text into its transfer table.
@@ -265,19 +289,32 @@ int main()
             return 1;
     }
 
+    // The posting, each of its phases timed: the files copied, each procedure, the deferred checks.
+    std::vector<std::vector<double>> fases(std::size(FASES) + 1);
+    const auto posteo_de = [&](bool cuenta, const char* antes, const char* al_final) {
+        QElapsedTimer reloj;
+        reloj.start();
+        if (!Ejecuta(c, "BEGIN; SELECT set_config('qev.sincroniza_maquina', 'CAJA1', true)") || !Ejecuta(c, VACIA))
+            return false;
+        for (size_t i = 0; i < ARCHIVOS.size(); ++i)
+            if (!Copia(c, ARCHIVOS[i].first, textos[i]))
+                return false;
+        if (antes && !Ejecuta(c, antes))
+            return false;
+        for (size_t f = 0; f <= std::size(FASES); ++f) {
+            if (cuenta)
+                fases[f].push_back(reloj.nsecsElapsed() / 1e6);
+            reloj.start();
+            if (f < std::size(FASES) && !Ejecuta(c, FASES[f].second))
+                return false;
+        }
+        if (al_final)
+            Muestra(c, al_final);
+        return Ejecuta(c, "ROLLBACK");
+    };
     double posteo = 0, directo = 0;
     if (!Mide_a_turnos(
-            VUELTAS,
-            [&](int) {
-                if (!Ejecuta(c, "BEGIN; SELECT set_config('qev.sincroniza_maquina', 'CAJA1', true)") || !Ejecuta(c, VACIA))
-                    return false;
-                for (size_t i = 0; i < ARCHIVOS.size(); ++i)
-                    if (!Copia(c, ARCHIVOS[i].first, textos[i]))
-                        return false;
-                return Ejecuta(c, "CALL PV_SincronizaCliente(); CALL PV_SincronizaCorrelativo(); CALL PV_SincronizaFactura();"
-                                  " CALL PV_SincronizaFacturacion(); CALL FA_Devolucion_desde_pv();"
-                                  " SET CONSTRAINTS ALL IMMEDIATE; ROLLBACK;");
-            },
+            VUELTAS, [&](int vuelta) { return posteo_de(vuelta > 0, nullptr, nullptr); },
             [&](int) { return Ejecuta(c, DIRECTO); }, posteo, directo)) {
         Ejecuta(c, "ROLLBACK");
         return 1;
@@ -286,6 +323,19 @@ int main()
     std::printf("bench_Fin_dia: %d invoices of 3 lines: posting %.0f ms, bare statements %.0f ms (medians of %d),"
                 " ratio %.2f, goal <= %.1f: %s\n",
                 FACTURAS, posteo, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+    std::printf("bench_Fin_dia: posting by phase (medians, ms): files %.0f", Mediana(fases[0]));
+    for (size_t f = 0; f < std::size(FASES); ++f)
+        std::printf(", %s %.0f", FASES[f].first, Mediana(fases[f + 1]));
+    std::printf("\n");
+    // QEV_BENCH_PERFIL=1: one more posting, printing the time of each routine (triggers too), with
+    // the duration and plan of each of its statements over 3 ms (nested ones too) in the server's log.
+    if (!qEnvironmentVariableIsEmpty("QEV_BENCH_PERFIL")
+        && !posteo_de(false,
+                      "SET track_functions = 'pl'; LOAD 'auto_explain'; SET auto_explain.log_min_duration = '3ms';"
+                      " SET auto_explain.log_analyze = off; SET auto_explain.log_nested_statements = on",
+                      "SELECT funcname, calls, round(total_time::numeric, 1) AS total_ms, round(self_time::numeric, 1) AS self_ms"
+                      " FROM pg_stat_xact_user_functions ORDER BY self_time DESC LIMIT 25"))
+        return 1;
     Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det, bench_fd_fenc, bench_fd_fdet, bench_fd_ftc, bench_fd_reserva,"
                " bench_fd_up, bench_fd_bp, bench_fd_menc, bench_fd_mdet, bench_fd_mref, bench_fd_resumen");
     PQfinish(c);

@@ -278,19 +278,6 @@ BEGIN
        AND pa.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA;
 
-    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
-                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
-                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
-                                VALOR_TOTAL)
-    SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, d.CODIGO_PRODUCTO, d.CODIGO_UM,
-           d.CORR_INGRESO, d.CANTIDAD_UM, coalesce(d.CANTIDAD_ST, 0), coalesce(d.PRECIO_UM, 0),
-           coalesce(d.DESCUENTO_PRODUCTO, 0), coalesce(d.PRECIO_UM_NETO, 0), coalesce(d.PRECIO_UM_IVA, 0),
-           coalesce(d.VALOR_BRUTO, 0), coalesce(d.VALOR_DESCUENTO_P, 0), coalesce(d.VALOR_DESCUENTO_C, 0),
-           coalesce(d.VALOR_NETO, 0), coalesce(d.VALOR_IVA, 0), coalesce(d.VALOR_TOTAL, 0)
-      FROM pv_factura_nueva n
-      JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
-                              AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO;
-
     INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE,
                                 NOMBRE_FACTURA, DIRECCION_FACTURA)
     SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, t.NIT_CLIENTE, t.NOMBRE_FACTURA,
@@ -392,6 +379,26 @@ BEGIN
     ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
                  CODIGO_PRODUCTO, CODIGO_UM)
     DO UPDATE SET RESERVA_UM = r.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = r.RESERVA_ST + excluded.RESERVA_ST;
+
+    -- The lines with the cost of sale the posting will give them (897_fa_factura_lote_costo.sql, from
+    -- the dispatch rows above), so it need not write them again.
+    PERFORM fa_factura_costo_pv_previo();
+    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
+                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
+                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
+                                VALOR_TOTAL, COSTO_ST, COSTO_TOTAL)
+    SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, d.CODIGO_PRODUCTO, d.CODIGO_UM,
+           d.CORR_INGRESO, d.CANTIDAD_UM, coalesce(d.CANTIDAD_ST, 0), coalesce(d.PRECIO_UM, 0),
+           coalesce(d.DESCUENTO_PRODUCTO, 0), coalesce(d.PRECIO_UM_NETO, 0), coalesce(d.PRECIO_UM_IVA, 0),
+           coalesce(d.VALOR_BRUTO, 0), coalesce(d.VALOR_DESCUENTO_P, 0), coalesce(d.VALOR_DESCUENTO_C, 0),
+           coalesce(d.VALOR_NETO, 0), coalesce(d.VALOR_IVA, 0), coalesce(d.VALOR_TOTAL, 0), coalesce(c.COSTO_ST, 0),
+           coalesce(c.COSTO_TOTAL, 0)
+      FROM pv_factura_nueva n
+      JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+                              AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+      LEFT JOIN pv_factura_costo c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+                                  AND c.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO AND c.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                  AND c.CODIGO_UM = d.CODIGO_UM;
 
     -- The header sums of the lines and payments, made now while the invoices are pending: each
     -- header's rows looked up by its key, also when the set has outgrown what the statistics know

@@ -24,11 +24,14 @@
 --   there, authorised, valued at the product's cost, with its 'FA' reference; the ledger (available
 --   stock down, below zero allowed and told); the lines' cost of sale; state F keeping the till's
 --   authorisation; the day summary.
+-- The set's lines and dispatch rows are read once into working tables (897_fa_factura_lote_costo.sql),
+-- and every check, movement and figure made from them; a line is rewritten only when its cost of
+-- sale changes (the load writes new lines with the cost they will get).
 -- Locks, in the order every writer of stock takes them: the invoices' headers, the movement
 -- counters, the location rows, the warehouse rows, the products, then the summary rows.
 
 CREATE OR REPLACE FUNCTION fa_factura_contabiliza_pv_lote() RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB'
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB' SET jit = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -38,11 +41,9 @@ DECLARE
     tipo_m  char(5);
     cambios in_cambio_existencia[];
 BEGIN
-    -- The headers, locked in key order, numbered in that order.
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_factura (n bigint, CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
-        CODIGO_SERIE char(3), NUMERO_FACTURA integer, FECHA_FACTURA timestamp, FECHA_CONTABILIDAD timestamp,
-        lineas bigint, bienes boolean, tipo char(5)) ON COMMIT DROP;
-    TRUNCATE pv_lote_factura;
+    -- The headers, locked in key order, numbered in that order (the working tables:
+    -- 897_fa_factura_lote_costo.sql).
+    PERFORM fa_lote_tablas();
     INSERT INTO pv_lote_factura (n, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
                                  FECHA_CONTABILIDAD)
     SELECT row_number() OVER (ORDER BY l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL, l.CODIGO_SERIE, l.NUMERO_FACTURA),
@@ -62,51 +63,56 @@ BEGIN
     END IF;
     ANALYZE pv_lote_factura;
 
-    -- The lines as they stand once the headers are held: how many, and whether any is of goods.
-    UPDATE pv_lote_factura k SET lineas = x.lineas, bienes = x.bienes
-      FROM (SELECT k.n, count(d.CODIGO_PRODUCTO) AS lineas,
-                   coalesce(bool_or(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S') FILTER (WHERE d.CODIGO_PRODUCTO IS NOT NULL),
-                            false) AS bienes
-              FROM pv_lote_factura k
-              LEFT JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                                        AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
-              LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-              LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-             GROUP BY k.n) x
-     WHERE k.n = x.n;
+    -- The lines as they stand once the headers are held, and their dispatch rows, each read once
+    -- by its invoice's key (the lines keep their addresses while their header is held); their
+    -- products and units.
+    INSERT INTO pv_lote_det
+    SELECT k.n, d.ctid, d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_ST, d.COSTO_ST, d.COSTO_TOTAL
+      FROM pv_lote_factura k
+      JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                           AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA;
+    PERFORM fa_lote_reservas();
+    PERFORM fa_lote_productos();
+
+    -- How many lines each invoice has, and whether any is of goods.
+    UPDATE pv_lote_factura k SET lineas = coalesce(x.lineas, 0), bienes = coalesce(x.bienes, false)
+      FROM pv_lote_factura k2
+      LEFT JOIN (SELECT d.n, count(*) AS lineas, bool_or(NOT coalesce(p.servicio, false)) AS bienes
+                   FROM pv_lote_det d
+                   LEFT JOIN pv_lote_producto p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                               AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                  GROUP BY d.n) x ON x.n = k2.n
+     WHERE k.n = k2.n;
+    ANALYZE pv_lote_factura;
 
     -- Not postable at once: the body, one invoice at a time in key order.
     IF EXISTS (SELECT FROM pv_lote_factura k WHERE k.lineas = 0)
        -- Goods beyond their dispatch rows (the body would look for them in stock).
-       OR EXISTS (SELECT FROM pv_lote_factura k
-                    JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                                         AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
-                    JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                    LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                   WHERE k.bienes AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S'
-                     AND d.CANTIDAD_ST - coalesce((SELECT sum(r.RESERVA_ST) FROM FA_FACTURA_RESERVA r
-                                                    WHERE r.CODIGO_EMPRESA = d.CODIGO_EMPRESA
-                                                      AND r.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
-                                                      AND r.CODIGO_SERIE = d.CODIGO_SERIE
-                                                      AND r.NUMERO_FACTURA = d.NUMERO_FACTURA
-                                                      AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                                      AND r.CODIGO_UM = d.CODIGO_UM), 0) > 0)
-       -- Dispatch rows the movement engine would refuse, or of products costed by layers.
-       OR EXISTS (SELECT FROM pv_lote_factura k
-                    JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                                             AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
-                    LEFT JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                    LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                    LEFT JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                                              AND u.CODIGO_UM = r.CODIGO_UM
-                   WHERE k.bienes
-                     AND (p.CODIGO_PRODUCTO IS NULL OR t.TIPO_PRODUCTO = 'S' OR p.TIPO_COSTO IN ('E', 'U')
-                          OR coalesce(u.FACTOR_CONVERSION, 0) = 0
-                          OR NOT EXISTS (SELECT FROM IN_UBICACION x
-                                          WHERE x.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND x.CODIGO_BODEGA = r.CODIGO_BODEGA
-                                            AND x.CODIGO_UBICA = r.CODIGO_UBICA))) THEN
+       OR EXISTS (SELECT FROM pv_lote_det d
+                    JOIN pv_lote_producto p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                    LEFT JOIN (SELECT r.n, r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_ST) AS st FROM pv_lote_reserva r
+                                GROUP BY 1, 2, 3) r
+                           ON r.n = d.n AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND r.CODIGO_UM = d.CODIGO_UM
+                   WHERE p.existe AND NOT p.servicio AND d.CANTIDAD_ST - coalesce(r.st, 0) > 0)
+       -- Dispatch rows (of an invoice of goods) the movement engine would refuse, or of products
+       -- costed by layers: each product, unit and location asked once.
+       OR EXISTS (SELECT FROM pv_lote_producto p
+                   WHERE (NOT p.existe OR p.servicio OR p.TIPO_COSTO IN ('E', 'U'))
+                     AND EXISTS (SELECT FROM pv_lote_reserva r JOIN pv_lote_factura k ON k.n = r.n
+                                  WHERE k.bienes AND r.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                    AND r.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO))
+       OR EXISTS (SELECT FROM pv_lote_um u
+                   WHERE coalesce(u.factor, 0) = 0
+                     AND EXISTS (SELECT FROM pv_lote_reserva r JOIN pv_lote_factura k ON k.n = r.n
+                                  WHERE k.bienes AND r.CODIGO_EMPRESA = u.CODIGO_EMPRESA
+                                    AND r.CODIGO_PRODUCTO = u.CODIGO_PRODUCTO AND r.CODIGO_UM = u.CODIGO_UM))
+       OR EXISTS (SELECT FROM (SELECT DISTINCT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA FROM pv_lote_reserva r) r
+                   WHERE NOT EXISTS (SELECT FROM IN_UBICACION x
+                                      WHERE x.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND x.CODIGO_BODEGA = r.CODIGO_BODEGA
+                                        AND x.CODIGO_UBICA = r.CODIGO_UBICA)
+                     AND EXISTS (SELECT FROM pv_lote_reserva s JOIN pv_lote_factura k ON k.n = s.n
+                                  WHERE k.bienes AND s.CODIGO_EMPRESA = r.CODIGO_EMPRESA
+                                    AND s.CODIGO_BODEGA = r.CODIGO_BODEGA AND s.CODIGO_UBICA = r.CODIGO_UBICA)) THEN
         FOR e IN
             SELECT f.* FROM pv_lote_factura k
               JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
@@ -118,10 +124,17 @@ BEGIN
         RETURN;
     END IF;
 
-    -- The exit type of each company with goods to post (refused, as by the body, when not set).
+    -- Only the invoices of goods move stock.
+    DELETE FROM pv_lote_reserva r USING pv_lote_factura k WHERE k.n = r.n AND NOT k.bienes;
+
+    -- The exit type of each company with goods to post (refused, as by the body, when not set),
+    -- asked once per company.
+    WITH x AS MATERIALIZED (
+        SELECT c.CODIGO_EMPRESA, in_tipo_movimiento_parametro(c.CODIGO_EMPRESA, 'TMOV_SAL_FACT') AS tipo
+          FROM (SELECT DISTINCT k.CODIGO_EMPRESA FROM pv_lote_factura k WHERE k.bienes ORDER BY 1) c
+    )
     UPDATE pv_lote_factura k SET tipo = x.tipo
-      FROM (SELECT c.CODIGO_EMPRESA, in_tipo_movimiento_parametro(c.CODIGO_EMPRESA, 'TMOV_SAL_FACT') AS tipo
-              FROM (SELECT DISTINCT k.CODIGO_EMPRESA FROM pv_lote_factura k WHERE k.bienes ORDER BY 1) c) x
+      FROM x
      WHERE k.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND k.bienes;
 
     -- The movement counters of every warehouse an invoice of goods may use (its branch's active
@@ -139,9 +152,7 @@ BEGIN
     UNION
     SELECT k.CODIGO_EMPRESA, r.CODIGO_BODEGA, k.tipo
       FROM pv_lote_factura k
-      JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                               AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
-     WHERE k.bienes;
+      JOIN pv_lote_reserva r ON r.n = k.n;
     INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
     SELECT c.CODIGO_EMPRESA, c.CODIGO_BODEGA, c.tipo FROM pv_lote_correlativo c ORDER BY 1, 2, 3
     ON CONFLICT DO NOTHING;
@@ -167,9 +178,7 @@ BEGIN
            c.ultimo + row_number() OVER (PARTITION BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo ORDER BY m.n)
       FROM (SELECT DISTINCT k.n, k.CODIGO_EMPRESA, r.CODIGO_BODEGA, k.tipo
               FROM pv_lote_factura k
-              JOIN FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                                       AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
-             WHERE k.bienes) m
+              JOIN pv_lote_reserva r ON r.n = k.n) m
       JOIN pv_lote_correlativo c ON c.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND c.CODIGO_BODEGA = m.CODIGO_BODEGA
                                 AND c.tipo = m.tipo;
     ANALYZE pv_lote_movimiento;
@@ -193,36 +202,20 @@ BEGIN
       JOIN pv_lote_factura k ON k.n = m.n
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
 
-    -- The movements' lines: the dispatch rows of each warehouse (equal ones summed, zero ones left
-    -- out), in the stock unit.
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_linea (n bigint, CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), tipo char(5),
-        numero integer, CODIGO_UBICA char(10), CODIGO_PRODUCTO char(30), CODIGO_UM char(5), cantidad numeric,
-        salida_st numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_linea;
-    INSERT INTO pv_lote_linea
-    SELECT m.n, m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM,
-           r.cantidad, round(r.cantidad * u.FACTOR_CONVERSION, 5)
-      FROM pv_lote_movimiento m
-      JOIN pv_lote_factura k ON k.n = m.n
-      CROSS JOIN LATERAL (SELECT r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM) AS cantidad
-                            FROM FA_FACTURA_RESERVA r
-                           WHERE r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                             AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
-                             AND r.CODIGO_BODEGA = m.CODIGO_BODEGA
-                           GROUP BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM
-                          HAVING sum(r.RESERVA_UM) <> 0) r
-      JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                           AND u.CODIGO_UM = r.CODIGO_UM;
-    ANALYZE pv_lote_linea;
+    -- The movements' lines: the dispatch rows of each warehouse not of zero, in the stock unit.
+    PERFORM fa_lote_salidas();
 
-    -- The ledger, per company: each line's stock leaves the available (its pending and authorised
-    -- change in one pass, summed per row), below zero allowed (the sale happened) and told.
+    -- The ledger, per company: the lines' stock leaves the available (its pending and authorised
+    -- change in one pass, summed per location row first), below zero allowed (the sale happened)
+    -- and told.
     FOR empresa, cambios IN
         SELECT l.CODIGO_EMPRESA,
                array_agg(ROW(l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.salida_st, a.pen_aut, 2)::in_cambio_existencia)
-          FROM pv_lote_linea l
+          FROM (SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, sum(l.salida_st) AS salida_st
+                  FROM pv_lote_linea l
+                 WHERE l.salida_st <> 0
+                 GROUP BY 1, 2, 3, 4) l
           CROSS JOIN (VALUES (0), (1)) a(pen_aut)
-         WHERE l.salida_st <> 0
          GROUP BY l.CODIGO_EMPRESA ORDER BY 1
     LOOP
         PERFORM in_existencia_lote(empresa, cambios, 1);
@@ -233,32 +226,20 @@ BEGIN
      ORDER BY p.CODIGO_EMPRESA, p.CODIGO_PRODUCTO
        FOR NO KEY UPDATE OF p;
 
-    -- The lines, valued as the engine values an exit: the product's cost by its type (the
-    -- warehouse's average for type B while it has one), the averages as they stand. Their stock is
-    -- in the ledger already: the lines' own trigger leaves it ('D').
+    -- The lines, valued as the engine values an exit, the averages as they stand (their cost of
+    -- sale too). Their stock is in the ledger already: the lines' own trigger leaves it ('D').
+    PERFORM fa_lote_valora();
     PERFORM set_config('qev.permite_negativo', 'D', true);
-    CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo (n bigint, CODIGO_PRODUCTO char(30), CODIGO_UM char(5), total numeric,
-        cantidad numeric) ON COMMIT DROP;
-    TRUNCATE pv_lote_costo;
-    WITH l AS MATERIALIZED (
-        SELECT l.*, c.costo, round(c.costo * l.salida_st, 10) AS total, p.COSTO_PROMEDIO AS promedio, b.COSTO_BP AS promedio_bod
-          FROM pv_lote_linea l
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          LEFT JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND b.CODIGO_BODEGA = l.CODIGO_BODEGA
-                                        AND b.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
-          CROSS JOIN LATERAL (SELECT in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, b.COSTO_BP, p.COSTO_ACTIVO) AS costo) c
-    ), escritas AS (
-        INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
-                                       CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
-                                       COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
-        SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
-               l.cantidad, 0, l.salida_st, l.costo, l.total, l.promedio, l.promedio_bod
-          FROM l
-         ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM
-    )
-    -- What each invoice's movements cost, per product and unit (its lines' cost of sale).
-    INSERT INTO pv_lote_costo
-    SELECT l.n, l.CODIGO_PRODUCTO, l.CODIGO_UM, sum(l.total), sum(l.salida_st) FROM l GROUP BY 1, 2, 3;
+    INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
+                                   CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
+                                   COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
+    SELECT l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM, 0,
+           l.cantidad, 0, l.salida_st, c.costo, round(c.costo * l.salida_st, 10), c.promedio, c.promedio_bod
+      FROM pv_lote_linea l
+      JOIN pv_lote_movimiento m ON m.n = l.n AND m.CODIGO_BODEGA = l.CODIGO_BODEGA
+      JOIN pv_lote_costo_bodega c ON c.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND c.CODIGO_BODEGA = l.CODIGO_BODEGA
+                                 AND c.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
+     ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
     PERFORM set_config('qev.permite_negativo', '0', true);
 
     UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
@@ -273,27 +254,15 @@ BEGIN
       JOIN pv_lote_factura k ON k.n = m.n
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
 
-    -- Cost of sale: goods at what their movement lines were valued (per product and unit of the
-    -- invoice's movements, above), services by their cost type.
-    WITH x AS (
-        SELECT d.ctid AS id,
-               CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
-                    THEN coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0)
-                    WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
-               CASE WHEN coalesce(t.TIPO_PRODUCTO, 'P') = 'S'
-                    THEN round(coalesce(in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO), 0) * d.CANTIDAD_ST, 10)
-                    ELSE coalesce(m.total, 0) END AS costo_total
-          FROM pv_lote_factura k
-          JOIN FA_FACTURA_DET d ON d.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                               AND d.CODIGO_SERIE = k.CODIGO_SERIE AND d.NUMERO_FACTURA = k.NUMERO_FACTURA
-          JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-          LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-          LEFT JOIN pv_lote_costo m ON m.n = k.n AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND m.CODIGO_UM = d.CODIGO_UM
-    )
+    -- Cost of sale (valued above): only the lines whose cost it changes are written, each by its
+    -- address (the load writes the new lines with it already).
     UPDATE FA_FACTURA_DET d
        SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
-      FROM x
-     WHERE d.ctid = x.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
+      FROM (SELECT d.id, c.costo_st, c.costo_total
+              FROM pv_lote_det d
+              JOIN pv_lote_costo_linea c ON c.n = d.n AND c.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND c.CODIGO_UM = d.CODIGO_UM
+             WHERE (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (c.costo_st, c.costo_total)) x
+     WHERE d.ctid = x.id;
 
     -- Posted, keeping the till's authorisation.
     PERFORM fa_totales_ahora();

@@ -486,7 +486,9 @@ INSERT INTO caso_lote VALUES
        AND (SELECT COSTO_TOTAL FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41
                                                     AND CODIGO_PRODUCTO = 'PQ') = 24 * 7
        AND (SELECT COSTO_TOTAL FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 41
-                                                    AND CODIGO_PRODUCTO = 'SV') = 3$$),
+                                                    AND CODIGO_PRODUCTO = 'SV') = 3
+       AND NOT EXISTS (SELECT FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 44
+                                                    AND (COSTO_ST, COSTO_TOTAL) <> (0, 0))$$),
     -- A sale posted by the last set cancelled at the till, and a new one whose goods in two units
     -- were not reserved: each leaves once.
     (2, $$SELECT pg_temp.venta(31, 41, estado => 'X', cantidad => 1);
