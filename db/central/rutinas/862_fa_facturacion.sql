@@ -16,9 +16,9 @@
 --        makes the day summary of the posted invoices dated in the range again (ADM); the rows
 --        written.
 --
--- Internal (not the users'): fa_factura_contabiliza (the posting, also of the invoices made from
--- orders), fa_despacho, fa_bloquea_correlativos, fa_bloquea_despacho, fa_movimiento_despacho,
--- fa_resumen_dia_agrega.
+-- Internal (not the users'): fa_factura_contabiliza and fa_factura_postea (the posting, also of
+-- the invoices made from orders, whose lines it may write: fa_factura_det_escribe), fa_despacho,
+-- fa_bloquea_correlativos, fa_bloquea_despacho, fa_movimiento_despacho, fa_resumen_dia_agrega.
 --
 -- An invoice made from an order (FA_PEDIDO_FACTURA): the order is locked before the invoice, by the
 -- conversion and by the cancellation, which gives the order its quantities back.
@@ -330,9 +330,11 @@ COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
 REVOKE ALL ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The stock rows of an invoice's dispatch, locked in the order every writer takes them: locations,
--- warehouse rows, then products, each in key order.
+-- warehouse rows, then products, each in key order. ubicaciones false: the caller holds the
+-- locations already (those a dispatch over the warehouses locked, all of its products').
+DROP FUNCTION IF EXISTS fa_bloquea_despacho(bpchar, bpchar, bpchar, integer);
 CREATE OR REPLACE FUNCTION fa_bloquea_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                               numero_factura integer) RETURNS void
+                                               numero_factura integer, ubicaciones boolean DEFAULT true) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -352,10 +354,12 @@ BEGIN
                AND r.CODIGO_SERIE = fa_bloquea_despacho.codigo_serie
                AND r.NUMERO_FACTURA = fa_bloquea_despacho.numero_factura) r;
     -- Each row looked up by its key, in the arrays' order.
-    PERFORM FROM unnest(bod, ubi, pro) WITH ORDINALITY k(b, u, p, n)
-      CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
-                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
-                             AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    IF fa_bloquea_despacho.ubicaciones THEN
+        PERFORM FROM unnest(bod, ubi, pro) WITH ORDINALITY k(b, u, p, n)
+          CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
+                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                                 AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    END IF;
     PERFORM FROM (SELECT DISTINCT k.b, k.p FROM unnest(bod, pro) k(b, p) ORDER BY k.b, k.p) k
       CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
                            WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_PRODUCTO = k.p
@@ -365,9 +369,10 @@ BEGIN
                              FOR NO KEY UPDATE) x;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) IS
-    'Locks the locations, warehouse rows and products of an invoice''s dispatch, in key order';
-REVOKE ALL ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer, boolean) IS
+    'Locks the locations (unless held), warehouse rows and products of an invoice''s dispatch, in key order';
+REVOKE ALL ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer, boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- A movement of one warehouse of an invoice's dispatch, its dispatch rows there as lines: pending,
 -- or made and authorised at once (autoriza).
@@ -438,16 +443,45 @@ COMMENT ON FUNCTION fa_totales_ahora() IS
     'Makes the invoice totals owed to earlier line statements of the transaction now, before a change of state';
 REVOKE ALL ON FUNCTION fa_totales_ahora() FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- An invoice's lines given side by side as rows of the table (the caller's, not yet written),
+-- written in their sequence; with costo_st and costo_total (beside them) their cost of sale.
+CREATE OR REPLACE FUNCTION fa_factura_det_escribe(lineas FA_FACTURA_DET[], costo_st numeric[] DEFAULT NULL,
+                                                  costo_total numeric[] DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
+                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO,
+                                VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL)
+    SELECT l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL, l.CODIGO_SERIE, l.NUMERO_FACTURA, l.CODIGO_PRODUCTO, l.CODIGO_UM,
+           l.CORR_INGRESO, l.CANTIDAD_UM, l.CANTIDAD_ST, l.DEVUELTO_ST, l.PRECIO_UM, l.DESCUENTO_PRODUCTO, l.PRECIO_UM_NETO,
+           l.PRECIO_UM_IVA, l.VALOR_BRUTO, l.VALOR_DESCUENTO_P, l.VALOR_DESCUENTO_C, l.VALOR_NETO, l.VALOR_IVA, l.VALOR_TOTAL,
+           coalesce(fa_factura_det_escribe.costo_st[l.n], l.COSTO_ST),
+           coalesce(fa_factura_det_escribe.costo_total[l.n], l.COSTO_TOTAL)
+      FROM unnest(lineas) WITH ORDINALITY l(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
+                                           CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM,
+                                           DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                                           VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
+     ORDER BY l.CORR_INGRESO;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[]) IS
+    'Writes an invoice''s lines given as rows, in their sequence, with their cost of sale when given';
+REVOKE ALL ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Posting a pending invoice the caller holds (its header locked, its state checked): the series'
 -- checks, the dispatch (the rows it already has, the rest over the branch's invoicing warehouses),
 -- one exit movement per warehouse, the cost of sale, state F and the day summary. An invoice made
 -- from an order names it (pedido): its reservations of the sequence the invoice consumed
 -- (CORR_RESERVA) are released once the dispatch is taken, before the goods leave. A till's sale
 -- (desde_pv) happened already: no period, series or range refusal, stock may go negative, and it
--- keeps the till's authorisation login and date.
-DROP FUNCTION IF EXISTS fa_factura_contabiliza(FA_FACTURA_ENC, integer);
-CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL,
-                                                  desde_pv boolean DEFAULT false) RETURNS void
+-- keeps the till's authorisation login and date. nuevas: the invoice's lines when the caller has
+-- not written them (an order whose goods all leave from the dispatch rows it made): written once
+-- the goods left, with their cost of sale, rather than written first and their cost set after.
+CREATE OR REPLACE FUNCTION fa_factura_postea(e FA_FACTURA_ENC, pedido integer, desde_pv boolean,
+                                             nuevas FA_FACTURA_DET[]) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -467,6 +501,14 @@ DECLARE
     mov      integer;
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
+    -- The lines side by side: product, unit, stock quantity and (written ones) their address;
+    -- then each one's cost of sale, per stock unit and in total.
+    l_pro    char(30)[];
+    l_um     char(5)[];
+    l_q      numeric[];
+    l_id     tid[];
+    c_st     numeric[];
+    c_total  numeric[];
     -- An order's reservations released: those its dispatch takes (released by the movement of their
     -- warehouse, in its pass over the ledger) and any other.
     libera   in_cambio_existencia[];
@@ -475,15 +517,32 @@ DECLARE
     reservada boolean;
     resto     boolean;
 BEGIN
-    -- The lines as they stand once the header is held (a line save that was running has committed).
-    SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
-      FROM FA_FACTURA_DET d
-      CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                    JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                           AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-       AND d.NUMERO_FACTURA = numero;
+    -- The lines as they stand once the header is held (a line save that was running has committed),
+    -- or those given.
+    IF nuevas IS NULL THEN
+        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO),
+               array_agg(d.CODIGO_UM), array_agg(d.CANTIDAD_ST), array_agg(d.ctid)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_id
+          FROM FA_FACTURA_DET d
+          CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                       WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+           AND d.NUMERO_FACTURA = numero;
+    ELSE
+        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO ORDER BY d.n),
+               array_agg(d.CODIGO_UM ORDER BY d.n), array_agg(d.CANTIDAD_ST ORDER BY d.n)
+          INTO lineas, bienes, l_pro, l_um, l_q
+          FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
+                                               CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM,
+                                               DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                                               VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
+          CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                       WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x;
+    END IF;
     IF lineas = 0 THEN
         RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
     END IF;
@@ -535,7 +594,7 @@ BEGIN
         reservada := EXISTS (SELECT FROM FA_FACTURA_RESERVA r
                               WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                                 AND r.NUMERO_FACTURA = numero);
-        resto := NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero));
+        resto := nuevas IS NULL AND (NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero)));
         IF reservada AND resto THEN
             PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
                            WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
@@ -563,8 +622,9 @@ BEGIN
                          CODIGO_PRODUCTO, CODIGO_UM)
             DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
         END IF;
-        PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
-        IF fa_factura_contabiliza.pedido IS NOT NULL THEN
+        -- The locations a rest was dispatched over are held already (all of its products').
+        PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero, NOT resto);
+        IF fa_factura_postea.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
               INTO libera, libera_o
               FROM (SELECT ROW(r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, 0, 2)::in_cambio_existencia AS c,
@@ -578,7 +638,7 @@ BEGIN
                         ON f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
                        AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                       AND r.NUMERO_PEDIDO = fa_factura_contabiliza.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
+                       AND r.NUMERO_PEDIDO = fa_factura_postea.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
                        AND r.RESERVA_ST <> 0) x;
             IF libera_o IS NOT NULL THEN
                 PERFORM in_existencia_lote(empresa, libera_o, 0);
@@ -601,46 +661,40 @@ BEGIN
                                               ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
                                        CASE WHEN desde_pv THEN 1 ELSE 0 END, true, NULL,
                                        ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
-            PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
             movs := movs || mov;
         END LOOP;
+        -- Their origin, the invoice (the references kept trimmed).
+        INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                              TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
+        SELECT empresa, k.b, tipo, k.n, 'FA', btrim(sucursal), btrim(serie), numero::text
+          FROM unnest(movs_b, movs) k(b, n);
     END IF;
 
-    -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
-    -- The lines are held by the header's lock: their addresses stay.
-    -- The lines and their movements' lines summed together per product and unit, each read once
-    -- by its document's key.
-    WITH k AS (
-        SELECT k.p, k.um, max(k.id) AS id, sum(k.q) AS q, sum(k.total) AS total, sum(k.cantidad) AS cantidad
-          FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.ctid AS id, l.CANTIDAD_ST AS q,
-                       NULL::numeric AS total, NULL::numeric AS cantidad
-                  FROM FA_FACTURA_DET l
-                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
-                   AND l.NUMERO_FACTURA = numero
-                UNION ALL
-                SELECT c.codigo_producto, c.codigo_um, NULL, NULL, c.total, c.cantidad
-                  FROM fa_costo_movimientos(empresa, tipo, movs_b, movs) c) k
-         GROUP BY k.p, k.um
-    ), x AS (
-        SELECT k.id,
-               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
-                    WHEN k.cantidad > 0 THEN round(k.total / k.cantidad, 10) ELSE 0 END AS costo_st,
-               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
-                    ELSE coalesce(k.total, 0) END AS costo_total
-          FROM k
-          CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
-                                     in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
-                                FROM IN_PRODUCTO p
-                                LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                            AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
-         WHERE k.id IS NOT NULL
-    )
-    UPDATE FA_FACTURA_DET d
-       SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
-      FROM x
-     WHERE d.ctid = x.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
+    -- Cost of sale: goods at what their movement lines were valued (summed per product and unit,
+    -- read by the movements' keys), services by their cost type. Written lines are held by the
+    -- header's lock: their addresses stay; given ones are written now, with it.
+    SELECT array_agg(x.costo_st ORDER BY k.n), array_agg(x.costo_total ORDER BY k.n) INTO c_st, c_total
+      FROM unnest(l_pro, l_um, l_q) WITH ORDINALITY k(p, um, q, n)
+      LEFT JOIN fa_costo_movimientos(empresa, tipo, movs_b, movs) m ON m.codigo_producto = k.p AND m.codigo_um = k.um
+      CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
+                                 in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
+                            FROM IN_PRODUCTO p
+                            LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                        AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
+      CROSS JOIN LATERAL (SELECT CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
+                                      WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
+                                 CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
+                                      ELSE coalesce(m.total, 0) END AS costo_total) x;
+    IF nuevas IS NULL THEN
+        UPDATE FA_FACTURA_DET d
+           SET COSTO_ST = k.costo_st, COSTO_TOTAL = k.costo_total
+          FROM unnest(l_id, c_st, c_total) k(id, costo_st, costo_total)
+         WHERE d.ctid = k.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (k.costo_st, k.costo_total);
+    ELSE
+        PERFORM fa_factura_det_escribe(nuevas, c_st, c_total);
+    END IF;
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
@@ -650,6 +704,21 @@ BEGIN
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
        AND f.NUMERO_FACTURA = numero;
     PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, 1);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[]) IS
+    'Posts a pending invoice held by the caller (its lines written, or given): dispatch, exit movements, cost of sale, state F and the day summary';
+REVOKE ALL ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The same, of an invoice whose lines are written.
+DROP FUNCTION IF EXISTS fa_factura_contabiliza(FA_FACTURA_ENC, integer);
+CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL,
+                                                  desde_pv boolean DEFAULT false) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM fa_factura_postea(e, fa_factura_contabiliza.pedido, fa_factura_contabiliza.desde_pv, NULL);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) IS
@@ -681,7 +750,7 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', e.NUMERO_FACTURA
               USING ERRCODE = 'P0001';
     END IF;
-    PERFORM fa_factura_contabiliza(e);
+    PERFORM fa_factura_postea(e, NULL, false, NULL);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE fa_facturacion(bpchar, bpchar, bpchar, integer) IS

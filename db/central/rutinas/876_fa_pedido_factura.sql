@@ -40,6 +40,10 @@ DECLARE
     l_pend   numeric[];
     l_res    numeric[];
     l_q      numeric[];
+    -- The invoice's lines, and whether the posting writes them (its goods all leave from the
+    -- reservations).
+    nuevas   FA_FACTURA_DET[];
+    despues  boolean;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     IF NOT gn_tiene_permiso('AUT') THEN
@@ -143,34 +147,39 @@ BEGIN
     END IF;
 
     -- Its lines, in the order's sequence: a whole line as the order has it, a part priced from the
-    -- line's own unit price.
-    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
-                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
-                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
-                                VALOR_TOTAL)
-    SELECT empresa, sucursal, serie, factura, d.CODIGO_PRODUCTO, d.CODIGO_UM,
-           row_number() OVER (ORDER BY d.CORR_INGRESO), v.cantidad_um, l.cantidad_st, v.precio_um, v.descuento_producto,
-           v.precio_um_neto, v.precio_um_iva, v.valor_bruto, v.valor_descuento_p, v.valor_descuento_c, v.valor_neto,
-           v.valor_iva, v.valor_total
-      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
-      JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-                          AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
-      CROSS JOIN LATERAL (SELECT round(l.cantidad_st / u.FACTOR_CONVERSION, 5) AS q FROM IN_PRODUCTO_UM u
-                           WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                             AND u.CODIGO_UM = d.CODIGO_UM) q
-      CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
-                                 d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
-                                 d.PRECIO_UM_IVA AS precio_um_iva, d.VALOR_BRUTO AS valor_bruto,
-                                 d.VALOR_DESCUENTO_P AS valor_descuento_p, d.VALOR_DESCUENTO_C AS valor_descuento_c,
-                                 d.VALOR_NETO AS valor_neto, d.VALOR_IVA AS valor_iva, d.VALOR_TOTAL AS valor_total
-                           WHERE l.cantidad_st = d.CANTIDAD_ST
-                          UNION ALL
-                          SELECT q.q, c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto,
-                                 c.valor_descuento_p, c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
-                            FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
-                           WHERE l.cantidad_st <> d.CANTIDAD_ST) v
-     WHERE l.cantidad_st > 0
-     ORDER BY d.CORR_INGRESO;
+    -- line's own unit price. Written now when a rest of goods is left to dispatch over the
+    -- warehouses (the dispatch reads them); else by the posting once the goods left, with their cost.
+    SELECT array_agg(ROW(empresa, sucursal, serie, factura, x.CODIGO_PRODUCTO, x.CODIGO_UM, x.corr, x.cantidad_um,
+                         x.cantidad_st, 0, x.precio_um, x.descuento_producto, x.precio_um_neto, x.precio_um_iva,
+                         x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total,
+                         0, 0)::FA_FACTURA_DET ORDER BY x.corr)
+      INTO nuevas
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.CORR_INGRESO) AS corr, v.cantidad_um,
+                   l.cantidad_st, v.precio_um, v.descuento_producto, v.precio_um_neto, v.precio_um_iva, v.valor_bruto,
+                   v.valor_descuento_p, v.valor_descuento_c, v.valor_neto, v.valor_iva, v.valor_total
+              FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
+              JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+                                  AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
+              CROSS JOIN LATERAL (SELECT round(l.cantidad_st / u.FACTOR_CONVERSION, 5) AS q FROM IN_PRODUCTO_UM u
+                                   WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND u.CODIGO_UM = d.CODIGO_UM) q
+              CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
+                                         d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
+                                         d.PRECIO_UM_IVA AS precio_um_iva, d.VALOR_BRUTO AS valor_bruto,
+                                         d.VALOR_DESCUENTO_P AS valor_descuento_p, d.VALOR_DESCUENTO_C AS valor_descuento_c,
+                                         d.VALOR_NETO AS valor_neto, d.VALOR_IVA AS valor_iva, d.VALOR_TOTAL AS valor_total
+                                   WHERE l.cantidad_st = d.CANTIDAD_ST
+                                  UNION ALL
+                                  SELECT q.q, c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto,
+                                         c.valor_descuento_p, c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
+                                    FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
+                                   WHERE l.cantidad_st <> d.CANTIDAD_ST) v
+             WHERE l.cantidad_st > 0) x;
+    despues := NOT EXISTS (SELECT FROM unnest(l_bien, l_q, l_res) x(bien, cantidad, reserva)
+                            WHERE x.bien AND x.cantidad > x.reserva);
+    IF NOT despues THEN
+        PERFORM fa_factura_det_escribe(nuevas);
+    END IF;
 
     -- The reservations it takes, in each invoice line's unit; the rest is the posting's dispatch.
     INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
@@ -222,7 +231,7 @@ BEGIN
                     tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_tc, tr_totales_fa_pedido_otros DEFERRED;
 
     -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
-    PERFORM fa_factura_contabiliza(f, pedido);
+    PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END);
 
     -- The order: what was invoiced, its next sequence, its state (its lines while it is pending).
     INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
