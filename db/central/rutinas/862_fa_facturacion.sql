@@ -160,53 +160,50 @@ REVOKE ALL ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) FROM 
 
 -- The lines of goods of a pending invoice with something left to dispatch beyond what its dispatch
 -- rows already take (an order's reservations), that rest in the line's unit and in stock units,
--- with the unit's factor.
+-- with the unit's factor. A plain query (no settings of its own), so that it becomes part of the
+-- statement that reads it, planned as that statement is.
 CREATE OR REPLACE FUNCTION fa_despacho_resto(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                              numero_factura integer)
     RETURNS TABLE (codigo_producto char(30), codigo_um char(5), cantidad_um numeric, cantidad_st numeric,
                    corr_ingreso integer, factor numeric)
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
-    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    empresa constant char(5) := fa_despacho_resto.codigo_empresa;
-BEGIN
-    RETURN QUERY
-    SELECT x.CODIGO_PRODUCTO, x.CODIGO_UM, x.CANTIDAD_UM, x.CANTIDAD_ST, x.CORR_INGRESO, x.factor
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST, d.CORR_INGRESO,
-                   m.FACTOR_CONVERSION AS factor, m.tipo
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT x.p, x.um, x.q_um, x.q_st, x.corr, x.factor
+      FROM (SELECT d.p, d.um, d.q_um, d.q_st, d.corr, m.factor, m.tipo
               -- Each line less what its dispatch rows already take (an order's reservations): the
               -- rest is dispatched. Lines and dispatch rows summed together per product and unit,
               -- each read once by the invoice's key (the rows' key leads with the place, not the
               -- product).
-              FROM (SELECT k.p AS CODIGO_PRODUCTO, k.um AS CODIGO_UM, sum(k.q_um) AS CANTIDAD_UM,
-                           sum(k.q_st) AS CANTIDAD_ST, max(k.corr) AS CORR_INGRESO
-                      FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st,
-                                   d.CORR_INGRESO AS corr
-                              FROM FA_FACTURA_DET d
-                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
-                               AND d.CODIGO_SERIE = fa_despacho_resto.codigo_serie AND d.NUMERO_FACTURA = fa_despacho_resto.numero_factura
+              FROM (SELECT k.p, k.um, sum(k.q_um) AS q_um, sum(k.q_st) AS q_st, max(k.corr) AS corr
+                      FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.CANTIDAD_UM AS q_um, l.CANTIDAD_ST AS q_st,
+                                   l.CORR_INGRESO AS corr
+                              FROM public.FA_FACTURA_DET l
+                             WHERE l.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa
+                               AND l.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
+                               AND l.CODIGO_SERIE = fa_despacho_resto.codigo_serie
+                               AND l.NUMERO_FACTURA = fa_despacho_resto.numero_factura
                             UNION ALL
                             SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, -r.RESERVA_UM, -r.RESERVA_ST, NULL
-                              FROM FA_FACTURA_RESERVA r
-                             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
-                               AND r.CODIGO_SERIE = fa_despacho_resto.codigo_serie AND r.NUMERO_FACTURA = fa_despacho_resto.numero_factura) k
+                              FROM public.FA_FACTURA_RESERVA r
+                             WHERE r.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa
+                               AND r.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
+                               AND r.CODIGO_SERIE = fa_despacho_resto.codigo_serie
+                               AND r.NUMERO_FACTURA = fa_despacho_resto.numero_factura) k
                      GROUP BY k.p, k.um) d
-              CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
-                                         (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                            JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                   AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
-                                    FROM IN_PRODUCTO_UM m
-                                   WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                     AND m.CODIGO_UM = d.CODIGO_UM) m
+              CROSS JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor,
+                                         (SELECT t.TIPO_PRODUCTO FROM public.IN_PRODUCTO p
+                                            JOIN public.IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                          AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                           WHERE p.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa
+                                             AND p.CODIGO_PRODUCTO = d.p) AS tipo
+                                    FROM public.IN_PRODUCTO_UM u
+                                   WHERE u.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa AND u.CODIGO_PRODUCTO = d.p
+                                     AND u.CODIGO_UM = d.um) m
              -- Dispatch rows of no line of the invoice take nothing.
-             WHERE d.CORR_INGRESO IS NOT NULL AND d.CANTIDAD_ST > 0
+             WHERE d.corr IS NOT NULL AND d.q_st > 0
              OFFSET 0) x
-     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.CANTIDAD_ST > 0;
-END
-$funcion$;
+     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.q_st > 0;
+END;
 COMMENT ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) IS
     'Lines of goods of a pending invoice with a rest to dispatch beyond its dispatch rows';
 REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
@@ -214,9 +211,9 @@ REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM P
 -- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take: the
 -- active warehouses of its branch kept for invoicing, their locations by largest available first
 -- (ties by warehouse and location code), each line of goods taking in its order what the earlier
--- ones left. The location rows are locked
--- in key order and their stock read after the locks. A product short of stock is refused. A line
--- split over locations takes each part in its unit (five decimals), the last part the remainder.
+-- ones left. The location rows are locked in key order by the statement that reads their stock.
+-- A product short of stock is refused. A line split over locations takes each part in its unit
+-- (five decimals), the last part the remainder.
 CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                        numero_factura integer)
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
@@ -238,12 +235,6 @@ DECLARE
     u_ubi   char(10)[];
     u_pro   char(30)[];
     u_disp  numeric[];
-    r_bod   char(5)[];
-    r_ubi   char(10)[];
-    r_pro   char(30)[];
-    r_um    char(5)[];
-    r_um_q  numeric[];
-    r_st    numeric[];
     falta_p char(30);
     falta_n numeric;
 BEGIN
@@ -263,66 +254,56 @@ BEGIN
         RETURN;
     END IF;
 
-    -- The locations of those products in the invoicing warehouses, in key order; then each locked
-    -- by its key in that order, its stock read by the statement that locks it.
-    SELECT array_agg(x.CODIGO_BODEGA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
-      INTO u_bod, u_ubi, u_pro
-      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                             AND u.CODIGO_BODEGA = ANY (bodegas)) x;
-    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
-      FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
-      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
-                             AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    -- The locations of those products in the invoicing warehouses, each found by its product's key,
+    -- locked in key order and its stock read by the statement that locks it.
+    SELECT array_agg(x.CODIGO_BODEGA), array_agg(x.CODIGO_UBICA), array_agg(x.CODIGO_PRODUCTO), array_agg(x.DISPONIBLE_UP)
+      INTO u_bod, u_ubi, u_pro, u_disp
+      FROM (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP
+              FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+              CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP
+                                    FROM IN_UBICACION_PRODUCTO u
+                                   WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                                     AND u.CODIGO_BODEGA = ANY (bodegas)) u
+             ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
+               FOR UPDATE OF u) x;
 
-    -- Demand and stock as intervals on one axis per product, each line and each location one
-    -- after another in its order; a part is where a line's interval meets a location's.
-    WITH l AS (
-        SELECT k.p, k.um, k.q_um, k.q_st, k.f,
-               sum(k.q_st) OVER (PARTITION BY k.p ORDER BY k.n ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-          FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)
-    ), s AS (
-        SELECT k.b, k.u, k.p, k.disp,
-               sum(k.disp) OVER (PARTITION BY k.p ORDER BY k.disp DESC, k.b, k.u
-                                 ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-          FROM unnest(u_bod, u_ubi, u_pro, u_disp) k(b, u, p, disp)
-         WHERE k.disp > 0
-    ), pieza AS (
-        SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden,
-               least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp) AS st
-          FROM l JOIN s ON s.p = l.p
-         WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)
-    ), partes AS (
-        SELECT p.*, round(p.st / p.f, 5) AS parte,
-               row_number() OVER w = count(*) OVER w AS ultima,
-               sum(round(p.st / p.f, 5)) OVER w AS suma
-          FROM pieza p
-        WINDOW w AS (PARTITION BY p.p, p.um ORDER BY p.orden ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)
-    ), falta AS (
-        -- Products whose demand exceeds the stock there is.
-        SELECT d.p, coalesce(e.total, 0) AS existencia
-          FROM (SELECT l.p, sum(l.q_st) AS total FROM l GROUP BY l.p) d
-          LEFT JOIN (SELECT s.p, sum(s.disp) AS total FROM s GROUP BY s.p) e ON e.p = d.p
-         WHERE d.total > coalesce(e.total, 0)
-    )
-    SELECT array_agg(pa.b ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.u ORDER BY pa.b, pa.u, pa.p, pa.um),
-           array_agg(pa.p ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.um ORDER BY pa.b, pa.u, pa.p, pa.um),
-           array_agg(pa.cantidad ORDER BY pa.b, pa.u, pa.p, pa.um),
-           array_agg(round(pa.cantidad * pa.f, 5) ORDER BY pa.b, pa.u, pa.p, pa.um),
-           (SELECT f.p FROM falta f ORDER BY f.p LIMIT 1), (SELECT f.existencia FROM falta f ORDER BY f.p LIMIT 1)
-      INTO r_bod, r_ubi, r_pro, r_um, r_um_q, r_st, falta_p, falta_n
-      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f, pa.parte + CASE WHEN pa.ultima THEN pa.q_um - pa.suma ELSE 0 END AS cantidad
-              FROM partes pa) pa
-     WHERE pa.cantidad > 0;
+    -- The first product whose demand exceeds the stock there is.
+    SELECT d.p, coalesce(e.total, 0) INTO falta_p, falta_n
+      FROM (SELECT k.p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q) GROUP BY k.p) d
+      LEFT JOIN (SELECT k.p, sum(k.disp) AS total FROM unnest(u_pro, u_disp) k(p, disp) WHERE k.disp > 0 GROUP BY k.p) e
+        ON e.p = d.p
+     WHERE d.total > coalesce(e.total, 0)
+     ORDER BY d.p
+     LIMIT 1;
     IF falta_p IS NOT NULL THEN
         RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
               rtrim(falta_p), rtrim(fa_despacho.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
     END IF;
-    RETURN QUERY SELECT * FROM unnest(r_bod, r_ubi, r_pro, r_um, r_um_q, r_st);
+
+    -- Demand and stock as intervals on one axis per product, each line and each location one
+    -- after another in its order; a part is where a line's interval meets a location's. The
+    -- partitions only group (byte order); the locations' order is by the codes' own.
+    RETURN QUERY
+    SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5)
+      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f,
+                   CASE WHEN lead(pa.orden) OVER w IS NULL
+                        THEN pa.q_um - coalesce(sum(pa.parte) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
+                        ELSE pa.parte END AS cantidad
+              FROM (SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden,
+                           round((least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp)) / l.f, 5) AS parte
+                      FROM (SELECT k.p, k.um, k.q_um, k.q_st, k.f,
+                                   sum(k.q_st) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.n
+                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+                              FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)) l
+                      JOIN (SELECT k.b, k.u, k.p, k.disp,
+                                   sum(k.disp) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.disp DESC, k.b, k.u
+                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+                              FROM unnest(u_bod, u_ubi, u_pro, u_disp) k(b, u, p, disp)
+                             WHERE k.disp > 0) s ON s.p = l.p
+                     WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)) pa
+            WINDOW w AS (PARTITION BY pa.p COLLATE "C", pa.um COLLATE "C" ORDER BY pa.orden)) pa
+     WHERE pa.cantidad > 0
+     ORDER BY pa.b, pa.u, pa.p, pa.um;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
