@@ -114,41 +114,10 @@ BEGIN
     ELSE
         factura := gn_serie_numero(empresa, sucursal, serie);
     END IF;
-    INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
-                                FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
-                                DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO,
-                                CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR, MONTO_EFECTIVO,
-                                CORR_RESERVA)
-    VALUES (empresa, sucursal, serie, factura, current_date, o.FECHA_CONTABILIDAD, o.EXPORTACION, o.PORCENTAJE_IVA,
-            o.DESCUENTO_CLIENTE, o.DESCUENTO_DISPOSITIVO, o.DESCUENTO_TRANSACCION, o.CODIGO_CLIENTE, o.CODIGO_CONDICION,
-            o.CODIGO_NIVEL_PRECIO, o.CODIGO_VENDEDOR, o.CODIGO_MONEDA, o.TASA_MONEDA_BASE, o.TASA_CLIENTE, o.TASA_DOLAR,
-            o.MONTO_EFECTIVO, o.CORR_RESERVA)
-    RETURNING * INTO f;
-    -- The children an order has (a statement that writes nothing would still run the tables'
-    -- statement triggers).
-    IF EXISTS (SELECT FROM FA_PEDIDO_NIT x
-                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
-        INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE, NOMBRE_FACTURA,
-                                    DIRECCION_FACTURA)
-        SELECT empresa, sucursal, serie, factura, x.NIT_CLIENTE, x.NOMBRE_FACTURA, x.DIRECCION_FACTURA FROM FA_PEDIDO_NIT x
-         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
-    END IF;
-    IF EXISTS (SELECT FROM FA_PEDIDO_DESCUENTO x
-                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
-        INSERT INTO FA_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_DESCUENTO)
-        SELECT empresa, sucursal, serie, factura, x.CODIGO_DESCUENTO FROM FA_PEDIDO_DESCUENTO x
-         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
-    END IF;
-    IF EXISTS (SELECT FROM FA_PEDIDO_OBS x
-                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
-        INSERT INTO FA_FACTURA_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, OBSERVACION_FACTURA)
-        SELECT empresa, sucursal, serie, factura, x.OBSERVACION_PEDIDO FROM FA_PEDIDO_OBS x
-         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
-    END IF;
-
     -- Its lines, in the order's sequence: a whole line as the order has it, a part priced from the
-    -- line's own unit price. Written now when a rest of goods is left to dispatch over the
-    -- warehouses (the dispatch reads them); else by the posting once the goods left, with their cost.
+    -- line's own unit price. Written after the header: at once when a rest of goods is left to
+    -- dispatch over the warehouses (the dispatch reads them); else by the posting once the goods
+    -- left, with their cost.
     SELECT array_agg(ROW(empresa, sucursal, serie, factura, x.CODIGO_PRODUCTO, x.CODIGO_UM, x.corr, x.cantidad_um,
                          x.cantidad_st, 0, x.precio_um, x.descuento_producto, x.precio_um_neto, x.precio_um_iva,
                          x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total,
@@ -175,6 +144,43 @@ BEGIN
                                     FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
                                    WHERE l.cantidad_st <> d.CANTIDAD_ST) v
              WHERE l.cantidad_st > 0) x;
+    INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
+                                FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
+                                DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO,
+                                CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR, MONTO_EFECTIVO,
+                                CORR_RESERVA, MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA,
+                                MONTO_TOTAL)
+    -- With its lines' sums, which the totals made from them then leave as they are.
+    SELECT empresa, sucursal, serie, factura, current_date, o.FECHA_CONTABILIDAD, o.EXPORTACION, o.PORCENTAJE_IVA,
+           o.DESCUENTO_CLIENTE, o.DESCUENTO_DISPOSITIVO, o.DESCUENTO_TRANSACCION, o.CODIGO_CLIENTE, o.CODIGO_CONDICION,
+           o.CODIGO_NIVEL_PRECIO, o.CODIGO_VENDEDOR, o.CODIGO_MONEDA, o.TASA_MONEDA_BASE, o.TASA_CLIENTE, o.TASA_DOLAR,
+           o.MONTO_EFECTIVO, o.CORR_RESERVA, coalesce(sum(l.VALOR_BRUTO), 0), coalesce(sum(l.VALOR_DESCUENTO_P), 0),
+           coalesce(sum(l.VALOR_DESCUENTO_C), 0), coalesce(sum(l.VALOR_NETO), 0), coalesce(sum(l.VALOR_IVA), 0),
+           coalesce(sum(l.VALOR_TOTAL), 0)
+      FROM unnest(nuevas) l
+    RETURNING * INTO f;
+    -- The children an order has (a statement that writes nothing would still run the tables'
+    -- statement triggers).
+    IF EXISTS (SELECT FROM FA_PEDIDO_NIT x
+                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
+        INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE, NOMBRE_FACTURA,
+                                    DIRECCION_FACTURA)
+        SELECT empresa, sucursal, serie, factura, x.NIT_CLIENTE, x.NOMBRE_FACTURA, x.DIRECCION_FACTURA FROM FA_PEDIDO_NIT x
+         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    END IF;
+    IF EXISTS (SELECT FROM FA_PEDIDO_DESCUENTO x
+                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
+        INSERT INTO FA_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_DESCUENTO)
+        SELECT empresa, sucursal, serie, factura, x.CODIGO_DESCUENTO FROM FA_PEDIDO_DESCUENTO x
+         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    END IF;
+    IF EXISTS (SELECT FROM FA_PEDIDO_OBS x
+                WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido) THEN
+        INSERT INTO FA_FACTURA_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, OBSERVACION_FACTURA)
+        SELECT empresa, sucursal, serie, factura, x.OBSERVACION_PEDIDO FROM FA_PEDIDO_OBS x
+         WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
+    END IF;
+
     despues := NOT EXISTS (SELECT FROM unnest(l_bien, l_q, l_res) x(bien, cantidad, reserva)
                             WHERE x.bien AND x.cantidad > x.reserva);
     IF NOT despues THEN
