@@ -198,7 +198,9 @@ BEGIN ATOMIC
                                              AND p.CODIGO_PRODUCTO = d.p) AS tipo
                                     FROM public.IN_PRODUCTO_UM u
                                    WHERE u.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa AND u.CODIGO_PRODUCTO = d.p
-                                     AND u.CODIGO_UM = d.um) m
+                                     AND u.CODIGO_UM = d.um
+                                  -- A lookup per line, never a join over the catalogue.
+                                  OFFSET 0) m
              -- Dispatch rows of no line of the invoice take nothing.
              WHERE d.corr IS NOT NULL AND d.q_st > 0
              OFFSET 0) x
@@ -263,7 +265,9 @@ BEGIN
               CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP
                                     FROM IN_UBICACION_PRODUCTO u
                                    WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                                     AND u.CODIGO_BODEGA = ANY (bodegas)) u
+                                     AND u.CODIGO_BODEGA = ANY (bodegas)
+                                  -- A lookup per product, never a join over the warehouses' catalogue.
+                                  OFFSET 0) u
              ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO
                FOR UPDATE OF u) x;
 

@@ -69,8 +69,11 @@ BEGIN
            array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO)
       INTO l_pro, l_um, l_bien, l_pend, l_res
       FROM FA_PEDIDO_DET d
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      -- Each product's kind looked up by its key (a join could read the company's whole catalogue).
+      CROSS JOIN LATERAL (SELECT (SELECT x.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                    JOIN IN_TIPO_PRODUCTO x ON x.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                           AND x.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS TIPO_PRODUCTO) t
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
     IF contado AND EXISTS (SELECT FROM unnest(l_bien, l_pend, l_res) x(bien, pendiente, reserva)
                             WHERE x.bien AND x.reserva <> x.pendiente) THEN
