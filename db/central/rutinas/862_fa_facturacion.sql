@@ -210,14 +210,14 @@ COMMENT ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) IS
     'Lines of goods of a pending invoice with a rest to dispatch beyond its dispatch rows';
 REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take: the
--- active warehouses of its branch kept for invoicing, their locations by largest available first
--- (ties by warehouse and location code), each line of goods taking in its order what the earlier
--- ones left. The location rows are locked in key order by the statement that reads their stock.
--- A product short of stock is refused. A line split over locations takes each part in its unit
--- (five decimals), the last part the remainder.
-CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                       numero_factura integer)
+-- Where some lines of goods leave from (product, unit, quantity in it and in stock units, factor;
+-- side by side, in the order they take stock): the active warehouses of the branch kept for
+-- invoicing, their locations by largest available first (ties by warehouse and location code),
+-- each line taking in its order what the earlier ones left. The location rows are locked in key
+-- order by the statement that reads their stock. A product short of stock is refused. A line
+-- split over locations takes each part in its unit (five decimals), the last part the remainder.
+CREATE OR REPLACE FUNCTION fa_despacho_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, l_pro char(30)[],
+                                              l_um char(5)[], l_q_um numeric[], l_q_st numeric[], l_f numeric[])
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
                    reserva_um numeric, reserva_st numeric)
     LANGUAGE plpgsql SET search_path = public, pg_temp
@@ -225,14 +225,9 @@ CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bp
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa constant char(5) := fa_despacho.codigo_empresa;
+    empresa constant char(5) := fa_despacho_lineas.codigo_empresa;
     bodegas char(5)[];
-    -- The invoice's lines of goods, in the order they take stock; the locations, with their stock.
-    l_pro   char(30)[];
-    l_um    char(5)[];
-    l_q_um  numeric[];
-    l_q_st  numeric[];
-    l_f     numeric[];
+    -- The locations, with their stock.
     u_bod   char(5)[];
     u_ubi   char(10)[];
     u_pro   char(30)[];
@@ -240,21 +235,14 @@ DECLARE
     falta_p char(30);
     falta_n numeric;
 BEGIN
-    SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
-      FROM IN_BODEGA_SUCURSAL s
-      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
-     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-       AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
-
-    -- Each line looked up by its key (the work follows the invoice, not the catalogue).
-    SELECT array_agg(x.codigo_producto ORDER BY x.corr_ingreso), array_agg(x.codigo_um ORDER BY x.corr_ingreso),
-           array_agg(x.cantidad_um ORDER BY x.corr_ingreso), array_agg(x.cantidad_st ORDER BY x.corr_ingreso),
-           array_agg(x.factor ORDER BY x.corr_ingreso)
-      INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM fa_despacho_resto(empresa, fa_despacho.codigo_sucursal, fa_despacho.codigo_serie, fa_despacho.numero_factura) x;
     IF l_pro IS NULL THEN
         RETURN;
     END IF;
+    SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
+      FROM IN_BODEGA_SUCURSAL s
+      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho_lineas.codigo_sucursal
+       AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
 
     -- The locations of those products in the invoicing warehouses, each found by its product's key,
     -- locked in key order and its stock read by the statement that locks it.
@@ -281,7 +269,7 @@ BEGIN
      LIMIT 1;
     IF falta_p IS NOT NULL THEN
         RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
-              rtrim(falta_p), rtrim(fa_despacho.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
+              rtrim(falta_p), rtrim(fa_despacho_lineas.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
     END IF;
 
     -- Demand and stock as intervals on one axis per product, each line and each location one
@@ -308,6 +296,39 @@ BEGIN
             WINDOW w AS (PARTITION BY pa.p COLLATE "C", pa.um COLLATE "C" ORDER BY pa.orden)) pa
      WHERE pa.cantidad > 0
      ORDER BY pa.b, pa.u, pa.p, pa.um;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[]) IS
+    'Where some lines of goods leave from: invoicing warehouses of the branch, largest available location first';
+REVOKE ALL ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take
+-- (fa_despacho_lineas of its rest, each line looked up by its key: the work follows the invoice,
+-- not the catalogue).
+CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                       numero_factura integer)
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
+                   reserva_um numeric, reserva_st numeric)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    l_pro   char(30)[];
+    l_um    char(5)[];
+    l_q_um  numeric[];
+    l_q_st  numeric[];
+    l_f     numeric[];
+BEGIN
+    SELECT array_agg(x.codigo_producto ORDER BY x.corr_ingreso), array_agg(x.codigo_um ORDER BY x.corr_ingreso),
+           array_agg(x.cantidad_um ORDER BY x.corr_ingreso), array_agg(x.cantidad_st ORDER BY x.corr_ingreso),
+           array_agg(x.factor ORDER BY x.corr_ingreso)
+      INTO l_pro, l_um, l_q_um, l_q_st, l_f
+      FROM fa_despacho_resto(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, fa_despacho.codigo_serie,
+                             fa_despacho.numero_factura) x;
+    RETURN QUERY SELECT * FROM fa_despacho_lineas(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, l_pro, l_um,
+                                                  l_q_um, l_q_st, l_f);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
@@ -494,6 +515,14 @@ DECLARE
     l_id     tid[];
     c_st     numeric[];
     c_total  numeric[];
+    -- Its lines of goods in their sequence: product, unit, quantity in it and in stock units, factor.
+    g_pro    char(30)[];
+    g_um     char(5)[];
+    g_q_um   numeric[];
+    g_q_st   numeric[];
+    g_f      numeric[];
+    -- A warehouse's dispatch rows as movement lines.
+    d_lineas in_linea_movimiento[];
     -- An order's reservations released: those its dispatch takes (released by the movement of their
     -- warehouse, in its pass over the ledger) and any other.
     libera   in_cambio_existencia[];
@@ -505,14 +534,29 @@ BEGIN
     -- The lines as they stand once the header is held (a line save that was running has committed),
     -- or those given.
     IF nuevas IS NULL THEN
+        -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
+        -- when the invoice has no dispatch rows of its own.
         SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO),
-               array_agg(d.CODIGO_UM), array_agg(d.CANTIDAD_ST), array_agg(d.ctid)
-          INTO lineas, bienes, l_pro, l_um, l_q, l_id
+               array_agg(d.CODIGO_UM), array_agg(d.CANTIDAD_ST), array_agg(d.ctid),
+               array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(d.CANTIDAD_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(d.CANTIDAD_ST ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(x.factor ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
           FROM FA_FACTURA_DET d
-          CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                       WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x
+          CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
+                                     coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
+                                FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                       AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                               WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                 AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
+                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
+                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
+                                      -- Each looked up once.
+                                      OFFSET 0) t) x
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
            AND d.NUMERO_FACTURA = numero;
     ELSE
@@ -597,7 +641,7 @@ BEGIN
                                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
                                      AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
         END IF;
-        IF resto THEN
+        IF resto AND reservada THEN
             INSERT INTO FA_FACTURA_RESERVA AS f (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                                  CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
             SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
@@ -606,6 +650,13 @@ BEGIN
             ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
                          CODIGO_PRODUCTO, CODIGO_UM)
             DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
+        ELSIF resto THEN
+            -- No dispatch rows yet: all its lines of goods go, each place once.
+            INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                            CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+            SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
+                   x.reserva_um, x.reserva_st
+              FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f) x;
         END IF;
         -- The locations a rest was dispatched over are held already (all of its products').
         PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero, NOT resto);
@@ -630,20 +681,19 @@ BEGIN
             END IF;
         END IF;
 
-        FOR bodega IN
-            SELECT DISTINCT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
+        -- The dispatch rows read once, as each warehouse's movement lines by place.
+        FOR bodega, d_lineas IN
+            SELECT r.CODIGO_BODEGA,
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                             ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+              FROM FA_FACTURA_RESERVA r
              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                AND r.NUMERO_FACTURA = numero
-             ORDER BY 1
+             GROUP BY r.CODIGO_BODEGA
+             ORDER BY r.CODIGO_BODEGA
         LOOP
             mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
-                                       format('Factura %s-%s', rtrim(serie), numero),
-                                       ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                                               FROM FA_FACTURA_RESERVA r
-                                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                                AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
-                                                AND r.CODIGO_BODEGA = bodega
-                                              ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+                                       format('Factura %s-%s', rtrim(serie), numero), d_lineas,
                                        CASE WHEN desde_pv THEN 1 ELSE 0 END, true, NULL,
                                        ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
             movs_b := movs_b || bodega;
