@@ -251,9 +251,8 @@ BEGIN
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
        AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
        AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
-    SELECT count(*) INTO n FROM FA_PEDIDO_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-       AND d.FACTURADO_ST < d.CANTIDAD_ST;
+    -- Lines still pending: what each had pending under the lock less what this invoice took.
+    SELECT count(*) INTO n FROM unnest(l_pend, l_q) x(pendiente, cantidad) WHERE x.pendiente > x.cantidad;
     UPDATE FA_PEDIDO_ENC p
        SET CORR_RESERVA = p.CORR_RESERVA + 1, MONTO_EFECTIVO = 0,
            ESTADO_PEDIDO = CASE WHEN n = 0 THEN 'F' ELSE 'R' END
