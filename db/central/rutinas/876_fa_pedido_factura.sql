@@ -33,13 +33,14 @@ DECLARE
     factura  integer;
     n        integer;
     -- The order's lines in their sequence, a column each: product, unit, goods or not, pending,
-    -- reserved, and what the invoice takes (stock units).
+    -- reserved, what the invoice takes (stock units) and the unit's factor.
     l_pro    char(30)[];
     l_um     char(5)[];
     l_bien   boolean[];
     l_pend   numeric[];
     l_res    numeric[];
     l_q      numeric[];
+    l_f      numeric[];
     -- The invoice's lines, and whether the posting writes them (its goods all leave from the
     -- reservations).
     nuevas   FA_FACTURA_DET[];
@@ -66,14 +67,20 @@ BEGIN
                         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0);
     SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
            array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
-           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO)
-      INTO l_pro, l_um, l_bien, l_pend, l_res
+           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO),
+           array_agg(t.factor ORDER BY d.CORR_INGRESO)
+      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f
       FROM FA_PEDIDO_DET d
-      -- Each product's kind looked up by its key (a join could read the company's whole catalogue).
+      -- Each product's kind and unit's factor looked up by its key (a join could read the company's
+      -- whole catalogue), once.
       CROSS JOIN LATERAL (SELECT (SELECT x.TIPO_PRODUCTO FROM IN_PRODUCTO p
                                     JOIN IN_TIPO_PRODUCTO x ON x.CODIGO_EMPRESA = p.CODIGO_EMPRESA
                                                            AND x.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS TIPO_PRODUCTO) t
+                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS TIPO_PRODUCTO,
+                                 (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+                                   WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND u.CODIGO_UM = d.CODIGO_UM) AS factor
+                          OFFSET 0) t
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
     IF contado AND EXISTS (SELECT FROM unnest(l_bien, l_pend, l_res) x(bien, pendiente, reserva)
                             WHERE x.bien AND x.reserva <> x.pendiente) THEN
@@ -129,12 +136,10 @@ BEGIN
       FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.CORR_INGRESO) AS corr, v.cantidad_um,
                    l.cantidad_st, v.precio_um, v.descuento_producto, v.precio_um_neto, v.precio_um_iva, v.valor_bruto,
                    v.valor_descuento_p, v.valor_descuento_c, v.valor_neto, v.valor_iva, v.valor_total
-              FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
+              FROM unnest(l_pro, l_um, l_q, l_f) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st, factor)
               JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
                                   AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
-              CROSS JOIN LATERAL (SELECT round(l.cantidad_st / u.FACTOR_CONVERSION, 5) AS q FROM IN_PRODUCTO_UM u
-                                   WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                     AND u.CODIGO_UM = d.CODIGO_UM) q
+              CROSS JOIN LATERAL (SELECT round(l.cantidad_st / l.factor, 5) AS q) q
               CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
                                          d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
                                          d.PRECIO_UM_IVA AS precio_um_iva, d.VALOR_BRUTO AS valor_bruto,
@@ -194,12 +199,10 @@ BEGIN
     INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
     SELECT empresa, sucursal, serie, factura, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA,
-           round(sum(r.RESERVA_ST) / min(u.FACTOR_CONVERSION), 5), sum(r.RESERVA_ST)
+           round(sum(r.RESERVA_ST) / min(l.factor), 5), sum(r.RESERVA_ST)
       FROM FA_PEDIDO_RESERVA r
-      JOIN unnest(l_pro, l_um, l_bien, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st)
+      JOIN unnest(l_pro, l_um, l_bien, l_q, l_f) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st, factor)
         ON l.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO AND l.CODIGO_UM = r.UM_SOLICITADA AND l.bien AND l.cantidad_st > 0
-      JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                           AND u.CODIGO_UM = r.UM_SOLICITADA
      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = pedido
        AND r.CORR_RESERVA = o.CORR_RESERVA AND r.RESERVA_ST > 0
      GROUP BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA;
