@@ -33,7 +33,7 @@ DECLARE
     factura  integer;
     n        integer;
     -- The order's lines in their sequence, a column each: product, unit, goods or not, pending,
-    -- reserved, what the invoice takes (stock units) and the unit's factor.
+    -- reserved, what the invoice takes (stock units), the unit's factor and the line's address.
     l_pro    char(30)[];
     l_um     char(5)[];
     l_bien   boolean[];
@@ -41,6 +41,7 @@ DECLARE
     l_res    numeric[];
     l_q      numeric[];
     l_f      numeric[];
+    l_id     tid[];
     -- The invoice's lines, and whether the posting writes them (its goods all leave from the
     -- reservations).
     nuevas   FA_FACTURA_DET[];
@@ -68,8 +69,8 @@ BEGIN
     SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
            array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
            array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO),
-           array_agg(t.factor ORDER BY d.CORR_INGRESO)
-      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f
+           array_agg(t.factor ORDER BY d.CORR_INGRESO), array_agg(d.ctid ORDER BY d.CORR_INGRESO)
+      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id
       FROM FA_PEDIDO_DET d
       -- Each product's kind and unit's factor looked up by its key (a join could read the company's
       -- whole catalogue), once.
@@ -248,12 +249,12 @@ BEGIN
     -- The order: what was invoiced, its next sequence, its state (its lines while it is pending).
     INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
     VALUES (empresa, sucursal, serie, factura, pedido);
+    -- Each line by the address read at the start: the order's lock holds its lines, and nothing
+    -- here wrote them since.
     UPDATE FA_PEDIDO_DET d
        SET FACTURADO_ST = d.FACTURADO_ST + l.cantidad_st, RESERVA_ST = 0
-      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-       AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
-       AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
+      FROM unnest(l_id, l_q) l(id, cantidad_st)
+     WHERE d.ctid = l.id AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
     -- Lines still pending: what each had pending under the lock less what this invoice took.
     SELECT count(*) INTO n FROM unnest(l_pend, l_q) x(pendiente, cantidad) WHERE x.pendiente > x.cantidad;
     UPDATE FA_PEDIDO_ENC p
