@@ -245,22 +245,23 @@ BEGIN
        AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
 
     -- The locations of those products in the invoicing warehouses, each found by its product's key,
-    -- then each locked by its key in key order (a lock taken inside the look-up, from the outer
-    -- rows in that order), its stock read by the statement that locks it.
-    SELECT array_agg(k.b), array_agg(k.u), array_agg(k.p), array_agg(x.DISPONIBLE_UP)
-      INTO u_bod, u_ubi, u_pro, u_disp
-      FROM (SELECT u.CODIGO_BODEGA AS b, u.CODIGO_UBICA AS u, u.CODIGO_PRODUCTO AS p
-              FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-              CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                                   WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                                     AND u.CODIGO_BODEGA = ANY (bodegas)
-                                  -- A lookup per product, never a join over the warehouses' catalogue.
-                                  OFFSET 0) u
-             ORDER BY 1, 2, 3
-            OFFSET 0) k
-      CROSS JOIN LATERAL (SELECT x.DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO x
-                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
-                             AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    -- in key order; then each locked by its key in that order, its stock read by the statement that
+    -- locks it.
+    SELECT array_agg(x.CODIGO_BODEGA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
+      INTO u_bod, u_ubi, u_pro
+      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                             AND u.CODIGO_BODEGA = ANY (bodegas)
+                          -- A lookup per product, never a join over the warehouses' catalogue.
+                          OFFSET 0) x;
+    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
+      FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
+      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                             AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
 
     -- The first product whose demand exceeds the stock there is.
     SELECT d.p, coalesce(e.total, 0) INTO falta_p, falta_n
