@@ -16,9 +16,9 @@
 --        makes the day summary of the posted invoices dated in the range again (ADM); the rows
 --        written.
 --
--- Internal (not the users'): fa_factura_contabiliza (the posting, also of the invoices made from
--- orders), fa_despacho, fa_bloquea_correlativos, fa_bloquea_despacho, fa_movimiento_despacho,
--- fa_resumen_dia_agrega.
+-- Internal (not the users'): fa_factura_contabiliza and fa_factura_postea (the posting, also of
+-- the invoices made from orders, whose lines it may write: fa_factura_det_escribe), fa_despacho,
+-- fa_bloquea_correlativos, fa_bloquea_despacho, fa_movimiento_despacho, fa_resumen_dia_agrega.
 --
 -- An invoice made from an order (FA_PEDIDO_FACTURA): the order is locked before the invoice, by the
 -- conversion and by the cancellation, which gives the order its quantities back.
@@ -160,63 +160,156 @@ REVOKE ALL ON FUNCTION fa_bloquea_correlativos(bpchar, char(5)[], char(5)) FROM 
 
 -- The lines of goods of a pending invoice with something left to dispatch beyond what its dispatch
 -- rows already take (an order's reservations), that rest in the line's unit and in stock units,
--- with the unit's factor.
+-- with the unit's factor. A plain query (no settings of its own), so that it becomes part of the
+-- statement that reads it, planned as that statement is.
 CREATE OR REPLACE FUNCTION fa_despacho_resto(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                              numero_factura integer)
     RETURNS TABLE (codigo_producto char(30), codigo_um char(5), cantidad_um numeric, cantidad_st numeric,
                    corr_ingreso integer, factor numeric)
-    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
-    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    empresa constant char(5) := fa_despacho_resto.codigo_empresa;
-BEGIN
-    RETURN QUERY
-    SELECT x.CODIGO_PRODUCTO, x.CODIGO_UM, x.CANTIDAD_UM, x.CANTIDAD_ST, x.CORR_INGRESO, x.factor
-      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM, d.CANTIDAD_ST, d.CORR_INGRESO,
-                   m.FACTOR_CONVERSION AS factor, m.tipo
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT x.p, x.um, x.q_um, x.q_st, x.corr, x.factor
+      FROM (SELECT d.p, d.um, d.q_um, d.q_st, d.corr, m.factor, m.tipo
               -- Each line less what its dispatch rows already take (an order's reservations): the
               -- rest is dispatched. Lines and dispatch rows summed together per product and unit,
               -- each read once by the invoice's key (the rows' key leads with the place, not the
               -- product).
-              FROM (SELECT k.p AS CODIGO_PRODUCTO, k.um AS CODIGO_UM, sum(k.q_um) AS CANTIDAD_UM,
-                           sum(k.q_st) AS CANTIDAD_ST, max(k.corr) AS CORR_INGRESO
-                      FROM (SELECT d.CODIGO_PRODUCTO AS p, d.CODIGO_UM AS um, d.CANTIDAD_UM AS q_um, d.CANTIDAD_ST AS q_st,
-                                   d.CORR_INGRESO AS corr
-                              FROM FA_FACTURA_DET d
-                             WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
-                               AND d.CODIGO_SERIE = fa_despacho_resto.codigo_serie AND d.NUMERO_FACTURA = fa_despacho_resto.numero_factura
+              FROM (SELECT k.p, k.um, sum(k.q_um) AS q_um, sum(k.q_st) AS q_st, max(k.corr) AS corr
+                      FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.CANTIDAD_UM AS q_um, l.CANTIDAD_ST AS q_st,
+                                   l.CORR_INGRESO AS corr
+                              FROM public.FA_FACTURA_DET l
+                             WHERE l.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa
+                               AND l.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
+                               AND l.CODIGO_SERIE = fa_despacho_resto.codigo_serie
+                               AND l.NUMERO_FACTURA = fa_despacho_resto.numero_factura
                             UNION ALL
                             SELECT r.CODIGO_PRODUCTO, r.CODIGO_UM, -r.RESERVA_UM, -r.RESERVA_ST, NULL
-                              FROM FA_FACTURA_RESERVA r
-                             WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
-                               AND r.CODIGO_SERIE = fa_despacho_resto.codigo_serie AND r.NUMERO_FACTURA = fa_despacho_resto.numero_factura) k
+                              FROM public.FA_FACTURA_RESERVA r
+                             WHERE r.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa
+                               AND r.CODIGO_SUCURSAL = fa_despacho_resto.codigo_sucursal
+                               AND r.CODIGO_SERIE = fa_despacho_resto.codigo_serie
+                               AND r.NUMERO_FACTURA = fa_despacho_resto.numero_factura) k
                      GROUP BY k.p, k.um) d
-              CROSS JOIN LATERAL (SELECT m.FACTOR_CONVERSION,
-                                         (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                            JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                                   AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo
-                                    FROM IN_PRODUCTO_UM m
-                                   WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                                     AND m.CODIGO_UM = d.CODIGO_UM) m
+              CROSS JOIN LATERAL (SELECT u.FACTOR_CONVERSION AS factor,
+                                         (SELECT t.TIPO_PRODUCTO FROM public.IN_PRODUCTO p
+                                            JOIN public.IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                          AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                           WHERE p.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa
+                                             AND p.CODIGO_PRODUCTO = d.p) AS tipo
+                                    FROM public.IN_PRODUCTO_UM u
+                                   WHERE u.CODIGO_EMPRESA = fa_despacho_resto.codigo_empresa AND u.CODIGO_PRODUCTO = d.p
+                                     AND u.CODIGO_UM = d.um
+                                  -- A lookup per line, never a join over the catalogue.
+                                  OFFSET 0) m
              -- Dispatch rows of no line of the invoice take nothing.
-             WHERE d.CORR_INGRESO IS NOT NULL AND d.CANTIDAD_ST > 0
+             WHERE d.corr IS NOT NULL AND d.q_st > 0
              OFFSET 0) x
-     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.CANTIDAD_ST > 0;
-END
-$funcion$;
+     WHERE coalesce(x.tipo, 'P') <> 'S' AND x.q_st > 0;
+END;
 COMMENT ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) IS
     'Lines of goods of a pending invoice with a rest to dispatch beyond its dispatch rows';
 REVOKE ALL ON FUNCTION fa_despacho_resto(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take: the
--- active warehouses of its branch kept for invoicing, their locations by largest available first
--- (ties by warehouse and location code), each line of goods taking in its order what the earlier
--- ones left. The location rows are locked
--- in key order and their stock read after the locks. A product short of stock is refused. A line
+-- Where some lines of goods leave from (product, unit, quantity in it and in stock units, factor;
+-- side by side, in the order they take stock): the active warehouses of the branch kept for
+-- invoicing, their locations by largest available first (ties by warehouse and location code),
+-- each line taking in its order what the earlier ones left. The location rows are locked in key
+-- order by the statement that reads their stock. A product short of stock is refused. A line
 -- split over locations takes each part in its unit (five decimals), the last part the remainder.
+CREATE OR REPLACE FUNCTION fa_despacho_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, l_pro char(30)[],
+                                              l_um char(5)[], l_q_um numeric[], l_q_st numeric[], l_f numeric[])
+    RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
+                   reserva_um numeric, reserva_st numeric)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := fa_despacho_lineas.codigo_empresa;
+    bodegas char(5)[];
+    -- The locations, with their stock.
+    u_bod   char(5)[];
+    u_ubi   char(10)[];
+    u_pro   char(30)[];
+    u_disp  numeric[];
+    falta_p char(30);
+    falta_n numeric;
+BEGIN
+    IF l_pro IS NULL THEN
+        RETURN;
+    END IF;
+    SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
+      FROM IN_BODEGA_SUCURSAL s
+      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho_lineas.codigo_sucursal
+       AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
+
+    -- The locations of those products in the invoicing warehouses, each found by its product's key,
+    -- in key order; then each locked by its key in that order, its stock read by the statement that
+    -- locks it.
+    SELECT array_agg(x.CODIGO_BODEGA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
+      INTO u_bod, u_ubi, u_pro
+      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
+      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
+                             AND u.CODIGO_BODEGA = ANY (bodegas)
+                          -- A lookup per product, never a join over the warehouses' catalogue.
+                          OFFSET 0) x;
+    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
+      FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
+      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
+                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
+                             AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+
+    -- The first product whose demand exceeds the stock there is.
+    SELECT d.p, coalesce(e.total, 0) INTO falta_p, falta_n
+      FROM (SELECT k.p, sum(k.q) AS total FROM unnest(l_pro, l_q_st) k(p, q) GROUP BY k.p) d
+      LEFT JOIN (SELECT k.p, sum(k.disp) AS total FROM unnest(u_pro, u_disp) k(p, disp) WHERE k.disp > 0 GROUP BY k.p) e
+        ON e.p = d.p
+     WHERE d.total > coalesce(e.total, 0)
+     ORDER BY d.p
+     LIMIT 1;
+    IF falta_p IS NOT NULL THEN
+        RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
+              rtrim(falta_p), rtrim(fa_despacho_lineas.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
+    END IF;
+
+    -- Demand and stock as intervals on one axis per product, each line and each location one
+    -- after another in its order; a part is where a line's interval meets a location's. The
+    -- partitions only group (byte order); the locations' order is by the codes' own.
+    RETURN QUERY
+    SELECT pa.b, pa.u, pa.p, pa.um, pa.cantidad, round(pa.cantidad * pa.f, 5)
+      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f,
+                   CASE WHEN lead(pa.orden) OVER w IS NULL
+                        THEN pa.q_um - coalesce(sum(pa.parte) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
+                        ELSE pa.parte END AS cantidad
+              FROM (SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden,
+                           round((least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp)) / l.f, 5) AS parte
+                      FROM (SELECT k.p, k.um, k.q_um, k.q_st, k.f,
+                                   sum(k.q_st) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.n
+                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+                              FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)) l
+                      JOIN (SELECT k.b, k.u, k.p, k.disp,
+                                   sum(k.disp) OVER (PARTITION BY k.p COLLATE "C" ORDER BY k.disp DESC, k.b, k.u
+                                                     ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
+                              FROM unnest(u_bod, u_ubi, u_pro, u_disp) k(b, u, p, disp)
+                             WHERE k.disp > 0) s ON s.p = l.p
+                     WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)) pa
+            WINDOW w AS (PARTITION BY pa.p COLLATE "C", pa.um COLLATE "C" ORDER BY pa.orden)) pa
+     WHERE pa.cantidad > 0
+     ORDER BY pa.b, pa.u, pa.p, pa.um;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[]) IS
+    'Where some lines of goods leave from: invoicing warehouses of the branch, largest available location first';
+REVOKE ALL ON FUNCTION fa_despacho_lineas(bpchar, bpchar, char(30)[], char(5)[], numeric[], numeric[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Where the goods of a pending invoice leave from, beyond what its dispatch rows already take
+-- (fa_despacho_lineas of its rest, each line looked up by its key: the work follows the invoice,
+-- not the catalogue).
 CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                        numero_factura integer)
     RETURNS TABLE (codigo_bodega char(5), codigo_ubica char(10), codigo_producto char(30), codigo_um char(5),
@@ -226,103 +319,20 @@ CREATE OR REPLACE FUNCTION fa_despacho(codigo_empresa bpchar, codigo_sucursal bp
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    empresa constant char(5) := fa_despacho.codigo_empresa;
-    bodegas char(5)[];
-    -- The invoice's lines of goods, in the order they take stock; the locations, with their stock.
     l_pro   char(30)[];
     l_um    char(5)[];
     l_q_um  numeric[];
     l_q_st  numeric[];
     l_f     numeric[];
-    u_bod   char(5)[];
-    u_ubi   char(10)[];
-    u_pro   char(30)[];
-    u_disp  numeric[];
-    r_bod   char(5)[];
-    r_ubi   char(10)[];
-    r_pro   char(30)[];
-    r_um    char(5)[];
-    r_um_q  numeric[];
-    r_st    numeric[];
-    falta_p char(30);
-    falta_n numeric;
 BEGIN
-    SELECT array_agg(b.CODIGO_BODEGA ORDER BY b.CODIGO_BODEGA) INTO bodegas
-      FROM IN_BODEGA_SUCURSAL s
-      JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
-     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = fa_despacho.codigo_sucursal
-       AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S';
-
-    -- Each line looked up by its key (the work follows the invoice, not the catalogue).
     SELECT array_agg(x.codigo_producto ORDER BY x.corr_ingreso), array_agg(x.codigo_um ORDER BY x.corr_ingreso),
            array_agg(x.cantidad_um ORDER BY x.corr_ingreso), array_agg(x.cantidad_st ORDER BY x.corr_ingreso),
            array_agg(x.factor ORDER BY x.corr_ingreso)
       INTO l_pro, l_um, l_q_um, l_q_st, l_f
-      FROM fa_despacho_resto(empresa, fa_despacho.codigo_sucursal, fa_despacho.codigo_serie, fa_despacho.numero_factura) x;
-    IF l_pro IS NULL THEN
-        RETURN;
-    END IF;
-
-    -- The locations of those products in the invoicing warehouses, in key order; then each locked
-    -- by its key in that order, its stock read by the statement that locks it.
-    SELECT array_agg(x.CODIGO_BODEGA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_UBICA ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-           array_agg(x.CODIGO_PRODUCTO ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO)
-      INTO u_bod, u_ubi, u_pro
-      FROM (SELECT DISTINCT p FROM unnest(l_pro) p) k
-      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_PRODUCTO = k.p
-                             AND u.CODIGO_BODEGA = ANY (bodegas)) x;
-    SELECT array_agg(x.disp ORDER BY k.n) INTO u_disp
-      FROM unnest(u_bod, u_ubi, u_pro) WITH ORDINALITY k(b, u, p, n)
-      CROSS JOIN LATERAL (SELECT u.DISPONIBLE_UP AS disp FROM IN_UBICACION_PRODUCTO u
-                           WHERE u.CODIGO_EMPRESA = empresa AND u.CODIGO_BODEGA = k.b AND u.CODIGO_UBICA = k.u
-                             AND u.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
-
-    -- Demand and stock as intervals on one axis per product, each line and each location one
-    -- after another in its order; a part is where a line's interval meets a location's.
-    WITH l AS (
-        SELECT k.p, k.um, k.q_um, k.q_st, k.f,
-               sum(k.q_st) OVER (PARTITION BY k.p ORDER BY k.n ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-          FROM unnest(l_pro, l_um, l_q_um, l_q_st, l_f) WITH ORDINALITY k(p, um, q_um, q_st, f, n)
-    ), s AS (
-        SELECT k.b, k.u, k.p, k.disp,
-               sum(k.disp) OVER (PARTITION BY k.p ORDER BY k.disp DESC, k.b, k.u
-                                 ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) AS hasta
-          FROM unnest(u_bod, u_ubi, u_pro, u_disp) k(b, u, p, disp)
-         WHERE k.disp > 0
-    ), pieza AS (
-        SELECT s.b, s.u, l.p, l.um, l.q_um, l.f, s.hasta AS orden,
-               least(l.hasta, s.hasta) - greatest(l.hasta - l.q_st, s.hasta - s.disp) AS st
-          FROM l JOIN s ON s.p = l.p
-         WHERE least(l.hasta, s.hasta) > greatest(l.hasta - l.q_st, s.hasta - s.disp)
-    ), partes AS (
-        SELECT p.*, round(p.st / p.f, 5) AS parte,
-               row_number() OVER w = count(*) OVER w AS ultima,
-               sum(round(p.st / p.f, 5)) OVER w AS suma
-          FROM pieza p
-        WINDOW w AS (PARTITION BY p.p, p.um ORDER BY p.orden ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)
-    ), falta AS (
-        -- Products whose demand exceeds the stock there is.
-        SELECT d.p, coalesce(e.total, 0) AS existencia
-          FROM (SELECT l.p, sum(l.q_st) AS total FROM l GROUP BY l.p) d
-          LEFT JOIN (SELECT s.p, sum(s.disp) AS total FROM s GROUP BY s.p) e ON e.p = d.p
-         WHERE d.total > coalesce(e.total, 0)
-    )
-    SELECT array_agg(pa.b ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.u ORDER BY pa.b, pa.u, pa.p, pa.um),
-           array_agg(pa.p ORDER BY pa.b, pa.u, pa.p, pa.um), array_agg(pa.um ORDER BY pa.b, pa.u, pa.p, pa.um),
-           array_agg(pa.cantidad ORDER BY pa.b, pa.u, pa.p, pa.um),
-           array_agg(round(pa.cantidad * pa.f, 5) ORDER BY pa.b, pa.u, pa.p, pa.um),
-           (SELECT f.p FROM falta f ORDER BY f.p LIMIT 1), (SELECT f.existencia FROM falta f ORDER BY f.p LIMIT 1)
-      INTO r_bod, r_ubi, r_pro, r_um, r_um_q, r_st, falta_p, falta_n
-      FROM (SELECT pa.b, pa.u, pa.p, pa.um, pa.f, pa.parte + CASE WHEN pa.ultima THEN pa.q_um - pa.suma ELSE 0 END AS cantidad
-              FROM partes pa) pa
-     WHERE pa.cantidad > 0;
-    IF falta_p IS NOT NULL THEN
-        RAISE EXCEPTION 'No hay existencia disponible del producto % en las bodegas de facturación de la sucursal % (disponible %)',
-              rtrim(falta_p), rtrim(fa_despacho.codigo_sucursal), trim_scale(falta_n) USING ERRCODE = 'P0001';
-    END IF;
-    RETURN QUERY SELECT * FROM unnest(r_bod, r_ubi, r_pro, r_um, r_um_q, r_st);
+      FROM fa_despacho_resto(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, fa_despacho.codigo_serie,
+                             fa_despacho.numero_factura) x;
+    RETURN QUERY SELECT * FROM fa_despacho_lineas(fa_despacho.codigo_empresa, fa_despacho.codigo_sucursal, l_pro, l_um,
+                                                  l_q_um, l_q_st, l_f);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
@@ -330,9 +340,11 @@ COMMENT ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) IS
 REVOKE ALL ON FUNCTION fa_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The stock rows of an invoice's dispatch, locked in the order every writer takes them: locations,
--- warehouse rows, then products, each in key order.
+-- warehouse rows, then products, each in key order. ubicaciones false: the caller holds the
+-- locations already (those a dispatch over the warehouses locked, all of its products').
+DROP FUNCTION IF EXISTS fa_bloquea_despacho(bpchar, bpchar, bpchar, integer);
 CREATE OR REPLACE FUNCTION fa_bloquea_despacho(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                               numero_factura integer) RETURNS void
+                                               numero_factura integer, ubicaciones boolean DEFAULT true) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -352,10 +364,12 @@ BEGIN
                AND r.CODIGO_SERIE = fa_bloquea_despacho.codigo_serie
                AND r.NUMERO_FACTURA = fa_bloquea_despacho.numero_factura) r;
     -- Each row looked up by its key, in the arrays' order.
-    PERFORM FROM unnest(bod, ubi, pro) WITH ORDINALITY k(b, u, p, n)
-      CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
-                           WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
-                             AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    IF fa_bloquea_despacho.ubicaciones THEN
+        PERFORM FROM unnest(bod, ubi, pro) WITH ORDINALITY k(b, u, p, n)
+          CROSS JOIN LATERAL (SELECT FROM IN_UBICACION_PRODUCTO x
+                               WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
+                                 AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
+    END IF;
     PERFORM FROM (SELECT DISTINCT k.b, k.p FROM unnest(bod, pro) k(b, p) ORDER BY k.b, k.p) k
       CROSS JOIN LATERAL (SELECT FROM IN_BODEGA_PRODUCTO x
                            WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_PRODUCTO = k.p
@@ -365,9 +379,10 @@ BEGIN
                              FOR NO KEY UPDATE) x;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) IS
-    'Locks the locations, warehouse rows and products of an invoice''s dispatch, in key order';
-REVOKE ALL ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer, boolean) IS
+    'Locks the locations (unless held), warehouse rows and products of an invoice''s dispatch, in key order';
+REVOKE ALL ON FUNCTION fa_bloquea_despacho(bpchar, bpchar, bpchar, integer, boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- A movement of one warehouse of an invoice's dispatch, its dispatch rows there as lines: pending,
 -- or made and authorised at once (autoriza).
@@ -438,16 +453,45 @@ COMMENT ON FUNCTION fa_totales_ahora() IS
     'Makes the invoice totals owed to earlier line statements of the transaction now, before a change of state';
 REVOKE ALL ON FUNCTION fa_totales_ahora() FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- An invoice's lines given side by side as rows of the table (the caller's, not yet written),
+-- written in their sequence; with costo_st and costo_total (beside them) their cost of sale.
+CREATE OR REPLACE FUNCTION fa_factura_det_escribe(lineas FA_FACTURA_DET[], costo_st numeric[] DEFAULT NULL,
+                                                  costo_total numeric[] DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
+                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM, DESCUENTO_PRODUCTO,
+                                PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO,
+                                VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL)
+    SELECT l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL, l.CODIGO_SERIE, l.NUMERO_FACTURA, l.CODIGO_PRODUCTO, l.CODIGO_UM,
+           l.CORR_INGRESO, l.CANTIDAD_UM, l.CANTIDAD_ST, l.DEVUELTO_ST, l.PRECIO_UM, l.DESCUENTO_PRODUCTO, l.PRECIO_UM_NETO,
+           l.PRECIO_UM_IVA, l.VALOR_BRUTO, l.VALOR_DESCUENTO_P, l.VALOR_DESCUENTO_C, l.VALOR_NETO, l.VALOR_IVA, l.VALOR_TOTAL,
+           coalesce(fa_factura_det_escribe.costo_st[l.n], l.COSTO_ST),
+           coalesce(fa_factura_det_escribe.costo_total[l.n], l.COSTO_TOTAL)
+      FROM unnest(lineas) WITH ORDINALITY l(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
+                                           CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM,
+                                           DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                                           VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
+     ORDER BY l.CORR_INGRESO;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[]) IS
+    'Writes an invoice''s lines given as rows, in their sequence, with their cost of sale when given';
+REVOKE ALL ON FUNCTION fa_factura_det_escribe(FA_FACTURA_DET[], numeric[], numeric[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Posting a pending invoice the caller holds (its header locked, its state checked): the series'
 -- checks, the dispatch (the rows it already has, the rest over the branch's invoicing warehouses),
 -- one exit movement per warehouse, the cost of sale, state F and the day summary. An invoice made
 -- from an order names it (pedido): its reservations of the sequence the invoice consumed
 -- (CORR_RESERVA) are released once the dispatch is taken, before the goods leave. A till's sale
 -- (desde_pv) happened already: no period, series or range refusal, stock may go negative, and it
--- keeps the till's authorisation login and date.
-DROP FUNCTION IF EXISTS fa_factura_contabiliza(FA_FACTURA_ENC, integer);
-CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL,
-                                                  desde_pv boolean DEFAULT false) RETURNS void
+-- keeps the till's authorisation login and date. nuevas: the invoice's lines when the caller has
+-- not written them (an order whose goods all leave from the dispatch rows it made): written once
+-- the goods left, with their cost of sale, rather than written first and their cost set after.
+CREATE OR REPLACE FUNCTION fa_factura_postea(e FA_FACTURA_ENC, pedido integer, desde_pv boolean,
+                                             nuevas FA_FACTURA_DET[]) RETURNS void
     LANGUAGE plpgsql SET search_path = public, pg_temp
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $funcion$
@@ -467,6 +511,22 @@ DECLARE
     mov      integer;
     movs     integer[] := '{}';
     movs_b   char(5)[] := '{}';
+    -- The lines side by side: product, unit, stock quantity and (written ones) their address;
+    -- then each one's cost of sale, per stock unit and in total.
+    l_pro    char(30)[];
+    l_um     char(5)[];
+    l_q      numeric[];
+    l_id     tid[];
+    c_st     numeric[];
+    c_total  numeric[];
+    -- Its lines of goods in their sequence: product, unit, quantity in it and in stock units, factor.
+    g_pro    char(30)[];
+    g_um     char(5)[];
+    g_q_um   numeric[];
+    g_q_st   numeric[];
+    g_f      numeric[];
+    -- A warehouse's dispatch rows as movement lines.
+    d_lineas in_linea_movimiento[];
     -- An order's reservations released: those its dispatch takes (released by the movement of their
     -- warehouse, in its pass over the ledger) and any other.
     libera   in_cambio_existencia[];
@@ -475,15 +535,47 @@ DECLARE
     reservada boolean;
     resto     boolean;
 BEGIN
-    -- The lines as they stand once the header is held (a line save that was running has committed).
-    SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false) INTO lineas, bienes
-      FROM FA_FACTURA_DET d
-      CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
-                                    JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                           AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
-       AND d.NUMERO_FACTURA = numero;
+    -- The lines as they stand once the header is held (a line save that was running has committed),
+    -- or those given.
+    IF nuevas IS NULL THEN
+        -- With the lines of goods in their sequence, as a dispatch over the warehouses takes them
+        -- when the invoice has no dispatch rows of its own.
+        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO),
+               array_agg(d.CODIGO_UM), array_agg(d.CANTIDAD_ST), array_agg(d.ctid),
+               array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(d.CANTIDAD_UM ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(d.CANTIDAD_ST ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien),
+               array_agg(x.factor ORDER BY d.CORR_INGRESO) FILTER (WHERE x.bien)
+          INTO lineas, bienes, l_pro, l_um, l_q, l_id, g_pro, g_um, g_q_um, g_q_st, g_f
+          FROM FA_FACTURA_DET d
+          CROSS JOIN LATERAL (SELECT t.tipo, t.factor,
+                                     coalesce(t.tipo, 'P') <> 'S' AND d.CANTIDAD_ST > 0 AND t.factor IS NOT NULL AS bien
+                                FROM (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                                JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                                       AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                               WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA
+                                                 AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo,
+                                             (SELECT m.FACTOR_CONVERSION FROM IN_PRODUCTO_UM m
+                                               WHERE m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                                 AND m.CODIGO_UM = d.CODIGO_UM) AS factor
+                                      -- Each looked up once.
+                                      OFFSET 0) t) x
+         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.CODIGO_SERIE = serie
+           AND d.NUMERO_FACTURA = numero;
+    ELSE
+        SELECT count(*), coalesce(bool_or(coalesce(x.tipo, 'P') <> 'S'), false), array_agg(d.CODIGO_PRODUCTO ORDER BY d.n),
+               array_agg(d.CODIGO_UM ORDER BY d.n), array_agg(d.CANTIDAD_ST ORDER BY d.n)
+          INTO lineas, bienes, l_pro, l_um, l_q
+          FROM unnest(nuevas) WITH ORDINALITY d(CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO,
+                                               CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, DEVUELTO_ST, PRECIO_UM,
+                                               DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                                               VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL, COSTO_ST, COSTO_TOTAL, n)
+          CROSS JOIN LATERAL (SELECT (SELECT t.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                        JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                               AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                       WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS tipo) x;
+    END IF;
     IF lineas = 0 THEN
         RAISE EXCEPTION 'La factura % no tiene productos, IMPOSIBLE FACTURARLA', numero USING ERRCODE = 'P0001';
     END IF;
@@ -535,7 +627,7 @@ BEGIN
         reservada := EXISTS (SELECT FROM FA_FACTURA_RESERVA r
                               WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                                 AND r.NUMERO_FACTURA = numero);
-        resto := NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero));
+        resto := nuevas IS NULL AND (NOT reservada OR EXISTS (SELECT FROM fa_despacho_resto(empresa, sucursal, serie, numero)));
         IF reservada AND resto THEN
             PERFORM FROM (SELECT r.CODIGO_BODEGA AS b, r.CODIGO_UBICA AS u, r.CODIGO_PRODUCTO AS p FROM FA_FACTURA_RESERVA r
                            WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
@@ -553,7 +645,7 @@ BEGIN
                                    WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_BODEGA = k.b AND x.CODIGO_UBICA = k.u
                                      AND x.CODIGO_PRODUCTO = k.p FOR UPDATE) x;
         END IF;
-        IF resto THEN
+        IF resto AND reservada THEN
             INSERT INTO FA_FACTURA_RESERVA AS f (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                                  CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
             SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
@@ -562,9 +654,17 @@ BEGIN
             ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
                          CODIGO_PRODUCTO, CODIGO_UM)
             DO UPDATE SET RESERVA_UM = f.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = f.RESERVA_ST + excluded.RESERVA_ST;
+        ELSIF resto THEN
+            -- No dispatch rows yet: all its lines of goods go, each place once.
+            INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                            CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+            SELECT empresa, sucursal, serie, numero, x.codigo_bodega, x.codigo_ubica, x.codigo_producto, x.codigo_um,
+                   x.reserva_um, x.reserva_st
+              FROM fa_despacho_lineas(empresa, sucursal, g_pro, g_um, g_q_um, g_q_st, g_f) x;
         END IF;
-        PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero);
-        IF fa_factura_contabiliza.pedido IS NOT NULL THEN
+        -- The locations a rest was dispatched over are held already (all of its products').
+        PERFORM fa_bloquea_despacho(empresa, sucursal, serie, numero, NOT resto);
+        IF fa_factura_postea.pedido IS NOT NULL THEN
             SELECT array_agg(x.c) FILTER (WHERE x.despacho), array_agg(x.c) FILTER (WHERE NOT x.despacho)
               INTO libera, libera_o
               FROM (SELECT ROW(r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.RESERVA_ST, 0, 2)::in_cambio_existencia AS c,
@@ -578,69 +678,62 @@ BEGIN
                         ON f.CODIGO_BODEGA = r.CODIGO_BODEGA AND f.CODIGO_UBICA = r.CODIGO_UBICA
                        AND f.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
                      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                       AND r.NUMERO_PEDIDO = fa_factura_contabiliza.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
+                       AND r.NUMERO_PEDIDO = fa_factura_postea.pedido AND r.CORR_RESERVA = e.CORR_RESERVA
                        AND r.RESERVA_ST <> 0) x;
             IF libera_o IS NOT NULL THEN
                 PERFORM in_existencia_lote(empresa, libera_o, 0);
             END IF;
         END IF;
 
-        FOR bodega IN
-            SELECT DISTINCT r.CODIGO_BODEGA FROM FA_FACTURA_RESERVA r
+        -- The dispatch rows read once, as each warehouse's movement lines by place.
+        FOR bodega, d_lineas IN
+            SELECT r.CODIGO_BODEGA,
+                   array_agg(ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
+                             ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM)
+              FROM FA_FACTURA_RESERVA r
              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.CODIGO_SERIE = serie
                AND r.NUMERO_FACTURA = numero
-             ORDER BY 1
+             GROUP BY r.CODIGO_BODEGA
+             ORDER BY r.CODIGO_BODEGA
         LOOP
             mov := in_movimiento_nuevo(empresa, bodega, tipo, e.FECHA_FACTURA, e.FECHA_CONTABILIDAD,
-                                       format('Factura %s-%s', rtrim(serie), numero),
-                                       ARRAY(SELECT ROW(r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, r.RESERVA_UM)::in_linea_movimiento
-                                               FROM FA_FACTURA_RESERVA r
-                                              WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal
-                                                AND r.CODIGO_SERIE = serie AND r.NUMERO_FACTURA = numero
-                                                AND r.CODIGO_BODEGA = bodega
-                                              ORDER BY r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM),
+                                       format('Factura %s-%s', rtrim(serie), numero), d_lineas,
                                        CASE WHEN desde_pv THEN 1 ELSE 0 END, true, NULL,
                                        ARRAY(SELECT c FROM unnest(libera) c WHERE c.codigo_bodega = bodega));
-            PERFORM in_referencia_agrega(empresa, bodega, tipo, mov, 'FA', sucursal, serie, numero::text);
             movs_b := movs_b || bodega;
             movs := movs || mov;
         END LOOP;
+        -- Their origin, the invoice (the references kept trimmed).
+        INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
+                                              TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
+        SELECT empresa, k.b, tipo, k.n, 'FA', btrim(sucursal), btrim(serie), numero::text
+          FROM unnest(movs_b, movs) k(b, n);
     END IF;
 
-    -- Cost of sale: goods at what their movement lines were valued, services by their cost type.
-    -- The lines are held by the header's lock: their addresses stay.
-    -- The lines and their movements' lines summed together per product and unit, each read once
-    -- by its document's key.
-    WITH k AS (
-        SELECT k.p, k.um, max(k.id) AS id, sum(k.q) AS q, sum(k.total) AS total, sum(k.cantidad) AS cantidad
-          FROM (SELECT l.CODIGO_PRODUCTO AS p, l.CODIGO_UM AS um, l.ctid AS id, l.CANTIDAD_ST AS q,
-                       NULL::numeric AS total, NULL::numeric AS cantidad
-                  FROM FA_FACTURA_DET l
-                 WHERE l.CODIGO_EMPRESA = empresa AND l.CODIGO_SUCURSAL = sucursal AND l.CODIGO_SERIE = serie
-                   AND l.NUMERO_FACTURA = numero
-                UNION ALL
-                SELECT c.codigo_producto, c.codigo_um, NULL, NULL, c.total, c.cantidad
-                  FROM fa_costo_movimientos(empresa, tipo, movs_b, movs) c) k
-         GROUP BY k.p, k.um
-    ), x AS (
-        SELECT k.id,
-               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
-                    WHEN k.cantidad > 0 THEN round(k.total / k.cantidad, 10) ELSE 0 END AS costo_st,
-               CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
-                    ELSE coalesce(k.total, 0) END AS costo_total
-          FROM k
-          CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
-                                     in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
-                                FROM IN_PRODUCTO p
-                                LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
-                                                            AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-                               WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
-         WHERE k.id IS NOT NULL
-    )
-    UPDATE FA_FACTURA_DET d
-       SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
-      FROM x
-     WHERE d.ctid = x.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (x.costo_st, x.costo_total);
+    -- Cost of sale: goods at what their movement lines were valued (summed per product and unit,
+    -- read by the movements' keys), services by their cost type. Written lines are held by the
+    -- header's lock: their addresses stay; given ones are written now, with it.
+    SELECT array_agg(x.costo_st ORDER BY k.n), array_agg(x.costo_total ORDER BY k.n) INTO c_st, c_total
+      FROM unnest(l_pro, l_um, l_q) WITH ORDINALITY k(p, um, q, n)
+      LEFT JOIN fa_costo_movimientos(empresa, tipo, movs_b, movs) m ON m.codigo_producto = k.p AND m.codigo_um = k.um
+      CROSS JOIN LATERAL (SELECT t.TIPO_PRODUCTO AS tipo,
+                                 in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, NULL, p.COSTO_ACTIVO) AS costo
+                            FROM IN_PRODUCTO p
+                            LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                        AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                           WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = k.p) p
+      CROSS JOIN LATERAL (SELECT CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN coalesce(p.costo, 0)
+                                      WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
+                                 CASE WHEN coalesce(p.tipo, 'P') = 'S' THEN round(coalesce(p.costo, 0) * k.q, 10)
+                                      ELSE coalesce(m.total, 0) END AS costo_total) x;
+    IF nuevas IS NULL THEN
+        UPDATE FA_FACTURA_DET d
+           SET COSTO_ST = k.costo_st, COSTO_TOTAL = k.costo_total
+          FROM unnest(l_id, c_st, c_total) k(id, costo_st, costo_total)
+         WHERE d.ctid = k.id AND (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (k.costo_st, k.costo_total);
+    ELSE
+        PERFORM fa_factura_det_escribe(nuevas, c_st, c_total);
+    END IF;
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
@@ -650,6 +743,21 @@ BEGIN
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
        AND f.NUMERO_FACTURA = numero;
     PERFORM fa_resumen_dia_agrega(empresa, sucursal, serie, numero, 1);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[]) IS
+    'Posts a pending invoice held by the caller (its lines written, or given): dispatch, exit movements, cost of sale, state F and the day summary';
+REVOKE ALL ON FUNCTION fa_factura_postea(FA_FACTURA_ENC, integer, boolean, FA_FACTURA_DET[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The same, of an invoice whose lines are written.
+DROP FUNCTION IF EXISTS fa_factura_contabiliza(FA_FACTURA_ENC, integer);
+CREATE OR REPLACE FUNCTION fa_factura_contabiliza(e FA_FACTURA_ENC, pedido integer DEFAULT NULL,
+                                                  desde_pv boolean DEFAULT false) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM fa_factura_postea(e, fa_factura_contabiliza.pedido, fa_factura_contabiliza.desde_pv, NULL);
 END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) IS
@@ -681,7 +789,7 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que la factura % ya no está pendiente, IMPOSIBLE FACTURARLA', e.NUMERO_FACTURA
               USING ERRCODE = 'P0001';
     END IF;
-    PERFORM fa_factura_contabiliza(e);
+    PERFORM fa_factura_postea(e, NULL, false, NULL);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE fa_facturacion(bpchar, bpchar, bpchar, integer) IS

@@ -33,13 +33,19 @@ DECLARE
     factura  integer;
     n        integer;
     -- The order's lines in their sequence, a column each: product, unit, goods or not, pending,
-    -- reserved, and what the invoice takes (stock units).
+    -- reserved, what the invoice takes (stock units), the unit's factor and the line's address.
     l_pro    char(30)[];
     l_um     char(5)[];
     l_bien   boolean[];
     l_pend   numeric[];
     l_res    numeric[];
     l_q      numeric[];
+    l_f      numeric[];
+    l_id     tid[];
+    -- The invoice's lines, and whether the posting writes them (its goods all leave from the
+    -- reservations).
+    nuevas   FA_FACTURA_DET[];
+    despues  boolean;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     IF NOT gn_tiene_permiso('AUT') THEN
@@ -62,11 +68,20 @@ BEGIN
                         WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_CONDICION = o.CODIGO_CONDICION AND c.DIAS_PLAZO = 0);
     SELECT array_agg(d.CODIGO_PRODUCTO ORDER BY d.CORR_INGRESO), array_agg(d.CODIGO_UM ORDER BY d.CORR_INGRESO),
            array_agg(coalesce(t.TIPO_PRODUCTO, 'P') <> 'S' ORDER BY d.CORR_INGRESO),
-           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO)
-      INTO l_pro, l_um, l_bien, l_pend, l_res
+           array_agg(d.CANTIDAD_ST - d.FACTURADO_ST ORDER BY d.CORR_INGRESO), array_agg(d.RESERVA_ST ORDER BY d.CORR_INGRESO),
+           array_agg(t.factor ORDER BY d.CORR_INGRESO), array_agg(d.ctid ORDER BY d.CORR_INGRESO)
+      INTO l_pro, l_um, l_bien, l_pend, l_res, l_f, l_id
       FROM FA_PEDIDO_DET d
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      -- Each product's kind and unit's factor looked up by its key (a join could read the company's
+      -- whole catalogue), once.
+      CROSS JOIN LATERAL (SELECT (SELECT x.TIPO_PRODUCTO FROM IN_PRODUCTO p
+                                    JOIN IN_TIPO_PRODUCTO x ON x.CODIGO_EMPRESA = p.CODIGO_EMPRESA
+                                                           AND x.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+                                   WHERE p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO) AS TIPO_PRODUCTO,
+                                 (SELECT u.FACTOR_CONVERSION FROM IN_PRODUCTO_UM u
+                                   WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+                                     AND u.CODIGO_UM = d.CODIGO_UM) AS factor
+                          OFFSET 0) t
      WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido;
     IF contado AND EXISTS (SELECT FROM unnest(l_bien, l_pend, l_res) x(bien, pendiente, reserva)
                             WHERE x.bien AND x.reserva <> x.pendiente) THEN
@@ -110,15 +125,48 @@ BEGIN
     ELSE
         factura := gn_serie_numero(empresa, sucursal, serie);
     END IF;
+    -- Its lines, in the order's sequence: a whole line as the order has it, a part priced from the
+    -- line's own unit price. Written after the header: at once when a rest of goods is left to
+    -- dispatch over the warehouses (the dispatch reads them); else by the posting once the goods
+    -- left, with their cost.
+    SELECT array_agg(ROW(empresa, sucursal, serie, factura, x.CODIGO_PRODUCTO, x.CODIGO_UM, x.corr, x.cantidad_um,
+                         x.cantidad_st, 0, x.precio_um, x.descuento_producto, x.precio_um_neto, x.precio_um_iva,
+                         x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto, x.valor_iva, x.valor_total,
+                         0, 0)::FA_FACTURA_DET ORDER BY x.corr)
+      INTO nuevas
+      FROM (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, row_number() OVER (ORDER BY d.CORR_INGRESO) AS corr, v.cantidad_um,
+                   l.cantidad_st, v.precio_um, v.descuento_producto, v.precio_um_neto, v.precio_um_iva, v.valor_bruto,
+                   v.valor_descuento_p, v.valor_descuento_c, v.valor_neto, v.valor_iva, v.valor_total
+              FROM unnest(l_pro, l_um, l_q, l_f) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st, factor)
+              JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
+                                  AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
+              CROSS JOIN LATERAL (SELECT round(l.cantidad_st / l.factor, 5) AS q) q
+              CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
+                                         d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
+                                         d.PRECIO_UM_IVA AS precio_um_iva, d.VALOR_BRUTO AS valor_bruto,
+                                         d.VALOR_DESCUENTO_P AS valor_descuento_p, d.VALOR_DESCUENTO_C AS valor_descuento_c,
+                                         d.VALOR_NETO AS valor_neto, d.VALOR_IVA AS valor_iva, d.VALOR_TOTAL AS valor_total
+                                   WHERE l.cantidad_st = d.CANTIDAD_ST
+                                  UNION ALL
+                                  SELECT q.q, c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto,
+                                         c.valor_descuento_p, c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
+                                    FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
+                                   WHERE l.cantidad_st <> d.CANTIDAD_ST) v
+             WHERE l.cantidad_st > 0) x;
     INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
                                 FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
                                 DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO,
                                 CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR, MONTO_EFECTIVO,
-                                CORR_RESERVA)
-    VALUES (empresa, sucursal, serie, factura, current_date, o.FECHA_CONTABILIDAD, o.EXPORTACION, o.PORCENTAJE_IVA,
-            o.DESCUENTO_CLIENTE, o.DESCUENTO_DISPOSITIVO, o.DESCUENTO_TRANSACCION, o.CODIGO_CLIENTE, o.CODIGO_CONDICION,
-            o.CODIGO_NIVEL_PRECIO, o.CODIGO_VENDEDOR, o.CODIGO_MONEDA, o.TASA_MONEDA_BASE, o.TASA_CLIENTE, o.TASA_DOLAR,
-            o.MONTO_EFECTIVO, o.CORR_RESERVA)
+                                CORR_RESERVA, MONTO_BRUTO, MONTO_DESCUENTO_P, MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA,
+                                MONTO_TOTAL)
+    -- With its lines' sums, which the totals made from them then leave as they are.
+    SELECT empresa, sucursal, serie, factura, current_date, o.FECHA_CONTABILIDAD, o.EXPORTACION, o.PORCENTAJE_IVA,
+           o.DESCUENTO_CLIENTE, o.DESCUENTO_DISPOSITIVO, o.DESCUENTO_TRANSACCION, o.CODIGO_CLIENTE, o.CODIGO_CONDICION,
+           o.CODIGO_NIVEL_PRECIO, o.CODIGO_VENDEDOR, o.CODIGO_MONEDA, o.TASA_MONEDA_BASE, o.TASA_CLIENTE, o.TASA_DOLAR,
+           o.MONTO_EFECTIVO, o.CORR_RESERVA, coalesce(sum(l.VALOR_BRUTO), 0), coalesce(sum(l.VALOR_DESCUENTO_P), 0),
+           coalesce(sum(l.VALOR_DESCUENTO_C), 0), coalesce(sum(l.VALOR_NETO), 0), coalesce(sum(l.VALOR_IVA), 0),
+           coalesce(sum(l.VALOR_TOTAL), 0)
+      FROM unnest(nuevas) l
     RETURNING * INTO f;
     -- The children an order has (a statement that writes nothing would still run the tables'
     -- statement triggers).
@@ -142,46 +190,20 @@ BEGIN
          WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_PEDIDO = pedido;
     END IF;
 
-    -- Its lines, in the order's sequence: a whole line as the order has it, a part priced from the
-    -- line's own unit price.
-    INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
-                                CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
-                                PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
-                                VALOR_TOTAL)
-    SELECT empresa, sucursal, serie, factura, d.CODIGO_PRODUCTO, d.CODIGO_UM,
-           row_number() OVER (ORDER BY d.CORR_INGRESO), v.cantidad_um, l.cantidad_st, v.precio_um, v.descuento_producto,
-           v.precio_um_neto, v.precio_um_iva, v.valor_bruto, v.valor_descuento_p, v.valor_descuento_c, v.valor_neto,
-           v.valor_iva, v.valor_total
-      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
-      JOIN FA_PEDIDO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-                          AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
-      CROSS JOIN LATERAL (SELECT round(l.cantidad_st / u.FACTOR_CONVERSION, 5) AS q FROM IN_PRODUCTO_UM u
-                           WHERE u.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-                             AND u.CODIGO_UM = d.CODIGO_UM) q
-      CROSS JOIN LATERAL (SELECT d.CANTIDAD_UM AS cantidad_um, d.PRECIO_UM AS precio_um,
-                                 d.DESCUENTO_PRODUCTO AS descuento_producto, d.PRECIO_UM_NETO AS precio_um_neto,
-                                 d.PRECIO_UM_IVA AS precio_um_iva, d.VALOR_BRUTO AS valor_bruto,
-                                 d.VALOR_DESCUENTO_P AS valor_descuento_p, d.VALOR_DESCUENTO_C AS valor_descuento_c,
-                                 d.VALOR_NETO AS valor_neto, d.VALOR_IVA AS valor_iva, d.VALOR_TOTAL AS valor_total
-                           WHERE l.cantidad_st = d.CANTIDAD_ST
-                          UNION ALL
-                          SELECT q.q, c.precio_um, c.descuento_producto, c.precio_um_neto, c.precio_um_iva, c.valor_bruto,
-                                 c.valor_descuento_p, c.valor_descuento_c, c.valor_neto, c.valor_iva, c.valor_total
-                            FROM fa_pedido_linea(o, d.CODIGO_PRODUCTO, d.CODIGO_UM, q.q, d.PRECIO_BASE, d.IVA_EN_PRECIO) c
-                           WHERE l.cantidad_st <> d.CANTIDAD_ST) v
-     WHERE l.cantidad_st > 0
-     ORDER BY d.CORR_INGRESO;
+    despues := NOT EXISTS (SELECT FROM unnest(l_bien, l_q, l_res) x(bien, cantidad, reserva)
+                            WHERE x.bien AND x.cantidad > x.reserva);
+    IF NOT despues THEN
+        PERFORM fa_factura_det_escribe(nuevas);
+    END IF;
 
     -- The reservations it takes, in each invoice line's unit; the rest is the posting's dispatch.
     INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
     SELECT empresa, sucursal, serie, factura, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA,
-           round(sum(r.RESERVA_ST) / min(u.FACTOR_CONVERSION), 5), sum(r.RESERVA_ST)
+           round(sum(r.RESERVA_ST) / min(l.factor), 5), sum(r.RESERVA_ST)
       FROM FA_PEDIDO_RESERVA r
-      JOIN unnest(l_pro, l_um, l_bien, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st)
+      JOIN unnest(l_pro, l_um, l_bien, l_q, l_f) l(CODIGO_PRODUCTO, CODIGO_UM, bien, cantidad_st, factor)
         ON l.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO AND l.CODIGO_UM = r.UM_SOLICITADA AND l.bien AND l.cantidad_st > 0
-      JOIN IN_PRODUCTO_UM u ON u.CODIGO_EMPRESA = r.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = r.CODIGO_PRODUCTO
-                           AND u.CODIGO_UM = r.UM_SOLICITADA
      WHERE r.CODIGO_EMPRESA = empresa AND r.CODIGO_SUCURSAL = sucursal AND r.NUMERO_PEDIDO = pedido
        AND r.CORR_RESERVA = o.CORR_RESERVA AND r.RESERVA_ST > 0
      GROUP BY r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.UM_SOLICITADA;
@@ -222,20 +244,19 @@ BEGIN
                     tr_totales_fa_pedido_cheque, tr_totales_fa_pedido_tc, tr_totales_fa_pedido_otros DEFERRED;
 
     -- Posted: the goods leave from the reservations (released meanwhile) and the rest's dispatch.
-    PERFORM fa_factura_contabiliza(f, pedido);
+    PERFORM fa_factura_postea(f, pedido, false, CASE WHEN despues THEN nuevas END);
 
     -- The order: what was invoiced, its next sequence, its state (its lines while it is pending).
     INSERT INTO FA_PEDIDO_FACTURA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NUMERO_PEDIDO)
     VALUES (empresa, sucursal, serie, factura, pedido);
+    -- Each line by the address read at the start: the order's lock holds its lines, and nothing
+    -- here wrote them since.
     UPDATE FA_PEDIDO_DET d
        SET FACTURADO_ST = d.FACTURADO_ST + l.cantidad_st, RESERVA_ST = 0
-      FROM unnest(l_pro, l_um, l_q) l(CODIGO_PRODUCTO, CODIGO_UM, cantidad_st)
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-       AND d.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO AND d.CODIGO_UM = l.CODIGO_UM
-       AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
-    SELECT count(*) INTO n FROM FA_PEDIDO_DET d
-     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
-       AND d.FACTURADO_ST < d.CANTIDAD_ST;
+      FROM unnest(l_id, l_q) l(id, cantidad_st)
+     WHERE d.ctid = l.id AND (l.cantidad_st > 0 OR d.RESERVA_ST <> 0);
+    -- Lines still pending: what each had pending under the lock less what this invoice took.
+    SELECT count(*) INTO n FROM unnest(l_pend, l_q) x(pendiente, cantidad) WHERE x.pendiente > x.cantidad;
     UPDATE FA_PEDIDO_ENC p
        SET CORR_RESERVA = p.CORR_RESERVA + 1, MONTO_EFECTIVO = 0,
            ESTADO_PEDIDO = CASE WHEN n = 0 THEN 'F' ELSE 'R' END
