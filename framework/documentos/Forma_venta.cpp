@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -199,10 +200,13 @@ void Forma_venta::Diseno()
 
 QLineEdit* Forma_venta::campo(const QString& nombre) const
 {
-    // A member's own box is found by its name.
     if (QWidget* w = campos_.value(nombre))
         return qobject_cast<QLineEdit*>(w);
-    return findChild<QLineEdit*>(nombre);
+    // A member's own box is found by its name, once (a save reads some for every line).
+    QPointer<QLineEdit>& propio = propios_[nombre];
+    if (!propio)
+        propio = findChild<QLineEdit*>(nombre);
+    return propio;
 }
 
 QComboBox* Forma_venta::lista_(const QString& nombre) const
@@ -988,6 +992,7 @@ void Forma_venta::LeerDatos()
     for (int i = 0; i < columnas.size(); ++i)
         e.insert(columnas.at(i), Formatea_campo(rs, i + 1, false, patron));
     const int extra = int(columnas.size());
+    Encabezado_leido(rs, extra + 5);
     const QString letra = e.value(descripcion().columnaEstado).trimmed().left(1);
     fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
     Busca_combo(estado(), letra, false);
@@ -1710,8 +1715,9 @@ bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotiv
 
 void Forma_venta::Refresca(const QString& numero, const QString& casilla)
 {
-    ActualizaLista();
-    Consulta_Registro();
+    // Shown in Consultar already when the refill ended so.
+    if (!ActualizaLista())
+        Consulta_Registro();
     const auto* marca = findChild<QCheckBox*>(casilla);
     if (!marca || !marca->isChecked())
         return;
