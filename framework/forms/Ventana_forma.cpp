@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 
@@ -104,20 +105,6 @@ void Junta_valores(const QWidget* padre, QStringList& valores)
         valores << w->objectName() + QLatin1Char('=') + valor;
         if (!interior)
             Junta_valores(w, valores);
-    }
-}
-
-// The grids inside `padre`, in the order findChildren gives them (depth first, a parent before its
-// children).
-void Junta_grids(const QObject* padre, QList<Grid*>& grids)
-{
-    for (QObject* hijo : padre->children()) {
-        if (!hijo->isWidgetType())
-            continue;
-        auto* w = static_cast<QWidget*>(hijo);
-        if (Tipo_de(w) == Tipo_campo::Grid)
-            grids << static_cast<Grid*>(w);
-        Junta_grids(w, grids);
     }
 }
 
@@ -318,9 +305,17 @@ bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const
 
 bool Ventana_forma::Termina_ediciones()
 {
-    QList<Grid*> grids;
-    Junta_grids(this, grids);
-    for (Grid* grid : std::as_const(grids)) {
+    // Only a grid with an editor open has an edit to end: this window's ones (its dialogs' too).
+    QList<QPointer<Grid>> abiertas;
+    for (Grid* grid : Grid::enEdicion())
+        for (const QObject* o = grid->parent(); o; o = o->parent())
+            if (o == this) {
+                abiertas << grid;
+                break;
+            }
+    for (Grid* grid : std::as_const(abiertas)) {
+        if (!grid)
+            continue;
         if (grid->terminaEdicion())
             continue;
         const QString titulo = grid->modelo()->headerData(grid->columnaActiva() - 1, Qt::Horizontal).toString();
