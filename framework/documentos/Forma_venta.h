@@ -23,11 +23,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "Cambio_sensitivo.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
-
 #include "Pagos_documento.h"
+#include "Resultado.h"
+
 class QTabWidget;
 class QTextEdit;
 
@@ -358,6 +361,7 @@ private:
     Pagos_documento* pagos_ = nullptr;
     QHash<QString, QWidget*> campos_;
     mutable QHash<QString, QPointer<QLineEdit>> propios_;   // the member's own boxes found by name (campo)
+    std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
     QHash<int, bool> leidas_;
     QList<Pestana> orden_;         // the tabs' order
     Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;
