@@ -266,8 +266,9 @@ void selPV_FACTURA::Genera_Recibo()
 
 void selPV_FACTURA::Refresca(const QString& secuencia, const QCheckBox* marca)
 {
-    ActualizaLista();
-    Consulta_Registro();
+    // Shown in Consultar already when the refill ended so.
+    if (!ActualizaLista())
+        Consulta_Registro();
     if (!marca || !marca->isChecked())
         return;
     Selecciona_item(lista(), secuencia, 0, true, QString());

@@ -209,6 +209,29 @@ void Reserva_PV::Producto_elegido()
     Lee_producto(nullptr);
 }
 
+QString Reserva_PV::Lectura(bool todas)
+{
+    // One statement: the lines (the product's, or every one of the transaction when asked), in
+    // their order, with each unit's ordered, reserved and pending figures and the product's
+    // quantity decimals; then the product's stored reservations.
+    return QStringLiteral("Select 1 As K, D.CORR_INGRESO As C, D.CODIGO_PRODUCTO = $4 As DEL_PRODUCTO, rtrim(D.CODIGO_UM) As UM,"
+                          " D.CANTIDAD_UM As CUM, D.CANTIDAD_ST As CST, D.RESERVA_ST As RST, D.CANTIDAD_ST - D.RESERVA_ST As PST,"
+                          " P.DECIMALES_CANTIDAD As DEC, P.CODIGO_PRODUCTO Is Not Null As HAY,"
+                          " Null As BODEGA, Null As UBICA, Null As R_UM, Null As R_RUM, Null As R_RST,"
+                          " Null As O_BODEGA, Null As O_UBICA, Null As O_UM"
+                          " From PV_FACTURA_DET D Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
+                          " And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
+                          " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.SECUENCIA_INGRESO = $3")
+        + (todas ? QString() : QStringLiteral(" And D.CODIGO_PRODUCTO = $4"))
+        + QStringLiteral(" Union All Select 2, Null, Null, Null, Null, Null, Null, Null, Null, Null,"
+                         " rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
+                         " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM"
+                         " From PV_FACTURA_RESERVA R Left Join PV_BODEGA B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
+                         " And B.CODIGO_BODEGA = R.CODIGO_BODEGA"
+                         " Where R.CODIGO_EMPRESA = $1 And R.CODIGO_SUCURSAL = $2 And R.SECUENCIA_INGRESO = $3"
+                         " And R.CODIGO_PRODUCTO = $4 Order By K, C, O_BODEGA, O_UBICA, O_UM");
+}
+
 bool Reserva_PV::Lee_producto(QList<Cifras_guardadas>* todas)
 {
     for (QLabel* l : std::as_const(cifras_))
@@ -217,33 +240,16 @@ bool Reserva_PV::Lee_producto(QList<Cifras_guardadas>* todas)
     RESERVA_UM->clear();
     Limpia_grid(RESERVA);
     const QString producto = Codigo(CODIGO_PRODUCTO);
-    // One statement: the lines (the product's, or every one of the transaction when asked), in
-    // their order, with each unit's ordered, reserved and pending figures and the product's
-    // quantity decimals; then the product's stored reservations.
+    // What the save read in its own transaction, after storing the product's reservation, serves
+    // the read of every line that follows it; it serves once.
+    Resultado rs = std::exchange(leidaGrabada_, Resultado());
+    const bool grabada = std::exchange(productoGrabado_, QString()) == producto && todas && !producto.isEmpty();
     QList<QStringList> lineas;
     QString decimales;
     bool leido = true;
     if (!producto.isEmpty() || todas) {
-        Resultado rs;
-        leido = Consulta_propia(
-            QStringLiteral("Select 1 As K, D.CORR_INGRESO As C, D.CODIGO_PRODUCTO = $4 As DEL_PRODUCTO, rtrim(D.CODIGO_UM) As UM,"
-                           " D.CANTIDAD_UM As CUM, D.CANTIDAD_ST As CST, D.RESERVA_ST As RST, D.CANTIDAD_ST - D.RESERVA_ST As PST,"
-                           " P.DECIMALES_CANTIDAD As DEC, P.CODIGO_PRODUCTO Is Not Null As HAY,"
-                           " Null As BODEGA, Null As UBICA, Null As R_UM, Null As R_RUM, Null As R_RST,"
-                           " Null As O_BODEGA, Null As O_UBICA, Null As O_UM"
-                           " From PV_FACTURA_DET D Left Join PV_PRODUCTO P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA"
-                           " And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO"
-                           " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_SUCURSAL = $2 And D.SECUENCIA_INGRESO = $3")
-                + (todas ? QString() : QStringLiteral(" And D.CODIGO_PRODUCTO = $4"))
-                + QStringLiteral(
-                    " Union All Select 2, Null, Null, Null, Null, Null, Null, Null, Null, Null,"
-                    " rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
-                    " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM"
-                    " From PV_FACTURA_RESERVA R Left Join PV_BODEGA B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA"
-                    " And B.CODIGO_BODEGA = R.CODIGO_BODEGA"
-                    " Where R.CODIGO_EMPRESA = $1 And R.CODIGO_SUCURSAL = $2 And R.SECUENCIA_INGRESO = $3"
-                    " And R.CODIGO_PRODUCTO = $4 Order By K, C, O_BODEGA, O_UBICA, O_UM"),
-            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs);
+        if (!grabada)
+            leido = Consulta_propia(Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs);
         bool primera = true;
         for (; leido && !rs.eof(); rs.siguiente()) {
             if (rs.texto(1) == QLatin1String("2")) {
@@ -339,9 +345,20 @@ bool Reserva_PV::Graba()
         return false;
     }
     // The same warehouse, location, product and unit is stored again: the earlier row goes first.
-    return Ejecuta_parametros(QStringLiteral("CALL pv_factura_reserva_graba($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
-                              {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um,
-                               solicitada.isEmpty() ? QVariant() : QVariant(solicitada), QVariant(cantidad)});
+    // The product's units, figures and reservations and every line's figures are read after it in
+    // the same round trip and transaction (the sale is locked by then): the form shows them once the
+    // save is confirmed (Lee_producto).
+    leidaGrabada_ = Resultado();
+    productoGrabado_.clear();
+    Resultado leida;
+    if (!Consultas_propias({{QStringLiteral("CALL pv_factura_reserva_graba($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
+                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um,
+                              solicitada.isEmpty() ? QVariant() : QVariant(solicitada), QVariant(cantidad)}},
+                            {Lectura(true), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &leida}}))
+        return false;
+    leidaGrabada_ = std::move(leida);
+    productoGrabado_ = producto;
+    return true;
 }
 
 bool Reserva_PV::Elimina(int fila)

@@ -5,13 +5,16 @@
 // are listed. The quantity typed is stored by the form's save (Graba, inside its transaction) through
 // one call of pv_factura_reserva_graba, which passes the line's unit to the reservation's triggers and
 // replaces an earlier row of the same warehouse, location, product and unit; the database checks and
-// moves the stock copy.
+// moves the stock copy. The product's figures and reservations are read in the same round trip, for
+// the form to show after the commit.
 // Shift+Del in the grid deletes a stored reservation after a question, in a transaction of its own.
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+
+#include "Resultado.h"
 
 class Grid;
 class QComboBox;
@@ -65,6 +68,8 @@ private:
     void Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
                         const QString& pendiente_st);
     QString Codigo(const QComboBox* combo) const;
+    // The read of the product's lines and reservations (Lee_producto): every line's, or the product's.
+    static QString Lectura(bool todas);
 
     std::function<QString()> numero_;
     std::function<bool()> edita_;
@@ -77,4 +82,7 @@ private:
     Grid* RESERVA;
     QList<QLabel*> cifras_;
     int decimales_ = 5;
+    // What the last reservation stored read in its save, and of which product (Graba).
+    Resultado leidaGrabada_;
+    QString productoGrabado_;
 };

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QSignalBlocker>
 
-#include <libpq-fe.h>
-
 #include "ComboSelector.h"
 #include "Configuracion_usuario.h"
 #include "Filas_SQL.h"
@@ -176,7 +174,7 @@ void frmMenu_PV::Primera_activacion()
 {
     // A message shown in the middle of a form's save gives the activation back to this window:
     // the refill waits for the next activation, out of the save's transaction.
-    if (sesion().conexion && PQtransactionStatus(sesion().conexion) != PQTRANS_IDLE)
+    if (Transaccion_abierta())
         return;
     Llena_empresas();
     Bloqueo_Funciones();

@@ -117,9 +117,16 @@ Forma_venta::Catalogos Catalogos_PV()
     c.encabezado = QStringLiteral("PV_FACTURA_ENC");
     c.procedimiento = QStringLiteral("abc_pv_factura_enc");
     // The customer's name is the name billed; every till customer is a local one.
-    c.lectura = QStringLiteral("E.NOMBRE_FACTURA, 'L', V.NOMBRE_VENDEDOR, Null"
+    // Then, for the form itself (Encabezado_leido), the customer's telephone and the login's till
+    // rights, read with the header.
+    c.lectura = QStringLiteral("E.NOMBRE_FACTURA, 'L', V.NOMBRE_VENDEDOR, Null,"
+                               " C.TELEFONO_CLIENTE, U.USUARIO Is Not Null, U.PERMITE_PED, U.PERMITE_FAC"
                                " From PV_FACTURA_ENC E Left Join PV_VENDEDOR V On V.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                               " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR");
+                               " And V.CODIGO_VENDEDOR = E.CODIGO_VENDEDOR"
+                               " Left Join PV_CLIENTE C On C.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                               " And C.NIT_CLIENTE = btrim(E.NIT_CLIENTE, E' \\t\\n\\r\\f\\v')"
+                               " And C.CODIGO_CLIENTE = coalesce(E.CODIGO_CLIENTE, 0)"
+                               " Left Join PV_USUARIO U On U.USUARIO = suser_sname()");
     c.sinColumnas = {QStringLiteral("EXPORTACION"), QStringLiteral("CODIGO_CONDICION"), QStringLiteral("CORR_RESERVA")};
     c.lineas = QStringLiteral(
         "Select M.CANTIDAD_UM, rtrim(M.CODIGO_UM), rtrim(M.CODIGO_PRODUCTO), P.DESCRIPCION_PRODUCTO, M.PRECIO_UM_IVA,"
@@ -288,8 +295,9 @@ void selPV_FACTURA::Derechos()
 void selPV_FACTURA::Aplica_derechos(const QString& estado, const QString& creador)
 {
     Q_UNUSED(creador);
-    // The state decides what a transaction allows; the till rights, which buttons may be used at all.
-    const Derechos_PV d = Derechos_PV::Lee();
+    // The state decides what a transaction allows; the till rights, which buttons may be used at all
+    // (read with the header when a document was read).
+    const Derechos_PV d = derechosLeidos_ ? *std::exchange(derechosLeidos_, std::nullopt) : Derechos_PV::Lee();
     const bool pedidos = !d.leidos || d.pedidos;
     const QString e = estado.trimmed().left(1);
     boton(QStringLiteral("Modificar"))->setEnabled(pedidos && e == QLatin1String("P"));
@@ -417,15 +425,30 @@ void selPV_FACTURA::Descuento_producto()
     Aceptar();
 }
 
+void selPV_FACTURA::Encabezado_leido(const Resultado& rs, int propia)
+{
+    telefonoLeido_ = rs.texto(propia);
+    derechosLeidos_ = Derechos_PV{.pedidos = rs.texto(propia + 2).trimmed() == QLatin1String("1"),
+                                  .facturas = rs.texto(propia + 3).trimmed() == QLatin1String("1"),
+                                  .leidos = rs.texto(propia + 1) == QLatin1String("t")};
+}
+
 void selPV_FACTURA::LeerDatos()
 {
+    telefonoLeido_.reset();
+    derechosLeidos_.reset();
     Forma_venta::LeerDatos();
+    derechosLeidos_.reset();
     // The telephone is the customer's: read from its row, as the tax number lookup shows it.
     QLineEdit* telefono = campo(QStringLiteral("TELEFONO_CLIENTE"));
     telefono->clear();
     const QString nit = campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed();
     if (nit.isEmpty())
         return;
+    if (const std::optional<QString> leido = std::exchange(telefonoLeido_, std::nullopt)) {
+        telefono->setText(*leido);
+        return;
+    }
     const QString codigo = campo(QStringLiteral("CODIGO_CLIENTE"))->text().trimmed();
     Resultado rs;
     if (Consulta_propia(QStringLiteral("Select TELEFONO_CLIENTE From PV_CLIENTE Where CODIGO_EMPRESA = $1 And NIT_CLIENTE = $2"

@@ -10,7 +10,10 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
+
 #include "Forma_venta.h"
+#include "Venta_PV.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -54,6 +57,7 @@ protected:
     void Opcion(const QString& clave, QAction* accion) override;
     void Diseno() override;
     void LeerDatos() override;
+    void Encabezado_leido(const Resultado& rs, int propia) override;
     bool Guarda_encabezado() override;
     bool Graba_linea(int fila) override;
     void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores) override;
@@ -96,4 +100,8 @@ private:
     QStringList cliente_, clienteGuardado_;
     // The lines the save under way stored, by grid row, as the database handed them back.
     QHash<int, QStringList> lineasGuardadas_;
+    // What the header's read brought for the document being read: the customer's telephone and
+    // the login's till rights.
+    std::optional<QString> telefonoLeido_;
+    std::optional<Derechos_PV> derechosLeidos_;
 };

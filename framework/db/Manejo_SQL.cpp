@@ -1,5 +1,8 @@
 #include "Manejo_SQL.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <vector>
 
 #include "Literales_SQL.h"
@@ -40,9 +43,233 @@ QByteArray Utf8(const QString& texto)
     return texto.toUtf8();
 }
 
-// Sends one batch (with bound values when given) and collects every result of it. Errors and
-// notices land in the session's error list. Returns False when nothing could be sent.
-bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
+// The BEGIN of an outermost transaction waits for the transaction's first statement and travels
+// with it (Inicia_transaccion): the connection it waits on, or none. It only counts while that
+// connection is the session's and a level is open (a session started again forgets it).
+PGconn* beginPendiente = nullptr;
+
+bool Begin_pendiente()
+{
+    const Sesion& s = sesion();
+    if (beginPendiente && (beginPendiente != s.conexion || s.nivelTransaccion < 1))
+        beginPendiente = nullptr;
+    return beginPendiente != nullptr;
+}
+
+// Statements with bound values that a connection has sent before are prepared under a name of
+// their own the second time and run by that name from then on: the server parses them once and
+// may keep their plan (it replans them when a table they read changes or its statistics do).
+// Statements sent once are not prepared, and a connection keeps at most LIMITE of them; the server
+// forgets them when the connection ends. A connection is told from another that took its address
+// by its server process.
+class Preparadas {
+public:
+    static constexpr int LIMITE = 400;
+
+    // The name `sql` runs by on `conexion` (empty: unnamed) and whether it must be prepared first.
+    QByteArray nombre(PGconn* conexion, const QByteArray& sql, bool& prepara)
+    {
+        prepara = false;
+        Cache& c = cache(conexion);
+        if (const auto i = c.nombres.constFind(sql); i != c.nombres.cend())
+            return *i;
+        if (c.nombres.size() >= LIMITE)
+            return {};
+        if (c.vistas.size() > 4 * LIMITE)
+            c.vistas.clear();
+        if (!c.vistas.contains(sql)) {
+            c.vistas.insert(sql);
+            return {};
+        }
+        prepara = true;
+        return QByteArrayLiteral("qev_") + QByteArray::number(++siguiente_);
+    }
+    // Records a preparation that succeeded.
+    void preparada(PGconn* conexion, const QByteArray& sql, const QByteArray& nombre)
+    {
+        Cache& c = cache(conexion);
+        c.vistas.remove(sql);
+        c.nombres.insert(sql, nombre);
+    }
+    // A prepared statement the server no longer runs as prepared (its result changed shape): sent
+    // unnamed from now on, and prepared again on its next use.
+    void olvida(PGconn* conexion, const QByteArray& sql) { cache(conexion).nombres.remove(sql); }
+
+private:
+    struct Cache {
+        int proceso = 0;
+        QHash<QByteArray, QByteArray> nombres;
+        QSet<QByteArray> vistas;
+    };
+    Cache& cache(PGconn* conexion)
+    {
+        // Connections that ended are not told apart from open ones here: a few are kept at most.
+        if (!caches_.contains(conexion) && caches_.size() >= 8)
+            caches_.clear();
+        Cache& c = caches_[conexion];
+        const int proceso = PQbackendPID(conexion);
+        if (c.proceso != proceso)
+            c = Cache{proceso, {}, {}};
+        return c;
+    }
+    QHash<PGconn*, Cache> caches_;
+    quint64 siguiente_ = 0;  // names are never reused, not even on another connection
+};
+
+Preparadas& preparadas()
+{
+    static Preparadas p;
+    return p;
+}
+
+// Takes one result of a batch into `envio`: rows are kept, errors and notices land in the
+// session's error list. `etiqueta`: whether its command tag is the batch's (not a BEGIN sent ahead
+// of it nor a preparation).
+void Toma_resultado(PGresult* r, const QString& texto, const QList<QVariant>* valores, Envio& envio, bool etiqueta)
+{
+    switch (PQresultStatus(r)) {
+    case PGRES_TUPLES_OK:
+        envio.ultimaEtiqueta = QString::fromUtf8(PQcmdStatus(r));
+        envio.conjuntos.push_back(r);
+        return;  // kept: the Resultado takes ownership
+    case PGRES_COMMAND_OK:
+        if (etiqueta)
+            envio.ultimaEtiqueta = QString::fromUtf8(PQcmdStatus(r));
+        break;
+    case PGRES_FATAL_ERROR:
+    case PGRES_NONFATAL_ERROR: {
+        const auto campo = [r](int codigo) { return QString::fromUtf8(PQresultErrorField(r, codigo)); };
+        const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        sesion().errores.append(ErrorBD{campo(PG_DIAG_SQLSTATE),
+                                        QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)).trimmed(),
+                                        false, campo(PG_DIAG_TABLE_NAME), campo(PG_DIAG_CONSTRAINT_NAME),
+                                        campo(PG_DIAG_MESSAGE_DETAIL), campo(PG_DIAG_COLUMN_NAME),
+                                        campo(PG_DIAG_SCHEMA_NAME), campo(PG_DIAG_DATATYPE_NAME), texto,
+                                        valores ? *valores : QList<QVariant>(), campo(PG_DIAG_SOURCE_FUNCTION)});
+        envio.ultimaEtiqueta.clear();
+        break;
+    }
+    default:
+        break;
+    }
+    PQclear(r);
+}
+
+// One statement on its way: its text and bound values as they travel, and what it left.
+struct Pieza {
+    QString texto;
+    const QList<QVariant>* valores = nullptr;  // none: a simple query, which may hold several statements
+    QByteArray sql;
+    std::vector<QByteArray> datos;
+    std::vector<const char*> punteros;
+    std::vector<int> largos, formatos;
+    QByteArray nombre;  // the prepared statement it runs by; empty: unnamed
+    bool prepara = false;
+    Envio envio;
+
+    // The statement and its text values travel as C strings: one holding a NUL is refused whole
+    // rather than sent cut short. Binary values go with their length and may hold any byte.
+    bool prepara_valores()
+    {
+        sql = Utf8(texto);
+        const int n = valores ? static_cast<int>(valores->size()) : 0;
+        datos.assign(n, QByteArray());
+        punteros.assign(n, nullptr);
+        largos.assign(n, 0);
+        formatos.assign(n, 0);
+        bool conNulo = sql.contains('\0');
+        for (int i = 0; i < n; ++i) {
+            const QVariant& v = valores->at(i);
+            if (!v.isValid() || v.isNull())
+                continue;
+            if (v.metaType() == QMetaType::fromType<QByteArray>()) {
+                datos[i] = v.toByteArray();
+                formatos[i] = 1;
+            } else {
+                datos[i] = v.toString().toUtf8();
+                conNulo = conNulo || datos[i].contains('\0');
+            }
+            punteros[i] = datos[i].constData();
+            largos[i] = static_cast<int>(datos[i].size());
+        }
+        return !conNulo;
+    }
+    int cuantos() const { return static_cast<int>(punteros.size()); }
+    bool envia(PGconn* c) const
+    {
+        return nombre.isEmpty() ? PQsendQueryParams(c, sql.constData(), cuantos(), nullptr, punteros.data(), largos.data(),
+                                                    formatos.data(), 0)
+                                : PQsendQueryPrepared(c, nombre.constData(), cuantos(), punteros.data(), largos.data(),
+                                                      formatos.data(), 0);
+    }
+};
+
+// Statements with bound values, with the waiting BEGIN ahead of them and their preparations when
+// due, in one round trip (libpq's pipeline mode: each item's results, then the sync point). Outside
+// a transaction they run as one implicit transaction, as a batch of several statements does; an
+// item that fails skips the rest up to the sync point. One statement that needs neither goes alone.
+// False when nothing could be sent.
+bool Envia_en_linea(PGconn* c, std::vector<Pieza>& piezas, bool abre)
+{
+    bool solo = !abre && piezas.size() == 1;
+    for (Pieza& p : piezas) {
+        p.nombre = preparadas().nombre(c, p.sql, p.prepara);
+        solo = solo && !p.prepara;
+    }
+    if (solo)
+        return piezas.front().envia(c);
+    if (!PQenterPipelineMode(c))
+        return false;
+    bool enviado = !abre || PQsendQueryParams(c, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (const Pieza& p : piezas) {
+        if (enviado && p.prepara)
+            enviado = PQsendPrepare(c, p.nombre.constData(), p.sql.constData(), p.cuantos(), nullptr);
+        enviado = enviado && p.envia(c);
+    }
+    enviado = enviado && PQpipelineSync(c);
+    if (!enviado) {
+        // What went out is undone by the server at the sync point that never came; the
+        // connection is left as it was.
+        while (PGresult* r = PQgetResult(c))
+            PQclear(r);
+        PQexitPipelineMode(c);
+        return false;
+    }
+    const auto toma = [c](Pieza& p, bool etiqueta, bool* bien) {
+        while (PGresult* r = PQgetResult(c)) {
+            if (bien && PQresultStatus(r) == PGRES_COMMAND_OK)
+                *bien = true;
+            Toma_resultado(r, p.texto, p.valores, p.envio, etiqueta);
+        }
+    };
+    if (abre)
+        toma(piezas.front(), false, nullptr);
+    for (Pieza& p : piezas) {
+        if (p.prepara) {
+            bool preparada = false;
+            toma(p, false, &preparada);
+            if (preparada)
+                preparadas().preparada(c, p.sql, p.nombre);
+            else
+                p.nombre.clear();
+        }
+        toma(p, true, nullptr);
+    }
+    // The sync point; a connection that broke on the way gives none.
+    if (PGresult* r = PQgetResult(c)) {
+        if (PQresultStatus(r) != PGRES_PIPELINE_SYNC)
+            Toma_resultado(r, piezas.back().texto, piezas.back().valores, piezas.back().envio, false);
+        else
+            PQclear(r);
+    }
+    PQexitPipelineMode(c);
+    return true;
+}
+
+// Sends the statements (one batch of text, or statements with bound values) and collects every
+// result of them. Errors and notices land in the session's error list. Returns False when nothing
+// could be sent.
+bool Envia_piezas(std::vector<Pieza>& piezas)
 {
     Sesion& s = sesion();
     const qsizetype desde = s.errores.size();
@@ -52,35 +279,30 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
         Marca_conexion_perdida(desde);
         return false;
     }
-    // The statement and its text values travel as C strings: one holding a NUL is refused whole
-    // rather than sent cut short. Binary values go with their length and may hold any byte.
-    const QByteArray sql = Utf8(texto);
-    const int n = valores ? static_cast<int>(valores->size()) : 0;
-    std::vector<QByteArray> datos(n);
-    std::vector<const char*> punteros(n, nullptr);
-    std::vector<int> largos(n, 0), formatos(n, 0);
-    bool conNulo = sql.contains('\0');
-    for (int i = 0; i < n; ++i) {
-        const QVariant& v = valores->at(i);
-        if (!v.isValid() || v.isNull())
-            continue;
-        if (v.metaType() == QMetaType::fromType<QByteArray>()) {
-            datos[i] = v.toByteArray();
-            formatos[i] = 1;
-        } else {
-            datos[i] = v.toString().toUtf8();
-            conNulo = conNulo || datos[i].contains('\0');
+    for (Pieza& p : piezas)
+        if (!p.prepara_valores()) {
+            Mensaje_error(Mensaje_texto_invalido());
+            return false;
         }
-        punteros[i] = datos[i].constData();
-        largos[i] = static_cast<int>(datos[i].size());
-    }
-    if (conNulo) {
-        Mensaje_error(Mensaje_texto_invalido());
-        return false;
-    }
+    const bool conValores = piezas.front().valores != nullptr;
     // Inside a long run the statement goes out without blocking and its results are awaited with
-    // the event loop running (Proceso_largo.h).
+    // the event loop running (Proceso_largo.h); the waiting BEGIN goes alone before it then.
     Proceso_largo* largo = Proceso_largo::actual();
+    bool abre = Begin_pendiente();
+    if (abre && largo && conValores) {
+        beginPendiente = nullptr;
+        std::vector<Pieza> inicio(1);
+        inicio.front().texto = QStringLiteral("BEGIN");
+        if (!Envia_piezas(inicio))
+            return false;
+        for (PGresult* r : inicio.front().envio.conjuntos)
+            PQclear(r);
+        abre = false;
+    }
+    // A batch without values is one simple query: the BEGIN goes as its first statement.
+    if (abre && !conValores)
+        piezas.front().sql.prepend("BEGIN;\r");
+    beginPendiente = nullptr;
     struct Bloqueo {
         PGconn* c;
         ~Bloqueo()
@@ -91,9 +313,14 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
     } bloqueo{largo && PQsetnonblocking(s.conexion, 1) == 0 ? s.conexion : nullptr};
     if (!bloqueo.c)
         largo = nullptr;
-    const int enviado = valores ? PQsendQueryParams(s.conexion, sql.constData(), n, nullptr, punteros.data(),
-                                                    largos.data(), formatos.data(), 0)
-                                : PQsendQuery(s.conexion, sql.constData());
+    Pieza& una = piezas.front();
+    bool enviado;
+    if (!conValores)
+        enviado = PQsendQuery(s.conexion, una.sql.constData());
+    else if (largo)
+        enviado = una.envia(s.conexion);
+    else
+        enviado = Envia_en_linea(s.conexion, piezas, abre);
     if (!enviado) {
         if (PQstatus(s.conexion) != CONNECTION_OK)
             Marca_conexion_perdida(desde);
@@ -101,36 +328,39 @@ bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
             Agrega_error(QString(), QString::fromUtf8(PQerrorMessage(s.conexion)));
         return false;
     }
-    while (PGresult* r = largo ? largo->siguienteResultado(s.conexion) : PQgetResult(s.conexion)) {
-        switch (PQresultStatus(r)) {
-        case PGRES_TUPLES_OK:
-            envio.ultimaEtiqueta = QString::fromUtf8(PQcmdStatus(r));
-            envio.conjuntos.push_back(r);
-            continue;  // kept: the Resultado takes ownership
-        case PGRES_COMMAND_OK:
-            envio.ultimaEtiqueta = QString::fromUtf8(PQcmdStatus(r));
-            break;
-        case PGRES_FATAL_ERROR:
-        case PGRES_NONFATAL_ERROR: {
-            const auto campo = [r](int codigo) { return QString::fromUtf8(PQresultErrorField(r, codigo)); };
-            const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
-            sesion().errores.append(ErrorBD{campo(PG_DIAG_SQLSTATE),
-                                            QString::fromUtf8(primario ? primario : PQresultErrorMessage(r)).trimmed(),
-                                            false, campo(PG_DIAG_TABLE_NAME), campo(PG_DIAG_CONSTRAINT_NAME),
-                                            campo(PG_DIAG_MESSAGE_DETAIL), campo(PG_DIAG_COLUMN_NAME),
-                                            campo(PG_DIAG_SCHEMA_NAME), campo(PG_DIAG_DATATYPE_NAME), texto,
-                                            valores ? *valores : QList<QVariant>(), campo(PG_DIAG_SOURCE_FUNCTION)});
-            envio.ultimaEtiqueta.clear();
-            break;
-        }
-        default:
-            break;
-        }
-        PQclear(r);
-    }
-    if (PQstatus(s.conexion) != CONNECTION_OK)
+    while (PGresult* r = largo ? largo->siguienteResultado(s.conexion) : PQgetResult(s.conexion))
+        Toma_resultado(r, una.texto, una.valores, una.envio, true);
+    if (PQstatus(s.conexion) != CONNECTION_OK) {
         Marca_conexion_perdida(desde);
+        return true;
+    }
+    // A prepared statement whose tables changed their columns since it was prepared is refused
+    // as such (0A000): it goes unnamed from now on, and again at once when the refusal ended no
+    // transaction of the caller's.
+    if (piezas.size() == 1 && !una.nombre.isEmpty() && s.errores.size() > desde
+        && s.errores.last().sqlstate == QLatin1String("0A000")) {
+        preparadas().olvida(s.conexion, una.sql);
+        if (PQtransactionStatus(s.conexion) == PQTRANS_IDLE) {
+            s.errores.resize(desde);
+            for (PGresult* r : una.envio.conjuntos)
+                PQclear(r);
+            una.envio = Envio();
+            return Envia_piezas(piezas);
+        }
+    }
     return true;
+}
+
+// Sends one batch (with bound values when given) and collects every result of it. Errors and
+// notices land in the session's error list. Returns False when nothing could be sent.
+bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
+{
+    std::vector<Pieza> piezas(1);
+    piezas.front().texto = texto;
+    piezas.front().valores = valores;
+    const bool enviado = Envia_piezas(piezas);
+    envio = std::move(piezas.front().envio);
+    return enviado;
 }
 
 // The save En_transaccion may redo whole: 0 none, 1 its first attempt (a statement that another
@@ -163,23 +393,11 @@ bool Aparta_conflicto()
     return true;
 }
 
-// The one path of every statement: sends the text (its values bound when there are any), keeps the
-// rows in `destino` or drops them, and reports the errors or, without `reporta`, only classifies
-// them. Returns True when no item of the error list was an error; a failure leaves `destino`
-// unopened.
-bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Resultado* destino, bool reporta,
-                    QString* etiqueta)
+// Whether what a batch left in the error list (after `enviado`) fails it: the errors are reported
+// or, without `reporta`, only classified; the list is emptied either way.
+bool Hay_error(bool enviado, bool reporta)
 {
     Sesion& s = sesion();
-    Envio envio;
-    const bool enviado = Envia(texto, valores.isEmpty() ? nullptr : &valores, envio);
-    if (destino)
-        *destino = Resultado(std::move(envio.conjuntos));
-    else
-        for (PGresult* r : envio.conjuntos)
-            PQclear(r);
-    if (etiqueta)
-        *etiqueta = envio.ultimaEtiqueta;
     const bool conflicto = Aparta_conflicto();
     bool hayError = !enviado || conflicto;
     if (!s.errores.isEmpty()) {
@@ -193,6 +411,26 @@ bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Result
             s.errores.clear();
         }
     }
+    return hayError;
+}
+
+// The one path of every statement: sends the text (its values bound when there are any), keeps the
+// rows in `destino` or drops them, and reports the errors or, without `reporta`, only classifies
+// them. Returns True when no item of the error list was an error; a failure leaves `destino`
+// unopened.
+bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Resultado* destino, bool reporta,
+                    QString* etiqueta)
+{
+    Envio envio;
+    const bool enviado = Envia(texto, valores.isEmpty() ? nullptr : &valores, envio);
+    if (destino)
+        *destino = Resultado(std::move(envio.conjuntos));
+    else
+        for (PGresult* r : envio.conjuntos)
+            PQclear(r);
+    if (etiqueta)
+        *etiqueta = envio.ultimaEtiqueta;
+    const bool hayError = Hay_error(enviado, reporta);
     if (hayError && destino)
         *destino = Resultado();  // a failed query leaves no open rows
     return !hayError;
@@ -283,11 +521,14 @@ QString Consulta_valor(const QString& texto, bool reporta)
 namespace {
 
 // Open levels on this connection. A connection that is idle has none, whatever was counted: a
-// lost connection, or a COMMIT the server turned into a rollback, ends them all. A transaction
-// opened by hand (a plain BEGIN) counts as one level.
+// lost connection, or a COMMIT the server turned into a rollback, ends them all; but for the level
+// whose BEGIN waits for its first statement. A transaction opened by hand (a plain BEGIN) counts as
+// one level.
 int Nivel_transaccion()
 {
     Sesion& s = sesion();
+    if (Begin_pendiente())
+        return s.nivelTransaccion;
     const PGTransactionStatusType estado = s.conexion ? PQtransactionStatus(s.conexion) : PQTRANS_UNKNOWN;
     if (estado == PQTRANS_IDLE || estado == PQTRANS_UNKNOWN)
         s.nivelTransaccion = 0;
@@ -301,20 +542,50 @@ QString Punto_guardado(int nivel)
     return QStringLiteral("qev_nivel_") + QString::number(nivel);
 }
 
+// Whether the buffer holds nothing to send with a transaction's own statement.
+bool Buffer_vacio()
+{
+    const Sesion& s = sesion();
+    return s.bufferSQL.isEmpty() && s.valoresSQL.isEmpty() && !s.bufferInvalido;
+}
+
 } // namespace
+
+bool Transaccion_abierta()
+{
+    const Sesion& s = sesion();
+    return Begin_pendiente() || (s.conexion && PQtransactionStatus(s.conexion) != PQTRANS_IDLE);
+}
 
 bool Inicia_transaccion()
 {
+    Sesion& s = sesion();
     const int nivel = Nivel_transaccion();
+    // The outermost BEGIN waits for the first statement of the transaction and goes with it, one
+    // round trip fewer; a connection that cannot send is told now, as a BEGIN sent alone would be.
+    if (nivel == 0 && Buffer_vacio() && s.conexion && PQstatus(s.conexion) == CONNECTION_OK
+        && PQtransactionStatus(s.conexion) == PQTRANS_IDLE) {
+        s.errores.clear();
+        s.nivelTransaccion = 1;
+        beginPendiente = s.conexion;
+        return true;
+    }
     const bool ok = Ejecuta_SQL(nivel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + Punto_guardado(nivel));
     if (ok)
-        sesion().nivelTransaccion = nivel + 1;
+        s.nivelTransaccion = nivel + 1;
     return ok;
 }
 
 bool Confirma_transaccion()
 {
     const int nivel = Nivel_transaccion();
+    // A transaction that sent nothing has nothing to confirm.
+    if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
+        beginPendiente = nullptr;
+        sesion().nivelTransaccion = 0;
+        sesion().errores.clear();
+        return true;
+    }
     if (nivel > 1) {
         // An inner level whose statements failed has nothing to release: the caller rolls it back.
         if (PQtransactionStatus(sesion().conexion) == PQTRANS_INERROR) {
@@ -338,6 +609,13 @@ bool Confirma_transaccion()
 bool Revierte_transaccion()
 {
     const int nivel = Nivel_transaccion();
+    // A transaction that sent nothing has nothing to undo.
+    if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
+        beginPendiente = nullptr;
+        sesion().nivelTransaccion = 0;
+        sesion().errores.clear();
+        return true;
+    }
     if (nivel > 1) {
         const QString punto = Punto_guardado(nivel - 1);
         Agrega_SQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + QLatin1Char(';'));
@@ -500,6 +778,42 @@ bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, R
     const bool ok = Envia_y_revisa(sentencia, valores, &destino, reporta, nullptr);
     s.errores = anteriores;
     return ok;
+}
+
+bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta)
+{
+    // A long run awaits each answer with the event loop running: one statement at a time there.
+    if (sentencias.size() < 2 || Proceso_largo::actual()) {
+        for (const Sentencia_ligada& st : sentencias) {
+            Resultado nada;
+            if (!Consulta_propia(st.texto, st.valores, st.destino ? *st.destino : nada, reporta))
+                return false;
+        }
+        return true;
+    }
+    Sesion& s = sesion();
+    const QList<ErrorBD> anteriores = std::exchange(s.errores, {});
+    std::vector<Pieza> piezas(sentencias.size());
+    for (size_t i = 0; i < piezas.size(); ++i) {
+        piezas[i].texto = sentencias.at(i).texto;
+        piezas[i].valores = &sentencias.at(i).valores;
+    }
+    const bool enviado = Envia_piezas(piezas);
+    for (size_t i = 0; i < piezas.size(); ++i) {
+        std::vector<PGresult*>& conjuntos = piezas[i].envio.conjuntos;
+        if (Resultado* destino = sentencias.at(i).destino)
+            *destino = Resultado(std::move(conjuntos));
+        else
+            for (PGresult* r : conjuntos)
+                PQclear(r);
+    }
+    const bool hayError = Hay_error(enviado, reporta);
+    if (hayError)
+        for (const Sentencia_ligada& st : sentencias)
+            if (st.destino)
+                *st.destino = Resultado();
+    s.errores = anteriores;
+    return !hayError;
 }
 
 QString Texto_ligado(const QString& texto, Apostrofes apostrofes)

@@ -41,9 +41,13 @@ QString Consulta_valor(const QString& texto, bool reporta);
 // Transactions nest: the outermost level sends BEGIN / COMMIT / ROLLBACK, an inner one a savepoint
 // (SAVEPOINT, RELEASE, ROLLBACK TO), so an inner save inside an outer one commits nothing and its
 // failure undoes only its own statements. Code uses Transaccion below rather than these.
+// The outermost BEGIN goes to the server with the transaction's first statement (in the same round
+// trip); a transaction that sent nothing confirms and rolls back without a word to the server.
 bool Inicia_transaccion();
 bool Confirma_transaccion();
 bool Revierte_transaccion();
+// Whether a transaction is open on the session's connection (its BEGIN sent or waiting to go).
+bool Transaccion_abierta();
 
 // One level of transaction for the life of the object: opened on construction, confirmed only by
 // confirma(), rolled back (to its savepoint when nested) when it ends unconfirmed.
@@ -110,3 +114,14 @@ bool Ejecuta_parametros(const QString& sentencia, const QList<QVariant>& valores
 // when `reporta`; the destination is unopened on failure.
 bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, class Resultado& destino,
                      bool reporta = true);
+
+// A statement with its own bound values ($1, $2, ...) and where its rows go (none: dropped).
+struct Sentencia_ligada {
+    QString texto;
+    QList<QVariant> valores;
+    Resultado* destino = nullptr;
+};
+// Several such statements sent in one round trip, as Consulta_propia sends one: in order and as one
+// batch (outside a transaction one implicit transaction); a statement that fails is reported and
+// the later ones do not run, their destinations left unopened like its own. True when every one ran.
+bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta = true);

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <poll.h>
+
 #include "Interaccion.h"
 #include "Sesion.h"
 
@@ -17,6 +19,9 @@ const QString MENSAJE_CANCELADO = QStringLiteral("Se canceló el proceso a solic
 namespace {
 
 Proceso_largo* procesoActual = nullptr;
+
+// How long an answer is awaited before the event loop runs meanwhile.
+constexpr qint64 PARPADEO_MS = 50;
 
 QString Tiempo(qint64 milisegundos)
 {
@@ -124,6 +129,19 @@ void Proceso_largo::espera(PGconn* conexion, bool escritura)
     };
     if (listo())
         return;
+    // An answer that comes within a blink is awaited without the event loop: a short statement
+    // does not make the windows repaint (nor timers fire) in the middle of the caller's work.
+    if (!escritura && PQsocket(conexion) >= 0) {
+        const qint64 ahora = QDateTime::currentMSecsSinceEpoch();
+        const qint64 hasta = ahora + qBound<qint64>(0, retraso_ - (ahora - inicio_), PARPADEO_MS);
+        for (qint64 resta = hasta - ahora; resta > 0; resta = hasta - QDateTime::currentMSecsSinceEpoch()) {
+            pollfd socket{PQsocket(conexion), POLLIN, 0};
+            if (::poll(&socket, 1, static_cast<int>(resta)) <= 0)
+                break;
+            if (listo())
+                return;
+        }
+    }
     QEventLoop bucle;
     bool terminado = false;
     QSocketNotifier aviso(static_cast<qintptr>(PQsocket(conexion)),

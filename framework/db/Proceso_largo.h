@@ -1,7 +1,7 @@
 #pragma once
 // Long runs that the user may cancel. While a Proceso_largo lives, the executors send without blocking
 // and wait for the server with the event loop running on the UI thread (windows repaint and move,
-// timers fire; user input waits). When a statement has run for about a second a modal dialog, through
+// timers fire; user input waits) once an answer has taken more than a blink (50 ms). When a statement has run for about a second a modal dialog, through
 // the Interaccion seam, shows the title, the routine's current step (its notices with SQLSTATE QP000,
 // "n/m") and the elapsed time, with "Cancelar", which asks the server to cancel the statement: the
 // executor then fails with MENSAJE_CANCELADO and the connection stays usable.

@@ -580,18 +580,20 @@ Condicion Forma_documento::Cond_seleccion()
         .condicion();
 }
 
-void Forma_documento::ActualizaLista()
+bool Forma_documento::ActualizaLista()
 {
     if (!cargada() || llenando_)
-        return;
+        return false;
     if (Grid_por_seleccion())
         Define_Grid();
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();
     Opciones_click(QStringLiteral("Primero"));
-    if (Registros->cuenta() == 0 || !Pendiente->isChecked())
-        Consulta_Registro();
+    if (Registros->cuenta() != 0 && Pendiente->isChecked())
+        return false;
+    Consulta_Registro();
+    return true;
 }
 
 QComboBox* Forma_documento::selector(const QString& nombre) const

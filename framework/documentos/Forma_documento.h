@@ -197,7 +197,9 @@ public:
     ~Forma_documento() override;
 
     // Public procedures of every member.
-    void ActualizaLista();
+    // The list filled again and its first document shown; true when that ended in Consultar
+    // (Consulta_Registro), as it does when the list is empty or not of pending documents only.
+    bool ActualizaLista();
     void Autoriza_mov();
     bool Del_DET();
     // The marked lines' saves, a call of the line procedure each (a member may send them at once).

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTabWidget>
@@ -199,10 +200,13 @@ void Forma_venta::Diseno()
 
 QLineEdit* Forma_venta::campo(const QString& nombre) const
 {
-    // A member's own box is found by its name.
     if (QWidget* w = campos_.value(nombre))
         return qobject_cast<QLineEdit*>(w);
-    return findChild<QLineEdit*>(nombre);
+    // A member's own box is found by its name, once (a save reads some for every line).
+    QPointer<QLineEdit>& propio = propios_[nombre];
+    if (!propio)
+        propio = findChild<QLineEdit*>(nombre);
+    return propio;
 }
 
 QComboBox* Forma_venta::lista_(const QString& nombre) const
@@ -975,10 +979,35 @@ void Forma_venta::LeerDatos()
     for (const QString& c : columnas)
         seleccion << (v_.catalogos.sinColumnas.contains(c) ? QStringLiteral("Null") : QStringLiteral("E.") + c);
     // Then the names of the customer and salesperson, the customer's location, the order it came from.
-    QList<QVariant> valores;
-    Agrega_SQL(QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura);
+    const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura;
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("E"))) != Lectura::Filas) {
+    lineasLeidas_.reset();
+    // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
+    // takes them).
+    const bool conLineas = orden_.value(FAC_FACTURA->currentIndex(), MERCADERIA) == MERCADERIA && modo() != MODO_AGREGAR
+                           && !numeroDocumento().isEmpty() && sesion().bufferSQL.isEmpty() && sesion().valoresSQL.isEmpty();
+    bool leido = false;
+    if (conLineas) {
+        QList<QVariant> valores, valoresLineas;
+        // Each condition numbers its own values from $1 (the buffer's values are not used).
+        const QString donde = Donde_documento(valores, QStringLiteral("E"));
+        sesion().valoresSQL.clear();
+        const QString dondeLineas = Donde_documento(valoresLineas, QStringLiteral("M"));
+        sesion().valoresSQL.clear();
+        Resultado lineas;
+        leido = Consultas_propias({{lectura + donde, valores, &rs},
+                                   {v_.catalogos.lineas + dondeLineas + QStringLiteral(" Order By M.CORR_INGRESO"), valoresLineas,
+                                    &lineas}})
+                && !rs.eof();
+        if (leido)
+            lineasLeidas_ = std::move(lineas);
+    } else {
+        QList<QVariant> valores;
+        Agrega_SQL(lectura);
+        leido = Lee_consulta(rs, Donde_documento(valores, QStringLiteral("E"))) == Lectura::Filas;
+    }
+    if (!leido) {
+        lineasLeidas_.reset();
         Aplica_derechos(QString(), QString());
         Muestra_pestana(FAC_FACTURA->currentIndex());
         return;
@@ -988,6 +1017,7 @@ void Forma_venta::LeerDatos()
     for (int i = 0; i < columnas.size(); ++i)
         e.insert(columnas.at(i), Formatea_campo(rs, i + 1, false, patron));
     const int extra = int(columnas.size());
+    Encabezado_leido(rs, extra + 5);
     const QString letra = e.value(descripcion().columnaEstado).trimmed().left(1);
     fecha()->setDate(QDate::fromString(e.value(descripcion().columnaFecha), Formato_fecha(patron)));
     Busca_combo(estado(), letra, false);
@@ -1035,6 +1065,7 @@ void Forma_venta::LeerDatos()
     Habilita_pagos(modo());
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     Muestra_pestana(FAC_FACTURA->currentIndex());
+    lineasLeidas_.reset();
 }
 
 void Forma_venta::Lee_totales(const QHash<QString, QString>& e)
@@ -1121,11 +1152,19 @@ void Forma_venta::Lee_pestana(int indice)
 void Forma_venta::Lee_detalles()
 {
     Vacia_lineas();
-    QList<QVariant> valores;
-    Agrega_SQL(v_.catalogos.lineas);
     Resultado rs;
-    if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO")) != Lectura::Filas)
-        return;
+    if (lineasLeidas_) {
+        rs = std::move(*lineasLeidas_);
+        lineasLeidas_.reset();
+        if (rs.eof())
+            return;
+    } else {
+        QList<QVariant> valores;
+        Agrega_SQL(v_.catalogos.lineas);
+        if (Lee_consulta(rs, Donde_documento(valores, QStringLiteral("M")) + QStringLiteral(" Order By M.CORR_INGRESO"))
+            != Lectura::Filas)
+            return;
+    }
     Grid* g = grid();
     const int ultima = descripcion().columnas.graba - 1;
     const ColumnasLinea& k = descripcion().columnas;
@@ -1710,8 +1749,9 @@ bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotiv
 
 void Forma_venta::Refresca(const QString& numero, const QString& casilla)
 {
-    ActualizaLista();
-    Consulta_Registro();
+    // Shown in Consultar already when the refill ended so.
+    if (!ActualizaLista())
+        Consulta_Registro();
     const auto* marca = findChild<QCheckBox*>(casilla);
     if (!marca || !marca->isChecked())
         return;

@@ -19,14 +19,18 @@
 // with its arguments) instead of the series'. Every default is the invoice's.
 #include <QDate>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 #include "Cambio_sensitivo.h"
 #include "Forma_documento.h"
 #include "Lineas_venta.h"
-
 #include "Pagos_documento.h"
+#include "Resultado.h"
+
 class QTabWidget;
 class QTextEdit;
 
@@ -279,6 +283,9 @@ protected:
 
     // The buttons by the shown document's state and creator (the central rights matrix by default).
     virtual void Aplica_derechos(const QString& estado, const QString& creador);
+    // The header's row as read, before anything is shown: a member whose Catalogos::lectura reads
+    // columns of its own after the four the template reads takes them from column `propia` on.
+    virtual void Encabezado_leido(const Resultado& rs, int propia) { Q_UNUSED(rs); Q_UNUSED(propia); }
     // The header's values for the header procedure, after the key and the number (a member adds its own).
     virtual void Encabezado_venta(QList<QPair<QString, QVariant>>& valores);
     // The line procedure's values after the key and the number.
@@ -353,6 +360,8 @@ private:
     QTextEdit* OBSERVACION_FACTURA = nullptr;
     Pagos_documento* pagos_ = nullptr;
     QHash<QString, QWidget*> campos_;
+    mutable QHash<QString, QPointer<QLineEdit>> propios_;   // the member's own boxes found by name (campo)
+    std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
     QHash<int, bool> leidas_;
     QList<Pestana> orden_;         // the tabs' order
     Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;

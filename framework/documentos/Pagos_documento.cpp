@@ -355,12 +355,23 @@ void Pagos_documento::Cambia_subtab()
         d_.distribuye();
 }
 
-void Pagos_documento::Lee_filas(const QString& consulta, const std::function<void(Resultado&, int)>& pon)
+void Pagos_documento::Lee_filas(const QString& consulta, const std::function<void(Resultado&, int)>& pon, const QString& catalogo,
+                                int columnaCombo)
 {
     QList<QVariant> valores;
     const QString donde = Donde(valores);
-    Resultado rs;
-    if (!Consulta_propia(consulta.arg(donde), valores, rs))
+    Resultado rs, lista;
+    // The combo column's list (code, description) comes in the same round trip, before the rows.
+    const bool leido = catalogo.isEmpty()
+        ? Consulta_propia(consulta.arg(donde), valores, rs)
+        : Consultas_propias({{catalogo, {servicios().ID_EMPRESA()}, &lista}, {consulta.arg(donde), valores, &rs}});
+    if (!lista.eof()) {
+        Limpia_lista_combo();
+        for (; !lista.eof(); lista.siguiente())
+            Agrega_lista_combo(lista.texto(1).trimmed(), lista.texto(2).trimmed());
+        Asigna_lista_combo(DET_PAGO, columnaCombo, true, 0, false);
+    }
+    if (!leido)
         return;
     for (; !rs.eof(); rs.siguiente()) {
         const int fila = DET_PAGO->filas();
@@ -380,16 +391,6 @@ void Pagos_documento::Grid_Cheque()
     Monto();
     Columna_llave();
     Configura_grid(DET_PAGO, d_.forma + QStringLiteral("-PCHE"), false, false, true, true, false, true, true, 0);
-    Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_BANCO, DESCRIPCION_BANCO From ") + d_.catalogos
-                            + QStringLiteral("BANCO Where CODIGO_EMPRESA = $1 Order By CODIGO_BANCO"),
-                        {servicios().ID_EMPRESA()}, rs)
-        && !rs.eof()) {
-        Limpia_lista_combo();
-        for (; !rs.eof(); rs.siguiente())
-            Agrega_lista_combo(rs.texto(1).trimmed(), rs.texto(2).trimmed());
-        Asigna_lista_combo(DET_PAGO, 1, true, 0, false);
-    }
     const QString patron = sesion().patronFecha;
     Lee_filas(QStringLiteral("Select CODIGO_BANCO, SERIE_CHEQUE, NUMERO_CHEQUE, FECHA_CHEQUE, MONTO_CHEQUE From ")
                   + d_.cheques + QStringLiteral("%1 Order By CODIGO_BANCO, SERIE_CHEQUE, NUMERO_CHEQUE"),
@@ -401,7 +402,10 @@ void Pagos_documento::Grid_Cheque()
                   DET_PAGO->ponTexto(5, fila, Redondea_decimal(rs.texto(5), 2));
                   DET_PAGO->ponTexto(6, fila, rs.texto(1).trimmed() + QLatin1Char('|') + rs.texto(2).trimmed() + QLatin1Char('|')
                                                   + rs.texto(3).trimmed());
-              });
+              },
+              QStringLiteral("Select CODIGO_BANCO, DESCRIPCION_BANCO From ") + d_.catalogos
+                  + QStringLiteral("BANCO Where CODIGO_EMPRESA = $1 Order By CODIGO_BANCO"),
+              1);
 }
 
 void Pagos_documento::Grid_Tarjeta()
@@ -416,16 +420,6 @@ void Pagos_documento::Grid_Tarjeta()
                         QStringLiteral("2"), false, false, QString(), QString(), false, true, QColor(), false);
     Columna_llave();
     Configura_grid(DET_PAGO, d_.forma + QStringLiteral("-PTC"), false, false, true, true, false, true, true, 0);
-    Resultado rs;
-    if (Consulta_propia(QStringLiteral("Select CODIGO_EMISOR, DESCRIPCION_EMISOR From ") + d_.catalogos
-                            + QStringLiteral("EMISOR_TC Where CODIGO_EMPRESA = $1 Order By CODIGO_EMISOR"),
-                        {servicios().ID_EMPRESA()}, rs)
-        && !rs.eof()) {
-        Limpia_lista_combo();
-        for (; !rs.eof(); rs.siguiente())
-            Agrega_lista_combo(rs.texto(1).trimmed(), rs.texto(2).trimmed());
-        Asigna_lista_combo(DET_PAGO, 3, true, 0, false);
-    }
     Lee_filas(QStringLiteral("Select NUMERO_TC, VENCIMIENTO_TC, CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC, SECUENCIA_TC From ")
                   + d_.tarjetas + QStringLiteral("%1 Order By SECUENCIA_TC"),
               [this](Resultado& rs, int fila) {
@@ -436,7 +430,10 @@ void Pagos_documento::Grid_Tarjeta()
                   DET_PAGO->ponTexto(4, fila, rs.texto(4).trimmed());
                   DET_PAGO->ponTexto(5, fila, Redondea_decimal(rs.texto(5), 2));
                   DET_PAGO->ponTexto(6, fila, rs.texto(6).trimmed());
-              });
+              },
+              QStringLiteral("Select CODIGO_EMISOR, DESCRIPCION_EMISOR From ") + d_.catalogos
+                  + QStringLiteral("EMISOR_TC Where CODIGO_EMPRESA = $1 Order By CODIGO_EMISOR"),
+              3);
 }
 
 void Pagos_documento::Grid_Otros(QString& bloqueadas)

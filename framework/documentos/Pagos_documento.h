@@ -123,7 +123,10 @@ private:
     void Grid_Cheque();
     void Grid_Tarjeta();
     void Grid_Otros(QString& bloqueadas);
-    void Lee_filas(const QString& consulta, const std::function<void(class Resultado&, int)>& pon);
+    // The stored rows (`consulta`, its condition at %1), each given to `pon`; with `catalogo` (code,
+    // description; $1 the company) the list of column `columnaCombo` read in the same round trip.
+    void Lee_filas(const QString& consulta, const std::function<void(class Resultado&, int)>& pon,
+                   const QString& catalogo = QString(), int columnaCombo = 0);
     void Lee_monto(Subtab s);
     bool Inserta(int fila);
     void Conversion(int fila);

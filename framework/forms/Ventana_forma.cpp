@@ -4,11 +4,13 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSplitter>
 
@@ -22,9 +24,36 @@
 
 namespace {
 
+// The kinds of field Junta_valores tells apart.
+enum class Tipo_campo { Caja, Combo, Plano, Giro, Casilla, Grid, Otro };
+
+// A widget's kind of field, worked out once per class (a form walks hundreds of widgets per save).
+Tipo_campo Tipo_de(const QWidget* w)
+{
+    static QHash<const QMetaObject*, Tipo_campo> tipos;
+    const QMetaObject* clase = w->metaObject();
+    if (const auto i = tipos.constFind(clase); i != tipos.cend())
+        return *i;
+    Tipo_campo tipo = Tipo_campo::Otro;
+    if (qobject_cast<const QLineEdit*>(w))
+        tipo = Tipo_campo::Caja;
+    else if (qobject_cast<const QComboBox*>(w))
+        tipo = Tipo_campo::Combo;
+    else if (qobject_cast<const QPlainTextEdit*>(w))
+        tipo = Tipo_campo::Plano;
+    else if (qobject_cast<const QAbstractSpinBox*>(w))
+        tipo = Tipo_campo::Giro;
+    else if (qobject_cast<const QAbstractButton*>(w))
+        tipo = Tipo_campo::Casilla;
+    else if (qobject_cast<const Grid*>(w))
+        tipo = Tipo_campo::Grid;
+    tipos.insert(clase, tipo);
+    return tipo;
+}
+
 // What the user can change inside `padre`, appended in the order of its children, depth first:
-// each field once (not the boxes inside a date, a combo or a grid), every grid cell, pop-ups and
-// other windows (a calendar, a menu) left out.
+// each field once (not the boxes inside a date, a combo or a grid), every grid cell (after the
+// grid's name and size), pop-ups and other windows (a calendar, a menu) left out.
 void Junta_valores(const QWidget* padre, QStringList& valores)
 {
     for (const QObject* hijo : padre->children()) {
@@ -35,26 +64,41 @@ void Junta_valores(const QWidget* padre, QStringList& valores)
             continue;
         QString valor;
         bool interior = false;   // its own widgets are parts of it, not fields
-        if (auto* caja = qobject_cast<const QLineEdit*>(w))
-            valor = caja->text();
-        else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
-            valor = combo->currentText();
+        switch (Tipo_de(w)) {
+        case Tipo_campo::Caja:
+            valor = static_cast<const QLineEdit*>(w)->text();
+            break;
+        case Tipo_campo::Combo:
+            valor = static_cast<const QComboBox*>(w)->currentText();
             interior = true;
-        } else if (auto* plano = qobject_cast<const QPlainTextEdit*>(w))
-            valor = plano->toPlainText();
-        else if (auto* giro = qobject_cast<const QAbstractSpinBox*>(w)) {
-            valor = giro->text();
+            break;
+        case Tipo_campo::Plano:
+            valor = static_cast<const QPlainTextEdit*>(w)->toPlainText();
+            break;
+        case Tipo_campo::Giro:
+            valor = static_cast<const QAbstractSpinBox*>(w)->text();
             interior = true;
-        } else if (auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable())
+            break;
+        case Tipo_campo::Casilla: {
+            const auto* boton = static_cast<const QAbstractButton*>(w);
+            if (!boton->isCheckable()) {
+                Junta_valores(w, valores);
+                continue;
+            }
             valor = boton->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        else if (auto* grid = qobject_cast<const Grid*>(w)) {
-            interior = true;
+            break;
+        }
+        case Tipo_campo::Grid: {
+            // Its size, then every cell as an item of its own (the texts are shared, not copied).
+            const auto* grid = static_cast<const Grid*>(w);
+            valores << w->objectName() + QLatin1Char('=') + QString::number(grid->filas()) + QLatin1Char('x')
+                           + QString::number(grid->columnas());
             for (int f = 1; f <= grid->filas(); ++f)
-                for (int c = 1; c <= grid->columnas(); ++c) {
-                    valor += grid->texto(c, f);
-                    valor += QLatin1Char('\t');
-                }
-        } else {
+                for (int c = 1; c <= grid->columnas(); ++c)
+                    valores << grid->texto(c, f);
+            continue;
+        }
+        case Tipo_campo::Otro:
             Junta_valores(w, valores);
             continue;
         }
@@ -261,7 +305,17 @@ bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const
 
 bool Ventana_forma::Termina_ediciones()
 {
-    for (Grid* grid : findChildren<Grid*>()) {
+    // Only a grid with an editor open has an edit to end: this window's ones (its dialogs' too).
+    QList<QPointer<Grid>> abiertas;
+    for (Grid* grid : Grid::enEdicion())
+        for (const QObject* o = grid->parent(); o; o = o->parent())
+            if (o == this) {
+                abiertas << grid;
+                break;
+            }
+    for (Grid* grid : std::as_const(abiertas)) {
+        if (!grid)
+            continue;
         if (grid->terminaEdicion())
             continue;
         const QString titulo = grid->modelo()->headerData(grid->columnaActiva() - 1, Qt::Horizontal).toString();

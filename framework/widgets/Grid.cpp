@@ -10,6 +10,20 @@
 #include "Medidas.h"
 
 
+namespace {
+QList<Grid*> gridsEnEdicion;
+} // namespace
+
+Grid::~Grid()
+{
+    gridsEnEdicion.removeOne(this);
+}
+
+const QList<Grid*>& Grid::enEdicion()
+{
+    return gridsEnEdicion;
+}
+
 Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 {
     setModel(modelo_);
@@ -131,8 +145,11 @@ bool Grid::edit(const QModelIndex& indice, EditTrigger disparador, QEvent* event
         setCurrentIndex(destino);
     textoAlEditar_ = modelo_->texto(col, fila);
     const bool abierto = QTableView::edit(destino, disparador, evento);
-    if (abierto && state() == QAbstractItemView::EditingState)
+    if (abierto && state() == QAbstractItemView::EditingState) {
         editando_ = destino;
+        if (!gridsEnEdicion.contains(this))
+            gridsEnEdicion << this;
+    }
     return abierto;
 }
 
@@ -156,6 +173,7 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista
 {
     const QPersistentModelIndex cerrado = editando_;
     editando_ = QPersistentModelIndex();
+    gridsEnEdicion.removeOne(this);
     QTableView::closeEditor(editor, pista);
     if (cerrado.isValid()) {
         const bool cambiado = modelo_->texto(cerrado.column() + 1, cerrado.row() + 1) != textoAlEditar_;

@@ -12,6 +12,10 @@ class Grid : public QTableView {
     Q_OBJECT
 public:
     explicit Grid(QWidget* padre = nullptr);
+    ~Grid() override;
+    // The grids with a cell editor open (the only ones terminaEdicion has work for), in the order
+    // their editors opened.
+    static const QList<Grid*>& enEdicion();
 
     using QTableView::edit;
     // A cell with its own kind is drawn and edited by that kind's delegate, not its column's.

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <functional>
 #include <ostream>
+#include <tuple>
 
 #include "BaseDatosPrueba.h"
 #include "Condicion_SQL.h"
@@ -15,6 +16,7 @@
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Reporta_errores.h"
+#include "Resultado.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "Valores_SQL.h"
@@ -599,6 +601,119 @@ TEST_F(ManejoSQL, ConsultaPropiaNoTocaElBufferNiLasFilasCompartidas)
     EXPECT_FALSE(Consulta_propia(QStringLiteral("SELECT * FROM no_existe"), {}, propio));
     EXPECT_FALSE(propio.abierto());
     sesion().bufferSQL.clear();
+}
+
+// A statement with bound values sent a second time runs prepared from then on: the same rows each
+// time, also after a rollback; one whose table changed its columns meanwhile runs again unnamed.
+TEST_F(ManejoSQL, UnaSentenciaRepetidaCorrePreparada)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    bd.superusuario(QStringLiteral("SET ROLE qev_owner; DROP TABLE IF EXISTS prueba_forma;"
+                                   " CREATE TABLE prueba_forma (codigo char(5) PRIMARY KEY, nombre varchar(20));"
+                                   " INSERT INTO prueba_forma VALUES ('A', 'uno'), ('B', 'dos')"));
+    const QString sentencia = QStringLiteral("SELECT * FROM prueba_forma WHERE codigo = $1");
+    const auto preparadas = [&] {
+        Resultado rs;
+        return Consulta_propia(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, rs)
+            ? rs.texto(1) : QStringLiteral("error");
+    };
+    for (const auto& [codigo, nombre, cuantas] : {std::tuple{"A", "uno", "0"}, std::tuple{"B", "dos", "1"}, std::tuple{"A", "uno", "1"}}) {
+        Resultado rs;
+        ASSERT_TRUE(Consulta_propia(sentencia, {QString::fromLatin1(codigo)}, rs));
+        EXPECT_EQ(rs.texto(2), QString::fromLatin1(nombre));
+        EXPECT_EQ(preparadas(), QString::fromLatin1(cuantas));
+    }
+    {
+        Transaccion t;
+        Resultado rs;
+        ASSERT_TRUE(Consulta_propia(sentencia, {QStringLiteral("B")}, rs));
+    }
+    Resultado rs;
+    ASSERT_TRUE(Consulta_propia(sentencia, {QStringLiteral("B")}, rs));
+    EXPECT_EQ(rs.texto(2), QStringLiteral("dos"));
+    EXPECT_EQ(preparadas(), QStringLiteral("1"));
+    bd.superusuario(QStringLiteral("ALTER TABLE prueba_forma ADD COLUMN nota varchar(10) DEFAULT 'n'"));
+    ASSERT_TRUE(Consulta_propia(sentencia, {QStringLiteral("A")}, rs));
+    EXPECT_EQ(rs.columnas(), 3);
+    EXPECT_EQ(rs.texto(3), QStringLiteral("n"));
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
+    bd.superusuario(QStringLiteral("DROP TABLE prueba_forma"));
+}
+
+// The outermost BEGIN goes with the transaction's first statement, whichever executor sends it; a
+// transaction that sent nothing confirms and rolls back without the server.
+TEST_F(ManejoSQL, ElBeginViajaConLaPrimeraSentencia)
+{
+    PGconn* c = sesion().conexion;
+    ASSERT_TRUE(Inicia_transaccion());
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+    EXPECT_TRUE(Transaccion_abierta());
+    EXPECT_TRUE(Confirma_transaccion());
+    EXPECT_FALSE(Transaccion_abierta());
+    ASSERT_TRUE(Inicia_transaccion());
+    EXPECT_TRUE(Revierte_transaccion());
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+
+    struct Caso {
+        const char* que;
+        std::function<bool()> escribe;
+        bool confirma;
+        int filas;
+    };
+    const QList<Caso> casos = {
+        {"bound values, rolled back",
+         [] { return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, 'x')"), {QStringLiteral("A")}); },
+         false, 0},
+        {"bound values, confirmed",
+         [] { return Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, 'x')"), {QStringLiteral("A")}); },
+         true, 1},
+        {"a batch of text, rolled back",
+         [] { return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'x'); SELECT 1")); }, false, 1},
+        {"a batch of text, confirmed",
+         [] { return Ejecuta_SQL(QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ('B', 'x'); SELECT 1")); }, true, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ASSERT_TRUE(Inicia_transaccion());
+        ASSERT_TRUE(caso.escribe());
+        EXPECT_EQ(PQtransactionStatus(c), PQTRANS_INTRANS);
+        EXPECT_TRUE(caso.confirma ? Confirma_transaccion() : Revierte_transaccion());
+        EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+        EXPECT_EQ(filas(QStringLiteral("prueba_abc")), caso.filas);
+    }
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
+}
+
+// Several statements with their own values in one round trip: each one's rows in its own result;
+// the first that fails is shown, the later ones do not run and, outside a transaction, nothing of
+// the batch stays.
+TEST_F(ManejoSQL, VariasSentenciasEnUnViaje)
+{
+    const QString inserta = QStringLiteral("INSERT INTO prueba_abc (codigo, nombre) VALUES ($1, $2)");
+    const QString cuenta = QStringLiteral("SELECT count(*), $1::text FROM prueba_abc");
+    Resultado a, b;
+    ASSERT_TRUE(Consultas_propias({{inserta, {QStringLiteral("A"), QStringLiteral("uno")}}, {cuenta, {QStringLiteral("a")}, &a},
+                                   {cuenta, {QStringLiteral("b")}, &b}}));
+    EXPECT_EQ(a.texto(1), QStringLiteral("1"));
+    EXPECT_EQ(a.texto(2), QStringLiteral("a"));
+    EXPECT_EQ(b.texto(2), QStringLiteral("b"));
+
+    EXPECT_FALSE(Consultas_propias({{inserta, {QStringLiteral("B"), QStringLiteral("dos")}},
+                                    {inserta, {QStringLiteral("A"), QStringLiteral("otra")}},
+                                    {cuenta, {QStringLiteral("c")}, &a}}));
+    EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
+    EXPECT_FALSE(a.abierto());
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+
+    // Inside a transaction they go with its BEGIN and are undone with it.
+    guion().limpia();
+    {
+        Transaccion t;
+        ASSERT_TRUE(Consultas_propias({{inserta, {QStringLiteral("C"), QStringLiteral("tres")}}, {cuenta, {QStringLiteral("d")}, &a}}));
+        EXPECT_EQ(a.texto(1), QStringLiteral("2"));
+    }
+    EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
+    EXPECT_TRUE(guion().textos().isEmpty());
 }
 
 TEST_F(ManejoSQL, EsAdministrador)
