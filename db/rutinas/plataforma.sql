@@ -358,16 +358,21 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
--- Totals of a header kept from its lines, made once per header and transaction, at commit: a line
--- statement queues a row event of a deferred constraint trigger, and the first of them for a header
--- locks it (NO KEY UPDATE: the lines' key checks already hold KEY SHARE on it) and sets each column
--- to coalesce(sum(expression), 0) over its lines, computed by a statement run after the lock, so
--- lines added at once from several connections all count. The header is written once however many
--- lines the transaction saved (rewriting it per line would make every later look-up of it walk
--- the versions the transaction left). A BEFORE statement trigger forgets which headers were made,
--- so a later statement makes them again; SET CONSTRAINTS ... IMMEDIATE makes them at once. The
--- header is written as the owner: the commit may come outside the routine that wrote the lines.
--- sumas is a list 'COLUMNA = expresión' separated by ';'.
+-- Totals of a header kept from its lines, made once per header and round, at commit. Each statement
+-- on the lines adds to a transaction-local list the keys of the headers it touched, from its
+-- transition tables (an update only those whose lines changed in the key or a column the sums
+-- read), and queues row events of a deferred constraint trigger. The first event that fires takes
+-- the whole list and makes its headers in two statements: it locks them in key order (NO KEY
+-- UPDATE: the lines' key checks already hold KEY SHARE on them), then sets each column to
+-- coalesce(sum(expression), 0) over their lines, computed by a statement run after the locks, so
+-- lines added at once from several connections all count; the later events find the list empty. A
+-- header is written once however many lines the round saved (rewriting it per line would make every
+-- later look-up of it walk the versions the transaction left), and only when a sum changed. A
+-- statement after that round adds its headers again; SET CONSTRAINTS ... IMMEDIATE makes the list at
+-- once. Left immediate, the events fire at the end of their own statement, before it has added its
+-- headers: they note that they fired at that trigger depth, and the statement then makes the list
+-- itself. The headers are written as the owner: the commit may come outside the routine that wrote
+-- the lines. sumas is a list 'COLUMNA = expresión' separated by ';'.
 CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
     LANGUAGE plpgsql
 AS $generador$
@@ -377,24 +382,33 @@ DECLARE
     claves     text[] := regexp_split_to_array(lower(btrim(qev_registra_totales.llave)), '\s*,\s*');
     funcion    text := left('qev_totales_' || nombre_det, 63);
     marca      text := 'qev.' || left('totales_' || nombre_det, 60);
+    disparados text := 'qev.' || left('totales_disparados_' || nombre_det, 60);
     evento     text;
     columnas   text;
     sumas_sql  text;
-    cond_enc   text;
-    cond_det   text;
-    valor_k    text;
     valores_s  text;
     columnas_e text;
-    igual      text;
+    leidas     text;
+    cuantas    integer;
+    lista_f    text;
+    une_e      text;
+    une_d      text;
+    orden_e    text;
+    llave_n    text;
+    llave_o    text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
     END IF;
-    -- The immediate statement triggers of earlier versions.
+    -- What earlier versions made: immediate statement triggers, the trigger that forgot the headers
+    -- made, and the maker of one header.
     FOREACH evento IN ARRAY ARRAY['insert', 'update', 'delete'] LOOP
         EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_' || evento, 63), nombre_det);
         EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', left(funcion || '_' || evento, 63));
     END LOOP;
+    EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_olvida_' || nombre_det, 63), nombre_det);
+    EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', left(funcion || '_olvida', 63));
+    EXECUTE format('DROP FUNCTION IF EXISTS public.%I(public.%I)', left(funcion || '_hace', 63), nombre_det);
     -- The expressions are the schema's own text, written by its routine files.
     SELECT string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
            string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
@@ -402,72 +416,126 @@ BEGIN
       INTO columnas, sumas_sql, valores_s, columnas_e
       FROM unnest(regexp_split_to_array(qev_registra_totales.sumas, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
      WHERE btrim(s) <> '';
-    SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
-           string_agg(format('f.%I::text', c), ' || ''/'' || ')
-      INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
+    -- The key as read from the list (typed as the lines' columns), as joined, in order and as listed.
+    SELECT string_agg(format('(x ->> %s)::%s AS %I', n - 1, format_type(a.atttypid, a.atttypmod), c), ', ' ORDER BY n),
+           string_agg(format('e.%I = f.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = f.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('%I', c), ', ' ORDER BY n),
+           string_agg(format('n.%I', c), ', ' ORDER BY n), string_agg(format('o.%I', c), ', ' ORDER BY n),
+           count(*)
+      INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, cuantas
+      FROM unnest(claves) WITH ORDINALITY AS k(c, n)
+      JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_det)::regclass AND a.attname = k.c
+                         AND a.attnum > 0 AND NOT a.attisdropped;
+    IF cuantas IS DISTINCT FROM cardinality(claves) THEN
+        RAISE EXCEPTION 'La llave % no es de la tabla %', qev_registra_totales.llave, nombre_det;
+    END IF;
     -- An update that leaves the key and every column the sums read as they were (costs, returned
     -- quantities) changes no sum. Compared on the rows as written, after the lines' own BEFORE
     -- triggers, which may compute a summed column from others.
-    SELECT format('(%s) IS NOT DISTINCT FROM (%s)', string_agg(format('OLD.%I', a.attname), ', ' ORDER BY a.attnum),
-                  string_agg(format('NEW.%I', a.attname), ', ' ORDER BY a.attnum))
-      INTO igual
+    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum)
+      INTO leidas
       FROM pg_attribute a
      WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
        AND (a.attname::text = ANY (claves)
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
-    -- Not as the owner: it only empties the mark, and runs before every statement on the lines.
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
-    LANGUAGE plpgsql AS $c$
+    -- Made as the owner, from a list of keys (a JSON array per header, comma separated). Each header
+    -- and its lines are looked up by the key, whatever the statistics say of the list (unknown) or
+    -- of tables that grew since they were analysed: a join that scans the headers would read them
+    -- all for a handful of keys.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(lista text) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    SET enable_hashjoin = off SET enable_mergejoin = off SET enable_seqscan = off AS $c$
 BEGIN
-    PERFORM set_config(%L, '', true);
+    EXECUTE %L USING lista;
+    -- A new statement: its snapshot sees every line committed before the locks were granted.
+    -- Only a header whose sums changed is written.
+    EXECUTE %L USING lista;
+END
+$c$$f$, funcion || '_hace',
+        format('SELECT FROM (SELECT DISTINCT %s FROM json_array_elements((''['' || $1 || '']'')::json) x ORDER BY %s) f'
+               ' CROSS JOIN LATERAL (SELECT FROM public.%I e WHERE %s FOR NO KEY UPDATE) e',
+               lista_f, orden_e, nombre_enc, une_e),
+        format('WITH f AS MATERIALIZED (SELECT DISTINCT %s FROM json_array_elements((''['' || $1 || '']'')::json) x)'
+               ' UPDATE public.%I e SET (%s) = ROW(%s)'
+               ' FROM f CROSS JOIN LATERAL (SELECT %s FROM public.%I d WHERE %s) s'
+               ' WHERE %s AND (%s) IS DISTINCT FROM (%s)',
+               lista_f, nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d, une_e, columnas_e, valores_s));
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text) FROM PUBLIC', funcion || '_hace');
+    -- Not as the owner: they only keep the transaction's list and marks. The trigger depths at
+    -- which events fired are kept as bits; a statement forgets those at its own depth and deeper.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    PERFORM set_config(%L, (current_setting(%L)::bigint & ((1::bigint << least(pg_trigger_depth(), 62)) - 1))::text, true);
     RETURN NULL;
 END
-$c$$f$, funcion || '_olvida', marca);
-    -- Made as the owner; the row events of a header after its first only look at the mark.
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(f public.%I) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
-BEGIN
-    PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
-    -- A new statement: its snapshot sees every line committed before the lock was granted.
-    -- Only a header whose sums changed is written.
-    UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
-     WHERE %s AND (%s) IS DISTINCT FROM (%s);
-END
-$c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, valores_s, sumas_sql, nombre_det,
-                   cond_det, cond_enc, columnas_e, valores_s);
-    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(public.%I) FROM PUBLIC', funcion || '_hace', nombre_det);
+$c$$f$, funcion || '_abre', disparados, disparados);
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
-    f     public.%I;
-    llave text;
+    nuevas_l text;
+    lista    text;
 BEGIN
-    IF TG_OP = 'UPDATE' THEN
-        IF %s THEN
-            RETURN NULL;
-        END IF;
+    IF TG_OP = 'INSERT' THEN
+        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM nuevas n) n;
+    ELSIF TG_OP = 'DELETE' THEN
+        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM viejas o) o;
+    ELSE
+        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l
+          FROM (SELECT DISTINCT %s
+                  FROM ((SELECT %s FROM nuevas EXCEPT ALL SELECT %s FROM viejas)
+                        UNION ALL (SELECT %s FROM viejas EXCEPT ALL SELECT %s FROM nuevas)) n) n;
     END IF;
-    FOR i IN 1 .. CASE TG_OP WHEN 'UPDATE' THEN 2 ELSE 1 END LOOP
-        f := CASE WHEN TG_OP = 'DELETE' OR i = 2 THEN OLD ELSE NEW END;
-        llave := '|' || %s || '|';
-        CONTINUE WHEN strpos(coalesce(current_setting(%L, true), ''), llave) > 0;
-        PERFORM public.%I(f);
-        PERFORM set_config(%L, coalesce(current_setting(%L, true), '') || llave, true);
-    END LOOP;
+    IF nuevas_l IS NULL THEN
+        RETURN NULL;
+    END IF;
+    lista := coalesce(nullif(current_setting(%L, true), '') || ',', '') || nuevas_l;
+    -- This statement's events fired already (the trigger is immediate): the list is made now.
+    IF coalesce(nullif(current_setting(%L, true), ''), '0')::bigint & (1::bigint << least(pg_trigger_depth(), 62)) <> 0 THEN
+        PERFORM set_config(%L, '', true);
+        PERFORM public.%I(lista);
+    ELSE
+        PERFORM set_config(%L, lista, true);
+    END IF;
     RETURN NULL;
 END
-$c$$f$, funcion, nombre_det, igual, valor_k, marca, funcion || '_hace', marca, marca);
-    -- Called only while the mark holds a header: until the first of them is made (at commit, in a
-    -- transaction that saves its lines and commits), a statement on the lines pays no call.
+$c$$f$, funcion || '_anota', llave_n, llave_n, llave_o, llave_o, llave_n, llave_n, leidas, leidas, leidas, leidas,
+        marca, disparados, marca, funcion || '_hace', marca);
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    hechos  bigint := coalesce(nullif(current_setting(%L, true), ''), '0')::bigint;
+    esta    bigint := 1::bigint << least(pg_trigger_depth(), 62);
+    lista   text;
+BEGIN
+    IF hechos & esta = 0 THEN
+        PERFORM set_config(%L, (hechos | esta)::text, true);
+    END IF;
+    lista := current_setting(%L, true);
+    IF lista <> '' THEN
+        PERFORM set_config(%L, '', true);
+        PERFORM public.%I(lista);
+    END IF;
+    RETURN NULL;
+END
+$c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
+    -- Called only once an event fired: until then (at commit, in a transaction that saves its
+    -- lines and commits), a statement on the lines pays no call before it.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
-                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') <> '''')'
+                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') NOT IN ('''', ''0''))'
                    ' EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_olvida_' || nombre_det, 63), nombre_det, marca, funcion || '_olvida');
+                   left('tr_totales_abre_' || nombre_det, 63), nombre_det, disparados, funcion || '_abre');
+    -- After the guard's statement triggers (by name), which refuse a document no longer pending.
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT ON public.%I REFERENCING NEW TABLE AS nuevas'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, funcion || '_anota');
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER UPDATE ON public.%I REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, funcion || '_anota');
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER DELETE ON public.%I REFERENCING OLD TABLE AS viejas'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_d', 63), nombre_det, funcion || '_anota');
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
-    -- Every update queues the event (UPDATE OF would miss a summed column a line's BEFORE trigger
-    -- computes from others, as the till's goods taken back do from the percentage); the function
-    -- above lets an update that changed no sum go.
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
@@ -475,7 +543,7 @@ END
 $generador$;
 
 COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
-    'Makes the statement triggers that keep a header''s total columns as sums over its lines';
+    'Makes the triggers that keep a header''s total columns as sums over its lines';
 
 -- The states a document may pass through. Makes a row trigger on the table that refuses a change of
 -- the state column to a pair not listed; transiciones is a comma list of 'A>B' pairs ('P>F, P>X,

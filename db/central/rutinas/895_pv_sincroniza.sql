@@ -186,10 +186,14 @@ DECLARE
     r        record;
     busqueda text;
 BEGIN
+    -- Each of the set's invoices looked up by its key (walking the central invoices in key order
+    -- for the first of them would compare every one with the whole set).
     SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
       FROM TM_FA_FACTURA_ENC t
-      JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
-                           AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+     CROSS JOIN LATERAL (SELECT f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO FROM FA_FACTURA_ENC f
+                          WHERE f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
+                            AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+                         OFFSET 0) f
      WHERE (f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO) IS DISTINCT FROM (t.CODIGO_PUNTO_VENTA, t.SECUENCIA_INGRESO)
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA LIMIT 1;
     IF FOUND THEN
