@@ -396,6 +396,8 @@ DECLARE
     orden_e    text;
     llave_n    text;
     llave_o    text;
+    une_e_k    text;
+    une_d_k    text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -422,8 +424,10 @@ BEGIN
            string_agg(format('d.%I = f.%I', c, c), ' AND ' ORDER BY n),
            string_agg(format('%I', c), ', ' ORDER BY n),
            string_agg(format('n.%I', c), ', ' ORDER BY n), string_agg(format('o.%I', c), ', ' ORDER BY n),
+           string_agg(format('e.%I = (qev_llave ->> %s)::%s', c, n - 1, format_type(a.atttypid, a.atttypmod)), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = (qev_llave ->> %s)::%s', c, n - 1, format_type(a.atttypid, a.atttypmod)), ' AND ' ORDER BY n),
            count(*)
-      INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, cuantas
+      INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, une_e_k, une_d_k, cuantas
       FROM unnest(claves) WITH ORDINALITY AS k(c, n)
       JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_det)::regclass AND a.attname = k.c
                          AND a.attnum > 0 AND NOT a.attisdropped;
@@ -443,64 +447,83 @@ BEGIN
 
     -- Made as the owner, from a list of keys (a JSON array per header, comma separated). Each header
     -- and its lines are looked up by the key, whatever the statistics say of the list (unknown) or
-    -- of tables that grew since they were analysed: a join that scans the headers would read them
-    -- all for a handful of keys.
+    -- of tables that grew since they were analysed (a join that scans the headers would read them
+    -- all for a handful of keys), so the plans are kept for the session. A list of one header (a
+    -- form's save) takes it by its key directly.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(lista text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET enable_hashjoin = off SET enable_mergejoin = off SET enable_seqscan = off AS $c$
+DECLARE
+    qev_llave json;
 BEGIN
-    EXECUTE %L USING lista;
-    -- A new statement: its snapshot sees every line committed before the locks were granted.
-    -- Only a header whose sums changed is written.
-    EXECUTE %L USING lista;
+    IF strpos($1, '],[') = 0 THEN
+        qev_llave := $1::json;
+        PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+        -- A new statement: its snapshot sees every line committed before the lock was granted.
+        -- Only a header whose sums changed is written.
+        UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+         WHERE %s AND (%s) IS DISTINCT FROM (%s);
+        RETURN;
+    END IF;
+    PERFORM FROM (SELECT DISTINCT %s FROM json_array_elements(('[' || $1 || ']')::json) x ORDER BY %s) f
+      CROSS JOIN LATERAL (SELECT FROM public.%I e WHERE %s FOR NO KEY UPDATE) e;
+    WITH f AS MATERIALIZED (SELECT DISTINCT %s FROM json_array_elements(('[' || $1 || ']')::json) x)
+    UPDATE public.%I e SET (%s) = ROW(%s)
+      FROM f CROSS JOIN LATERAL (SELECT %s FROM public.%I d WHERE %s) s
+     WHERE %s AND (%s) IS DISTINCT FROM (%s);
 END
 $c$$f$, funcion || '_hace',
-        format('SELECT FROM (SELECT DISTINCT %s FROM json_array_elements((''['' || $1 || '']'')::json) x ORDER BY %s) f'
-               ' CROSS JOIN LATERAL (SELECT FROM public.%I e WHERE %s FOR NO KEY UPDATE) e',
-               lista_f, orden_e, nombre_enc, une_e),
-        format('WITH f AS MATERIALIZED (SELECT DISTINCT %s FROM json_array_elements((''['' || $1 || '']'')::json) x)'
-               ' UPDATE public.%I e SET (%s) = ROW(%s)'
-               ' FROM f CROSS JOIN LATERAL (SELECT %s FROM public.%I d WHERE %s) s'
-               ' WHERE %s AND (%s) IS DISTINCT FROM (%s)',
-               lista_f, nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d, une_e, columnas_e, valores_s));
+        nombre_enc, une_e_k,
+        nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d_k, une_e_k, columnas_e, valores_s,
+        lista_f, orden_e, nombre_enc, une_e,
+        lista_f, nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d, une_e, columnas_e, valores_s);
     EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text) FROM PUBLIC', funcion || '_hace');
     -- Not as the owner: they only keep the transaction's list and marks. The trigger depths at
     -- which events fired are kept as bits; a statement forgets those at its own depth and deeper.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    nada text;
 BEGIN
-    PERFORM set_config(%L, (current_setting(%L)::bigint & ((1::bigint << least(pg_trigger_depth(), 62)) - 1))::text, true);
+    nada := set_config(%L, (current_setting(%L)::bigint & ((1::bigint << least(pg_trigger_depth(), 62)) - 1))::text, true);
     RETURN NULL;
 END
 $c$$f$, funcion || '_abre', disparados, disparados);
+    -- A statement that touched the header the list ends with (a form saving a document's lines one
+    -- by one) leaves the list as it is.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
     nuevas_l text;
     lista    text;
+    nada     text;
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM nuevas n) n;
+        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM nuevas n;
     ELSIF TG_OP = 'DELETE' THEN
-        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l FROM (SELECT DISTINCT %s FROM viejas o) o;
+        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM viejas o;
     ELSE
-        SELECT string_agg(json_build_array(%s)::text, ',') INTO nuevas_l
-          FROM (SELECT DISTINCT %s
-                  FROM ((SELECT %s FROM nuevas EXCEPT ALL SELECT %s FROM viejas)
-                        UNION ALL (SELECT %s FROM viejas EXCEPT ALL SELECT %s FROM nuevas)) n) n;
+        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l
+          FROM ((SELECT %s FROM nuevas EXCEPT ALL SELECT %s FROM viejas)
+                UNION ALL (SELECT %s FROM viejas EXCEPT ALL SELECT %s FROM nuevas)) n;
     END IF;
     IF nuevas_l IS NULL THEN
         RETURN NULL;
     END IF;
-    lista := coalesce(nullif(current_setting(%L, true), '') || ',', '') || nuevas_l;
+    lista := coalesce(current_setting(%L, true), '');
+    IF lista = '' THEN
+        lista := nuevas_l;
+    ELSIF lista <> nuevas_l AND right(lista, length(nuevas_l) + 1) <> ',' || nuevas_l THEN
+        lista := lista || ',' || nuevas_l;
+    END IF;
     -- This statement's events fired already (the trigger is immediate): the list is made now.
     IF coalesce(nullif(current_setting(%L, true), ''), '0')::bigint & (1::bigint << least(pg_trigger_depth(), 62)) <> 0 THEN
-        PERFORM set_config(%L, '', true);
+        nada := set_config(%L, '', true);
         PERFORM public.%I(lista);
     ELSE
-        PERFORM set_config(%L, lista, true);
+        nada := set_config(%L, lista, true);
     END IF;
     RETURN NULL;
 END
-$c$$f$, funcion || '_anota', llave_n, llave_n, llave_o, llave_o, llave_n, llave_n, leidas, leidas, leidas, leidas,
+$c$$f$, funcion || '_anota', llave_n, llave_o, llave_n, leidas, leidas, leidas, leidas,
         marca, disparados, marca, funcion || '_hace', marca);
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
@@ -509,7 +532,7 @@ DECLARE
     lista   text;
 BEGIN
     IF hechos & esta = 0 THEN
-        PERFORM set_config(%L, (hechos | esta)::text, true);
+        lista := set_config(%L, (hechos | esta)::text, true);
     END IF;
     lista := current_setting(%L, true);
     IF lista <> '' THEN
