@@ -398,6 +398,8 @@ DECLARE
     llave_o    text;
     une_e_k    text;
     une_d_k    text;
+    variables_k text;
+    asigna_k   text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -424,10 +426,12 @@ BEGIN
            string_agg(format('d.%I = f.%I', c, c), ' AND ' ORDER BY n),
            string_agg(format('%I', c), ', ' ORDER BY n),
            string_agg(format('n.%I', c), ', ' ORDER BY n), string_agg(format('o.%I', c), ', ' ORDER BY n),
-           string_agg(format('e.%I = (qev_llave ->> %s)::%s', c, n - 1, format_type(a.atttypid, a.atttypmod)), ' AND ' ORDER BY n),
-           string_agg(format('d.%I = (qev_llave ->> %s)::%s', c, n - 1, format_type(a.atttypid, a.atttypmod)), ' AND ' ORDER BY n),
+           string_agg(format('e.%I = qev_k%s', c, n), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = qev_k%s', c, n), ' AND ' ORDER BY n),
+           string_agg(format('qev_k%s %s;', n, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
+           string_agg(format('qev_k%s := ($1::json ->> %s)::%s;', n, n - 1, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
            count(*)
-      INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, une_e_k, une_d_k, cuantas
+      INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, une_e_k, une_d_k, variables_k, asigna_k, cuantas
       FROM unnest(claves) WITH ORDINALITY AS k(c, n)
       JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_det)::regclass AND a.attname = k.c
                          AND a.attnum > 0 AND NOT a.attisdropped;
@@ -454,10 +458,10 @@ BEGIN
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
     SET enable_hashjoin = off SET enable_mergejoin = off SET enable_seqscan = off AS $c$
 DECLARE
-    qev_llave json;
+    %s
 BEGIN
     IF strpos($1, '],[') = 0 THEN
-        qev_llave := $1::json;
+        %s
         PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
         -- A new statement: its snapshot sees every line committed before the lock was granted.
         -- Only a header whose sums changed is written.
@@ -472,7 +476,7 @@ BEGIN
       FROM f CROSS JOIN LATERAL (SELECT %s FROM public.%I d WHERE %s) s
      WHERE %s AND (%s) IS DISTINCT FROM (%s);
 END
-$c$$f$, funcion || '_hace',
+$c$$f$, funcion || '_hace', variables_k, asigna_k,
         nombre_enc, une_e_k,
         nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d_k, une_e_k, columnas_e, valores_s,
         lista_f, orden_e, nombre_enc, une_e,
@@ -488,8 +492,8 @@ BEGIN
     RETURN NULL;
 END
 $c$$f$, funcion || '_abre', disparados, disparados);
-    -- A statement that touched the header the list ends with (a form saving a document's lines one
-    -- by one) leaves the list as it is.
+    -- A statement that touched only the header the list ends with (a form saving a document's lines
+    -- one by one) leaves the list as it is.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
     nuevas_l text;
@@ -501,9 +505,10 @@ BEGIN
     ELSIF TG_OP = 'DELETE' THEN
         SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM viejas o;
     ELSE
+        -- The headers of the rows (key and summed columns) the update left more or fewer times.
         SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l
-          FROM ((SELECT %s FROM nuevas EXCEPT ALL SELECT %s FROM viejas)
-                UNION ALL (SELECT %s FROM viejas EXCEPT ALL SELECT %s FROM nuevas)) n;
+          FROM (SELECT %s FROM (SELECT %s, 1 AS lado FROM nuevas UNION ALL SELECT %s, -1 FROM viejas) x
+                 GROUP BY %s HAVING sum(lado) <> 0) n;
     END IF;
     IF nuevas_l IS NULL THEN
         RETURN NULL;
@@ -511,7 +516,7 @@ BEGIN
     lista := coalesce(current_setting(%L, true), '');
     IF lista = '' THEN
         lista := nuevas_l;
-    ELSIF lista <> nuevas_l AND right(lista, length(nuevas_l) + 1) <> ',' || nuevas_l THEN
+    ELSIF lista <> nuevas_l AND (strpos(nuevas_l, '],[') > 0 OR right(lista, length(nuevas_l) + 1) <> ',' || nuevas_l) THEN
         lista := lista || ',' || nuevas_l;
     END IF;
     -- This statement's events fired already (the trigger is immediate): the list is made now.
@@ -523,7 +528,7 @@ BEGIN
     END IF;
     RETURN NULL;
 END
-$c$$f$, funcion || '_anota', llave_n, llave_o, llave_n, leidas, leidas, leidas, leidas,
+$c$$f$, funcion || '_anota', llave_n, llave_o, llave_n, orden_e, leidas, leidas, leidas,
         marca, disparados, marca, funcion || '_hace', marca);
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
