@@ -449,16 +449,18 @@ BEGIN
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
-    -- Made as the owner, from a list of keys (a JSON array per header, comma separated). Each header
-    -- and its lines are looked up by the key, whatever the statistics say of the list (unknown) or
-    -- of tables that grew since they were analysed (a join that scans the headers would read them
-    -- all for a handful of keys), so the plans are kept for the session. A list of one header (a
-    -- form's save) takes it by its key directly.
+    -- Made as the owner, from a list of keys (a JSON array per header, comma separated). A list of
+    -- one header (a form's save) takes it by its key. Otherwise each header and its lines are
+    -- looked up by the key too, whatever the statistics say of the list (unknown) or of tables that
+    -- grew since they were analysed (a join that scans the headers would read them all for a
+    -- handful of keys), so the plans are kept for the session.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(lista text) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    SET enable_hashjoin = off SET enable_mergejoin = off SET enable_seqscan = off AS $c$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
 DECLARE
     %s
+    planes  text[] := ARRAY[current_setting('enable_hashjoin'), current_setting('enable_mergejoin'),
+                            current_setting('enable_seqscan')];
+    nada    text;
 BEGIN
     IF strpos($1, '],[') = 0 THEN
         %s
@@ -469,12 +471,18 @@ BEGIN
          WHERE %s AND (%s) IS DISTINCT FROM (%s);
         RETURN;
     END IF;
+    nada := set_config('enable_hashjoin', 'off', true);
+    nada := set_config('enable_mergejoin', 'off', true);
+    nada := set_config('enable_seqscan', 'off', true);
     PERFORM FROM (SELECT DISTINCT %s FROM json_array_elements(('[' || $1 || ']')::json) x ORDER BY %s) f
       CROSS JOIN LATERAL (SELECT FROM public.%I e WHERE %s FOR NO KEY UPDATE) e;
     WITH f AS MATERIALIZED (SELECT DISTINCT %s FROM json_array_elements(('[' || $1 || ']')::json) x)
     UPDATE public.%I e SET (%s) = ROW(%s)
       FROM f CROSS JOIN LATERAL (SELECT %s FROM public.%I d WHERE %s) s
      WHERE %s AND (%s) IS DISTINCT FROM (%s);
+    nada := set_config('enable_hashjoin', planes[1], true);
+    nada := set_config('enable_mergejoin', planes[2], true);
+    nada := set_config('enable_seqscan', planes[3], true);
 END
 $c$$f$, funcion || '_hace', variables_k, asigna_k,
         nombre_enc, une_e_k,
