@@ -96,6 +96,16 @@ bool Toma_turno_fin_dia(Conexion_sync& c, Corrida_sync& corrida)
     return c.ejecuta(QStringLiteral("SELECT pg_advisory_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)});
 }
 
+// The connection lost while a set was posted: a new one for the sets that follow, once the run's
+// turn is its own again (the lost session's lock goes when the server ends that session). Waited
+// for a while only: a run that took the turn meanwhile posts those sets itself.
+bool Retoma_fin_dia(Conexion_sync& c, const Contexto_sync& contexto, Corrida_sync& corrida)
+{
+    return c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena).isEmpty()
+        && c.ejecuta(QStringLiteral("SET lock_timeout = '60s'")) && Toma_turno_fin_dia(c, corrida)
+        && c.ejecuta(QStringLiteral("SET lock_timeout = 0"));
+}
+
 enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
 
 // One set posted in one transaction. `mensaje` says why it was not.
@@ -215,7 +225,10 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         maquinas << n.left(n.size() - SUFIJO_FIN_DIA.size());
 
     const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+    bool conectada = true;
     for (const QString& maquina : maquinas) {
+        if (!conectada)
+            break;
         corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 3);
         corrida.Escribe_Bitacora(QStringLiteral("Procesando máquina: ") + maquina);
         Manifiesto m;
@@ -241,9 +254,17 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
             break;
         case Resultado::Fallido:
             // Nothing of the set was posted; its files stay for the next run.
-            if (!c.ejecuta(QStringLiteral("SELECT 1")))
-                mensaje = QStringLiteral("Se perdió la conexión con la base central al registrar el lote ") + m.id
-                    + QStringLiteral(" de ") + maquina + QStringLiteral("; no se registró nada de ese lote");
+            if (!c.ejecuta(QStringLiteral("SELECT 1"))) {
+                c.toma_errores();
+                corrida.Falla(QStringLiteral("Se perdió la conexión con la base central al registrar el lote ") + m.id
+                              + QStringLiteral(" de ") + maquina + QStringLiteral("; no se registró nada de ese lote"));
+                conectada = Retoma_fin_dia(c, contexto, corrida);
+                c.toma_errores();
+                if (!conectada)
+                    corrida.Falla(QStringLiteral("No se pudo retomar la conexión con la base central; los lotes que faltan"
+                                                 " se registrarán en la próxima corrida"));
+                break;
+            }
             c.toma_errores();
             corrida.Falla(mensaje);
             break;

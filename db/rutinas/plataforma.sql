@@ -358,16 +358,21 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_guarda(text, text, text, text, text, text, text) IS
     'Makes the triggers that keep a document and its lines unchanged once its state leaves the given states';
 
--- Totals of a header kept from its lines, made once per header and transaction, at commit: a line
--- statement queues a row event of a deferred constraint trigger, and the first of them for a header
--- locks it (NO KEY UPDATE: the lines' key checks already hold KEY SHARE on it) and sets each column
--- to coalesce(sum(expression), 0) over its lines, computed by a statement run after the lock, so
--- lines added at once from several connections all count. The header is written once however many
--- lines the transaction saved (rewriting it per line would make every later look-up of it walk
--- the versions the transaction left). A BEFORE statement trigger forgets which headers were made,
--- so a later statement makes them again; SET CONSTRAINTS ... IMMEDIATE makes them at once. The
--- header is written as the owner: the commit may come outside the routine that wrote the lines.
--- sumas is a list 'COLUMNA = expresión' separated by ';'.
+-- Totals of a header kept from its lines, made once per header and round, at commit. Each statement
+-- on the lines adds to a transaction-local list the keys of the headers it touched, from its
+-- transition tables (an update only those whose lines changed in the key or a column the sums
+-- read), and queues row events of a deferred constraint trigger. The first event that fires takes
+-- the whole list and makes its headers in two statements: it locks them in key order (NO KEY
+-- UPDATE: the lines' key checks already hold KEY SHARE on them), then sets each column to
+-- coalesce(sum(expression), 0) over their lines, computed by a statement run after the locks, so
+-- lines added at once from several connections all count; the later events find the list empty. A
+-- header is written once however many lines the round saved (rewriting it per line would make every
+-- later look-up of it walk the versions the transaction left), and only when a sum changed. A
+-- statement after that round adds its headers again; SET CONSTRAINTS ... IMMEDIATE makes the list at
+-- once. Left immediate, the events fire at the end of their own statement, before it has added its
+-- headers: they note that they fired at that trigger depth, and the statement then makes the list
+-- itself. The headers are written as the owner: the commit may come outside the routine that wrote
+-- the lines. sumas is a list 'COLUMNA = expresión' separated by ';'.
 CREATE OR REPLACE PROCEDURE qev_registra_totales(encabezado text, detalle text, llave text, sumas text)
     LANGUAGE plpgsql
 AS $generador$
@@ -377,24 +382,37 @@ DECLARE
     claves     text[] := regexp_split_to_array(lower(btrim(qev_registra_totales.llave)), '\s*,\s*');
     funcion    text := left('qev_totales_' || nombre_det, 63);
     marca      text := 'qev.' || left('totales_' || nombre_det, 60);
+    disparados text := 'qev.' || left('totales_disparados_' || nombre_det, 60);
     evento     text;
     columnas   text;
     sumas_sql  text;
-    cond_enc   text;
-    cond_det   text;
-    valor_k    text;
     valores_s  text;
     columnas_e text;
-    igual      text;
+    leidas     text;
+    cuantas    integer;
+    lista_f    text;
+    une_e      text;
+    une_d      text;
+    orden_e    text;
+    llave_n    text;
+    llave_o    text;
+    une_e_k    text;
+    une_d_k    text;
+    variables_k text;
+    asigna_k   text;
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
     END IF;
-    -- The immediate statement triggers of earlier versions.
+    -- What earlier versions made: immediate statement triggers, the trigger that forgot the headers
+    -- made, and the maker of one header.
     FOREACH evento IN ARRAY ARRAY['insert', 'update', 'delete'] LOOP
         EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det || '_' || evento, 63), nombre_det);
         EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', left(funcion || '_' || evento, 63));
     END LOOP;
+    EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_olvida_' || nombre_det, 63), nombre_det);
+    EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', left(funcion || '_olvida', 63));
+    EXECUTE format('DROP FUNCTION IF EXISTS public.%I(public.%I)', left(funcion || '_hace', 63), nombre_det);
     -- The expressions are the schema's own text, written by its routine files.
     SELECT string_agg(format('%I', lower(btrim(split_part(s, '=', 1)))), ', ' ORDER BY n),
            string_agg(format('coalesce(sum(%s), 0) AS c%s', substr(s, strpos(s, '=') + 1), n), ', ' ORDER BY n),
@@ -402,72 +420,158 @@ BEGIN
       INTO columnas, sumas_sql, valores_s, columnas_e
       FROM unnest(regexp_split_to_array(qev_registra_totales.sumas, '\s*;\s*')) WITH ORDINALITY AS x(s, n)
      WHERE btrim(s) <> '';
-    SELECT string_agg(format('e.%I = f.%I', c, c), ' AND '), string_agg(format('d.%I = f.%I', c, c), ' AND '),
-           string_agg(format('f.%I::text', c), ' || ''/'' || ')
-      INTO cond_enc, cond_det, valor_k FROM unnest(claves) c;
+    -- The key as read from the list (typed as the lines' columns), as joined, in order and as listed.
+    SELECT string_agg(format('(x ->> %s)::%s AS %I', n - 1, format_type(a.atttypid, a.atttypmod), c), ', ' ORDER BY n),
+           string_agg(format('e.%I = f.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = f.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('%I', c), ', ' ORDER BY n),
+           string_agg(format('n.%I', c), ', ' ORDER BY n), string_agg(format('o.%I', c), ', ' ORDER BY n),
+           string_agg(format('e.%I = qev_k%s', c, n), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = qev_k%s', c, n), ' AND ' ORDER BY n),
+           string_agg(format('qev_k%s %s;', n, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
+           string_agg(format('qev_k%s := ($1::json ->> %s)::%s;', n, n - 1, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
+           count(*)
+      INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, une_e_k, une_d_k, variables_k, asigna_k, cuantas
+      FROM unnest(claves) WITH ORDINALITY AS k(c, n)
+      JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_det)::regclass AND a.attname = k.c
+                         AND a.attnum > 0 AND NOT a.attisdropped;
+    IF cuantas IS DISTINCT FROM cardinality(claves) THEN
+        RAISE EXCEPTION 'La llave % no es de la tabla %', qev_registra_totales.llave, nombre_det;
+    END IF;
     -- An update that leaves the key and every column the sums read as they were (costs, returned
     -- quantities) changes no sum. Compared on the rows as written, after the lines' own BEFORE
     -- triggers, which may compute a summed column from others.
-    SELECT format('(%s) IS NOT DISTINCT FROM (%s)', string_agg(format('OLD.%I', a.attname), ', ' ORDER BY a.attnum),
-                  string_agg(format('NEW.%I', a.attname), ', ' ORDER BY a.attnum))
-      INTO igual
+    SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum)
+      INTO leidas
       FROM pg_attribute a
      WHERE a.attrelid = format('public.%I', nombre_det)::regclass AND a.attnum > 0 AND NOT a.attisdropped
        AND (a.attname::text = ANY (claves)
             OR a.attname::text IN (SELECT lower(m[1])
                                      FROM regexp_matches(qev_registra_totales.sumas, '([A-Za-z_][A-Za-z0-9_$]*)', 'g') m));
 
-    -- Not as the owner: it only empties the mark, and runs before every statement on the lines.
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger
-    LANGUAGE plpgsql AS $c$
-BEGIN
-    PERFORM set_config(%L, '', true);
-    RETURN NULL;
-END
-$c$$f$, funcion || '_olvida', marca);
-    -- Made as the owner; the row events of a header after its first only look at the mark.
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(f public.%I) RETURNS void
+    -- Made as the owner, from a list of keys (a JSON array per header, comma separated). A list of
+    -- one header (a form's save) takes it by its key. Otherwise each header and its lines are
+    -- looked up by the key too, whatever the statistics say of the list (unknown) or of tables that
+    -- grew since they were analysed (a join that scans the headers would read them all for a
+    -- handful of keys), so the plans are kept for the session.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(lista text) RETURNS void
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+DECLARE
+    %s
+    planes  text[] := ARRAY[current_setting('enable_hashjoin'), current_setting('enable_mergejoin'),
+                            current_setting('enable_seqscan')];
+    nada    text;
 BEGIN
-    PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
-    -- A new statement: its snapshot sees every line committed before the lock was granted.
-    -- Only a header whose sums changed is written.
-    UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+    IF strpos($1, '],[') = 0 THEN
+        %s
+        PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+        -- A new statement: its snapshot sees every line committed before the lock was granted.
+        -- Only a header whose sums changed is written.
+        UPDATE public.%I e SET (%s) = ROW(%s) FROM (SELECT %s FROM public.%I d WHERE %s) s
+         WHERE %s AND (%s) IS DISTINCT FROM (%s);
+        RETURN;
+    END IF;
+    nada := set_config('enable_hashjoin', 'off', true);
+    nada := set_config('enable_mergejoin', 'off', true);
+    nada := set_config('enable_seqscan', 'off', true);
+    PERFORM FROM (SELECT DISTINCT %s FROM json_array_elements(('[' || $1 || ']')::json) x ORDER BY %s) f
+      CROSS JOIN LATERAL (SELECT FROM public.%I e WHERE %s FOR NO KEY UPDATE) e;
+    WITH f AS MATERIALIZED (SELECT DISTINCT %s FROM json_array_elements(('[' || $1 || ']')::json) x)
+    UPDATE public.%I e SET (%s) = ROW(%s)
+      FROM f CROSS JOIN LATERAL (SELECT %s FROM public.%I d WHERE %s) s
      WHERE %s AND (%s) IS DISTINCT FROM (%s);
+    nada := set_config('enable_hashjoin', planes[1], true);
+    nada := set_config('enable_mergejoin', planes[2], true);
+    nada := set_config('enable_seqscan', planes[3], true);
 END
-$c$$f$, funcion || '_hace', nombre_det, nombre_enc, cond_enc, nombre_enc, columnas, valores_s, sumas_sql, nombre_det,
-                   cond_det, cond_enc, columnas_e, valores_s);
-    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(public.%I) FROM PUBLIC', funcion || '_hace', nombre_det);
+$c$$f$, funcion || '_hace', variables_k, asigna_k,
+        nombre_enc, une_e_k,
+        nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d_k, une_e_k, columnas_e, valores_s,
+        lista_f, orden_e, nombre_enc, une_e,
+        lista_f, nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d, une_e, columnas_e, valores_s);
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text) FROM PUBLIC', funcion || '_hace');
+    -- Not as the owner: they only keep the transaction's list and marks. The trigger depths at
+    -- which events fired are kept as bits; a statement forgets those at its own depth and deeper.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
-    f     public.%I;
-    llave text;
+    nada text;
 BEGIN
-    IF TG_OP = 'UPDATE' THEN
-        IF %s THEN
-            RETURN NULL;
-        END IF;
-    END IF;
-    FOR i IN 1 .. CASE TG_OP WHEN 'UPDATE' THEN 2 ELSE 1 END LOOP
-        f := CASE WHEN TG_OP = 'DELETE' OR i = 2 THEN OLD ELSE NEW END;
-        llave := '|' || %s || '|';
-        CONTINUE WHEN strpos(coalesce(current_setting(%L, true), ''), llave) > 0;
-        PERFORM public.%I(f);
-        PERFORM set_config(%L, coalesce(current_setting(%L, true), '') || llave, true);
-    END LOOP;
+    nada := set_config(%L, (current_setting(%L)::bigint & ((1::bigint << least(pg_trigger_depth(), 62)) - 1))::text, true);
     RETURN NULL;
 END
-$c$$f$, funcion, nombre_det, igual, valor_k, marca, funcion || '_hace', marca, marca);
-    -- Called only while the mark holds a header: until the first of them is made (at commit, in a
-    -- transaction that saves its lines and commits), a statement on the lines pays no call.
+$c$$f$, funcion || '_abre', disparados, disparados);
+    -- A statement that touched only the header the list ends with (a form saving a document's lines
+    -- one by one) leaves the list as it is.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    nuevas_l text;
+    lista    text;
+    nada     text;
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM nuevas n;
+    ELSIF TG_OP = 'DELETE' THEN
+        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM viejas o;
+    ELSE
+        -- The headers of the rows (key and summed columns) the update left more or fewer times.
+        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l
+          FROM (SELECT %s FROM (SELECT %s, 1 AS lado FROM nuevas UNION ALL SELECT %s, -1 FROM viejas) x
+                 GROUP BY %s HAVING sum(lado) <> 0) n;
+    END IF;
+    IF nuevas_l IS NULL THEN
+        RETURN NULL;
+    END IF;
+    lista := coalesce(current_setting(%L, true), '');
+    IF lista = '' THEN
+        lista := nuevas_l;
+    ELSIF lista <> nuevas_l AND (strpos(nuevas_l, '],[') > 0 OR right(lista, length(nuevas_l) + 1) <> ',' || nuevas_l) THEN
+        lista := lista || ',' || nuevas_l;
+    END IF;
+    -- This statement's events fired already (the trigger is immediate): the list is made now.
+    IF coalesce(nullif(current_setting(%L, true), ''), '0')::bigint & (1::bigint << least(pg_trigger_depth(), 62)) <> 0 THEN
+        nada := set_config(%L, '', true);
+        PERFORM public.%I(lista);
+    ELSE
+        nada := set_config(%L, lista, true);
+    END IF;
+    RETURN NULL;
+END
+$c$$f$, funcion || '_anota', llave_n, llave_o, llave_n, orden_e, leidas, leidas, leidas,
+        marca, disparados, marca, funcion || '_hace', marca);
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    hechos  bigint := coalesce(nullif(current_setting(%L, true), ''), '0')::bigint;
+    esta    bigint := 1::bigint << least(pg_trigger_depth(), 62);
+    lista   text;
+BEGIN
+    IF hechos & esta = 0 THEN
+        lista := set_config(%L, (hechos | esta)::text, true);
+    END IF;
+    lista := current_setting(%L, true);
+    IF lista <> '' THEN
+        PERFORM set_config(%L, '', true);
+        PERFORM public.%I(lista);
+    END IF;
+    RETURN NULL;
+END
+$c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
+    -- Called only once an event fired: until then (at commit, in a transaction that saves its
+    -- lines and commits), a statement on the lines pays no call before it.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I'
-                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') <> '''')'
+                   ' FOR EACH STATEMENT WHEN (coalesce(current_setting(%L, true), '''') NOT IN ('''', ''0''))'
                    ' EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_olvida_' || nombre_det, 63), nombre_det, marca, funcion || '_olvida');
+                   left('tr_totales_abre_' || nombre_det, 63), nombre_det, disparados, funcion || '_abre');
+    -- After the guard's statement triggers (by name), which refuse a document no longer pending.
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT ON public.%I REFERENCING NEW TABLE AS nuevas'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, funcion || '_anota');
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER UPDATE ON public.%I REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, funcion || '_anota');
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER DELETE ON public.%I REFERENCING OLD TABLE AS viejas'
+                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_d', 63), nombre_det, funcion || '_anota');
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_totales_' || nombre_det, 63), nombre_det);
-    -- Every update queues the event (UPDATE OF would miss a summed column a line's BEFORE trigger
-    -- computes from others, as the till's goods taken back do from the percentage); the function
-    -- above lets an update that changed no sum go.
     EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I'
                    ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION public.%I()',
                    left('tr_totales_' || nombre_det, 63), nombre_det, funcion);
@@ -475,7 +579,7 @@ END
 $generador$;
 
 COMMENT ON PROCEDURE qev_registra_totales(text, text, text, text) IS
-    'Makes the statement triggers that keep a header''s total columns as sums over its lines';
+    'Makes the triggers that keep a header''s total columns as sums over its lines';
 
 -- The states a document may pass through. Makes a row trigger on the table that refuses a change of
 -- the state column to a pair not listed; transiciones is a comma list of 'A>B' pairs ('P>F, P>X,

@@ -531,12 +531,18 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
 
 // The central server refusing the login (status 3), then the centre's connection killed while it
 // posts a set (another session holds the stock row the posting must change, and ends the waiting
-// session): status 2, nothing of the set posted, its files kept; the next run posts it once.
+// session): status 2, nothing of that set posted, its files kept, the next till's set posted by
+// the same run on a new connection; the next run posts the first set once.
 TEST_F(SyncFinDia, SyncFinDia_central_rechazada_o_conexion_perdida_no_registra_nada)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral(
+        "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
+        " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P2', 'F', 'PV', 'CAJA2', 'Cajera')")));
+    ASSERT_TRUE(bd.superusuario(Venta(3, 6, QStringLiteral("P2"), 1), bd.punto_venta()));
+    ASSERT_EQ(Modo3(QStringLiteral("CAJA2")), SYNC_HECHO) << Fallas();
     const QString antes = Estado_central();
 
     // The central server refusing the login: status 3, the set waits.
@@ -569,14 +575,17 @@ TEST_F(SyncFinDia, SyncFinDia_central_rechazada_o_conexion_perdida_no_registra_n
     EXPECT_TRUE(Fallas().find("Se perdió la conexión con la base central al registrar el lote ") != std::string::npos
                 && Fallas().find(" de CAJA1; no se registró nada de ese lote") != std::string::npos)
         << Fallas();
-    EXPECT_EQ(Estado_central(), antes);
-    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("0"));
+    EXPECT_EQ(Fallas().find("No se pudo retomar"), std::string::npos) << Fallas();
+    EXPECT_EQ(antes, QStringLiteral("100.00000 | 1 | 0 | 3"));
+    EXPECT_EQ(Estado_central(), QStringLiteral("6F | 99.00000 | 2 | 0 | 5"));
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NOMBRE_PC, ' ') FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("CAJA2"));
     EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+    EXPECT_FALSE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA2_FIN_DIA.Qev")));
 
     ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
-    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F | 95.00000 | 3 | 1 | 5"));
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F 6F | 94.00000 | 4 | 1 | 5"));
     ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
-    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("1"));
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("2"));
 }
 
 // Twenty tills (twenty till databases, machines CAJA01…CAJA20, each its point, range and count):

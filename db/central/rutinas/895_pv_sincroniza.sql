@@ -32,12 +32,16 @@ CREATE OR REPLACE PROCEDURE PV_SincronizaCliente()
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    empresa char(5);
+    empresa   char(5);
+    muestreo  text := current_setting('default_statistics_target');
 BEGIN
-    -- The set was just loaded: the planner learns its size first.
+    -- The set was just loaded: the planner learns its size first (from a small sample: the
+    -- statements join the set by its keys, and a day's set is analysed once).
+    PERFORM set_config('default_statistics_target', '10', true);
     ANALYZE TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET, TM_FA_FACTURA_DEVOLUCION,
             TM_FA_FACTURA_ENC, TM_FA_FACTURA_OBS, TM_FA_FACTURA_OTROS, TM_FA_FACTURA_RESERVA, TM_FA_FACTURA_TC,
             TM_FA_PUNTO_VENTA_CUADRE, TM_FA_PUNTO_VENTA_DEPOSITO, TM_FA_SERIE_CORRELATIVO;
+    PERFORM set_config('default_statistics_target', muestreo, true);
     TRUNCATE TM_FA_CLIENTE_MAPA;
     INSERT INTO TM_FA_CLIENTE_MAPA (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_PV, CODIGO_CLIENTE)
     SELECT k.CODIGO_EMPRESA, k.NIT_CLIENTE, k.CODIGO_PV,
@@ -186,10 +190,14 @@ DECLARE
     r        record;
     busqueda text;
 BEGIN
+    -- Each of the set's invoices looked up by its key (walking the central invoices in key order
+    -- for the first of them would compare every one with the whole set).
     SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
       FROM TM_FA_FACTURA_ENC t
-      JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
-                           AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+     CROSS JOIN LATERAL (SELECT f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO FROM FA_FACTURA_ENC f
+                          WHERE f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
+                            AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
+                         OFFSET 0) f
      WHERE (f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO) IS DISTINCT FROM (t.CODIGO_PUNTO_VENTA, t.SECUENCIA_INGRESO)
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA LIMIT 1;
     IF FOUND THEN

@@ -119,3 +119,59 @@ SELECT pg_temp.comprueba(bool_and(has_table_privilege(g, t, 'SELECT')
                                   AND NOT has_table_privilege(g, t, 'INSERT, UPDATE, DELETE, TRUNCATE')),
                          'users read the applied files'' records and write nothing there')
   FROM unnest(ARRAY['qev_usuarios', 'qev_administradores']) g, unnest(ARRAY['qev_version', 'qev_rutina']) t;
+
+-- Header totals made from the lines (qev_registra_totales): at SET CONSTRAINTS ... IMMEDIATE as at
+-- commit, once per header and round, written only when a sum changed; left immediate, at the end of
+-- each statement, also one a trigger runs and one followed by another statement on the lines.
+CREATE TABLE tot_enc (emp char(5), num int, total numeric, lineas int, pagado numeric, PRIMARY KEY (emp, num));
+CREATE TABLE tot_det (emp char(5), num int, lin int, cant numeric, precio numeric, nota text,
+                      FOREIGN KEY (emp, num) REFERENCES tot_enc ON DELETE CASCADE);
+CREATE TABLE tot_pago (emp char(5), num int, monto numeric, FOREIGN KEY (emp, num) REFERENCES tot_enc);
+CALL qev_registra_totales('tot_enc', 'tot_det', 'emp, num', 'total = cant * precio; lineas = 1');
+CALL qev_registra_totales('tot_enc', 'tot_pago', 'emp, num', 'pagado = monto');
+CREATE FUNCTION pg_temp.totales() RETURNS text
+    LANGUAGE sql AS $$SELECT string_agg(format('%s:%s/%s/%s', num, total, lineas, pagado), ' ' ORDER BY num) FROM tot_enc$$;
+INSERT INTO tot_enc (emp, num) VALUES ('E', 1), ('E', 2), ('E', 3);
+INSERT INTO tot_det VALUES ('E', 1, 1, 2, 3), ('E', 1, 2, 1, 4);
+INSERT INTO tot_det VALUES ('E', 2, 1, 5, 1);
+INSERT INTO tot_pago VALUES ('E', 1, 10), ('E', 1, 2);
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:// 2:// 3://', 'nothing made before the round: ' || pg_temp.totales());
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_pago IMMEDIATE;
+SET CONSTRAINTS tr_totales_tot_det, tr_totales_tot_pago DEFERRED;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:10/2/12 2:5/1/ 3://', 'a round of three statements: ' || pg_temp.totales());
+-- A statement rolled back to its savepoint counts for nothing; a line moved makes both headers; a
+-- change of a column the sums do not read writes no header.
+SAVEPOINT linea;
+INSERT INTO tot_det VALUES ('E', 3, 1, 100, 1);
+ROLLBACK TO SAVEPOINT linea;
+UPDATE tot_det SET num = 3 WHERE num = 1 AND lin = 2;
+CREATE TEMP TABLE tot_version AS SELECT ctid AS id FROM tot_enc WHERE num = 2;
+UPDATE tot_det SET nota = 'sin suma';
+SET CONSTRAINTS ALL IMMEDIATE;
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:6/1/12 2:5/1/ 3:4/1/', 'a line moved: ' || pg_temp.totales());
+SELECT pg_temp.comprueba(ctid = (SELECT id FROM tot_version), 'a header whose sums did not change is not written')
+  FROM tot_enc WHERE num = 2;
+-- Immediate: each statement's own headers, by the statement itself or run by another table's trigger.
+CREATE TABLE tot_origen (emp char(5), num int);
+CREATE FUNCTION pg_temp.tot_copia() RETURNS trigger LANGUAGE plpgsql AS $f$
+BEGIN
+    INSERT INTO tot_det VALUES (NEW.emp, NEW.num, 9, 1, 1);
+    RETURN NULL;
+END
+$f$;
+CREATE TRIGGER tr_tot_copia AFTER INSERT ON tot_origen FOR EACH ROW EXECUTE FUNCTION pg_temp.tot_copia();
+-- A trigger of the lines that runs another statement on them after the totals' events fired.
+CREATE FUNCTION pg_temp.tot_otra() RETURNS trigger LANGUAGE plpgsql AS $f$
+BEGIN
+    UPDATE tot_det SET nota = nota WHERE false;
+    RETURN NULL;
+END
+$f$;
+CREATE TRIGGER tr_z_tot_otra AFTER INSERT ON tot_det FOR EACH ROW EXECUTE FUNCTION pg_temp.tot_otra();
+INSERT INTO tot_det VALUES ('E', 2, 2, 1, 1);
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:6/1/12 2:6/2/ 3:4/1/', 'immediate insert: ' || pg_temp.totales());
+DELETE FROM tot_det WHERE num = 3;
+DELETE FROM tot_pago WHERE monto = 2;
+INSERT INTO tot_origen VALUES ('E', 1), ('E', 3);
+SELECT pg_temp.comprueba(pg_temp.totales() = '1:7/2/10 2:6/2/ 3:1/1/', 'immediate delete and nested insert: ' || pg_temp.totales());
+SET CONSTRAINTS ALL DEFERRED;
