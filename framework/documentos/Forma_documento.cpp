@@ -22,6 +22,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "Ayudas_forma.h"
 #include "Caja_fecha.h"
 #include "Catalogo_iconos.h"
@@ -1306,24 +1308,36 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
 {
     // Only lines were saved: the header is as shown. The document's list row is read again for its
     // new figures (the whole list when the row is not the one selected or the filter leaves it
-    // out), then its lines; anything else (another document chosen, the list's filter leaving it
-    // out) goes the whole way.
+    // out), then its lines, the saved ones alone in the row's round trip when they can be;
+    // anything else (another document chosen, the list's filter leaving it out) goes the whole way.
     if (guardado != numeroDocumento() || !Pendiente->isChecked())
         return false;
+    const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    Resultado lineas;
+    QList<Sentencia_ligada> conFila;
+    if (d_.releeGuardadas && !guardadas.isEmpty()) {
+        Sentencia_ligada lectura;
+        if (Lectura_guardadas(guardadas, lectura)) {
+            lectura.destino = &lineas;
+            conFila << lectura;
+        }
+    }
+    bool leidas = false;
     int fila = Registros->seleccionada();
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
-        || !Relee_fila(fila, Condicion::igual(d_.columnaNumero, Numero_documento(guardado)))) {
+        || !Relee_fila(fila, Condicion::igual(d_.columnaNumero, Numero_documento(guardado)), conFila)) {
         Llena();
         Selecciona_item(Registros, guardado, 0, true, QString());
         fila = Registros->seleccionada();
+    } else {
+        leidas = !conFila.isEmpty();
     }
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
         || Estado_fila() != d_.estadoEditable)
         return false;
-    const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
     Limpiar_Det();
     entrada_->primeraTecla = true;
-    if (d_.releeGuardadas && !guardadas.isEmpty() && Relee_lineas(guardadas))
+    if (d_.releeGuardadas && !guardadas.isEmpty() && (leidas ? Pon_guardadas(lineas, guardadas) : Relee_lineas(guardadas)))
         Tras_leer_lineas();
     else
         LeerDatos();
@@ -1333,6 +1347,14 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
 }
 
 bool Forma_documento::Relee_lineas(const QList<int>& filas)
+{
+    Sentencia_ligada lectura;
+    Resultado rs;
+    lectura.destino = &rs;
+    return Lectura_guardadas(filas, lectura) && Consulta_propia(lectura.texto, lectura.valores, rs) && Pon_guardadas(rs, filas);
+}
+
+bool Forma_documento::Lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura)
 {
     if (d_.llaveLinea.isEmpty() || d_.ordenLineas.isEmpty() || numeroMostrado().isEmpty())
         return false;
@@ -1347,6 +1369,10 @@ bool Forma_documento::Relee_lineas(const QList<int>& filas)
     QStringList llaves;
     for (int k = 0; k < d_.llaveLinea.size(); ++k)
         llaves << QStringLiteral("M.") + d_.llaveLinea.at(k).first + QStringLiteral(" As LLAVE_") + QString::number(k + 1);
+    // Written with its own values, numbered from $1, whatever the buffer holds.
+    Sesion& s = sesion();
+    const QString buffer = std::exchange(s.bufferSQL, {});
+    const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
     QStringList cuales;
     for (int fila : filas) {
         QStringList iguales;
@@ -1357,18 +1383,26 @@ bool Forma_documento::Relee_lineas(const QList<int>& filas)
         }
         cuales << QLatin1Char('(') + iguales.join(QStringLiteral(" And ")) + QLatin1Char(')');
     }
-    Resultado rs;
     Agrega_SQL(QStringLiteral("Select * From (Select ") + lecturas.join(QStringLiteral(", ")) + QStringLiteral(", row_number() Over (Order By ")
                + d_.ordenLineas + QStringLiteral(") As LUGAR_LINEA, count(*) Over () As TOTAL_LINEAS, ") + llaves.join(QStringLiteral(", "))
                + QStringLiteral(" From ") + d_.lecturaLineas);
     Agrega_SQL(Donde(QStringLiteral("M"), numeroMostrado()));
     Agrega_SQL(QStringLiteral(") G Where ") + cuales.join(QStringLiteral(" Or ")));
-    if (Lee_consulta(rs) != Lectura::Filas || rs.filas() != filas.size())
+    lectura.texto = std::exchange(s.bufferSQL, buffer);
+    lectura.valores = std::exchange(s.valoresSQL, valores);
+    return true;
+}
+
+bool Forma_documento::Pon_guardadas(Resultado& rs, const QList<int>& filas)
+{
+    if (rs.filas() != filas.size())
         return false;
+    QList<int> columnas;
+    Lecturas_lineas(columnas);
     const int decimales = int(columnas.size()) + 1;
     // Every saved row must be the stored line of its place, the other rows the other lines.
     QList<int> lugares;
-    for (; !rs.eof(); rs.siguiente()) {
+    for (rs.primero(); !rs.eof(); rs.siguiente()) {
         const int lugar = rs.texto(decimales + 1).toInt();
         if (rs.texto(decimales + 2).toInt() != DETALLE->filas() || !filas.contains(lugar) || lugares.contains(lugar))
             return false;

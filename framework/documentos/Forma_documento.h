@@ -408,6 +408,10 @@ private:
     // The rows `filas` (just saved) read again in place, unmarked; false, nothing changed, when
     // the stored lines are not the grid's rows in their order.
     bool Relee_lineas(const QList<int>& filas);
+    // Relee_lineas in two halves: the statement that reads the rows `filas` (false when it cannot
+    // be written), and its rows put in place.
+    bool Lectura_guardadas(const QList<int>& filas, Sentencia_ligada& lectura);
+    bool Pon_guardadas(Resultado& rs, const QList<int>& filas);
     void Lee_lineas();
     // The read's expressions of the lines' columns (their grid columns into `columnas`), the
     // quantity decimals last; a row of such a read into the grid's row `fila`, unmarked.

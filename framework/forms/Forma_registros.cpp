@@ -236,11 +236,11 @@ void Forma_registros::Llena()
     Llena_lista(Registros, marco_.tabla, Condicion_lista(), copia_);
 }
 
-bool Forma_registros::Relee_fila(int fila, const Condicion& llave)
+bool Forma_registros::Relee_fila(int fila, const Condicion& llave, const QList<Sentencia_ligada>& despues)
 {
     if (!Columnas_propias())
         Datos_seleccion();
-    return Relee_fila_lista(Registros, fila, marco_.tabla, Condicion_lista().y(llave), copia_);
+    return Relee_fila_lista(Registros, fila, marco_.tabla, Condicion_lista().y(llave), copia_, despues);
 }
 
 void Forma_registros::Habilitar()

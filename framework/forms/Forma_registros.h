@@ -20,6 +20,7 @@
 
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
+#include "Manejo_SQL.h"
 #include "Sesion.h"
 #include "Ventana_forma.h"
 
@@ -128,8 +129,8 @@ protected:
     // The list filled with the kind's condition.
     void Llena();
     // The list's row `fila` (from 1) read again alone, the list's condition and `llave` naming it;
-    // False when they name no row or several.
-    bool Relee_fila(int fila, const Condicion& llave);
+    // False when they name no row or several. `despues` go in its round trip (Relee_fila_lista).
+    bool Relee_fila(int fila, const Condicion& llave, const QList<Sentencia_ligada>& despues = {});
     void Muestra_menu(const QPoint& global);
     // The shared list definitions are this window's own (no other window declared its columns).
     bool Columnas_propias() const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Cursor_ocupado.h"
 #include "ListaRegistros.h"
@@ -128,14 +129,24 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& c
 }
 
 bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
-                      QList<ColumnaLista>& copia)
+                      QList<ColumnaLista>& copia, const QList<Sentencia_ligada>& despues)
 {
     Sesion& s = sesion();
     const QList<ColumnaLista> columnas = s.columnasLista;
     bool hecho = false;
     if (lista && fila >= 1 && fila <= lista->cuenta() && !condicion.vacia()) {
         Escribe_consulta(columnas, tabla, condicion.texto(), false);
-        if (Abre_consulta(QString())) {
+        bool leida = false;
+        if (despues.isEmpty() || s.bufferInvalido) {
+            leida = Abre_consulta(QString());
+        } else {
+            // The row's statement taken from the buffer, the others after it.
+            QList<Sentencia_ligada> sentencias{{std::exchange(s.bufferSQL, {}), std::exchange(s.valoresSQL, {}), &s.rs}};
+            sentencias << despues;
+            s.rs = Resultado();
+            leida = Consultas_propias(sentencias);
+        }
+        if (leida) {
             Resultado& rs = s.rs;
             if (rs.filas() == 1) {
                 rs.ir(0);

@@ -12,6 +12,7 @@
 
 #include "Condicion_SQL.h"
 #include "Definicion_columnas.h"
+#include "Manejo_SQL.h"
 #include "Medidas.h"
 
 class ListaRegistros;
@@ -44,9 +45,11 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const QString& con
 void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& condicion, QList<ColumnaLista>& copia);
 // One row of a filled list (from 1) read again: the same columns from the same table, the condition
 // naming that row alone; its cells replaced as Llena_lista shows them, where it stands. False, the
-// row unchanged, when the condition gives no row or several, or the query fails.
+// row unchanged, when the condition gives no row or several, or the query fails. Statements in
+// `despues` go in the same round trip, after the row's (Consultas_propias): sent only when the row's
+// is, their destinations unopened when any statement fails.
 bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
-                      QList<ColumnaLista>& copia);
+                      QList<ColumnaLista>& copia, const QList<Sentencia_ligada>& despues = {});
 void Copia_columnas(QList<ColumnaLista>& copia);
 
 // The mask of a numeric column: "#" per integer digit and "." with a "0" per decimal, or the

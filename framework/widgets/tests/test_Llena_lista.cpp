@@ -8,6 +8,7 @@
 #include "Manejo_Listas.h"
 #include "Manejo_SQL.h"
 #include "RespuestasGuionadas.h"
+#include "Resultado.h"
 #include "Sesion.h"
 
 namespace prueba_Llena_lista {
@@ -166,6 +167,41 @@ TEST_F(LlenaLista, CondicionConValoresEnlazados)
         EXPECT_TRUE(sesion().valoresSQL.isEmpty());
     }
     EXPECT_TRUE(guion().mostrados.isEmpty());
+}
+
+TEST_F(LlenaLista, FilaReleidaConOtrasSentenciasEnElMismoViaje)
+{
+    // A row read again with statements sent after its own: its cells replaced, their rows in their
+    // destinations; when one of them fails the row stays as it was and no destination is opened.
+    ListaRegistros lista;
+    QList<ColumnaLista> copia;
+    declara();
+    Define_columnas(&lista);
+    Llena_lista(&lista, QStringLiteral("prueba_lista"), QString(), copia);
+    ASSERT_EQ(lista.cuenta(), 3);
+    auto& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE prueba_lista SET nombre = 'Beta 2', saldo = 10 WHERE codigo = 'B'")));
+    const Condicion beta = Condicion::igual(QStringLiteral("codigo"), QStringLiteral("B"));
+    Resultado otra;
+    declara();
+    EXPECT_TRUE(Relee_fila_lista(&lista, 2, QStringLiteral("prueba_lista"), beta, copia,
+                                 {{QStringLiteral("SELECT count(*) FROM prueba_lista WHERE estado = $1"), {QStringLiteral("A")}, &otra}}));
+    EXPECT_EQ(lista.modelo()->fila(1), (QStringList{"B", "Beta 2", "10.00", ".5", "1500", "05/03/2024", "A: Activa"}));
+    ASSERT_EQ(otra.filas(), 1);
+    otra.primero();
+    EXPECT_EQ(otra.texto(1), QStringLiteral("2"));
+    EXPECT_TRUE(sesion().bufferSQL.isEmpty());
+    EXPECT_TRUE(sesion().valoresSQL.isEmpty());
+    EXPECT_EQ(sesion().cuentaColumnas, 0);
+    EXPECT_TRUE(guion().mostrados.isEmpty());
+
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE prueba_lista SET nombre = 'Beta 3' WHERE codigo = 'B'")));
+    declara();
+    EXPECT_FALSE(Relee_fila_lista(&lista, 2, QStringLiteral("prueba_lista"), beta, copia, {{QStringLiteral("SELECT 1 / 0"), {}, &otra}}));
+    EXPECT_EQ(lista.texto(2, 2), QStringLiteral("Beta 2"));
+    EXPECT_EQ(otra.filas(), 0);
+    EXPECT_EQ(guion().mostrados.size(), 1);   // the reporter told the user
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE prueba_lista SET nombre = 'Beta', saldo = 1234.5 WHERE codigo = 'B'")));
 }
 
 } // namespace prueba_Llena_lista
