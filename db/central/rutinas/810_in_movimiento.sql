@@ -326,6 +326,27 @@ CREATE OR REPLACE FUNCTION in_costo_promedio(existencia numeric, promedio numeri
 COMMENT ON FUNCTION in_costo_promedio(numeric, numeric, numeric, numeric) IS
     'Weighted average cost after an entry; the entry''s cost when there was no stock';
 
+-- A movement's lines and their row addresses, read by its key in the key's order. No sort either:
+-- with one, or with the key read in any order, the lines' narrower index by company and product
+-- matches the company alone, and a plan the connection kept from statistics that knew one movement
+-- took it and read every line of the company for each movement.
+CREATE OR REPLACE FUNCTION in_movimiento_lineas(codigo_empresa char, codigo_bodega char, codigo_tipo_movimiento char,
+                                                numero_movimiento integer, OUT lineas IN_MOVIMIENTO_DET[], OUT ids tid[])
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off SET enable_sort = off
+AS $funcion$
+BEGIN
+    SELECT array_agg(x.l), array_agg(x.id) INTO lineas, ids
+      FROM (SELECT d AS l, d.ctid AS id FROM IN_MOVIMIENTO_DET d
+             WHERE d.CODIGO_EMPRESA = in_movimiento_lineas.codigo_empresa AND d.CODIGO_BODEGA = in_movimiento_lineas.codigo_bodega
+               AND d.CODIGO_TIPO_MOVIMIENTO = in_movimiento_lineas.codigo_tipo_movimiento
+               AND d.NUMERO_MOVIMIENTO = in_movimiento_lineas.numero_movimiento
+             ORDER BY d.CODIGO_UBICA, d.CODIGO_PRODUCTO, d.CODIGO_UM OFFSET 0) x;
+END
+$funcion$;
+COMMENT ON FUNCTION in_movimiento_lineas(char, char, char, integer) IS 'A movement''s lines and their row addresses, in key order';
+REVOKE ALL ON FUNCTION in_movimiento_lineas(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- Authorises a pending movement: its stock becomes available (entries) or leaves (exits), its
 -- lines are valued and the company and warehouse averages follow the entries. The header is
 -- locked first, then the ledger rows (in key order) and then the products. The lines are read once
@@ -385,9 +406,7 @@ BEGIN
     END IF;
 
     IF directas IS NULL THEN
-        SELECT array_agg(d), array_agg(d.ctid) INTO lineas, id_lineas FROM IN_MOVIMIENTO_DET d
-         WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = bodega AND d.CODIGO_TIPO_MOVIMIENTO = tipo
-           AND d.NUMERO_MOVIMIENTO = numero;
+        SELECT x.lineas, x.ids INTO lineas, id_lineas FROM in_movimiento_lineas(empresa, bodega, tipo, numero) x;
     ELSE
         lineas := directas;
     END IF;

@@ -347,28 +347,40 @@ COMMENT ON FUNCTION in_costo_capa_devuelve(char, char, char, integer) IS
     'Gives an entry that cancels an exit of the same document back to the cost layers the exit took';
 REVOKE ALL ON FUNCTION in_costo_capa_devuelve(char, char, char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- The reference recorded after the engine authorised the entry (the documents' routines do so).
+-- The references recorded after the engine authorised the entry (the documents' routines do so),
+-- once per statement: the movements it referenced that are authorised and made layers, in key
+-- order.
 CREATE OR REPLACE FUNCTION in_costo_capa_referencia() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
+DECLARE
+    m record;
 BEGIN
-    IF EXISTS (SELECT FROM IN_MOVIMIENTO_ENC e
-                WHERE e.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND e.CODIGO_BODEGA = NEW.CODIGO_BODEGA
-                  AND e.CODIGO_TIPO_MOVIMIENTO = NEW.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = NEW.NUMERO_MOVIMIENTO
-                  AND e.ESTADO_MOVIMIENTO = 'A')
-       AND EXISTS (SELECT FROM IN_COSTO_CAPA c
-                    WHERE c.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND c.CODIGO_BODEGA = NEW.CODIGO_BODEGA
-                      AND c.CODIGO_TIPO_MOVIMIENTO = NEW.CODIGO_TIPO_MOVIMIENTO
-                      AND c.NUMERO_MOVIMIENTO = NEW.NUMERO_MOVIMIENTO) THEN
-        PERFORM in_costo_capa_devuelve(NEW.CODIGO_EMPRESA, NEW.CODIGO_BODEGA, NEW.CODIGO_TIPO_MOVIMIENTO, NEW.NUMERO_MOVIMIENTO);
-    END IF;
+    FOR m IN
+        SELECT k.CODIGO_EMPRESA, k.CODIGO_BODEGA, k.CODIGO_TIPO_MOVIMIENTO, k.NUMERO_MOVIMIENTO
+          FROM (SELECT DISTINCT n.CODIGO_EMPRESA, n.CODIGO_BODEGA, n.CODIGO_TIPO_MOVIMIENTO, n.NUMERO_MOVIMIENTO
+                  FROM nuevas n) k
+         WHERE EXISTS (SELECT FROM IN_MOVIMIENTO_ENC e
+                        WHERE e.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND e.CODIGO_BODEGA = k.CODIGO_BODEGA
+                          AND e.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO
+                          AND e.ESTADO_MOVIMIENTO = 'A')
+           AND EXISTS (SELECT FROM IN_COSTO_CAPA c
+                        WHERE c.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND c.CODIGO_BODEGA = k.CODIGO_BODEGA
+                          AND c.CODIGO_TIPO_MOVIMIENTO = k.CODIGO_TIPO_MOVIMIENTO
+                          AND c.NUMERO_MOVIMIENTO = k.NUMERO_MOVIMIENTO)
+         ORDER BY 1, 2, 3, 4
+    LOOP
+        PERFORM in_costo_capa_devuelve(m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.CODIGO_TIPO_MOVIMIENTO, m.NUMERO_MOVIMIENTO);
+    END LOOP;
     RETURN NULL;
 END
 $funcion$;
-COMMENT ON FUNCTION in_costo_capa_referencia() IS 'After a movement''s reference is recorded: the give-back of a cancelled exit''s layers';
+COMMENT ON FUNCTION in_costo_capa_referencia() IS 'After movements'' references are recorded: the give-back of cancelled exits'' layers';
 REVOKE ALL ON FUNCTION in_costo_capa_referencia() FROM PUBLIC, qev_usuarios, qev_administradores;
-CREATE OR REPLACE TRIGGER TR_IN_MOVIMIENTO_REFERENCIA_CAPA AFTER INSERT ON IN_MOVIMIENTO_REFERENCIA
-    FOR EACH ROW EXECUTE FUNCTION in_costo_capa_referencia();
+-- Once per statement (an earlier version's ran per row).
+DROP TRIGGER IF EXISTS TR_IN_MOVIMIENTO_REFERENCIA_CAPA ON IN_MOVIMIENTO_REFERENCIA;
+CREATE TRIGGER TR_IN_MOVIMIENTO_REFERENCIA_CAPA AFTER INSERT ON IN_MOVIMIENTO_REFERENCIA
+    REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION in_costo_capa_referencia();
 
 -- A change of cost type with stock: into 'E'/'U' the stock opens one layer at the current average
 -- (a shortage waits for the next entry at it); out of them the layers are closed (the average

@@ -61,11 +61,25 @@ BEGIN
         RAISE EXCEPTION 'Parámetro de tipo de movimiento no válido: %', coalesce(in_tipo_movimiento_parametro.parametro, 'NULL')
               USING ERRCODE = 'P0001';
     END IF;
-    -- The column comes from the fixed list above.
-    EXECUTE format('SELECT %I FROM %I WHERE CODIGO_EMPRESA = $1', lower(columna),
-                   CASE pestana WHEN 'Inventario' THEN 'in_parametro' WHEN 'Registro ventas' THEN 'tmp_parametro'
-                                ELSE 'fa_parametro' END)
-       INTO tipo USING empresa;
+    -- The column of the list above, read by a statement whose plan the connection keeps (a
+    -- dynamic one was parsed and planned at every call).
+    SELECT CASE columna
+               WHEN 'TMOV_SAL_TRASLADO' THEN i.TMOV_SAL_TRASLADO
+               WHEN 'TMOV_ENT_TRASLADO' THEN i.TMOV_ENT_TRASLADO
+               WHEN 'TMOV_SAL_TOMA_FISICA' THEN i.TMOV_SAL_TOMA_FISICA
+               WHEN 'TMOV_ENT_TOMA_FISICA' THEN i.TMOV_ENT_TOMA_FISICA
+               WHEN 'TMOV_INGRESO' THEN i.TMOV_INGRESO
+               WHEN 'TMOV_INGRESO_BONO' THEN i.TMOV_INGRESO_BONO
+               WHEN 'SAL_VTA' THEN r.SAL_VTA
+               WHEN 'TMOV_SAL_FACT' THEN f.TMOV_SAL_FACT
+               WHEN 'TMOV_ENT_ANUL_FACT' THEN f.TMOV_ENT_ANUL_FACT
+               WHEN 'TMOV_ENT_DEVOL' THEN f.TMOV_ENT_DEVOL
+           END
+      INTO tipo
+      FROM (SELECT) v
+      LEFT JOIN IN_PARAMETRO i ON pestana = 'Inventario' AND i.CODIGO_EMPRESA = empresa
+      LEFT JOIN TMP_PARAMETRO r ON pestana = 'Registro ventas' AND r.CODIGO_EMPRESA = empresa
+      LEFT JOIN FA_PARAMETRO f ON pestana = 'Facturación' AND f.CODIGO_EMPRESA = empresa;
     IF tipo IS NULL OR NOT EXISTS (SELECT FROM IN_TIPO_MOVIMIENTO t
                                     WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_TIPO_MOVIMIENTO = tipo
                                       AND t.ESTADO_TIPO_MOVIMIENTO = 'A' AND t.TIPO_MOVIMIENTO = sentido) THEN

@@ -576,11 +576,14 @@ COMMENT ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) IS 'Prices every line of
 REVOKE ALL ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The rates of a document's currency: to the base, to the customer's and to the dollar currency
--- (Null where a currency is missing).
+-- (Null where a currency is missing). In PL/pgSQL: its statement's plan is kept by the connection
+-- (a SQL-language function's body was planned anew at each use).
 CREATE OR REPLACE FUNCTION fa_tasas_documento(codigo_empresa bpchar, codigo_moneda bpchar, codigo_cliente integer,
                                               OUT tasa_base numeric, OUT tasa_cliente numeric, OUT tasa_dolar numeric)
-    LANGUAGE sql STABLE
-BEGIN ATOMIC
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+BEGIN
     SELECT m.TASA_EQUIVALENTE_A_BASE,
            round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM GN_CLIENTE c
                                                 JOIN GN_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
@@ -591,10 +594,12 @@ BEGIN ATOMIC
                                                 JOIN GN_MONEDA md ON md.CODIGO_EMPRESA = g.CODIGO_EMPRESA
                                                                  AND md.CODIGO_MONEDA = g.MONEDA_DOLAR
                                                WHERE g.CODIGO_EMPRESA = fa_tasas_documento.codigo_empresa), 7)
+      INTO tasa_base, tasa_cliente, tasa_dolar
       FROM (SELECT 1) x
       LEFT JOIN GN_MONEDA m ON m.CODIGO_EMPRESA = fa_tasas_documento.codigo_empresa
                            AND m.CODIGO_MONEDA = fa_tasas_documento.codigo_moneda;
-END;
+END
+$funcion$;
 COMMENT ON FUNCTION fa_tasas_documento(bpchar, bpchar, integer) IS
     'Rates of a document''s currency to the base, the customer''s and the dollar currency';
 

@@ -415,11 +415,13 @@ REVOKE ALL ON FUNCTION fa_movimiento_despacho(bpchar, bpchar, bpchar, integer, b
 -- The exit lines of some movements of one type (warehouses and numbers side by side), their cost
 -- and stock quantity summed per product and unit. Each movement's lines are read by its key in the
 -- key's order, which no other index gives (a plan kept from a small table could otherwise read every
--- line of the company, or of the product, for each movement).
+-- line of the company, or of the product, for each movement). No sort either: with one, the lines'
+-- index by company and product, narrower, matched the company alone and won the plan the connection
+-- kept when the statistics knew few movements, and every posting read all the company's lines.
 CREATE OR REPLACE FUNCTION fa_costo_movimientos(codigo_empresa bpchar, tipo bpchar, bodegas char(5)[], numeros integer[])
     RETURNS TABLE (codigo_producto char(30), codigo_um char(5), total numeric, cantidad numeric)
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
-    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off SET enable_bitmapscan = off SET enable_sort = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN

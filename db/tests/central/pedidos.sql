@@ -465,3 +465,13 @@ SELECT pg_temp.comprueba(array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION 
                          'the users'' orders: ' || array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' '
                                                              || coalesce(e.USUARIO_CANCELO, '-') ORDER BY e.NUMERO_PEDIDO)::text)
   FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.USUARIO_CREACION LIKE 'qev_ped_%';
+
+-- A read of a document's discount device by the document's key can take no index but the primary
+-- key: the devices' other indexes of the invoice, the order and the quotation do not lead with
+-- the company.
+SELECT pg_temp.comprueba(count(*) = 0, 'discount device indexes led by the company: '
+                                       || coalesce(string_agg(i.indexrelid::regclass::text, ', '), ''))
+  FROM pg_index i
+  JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]
+ WHERE i.indrelid IN ('fa_factura_descuento'::regclass, 'fa_pedido_descuento'::regclass, 'fa_cotizacion_descuento'::regclass)
+   AND NOT i.indisprimary AND a.attname = 'codigo_empresa';
