@@ -452,6 +452,12 @@ private:
 
 } // namespace
 
+bool ValorReporte::esEntero() const
+{
+    static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,9}$"));
+    return tipo == Tipo::Numero && entero.match(texto).hasMatch();
+}
+
 QVariant ValorReporte::parametro() const
 {
     switch (tipo) {
