@@ -439,8 +439,8 @@ TEST_F(ImprimeReporte, NoTocaElConjuntoCompartidoNiElBuffer)
     EXPECT_EQ(Valor_campo(1), QStringLiteral("segunda"));
 }
 
-// A formula compared with a key column is looked up by the key's index, whatever the column's type
-// (char, integer); elsewhere in the query it keeps its declared type.
+// A formula (or a selection formula's value) compared with a key column is looked up by the key's
+// index, whatever the column's type (char, integer); elsewhere in the query it keeps its declared type.
 TEST_F(ImprimeReporte, LaFormulaComparadaConLaLlaveUsaSuIndice)
 {
     Reporte_definicion d;
@@ -463,8 +463,9 @@ TEST_F(ImprimeReporte, LaFormulaComparadaConLaLlaveUsaSuIndice)
 
     // The plan reads the key's index with every value as its condition: no row is filtered.
     ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("SET enable_seqscan = off"), {}));
+    // A selection formula's whole number is compared the same way.
     d.consulta = QStringLiteral("EXPLAIN SELECT NOMBRE") + condicion;
-    const bool leida = datos.lee(d, QString(), formulas, {}, error);
+    const bool leida = datos.lee(d, QStringLiteral("{PRUEBA_CLAVE.NUMERO} = 45"), formulas, {}, error);
     Ejecuta_parametros(QStringLiteral("RESET enable_seqscan"), {});
     ASSERT_TRUE(leida) << error.toStdString();
     QStringList plan;
