@@ -266,8 +266,8 @@ void selPV_FACTURA::Genera_Recibo()
 
 void selPV_FACTURA::Refresca(const QString& secuencia, const QCheckBox* marca)
 {
-    // Shown in Consultar already when the refill ended so.
-    if (!ActualizaLista())
+    // Shown in Consultar already when the refill ended so; else here, once.
+    if (!ActualizaLista(false))
         Consulta_Registro();
     if (!marca || !marca->isChecked())
         return;

@@ -582,7 +582,7 @@ Condicion Forma_documento::Cond_seleccion()
         .condicion();
 }
 
-bool Forma_documento::ActualizaLista()
+bool Forma_documento::ActualizaLista(bool muestra)
 {
     if (!cargada() || llenando_)
         return false;
@@ -591,8 +591,16 @@ bool Forma_documento::ActualizaLista()
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();
-    Opciones_click(QStringLiteral("Primero"));
-    if (Registros->cuenta() != 0 && Pendiente->isChecked())
+    const bool queda = Registros->cuenta() != 0 && Pendiente->isChecked();
+    // Consulta_Registro shows the first one next (here, or the caller's when `muestra` is false):
+    // in Consultar already, it is only chosen, as the button would choose it.
+    if (modo() == MODO_CONSULTAR && (!queda || !muestra)) {
+        if (QAction* primero = boton(QStringLiteral("Primero")); primero && primero->isEnabled())
+            Selecciona_item(Registros, QString(), 0, false, Mover_navegacion(QStringLiteral("Primero"), Registros->cuenta()));
+    } else {
+        Opciones_click(QStringLiteral("Primero"));
+    }
+    if (queda)
         return false;
     Consulta_Registro();
     return true;

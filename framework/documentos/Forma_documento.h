@@ -199,7 +199,9 @@ public:
     // Public procedures of every member.
     // The list filled again and its first document shown; true when that ended in Consultar
     // (Consulta_Registro), as it does when the list is empty or not of pending documents only.
-    bool ActualizaLista();
+    // `muestra` false: the caller shows the document in Consultar itself when this returns false,
+    // so in Consultar the first one is chosen and read once, not twice.
+    bool ActualizaLista(bool muestra = true);
     void Autoriza_mov();
     bool Del_DET();
     // The marked lines' saves, a call of the line procedure each (a member may send them at once).

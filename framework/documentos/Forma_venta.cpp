@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -554,7 +555,12 @@ QWidget* Forma_venta::Pestana_totales()
     capa->addLayout(capaIva);
     connect(doc, &QComboBox::activated, this, [this, doc] { Sensible_lista(doc, moneda_, 5); });
     for (const char* n : {"CODIGO_MONEDA", "MON_CLIENTE", "MON_DOLAR"})
-        connect(lista_(QString::fromLatin1(n)), &QComboBox::currentIndexChanged, this, [this] { Moneda_cambio(); });
+        connect(lista_(QString::fromLatin1(n)), &QComboBox::currentIndexChanged, this, [this] {
+            if (difiereMoneda_)
+                monedaPendiente_ = true;
+            else
+                Moneda_cambio();
+        });
     return w;
 }
 
@@ -961,6 +967,13 @@ QString Forma_venta::Donde_documento(QList<QVariant>& valores, const QString& al
 void Forma_venta::LeerDatos()
 {
     const QScopedValueRollback<bool> leyendo(leyendo_, true);
+    // The currency boxes the read sets have their rates read once: with the totals (Lee_totales),
+    // or at the end when a box changed after them.
+    const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
+    const auto tasas = qScopeGuard([this] {
+        if (monedaPendiente_)
+            Moneda_cambio();
+    });
     leidas_.clear();
     Vacia_lineas();
     // The date and the state first, under the declaration's names.
@@ -1593,6 +1606,7 @@ void Forma_venta::Moneda_cambio()
 {
     // The document's rate to the base currency and the rates to the customer's and the dollar's;
     // the converted figures are only shown.
+    monedaPendiente_ = false;
     const auto codigo = [this](const char* n) { return lista_(QString::fromLatin1(n))->currentText().left(5).trimmed(); };
     Resultado rs;
     QString base = QStringLiteral("1"), cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
@@ -1749,8 +1763,8 @@ bool Forma_venta::Pide_anulacion(const QString& numero, const QString& tipoMotiv
 
 void Forma_venta::Refresca(const QString& numero, const QString& casilla)
 {
-    // Shown in Consultar already when the refill ended so.
-    if (!ActualizaLista())
+    // Shown in Consultar already when the refill ended so; else here, once.
+    if (!ActualizaLista(false))
         Consulta_Registro();
     const auto* marca = findChild<QCheckBox*>(casilla);
     if (!marca || !marca->isChecked())

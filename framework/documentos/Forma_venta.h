@@ -374,6 +374,8 @@ private:
     QString monedaDolar_;
     QDate desde_, hasta_;          // the list's date range
     bool leyendo_ = false;         // a stored document is being read into the form
+    bool difiereMoneda_ = false;   // LeerDatos: a currency box changed reads the rates once, at its end
+    bool monedaPendiente_ = false; // a currency box changed since the rates were last read
     bool guardado_ = false;        // the last Aceptar saved
     int sensibles_ = 0;            // sensitive changes handled (asked) so far
 };

@@ -278,8 +278,9 @@ private:
                                                                                      : QStringLiteral(" IS NOT NULL)"));
             return true;
         }
-        sql = QLatin1Char('(') + escribe(izquierdo) + QLatin1Char(' ') + operador + QLatin1Char(' ') + escribe(derecho)
-            + QLatin1Char(')');
+        // A value compared with a column takes the column's own type (its key index serves).
+        sql = QLatin1Char('(') + escribe(izquierdo, derecho.esCampo) + QLatin1Char(' ') + operador + QLatin1Char(' ')
+            + escribe(derecho, izquierdo.esCampo) + QLatin1Char(')');
         return true;
     }
 
@@ -422,20 +423,22 @@ private:
 
     // Fields are validated by the lexer ([A-Za-z_][A-Za-z0-9_]*) and written quoted in the
     // server's folding of unquoted names; values are placeholders.
-    QString escribe(const Operando& o)
+    QString escribe(const Operando& o, bool contraCampo = false)
     {
         if (!o.esCampo)
-            return escribe(o.valor);
+            return escribe(o.valor, contraCampo);
         const QStringList partes = o.campo.toLower().split(QLatin1Char('.'));
         return QLatin1Char('"') + partes.at(0) + QStringLiteral("\".\"") + partes.at(1) + QLatin1Char('"');
     }
 
-    QString escribe(const ValorReporte& valor)
+    // `contraCampo`: compared with a column, a whole number takes the column's type as text does
+    // (a fraction stays numeric: no input error against an integer column).
+    QString escribe(const ValorReporte& valor, bool contraCampo = false)
     {
         salida_.valores << valor.parametro();
         QString marca = QLatin1Char('$') + QString::number(siguiente_++);
         switch (valor.tipo) {
-        case ValorReporte::Tipo::Numero: return marca + QStringLiteral("::numeric");
+        case ValorReporte::Tipo::Numero: return contraCampo && valor.esEntero() ? marca : marca + QStringLiteral("::numeric");
         case ValorReporte::Tipo::Fecha: return marca + QStringLiteral("::date");
         case ValorReporte::Tipo::FechaHora: return marca + QStringLiteral("::timestamp");
         case ValorReporte::Tipo::Logico: return marca + QStringLiteral("::boolean");
@@ -451,6 +454,12 @@ private:
 };
 
 } // namespace
+
+bool ValorReporte::esEntero() const
+{
+    static const QRegularExpression entero(QStringLiteral("^-?[0-9]{1,9}$"));
+    return tipo == Tipo::Numero && entero.match(texto).hasMatch();
+}
 
 QVariant ValorReporte::parametro() const
 {

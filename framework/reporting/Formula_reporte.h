@@ -16,6 +16,8 @@ struct ValorReporte {
     bool logico = false;
 
     bool esNulo() const { return tipo == Tipo::Vacio || tipo == Tipo::Nulo; }
+    // A Numero with no fraction that any integer column holds (at most 9 digits).
+    bool esEntero() const;
     // The value as a statement parameter: ISO dates, "true"/"false"; an invalid QVariant for no value.
     QVariant parametro() const;
 };

@@ -20,6 +20,20 @@ QString Tipo_formula(FormulaCampo::Tipo tipo)
     }
 }
 
+// A formula's value right after a comparison ("COLUMN = {?f}") is bound with no type of its own:
+// it takes the type of what it is compared with, so a key of char columns, or an integer number,
+// is looked up by its index rather than every row's column converted to text or numeric. Text
+// and whole numbers only (a fraction stays numeric; dates and the like keep their own type).
+bool Toma_tipo_comparado(const QString& antes, const FormulaCampo& f, const ValorReporte& valor)
+{
+    if (f.tipo != FormulaCampo::Tipo::Texto
+        && !(f.tipo == FormulaCampo::Tipo::Numero && (valor.esNulo() || valor.esEntero())))
+        return false;
+    // The operator stands alone: not the end of "=>", "->" or another operator.
+    static const QRegularExpression comparacion(QStringLiteral("(?<![-<>=!~@#%^&|*+/])(=|<>|!=|<=|>=|<|>)\\s*\\$[0-9]+$"));
+    return comparacion.match(antes).hasMatch();
+}
+
 // The columns of the report's tables, as "TABLE.COLUMN", from the catalogue.
 bool Columnas_de(const QStringList& tablas, QSet<QString>& columnas)
 {
@@ -69,11 +83,12 @@ bool Reporte_datos::lee(const Reporte_definicion& definicion, const QString& sel
             error = QStringLiteral("la consulta usa la fórmula %1, que el reporte no define").arg(m.captured(1));
             return false;
         }
-        valores << formulas.value(f->nombre.toUpper()).parametro();
+        const ValorReporte valor = formulas.value(f->nombre.toUpper());
+        valores << valor.parametro();
         // SQLite numbers its values ?N and has no casts of that form: they compare as bound.
         armada += consulta.mid(desde, m.capturedStart() - desde) + (enSQLite ? QLatin1Char('?') : QLatin1Char('$'))
             + QString::number(valores.size());
-        if (!enSQLite)
+        if (!enSQLite && !Toma_tipo_comparado(armada, *f, valor))
             armada += QStringLiteral("::") + Tipo_formula(f->tipo);
         desde = static_cast<int>(m.capturedEnd());
     }

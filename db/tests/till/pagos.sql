@@ -183,6 +183,11 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$SELECT pg_temp.venta(9, 100.5)$$) =
 SELECT pg_temp.comprueba(DISPONIBLE_UP = -10 * 8 AND RESERVA_UP = 10 * 2, 'invoiced goods left the stock copy: '
                                                                           || DISPONIBLE_UP || '/' || RESERVA_UP)
   FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
+SELECT pg_temp.comprueba(b.DISPONIBLE_BP = u.d AND b.RESERVA_BP = u.r AND b.TRANSITO_BP = u.t,
+                         'the warehouse row moved as its location: ' || b.DISPONIBLE_BP || '/' || b.RESERVA_BP || '/' || b.TRANSITO_BP)
+  FROM PV_BODEGA_PRODUCTO b,
+       (SELECT sum(DISPONIBLE_UP) d, sum(RESERVA_UP) r, sum(TRANSITO_UP) t FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1') u
+ WHERE b.CODIGO_PRODUCTO = 'P1';
 -- A new range; the notice of the last numbers (fewer than AVISO_CANT_FALTA left in the range) is
 -- an information message, the invoice is issued.
 INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
@@ -246,6 +251,11 @@ SELECT pg_temp.comprueba(e.ESTADO_FACTURA = 'X' AND e.OBS_CANCELACION = 'Cliente
 SELECT pg_temp.comprueba(DISPONIBLE_UP = -10 * 7 AND RESERVA_UP = 10 * 2 AND TRANSITO_UP = 0,
                          'the cancelled invoice''s goods are back: ' || DISPONIBLE_UP)
   FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
+SELECT pg_temp.comprueba(b.DISPONIBLE_BP = u.d AND b.RESERVA_BP = u.r AND b.TRANSITO_BP = u.t,
+                         'the warehouse row back as its location: ' || b.DISPONIBLE_BP || '/' || b.RESERVA_BP || '/' || b.TRANSITO_BP)
+  FROM PV_BODEGA_PRODUCTO b,
+       (SELECT sum(DISPONIBLE_UP) d, sum(RESERVA_UP) r, sum(TRANSITO_UP) t FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1') u
+ WHERE b.CODIGO_PRODUCTO = 'P1';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL pv_anula_factura('E01', 'S01', 1, 'ERROR', NULL, 'd''Arco')$$) = 'P0001',
                          'a cancelled invoice stays cancelled');
 

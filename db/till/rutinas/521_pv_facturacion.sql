@@ -264,7 +264,6 @@ DECLARE
     siguiente integer;
     quedan   bigint;
     aviso    integer := 0;
-    x        record;
 BEGIN
     e := pv_factura_bloquea(empresa, sucursal, pv_facturacion.secuencia_ingreso);
     IF e.ESTADO_FACTURA IS DISTINCT FROM 'P' THEN
@@ -364,13 +363,29 @@ BEGIN
        SET ESTADO_FACTURA = 'F', CODIGO_SERIE = serie, NUMERO_FACTURA = siguiente,
            USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = localtimestamp(0), ACTUALIZADO_A_CENTRAL = 0
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
-    -- The reserved goods leave the stock copy.
-    FOR x IN SELECT v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.RESERVA_ST FROM PV_FACTURA_RESERVA v
-              WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-              ORDER BY v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.CODIGO_UM
-    LOOP
-        PERFORM pv_existencia(empresa, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.RESERVA_ST, 1, 2);
-    END LOOP;
+    -- The reserved goods leave the stock copy, as pv_existencia's authorised exit (2,1) of every
+    -- reservation would: the reserved quantity down, a row made on first use, a reservation of no
+    -- quantity moving nothing. One statement per table, its rows locked in key order (as the
+    -- cancellation and the voucher's authorisation lock them).
+    INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
+                                            RESERVA_UP, TRANSITO_UP)
+    SELECT empresa, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, 0, -sum(v.RESERVA_ST), 0
+      FROM PV_FACTURA_RESERVA v
+     WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+       AND v.CODIGO_UBICA IS NOT NULL AND coalesce(v.RESERVA_ST, 0) <> 0
+     GROUP BY v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO
+     ORDER BY v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+    DO UPDATE SET RESERVA_UP = u.RESERVA_UP + EXCLUDED.RESERVA_UP;
+    INSERT INTO PV_BODEGA_PRODUCTO AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
+    SELECT empresa, v.CODIGO_BODEGA, v.CODIGO_PRODUCTO, 0, -sum(v.RESERVA_ST), 0
+      FROM PV_FACTURA_RESERVA v
+     WHERE v.CODIGO_EMPRESA = empresa AND v.CODIGO_SUCURSAL = sucursal AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+       AND coalesce(v.RESERVA_ST, 0) <> 0
+     GROUP BY v.CODIGO_BODEGA, v.CODIGO_PRODUCTO
+     ORDER BY v.CODIGO_BODEGA, v.CODIGO_PRODUCTO
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+    DO UPDATE SET RESERVA_BP = b.RESERVA_BP + EXCLUDED.RESERVA_BP;
     numero := siguiente;
     RETURN NEXT;
 END
@@ -382,6 +397,7 @@ CREATE OR REPLACE PROCEDURE pv_anula_factura(codigo_empresa bpchar, codigo_sucur
                                              valor_motivo bpchar, obs_cancelacion text, codigo_anulacion text DEFAULT NULL)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
+#variable_conflict use_column
 DECLARE
     e PV_FACTURA_ENC;
     x record;
@@ -401,15 +417,29 @@ BEGIN
            FECHA_CANCELO = localtimestamp(0), ACTUALIZADO_A_CENTRAL = 0
      WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
        AND f.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
-    -- The goods come back to the stock copy (an entry, pending and then authorised).
-    FOR x IN SELECT v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.RESERVA_ST FROM PV_FACTURA_RESERVA v
-              WHERE v.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-              ORDER BY v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, v.CODIGO_UM
-    LOOP
-        PERFORM pv_existencia(e.CODIGO_EMPRESA, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.RESERVA_ST, 0, 1);
-        PERFORM pv_existencia(e.CODIGO_EMPRESA, x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO, x.RESERVA_ST, 1, 1);
-    END LOOP;
+    -- The goods come back to the stock copy, as pv_existencia's pending entry (1,0) and authorised
+    -- entry (1,1) of every reservation would leave it: the available quantity up, the transit as
+    -- it was, a row made on first use, a reservation of no quantity moving nothing. One statement
+    -- per table, its rows locked in key order (as the issue and the voucher's authorisation).
+    INSERT INTO PV_UBICACION_PRODUCTO AS u (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, DISPONIBLE_UP,
+                                            RESERVA_UP, TRANSITO_UP)
+    SELECT e.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO, sum(v.RESERVA_ST), 0, 0
+      FROM PV_FACTURA_RESERVA v
+     WHERE v.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO AND v.CODIGO_UBICA IS NOT NULL AND coalesce(v.RESERVA_ST, 0) <> 0
+     GROUP BY v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO
+     ORDER BY v.CODIGO_BODEGA, v.CODIGO_UBICA, v.CODIGO_PRODUCTO
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO)
+    DO UPDATE SET DISPONIBLE_UP = u.DISPONIBLE_UP + EXCLUDED.DISPONIBLE_UP;
+    INSERT INTO PV_BODEGA_PRODUCTO AS b (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
+    SELECT e.CODIGO_EMPRESA, v.CODIGO_BODEGA, v.CODIGO_PRODUCTO, sum(v.RESERVA_ST), 0, 0
+      FROM PV_FACTURA_RESERVA v
+     WHERE v.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND v.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO AND coalesce(v.RESERVA_ST, 0) <> 0
+     GROUP BY v.CODIGO_BODEGA, v.CODIGO_PRODUCTO
+     ORDER BY v.CODIGO_BODEGA, v.CODIGO_PRODUCTO
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
+    DO UPDATE SET DISPONIBLE_BP = b.DISPONIBLE_BP + EXCLUDED.DISPONIBLE_BP;
     -- The receipts and vouchers that paid it get their amounts back.
     FOR x IN SELECT t.TIPO_PAGO_ESPECIAL, o.LLAVE1, o.MONTO_OTRO FROM PV_FACTURA_OTROS o
                JOIN PV_OTRO_TIPO_PAGO t ON t.CODIGO_EMPRESA = o.CODIGO_EMPRESA AND t.CODIGO_TIPO_PAGO = o.CODIGO_TIPO_PAGO

@@ -34,12 +34,13 @@ TEST(Formula_reporte, SeleccionesQueSeTraducen)
         {"{TMP_HOJA_CTRL_ENC.FECHA_VENTA}     = DateTime (2024,3,5)",
          "(\"tmp_hoja_ctrl_enc\".\"fecha_venta\" = $1::timestamp)", {"2024-03-05 00:00:00"}},
         {"{T.F} <= DateTime(2024,3,31,23,59,59)", "(\"t\".\"f\" <= $1::timestamp)", {"2024-03-31 23:59:59"}},
-        {"{RPT_IN_KARDEX.PROCESO_ID} = 4711", "(\"rpt_in_kardex\".\"proceso_id\" = $1::numeric)", {"4711"}},
+        {"{RPT_IN_KARDEX.PROCESO_ID} = 4711", "(\"rpt_in_kardex\".\"proceso_id\" = $1)", {"4711"}},
+        {"{T.A} = 1234567890", "(\"t\".\"a\" = $1::numeric)", {"1234567890"}},
         {"{T.A} <> -2.50 and {T.B} < .5", "((\"t\".\"a\" <> $1::numeric) AND (\"t\".\"b\" < $2::numeric))", {"-2.50", "0.5"}},
         {"Not {T.A} = 1 Or {T.B} = 2 And {T.C} = 3",
-         "((NOT (\"t\".\"a\" = $1::numeric)) OR ((\"t\".\"b\" = $2::numeric) AND (\"t\".\"c\" = $3::numeric)))", {"1", "2", "3"}},
+         "((NOT (\"t\".\"a\" = $1)) OR ((\"t\".\"b\" = $2) AND (\"t\".\"c\" = $3)))", {"1", "2", "3"}},
         {"({T.A} = 1 Or {T.B} = 2) And {T.C} = 3",
-         "(((\"t\".\"a\" = $1::numeric) OR (\"t\".\"b\" = $2::numeric)) AND (\"t\".\"c\" = $3::numeric))", {"1", "2", "3"}},
+         "(((\"t\".\"a\" = $1) OR (\"t\".\"b\" = $2)) AND (\"t\".\"c\" = $3))", {"1", "2", "3"}},
         {"{T.A} In ['x', \"y\", 'O''Brien']", "(\"t\".\"a\" IN ($1, $2, $3))", {"x", "y", "O'Brien"}},
         {"{T.A} in (1, 2)", "(\"t\".\"a\" IN ($1::numeric, $2::numeric))", {"1", "2"}},
         {"{T.A} = Null", "(\"t\".\"a\" IS NULL)", {}},
@@ -65,7 +66,7 @@ TEST(Formula_reporte, LasMarcasEmpiezanDondeSeIndicaYSeAnotanLosCampos)
     CondicionSQL condicion;
     QString error;
     ASSERT_TRUE(Formula_reporte::traduceSeleccion(QStringLiteral("{A.X} = 1 And {b.y} = 2 Or {A.X} = 3"), 4, condicion, error));
-    EXPECT_EQ(condicion.texto, QStringLiteral("(((\"a\".\"x\" = $4::numeric) AND (\"b\".\"y\" = $5::numeric)) OR (\"a\".\"x\" = $6::numeric))"));
+    EXPECT_EQ(condicion.texto, QStringLiteral("(((\"a\".\"x\" = $4) AND (\"b\".\"y\" = $5)) OR (\"a\".\"x\" = $6))"));
     EXPECT_EQ(condicion.campos, (QList<QPair<QString, QString>>{{QStringLiteral("A"), QStringLiteral("X")},
                                                                 {QStringLiteral("B"), QStringLiteral("Y")}}));
 }

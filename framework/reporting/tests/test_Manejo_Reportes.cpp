@@ -12,6 +12,8 @@
 #include "BaseDatosPrueba.h"
 #include "Manejo_Reportes.h"
 #include "Manejo_SQL.h"
+#include "Reporte_datos.h"
+#include "Reporte_definicion.h"
 #include "Numeros.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -81,6 +83,9 @@ CREATE TABLE PRUEBA_EMPRESA_IMAGEN (CODIGO_EMPRESA char(5) PRIMARY KEY, TIPO_ARC
 CREATE TABLE PRUEBA_VENTA (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5), NOMBRE_SUCURSAL varchar(40),
                            FECHA_VENTA timestamp(0), CODIGO_PRODUCTO char(13), DESCRIPCION varchar(200),
                            CANTIDAD numeric(12,3), COSTO numeric(19,4), MONTO numeric(19,4));
+CREATE TABLE PRUEBA_CLAVE (CODIGO_EMPRESA char(5), CODIGO_SERIE char(3), NUMERO integer, NOMBRE varchar(20),
+                           PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SERIE, NUMERO));
+INSERT INTO PRUEBA_CLAVE SELECT 'EMP01', s, n, s || '-' || n FROM unnest(ARRAY['A', 'B']) s, generate_series(1, 200) n;
 CREATE TABLE RPT_PRUEBA (ID_PROCESO integer, CODIGO varchar(20), MONTO numeric(19,4));
 CREATE PROCEDURE prueba_llena_rpt(empresa char, desde date) LANGUAGE plpgsql AS $$
 BEGIN
@@ -91,7 +96,7 @@ BEGIN
      WHERE CODIGO_EMPRESA = prueba_llena_rpt.empresa AND FECHA_VENTA >= prueba_llena_rpt.desde
        AND CODIGO_SUCURSAL = '00002' AND extract(minute FROM FECHA_VENTA) <= 3;
 END $$;
-GRANT SELECT, INSERT, UPDATE, DELETE ON PRUEBA_EMPRESA, PRUEBA_EMPRESA_IMAGEN, PRUEBA_VENTA, RPT_PRUEBA TO qev_usuarios;
+GRANT SELECT, INSERT, UPDATE, DELETE ON PRUEBA_EMPRESA, PRUEBA_EMPRESA_IMAGEN, PRUEBA_VENTA, PRUEBA_CLAVE, RPT_PRUEBA TO qev_usuarios;
 INSERT INTO PRUEBA_EMPRESA VALUES ('EMP01', 'Comercial La Esperanza, S.A.'), ('EMP02', 'Distribuidora Ajena');
 INSERT INTO PRUEBA_VENTA
 SELECT 'EMP01', s.codigo, s.nombre, timestamp '2024-03-01 09:00' + d * interval '1 day' + n * interval '1 minute',
@@ -432,6 +437,48 @@ TEST_F(ImprimeReporte, NoTocaElConjuntoCompartidoNiElBuffer)
     EXPECT_EQ(guion().vistasPrevias.size(), 1);
     EXPECT_EQ(sesion().bufferSQL, QStringLiteral("SELECT 1\r"));
     EXPECT_EQ(Valor_campo(1), QStringLiteral("segunda"));
+}
+
+// A formula (or a selection formula's value) compared with a key column is looked up by the key's
+// index, whatever the column's type (char, integer); elsewhere in the query it keeps its declared type.
+TEST_F(ImprimeReporte, LaFormulaComparadaConLaLlaveUsaSuIndice)
+{
+    Reporte_definicion d;
+    d.tablas = {QStringLiteral("PRUEBA_CLAVE")};
+    d.formulas = {{.nombre = QStringLiteral("_empresa"), .tipo = FormulaCampo::Tipo::Texto},
+                  {.nombre = QStringLiteral("_serie"), .tipo = FormulaCampo::Tipo::Texto},
+                  {.nombre = QStringLiteral("_numero"), .tipo = FormulaCampo::Tipo::Numero}};
+    const QString condicion = QStringLiteral(" FROM PRUEBA_CLAVE WHERE {SELECCION} AND PRUEBA_CLAVE.CODIGO_EMPRESA = {?_empresa}"
+                                             " AND PRUEBA_CLAVE.CODIGO_SERIE={?_serie} AND PRUEBA_CLAVE.NUMERO = {?_numero}");
+    QHash<QString, ValorReporte> formulas{{QStringLiteral("_EMPRESA"), {.tipo = ValorReporte::Tipo::Texto, .texto = QStringLiteral("EMP01")}},
+                                          {QStringLiteral("_SERIE"), {.tipo = ValorReporte::Tipo::Texto, .texto = QStringLiteral("B")}},
+                                          {QStringLiteral("_NUMERO"), {.tipo = ValorReporte::Tipo::Numero, .texto = QStringLiteral("45")}}};
+    Reporte_datos datos;
+    QString error;
+    d.consulta = QStringLiteral("SELECT NOMBRE, coalesce({?_serie}, 'x') || {?_empresa} AS TEXTO") + condicion;
+    ASSERT_TRUE(datos.lee(d, QString(), formulas, {}, error)) << error.toStdString();
+    ASSERT_FALSE(datos.filas.eof());
+    EXPECT_EQ(datos.filas.texto(1), QStringLiteral("B-45"));
+    EXPECT_EQ(datos.filas.texto(2), QStringLiteral("BEMP01"));
+
+    // The plan reads the key's index with every value as its condition: no row is filtered.
+    ASSERT_TRUE(Ejecuta_parametros(QStringLiteral("SET enable_seqscan = off"), {}));
+    // A selection formula's whole number is compared the same way.
+    d.consulta = QStringLiteral("EXPLAIN SELECT NOMBRE") + condicion;
+    const bool leida = datos.lee(d, QStringLiteral("{PRUEBA_CLAVE.NUMERO} = 45"), formulas, {}, error);
+    Ejecuta_parametros(QStringLiteral("RESET enable_seqscan"), {});
+    ASSERT_TRUE(leida) << error.toStdString();
+    QStringList plan;
+    for (datos.filas.primero(); !datos.filas.eof(); datos.filas.siguiente())
+        plan << datos.filas.texto(1);
+    EXPECT_TRUE(plan.join(QLatin1Char('\n')).contains(QStringLiteral("Index Cond"))) << plan.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(plan.join(QLatin1Char('\n')).contains(QStringLiteral("Filter"))) << plan.join(QLatin1Char('\n')).toStdString();
+
+    // A fraction keeps its numeric comparison: no row, and no error.
+    formulas[QStringLiteral("_NUMERO")].texto = QStringLiteral("45.5");
+    d.consulta = QStringLiteral("SELECT NOMBRE") + condicion;
+    ASSERT_TRUE(datos.lee(d, QString(), formulas, {}, error)) << error.toStdString();
+    EXPECT_TRUE(datos.filas.eof());
 }
 
 TEST(Dimensiona_parametros, ConservaLasEntradasYRecuerdaElMayorTamano)
