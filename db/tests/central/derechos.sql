@@ -412,7 +412,7 @@ SELECT pg_temp.comprueba(USUARIO_CREACION = 'qev_der_a' AND FECHA_CREACION = loc
 -- A superuser's session writes the stamps it gives, also under SET ROLE; a login's are its own.
 CREATE TABLE pru_sello (id int PRIMARY KEY, usuario_creacion varchar(15), fecha_creacion timestamp(0));
 CALL qev_registra_derechos('pru_sello', 'ADM', 'D');
-GRANT INSERT, SELECT ON pru_sello TO qev_der_a;
+GRANT INSERT, SELECT ON pru_sello TO qev_owner, qev_der_a;
 INSERT INTO pru_sello VALUES (1, 'dado', '2001-01-01');
 SET ROLE qev_owner;
 INSERT INTO pru_sello VALUES (2, 'dado', '2001-01-01');
