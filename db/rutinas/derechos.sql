@@ -37,12 +37,19 @@ CREATE OR REPLACE FUNCTION qev_es_administrador() RETURNS boolean
 COMMENT ON FUNCTION qev_es_administrador() IS 'Whether the session''s login is a superuser or an administrator';
 
 -- Creation stamps are the database's: set on insert, kept on update, whatever the client sends.
--- A superuser's session (the set-up's loads, a restore) writes them as given.
+-- A superuser's session (the set-up's loads, a restore) writes them as given. Without a SET ROLE
+-- the server's is_superuser is the session user's own, read without a catalog query (a login
+-- made or unmade a superuser while connected counts as it was when it connected); under one it is
+-- the role's, and the session user is looked up.
 CREATE OR REPLACE FUNCTION qev_sella_creacion() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 BEGIN
-    IF coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false) THEN
+    IF current_setting('role') = 'none' THEN
+        IF current_setting('is_superuser') = 'on' THEN
+            RETURN NEW;
+        END IF;
+    ELSIF coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = session_user), false) THEN
         RETURN NEW;
     END IF;
     IF TG_OP = 'INSERT' THEN
@@ -176,8 +183,10 @@ BEGIN
        AND 2 = (SELECT count(*) FROM pg_catalog.pg_attribute a
                  WHERE a.attrelid = relacion AND a.attname IN ('usuario_creacion', 'fecha_creacion')
                    AND NOT a.attisdropped) THEN
-        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion BEFORE INSERT ON %s'
-                       ' FOR EACH ROW EXECUTE FUNCTION qev_sella_creacion()', relacion);
+        -- A superuser's own session (no SET ROLE) writes the stamps as given: its rows call nothing.
+        EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion BEFORE INSERT ON %s FOR EACH ROW'
+                       ' WHEN (current_setting(''role'') <> ''none'' OR current_setting(''is_superuser'') <> ''on'')'
+                       ' EXECUTE FUNCTION qev_sella_creacion()', relacion);
         -- An update that leaves both stamps as they were has nothing to restore: only one that
         -- changes them calls the function (a statement over thousands of rows pays no call).
         EXECUTE format('CREATE OR REPLACE TRIGGER tr_qev_sella_creacion_cambio BEFORE UPDATE ON %s FOR EACH ROW'

@@ -409,6 +409,21 @@ CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'TLE', codigo_suc
 RESET SESSION AUTHORIZATION;
 SELECT pg_temp.comprueba(USUARIO_CREACION = 'qev_der_a' AND FECHA_CREACION = localtimestamp(0), 'the range''s stamps')
   FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_INI = 9000000;
+-- A superuser's session writes the stamps it gives, also under SET ROLE; a login's are its own.
+CREATE TABLE pru_sello (id int PRIMARY KEY, usuario_creacion varchar(15), fecha_creacion timestamp(0));
+CALL qev_registra_derechos('pru_sello', 'ADM', 'D');
+GRANT INSERT, SELECT ON pru_sello TO qev_owner, qev_der_a;
+INSERT INTO pru_sello VALUES (1, 'dado', '2001-01-01');
+SET ROLE qev_owner;
+INSERT INTO pru_sello VALUES (2, 'dado', '2001-01-01');
+RESET ROLE;
+SET SESSION AUTHORIZATION qev_der_a;
+INSERT INTO pru_sello VALUES (3, 'dado', '2001-01-01');
+RESET SESSION AUTHORIZATION;
+SELECT pg_temp.comprueba(array_agg(format('%s %s %s', id, usuario_creacion, fecha_creacion = '2001-01-01') ORDER BY id)
+                         = ARRAY['1 dado t', '2 dado t', '3 qev_der_a f'],
+                         'stamps: ' || array_agg(format('%s %s %s', id, usuario_creacion, fecha_creacion) ORDER BY id)::text)
+  FROM pru_sello;
 
 -- Who the rules count as an administrator and whose statements as the system's: a superuser is
 -- both, a member of the administrators an administrator only, a user neither.
