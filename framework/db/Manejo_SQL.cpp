@@ -549,6 +549,10 @@ bool Buffer_vacio()
     return s.bufferSQL.isEmpty() && s.valoresSQL.isEmpty() && !s.bufferInvalido;
 }
 
+// Lee_al_confirmar's reads (defined at the end): taken by the next confirmation or rollback.
+bool Confirma_con_lecturas(int nivel, bool& ok);
+void Olvida_lecturas();
+
 } // namespace
 
 bool Transaccion_abierta()
@@ -579,6 +583,8 @@ bool Inicia_transaccion()
 bool Confirma_transaccion()
 {
     const int nivel = Nivel_transaccion();
+    if (bool ok = false; Confirma_con_lecturas(nivel, ok))
+        return ok;
     // A transaction that sent nothing has nothing to confirm.
     if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
         beginPendiente = nullptr;
@@ -608,6 +614,7 @@ bool Confirma_transaccion()
 
 bool Revierte_transaccion()
 {
+    Olvida_lecturas();
     const int nivel = Nivel_transaccion();
     // A transaction that sent nothing has nothing to undo.
     if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
@@ -829,4 +836,77 @@ QString Numero_ligado(const QString& numero)
 QString Ligado(const QString& texto)
 {
     return Texto_ligado(texto, Apostrofes::Reemplaza);
+}
+
+namespace {
+
+// The reads Lee_al_confirmar left for the outermost COMMIT, and where it says whether they ran.
+struct Lecturas_confirma {
+    QList<Sentencia_ligada> sentencias;
+    bool* leidas = nullptr;
+};
+Lecturas_confirma lecturasConfirma;
+
+void Olvida_lecturas()
+{
+    if (lecturasConfirma.leidas)
+        *lecturasConfirma.leidas = false;
+    lecturasConfirma = {};
+}
+
+// The outermost COMMIT with the reads after it, in one round trip (pipeline mode, one sync point):
+// a COMMIT that fails skips them. False, nothing sent, when they cannot go with it (another level,
+// a BEGIN not sent yet, statements in the buffer, a long run, a transaction not open and sound):
+// the COMMIT then goes alone. `ok`: whether the COMMIT was confirmed.
+bool Confirma_con_lecturas(int nivel, bool& ok)
+{
+    const Lecturas_confirma lecturas = std::exchange(lecturasConfirma, {});
+    if (lecturas.leidas)
+        *lecturas.leidas = false;
+    Sesion& s = sesion();
+    if (lecturas.sentencias.isEmpty() || nivel != 1 || Begin_pendiente() || !Buffer_vacio() || Proceso_largo::actual()
+        || !s.conexion || PQtransactionStatus(s.conexion) != PQTRANS_INTRANS)
+        return false;
+    s.errores.clear();
+    const QList<QVariant> sinValores;
+    std::vector<Pieza> piezas(lecturas.sentencias.size() + 1);
+    piezas.front().texto = QStringLiteral("COMMIT") + FIN_LINEA;
+    piezas.front().valores = &sinValores;
+    for (size_t i = 1; i < piezas.size(); ++i) {
+        piezas[i].texto = lecturas.sentencias.at(i - 1).texto;
+        piezas[i].valores = &lecturas.sentencias.at(i - 1).valores;
+    }
+    const bool enviado = Envia_piezas(piezas);
+    s.nivelTransaccion = 0;
+    // A COMMIT the server turned into a rollback has written nothing, as Confirma_transaccion says.
+    const bool confirmado = enviado && piezas.front().envio.ultimaEtiqueta == QLatin1String("COMMIT");
+    for (size_t i = 0; i < piezas.size(); ++i) {
+        std::vector<PGresult*>& conjuntos = piezas[i].envio.conjuntos;
+        Resultado* destino = i == 0 ? nullptr : lecturas.sentencias.at(i - 1).destino;
+        if (destino)
+            *destino = confirmado ? Resultado(std::move(conjuntos)) : Resultado();
+        if (!destino || !confirmado)
+            for (PGresult* r : conjuntos)
+                PQclear(r);
+    }
+    // The COMMIT's error, or the reads' after a good one, reported as either alone would be.
+    const bool hayError = Hay_error(enviado, true);
+    if (hayError)
+        for (const Sentencia_ligada& st : lecturas.sentencias)
+            if (st.destino)
+                *st.destino = Resultado();
+    ok = confirmado;
+    if (lecturas.leidas)
+        *lecturas.leidas = confirmado && !hayError;
+    return true;
+}
+
+} // namespace
+
+void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas)
+{
+    Olvida_lecturas();
+    lecturasConfirma = {lecturas, leidas};
+    if (leidas)
+        *leidas = false;
 }

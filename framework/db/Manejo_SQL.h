@@ -125,3 +125,12 @@ struct Sentencia_ligada {
 // batch (outside a transaction one implicit transaction); a statement that fails is reported and
 // the later ones do not run, their destinations left unopened like its own. True when every one ran.
 bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta = true);
+
+// Reads for after the outermost COMMIT of the transaction open now, sent in its round trip, after
+// it: each in its own snapshot, seeing what the COMMIT wrote (deferred triggers' work included).
+// They go only with that COMMIT, confirmed as Confirma_transaccion confirms it; a COMMIT that fails
+// is reported as alone and skips them. The next confirmation or rollback takes them: `*leidas`
+// (when given) says whether they all ran, their rows in their destinations (unopened otherwise).
+// When False the caller reads on its own: the COMMIT went alone (another level, statements still
+// in the buffer, a long run), it failed, or a read failed (reported).
+void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas = nullptr);

@@ -1031,13 +1031,17 @@ bool Forma_documento::Guarda()
     // The steps read everything from the form, so the executor may run them again whole.
     const QString vista = NUMERO->text();
     encabezadoOmitido_ = false;
+    relectura_ = {};
     const bool guardado = En_transaccion([this] {
         if (modo() == MODO_AGREGAR && !Numera())
             return false;
         if (!Elimina_DET())
             return false;
         sesion().modoActual = modo();
-        return Guarda_encabezado() && Bloquea_existencias() && Graba_DET() && Tras_lineas();
+        if (!Guarda_encabezado() || !Bloquea_existencias() || !Graba_DET() || !Tras_lineas())
+            return false;
+        Prepara_relectura();
+        return true;
     });
     // A save undone took no number: the preview stays.
     if (!guardado && modo() == MODO_AGREGAR)
@@ -1322,23 +1326,31 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
         return false;
     const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
     Resultado lineas;
-    QList<Sentencia_ligada> conFila;
-    if (d_.releeGuardadas && !guardadas.isEmpty()) {
-        Sentencia_ligada lectura;
-        if (Lectura_guardadas(guardadas, lectura)) {
-            lectura.destino = &lineas;
-            conFila << lectura;
-        }
-    }
     bool leidas = false;
     int fila = Registros->seleccionada();
-    if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
-        || !Relee_fila(fila, Condicion::igual(d_.columnaNumero, Numero_documento(guardado)), conFila)) {
-        Llena();
-        Selecciona_item(Registros, guardado, 0, true, QString());
-        fila = Registros->seleccionada();
+    // Read with the COMMIT, when the rows are still the ones it read.
+    Relectura hecha = std::exchange(relectura_, {});
+    if (hecha.leida && fila == hecha.fila && guardadas == hecha.guardadas
+        && Pon_fila_lista(Registros, fila, hecha.filaLista, hecha.columnas)) {
+        lineas = std::move(hecha.lineas);
+        leidas = true;
     } else {
-        leidas = !conFila.isEmpty();
+        QList<Sentencia_ligada> conFila;
+        if (d_.releeGuardadas && !guardadas.isEmpty()) {
+            Sentencia_ligada lectura;
+            if (Lectura_guardadas(guardadas, lectura)) {
+                lectura.destino = &lineas;
+                conFila << lectura;
+            }
+        }
+        if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
+            || !Relee_fila(fila, Condicion::igual(d_.columnaNumero, Numero_documento(guardado)), conFila)) {
+            Llena();
+            Selecciona_item(Registros, guardado, 0, true, QString());
+            fila = Registros->seleccionada();
+        } else {
+            leidas = !conFila.isEmpty();
+        }
     }
     if (fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != guardado
         || Estado_fila() != d_.estadoEditable)
@@ -1352,6 +1364,31 @@ bool Forma_documento::Actualiza_lineas_guardadas(const QString& guardado)
     producto()->setFocus();
     Marca_sin_cambios(Mantenimiento);
     return true;
+}
+
+void Forma_documento::Prepara_relectura()
+{
+    // What Actualiza_lineas_guardadas reads in one round trip after a save of lines alone, sent
+    // with the COMMIT instead: the same statements, only when they would be sent as they are.
+    relectura_ = {};
+    const QString numero = numeroDocumento();
+    const int fila = Registros->seleccionada();
+    const QList<int> guardadas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    if (modo() != MODO_MODIFICAR || !encabezadoOmitido_ || !d_.releeGuardadas || guardadas.isEmpty()
+        || !Pendiente->isChecked() || fila == 0 || Registros->texto(fila, 1).trimmed().remove(QLatin1Char(',')) != numero)
+        return;
+    Sentencia_ligada filaLista, lineas;
+    if (!Columnas_propias())
+        Datos_seleccion();
+    if (!Lectura_fila_lista(marcoForma().tabla, Condicion_lista().y(Condicion::igual(d_.columnaNumero, Numero_documento(numero))),
+                            filaLista, relectura_.columnas, copia())
+        || !Lectura_guardadas(guardadas, lineas))
+        return;
+    relectura_.fila = fila;
+    relectura_.guardadas = guardadas;
+    filaLista.destino = &relectura_.filaLista;
+    lineas.destino = &relectura_.lineas;
+    Lee_al_confirmar({filaLista, lineas}, &relectura_.leida);
 }
 
 bool Forma_documento::Relee_lineas(const QList<int>& filas)

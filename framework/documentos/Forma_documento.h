@@ -407,6 +407,17 @@ private:
     // After a save of lines alone: the list and the lines read again, the header as shown; false
     // when the document must be shown again whole.
     bool Actualiza_lineas_guardadas(const QString& guardado);
+    // The list row and the saved lines of a save of lines alone, read in its COMMIT's round trip
+    // (Lee_al_confirmar) when they can be: Actualiza_lineas_guardadas takes them, else reads.
+    struct Relectura {
+        bool leida = false;
+        int fila = 0;
+        QList<int> guardadas;
+        QList<ColumnaLista> columnas;
+        Resultado filaLista, lineas;
+    };
+    Relectura relectura_;
+    void Prepara_relectura();
     // The rows `filas` (just saved) read again in place, unmarked; false, nothing changed, when
     // the stored lines are not the grid's rows in their order.
     bool Relee_lineas(const QList<int>& filas);

@@ -146,20 +146,46 @@ bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, con
             s.rs = Resultado();
             leida = Consultas_propias(sentencias);
         }
-        if (leida) {
-            Resultado& rs = s.rs;
-            if (rs.filas() == 1) {
-                rs.ir(0);
-                const QList<ModeloLista::LectorCelda> lectores = Lectores(rs, columnas);
-                for (int c = 1; c <= lectores.size(); ++c)
-                    lista->modelo()->ponCelda(fila - 1, c - 1, lectores.at(c - 1)(rs));
-                hecho = true;
-            }
-            rs.ir(rs.filas());
-        }
+        hecho = leida && Pon_fila_lista(lista, fila, s.rs, columnas);
     }
     s.cuentaColumnas = 0;
     Copia_columnas(copia);
+    return hecho;
+}
+
+bool Lectura_fila_lista(const QString& tabla, const Condicion& condicion, Sentencia_ligada& lectura,
+                        QList<ColumnaLista>& columnas, QList<ColumnaLista>& copia)
+{
+    Sesion& s = sesion();
+    columnas = s.columnasLista;
+    bool escrita = false;
+    if (!condicion.vacia()) {
+        // Written with its own values, numbered from $1, whatever the buffer holds.
+        const QString buffer = std::exchange(s.bufferSQL, {});
+        const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
+        const bool invalido = std::exchange(s.bufferInvalido, false);
+        Escribe_consulta(columnas, tabla, condicion.texto(), false);
+        escrita = !s.bufferInvalido;
+        lectura.texto = std::exchange(s.bufferSQL, buffer);
+        lectura.valores = std::exchange(s.valoresSQL, valores);
+        s.bufferInvalido = invalido;
+    }
+    s.cuentaColumnas = 0;
+    Copia_columnas(copia);
+    return escrita;
+}
+
+bool Pon_fila_lista(ListaRegistros* lista, int fila, Resultado& rs, const QList<ColumnaLista>& columnas)
+{
+    bool hecho = false;
+    if (lista && fila >= 1 && fila <= lista->cuenta() && rs.filas() == 1) {
+        rs.ir(0);
+        const QList<ModeloLista::LectorCelda> lectores = Lectores(rs, columnas);
+        for (int c = 1; c <= lectores.size(); ++c)
+            lista->modelo()->ponCelda(fila - 1, c - 1, lectores.at(c - 1)(rs));
+        hecho = true;
+    }
+    rs.ir(rs.filas());
     return hecho;
 }
 

@@ -50,6 +50,12 @@ void Llena_lista(ListaRegistros* lista, const QString& tabla, const Condicion& c
 // is, their destinations unopened when any statement fails.
 bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, const Condicion& condicion,
                       QList<ColumnaLista>& copia, const QList<Sentencia_ligada>& despues = {});
+// Relee_fila_lista in two halves, for a read sent elsewhere: the row's statement with its own
+// values (the columns it reads into `columnas`; the copy taken as Relee_fila_lista takes it), false
+// when it cannot be written; and a result of it put in the list's row, false unless one row.
+bool Lectura_fila_lista(const QString& tabla, const Condicion& condicion, Sentencia_ligada& lectura,
+                        QList<ColumnaLista>& columnas, QList<ColumnaLista>& copia);
+bool Pon_fila_lista(ListaRegistros* lista, int fila, Resultado& rs, const QList<ColumnaLista>& columnas);
 void Copia_columnas(QList<ColumnaLista>& copia);
 
 // The mask of a numeric column: "#" per integer digit and "." with a "0" per decimal, or the

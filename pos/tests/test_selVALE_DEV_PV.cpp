@@ -24,6 +24,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Viajes_prueba.h"
 #include "frmMenu_PV.h"
 #include "lisVALE_DEV_PV.h"
 #include "selVALE_DEV_PV.h"
@@ -140,7 +141,14 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(numero, QStringLiteral("3"));   // after the demo's two
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
     EXPECT_EQ(f->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
-    Escanea(f, "FRI001");
+    {
+        // A line added to a saved voucher: the product's look-up (on leaving its box, again on
+        // Enter), the line's save, then its COMMIT with the list row and the saved line read again.
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        Escanea(f, "FRI001");
+        EXPECT_EQ(viajes.nuevos(), 4);
+    }
     Escanea(f, "ARR001");                     // the same product again adds
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001=2 FRI001=1"));
     f->producto()->setFocus();

@@ -20,6 +20,7 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "Valores_SQL.h"
+#include "Viajes_prueba.h"
 #include "Impresion_prueba.h"
 
 namespace prueba_Manejo_SQL {
@@ -714,6 +715,117 @@ TEST_F(ManejoSQL, VariasSentenciasEnUnViaje)
     }
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 1);
     EXPECT_TRUE(guion().textos().isEmpty());
+}
+
+// Reads left for the outermost COMMIT go in its round trip, after it: they see what its deferred
+// triggers wrote. A COMMIT those triggers refuse is shown as alone, skips them and ends the
+// transaction; a read that fails after a good COMMIT is shown and leaves them unread; another level
+// or a rollback takes them unsent.
+TEST_F(ManejoSQL, LecturasQueViajanConElCommit)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    bd.superusuario(QStringLiteral(R"SQL(
+SET ROLE qev_owner;
+DROP TABLE IF EXISTS prueba_linea; DROP TABLE IF EXISTS prueba_cabeza;
+CREATE TABLE prueba_cabeza (codigo integer PRIMARY KEY, total numeric(12,2) NOT NULL DEFAULT 0);
+CREATE TABLE prueba_linea (codigo integer, monto numeric(12,2));
+CREATE FUNCTION prueba_suma_linea() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    IF NEW.monto < 0 THEN RAISE EXCEPTION 'El monto de la línea no puede ser negativo'; END IF;
+    UPDATE prueba_cabeza SET total = total + NEW.monto WHERE codigo = NEW.codigo;
+    RETURN NULL;
+END $$;
+CREATE CONSTRAINT TRIGGER prueba_suma_linea AFTER INSERT ON prueba_linea DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION prueba_suma_linea();
+INSERT INTO prueba_cabeza VALUES (1, 0);
+)SQL"));
+    PGconn* c = sesion().conexion;
+    Viajes_prueba viajes(c);
+    ASSERT_TRUE(viajes.activa());
+    const QString inserta = QStringLiteral("INSERT INTO prueba_linea VALUES (1, $1)");
+    const QString total = QStringLiteral("SELECT total FROM prueba_cabeza WHERE codigo = $1");
+    const QString lineas = QStringLiteral("SELECT count(*) FROM prueba_linea WHERE codigo = $1");
+
+    struct Caso {
+        const char* que;
+        QString monto;
+        QString lectura;        // the second read
+        bool guardado, leidas;
+        QString total, mensaje;  // the header's total afterwards; what the user was shown
+    };
+    const QList<Caso> casos = {
+        {"a good COMMIT, its trigger's total read", QStringLiteral("5"), lineas, true, true, QStringLiteral("5.00"), QString()},
+        {"a COMMIT its trigger refuses", QStringLiteral("-1"), lineas, false, false, QStringLiteral("5.00"),
+         QStringLiteral("El monto de la línea no puede ser negativo")},
+        {"a read that fails after a good COMMIT", QStringLiteral("2"), QStringLiteral("SELECT 1 / (count(*) - count(*)) FROM prueba_linea WHERE codigo = $1"),
+         true, false, QStringLiteral("7.00"), QStringLiteral("*")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        guion().limpia();
+        Resultado uno, dos;
+        bool leidas = !caso.leidas;
+        viajes.nuevos();
+        const bool guardado = En_transaccion([&] {
+            if (!Ejecuta_parametros(inserta, {caso.monto}))
+                return false;
+            Lee_al_confirmar({{total, {1}, &uno}, {caso.lectura, {1}, &dos}}, &leidas);
+            return true;
+        });
+        // The BEGIN with the INSERT, then the COMMIT with the reads.
+        EXPECT_EQ(viajes.nuevos(), 2);
+        EXPECT_EQ(guardado, caso.guardado);
+        EXPECT_EQ(leidas, caso.leidas);
+        EXPECT_FALSE(Transaccion_abierta());
+        EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+        EXPECT_EQ(uno.abierto(), caso.leidas);
+        EXPECT_EQ(dos.abierto(), caso.leidas);
+        if (caso.leidas) {
+            EXPECT_EQ(uno.texto(1), caso.total);
+            EXPECT_EQ(dos.texto(1), QStringLiteral("1"));
+        }
+        if (caso.mensaje.isEmpty())
+            EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
+        else if (caso.mensaje == QLatin1String("*"))
+            EXPECT_EQ(guion().textos().size(), 1) << guion().textos().join(u'\n').toStdString();
+        else
+            EXPECT_EQ(guion().textos(), QStringList{caso.mensaje});
+        EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT total FROM prueba_cabeza")), caso.total);
+        // The executor goes on as after any COMMIT.
+        ASSERT_TRUE(En_transaccion([] { return Ejecuta_SQL(QStringLiteral("SELECT 1")); }));
+    }
+
+    // Inside another level, or rolled back, they are not sent: the caller reads on its own.
+    guion().limpia();
+    bool leidas = true;
+    Resultado uno;
+    {
+        Transaccion fuera;
+        ASSERT_TRUE(En_transaccion([&] {
+            Lee_al_confirmar({{total, {1}, &uno}}, &leidas);
+            return Ejecuta_parametros(inserta, {QStringLiteral("1")});
+        }));
+        EXPECT_FALSE(leidas);
+        leidas = true;
+        Lee_al_confirmar({{total, {1}, &uno}}, &leidas);
+        fuera.revierte();
+    }
+    EXPECT_FALSE(leidas);
+    EXPECT_FALSE(uno.abierto());
+    leidas = true;
+    // Statements still in the buffer go with the COMMIT instead.
+    ASSERT_TRUE(En_transaccion([&] {
+        if (!Ejecuta_parametros(inserta, {QStringLiteral("1")}))
+            return false;
+        Lee_al_confirmar({{total, {1}, &uno}}, &leidas);
+        Agrega_SQL(QStringLiteral("INSERT INTO prueba_linea VALUES (1, 1);"));
+        return true;
+    }));
+    EXPECT_FALSE(leidas);
+    EXPECT_FALSE(uno.abierto());
+    EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT total FROM prueba_cabeza")), QStringLiteral("9.00"));
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
+    bd.superusuario(QStringLiteral("DROP TABLE prueba_linea; DROP TABLE prueba_cabeza; DROP FUNCTION prueba_suma_linea()"));
 }
 
 TEST_F(ManejoSQL, EsAdministrador)
