@@ -89,12 +89,13 @@ void Junta_valores(const QWidget* padre, QStringList& valores)
             break;
         }
         case Tipo_campo::Grid: {
-            // Its size, then every cell as an item of its own (the texts are shared, not copied).
+            // Its name and size, then every cell as an item of its own (the texts are shared, not copied).
             const auto* grid = static_cast<const Grid*>(w);
-            valores << w->objectName() + QLatin1Char('=') + QString::number(grid->filas()) + QLatin1Char('x')
-                           + QString::number(grid->columnas());
-            for (int f = 1; f <= grid->filas(); ++f)
-                for (int c = 1; c <= grid->columnas(); ++c)
+            const int filas = grid->filas(), columnas = grid->columnas();
+            valores << w->objectName() << QString::number(filas) + QLatin1Char('x') + QString::number(columnas);
+            valores.reserve(valores.size() + qsizetype(filas) * columnas);
+            for (int f = 1; f <= filas; ++f)
+                for (int c = 1; c <= columnas; ++c)
                     valores << grid->texto(c, f);
             continue;
         }
@@ -102,15 +103,17 @@ void Junta_valores(const QWidget* padre, QStringList& valores)
             Junta_valores(w, valores);
             continue;
         }
-        valores << w->objectName() + QLatin1Char('=') + valor;
+        // The name and the value as two items: both shared, nothing joined per field.
+        valores << w->objectName() << valor;
         if (!interior)
             Junta_valores(w, valores);
     }
 }
 
-QStringList Valores_edicion(const QWidget* contenedor)
+QStringList Valores_edicion(const QWidget* contenedor, qsizetype previstos = 0)
 {
     QStringList valores;
+    valores.reserve(previstos);
     Junta_valores(contenedor, valores);
     return valores;
 }
@@ -293,12 +296,13 @@ void Ventana_forma::closeEvent(QCloseEvent* evento)
 
 void Ventana_forma::Marca_sin_cambios(const QWidget* contenedor)
 {
-    sinCambios_ = Valores_edicion(contenedor);
+    // About as many items as the last time: the list grows once.
+    sinCambios_ = Valores_edicion(contenedor, sinCambios_.size());
 }
 
 bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const
 {
-    if (Valores_edicion(contenedor) == sinCambios_)
+    if (Valores_edicion(contenedor, sinCambios_.size()) == sinCambios_)
         return true;
     return Mensaje_confirmacion(QStringLiteral("¿Descartar los cambios?")) == RESPUESTA_SI;
 }
