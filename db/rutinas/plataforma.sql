@@ -288,39 +288,21 @@ BEGIN
     -- The row trigger of earlier versions.
     EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_guarda_' || nombre_tabla, 63), nombre_tabla);
     EXECUTE format('DROP FUNCTION IF EXISTS public.%I()', fn_lineas);
-    -- Each header is read by its key. One this transaction wrote (inserted or changed: its row
-    -- version is the transaction's own) is out of every other's reach until the commit and is
-    -- checked as read; the others are then locked against a change of state, one by one in key
-    -- order (a nested loop over their sorted keys). A set's thousands of new documents are so
-    -- neither sorted nor locked again statement after statement. A header written in a
-    -- subtransaction is locked as any other. The document named is the first refused in key order.
+    -- The headers are taken one by one in key order (a nested loop over the sorted keys), each by
+    -- its key.
     FOREACH evento IN ARRAY ARRAY['INSERT', 'UPDATE', 'DELETE'] LOOP
         fuentes := CASE evento WHEN 'INSERT' THEN format('SELECT %s FROM nuevas', lista_cols)
                                WHEN 'DELETE' THEN format('SELECT %s FROM viejas', lista_cols)
                                ELSE format('SELECT %s FROM nuevas UNION SELECT %s FROM viejas', lista_cols, lista_cols) END;
-        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I() RETURNS trigger LANGUAGE plpgsql AS $c$
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
 DECLARE
-    documento   text;
-    transaccion xid := pg_current_xact_id_if_assigned()::xid;
+    documento text;
 BEGIN
-    WITH v AS MATERIALIZED (
-        SELECT k.*, x.estado, x.documento, x.propia
-          FROM (SELECT DISTINCT %2$s FROM (%3$s) f) k
-          CROSS JOIN LATERAL (SELECT e.%4$I AS estado, %5$s AS documento,
-                                     coalesce(e.xmin = transaccion, false) AS propia
-                                FROM public.%6$I e WHERE %7$s LIMIT 1) x)
-    SELECT r.documento INTO documento
-      FROM ((SELECT %2$s, k.documento FROM v k
-              WHERE k.propia AND CASE WHEN k.estado = ANY (%8$L::text[]) THEN false ELSE %9$s END
-              ORDER BY %2$s LIMIT 1)
-            UNION ALL
-            (SELECT %2$s, x.documento
-               FROM (SELECT %2$s FROM v WHERE NOT v.propia ORDER BY %2$s) k
-               CROSS JOIN LATERAL (SELECT e.%4$I AS estado, %5$s AS documento FROM public.%6$I e WHERE %7$s
-                                   LIMIT 1 FOR NO KEY UPDATE) x
-              WHERE CASE WHEN x.estado = ANY (%8$L::text[]) THEN false ELSE %9$s END
-              LIMIT 1)) r
-     ORDER BY %2$s
+    SELECT x.documento INTO documento
+      FROM (SELECT DISTINCT %s FROM (%s) f ORDER BY %s) k
+      CROSS JOIN LATERAL (SELECT e.%I AS estado, %s AS documento FROM public.%I e WHERE %s
+                          LIMIT 1 FOR NO KEY UPDATE) x
+     WHERE CASE WHEN x.estado = ANY (%L::text[]) THEN false ELSE %s END
      LIMIT 1;
     IF documento IS NOT NULL THEN
         RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO', documento
@@ -328,7 +310,7 @@ BEGIN
     END IF;
     RETURN NULL;
 END
-$c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, estado, doc_e, nombre_enc, cond_k,
+$c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, estado, doc_e, nombre_enc, cond_k,
                lista_estado,
                -- A document no longer pending: with free columns, an update of its lines passes when
                -- nothing but those columns changed.
