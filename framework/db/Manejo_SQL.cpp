@@ -351,6 +351,39 @@ bool Envia_piezas(std::vector<Pieza>& piezas)
     return true;
 }
 
+// The pieces of `sentencias`, from `desde` on in `piezas`.
+void Pon_sentencias(std::vector<Pieza>& piezas, size_t desde, const QList<Sentencia_ligada>& sentencias)
+{
+    for (qsizetype i = 0; i < sentencias.size(); ++i) {
+        piezas[desde + i].texto = sentencias.at(i).texto;
+        piezas[desde + i].valores = &sentencias.at(i).valores;
+    }
+}
+
+// Hands each statement's result sets (its piece from `desde` on) to its destination when `entrega`;
+// what no destination takes is freed.
+void Reparte_resultados(std::vector<Pieza>& piezas, size_t desde, const QList<Sentencia_ligada>& sentencias,
+                        bool entrega)
+{
+    for (size_t i = 0; i < piezas.size(); ++i) {
+        std::vector<PGresult*>& conjuntos = piezas[i].envio.conjuntos;
+        Resultado* destino = i < desde ? nullptr : sentencias.at(qsizetype(i - desde)).destino;
+        if (destino)
+            *destino = entrega ? Resultado(std::move(conjuntos)) : Resultado();
+        if (!destino || !entrega)
+            for (PGresult* r : conjuntos)
+                PQclear(r);
+    }
+}
+
+// After an error no destination keeps rows.
+void Vacia_destinos(const QList<Sentencia_ligada>& sentencias)
+{
+    for (const Sentencia_ligada& st : sentencias)
+        if (st.destino)
+            *st.destino = Resultado();
+}
+
 // Sends one batch (with bound values when given) and collects every result of it. Errors and
 // notices land in the session's error list. Returns False when nothing could be sent.
 bool Envia(const QString& texto, const QList<QVariant>* valores, Envio& envio)
@@ -801,24 +834,12 @@ bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta)
     Sesion& s = sesion();
     const QList<ErrorBD> anteriores = std::exchange(s.errores, {});
     std::vector<Pieza> piezas(sentencias.size());
-    for (size_t i = 0; i < piezas.size(); ++i) {
-        piezas[i].texto = sentencias.at(i).texto;
-        piezas[i].valores = &sentencias.at(i).valores;
-    }
+    Pon_sentencias(piezas, 0, sentencias);
     const bool enviado = Envia_piezas(piezas);
-    for (size_t i = 0; i < piezas.size(); ++i) {
-        std::vector<PGresult*>& conjuntos = piezas[i].envio.conjuntos;
-        if (Resultado* destino = sentencias.at(i).destino)
-            *destino = Resultado(std::move(conjuntos));
-        else
-            for (PGresult* r : conjuntos)
-                PQclear(r);
-    }
+    Reparte_resultados(piezas, 0, sentencias, true);
     const bool hayError = Hay_error(enviado, reporta);
     if (hayError)
-        for (const Sentencia_ligada& st : sentencias)
-            if (st.destino)
-                *st.destino = Resultado();
+        Vacia_destinos(sentencias);
     s.errores = anteriores;
     return !hayError;
 }
@@ -872,29 +893,16 @@ bool Confirma_con_lecturas(int nivel, bool& ok)
     std::vector<Pieza> piezas(lecturas.sentencias.size() + 1);
     piezas.front().texto = QStringLiteral("COMMIT") + FIN_LINEA;
     piezas.front().valores = &sinValores;
-    for (size_t i = 1; i < piezas.size(); ++i) {
-        piezas[i].texto = lecturas.sentencias.at(i - 1).texto;
-        piezas[i].valores = &lecturas.sentencias.at(i - 1).valores;
-    }
+    Pon_sentencias(piezas, 1, lecturas.sentencias);
     const bool enviado = Envia_piezas(piezas);
     s.nivelTransaccion = 0;
     // A COMMIT the server turned into a rollback has written nothing, as Confirma_transaccion says.
     const bool confirmado = enviado && piezas.front().envio.ultimaEtiqueta == QLatin1String("COMMIT");
-    for (size_t i = 0; i < piezas.size(); ++i) {
-        std::vector<PGresult*>& conjuntos = piezas[i].envio.conjuntos;
-        Resultado* destino = i == 0 ? nullptr : lecturas.sentencias.at(i - 1).destino;
-        if (destino)
-            *destino = confirmado ? Resultado(std::move(conjuntos)) : Resultado();
-        if (!destino || !confirmado)
-            for (PGresult* r : conjuntos)
-                PQclear(r);
-    }
+    Reparte_resultados(piezas, 1, lecturas.sentencias, confirmado);
     // The COMMIT's error, or the reads' after a good one, reported as either alone would be.
     const bool hayError = Hay_error(enviado, true);
     if (hayError)
-        for (const Sentencia_ligada& st : lecturas.sentencias)
-            if (st.destino)
-                *st.destino = Resultado();
+        Vacia_destinos(lecturas.sentencias);
     ok = confirmado;
     if (lecturas.leidas)
         *lecturas.leidas = confirmado && !hayError;
