@@ -346,19 +346,19 @@ bool Reserva_PV::Graba()
     }
     // The same warehouse, location, product and unit is stored again: the earlier row goes first.
     // The product's units, figures and reservations and every line's figures are read after it in
-    // the same round trip and transaction (the sale is locked by then): the form shows them once the
-    // save is confirmed (Lee_producto).
+    // the same transaction (the sale is locked by then), in the COMMIT's round trip when nothing
+    // follows them: the form shows them once the save is confirmed (Lee_producto).
     leidaGrabada_ = Resultado();
     productoGrabado_.clear();
-    Resultado leida;
-    if (!Consultas_propias({{QStringLiteral("CALL pv_factura_reserva_graba($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
-                             {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um,
-                              solicitada.isEmpty() ? QVariant() : QVariant(solicitada), QVariant(cantidad)}},
-                            {Lectura(true), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, &leida}}))
-        return false;
-    leidaGrabada_ = std::move(leida);
-    productoGrabado_ = producto;
-    return true;
+    return Ejecuta_al_confirmar({{QStringLiteral("CALL pv_factura_reserva_graba($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
+                                  {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), bodega, ubica, producto, um,
+                                   solicitada.isEmpty() ? QVariant() : QVariant(solicitada), QVariant(cantidad)}},
+                                 {Lectura(true), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto},
+                                  &leidaGrabada_}},
+                                [this, producto](bool ok) {
+                                    if (ok)
+                                        productoGrabado_ = producto;
+                                });
 }
 
 bool Reserva_PV::Elimina(int fila)

@@ -479,25 +479,26 @@ void selPV_FACTURA::Linea_venta(int fila, QList<QPair<QString, QVariant>>& valor
     valores << qMakePair(QStringLiteral("descuento_producto"), Numero_o_nulo(grid()->texto(9, fila)));
 }
 
-bool selPV_FACTURA::Graba_linea(int fila)
+bool selPV_FACTURA::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
 {
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
     valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
     Linea_venta(fila, valores);
-    QStringList argumentos;
-    for (const auto& [nombre, valor] : std::as_const(valores))
-        argumentos << nombre + QStringLiteral(" => ") + Valor_SQL(valor);
-    Agrega_SQL(QStringLiteral("Select * From pv_factura_det_graba(") + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    Resultado rs;
-    if (Lee_consulta(rs) != Lectura::Filas)
-        return false;
+    sentencia = Llamada_nombrada(QStringLiteral("Select * From pv_factura_det_graba"), valores);
+    return true;
+}
+
+void selPV_FACTURA::Linea_grabada(int fila, const Resultado& rs)
+{
+    // The line as stored: a line without its figures has the document read again (Actualiza_lineas).
+    if (rs.eof())
+        return;
     QStringList linea;
     for (int c = 1; c <= rs.columnas(); ++c)
         linea << rs.texto(c);
     lineasGuardadas_.insert(fila, linea);
-    return true;
 }
 
 bool selPV_FACTURA::Actualiza_lineas()

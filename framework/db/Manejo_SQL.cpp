@@ -19,6 +19,7 @@ const QString FIN_LINEA = QStringLiteral("\r");
 struct Envio {
     std::vector<PGresult*> conjuntos;  // results that carry rows
     QString ultimaEtiqueta;            // command tag of the last statement
+    bool fallo = false;                // a statement failed, or was skipped after another's failure
 };
 
 void Agrega_error(const QString& sqlstate, const QString& mensaje)
@@ -136,7 +137,12 @@ void Toma_resultado(PGresult* r, const QString& texto, const QList<QVariant>* va
         if (etiqueta)
             envio.ultimaEtiqueta = QString::fromUtf8(PQcmdStatus(r));
         break;
+    case PGRES_PIPELINE_ABORTED:
+        envio.fallo = true;
+        break;
     case PGRES_FATAL_ERROR:
+        envio.fallo = true;
+        [[fallthrough]];
     case PGRES_NONFATAL_ERROR: {
         const auto campo = [r](int codigo) { return QString::fromUtf8(PQresultErrorField(r, codigo)); };
         const char* primario = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
@@ -365,9 +371,9 @@ void Pon_sentencias(std::vector<Pieza>& piezas, size_t desde, const QList<Senten
 void Reparte_resultados(std::vector<Pieza>& piezas, size_t desde, const QList<Sentencia_ligada>& sentencias,
                         bool entrega)
 {
-    for (size_t i = 0; i < piezas.size(); ++i) {
+    for (size_t i = desde; i < desde + size_t(sentencias.size()); ++i) {
         std::vector<PGresult*>& conjuntos = piezas[i].envio.conjuntos;
-        Resultado* destino = i < desde ? nullptr : sentencias.at(qsizetype(i - desde)).destino;
+        Resultado* destino = sentencias.at(qsizetype(i - desde)).destino;
         if (destino)
             *destino = entrega ? Resultado(std::move(conjuntos)) : Resultado();
         if (!destino || !entrega)
@@ -447,6 +453,38 @@ bool Hay_error(bool enviado, bool reporta)
     return hayError;
 }
 
+// Statements Ejecuta_al_confirmar holds for the outermost COMMIT of the transaction open on a
+// connection, and what their caller does once they ran or failed. They count only while that
+// connection is the session's and a level is open.
+struct Retenidas {
+    PGconn* conexion = nullptr;
+    QList<Sentencia_ligada> sentencias;
+    std::function<void(bool)> tras;
+};
+Retenidas retenidas;
+
+bool Hay_retenidas()
+{
+    const Sesion& s = sesion();
+    if (!retenidas.sentencias.isEmpty() && (retenidas.conexion != s.conexion || s.nivelTransaccion < 1))
+        retenidas = {};
+    return !retenidas.sentencias.isEmpty();
+}
+
+// Held statements go out alone, in their own round trip, before anything else the connection
+// sends: what follows them in the transaction runs after them, as when they were sent at once.
+// False when they failed (reported, their caller told).
+bool Envia_retenidas()
+{
+    if (!Hay_retenidas())
+        return true;
+    const Retenidas r = std::exchange(retenidas, {});
+    const bool ok = Consultas_propias(r.sentencias, true);
+    if (r.tras)
+        r.tras(ok);
+    return ok;
+}
+
 // The one path of every statement: sends the text (its values bound when there are any), keeps the
 // rows in `destino` or drops them, and reports the errors or, without `reporta`, only classifies
 // them. Returns True when no item of the error list was an error; a failure leaves `destino`
@@ -454,6 +492,11 @@ bool Hay_error(bool enviado, bool reporta)
 bool Envia_y_revisa(const QString& texto, const QList<QVariant>& valores, Resultado* destino, bool reporta,
                     QString* etiqueta)
 {
+    if (!Envia_retenidas()) {
+        if (destino)
+            *destino = Resultado();
+        return false;
+    }
     Envio envio;
     const bool enviado = Envia(texto, valores.isEmpty() ? nullptr : &valores, envio);
     if (destino)
@@ -582,8 +625,9 @@ bool Buffer_vacio()
     return s.bufferSQL.isEmpty() && s.valoresSQL.isEmpty() && !s.bufferInvalido;
 }
 
-// Lee_al_confirmar's reads (defined at the end): taken by the next confirmation or rollback.
-bool Confirma_con_lecturas(int nivel, bool& ok);
+// Lee_al_confirmar's reads and Ejecuta_al_confirmar's statements (defined at the end): taken by the
+// next confirmation or rollback.
+bool Confirma_en_un_viaje(int nivel, bool& ok);
 void Olvida_lecturas();
 
 } // namespace
@@ -616,8 +660,15 @@ bool Inicia_transaccion()
 bool Confirma_transaccion()
 {
     const int nivel = Nivel_transaccion();
-    if (bool ok = false; Confirma_con_lecturas(nivel, ok))
+    if (bool ok = false; Confirma_en_un_viaje(nivel, ok))
         return ok;
+    // Held statements that could not go with the COMMIT go alone before it; when they fail the
+    // transaction is rolled back, as after any failed step.
+    if (!Envia_retenidas()) {
+        if (nivel == 1)
+            Revierte_transaccion();
+        return false;
+    }
     // A transaction that sent nothing has nothing to confirm.
     if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
         beginPendiente = nullptr;
@@ -647,7 +698,9 @@ bool Confirma_transaccion()
 
 bool Revierte_transaccion()
 {
+    // What was held for the COMMIT is dropped unsent.
     Olvida_lecturas();
+    retenidas = {};
     const int nivel = Nivel_transaccion();
     // A transaction that sent nothing has nothing to undo.
     if (nivel == 1 && Begin_pendiente() && Buffer_vacio()) {
@@ -822,6 +875,10 @@ bool Consulta_propia(const QString& sentencia, const QList<QVariant>& valores, R
 
 bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta)
 {
+    if (!Envia_retenidas()) {
+        Vacia_destinos(sentencias);
+        return false;
+    }
     // A long run awaits each answer with the event loop running: one statement at a time there.
     if (sentencias.size() < 2 || Proceso_largo::actual()) {
         for (const Sentencia_ligada& st : sentencias) {
@@ -875,34 +932,53 @@ void Olvida_lecturas()
     lecturasConfirma = {};
 }
 
-// The outermost COMMIT with the reads after it, in one round trip (pipeline mode, one sync point):
-// a COMMIT that fails skips them. False, nothing sent, when they cannot go with it (another level,
-// a BEGIN not sent yet, statements in the buffer, a long run, a transaction not open and sound):
-// the COMMIT then goes alone. `ok`: whether the COMMIT was confirmed.
-bool Confirma_con_lecturas(int nivel, bool& ok)
+// The outermost COMMIT in one round trip (pipeline mode, one sync point) with the held statements
+// ahead of it (and the waiting BEGIN ahead of them: a transaction of those statements alone goes
+// in that one round trip) and the reads after it. A held statement that fails skips the rest: it is
+// reported as when sent alone and the transaction rolled back as after a failed step; a COMMIT that
+// fails skips the reads. False, nothing sent, when they cannot go together (another level, a BEGIN
+// not sent yet with nothing held, statements in the buffer, a long run, a transaction not open and
+// sound): the COMMIT then goes alone. `ok`: whether the COMMIT was confirmed.
+bool Confirma_en_un_viaje(int nivel, bool& ok)
 {
     const Lecturas_confirma lecturas = std::exchange(lecturasConfirma, {});
     if (lecturas.leidas)
         *lecturas.leidas = false;
     Sesion& s = sesion();
-    if (lecturas.sentencias.isEmpty() || nivel != 1 || Begin_pendiente() || !Buffer_vacio() || Proceso_largo::actual()
-        || !s.conexion || PQtransactionStatus(s.conexion) != PQTRANS_INTRANS)
+    const bool conRetenidas = Hay_retenidas();
+    if ((lecturas.sentencias.isEmpty() && !conRetenidas) || nivel != 1 || !Buffer_vacio() || Proceso_largo::actual()
+        || !s.conexion || PQstatus(s.conexion) != CONNECTION_OK
+        || PQtransactionStatus(s.conexion) != (Begin_pendiente() ? PQTRANS_IDLE : PQTRANS_INTRANS)
+        || (Begin_pendiente() && !conRetenidas))
         return false;
     s.errores.clear();
+    const Retenidas r = std::exchange(retenidas, {});
+    const size_t n = size_t(r.sentencias.size());
+    std::vector<Pieza> piezas(n + 1 + lecturas.sentencias.size());
+    Pon_sentencias(piezas, 0, r.sentencias);
     const QList<QVariant> sinValores;
-    std::vector<Pieza> piezas(lecturas.sentencias.size() + 1);
-    piezas.front().texto = QStringLiteral("COMMIT") + FIN_LINEA;
-    piezas.front().valores = &sinValores;
-    Pon_sentencias(piezas, 1, lecturas.sentencias);
+    piezas[n].texto = QStringLiteral("COMMIT") + FIN_LINEA;
+    piezas[n].valores = &sinValores;
+    Pon_sentencias(piezas, n + 1, lecturas.sentencias);
     const bool enviado = Envia_piezas(piezas);
-    s.nivelTransaccion = 0;
+    bool corrieron = enviado;
+    for (size_t i = 0; i < n; ++i)
+        corrieron = corrieron && !piezas[i].envio.fallo;
     // A COMMIT the server turned into a rollback has written nothing, as Confirma_transaccion says.
-    const bool confirmado = enviado && piezas.front().envio.ultimaEtiqueta == QLatin1String("COMMIT");
-    Reparte_resultados(piezas, 1, lecturas.sentencias, confirmado);
-    // The COMMIT's error, or the reads' after a good one, reported as either alone would be.
+    const bool confirmado = enviado && piezas[n].envio.ultimaEtiqueta == QLatin1String("COMMIT");
+    Reparte_resultados(piezas, 0, r.sentencias, corrieron);
+    Reparte_resultados(piezas, n + 1, lecturas.sentencias, confirmado);
+    // A held statement's error, the COMMIT's, or the reads' after a good one, reported as either
+    // alone would be.
     const bool hayError = Hay_error(enviado, true);
     if (hayError)
         Vacia_destinos(lecturas.sentencias);
+    if (r.tras)
+        r.tras(corrieron);
+    // The COMMIT did not run: the transaction is still open, and undone as a failed step's is.
+    if (!corrieron)
+        Revierte_transaccion();
+    s.nivelTransaccion = 0;
     ok = confirmado;
     if (lecturas.leidas)
         *lecturas.leidas = confirmado && !hayError;
@@ -917,4 +993,25 @@ void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas)
     lecturasConfirma = {lecturas, leidas};
     if (leidas)
         *leidas = false;
+}
+
+bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::function<void(bool)> tras)
+{
+    // Statements held before go first, alone: these are their transaction's next ones.
+    if (!Envia_retenidas()) {
+        Vacia_destinos(sentencias);
+        return false;
+    }
+    Sesion& s = sesion();
+    if (sentencias.isEmpty() || Nivel_transaccion() != 1 || !Buffer_vacio() || Proceso_largo::actual() || !s.conexion
+        || PQstatus(s.conexion) != CONNECTION_OK
+        || PQtransactionStatus(s.conexion) != (Begin_pendiente() ? PQTRANS_IDLE : PQTRANS_INTRANS)) {
+        const bool ok = Consultas_propias(sentencias, true);
+        if (tras)
+            tras(ok);
+        return ok;
+    }
+    Vacia_destinos(sentencias);
+    retenidas = {s.conexion, sentencias, std::move(tras)};
+    return true;
 }

@@ -132,5 +132,20 @@ bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta =
 // is reported as alone and skips them. The next confirmation or rollback takes them: `*leidas`
 // (when given) says whether they all ran, their rows in their destinations (unopened otherwise).
 // When False the caller reads on its own: the COMMIT went alone (another level, statements still
-// in the buffer, a long run), it failed, or a read failed (reported).
+// in the buffer, a long run), it failed, or a read failed (reported). Statements held by
+// Ejecuta_al_confirmar go ahead of the COMMIT in the same round trip.
 void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas = nullptr);
+
+// Statements of the transaction open now whose rows and outcome their caller needs only once it
+// ends (a save's last statement): held, and sent in the round trip of the outermost COMMIT, ahead of
+// it (with the waiting BEGIN ahead of them when the transaction sent nothing yet, so a transaction
+// of those statements alone takes one round trip). One that fails is reported as when sent alone,
+// the rest and the COMMIT are skipped and the transaction is rolled back, as after a failed step
+// (a deadlock there is redone by En_transaccion like any other). Anything else the connection sends
+// first (another statement, a read, a savepoint, statements held later) sends them alone ahead of
+// it; a rollback drops them unsent. Outside the outermost level, in a long run or with statements
+// in the buffer they run at once, as Consultas_propias runs them. `tras` (when given) is called
+// once they ran or failed: with whether every one ran, their rows then in their destinations
+// (unopened otherwise). True when they were held, or ran at once without error; False after a
+// failure (reported).
+bool Ejecuta_al_confirmar(const QList<Sentencia_ligada>& sentencias, std::function<void(bool)> tras = {});

@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 #include "Ayudas_forma.h"
@@ -1113,15 +1114,34 @@ bool Forma_documento::Graba_DET()
 {
     if (modo() == MODO_ELIMINAR)
         return true;
-    for (int fila : ::Linea_Grid(DETALLE, d_.columnas).marcadas())
-        if (!Graba_linea(fila)) {
+    const QList<int> filas = ::Linea_Grid(DETALLE, d_.columnas).marcadas();
+    for (int fila : filas) {
+        Sentencia_ligada sentencia;
+        if (!Sentencia_linea(fila, sentencia)) {
             Ubica_celda(DETALLE, fila, 1);
             return false;
         }
+        auto rs = std::make_shared<Resultado>();
+        sentencia.destino = rs.get();
+        const auto tras = [this, fila, rs](bool ok) {
+            if (ok)
+                Linea_grabada(fila, *rs);
+            else
+                Ubica_celda(DETALLE, fila, 1);
+        };
+        // The last line's save goes with the COMMIT (and the BEGIN, when it is the transaction's
+        // only statement) unless something else is sent after it.
+        if (fila == filas.last())
+            return Ejecuta_al_confirmar({sentencia}, tras);
+        const bool ok = Consultas_propias({sentencia});
+        tras(ok);
+        if (!ok)
+            return false;
+    }
     return true;
 }
 
-bool Forma_documento::Graba_linea(int fila)
+bool Forma_documento::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
 {
     if (!Nombres_validos({d_.procedimientoLinea}))
         return false;
@@ -1129,7 +1149,12 @@ bool Forma_documento::Graba_linea(int fila)
     valores << numeroDocumento();
     for (int columna : std::as_const(d_.argumentosLinea))
         valores << Valor_celda(DETALLE, columnas_.value(columna - 1).tipo, columna, fila);
-    return Ejecuta_SQL(QStringLiteral("CALL ") + d_.procedimientoLinea + QLatin1Char('(') + Marcas(valores) + QLatin1Char(')'));
+    QStringList marcas;
+    for (qsizetype i = 1; i <= valores.size(); ++i)
+        marcas << QLatin1Char('$') + QString::number(i);
+    sentencia.texto = QStringLiteral("CALL ") + d_.procedimientoLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    sentencia.valores = valores;
+    return true;
 }
 
 bool Forma_documento::Elimina_DET()

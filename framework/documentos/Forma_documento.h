@@ -299,8 +299,15 @@ protected:
     virtual bool Numera() { return CORR_Doc(); }
     // Header values for abc_<tabla> that no declared field gives, after the template's and the fields'.
     virtual void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) { Q_UNUSED(valores); }
-    // One marked line through the document's line procedure; False after the database's message.
-    virtual bool Graba_linea(int fila);
+    // The statement that saves one marked line through the document's line procedure, its values
+    // bound; False when it cannot be written. Graba_DET sends it, the last line's with the COMMIT.
+    virtual bool Sentencia_linea(int fila, Sentencia_ligada& sentencia);
+    // What a line's save handed back (its rows in `rs`), once it ran.
+    virtual void Linea_grabada(int fila, const Resultado& rs)
+    {
+        Q_UNUSED(fila);
+        Q_UNUSED(rs);
+    }
     // The member's own rows after the lines, inside the save's transaction.
     virtual bool Tras_lineas() { return true; }
     // One stored line deleted at once (Shift+Del in Eliminar and Modificar).

@@ -1994,17 +1994,27 @@ bool Forma_venta::Graba_DET()
     return false;
 }
 
-bool Forma_venta::Graba_linea(int fila)
+bool Forma_venta::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
 {
     QList<QPair<QString, QVariant>> valores;
     for (const auto& [columna, valor] : Llave())
         valores << qMakePair(columna.toLower(), valor);
     valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
     Linea_venta(fila, valores);
-    QString llamada = QStringLiteral("CALL ") + descripcion().procedimientoLinea + QLatin1Char('(');
-    for (int i = 0; i < valores.size(); ++i)
-        llamada += (i ? QStringLiteral(", ") : QString()) + valores.at(i).first + QStringLiteral(" => ") + Valor_SQL(valores.at(i).second);
-    return Ejecuta_SQL(llamada + QLatin1Char(')'));
+    sentencia = Llamada_nombrada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
+    return true;
+}
+
+Sentencia_ligada Forma_venta::Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
+{
+    Sentencia_ligada sentencia;
+    QStringList argumentos;
+    for (const auto& [nombre, valor] : valores) {
+        sentencia.valores << valor;
+        argumentos << nombre + QStringLiteral(" => $") + QString::number(sentencia.valores.size());
+    }
+    sentencia.texto = inicio + QLatin1Char('(') + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return sentencia;
 }
 
 bool Forma_venta::Tras_lineas()

@@ -272,7 +272,9 @@ protected:
     bool Bloquea_existencias() override { return true; }
     bool Graba_DET() override;
     void Define_Grid() override;
-    bool Graba_linea(int fila) override;
+    bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
+    // "<inicio>(name => $1, ...)" with the values bound, in their order.
+    static Sentencia_ligada Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores);
     bool Tras_lineas() override;
     bool Borra_linea(int fila) override;
     void Tras_guardar(const QString& guardado) override;

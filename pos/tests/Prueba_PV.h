@@ -1,7 +1,32 @@
 #pragma once
 // Fixture for the till's tests: SQL run as superuser on the till's database, and the login to it as
 // the program's administrator or as a cashier.
+#include <QFile>
+#include <QStringList>
+
+#include "Programa.h"
 #include "PruebaForma.h"
+
+// The till's demo rows of the files named (in db/demo/till) over its emptied tables, this computer
+// as the demo's point CAJ01: SQL to run as superuser on the till's database; empty when a file is
+// missing.
+inline QString Demo_PV(const QStringList& archivos)
+{
+    QString sql = QStringLiteral(
+        "TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA,"
+        " PV_PUNTO_VENTA_GAVETA, PV_USUARIO, PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO,"
+        " PV_NIVEL_PRECIO, PV_PRODUCTO, PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_LISTA_PRECIO, PV_CLIENTE,"
+        " PV_CLIENTE_OMISION, PV_EMISOR_TC, PV_PRODUCTO_ASOCIADO, PV_CLIENTE_DESCUENTO, PV_BODEGA_PRODUCTO,"
+        " PV_UBICACION_PRODUCTO, PV_FACTURA_ENC CASCADE;");
+    const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/till/");
+    for (const QString& nombre : archivos) {
+        QFile archivo(carpeta + nombre);
+        if (!archivo.open(QIODevice::ReadOnly))
+            return QString();
+        sql += QString::fromUtf8(archivo.readAll());
+    }
+    return sql + QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA = 'CAJ01';").arg(Nombre_PC());
+}
 
 class PruebaPV : public PruebaForma {
 protected:

@@ -143,11 +143,12 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(f->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
     {
         // A line added to a saved voucher: the product's look-up (on leaving its box, again on
-        // Enter), the line's save, then its COMMIT with the list row and the saved line read again.
+        // Enter), then the line's save with its BEGIN and COMMIT, the list row and the saved line read
+        // again.
         Viajes_prueba viajes(sesion().conexion);
         ASSERT_TRUE(viajes.activa());
         Escanea(f, "FRI001");
-        EXPECT_EQ(viajes.nuevos(), 4);
+        EXPECT_EQ(viajes.nuevos(), 3);
     }
     Escanea(f, "ARR001");                     // the same product again adds
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001=2 FRI001=1"));

@@ -1,0 +1,145 @@
+// The till sale's saves on the demo rows, as the cashier makes them: a scanned line and a line's
+// reservation each saved in one round trip with their COMMIT (and BEGIN); a line or a reservation the
+// database refuses is shown once and leaves nothing written.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "BaseDatosPrueba.h"
+#include "Grid.h"
+#include "Mensajes.h"
+#include "Programa.h"
+#include "Prueba_PV.h"
+#include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
+#include "Reserva_PV.h"
+#include "Sesion.h"
+#include "Viajes_prueba.h"
+#include "frmMenu_PV.h"
+#include "selPV_FACTURA.h"
+
+namespace prueba_Guardado_PV {
+
+namespace {
+
+class GuardadoPV : public PruebaRecorrido {
+protected:
+    GuardadoPV() : PruebaRecorrido(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta")) {}
+
+    void SetUp() override
+    {
+        PruebaRecorrido::SetUp();
+        if (HasFatalFailure())
+            return;
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        const QString demo = Demo_PV({QStringLiteral("100_pv_demo.sql"), QStringLiteral("400_pv_catalogos_demo.sql"),
+                                      QStringLiteral("500_pv_venta_demo.sql")});
+        ASSERT_FALSE(demo.isEmpty());
+        // The login is the salesperson V01; a product the price list leaves out.
+        const QString sql = demo
+                            + QStringLiteral("UPDATE PV_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_VENDEDOR = 'V01';"
+                                             "DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'FRI001';")
+                                  .arg(bd.administrador().toLower());
+        ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    }
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaRecorrido::TearDown();
+    }
+
+    static QString ValorPV(const QString& sql)
+    {
+        return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
+    }
+};
+
+} // namespace
+
+TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
+{
+    frmMenu_PV menu;
+    Muestra_menu(&menu, QSize(1024, 768));
+    menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+    auto* f = qobject_cast<selPV_FACTURA*>(menu.Forma_cargada(QStringLiteral("selPV_FACTURA")));
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
+    f->Confirma_nit();
+    const auto escanea = [f](const char* codigo) {
+        f->producto()->setText(QString::fromLatin1(codigo));
+        f->unidad()->setText(QStringLiteral("UNI"));
+        f->Aceptar();
+    };
+    escanea("LEC001");
+    Sin_mensajes();
+    const QString numero = f->numeroDocumento();
+    ASSERT_FALSE(numero.isEmpty());
+    const auto lineas = [&numero] {
+        return ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(CANTIDAD_UM) || '/'"
+                                      " || trim_scale(RESERVA_ST), ' ' ORDER BY CORR_INGRESO) FROM PV_FACTURA_DET"
+                                      " WHERE SECUENCIA_INGRESO = %1")
+                           .arg(numero));
+    };
+    PGconn* c = sesion().conexion;
+    Viajes_prueba viajes(c);
+    ASSERT_TRUE(viajes.activa());
+
+    // A scanned line: the product's look-up, then BEGIN, the line's save and COMMIT in one round trip.
+    viajes.nuevos();
+    escanea("AGU001");
+    Sin_mensajes();
+    EXPECT_EQ(viajes.nuevos(), 2);
+    EXPECT_EQ(lineas(), QStringLiteral("LEC001=1/0 AGU001=1/0"));
+    ASSERT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->grid()->texto(3, 2).trimmed(), QStringLiteral("AGU001"));
+    // The milk's reservation: its row and the product's figures read back travel with BEGIN and COMMIT.
+    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+    Reserva_PV* r = f->reserva();
+    const auto reserva = [&](const char* cantidad) {
+        r->Elige_producto(QStringLiteral("LEC001"));
+        Elige(r->bodega(), QStringLiteral("B01"));
+        Elige(r->ubicacion(), QStringLiteral("A-01"));
+        r->cantidad()->setText(QString::fromLatin1(cantidad));
+        viajes.nuevos();
+        f->Aceptar();
+    };
+    // More than the line holds: refused by the database, shown once, nothing written.
+    reserva("5");
+    EXPECT_EQ(guion().textos().size(), 1);
+    EXPECT_TRUE(guion().textos().value(0).startsWith(QStringLiteral("La reserva excede lo pendiente de reservar de LEC001")))
+        << guion().textos().join(u'\n').toStdString();
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = %1").arg(numero)),
+              QStringLiteral("0"));
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+    reserva("1");
+    Sin_mensajes();
+    EXPECT_EQ(viajes.nuevos(), 1);
+    EXPECT_EQ(lineas(), QStringLiteral("LEC001=1/1 AGU001=1/0"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '@' || rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_UBICA)"
+                                     " || '=' || trim_scale(RESERVA_UM), ' ') FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = %1")
+                          .arg(numero)),
+              QStringLiteral("LEC001@B01/A-01=1"));
+    // The figures shown are the saved ones: reserved 1, nothing pending.
+    EXPECT_EQ(r->cifra(QStringLiteral("CR_UM"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(r->cifra(QStringLiteral("PR_UM"))->text(), QStringLiteral("0"));
+    EXPECT_TRUE(r->cantidad()->text().trimmed().isEmpty());
+
+    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::MERCADERIA));
+    // A line the database refuses (no price): shown once, nothing written, the transaction ended.
+    escanea("FRI001");
+    EXPECT_EQ(guion().textos().size(), 1);
+    EXPECT_TRUE(guion().textos().value(0).startsWith(QStringLiteral("No existe precio del producto FRI001")))
+        << guion().textos().join(u'\n').toStdString();
+    guion().limpia();
+    EXPECT_EQ(lineas(), QStringLiteral("LEC001=1/1 AGU001=1/0"));
+    EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+}
+
+} // namespace prueba_Guardado_PV
