@@ -508,13 +508,14 @@ DECLARE
     lista    text;
     nada     text;
 BEGIN
+    -- Keys told apart bytewise (the list's order is not used: the headers are taken in key order).
     IF TG_OP = 'INSERT' THEN
-        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM nuevas n;
+        SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l FROM nuevas n;
     ELSIF TG_OP = 'DELETE' THEN
-        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l FROM viejas o;
+        SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l FROM viejas o;
     ELSE
         -- The headers of the rows (key and summed columns) the update left more or fewer times.
-        SELECT string_agg(DISTINCT json_build_array(%s)::text, ',') INTO nuevas_l
+        SELECT string_agg(DISTINCT json_build_array(%s)::text COLLATE "C", ',') INTO nuevas_l
           FROM (SELECT %s FROM (SELECT %s, 1 AS lado FROM nuevas UNION ALL SELECT %s, -1 FROM viejas) x
                  GROUP BY %s HAVING sum(lado) <> 0) n;
     END IF;

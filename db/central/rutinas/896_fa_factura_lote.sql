@@ -257,12 +257,9 @@ BEGIN
     -- Cost of sale (valued above): only the lines whose cost it changes are written, each by its
     -- address (the load writes the new lines with it already).
     UPDATE FA_FACTURA_DET d
-       SET COSTO_ST = x.costo_st, COSTO_TOTAL = x.costo_total
-      FROM (SELECT d.id, c.costo_st, c.costo_total
-              FROM pv_lote_det d
-              JOIN pv_lote_costo_linea c ON c.n = d.n AND c.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND c.CODIGO_UM = d.CODIGO_UM
-             WHERE (d.COSTO_ST, d.COSTO_TOTAL) IS DISTINCT FROM (c.costo_st, c.costo_total)) x
-     WHERE d.ctid = x.id;
+       SET COSTO_ST = c.costo_st, COSTO_TOTAL = c.costo_total
+      FROM pv_lote_costo_linea c
+     WHERE c.cambia AND d.ctid = c.id;
 
     -- Posted, keeping the till's authorisation.
     PERFORM fa_totales_ahora();

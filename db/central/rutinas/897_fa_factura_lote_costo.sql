@@ -11,7 +11,8 @@
 --                          their lines, id the line's address (Null for lines not written yet);
 --        pv_lote_reserva  (n, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM,
 --                          RESERVA_ST) their dispatch rows;
---        pv_lote_producto, pv_lote_um, pv_lote_linea, pv_lote_costo_bodega, pv_lote_costo_linea (below).
+--        pv_lote_producto, pv_lote_um, pv_lote_linea, pv_lote_costo_bodega, pv_lote_costo_linea (below; a
+--                          line's cost of sale, with the line's id and whether it changes its cost).
 --   fa_lote_reservas()         the dispatch rows of the set's invoices, each invoice's read by its key.
 --   fa_lote_productos()        the products of the lines and dispatch rows, each once (whether it is
 --        there, a service, its cost type), and the units of the dispatch rows with their factors.
@@ -46,7 +47,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo_bodega (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5),
         CODIGO_PRODUCTO char(30), costo numeric, promedio numeric, promedio_bod numeric) ON COMMIT DROP;
     CREATE TEMP TABLE IF NOT EXISTS pv_lote_costo_linea (n bigint, CODIGO_PRODUCTO char(30), CODIGO_UM char(5),
-        costo_st numeric, costo_total numeric) ON COMMIT DROP;
+        costo_st numeric, costo_total numeric, id tid, cambia boolean) ON COMMIT DROP;
     TRUNCATE pv_lote_factura, pv_lote_det, pv_lote_reserva, pv_lote_producto, pv_lote_um, pv_lote_linea,
              pv_lote_costo_bodega, pv_lote_costo_linea;
 END
@@ -116,14 +117,17 @@ BEGIN
                                     AND b.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO;
     ANALYZE pv_lote_costo_bodega;
     -- Each line: goods at what its invoice's exits of its product and unit cost together, services
-    -- by their cost type.
+    -- by their cost type; with its address, and whether that changes the cost it has.
     INSERT INTO pv_lote_costo_linea
-    SELECT d.n, d.CODIGO_PRODUCTO, d.CODIGO_UM,
+    SELECT x.n, x.CODIGO_PRODUCTO, x.CODIGO_UM, x.costo_st, x.costo_total, x.id,
+           (x.COSTO_ST_ANTES, x.COSTO_TOTAL_ANTES) IS DISTINCT FROM (x.costo_st, x.costo_total)
+      FROM (
+    SELECT d.n, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.id, d.COSTO_ST AS COSTO_ST_ANTES, d.COSTO_TOTAL AS COSTO_TOTAL_ANTES,
            CASE WHEN p.servicio THEN coalesce(in_costo_tipo(s.TIPO_COSTO, s.COSTO_PROMEDIO, NULL, s.COSTO_ACTIVO), 0)
-                WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END,
+                WHEN m.cantidad > 0 THEN round(m.total / m.cantidad, 10) ELSE 0 END AS costo_st,
            CASE WHEN p.servicio
                 THEN round(coalesce(in_costo_tipo(s.TIPO_COSTO, s.COSTO_PROMEDIO, NULL, s.COSTO_ACTIVO), 0) * d.CANTIDAD_ST, 10)
-                ELSE coalesce(m.total, 0) END
+                ELSE coalesce(m.total, 0) END AS costo_total
       FROM pv_lote_det d
       JOIN pv_lote_producto p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
       LEFT JOIN (SELECT l.n, l.CODIGO_PRODUCTO, l.CODIGO_UM, sum(round(c.costo * l.salida_st, 10)) AS total,
@@ -136,7 +140,8 @@ BEGIN
       LEFT JOIN (SELECT s.CODIGO_EMPRESA, s.CODIGO_PRODUCTO, s.TIPO_COSTO, s.COSTO_PROMEDIO, s.COSTO_ACTIVO
                    FROM pv_lote_producto x
                    JOIN IN_PRODUCTO s ON s.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND s.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
-                  WHERE x.servicio) s ON s.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND s.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO;
+                  WHERE x.servicio) s ON s.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND s.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
+           ) x;
 END
 $funcion$;
 
@@ -180,7 +185,9 @@ BEGIN
       JOIN pv_lote_factura k ON k.n = c.n
       JOIN pv_factura_nueva n ON n.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND n.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
                              AND n.CODIGO_SERIE = k.CODIGO_SERIE AND n.NUMERO_FACTURA = k.NUMERO_FACTURA;
-    ANALYZE pv_factura_costo;
+    -- Its size for the planner, and how many invoices it holds: statistics of the text columns
+    -- would cost more than the join they help plan.
+    ANALYZE pv_factura_costo (SECUENCIA_INGRESO);
 END
 $funcion$;
 
