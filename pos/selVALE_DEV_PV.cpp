@@ -226,14 +226,20 @@ void selVALE_DEV_PV::Tras_leer_lineas()
     const int n = grid()->filas();
     if (modo() != MODO_MODIFICAR || n == 0)
         return;
+    // After each Aceptar the boxes mostly show these already; a box is only set when it shows
+    // another code (setting a box repaints and restyles it).
+    const auto elige = [](QComboBox* caja, const QString& codigo) {
+        if (Codigo(caja) != codigo)
+            Busca_combo(caja, codigo, false);
+    };
     const QString bodegaLinea = grid()->texto(BODEGA, n).trimmed();
     // The locations already listed are that warehouse's when it stays chosen (choosing one fills them).
     const bool listadas = Codigo(bodega()) == bodegaLinea && ubicacion()->count() > 0;
-    Busca_combo(bodega(), bodegaLinea, false);
+    elige(bodega(), bodegaLinea);
     if (!listadas)
         Llena_ubicaciones(bodegaLinea);
-    Busca_combo(ubicacion(), grid()->texto(UBICA, n).trimmed(), false);
-    Busca_combo(VALOR_MOTIVO, Codigo_celda(grid(), ESTADO, n).trimmed(), false);
+    elige(ubicacion(), grid()->texto(UBICA, n).trimmed());
+    elige(VALOR_MOTIVO, Codigo_celda(grid(), ESTADO, n).trimmed());
 }
 
 void selVALE_DEV_PV::Linea_nueva(int fila, int decimales)

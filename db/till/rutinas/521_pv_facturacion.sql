@@ -56,29 +56,30 @@ CREATE OR REPLACE FUNCTION pv_precio(codigo_empresa bpchar, codigo_sucursal bpch
 AS $funcion$
 #variable_conflict use_column
 DECLARE
+    existe boolean;
     factor numeric;
-    precio numeric;
 BEGIN
     -- `resultado` 1 (the only kind) gives the row.
     IF pv_precio.cantidad IS NULL OR pv_precio.cantidad <= 0 THEN
         RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM PV_PRODUCTO p WHERE p.CODIGO_EMPRESA = pv_precio.codigo_empresa
-                                               AND p.CODIGO_PRODUCTO = pv_precio.codigo_producto) THEN
+    -- The product and its unit in one look-up; the price routine is called as an expression (no
+    -- query of its own), as each line of a voucher or of goods taken back prices through here.
+    SELECT true, u.FACTOR_CONVERSION INTO existe, factor
+      FROM PV_PRODUCTO p
+      LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND u.CODIGO_UM = pv_precio.codigo_um
+     WHERE p.CODIGO_EMPRESA = pv_precio.codigo_empresa AND p.CODIGO_PRODUCTO = pv_precio.codigo_producto;
+    IF existe IS NULL THEN
         RAISE EXCEPTION 'No existe el producto: %', coalesce(rtrim(pv_precio.codigo_producto), '') USING ERRCODE = 'P0001';
     END IF;
-    SELECT u.FACTOR_CONVERSION INTO factor FROM PV_PRODUCTO_UM u
-     WHERE u.CODIGO_EMPRESA = pv_precio.codigo_empresa AND u.CODIGO_PRODUCTO = pv_precio.codigo_producto
-       AND u.CODIGO_UM = pv_precio.codigo_um;
     IF factor IS NULL OR factor <= 0 THEN
         RAISE EXCEPTION 'La unidad de medida que ha definido no existe' USING ERRCODE = 'P0001';
     END IF;
     cantidad_st := round(pv_precio.cantidad * factor, 5);
-    SELECT i.precio INTO precio
-      FROM pv_precio_int(pv_precio.codigo_empresa, pv_precio.codigo_producto, pv_precio.codigo_um, pv_precio.codigo_moneda,
-                         pv_precio.codigo_nivel, cantidad_st) i;
-    precio_um := precio;
-    monto := round(pv_precio.cantidad * precio, 2);
+    precio_um := (pv_precio_int(pv_precio.codigo_empresa, pv_precio.codigo_producto, pv_precio.codigo_um,
+                                pv_precio.codigo_moneda, pv_precio.codigo_nivel, cantidad_st)).precio;
+    monto := round(pv_precio.cantidad * precio_um, 2);
     RETURN NEXT;
 END
 $funcion$;
