@@ -184,6 +184,8 @@ COMMENT ON PROCEDURE PV_SincronizaCorrelativo() IS
 -- another origin stops the set. The counts and their deposits not here are inserted.
 CREATE OR REPLACE PROCEDURE PV_SincronizaFactura()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- A day's set is grouped and joined in memory (with the default the sums spill to disk).
+    SET work_mem = '64MB'
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
