@@ -93,12 +93,16 @@ COMMENT ON FUNCTION in_tipo_movimiento_parametro(char, text) IS
     'Movement type of a parameter (TMOV_*, SAL_VTA): refuses one not set, inactive or of the wrong direction';
 
 -- The header of a movement: its date within the working period. Authorising and printing leave
--- the date alone and do not ask again.
+-- the date alone and do not ask again. The period is looked at only where the company has one (a
+-- set of movements written at once mostly meets none).
 CREATE OR REPLACE FUNCTION in_movimiento_enc_periodo() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 BEGIN
-    PERFORM in_periodo_inventario(NEW.CODIGO_EMPRESA, NEW.FECHA_MOVIMIENTO);
+    PERFORM in_periodo_inventario(p.CODIGO_EMPRESA, NEW.FECHA_MOVIMIENTO)
+       FROM IN_PARAMETRO p
+      WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.MES_TRABAJO IS NOT NULL AND p.ANIO_TRABAJO IS NOT NULL
+        AND NEW.FECHA_MOVIMIENTO IS NOT NULL;
     RETURN NEW;
 END
 $funcion$;

@@ -992,11 +992,11 @@ COMMENT ON FUNCTION fa_factura_hija_derecho() IS
     'Before a user writes an invoice''s billing data, device or remarks: AUT, or OPE as the invoice''s creator';
 
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_NIT_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_NIT
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_DESCUENTO
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_OBS
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 
 -- The header's totals from its lines.
 CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_DET', :'llave_factura',

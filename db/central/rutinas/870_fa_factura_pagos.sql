@@ -35,16 +35,19 @@ END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_tc_antes() IS
     'Before a card payment is written: its number masked, and the invoice''s next sequence when it has none';
--- Runs after the rights trigger (names in order), so a refused user takes no lock.
+-- Runs after the rights trigger (names in order), so a refused user takes no lock. Only for a row
+-- it changes: one without sequence, or whose number is not yet masked (a set's rows come numbered
+-- and masked).
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_TC_SECUENCIA BEFORE INSERT OR UPDATE ON FA_FACTURA_TC
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_tc_antes();
+    FOR EACH ROW WHEN (NEW.SECUENCIA_TC IS NULL OR NEW.NUMERO_TC IS DISTINCT FROM fa_enmascara_tarjeta(btrim(NEW.NUMERO_TC)))
+    EXECUTE FUNCTION fa_factura_tc_antes();
 
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_CHEQUE_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_CHEQUE
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_TC_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_TC
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_OTROS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_OTROS
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_hija_derecho();
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 
 -- The header's sums of each kind.
 CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_CHEQUE', :'llave_factura', 'MONTO_CHEQUE = MONTO_CHEQUE');

@@ -36,10 +36,20 @@ DECLARE
     muestreo  text := current_setting('default_statistics_target');
 BEGIN
     -- The set was just loaded: the planner learns its size first (from a small sample: the
-    -- statements join the set by its keys, and a day's set is analysed once).
+    -- statements join the set by its keys, and a day's set is analysed once). Of the large
+    -- tables only the columns the statements join or filter on: the amounts are only copied.
     PERFORM set_config('default_statistics_target', '10', true);
-    ANALYZE TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET, TM_FA_FACTURA_DEVOLUCION,
-            TM_FA_FACTURA_ENC, TM_FA_FACTURA_OBS, TM_FA_FACTURA_OTROS, TM_FA_FACTURA_RESERVA, TM_FA_FACTURA_TC,
+    ANALYZE TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO),
+            TM_FA_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO),
+            TM_FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM),
+            TM_FA_FACTURA_DEVOLUCION,
+            TM_FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, CODIGO_SERIE,
+                               NUMERO_FACTURA, ESTADO_FACTURA, NIT_CLIENTE, CODIGO_CLIENTE),
+            TM_FA_FACTURA_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, OBSERVACION_FACTURA),
+            TM_FA_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO),
+            TM_FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,
+                                   CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM),
+            TM_FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO),
             TM_FA_PUNTO_VENTA_CUADRE, TM_FA_PUNTO_VENTA_DEPOSITO, TM_FA_SERIE_CORRELATIVO;
     PERFORM set_config('default_statistics_target', muestreo, true);
     TRUNCATE TM_FA_CLIENTE_MAPA;
@@ -184,6 +194,9 @@ COMMENT ON PROCEDURE PV_SincronizaCorrelativo() IS
 -- another origin stops the set. The counts and their deposits not here are inserted.
 CREATE OR REPLACE PROCEDURE PV_SincronizaFactura()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- A day's set is grouped and joined in memory (with the default the sums spill to disk); as
+    -- the posting, without compiling its statements.
+    SET work_mem = '64MB' SET jit = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -352,21 +365,23 @@ BEGIN
                                          CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
     SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
            f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
-      FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, d.CODIGO_PRODUCTO,
-                   d.CODIGO_UM AS um, sum(d.CANTIDAD_ST) - coalesce(min(r.st), 0) AS st
-              FROM pv_factura_nueva n
-              JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
-                                      AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
-              LEFT JOIN (SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
-                                sum(r.RESERVA_ST) AS st
-                           FROM TM_FA_FACTURA_RESERVA r
-                          WHERE r.RESERVA_UM > 0
-                          GROUP BY 1, 2, 3, 4, 5) r
-                ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
-               AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO AND r.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
-               AND r.CODIGO_UM = d.CODIGO_UM
-             GROUP BY n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, n.SECUENCIA_INGRESO,
-                      d.CODIGO_PRODUCTO, d.CODIGO_UM) f
+      FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, q.CODIGO_PRODUCTO, q.um, q.st
+              -- Sold less reserved per till sequence, product and unit, the lines and the
+              -- reservations grouped together once.
+              FROM (SELECT q.CODIGO_EMPRESA, q.CODIGO_SUCURSAL, q.SECUENCIA_INGRESO, q.CODIGO_PRODUCTO, q.CODIGO_UM AS um,
+                           sum(q.st) FILTER (WHERE q.linea) - coalesce(sum(q.st) FILTER (WHERE NOT q.linea), 0) AS st
+                      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO, d.CODIGO_PRODUCTO, d.CODIGO_UM,
+                                   d.CANTIDAD_ST AS st, true AS linea
+                              FROM TM_FA_FACTURA_DET d
+                            UNION ALL
+                            SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
+                                   r.RESERVA_ST, false
+                              FROM TM_FA_FACTURA_RESERVA r
+                             WHERE r.RESERVA_UM > 0) q
+                     GROUP BY 1, 2, 3, 4, 5) q
+              JOIN pv_factura_nueva n ON n.CODIGO_EMPRESA = q.CODIGO_EMPRESA AND n.CODIGO_SUCURSAL = q.CODIGO_SUCURSAL
+                                     AND n.SECUENCIA_INGRESO = q.SECUENCIA_INGRESO
+             WHERE q.st > 0) f
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
       LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
       JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
