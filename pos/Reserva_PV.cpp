@@ -234,31 +234,20 @@ QString Reserva_PV::Lectura(bool todas)
 
 bool Reserva_PV::Lee_producto(QList<Cifras_guardadas>* todas)
 {
-    for (QLabel* l : std::as_const(cifras_))
-        l->clear();
-    CODIGO_UM->clear();
-    RESERVA_UM->clear();
-    Limpia_grid(RESERVA);
     const QString producto = Codigo(CODIGO_PRODUCTO);
     // What the save read in its own transaction, after storing the product's reservation, serves
     // the read of every line that follows it; it serves once.
     Resultado rs = std::exchange(leidaGrabada_, Resultado());
     const bool grabada = std::exchange(productoGrabado_, QString()) == producto && todas && !producto.isEmpty();
-    QList<QStringList> lineas;
+    QList<QStringList> lineas, reservas;
     QString decimales;
     bool leido = true;
     if (!producto.isEmpty() || todas) {
         if (!grabada)
             leido = Consulta_propia(Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs);
-        bool primera = true;
         for (; leido && !rs.eof(); rs.siguiente()) {
             if (rs.texto(1) == QLatin1String("2")) {
-                if (!primera || !RESERVA->texto(1, 1).isEmpty() || RESERVA->filas() == 0)
-                    Nueva_fila(RESERVA, false);
-                primera = false;
-                const int fila = RESERVA->filas();
-                for (int c = 1; c <= 5; ++c)
-                    RESERVA->ponTexto(c, fila, rs.texto(10 + c));
+                reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
                 continue;
             }
             if (todas)
@@ -270,23 +259,61 @@ bool Reserva_PV::Lee_producto(QList<Cifras_guardadas>* todas)
                 decimales = rs.texto(10) == QLatin1String("t") ? Valor_campo(rs, 9) : QStringLiteral("5");
         }
     }
+    Muestra_reservas(reservas);
     if (producto.isEmpty())
         decimales_ = 5;
     else
         decimales_ = (decimales.isEmpty() ? Decimales_Producto_PV(producto, QStringLiteral("C")) : decimales).toInt();
     {
-        const QSignalBlocker bloqueo(UM_SOLICITADA);
-        UM_SOLICITADA->clear();
+        // The units of the product's lines, the first chosen; a list already showing them is kept.
+        QStringList unidades;
         for (const QStringList& l : std::as_const(lineas))
-            UM_SOLICITADA->addItem(l.first());
+            unidades << l.first();
+        const QSignalBlocker bloqueo(UM_SOLICITADA);
+        bool iguales = UM_SOLICITADA->count() == unidades.size();
+        for (int i = 0; iguales && i < unidades.size(); ++i)
+            iguales = UM_SOLICITADA->itemText(i) == unidades.at(i);
+        if (!iguales) {
+            UM_SOLICITADA->clear();
+            UM_SOLICITADA->addItems(unidades);
+        }
         UM_SOLICITADA->setCurrentIndex(UM_SOLICITADA->count() > 0 ? 0 : -1);
     }
+    // The figures and the unit of the first line, or nothing (setting a box's text clears what it
+    // held, its undo history and its modified mark, as clearing it first would).
     if (!lineas.isEmpty()) {
         const QStringList& l = lineas.first();
         Muestra_cifras(l.at(1), l.at(2), l.at(3), l.at(4));
         CODIGO_UM->setText(UM_SOLICITADA->currentText());
+    } else {
+        for (QLabel* l : std::as_const(cifras_))
+            l->clear();
+        CODIGO_UM->clear();
     }
+    RESERVA_UM->clear();
     return leido;
+}
+
+void Reserva_PV::Muestra_reservas(const QList<QStringList>& reservas)
+{
+    // One row per reservation, or one empty row, the first cell current. A grid that already has
+    // that many rows has its texts replaced: emptying and filling it again lays the whole grid out
+    // anew, as its cells are all of the columns' kind (locked, none given their own).
+    const int filas = qMax<int>(1, reservas.size());
+    if (RESERVA->filas() != filas) {
+        Limpia_grid(RESERVA);
+        for (int fila = 2; fila <= filas; ++fila)
+            Nueva_fila(RESERVA, false);
+    }
+    for (int fila = 1; fila <= filas; ++fila)
+        for (int c = 1; c <= 5; ++c)
+            RESERVA->ponTexto(c, fila, fila <= reservas.size() ? reservas.at(fila - 1).at(c - 1) : QString());
+    // At the top, the first cell in view, as a grid emptied and filled again shows it.
+    const bool enPrimera = RESERVA->currentIndex() == RESERVA->model()->index(0, 0);
+    RESERVA->ponCeldaActiva(1, 1);
+    RESERVA->scrollToTop();
+    if (enPrimera && RESERVA->isVisible() && RESERVA->hasAutoScroll())
+        RESERVA->scrollTo(RESERVA->currentIndex());
 }
 
 void Reserva_PV::Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,

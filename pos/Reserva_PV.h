@@ -65,6 +65,8 @@ private:
     void Producto_elegido();
     void Bodega_elegida();
     void Unidad_elegida();
+    // The product's stored reservations in the grid (bodega, ubicación, UM, reserved in UM and ST).
+    void Muestra_reservas(const QList<QStringList>& reservas);
     void Muestra_cifras(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
                         const QString& pendiente_st);
     QString Codigo(const QComboBox* combo) const;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <utility>
+
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "Mensajes.h"
@@ -52,6 +54,21 @@ protected:
         PruebaRecorrido::TearDown();
     }
 
+    // The menu's sale form with a new order for the final consumer (null when it did not open).
+    selPV_FACTURA* Nueva_venta(frmMenu_PV& menu)
+    {
+        Muestra_menu(&menu, QSize(1024, 768));
+        menu.Herramienta_click(QStringLiteral("B_FACTURA"));
+        auto* f = qobject_cast<selPV_FACTURA*>(menu.Forma_cargada(QStringLiteral("selPV_FACTURA")));
+        if (!f)
+            return nullptr;
+        Sin_mensajes();
+        f->Opciones_click(QStringLiteral("Agregar"));
+        f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
+        f->Confirma_nit();
+        return f;
+    }
+
     static QString ValorPV(const QString& sql)
     {
         return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
@@ -63,14 +80,8 @@ protected:
 TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
 {
     frmMenu_PV menu;
-    Muestra_menu(&menu, QSize(1024, 768));
-    menu.Herramienta_click(QStringLiteral("B_FACTURA"));
-    auto* f = qobject_cast<selPV_FACTURA*>(menu.Forma_cargada(QStringLiteral("selPV_FACTURA")));
+    selPV_FACTURA* f = Nueva_venta(menu);
     ASSERT_NE(f, nullptr);
-    Sin_mensajes();
-    f->Opciones_click(QStringLiteral("Agregar"));
-    f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
-    f->Confirma_nit();
     const auto escanea = [f](const char* codigo) {
         f->producto()->setText(QString::fromLatin1(codigo));
         f->unidad()->setText(QStringLiteral("UNI"));
@@ -140,6 +151,63 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     guion().limpia();
     EXPECT_EQ(lineas(), QStringLiteral("LEC001=1/1 AGU001=1/0"));
     EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+}
+
+// The reservation tab shows the chosen product's stored reservations, one row each (one empty row
+// when it has none), the first cell current, whatever product and rows it showed before.
+TEST_F(GuardadoPV, ReservasDelProductoElegido)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Nueva_venta(menu);
+    ASSERT_NE(f, nullptr);
+    for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {   // the sugar brings its water
+        f->producto()->setText(QString::fromLatin1(codigo));
+        f->unidad()->setText(QString::fromLatin1(unidad));
+        f->cantidad()->setText(QStringLiteral("3"));
+        f->Aceptar();
+        Sin_mensajes();
+    }
+    const QString numero = f->numeroDocumento();
+    ASSERT_FALSE(numero.isEmpty());
+    // Two reservations of the milk and of the water, none of the sugar.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
+                       " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+                       " SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, 'B01', u, CODIGO_PRODUCTO, 'UNI', 'UNI', 1, 0"
+                       " FROM PV_FACTURA_DET, unnest(ARRAY['A-01', 'REF-01']) u"
+                       " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO IN ('LEC001', 'AGU001')")
+            .arg(numero),
+        BaseDatosPrueba::instancia().punto_venta()));
+    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+    Reserva_PV* r = f->reserva();
+    Grid* g = r->grid();
+    const auto filas = [g] {
+        QStringList t;
+        for (int fila = 1; fila <= g->filas(); ++fila)
+            t << g->texto(2, fila) + QLatin1Char('/') + g->texto(3, fila);
+        return t.join(QLatin1Char(' '));
+    };
+    const struct {
+        const char* producto;
+        const char* filas;
+        const char* reservado;
+        const char* unidad;
+    } casos[] = {{"LEC001", "A-01/UNI REF-01/UNI", "2", "UNI"}, {"AGU001", "A-01/UNI REF-01/UNI", "2", "UNI"},
+                 {"AZU001", "/", "0", "LB"},                    {"LEC001", "A-01/UNI REF-01/UNI", "2", "UNI"},
+                 {"AZU001", "/", "0", "LB"}};
+    for (const auto& caso : casos) {
+        g->ponCeldaActiva(2, g->filas());
+        r->Elige_producto(QString::fromLatin1(caso.producto));
+        Sin_mensajes();
+        EXPECT_EQ(filas(), QString::fromLatin1(caso.filas)) << caso.producto;
+        EXPECT_EQ(g->currentIndex().row(), 0) << caso.producto;
+        EXPECT_EQ(g->currentIndex().column(), 0) << caso.producto;
+        EXPECT_EQ(r->cifra(QStringLiteral("CR_UM"))->text(), QString::fromLatin1(caso.reservado)) << caso.producto;
+        EXPECT_EQ(r->unidad()->text(), QString::fromLatin1(caso.unidad)) << caso.producto;
+    }
+    EXPECT_EQ(g->texto(1, 1), QString());
+    r->Elige_producto(QStringLiteral("AGU001"));
+    EXPECT_TRUE(g->texto(1, 2).startsWith(QStringLiteral("B01: "))) << g->texto(1, 2).toStdString();
 }
 
 } // namespace prueba_Guardado_PV

@@ -35,6 +35,10 @@
 --
 -- Both saves need PERMITE_PED (pv_exige_permiso). Internal: pv_precio_int, pv_factura_linea,
 -- pv_factura_toma, pv_existencia.
+--
+-- The line save, the reservation's save and triggers and the lines' reserved sums go by key
+-- (enable_seqscan off, for them and what they call): a routine keeps its statements' plans for the
+-- connection, and a plan made while the sales' tables were small reads them whole as they grow.
 
 \set llave_pv_factura 'CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO'
 -- What invoicing, cancelling, printing, the till count and the day-end write in an invoiced header.
@@ -419,7 +423,7 @@ CREATE OR REPLACE PROCEDURE abc_pv_factura_det(
         cantidad_um        numeric DEFAULT NULL,
         corr_ingreso       integer DEFAULT NULL,
         descuento_producto numeric DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
@@ -514,7 +518,7 @@ REVOKE ALL ON FUNCTION pv_existencia(bpchar, bpchar, bpchar, bpchar, numeric, in
 DROP FUNCTION IF EXISTS pv_reserva_lineas(bpchar, bpchar, integer, bpchar);
 CREATE OR REPLACE FUNCTION pv_reserva_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                              codigo_producto bpchar, codigo_um bpchar) RETURNS void
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 BEGIN
     -- PL/pgSQL keeps the statement's plan for the connection (a SQL function plans it at each call).
@@ -581,7 +585,7 @@ COMMENT ON PROCEDURE pv_factura_det_elimina(bpchar, bpchar, integer, bpchar, bpc
 -- its checks, read in one statement and refused in this order.
 -- The user's own rights: the control rows are read by the connection's login.
 CREATE OR REPLACE FUNCTION pv_factura_reserva_antes() RETURNS trigger
-    LANGUAGE plpgsql SET search_path = public, pg_temp
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
 AS $funcion$
 DECLARE
     pasada    text := current_setting('qev.pv_reserva_unidad', true);
@@ -696,7 +700,7 @@ CREATE OR REPLACE TRIGGER TR_PV_FACTURA_RESERVA_CONTROL AFTER INSERT OR DELETE O
 CREATE OR REPLACE PROCEDURE pv_factura_reserva_graba(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer,
                                                      codigo_bodega bpchar, codigo_ubica bpchar, codigo_producto bpchar,
                                                      codigo_um bpchar, um_solicitada bpchar, reserva_um numeric)
-    LANGUAGE plpgsql SET search_path = public, pg_temp
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
 BEGIN

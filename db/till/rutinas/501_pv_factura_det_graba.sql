@@ -6,6 +6,8 @@
 --   SELECT * FROM pv_factura_det_graba(codigo_empresa, codigo_sucursal, secuencia_ingreso,
 --            codigo_producto, codigo_um, cantidad_um, corr_ingreso, descuento_producto)
 --        the refusals are abc_pv_factura_det's.
+-- It reads by key (enable_seqscan off), as the line save does: its plans are kept for the
+-- connection, and one made while the lines' table was small would read it whole as it grows.
 
 CREATE OR REPLACE FUNCTION pv_factura_det_graba(
         codigo_empresa     bpchar,
@@ -23,7 +25,7 @@ CREATE OR REPLACE FUNCTION pv_factura_det_graba(
                    reserva_st numeric, corr_ingreso_ integer, decimales_cantidad integer, decimales_precio integer,
                    monto_bruto numeric, monto_descuento_p numeric, monto_descuento_c numeric, monto_neto numeric,
                    monto_iva numeric, monto_total numeric)
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SET enable_seqscan = off
 AS $funcion$
 #variable_conflict use_column
 BEGIN
