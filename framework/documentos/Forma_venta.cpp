@@ -1632,15 +1632,19 @@ void Forma_venta::Moneda_cambio()
 
 void Forma_venta::Convierte_montos()
 {
-    const QString cliente = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_CLIENTE"))->text());
-    const QString dolar = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_DOLAR"))->text());
-    const QStringList doc{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"};
-    const QStringList mc{"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"};
-    const QStringList md{"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"};
-    for (int i = 0; i < doc.size(); ++i) {
-        const double monto = Linea_Grid::Numero(etiqueta(doc.at(i))->text()).toDouble();
-        etiqueta(mc.at(i))->setText(Dinero(QString::number(monto * cliente.toDouble(), 'f', 2)));
-        etiqueta(md.at(i))->setText(Dinero(QString::number(monto * dolar.toDouble(), 'f', 2)));
+    // Every save of a line shows them again: the names are made once, each rate read once.
+    static const QString doc[] = {QStringLiteral("MONTO_BRUTO"), QStringLiteral("MONTO_DESCUENTO_P"), QStringLiteral("MONTO_DESCUENTO_C"),
+                                  QStringLiteral("MONTO_NETO"),  QStringLiteral("MONTO_IVA"),         QStringLiteral("TOTAL_DOC")};
+    static const QString mc[] = {QStringLiteral("BRUTO_MC"), QStringLiteral("DESC_MC_P"), QStringLiteral("DESC_MC_C"),
+                                 QStringLiteral("NETO_MC"),  QStringLiteral("IVA_MC"),    QStringLiteral("TOTAL_MC")};
+    static const QString md[] = {QStringLiteral("BRUTO_MD"), QStringLiteral("DESC_MD_P"), QStringLiteral("DESC_MD_C"),
+                                 QStringLiteral("NETO_MD"),  QStringLiteral("IVA_MD"),    QStringLiteral("TOTAL_MD")};
+    const double cliente = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()).toDouble();
+    const double dolar = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_DOLAR"))->text()).toDouble();
+    for (int i = 0; i < 6; ++i) {
+        const double monto = Linea_Grid::Numero(etiqueta(doc[i])->text()).toDouble();
+        etiqueta(mc[i])->setText(Dinero(QString::number(monto * cliente, 'f', 2)));
+        etiqueta(md[i])->setText(Dinero(QString::number(monto * dolar, 'f', 2)));
     }
 }
 
@@ -2087,9 +2091,10 @@ QString Forma_venta::Lee_montos()
 
 void Forma_venta::Pon_montos(const QStringList& montos)
 {
-    const QStringList n{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL"};
-    for (int i = 0; i < n.size() && i < montos.size(); ++i)
-        etiqueta(n.at(i))->setText(Dinero(montos.at(i)));
+    static const QString n[] = {QStringLiteral("MONTO_BRUTO"), QStringLiteral("MONTO_DESCUENTO_P"), QStringLiteral("MONTO_DESCUENTO_C"),
+                                QStringLiteral("MONTO_NETO"),  QStringLiteral("MONTO_IVA"),         QStringLiteral("MONTO_TOTAL")};
+    for (int i = 0; i < 6 && i < montos.size(); ++i)
+        etiqueta(n[i])->setText(Dinero(montos.at(i)));
     etiqueta(QStringLiteral("TOTAL_DOC"))->setText(Dinero(montos.value(5)));
     Convierte_montos();
 }

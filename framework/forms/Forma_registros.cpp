@@ -182,6 +182,16 @@ void Forma_registros::Consulta_Registro()
     Habilitar();
 }
 
+void Forma_registros::Consulta_mostrado(bool elegido)
+{
+    if (!elegido || !Sin_cambios(Mantenimiento)) {
+        Consulta_Registro();
+        return;
+    }
+    Pon_modo(MODO_CONSULTAR);
+    Set_mantenimiento();
+}
+
 void Forma_registros::Pon_modo(int modo)
 {
     modo_ = modo;

@@ -59,6 +59,9 @@ public:
 
     // Public procedures of every member.
     void Consulta_Registro();
+    // Consultar for a key that needs only the mode: a record shown that is the list's chosen one
+    // (`elegido`) and unchanged since it was read is not read again; else as Consulta_Registro.
+    void Consulta_mostrado(bool elegido);
     void Datos_seleccion();
     void Define_Llaves();
     void Define_Sel();

@@ -50,6 +50,7 @@ protected:
     // read, a mode applied, a save done); Esc asks "¿Descartar los cambios?" when they differ,
     // and True lets it go on (no change, or Yes).
     void Marca_sin_cambios(const QWidget* contenedor);
+    bool Sin_cambios(const QWidget* contenedor) const;
     bool Descarta_cambios(const QWidget* contenedor) const;
     // Every open cell editor of the form's grids gives its value to its cell before a save reads
     // them; a value a cell refuses stops it with "El valor ingresado no es válido en: <COLUMN>",

@@ -26,6 +26,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Viajes_prueba.h"
 #include "frmMenu_PV.h"
 #include "parMOTIVO_PV.h"
 #include "parPWD_PV.h"
@@ -247,6 +248,41 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("2"));
     // ReImp. is hidden and disabled where reprinting is not allowed.
     EXPECT_FALSE(f->boton(QStringLiteral("Listado"))->isEnabled());
+}
+
+// Factura shows the order in Consultar: the one chosen and read, untouched, is not read again (only
+// the reservation and the series' format, in one round trip, before the question); one changed on
+// screen is read again, its change dropped.
+TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Sin_mensajes();
+    const QString nombre = f->campo(QStringLiteral("NOMBRE_FACTURA"))->text();
+    {
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        guion().confirmaciones << RESPUESTA_NO;
+        f->Opciones_click(QStringLiteral("Factura"));
+        EXPECT_EQ(viajes.nuevos(), 1);
+    }
+    EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
+    guion().limpia();
+
+    f->Opciones_click(QStringLiteral("Modificar"));
+    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Otro nombre"));
+    guion().confirmaciones << RESPUESTA_NO;
+    f->Opciones_click(QStringLiteral("Factura"));
+    EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+    EXPECT_EQ(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text(), nombre);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("P"));
 }
 
 // The reader types each swipe into the box, then its Enter: the first track fills the last row's
