@@ -285,6 +285,47 @@ TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("P"));
 }
 
+// A print is counted only when it prints: a pending order, or an issued one whose series has no
+// format, says why and counts nothing.
+TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const struct {
+        const char* caso;
+        const char* secuencia;
+        const char* formato;   // the series' format
+        QString error;         // empty: printed
+    } casos[] = {
+        {"pendiente", "1", "Factura_Ticket",
+         QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del documento.")},
+        {"sin formato", "3", " ",
+         QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato "
+                        "para impresión del documento. DEFINALO O UTILICE OTRA SERIE")},
+        {"impresa", "3", "Factura_Ticket", QString()},
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_SERIE SET FORMATO_FA = '%1' WHERE CODIGO_SERIE = 'B';")
+                                        .arg(QString::fromLatin1(c.formato)),
+                                    bd.punto_venta()));
+        Elige_transaccion(f, QString::fromLatin1(c.secuencia));
+        guion().limpia();
+        const auto cuenta = [&] {
+            return ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(c.secuencia)).toInt();
+        };
+        const int antes = cuenta();
+        f->Formato_Factura(QStringLiteral("P"));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), c.error.isEmpty() ? QStringList() : QStringList{c.error}) << c.caso;
+        EXPECT_EQ(guion().vistasPrevias.size(), c.error.isEmpty() ? 1 : 0) << c.caso;
+        EXPECT_EQ(cuenta(), antes + (c.error.isEmpty() ? 1 : 0)) << c.caso;
+    }
+    guion().limpia();
+}
+
 // The reader types each swipe into the box, then its Enter: the first track fills the last row's
 // number and expiry, the rest of the swipe and its Enter are swallowed (the order is not accepted:
 // the cash typed stays unsaved), and the focus goes to the row's amount, where the cashier types on.
