@@ -285,6 +285,33 @@ TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("P"));
 }
 
+// A clear shows the server's day and the session's login: what one clear read serves the next clear
+// on the same connection, never a clear on another one.
+TEST_F(PagosPV, LimpiarLeeElDiaPorConexion)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString hoy = ValorPV(QStringLiteral("SELECT to_char(current_date, 'DD/MM/YYYY')"));
+    Forma_registros& forma = *f;
+    forma.Limpiar();
+    EXPECT_EQ(f->auditoria(0)->text(), hoy);
+    EXPECT_EQ(f->auditoria(1)->text(), bd.administrador().toLower());
+    const QString otro = bd.creaLogin(QStringLiteral("cajero"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_pv_usuarios")},
+                                      QStringLiteral("clave de caja"));
+    ASSERT_TRUE(conecta(otro, QStringLiteral("clave de caja"), QStringLiteral("QEV_PV")));
+    int viajes[2] = {};
+    for (int& n : viajes) {
+        Viajes_prueba v(sesion().conexion);
+        forma.Limpiar();
+        n = v.nuevos();
+        EXPECT_EQ(f->auditoria(1)->text(), otro.toLower());
+        EXPECT_EQ(f->auditoria(0)->text(), hoy);
+    }
+    EXPECT_EQ(viajes[1], viajes[0] - 1) << "the second clear reads no day";
+}
+
 // A print is counted only when it prints: a pending order, or an issued one whose series has no
 // format, says why and counts nothing.
 TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
