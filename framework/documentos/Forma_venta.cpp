@@ -1667,21 +1667,36 @@ void Forma_venta::Moneda_cambio()
     Convierte_montos();
 }
 
+namespace {
+// The labels monto() finds, by their place: the header's totals, the document's (TOTAL_DOC last), in
+// the customer's currency, in the dollar, then the two rates.
+enum { MONTO_ENCABEZADO = 0, MONTO_DOC = 6, MONTO_CLIENTE = 12, MONTO_DOLAR = 18 };
+constexpr int MONTO_TASA_CLIENTE = 24, MONTO_TASA_DOLAR = 25;
+const char* const NOMBRES_MONTOS[] = {
+    "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL",
+    "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC",
+    "BRUTO_MC",    "DESC_MC_P",         "DESC_MC_C",         "NETO_MC",    "IVA_MC",    "TOTAL_MC",
+    "BRUTO_MD",    "DESC_MD_P",         "DESC_MD_C",         "NETO_MD",    "IVA_MD",    "TOTAL_MD",
+    "TASA_CLIENTE", "TASA_DOLAR"};
+} // namespace
+
+QLabel* Forma_venta::monto(int i)
+{
+    QLabel*& l = montos_[std::size_t(i)];
+    if (!l)
+        l = etiqueta(QString::fromLatin1(NOMBRES_MONTOS[i]));
+    return l;
+}
+
 void Forma_venta::Convierte_montos()
 {
-    // Every save of a line shows them again: the names are made once, each rate read once.
-    static const QString doc[] = {QStringLiteral("MONTO_BRUTO"), QStringLiteral("MONTO_DESCUENTO_P"), QStringLiteral("MONTO_DESCUENTO_C"),
-                                  QStringLiteral("MONTO_NETO"),  QStringLiteral("MONTO_IVA"),         QStringLiteral("TOTAL_DOC")};
-    static const QString mc[] = {QStringLiteral("BRUTO_MC"), QStringLiteral("DESC_MC_P"), QStringLiteral("DESC_MC_C"),
-                                 QStringLiteral("NETO_MC"),  QStringLiteral("IVA_MC"),    QStringLiteral("TOTAL_MC")};
-    static const QString md[] = {QStringLiteral("BRUTO_MD"), QStringLiteral("DESC_MD_P"), QStringLiteral("DESC_MD_C"),
-                                 QStringLiteral("NETO_MD"),  QStringLiteral("IVA_MD"),    QStringLiteral("TOTAL_MD")};
-    const double cliente = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()).toDouble();
-    const double dolar = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_DOLAR"))->text()).toDouble();
+    // Every save of a line shows them again: each rate read once (the labels: see monto()).
+    const double cliente = Linea_Grid::Numero(monto(MONTO_TASA_CLIENTE)->text()).toDouble();
+    const double dolar = Linea_Grid::Numero(monto(MONTO_TASA_DOLAR)->text()).toDouble();
     for (int i = 0; i < 6; ++i) {
-        const double monto = Linea_Grid::Numero(etiqueta(doc[i])->text()).toDouble();
-        etiqueta(mc[i])->setText(Dinero(QString::number(monto * cliente, 'f', 2)));
-        etiqueta(md[i])->setText(Dinero(QString::number(monto * dolar, 'f', 2)));
+        const double valor = Linea_Grid::Numero(monto(MONTO_DOC + i)->text()).toDouble();
+        monto(MONTO_CLIENTE + i)->setText(Dinero(QString::number(valor * cliente, 'f', 2)));
+        monto(MONTO_DOLAR + i)->setText(Dinero(QString::number(valor * dolar, 'f', 2)));
     }
 }
 
@@ -2128,11 +2143,9 @@ QString Forma_venta::Lee_montos()
 
 void Forma_venta::Pon_montos(const QStringList& montos)
 {
-    static const QString n[] = {QStringLiteral("MONTO_BRUTO"), QStringLiteral("MONTO_DESCUENTO_P"), QStringLiteral("MONTO_DESCUENTO_C"),
-                                QStringLiteral("MONTO_NETO"),  QStringLiteral("MONTO_IVA"),         QStringLiteral("MONTO_TOTAL")};
     for (int i = 0; i < 6 && i < montos.size(); ++i)
-        etiqueta(n[i])->setText(Dinero(montos.at(i)));
-    etiqueta(QStringLiteral("TOTAL_DOC"))->setText(Dinero(montos.value(5)));
+        monto(MONTO_ENCABEZADO + i)->setText(Dinero(montos.at(i)));
+    monto(MONTO_DOC + 5)->setText(Dinero(montos.value(5)));
     Convierte_montos();
 }
 

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 #include "Cambio_sensitivo.h"
@@ -370,6 +371,9 @@ private:
         QString base, tasaCliente, tasaDolar;
     };
     std::optional<Tasas_leidas> tasasLeidas_;
+    // The totals' labels and their converted ones, found once (every line saved shows them again).
+    std::array<QLabel*, 26> montos_{};
+    QLabel* monto(int i);
     QHash<int, bool> leidas_;
     QList<Pestana> orden_;         // the tabs' order
     Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;

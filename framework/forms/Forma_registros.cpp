@@ -329,10 +329,17 @@ QAction* Forma_registros::boton(const QString& clave) const
 {
     if (QAction* a = Accion_de({Opciones, Botones}, clave))
         return a;
-    // A bar of the kind's own inside the frame (the documents' inquiry tools).
-    for (QToolBar* barra : Mantenimiento->findChildren<QToolBar*>())
-        if (QAction* a = Accion_de({barra}, clave))
-            return a;
+    // A bar of the kind's own inside the frame (the documents' inquiry tools), in the order Qt finds them.
+    if (const quint64 generacion = Generacion_widgets(); generacion != barrasGeneracion_) {
+        barrasMarco_.clear();
+        for (QToolBar* barra : Mantenimiento->findChildren<QToolBar*>())
+            barrasMarco_ << barra;
+        barrasGeneracion_ = generacion;
+    }
+    for (const QPointer<QToolBar>& barra : std::as_const(barrasMarco_))
+        if (barra)
+            if (QAction* a = Accion_de({barra.data()}, clave))
+                return a;
     return nullptr;
 }
 

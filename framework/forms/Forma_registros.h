@@ -15,6 +15,7 @@
 #include <functional>
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -169,4 +170,7 @@ private:
     QString cargaOrden_;                // "Cargada" until the first activation, then the sort state
     int modo_ = MODO_CONSULTAR;
     bool habilitando_ = false;          // Habilitar is applying a new mode (the frame's caption lags)
+    // The frame's own bars (boton), found again when the widgets changed (Generacion_widgets).
+    mutable QList<QPointer<QToolBar>> barrasMarco_;
+    mutable quint64 barrasGeneracion_ = 0;
 };

@@ -125,17 +125,24 @@ struct Plano {
     std::vector<Campo_plano> campos;
 };
 
-// The walk of the container, made again only when the widgets may have changed since.
-const std::vector<Campo_plano>& Campos_de(const QWidget* contenedor)
+// Whether the structure's watcher is on: it is put on the application the first time it is needed.
+bool Vigila_estructura()
 {
     static QPointer<Vigia_estructura> vigia;
-    static QHash<const QWidget*, Plano> planos;
-    static quint64 vigilados = 0;
     if (!vigia && qApp) {
         vigia = new Vigia_estructura(qApp);
         qApp->installEventFilter(vigia);
         ++generacionWidgets;
     }
+    return vigia;
+}
+
+// The walk of the container, made again only when the widgets may have changed since.
+const std::vector<Campo_plano>& Campos_de(const QWidget* contenedor)
+{
+    static QHash<const QWidget*, Plano> planos;
+    static quint64 vigilados = 0;
+    const bool vigia = Vigila_estructura();
     // Walks made before the last change are all stale (and may name widgets since deleted).
     if (vigilados != generacionWidgets) {
         planos.clear();
@@ -215,6 +222,12 @@ bool En_capa(const QLayout* capa, const QWidget* w)
 }
 
 } // namespace
+
+quint64 Ventana_forma::Generacion_widgets()
+{
+    // Without a watcher (no application) every call is a new count.
+    return Vigila_estructura() ? generacionWidgets : ++generacionWidgets;
+}
 
 void Ventana_forma::Muestra_agregados(QWidget* raiz)
 {

@@ -61,6 +61,9 @@ protected:
     // them: they are shown now, as they would be then. A load that takes its size from its layout
     // calls it first.
     static void Muestra_agregados(QWidget* raiz);
+    // A count that changes whenever a widget of the program gains or loses a child, changes parent or
+    // changes order among its siblings: what was found among a window's widgets holds while it stays.
+    static quint64 Generacion_widgets();
 
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
