@@ -64,9 +64,12 @@ bool Toma_asociados_PV(const QString& producto, QList<QStringList>& asociados)
 
 QString Decimales_Producto_PV(const QString& producto, const QString& tipo)
 {
+    // No product is no row: the default, without asking.
+    if (producto.isEmpty())
+        return QStringLiteral("5");
     Agrega_SQL(QStringLiteral("Select DECIMALES_CANTIDAD, DECIMALES_PRECIO From PV_PRODUCTO Where CODIGO_EMPRESA = ")
                + Empresa());
-    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(producto.isEmpty() ? QVariant() : QVariant(producto)));
+    Agrega_SQL(QStringLiteral("   And CODIGO_PRODUCTO = ") + Valor_SQL(QVariant(producto)));
     Resultado decimales;
     if (Lee_consulta(decimales) != Lectura::Filas)
         return QStringLiteral("5");

@@ -37,6 +37,21 @@ QList<QVariant> Llave_PV(const QString& secuencia)
 {
     return {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), secuencia.trimmed()};
 }
+
+// The first row's value of a read (a failed read or no row: none).
+QString Texto_leido(const Resultado& rs, int columna)
+{
+    return rs.abierto() && !rs.eof() ? rs.texto(columna).trimmed() : QString();
+}
+
+// A series' print format as read; none is said.
+QString Formato_leido(const QString& formato)
+{
+    if (formato.isEmpty())
+        Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
+                                     "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
+    return formato;
+}
 } // namespace
 
 void selPV_FACTURA::Prepara_facturacion()
@@ -96,19 +111,11 @@ void selPV_FACTURA::Ajusta_reimpresion()
     }
 }
 
-QString selPV_FACTURA::Formato_Serie(const QString& serie)
+bool selPV_FACTURA::Mostrado_es_elegido() const
 {
-    Resultado rs;
-    QString formato;
-    if (Consulta_propia(QStringLiteral("Select FORMATO_FA From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                       " And CODIGO_SERIE = $3"),
-                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie}, rs, true)
-        && !rs.eof())
-        formato = rs.texto(1).trimmed();
-    if (formato.isEmpty())
-        Mensaje_error(QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que "
-                                     "tenga formato para impresión del documento. DEFINALO O UTILICE OTRA SERIE"));
-    return formato;
+    const int fila = lista()->seleccionada();
+    return modo() != MODO_AGREGAR && fila > 0 && !numeroDocumento().isEmpty()
+           && lista()->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numeroDocumento();
 }
 
 void selPV_FACTURA::Genera_Factura()
@@ -129,17 +136,22 @@ void selPV_FACTURA::Genera_Factura()
             s->setFocus();
         return;
     }
-    Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select 1 From PV_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                        " And SECUENCIA_INGRESO = $3 And RESERVA_ST <> CANTIDAD_ST"),
-                         Llave_PV(secuencia), rs))
+    // The reservation and the series' format in one round trip; a failed read stops what follows.
+    Resultado rs, formato;
+    Consultas_propias({{QStringLiteral("Select 1 From PV_FACTURA_DET Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                       " And SECUENCIA_INGRESO = $3 And RESERVA_ST <> CANTIDAD_ST"),
+                        Llave_PV(secuencia), &rs},
+                       {QStringLiteral("Select FORMATO_FA From PV_SERIE Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                       " And CODIGO_SERIE = $3"),
+                        {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie}, &formato}});
+    if (!rs.abierto())
         return;
     if (!rs.eof()) {
         Mensaje_error(QStringLiteral("No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA "
                                      "CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA"));
         return;
     }
-    if (Formato_Serie(serie).isEmpty())
+    if (Formato_leido(Texto_leido(formato, 1)).isEmpty())
         return;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de generar la factura correspondiente?")) != RESPUESTA_SI)
         return;
@@ -161,37 +173,43 @@ void selPV_FACTURA::Genera_Factura()
 void selPV_FACTURA::Formato_Factura(const QString& destino)
 {
     const QString secuencia = numeroDocumento().trimmed();
-    Resultado e;
-    if (!Consulta_propia(QStringLiteral("Select rtrim(CODIGO_SERIE), NUMERO_FACTURA, MONTO_EFECTIVO, MONTO_CHEQUE, MONTO_TC,"
-                                        " MONTO_DEVOLUCION From PV_FACTURA_ENC Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                        " And SECUENCIA_INGRESO = $3 And ESTADO_FACTURA <> 'P'"),
-                         Llave_PV(secuencia), e, true)
-        || e.eof()) {
+    // The document's own series (whatever the series box shows) with its print format, its other
+    // payments, and the print counted (the report prints "COPIA" from the second), in one round trip:
+    // counted only when the document is issued and its series has a format, as it is then printed.
+    Resultado e, o;
+    const bool contado = Consultas_propias(
+        {{QStringLiteral("Select rtrim(E.CODIGO_SERIE), E.NUMERO_FACTURA, E.MONTO_EFECTIVO, E.MONTO_CHEQUE, E.MONTO_TC,"
+                         " E.MONTO_DEVOLUCION, S.FORMATO_FA From PV_FACTURA_ENC E Left Join PV_SERIE S"
+                         " On S.CODIGO_EMPRESA = E.CODIGO_EMPRESA And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL"
+                         " And S.CODIGO_SERIE = E.CODIGO_SERIE Where E.CODIGO_EMPRESA = $1 And E.CODIGO_SUCURSAL = $2"
+                         " And E.SECUENCIA_INGRESO = $3 And E.ESTADO_FACTURA <> 'P'"),
+          Llave_PV(secuencia), &e},
+         {QStringLiteral("Select coalesce(T.DESCRIPCION_CORTA_TIPO_PAGO, F.CODIGO_TIPO_PAGO), F.MONTO_OTRO"
+                         " From PV_FACTURA_OTROS F Left Join PV_OTRO_TIPO_PAGO T On T.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
+                         " And T.CODIGO_TIPO_PAGO = F.CODIGO_TIPO_PAGO Where F.CODIGO_EMPRESA = $1"
+                         " And F.CODIGO_SUCURSAL = $2 And F.SECUENCIA_INGRESO = $3"),
+          Llave_PV(secuencia), &o},
+         {QStringLiteral("Update PV_FACTURA_ENC E Set CORR_IMPRESION = CORR_IMPRESION + 1 Where E.CODIGO_EMPRESA = $1"
+                         " And E.CODIGO_SUCURSAL = $2 And E.SECUENCIA_INGRESO = $3 And E.ESTADO_FACTURA <> 'P'"
+                         " And Exists (Select 1 From PV_SERIE S Where S.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
+                         " And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL And S.CODIGO_SERIE = E.CODIGO_SERIE"
+                         " And btrim(S.FORMATO_FA, E' \\t\\n\\r\\f\\v') <> '')"),
+          Llave_PV(secuencia)}});
+    if (!e.abierto() || e.eof()) {
         Mensaje_error(QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del "
                                      "documento."));
         return;
     }
-    // The document's own series, whatever the series box shows.
     const QString serie = e.texto(1).trimmed();
     const QString numero = e.texto(2).trimmed();
-    const QString formato = Formato_Serie(serie);
-    if (formato.isEmpty())
+    const QString formato = Formato_leido(e.texto(7).trimmed());
+    if (formato.isEmpty() || !o.abierto())
         return;
     QList<QPair<QString, QString>> otros;
-    Resultado o;
-    if (!Consulta_propia(QStringLiteral("Select coalesce(T.DESCRIPCION_CORTA_TIPO_PAGO, F.CODIGO_TIPO_PAGO), F.MONTO_OTRO"
-                                        " From PV_FACTURA_OTROS F Left Join PV_OTRO_TIPO_PAGO T On T.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
-                                        " And T.CODIGO_TIPO_PAGO = F.CODIGO_TIPO_PAGO Where F.CODIGO_EMPRESA = $1"
-                                        " And F.CODIGO_SUCURSAL = $2 And F.SECUENCIA_INGRESO = $3"),
-                         Llave_PV(secuencia), o, true))
-        return;
     for (; !o.eof(); o.siguiente())
         otros << qMakePair(o.texto(1), o.texto(2));
     const QString pagos = Texto_pagos(e.texto(3), e.texto(4), e.texto(5), e.texto(6), otros);
-    // Every print counts: the report prints "COPIA" from the second.
-    if (!Ejecuta_parametros(QStringLiteral("Update PV_FACTURA_ENC Set CORR_IMPRESION = CORR_IMPRESION + 1 Where CODIGO_EMPRESA = $1"
-                                           " And CODIGO_SUCURSAL = $2 And SECUENCIA_INGRESO = $3"),
-                            Llave_PV(secuencia)))
+    if (!contado)
         return;
     Dimensiona_parametros(5);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());

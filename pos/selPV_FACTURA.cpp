@@ -693,7 +693,7 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
                       : clave == QLatin1String("Recibo") ? QStringLiteral("No existen registros para generar recibos de caja")
                                                           : QStringLiteral("No existen registros para generar ") + clave.toLower());
     } else if (clave == QLatin1String("Factura")) {
-        Consulta_Registro();
+        Consulta_mostrado(Mostrado_es_elegido());
         Genera_Factura();
     } else if (clave == QLatin1String("Anular")) {
         Anula_Doc();

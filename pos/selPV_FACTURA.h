@@ -79,7 +79,7 @@ private:
     // The hand-numbered series' number box beside the series, shown for such a series only.
     void Prepara_facturacion();
     void Muestra_numero_factura();
-    QString Formato_Serie(const QString& serie);
+    bool Mostrado_es_elegido() const;
     // The list refilled and the document shown again; when the state's box is ticked, the
     // document chosen again in the list.
     void Refresca(const QString& secuencia, const QCheckBox* marca);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -688,13 +689,55 @@ void Forma_documento::Estado_click()
                 a->setEnabled(false);
 }
 
+namespace {
+
+// The server's day and login as a clear read them last: a clear within a minute on the same
+// connection takes them again while the server's clock, counted on from that read, has not
+// reached its next midnight (a sale clears the form after each of its saves).
+struct Dia_servidor {
+    PGconn* conexion = nullptr;
+    int proceso = 0;
+    QString dia, usuario;
+    qint64 vigencia_ms = 0;
+    QElapsedTimer desde;
+};
+Dia_servidor diaLeido;
+constexpr qint64 VIGENCIA_DIA_MS = 60000;
+
+bool Lee_dia_servidor(QString& dia, QString& usuario)
+{
+    PGconn* c = sesion().conexion;
+    Dia_servidor& d = diaLeido;
+    if (c && d.conexion == c && d.proceso == PQbackendPID(c) && d.desde.isValid() && d.desde.elapsed() < d.vigencia_ms) {
+        dia = d.dia;
+        usuario = d.usuario;
+        return true;
+    }
+    d = {};
+    Resultado rs;
+    if (Lee_consulta(rs, QStringLiteral("Select getdate()::date, suser_sname(), extract(epoch From getdate()::date + 1 - getdate())"))
+        != Lectura::Filas)
+        return false;
+    dia = rs.texto(1);
+    usuario = rs.texto(2);
+    // A second short of midnight, the next clear reads again.
+    const qint64 hastaMedianoche = qint64(rs.texto(3).toDouble() * 1000) - 1000;
+    if (c && hastaMedianoche > 0)
+        d = {.conexion = c, .proceso = PQbackendPID(c), .dia = dia, .usuario = usuario,
+             .vigencia_ms = qMin(VIGENCIA_DIA_MS, hastaMedianoche)};
+    d.desde.start();
+    return true;
+}
+
+} // namespace
+
 void Forma_documento::Limpiar()
 {
     ponNumero(modo() == MODO_AGREGAR ? Vista_numero() : QString());
     // The server's day and login.
-    Resultado rs;
-    const bool leido = Lee_consulta(rs, QStringLiteral("Select getdate()::date, suser_sname()")) == Lectura::Filas;
-    const QDate fecha = leido ? QDate::fromString(rs.texto(1).left(10), Qt::ISODate) : QDate();
+    QString dia, usuario;
+    const bool leido = Lee_dia_servidor(dia, usuario);
+    const QDate fecha = leido ? QDate::fromString(dia.left(10), Qt::ISODate) : QDate();
     FECHA->setDate(fecha.isValid() ? fecha : QDate::currentDate());
     // A new document's accounting date is its date: given, so without the check box.
     conFECHA_CONTABILIDAD->setChecked(true);
@@ -707,7 +750,7 @@ void Forma_documento::Limpiar()
             a->clear();
     audit_[0]->setText(FECHA->date().toString(Formato_fecha(sesion().patronFecha)));
     if (audit_[1])
-        audit_[1]->setText(leido ? rs.texto(2).trimmed() : QString());
+        audit_[1]->setText(leido ? usuario.trimmed() : QString());
     Limpiar_Det();
     Vacia_lineas();
     campos_->limpia();

@@ -995,6 +995,7 @@ void Forma_venta::LeerDatos()
     const QString lectura = QStringLiteral("Select ") + seleccion.join(QStringLiteral(", ")) + QStringLiteral(", ") + v_.catalogos.lectura;
     Resultado rs;
     lineasLeidas_.reset();
+    tasasLeidas_.reset();
     // A stored document shown on its lines' tab has them read in the same round trip (Lee_detalles
     // takes them).
     const bool conLineas = orden_.value(FAC_FACTURA->currentIndex(), MERCADERIA) == MERCADERIA && modo() != MODO_AGREGAR
@@ -1007,13 +1008,30 @@ void Forma_venta::LeerDatos()
         sesion().valoresSQL.clear();
         const QString dondeLineas = Donde_documento(valoresLineas, QStringLiteral("M"));
         sesion().valoresSQL.clear();
-        Resultado lineas;
+        // Then the rates of the header's currency, as Moneda_cambio reads them for the boxes.
+        const QString cliente = lista_(QStringLiteral("MON_CLIENTE"))->currentText().left(5).trimmed();
+        const QString dolar = lista_(QStringLiteral("MON_DOLAR"))->currentText().left(5).trimmed();
+        QList<QVariant> valoresTasas;
+        const QString dondeTasas = Donde_documento(valoresTasas, QStringLiteral("E"));
+        sesion().valoresSQL.clear();
+        const int n = int(valoresTasas.size());
+        valoresTasas << cliente << dolar;
+        Resultado lineas, tasas;
         leido = Consultas_propias({{lectura + donde, valores, &rs},
                                    {v_.catalogos.lineas + dondeLineas + QStringLiteral(" Order By M.CORR_INGRESO"), valoresLineas,
-                                    &lineas}})
+                                    &lineas},
+                                   {Lectura_tasas(QStringLiteral("$%1").arg(n + 1), QStringLiteral("$%1").arg(n + 2))
+                                        + QStringLiteral(" Join ") + v_.catalogos.encabezado
+                                        + QStringLiteral(" E On E.CODIGO_EMPRESA = D.CODIGO_EMPRESA And E.CODIGO_MONEDA = D.CODIGO_MONEDA")
+                                        + dondeTasas,
+                                    valoresTasas, &tasas}})
                 && !rs.eof();
-        if (leido)
+        if (leido) {
             lineasLeidas_ = std::move(lineas);
+            // No row (a currency the table lacks): the boxes' own read, as before.
+            if (!tasas.eof())
+                tasasLeidas_ = Tasas_leidas{tasas.texto(4).trimmed(), cliente, dolar, tasas.texto(1), tasas.texto(2), tasas.texto(3)};
+        }
     } else {
         QList<QVariant> valores;
         Agrega_SQL(lectura);
@@ -1079,6 +1097,7 @@ void Forma_venta::LeerDatos()
     Aplica_derechos(letra, e.value("USUARIO_CREACION"));
     Muestra_pestana(FAC_FACTURA->currentIndex());
     lineasLeidas_.reset();
+    tasasLeidas_.reset();
 }
 
 void Forma_venta::Lee_totales(const QHash<QString, QString>& e)
@@ -1181,9 +1200,11 @@ void Forma_venta::Lee_detalles()
     Grid* g = grid();
     const int ultima = descripcion().columnas.graba - 1;
     const ColumnasLinea& k = descripcion().columnas;
+    // Every line's row at once (a new row starts empty), then filled.
+    int fila = g->filas();
+    g->ponFilas(fila + rs.filas() - rs.fila());
     for (; !rs.eof(); rs.siguiente()) {
-        Nueva_fila(g, false);
-        const int fila = g->filas();
+        ++fila;
         const int cantidad = rs.texto(ultima + 1).toInt();
         const int precio = rs.texto(ultima + 2).toInt();
         for (int c : std::as_const(v_.catalogos.decimalesCantidad))
@@ -1602,24 +1623,40 @@ void Forma_venta::Vendedor_cambio()
     etiqueta(QStringLiteral("desVENDEDOR"))->setText(hay ? rs.texto(1).trimmed() : QString());
 }
 
+QString Forma_venta::Lectura_tasas(const QString& cliente, const QString& dolar) const
+{
+    // The rate to the base currency, and to the customer's and the dollar's currency (the values
+    // named), of the currencies D; then D's code.
+    return QStringLiteral("Select D.TASA_EQUIVALENTE_A_BASE,"
+                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select C.TASA_EQUIVALENTE_A_BASE From %1 C"
+                          " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA And C.CODIGO_MONEDA = %2), D.TASA_EQUIVALENTE_A_BASE), 7),"
+                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select U.TASA_EQUIVALENTE_A_BASE From %1 U"
+                          " Where U.CODIGO_EMPRESA = D.CODIGO_EMPRESA And U.CODIGO_MONEDA = %3), D.TASA_EQUIVALENTE_A_BASE), 7),"
+                          " D.CODIGO_MONEDA From %1 D")
+        .arg(v_.catalogos.moneda, cliente, dolar);
+}
+
 void Forma_venta::Moneda_cambio()
 {
     // The document's rate to the base currency and the rates to the customer's and the dollar's;
     // the converted figures are only shown.
     monedaPendiente_ = false;
     const auto codigo = [this](const char* n) { return lista_(QString::fromLatin1(n))->currentText().left(5).trimmed(); };
+    const std::optional<Tasas_leidas> leidas = std::exchange(tasasLeidas_, std::nullopt);
     Resultado rs;
     QString base = QStringLiteral("1"), cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
-    if (!codigo("CODIGO_MONEDA").isEmpty()
-        && Consulta_propia(QStringLiteral("Select D.TASA_EQUIVALENTE_A_BASE,"
-                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select C.TASA_EQUIVALENTE_A_BASE From %1 C"
-                                          " Where C.CODIGO_EMPRESA = D.CODIGO_EMPRESA And C.CODIGO_MONEDA = $3), D.TASA_EQUIVALENTE_A_BASE), 7),"
-                                          " round(D.TASA_EQUIVALENTE_A_BASE / coalesce((Select U.TASA_EQUIVALENTE_A_BASE From %1 U"
-                                          " Where U.CODIGO_EMPRESA = D.CODIGO_EMPRESA And U.CODIGO_MONEDA = $4), D.TASA_EQUIVALENTE_A_BASE), 7)"
-                                          " From %1 D Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2")
-                               .arg(v_.catalogos.moneda),
-                           {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, rs, false)
-        && !rs.eof()) {
+    if (leidas && !leidas->moneda.isEmpty() && leidas->moneda == codigo("CODIGO_MONEDA") && leidas->cliente == codigo("MON_CLIENTE")
+        && leidas->dolar == codigo("MON_DOLAR")) {
+        // Read with the document's header.
+        base = leidas->base;
+        cliente = leidas->tasaCliente;
+        dolar = leidas->tasaDolar;
+    } else if (!codigo("CODIGO_MONEDA").isEmpty()
+               && Consulta_propia(Lectura_tasas(QStringLiteral("$3"), QStringLiteral("$4"))
+                                      + QStringLiteral(" Where D.CODIGO_EMPRESA = $1 And D.CODIGO_MONEDA = $2"),
+                                  {servicios().ID_EMPRESA(), codigo("CODIGO_MONEDA"), codigo("MON_CLIENTE"), codigo("MON_DOLAR")}, rs,
+                                  false)
+               && !rs.eof()) {
         base = rs.texto(1);
         cliente = rs.texto(2);
         dolar = rs.texto(3);
@@ -1630,17 +1667,36 @@ void Forma_venta::Moneda_cambio()
     Convierte_montos();
 }
 
+namespace {
+// The labels monto() finds, by their place: the header's totals, the document's (TOTAL_DOC last), in
+// the customer's currency, in the dollar, then the two rates.
+enum { MONTO_ENCABEZADO = 0, MONTO_DOC = 6, MONTO_CLIENTE = 12, MONTO_DOLAR = 18 };
+constexpr int MONTO_TASA_CLIENTE = 24, MONTO_TASA_DOLAR = 25;
+const char* const NOMBRES_MONTOS[] = {
+    "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL",
+    "MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC",
+    "BRUTO_MC",    "DESC_MC_P",         "DESC_MC_C",         "NETO_MC",    "IVA_MC",    "TOTAL_MC",
+    "BRUTO_MD",    "DESC_MD_P",         "DESC_MD_C",         "NETO_MD",    "IVA_MD",    "TOTAL_MD",
+    "TASA_CLIENTE", "TASA_DOLAR"};
+} // namespace
+
+QLabel* Forma_venta::monto(int i)
+{
+    QLabel*& l = montos_[std::size_t(i)];
+    if (!l)
+        l = etiqueta(QString::fromLatin1(NOMBRES_MONTOS[i]));
+    return l;
+}
+
 void Forma_venta::Convierte_montos()
 {
-    const QString cliente = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_CLIENTE"))->text());
-    const QString dolar = Linea_Grid::Numero(etiqueta(QStringLiteral("TASA_DOLAR"))->text());
-    const QStringList doc{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"};
-    const QStringList mc{"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"};
-    const QStringList md{"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"};
-    for (int i = 0; i < doc.size(); ++i) {
-        const double monto = Linea_Grid::Numero(etiqueta(doc.at(i))->text()).toDouble();
-        etiqueta(mc.at(i))->setText(Dinero(QString::number(monto * cliente.toDouble(), 'f', 2)));
-        etiqueta(md.at(i))->setText(Dinero(QString::number(monto * dolar.toDouble(), 'f', 2)));
+    // Every save of a line shows them again: each rate read once (the labels: see monto()).
+    const double cliente = Linea_Grid::Numero(monto(MONTO_TASA_CLIENTE)->text()).toDouble();
+    const double dolar = Linea_Grid::Numero(monto(MONTO_TASA_DOLAR)->text()).toDouble();
+    for (int i = 0; i < 6; ++i) {
+        const double valor = Linea_Grid::Numero(monto(MONTO_DOC + i)->text()).toDouble();
+        monto(MONTO_CLIENTE + i)->setText(Dinero(QString::number(valor * cliente, 'f', 2)));
+        monto(MONTO_DOLAR + i)->setText(Dinero(QString::number(valor * dolar, 'f', 2)));
     }
 }
 
@@ -2097,10 +2153,9 @@ QString Forma_venta::Lee_montos()
 
 void Forma_venta::Pon_montos(const QStringList& montos)
 {
-    const QStringList n{"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "MONTO_TOTAL"};
-    for (int i = 0; i < n.size() && i < montos.size(); ++i)
-        etiqueta(n.at(i))->setText(Dinero(montos.at(i)));
-    etiqueta(QStringLiteral("TOTAL_DOC"))->setText(Dinero(montos.value(5)));
+    for (int i = 0; i < 6 && i < montos.size(); ++i)
+        monto(MONTO_ENCABEZADO + i)->setText(Dinero(montos.at(i)));
+    monto(MONTO_DOC + 5)->setText(Dinero(montos.value(5)));
     Convierte_montos();
 }
 
@@ -2118,7 +2173,17 @@ void Forma_venta::Tras_guardar(const QString& guardado)
         else if (fecha()->date() > hasta->date())
             hasta->setDate(fecha()->date());
     }
-    Forma_documento::Tras_guardar(guardado);
+    // The saved document is shown on its lines' tab: on it before it is read again, the read takes
+    // the lines with the header and reads no other tab (a save from the payments left them there).
+    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    {
+        // The form is cleared and then shows the document read again: its currency boxes read their
+        // rates once, for what is shown at the end.
+        const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
+        Forma_documento::Tras_guardar(guardado);
+    }
+    if (monedaPendiente_)
+        Moneda_cambio();
     FAC_FACTURA->setCurrentIndex(MERCADERIA);
     producto()->setFocus();
 }

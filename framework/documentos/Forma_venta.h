@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 #include "Cambio_sensitivo.h"
@@ -347,6 +348,7 @@ private:
     void Vendedor_cambio();
     void Descuentos_suma();
     void Moneda_cambio();
+    QString Lectura_tasas(const QString& cliente, const QString& dolar) const;
     // The totals in the customer's and the dollar's currency, at the rates shown.
     void Convierte_montos();
     void Sensible_lista(QComboBox* combo, Valor_recordado& recordado, int largoCodigo);
@@ -364,6 +366,16 @@ private:
     QHash<QString, QWidget*> campos_;
     mutable QHash<QString, QPointer<QLineEdit>> propios_;   // the member's own boxes found by name (campo)
     std::optional<Resultado> lineasLeidas_;                  // the lines read with the header (LeerDatos)
+    // The rates of the header's currency read with it, for the customer's and the dollar's currency
+    // then chosen (LeerDatos; Moneda_cambio takes them once when the boxes still say so).
+    struct Tasas_leidas {
+        QString moneda, cliente, dolar;
+        QString base, tasaCliente, tasaDolar;
+    };
+    std::optional<Tasas_leidas> tasasLeidas_;
+    // The totals' labels and their converted ones, found once (every line saved shows them again).
+    std::array<QLabel*, 26> montos_{};
+    QLabel* monto(int i);
     QHash<int, bool> leidas_;
     QList<Pestana> orden_;         // the tabs' order
     Valor_recordado cliente_, nit_, descuento_, moneda_, exportacion_, condicion_;

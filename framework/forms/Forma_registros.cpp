@@ -182,6 +182,16 @@ void Forma_registros::Consulta_Registro()
     Habilitar();
 }
 
+void Forma_registros::Consulta_mostrado(bool elegido)
+{
+    if (!elegido || !Sin_cambios(Mantenimiento)) {
+        Consulta_Registro();
+        return;
+    }
+    Pon_modo(MODO_CONSULTAR);
+    Set_mantenimiento();
+}
+
 void Forma_registros::Pon_modo(int modo)
 {
     modo_ = modo;
@@ -319,10 +329,17 @@ QAction* Forma_registros::boton(const QString& clave) const
 {
     if (QAction* a = Accion_de({Opciones, Botones}, clave))
         return a;
-    // A bar of the kind's own inside the frame (the documents' inquiry tools).
-    for (QToolBar* barra : Mantenimiento->findChildren<QToolBar*>())
-        if (QAction* a = Accion_de({barra}, clave))
-            return a;
+    // A bar of the kind's own inside the frame (the documents' inquiry tools), in the order Qt finds them.
+    if (const quint64 generacion = Generacion_widgets(); generacion != barrasGeneracion_) {
+        barrasMarco_.clear();
+        for (QToolBar* barra : Mantenimiento->findChildren<QToolBar*>())
+            barrasMarco_ << barra;
+        barrasGeneracion_ = generacion;
+    }
+    for (const QPointer<QToolBar>& barra : std::as_const(barrasMarco_))
+        if (barra)
+            if (QAction* a = Accion_de({barra.data()}, clave))
+                return a;
     return nullptr;
 }
 

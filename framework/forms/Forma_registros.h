@@ -15,6 +15,7 @@
 #include <functional>
 
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -59,6 +60,9 @@ public:
 
     // Public procedures of every member.
     void Consulta_Registro();
+    // Consultar for a key that needs only the mode: a record shown that is the list's chosen one
+    // (`elegido`) and unchanged since it was read is not read again; else as Consulta_Registro.
+    void Consulta_mostrado(bool elegido);
     void Datos_seleccion();
     void Define_Llaves();
     void Define_Sel();
@@ -166,4 +170,7 @@ private:
     QString cargaOrden_;                // "Cargada" until the first activation, then the sort state
     int modo_ = MODO_CONSULTAR;
     bool habilitando_ = false;          // Habilitar is applying a new mode (the frame's caption lags)
+    // The frame's own bars (boton), found again when the widgets changed (Generacion_widgets).
+    mutable QList<QPointer<QToolBar>> barrasMarco_;
+    mutable quint64 barrasGeneracion_ = 0;
 };

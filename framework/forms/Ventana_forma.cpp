@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <vector>
 
 #include "Ayudas_forma.h"
 #include "Configuracion_usuario.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-// The kinds of field Junta_valores tells apart.
+// The kinds of field the walk of a container tells apart.
 enum class Tipo_campo { Caja, Combo, Plano, Giro, Casilla, Grid, Otro };
 
 // A widget's kind of field, worked out once per class (a form walks hundreds of widgets per save).
@@ -51,10 +53,17 @@ Tipo_campo Tipo_de(const QWidget* w)
     return tipo;
 }
 
-// What the user can change inside `padre`, appended in the order of its children, depth first:
-// each field once (not the boxes inside a date, a combo or a grid), every grid cell (after the
-// grid's name and size), pop-ups and other windows (a calendar, a menu) left out.
-void Junta_valores(const QWidget* padre, QStringList& valores)
+// A widget of a container as the walk below meets it.
+struct Campo_plano {
+    const QWidget* w;
+    Tipo_campo tipo;
+    bool marcable;   // a button: checkable when the walk was made
+};
+
+// The widgets inside `padre` in the order of its children, depth first, a field's own parts (the
+// boxes inside a date, a combo or a grid) and pop-ups and other windows (a calendar, a menu) left
+// out; every button goes with its own widgets after it.
+void Junta_campos(const QWidget* padre, std::vector<Campo_plano>& campos)
 {
     for (const QObject* hijo : padre->children()) {
         if (!hijo->isWidgetType())
@@ -62,59 +71,140 @@ void Junta_valores(const QWidget* padre, QStringList& valores)
         const auto* w = static_cast<const QWidget*>(hijo);
         if (w->isWindow())
             continue;
-        QString valor;
-        bool interior = false;   // its own widgets are parts of it, not fields
-        switch (Tipo_de(w)) {
-        case Tipo_campo::Caja:
-            valor = static_cast<const QLineEdit*>(w)->text();
+        const Tipo_campo tipo = Tipo_de(w);
+        switch (tipo) {
+        case Tipo_campo::Casilla:
+            campos.push_back({w, tipo, static_cast<const QAbstractButton*>(w)->isCheckable()});
+            Junta_campos(w, campos);
+            break;
+        case Tipo_campo::Grid:
+            campos.push_back({w, tipo, false});
+            break;
+        case Tipo_campo::Otro:
+            campos.push_back({w, tipo, false});
+            Junta_campos(w, campos);
             break;
         case Tipo_campo::Combo:
-            valor = static_cast<const QComboBox*>(w)->currentText();
-            interior = true;
+        case Tipo_campo::Giro:   // its own widgets are parts of it, not fields
+            campos.push_back({w, tipo, false});
             break;
+        case Tipo_campo::Caja:
         case Tipo_campo::Plano:
-            valor = static_cast<const QPlainTextEdit*>(w)->toPlainText();
-            break;
-        case Tipo_campo::Giro:
-            valor = static_cast<const QAbstractSpinBox*>(w)->text();
-            interior = true;
-            break;
-        case Tipo_campo::Casilla: {
-            const auto* boton = static_cast<const QAbstractButton*>(w);
-            if (!boton->isCheckable()) {
-                Junta_valores(w, valores);
-                continue;
-            }
-            valor = boton->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+            campos.push_back({w, tipo, false});
+            Junta_campos(w, campos);
             break;
         }
+    }
+}
+
+// Any widget of the program that gains or loses a child, or changes parent or stacking order (the
+// order of its parent's children), makes the containers' walks above stale.
+quint64 generacionWidgets = 1;
+
+class Vigia_estructura : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ParentChange:
+        case QEvent::ZOrderChange:
+            ++generacionWidgets;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+struct Plano {
+    quint64 generacion = 0;
+    std::vector<Campo_plano> campos;
+};
+
+// Whether the structure's watcher is on: it is put on the application the first time it is needed.
+bool Vigila_estructura()
+{
+    static QPointer<Vigia_estructura> vigia;
+    if (!vigia && qApp) {
+        vigia = new Vigia_estructura(qApp);
+        qApp->installEventFilter(vigia);
+        ++generacionWidgets;
+    }
+    return vigia;
+}
+
+// The walk of the container, made again only when the widgets may have changed since.
+const std::vector<Campo_plano>& Campos_de(const QWidget* contenedor)
+{
+    static QHash<const QWidget*, Plano> planos;
+    static quint64 vigilados = 0;
+    const bool vigia = Vigila_estructura();
+    // Walks made before the last change are all stale (and may name widgets since deleted).
+    if (vigilados != generacionWidgets) {
+        planos.clear();
+        vigilados = generacionWidgets;
+    }
+    Plano& p = planos[contenedor];
+    bool vigente = vigia && p.generacion == generacionWidgets;
+    // A widget made a window, or a button made checkable or not, since the walk: walked again.
+    for (std::size_t i = 0; vigente && i < p.campos.size(); ++i) {
+        const Campo_plano& c = p.campos[i];
+        vigente = !c.w->isWindow()
+                  && (c.tipo != Tipo_campo::Casilla || static_cast<const QAbstractButton*>(c.w)->isCheckable() == c.marcable);
+    }
+    if (!vigente) {
+        p.campos.clear();
+        Junta_campos(contenedor, p.campos);
+        p.generacion = generacionWidgets;
+    }
+    return p.campos;
+}
+
+// What the user can change inside the container, in the order of its fields: each field's name and
+// value as two items (both shared, nothing joined per field); a grid's name and size, then every
+// cell as an item of its own.
+QStringList Valores_edicion(const QWidget* contenedor, qsizetype previstos = 0)
+{
+    QStringList valores;
+    valores.reserve(previstos);
+    for (const Campo_plano& c : Campos_de(contenedor)) {
+        const QWidget* w = c.w;
+        switch (c.tipo) {
+        case Tipo_campo::Caja:
+            valores << w->objectName() << static_cast<const QLineEdit*>(w)->text();
+            break;
+        case Tipo_campo::Combo:
+            valores << w->objectName() << static_cast<const QComboBox*>(w)->currentText();
+            break;
+        case Tipo_campo::Plano:
+            valores << w->objectName() << static_cast<const QPlainTextEdit*>(w)->toPlainText();
+            break;
+        case Tipo_campo::Giro:
+            valores << w->objectName() << static_cast<const QAbstractSpinBox*>(w)->text();
+            break;
+        case Tipo_campo::Casilla:
+            if (c.marcable)
+                valores << w->objectName()
+                        << (static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            break;
         case Tipo_campo::Grid: {
-            // Its name and size, then every cell as an item of its own (the texts are shared, not copied).
             const auto* grid = static_cast<const Grid*>(w);
             const int filas = grid->filas(), columnas = grid->columnas();
             valores << w->objectName() << QString::number(filas) + QLatin1Char('x') + QString::number(columnas);
             valores.reserve(valores.size() + qsizetype(filas) * columnas);
             for (int f = 1; f <= filas; ++f)
-                for (int c = 1; c <= columnas; ++c)
-                    valores << grid->texto(c, f);
-            continue;
+                for (int col = 1; col <= columnas; ++col)
+                    valores << grid->texto(col, f);
+            break;
         }
         case Tipo_campo::Otro:
-            Junta_valores(w, valores);
-            continue;
+            break;
         }
-        // The name and the value as two items: both shared, nothing joined per field.
-        valores << w->objectName() << valor;
-        if (!interior)
-            Junta_valores(w, valores);
     }
-}
-
-QStringList Valores_edicion(const QWidget* contenedor, qsizetype previstos = 0)
-{
-    QStringList valores;
-    valores.reserve(previstos);
-    Junta_valores(contenedor, valores);
     return valores;
 }
 
@@ -132,6 +222,12 @@ bool En_capa(const QLayout* capa, const QWidget* w)
 }
 
 } // namespace
+
+quint64 Ventana_forma::Generacion_widgets()
+{
+    // Without a watcher (no application) every call is a new count.
+    return Vigila_estructura() ? generacionWidgets : ++generacionWidgets;
+}
 
 void Ventana_forma::Muestra_agregados(QWidget* raiz)
 {
@@ -300,9 +396,14 @@ void Ventana_forma::Marca_sin_cambios(const QWidget* contenedor)
     sinCambios_ = Valores_edicion(contenedor, sinCambios_.size());
 }
 
+bool Ventana_forma::Sin_cambios(const QWidget* contenedor) const
+{
+    return Valores_edicion(contenedor, sinCambios_.size()) == sinCambios_;
+}
+
 bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const
 {
-    if (Valores_edicion(contenedor, sinCambios_.size()) == sinCambios_)
+    if (Sin_cambios(contenedor))
         return true;
     return Mensaje_confirmacion(QStringLiteral("¿Descartar los cambios?")) == RESPUESTA_SI;
 }

@@ -50,6 +50,7 @@ protected:
     // read, a mode applied, a save done); Esc asks "¿Descartar los cambios?" when they differ,
     // and True lets it go on (no change, or Yes).
     void Marca_sin_cambios(const QWidget* contenedor);
+    bool Sin_cambios(const QWidget* contenedor) const;
     bool Descarta_cambios(const QWidget* contenedor) const;
     // Every open cell editor of the form's grids gives its value to its cell before a save reads
     // them; a value a cell refuses stops it with "El valor ingresado no es válido en: <COLUMN>",
@@ -60,6 +61,9 @@ protected:
     // them: they are shown now, as they would be then. A load that takes its size from its layout
     // calls it first.
     static void Muestra_agregados(QWidget* raiz);
+    // A count that changes whenever a widget of the program gains or loses a child, changes parent or
+    // changes order among its siblings: what was found among a window's widgets holds while it stays.
+    static quint64 Generacion_widgets();
 
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -442,6 +443,20 @@ private:
 
 } // namespace
 
+namespace {
+
+// The report files read lately, by path: their bytes and the definition they gave. A file whose bytes
+// are the same is not parsed again; an edited one is read as it is now.
+struct Definicion_leida {
+    QByteArray bytes;
+    Reporte_definicion definicion;
+};
+constexpr int MAXIMO_LEIDAS = 32;
+QMutex leidasMutex;
+QHash<QString, Definicion_leida> leidas;
+
+} // namespace
+
 bool Reporte_definicion::lee(const QString& ruta, QString& error)
 {
     *this = Reporte_definicion();
@@ -449,11 +464,26 @@ bool Reporte_definicion::lee(const QString& ruta, QString& error)
     QFile f(ruta);
     if (!Abre_lectura(f, error))
         return false;
-    QXmlStreamReader xml(&f);
+    const QByteArray bytes = f.readAll();
+    const bool entero = f.error() == QFileDevice::NoError;
+    if (entero) {
+        const QMutexLocker bloqueo(&leidasMutex);
+        if (const auto i = leidas.constFind(ruta); i != leidas.cend() && i->bytes == bytes) {
+            *this = i->definicion;
+            return true;
+        }
+    }
+    QXmlStreamReader xml(bytes);
     Lector lector(xml, *this);
     if (!lector.lee()) {
         error = QStringLiteral("El archivo de reporte no es válido: ") + ruta + QStringLiteral("\n") + lector.error;
         return false;
+    }
+    if (entero) {
+        const QMutexLocker bloqueo(&leidasMutex);
+        if (leidas.size() >= MAXIMO_LEIDAS)
+            leidas.clear();
+        leidas.insert(ruta, {bytes, *this});
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "Reporte_documento.h"
 
+#include <optional>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -701,11 +702,16 @@ void Reporte_documento::pintaPagina(QPainter& pintor, int pagina, double escala)
     };
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing);
+    // The painter makes each font given it anew for the device: one equal to the last is not given again.
+    std::optional<QFont> fuente;
     for (const PrimitivaReporte& p : paginas_.at(pagina)) {
         switch (p.tipo) {
         case PrimitivaReporte::Tipo::Texto: {
             // The point size is turned into device pixels by the device itself.
-            pintor.setFont(p.fuente);
+            if (!fuente || !(*fuente == p.fuente)) {
+                pintor.setFont(p.fuente);
+                fuente = p.fuente;
+            }
             pintor.setPen(p.color);
             pintor.drawText(escalado(p.caja), static_cast<int>(p.alineacion) | Qt::TextSingleLine | Qt::TextDontClip,
                             Texto_pagina(p, pagina, paginas()));
@@ -733,6 +739,7 @@ void Reporte_documento::pintaPagina(QPainter& pintor, int pagina, double escala)
             break;
         case PrimitivaReporte::Tipo::Grafica:
             Pinta_grafica(pintor, escalado(p.caja), p);
+            fuente.reset();   // a chart writes with fonts of its own
             break;
         }
     }

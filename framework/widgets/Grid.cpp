@@ -12,6 +12,60 @@
 
 namespace {
 QList<Grid*> gridsEnEdicion;
+
+// A header that measures each distinct section once. The view asks for the header's size after
+// every change of rows or section widths (each cell moved to after a refill lays the grid out
+// again), and Qt measures every title anew each time; what a section measures depends only on its
+// title, its font and the header's own font and style, none of which those changes touch.
+class Encabezado_grid : public QHeaderView {
+public:
+    Encabezado_grid(Qt::Orientation orientacion, QWidget* padre) : QHeaderView(orientacion, padre)
+    {
+        // As the view's own headers are made.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int seccion) const override
+    {
+        const QAbstractItemModel* m = model();
+        if (!m || m->headerData(seccion, orientation(), Qt::SizeHintRole).isValid()
+            || m->headerData(seccion, orientation(), Qt::DecorationRole).isValid())
+            return QHeaderView::sectionSizeFromContents(seccion);
+        ensurePolished();
+        const QVariant fuente = m->headerData(seccion, orientation(), Qt::FontRole);
+        const QString llave = m->headerData(seccion, orientation(), Qt::DisplayRole).toString() + QChar(0)
+            + (fuente.isValid() && fuente.canConvert<QFont>() ? qvariant_cast<QFont>(fuente).key() : QString()) + QChar(0)
+            + (isSortIndicatorShown() ? QLatin1Char('1') : QLatin1Char('0'));
+        if (const auto i = medidas_.constFind(llave); i != medidas_.cend())
+            return *i;
+        const QSize medida = QHeaderView::sectionSizeFromContents(seccion);
+        if (medidas_.size() >= 1000)   // row numbers of ever larger grids
+            medidas_.clear();
+        medidas_.insert(llave, medida);
+        return medida;
+    }
+
+    bool event(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange
+            || evento->type() == QEvent::LayoutDirectionChange || evento->type() == QEvent::Polish)
+            medidas_.clear();
+        return QHeaderView::event(evento);
+    }
+
+    bool viewportEvent(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::FontChange || evento->type() == QEvent::StyleChange)
+            medidas_.clear();
+        return QHeaderView::viewportEvent(evento);
+    }
+
+private:
+    mutable QHash<QString, QSize> medidas_;
+};
+
 } // namespace
 
 Grid::~Grid()
@@ -26,6 +80,8 @@ const QList<Grid*>& Grid::enEdicion()
 
 Grid::Grid(QWidget* padre) : QTableView(padre), modelo_(new ModeloGrid(this))
 {
+    setHorizontalHeader(new Encabezado_grid(Qt::Horizontal, this));
+    setVerticalHeader(new Encabezado_grid(Qt::Vertical, this));
     setModel(modelo_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -26,6 +26,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Viajes_prueba.h"
 #include "frmMenu_PV.h"
 #include "parMOTIVO_PV.h"
 #include "parPWD_PV.h"
@@ -247,6 +248,109 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("2"));
     // ReImp. is hidden and disabled where reprinting is not allowed.
     EXPECT_FALSE(f->boton(QStringLiteral("Listado"))->isEnabled());
+}
+
+// Factura shows the order in Consultar: the one chosen and read, untouched, is not read again (only
+// the reservation and the series' format, in one round trip, before the question); one changed on
+// screen is read again, its change dropped.
+TEST_F(PagosPV, FacturaNoVuelveALeerLoQueMuestra)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Sin_mensajes();
+    const QString nombre = f->campo(QStringLiteral("NOMBRE_FACTURA"))->text();
+    {
+        Viajes_prueba viajes(sesion().conexion);
+        ASSERT_TRUE(viajes.activa());
+        guion().confirmaciones << RESPUESTA_NO;
+        f->Opciones_click(QStringLiteral("Factura"));
+        EXPECT_EQ(viajes.nuevos(), 1);
+    }
+    EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
+    guion().limpia();
+
+    f->Opciones_click(QStringLiteral("Modificar"));
+    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Otro nombre"));
+    guion().confirmaciones << RESPUESTA_NO;
+    f->Opciones_click(QStringLiteral("Factura"));
+    EXPECT_EQ(f->modo(), MODO_CONSULTAR);
+    EXPECT_EQ(f->campo(QStringLiteral("NOMBRE_FACTURA"))->text(), nombre);
+    EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList{QStringLiteral("Está seguro de generar la factura correspondiente?")});
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("P"));
+}
+
+// A clear shows the server's day and the session's login: what one clear read serves the next clear
+// on the same connection, never a clear on another one.
+TEST_F(PagosPV, LimpiarLeeElDiaPorConexion)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString hoy = ValorPV(QStringLiteral("SELECT to_char(current_date, 'DD/MM/YYYY')"));
+    Forma_registros& forma = *f;
+    forma.Limpiar();
+    EXPECT_EQ(f->auditoria(0)->text(), hoy);
+    EXPECT_EQ(f->auditoria(1)->text(), bd.administrador().toLower());
+    const QString otro = bd.creaLogin(QStringLiteral("cajero"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_pv_usuarios")},
+                                      QStringLiteral("clave de caja"));
+    ASSERT_TRUE(conecta(otro, QStringLiteral("clave de caja"), QStringLiteral("QEV_PV")));
+    int viajes[2] = {};
+    for (int& n : viajes) {
+        Viajes_prueba v(sesion().conexion);
+        forma.Limpiar();
+        n = v.nuevos();
+        EXPECT_EQ(f->auditoria(1)->text(), otro.toLower());
+        EXPECT_EQ(f->auditoria(0)->text(), hoy);
+    }
+    EXPECT_EQ(viajes[1], viajes[0] - 1) << "the second clear reads no day";
+}
+
+// A print is counted only when it prints: a pending order, or an issued one whose series has no
+// format, says why and counts nothing.
+TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const struct {
+        const char* caso;
+        const char* secuencia;
+        const char* formato;   // the series' format
+        QString error;         // empty: printed
+    } casos[] = {
+        {"pendiente", "1", "Factura_Ticket",
+         QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del documento.")},
+        {"sin formato", "3", " ",
+         QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato "
+                        "para impresión del documento. DEFINALO O UTILICE OTRA SERIE")},
+        {"impresa", "3", "Factura_Ticket", QString()},
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_SERIE SET FORMATO_FA = '%1' WHERE CODIGO_SERIE = 'B';")
+                                        .arg(QString::fromLatin1(c.formato)),
+                                    bd.punto_venta()));
+        Elige_transaccion(f, QString::fromLatin1(c.secuencia));
+        guion().limpia();
+        const auto cuenta = [&] {
+            return ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(c.secuencia)).toInt();
+        };
+        const int antes = cuenta();
+        f->Formato_Factura(QStringLiteral("P"));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), c.error.isEmpty() ? QStringList() : QStringList{c.error}) << c.caso;
+        EXPECT_EQ(guion().vistasPrevias.size(), c.error.isEmpty() ? 1 : 0) << c.caso;
+        EXPECT_EQ(cuenta(), antes + (c.error.isEmpty() ? 1 : 0)) << c.caso;
+    }
+    guion().limpia();
 }
 
 // The reader types each swipe into the box, then its Enter: the first track fills the last row's

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -267,6 +268,43 @@ TEST_F(FormaMantenimiento, TabDejaCadaCampoDeFecha)
         EXPECT_EQ(f.valor(destino), QStringLiteral("xy")) << c.fecha << ' ' << c.destino;
         EXPECT_EQ(f.campos()->texto(fecha), QString::fromLatin1(c.valor)) << c.fecha << ' ' << c.destino;
     }
+}
+
+// The form's fields as marked are compared with what they hold now, also after the form gains or
+// loses a field or a button becomes a check box: the mark sees the form as it was, the comparison as it is.
+TEST_F(FormaMantenimiento, LosCambiosSeVenTrasCambiarLosCampos)
+{
+    struct Forma : manPRUEBA {
+        using Ventana_forma::Marca_sin_cambios;
+        using Ventana_forma::Sin_cambios;
+    };
+    Forma f;
+    f.show();
+    QWidget* marco = f.control(QStringLiteral("NOMBRE"))->parentWidget();
+    f.Marca_sin_cambios(&f);
+    EXPECT_TRUE(f.Sin_cambios(&f));
+    f.campos()->ponTexto(QStringLiteral("NOMBRE"), QStringLiteral("Otro"));
+    EXPECT_FALSE(f.Sin_cambios(&f));
+    f.Marca_sin_cambios(&f);
+    auto* caja = new QLineEdit(marco);
+    caja->setObjectName(QStringLiteral("AGREGADA"));
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "a field added";
+    f.Marca_sin_cambios(&f);
+    EXPECT_TRUE(f.Sin_cambios(&f));
+    caja->setText(QStringLiteral("x"));
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "typed into the added field";
+    delete caja;
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "a field removed";
+    auto* boton = new QPushButton(marco);
+    boton->setObjectName(QStringLiteral("BOTON"));
+    f.Marca_sin_cambios(&f);
+    boton->setCheckable(true);
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "a button made a check box";
+    f.Marca_sin_cambios(&f);
+    boton->setChecked(true);
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "the check box ticked";
+    boton->setChecked(false);
+    EXPECT_TRUE(f.Sin_cambios(&f));
 }
 
 // Esc with typing not saved asks before dropping it; No keeps the form with what was typed.

@@ -124,6 +124,35 @@ TEST_F(ArchivoReporte, PaginaYProcedimiento)
     EXPECT_EQ(def.parametros.at(1).tipo, QStringLiteral("date"));
 }
 
+// A file read again with the same bytes gives what it gave; changed (even to the same size), broken or
+// gone, it is read as it is now.
+TEST_F(ArchivoReporte, UnArchivoCambiadoSeLeeComoEsAhora)
+{
+    const QString d = QString::fromUtf8(DATOS);
+    const auto reporte = [&](const char* alto) {
+        return QStringLiteral("<reporte>") + d + QStringLiteral("<banda tipo=\"detalle\" alto=\"%1\"/></reporte>").arg(QLatin1String(alto));
+    };
+    const struct {
+        QString contenido;
+        double alto;   // 0: refused
+    } pasos[] = {{reporte("5"), 5}, {reporte("5"), 5}, {reporte("7"), 7}, {QStringLiteral("<reporte></reporte>"), 0}, {reporte("5"), 5}};
+    for (const auto& paso : pasos) {
+        Reporte_definicion def;
+        QString error;
+        const bool leido = Lee(paso.contenido, def, error);
+        ASSERT_EQ(leido, paso.alto > 0) << paso.contenido.toStdString() << " -> " << error.toStdString();
+        if (leido) {
+            ASSERT_TRUE(def.banda(BandaReporte::Tipo::Detalle));
+            EXPECT_NEAR(def.banda(BandaReporte::Tipo::Detalle)->alto, paso.alto * PUNTOS_POR_MM, 0.001);
+        }
+    }
+    ASSERT_TRUE(QFile::remove(carpeta.filePath(QStringLiteral("r.rpt"))));
+    Reporte_definicion def;
+    QString error;
+    EXPECT_FALSE(def.lee(carpeta.filePath(QStringLiteral("r.rpt")), error));
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": no existe"))) << error.toStdString();
+}
+
 TEST(Suma_decimal, SumasExactas)
 {
     const QList<std::array<const char*, 3>> casos = {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -642,6 +643,40 @@ TEST_F(GridPrueba, ColumnasAgregadasYCortadas)
     EXPECT_EQ(grid.columnas(), NOMBRE);
     EXPECT_EQ(grid.texto(NOMBRE, 2), "Ana");
     EXPECT_EQ(grid.itemDelegateForColumn(NOMBRE), nullptr);
+}
+
+// The grid measures each title once; its headers still ask for the size Qt's own headers ask for
+// over the same model, whatever changes.
+TEST_F(GridPrueba, EncabezadosMidenComoLosDeQt)
+{
+    QTableView referencia;
+    referencia.setModel(grid.modelo());
+    referencia.setColumnHidden(OCULTA - 1, true);
+    grid.show();
+    referencia.show();
+    const auto iguales = [&](const char* paso) {
+        referencia.horizontalHeader()->setFont(grid.horizontalHeader()->font());
+        referencia.verticalHeader()->setFont(grid.verticalHeader()->font());
+        QApplication::processEvents();
+        EXPECT_EQ(grid.horizontalHeader()->sizeHint(), referencia.horizontalHeader()->sizeHint()) << paso;
+        EXPECT_EQ(grid.verticalHeader()->sizeHint(), referencia.verticalHeader()->sizeHint()) << paso;
+    };
+    iguales("al configurar");
+    grid.modelo()->ponTitulo(NOMBRE, QStringLiteral("Nombre completo del cliente"));
+    iguales("un título más largo");
+    grid.ponFilas(120);
+    iguales("120 filas");
+    grid.setColumnHidden(NOMBRE - 1, true);
+    referencia.setColumnHidden(NOMBRE - 1, true);
+    iguales("su columna oculta");
+    grid.ponFilas(0);
+    grid.ponFilas(3);
+    iguales("vaciado y llenado");
+    QFont grande = grid.font();
+    grande.setPointSize(grande.pointSize() + 6);
+    grid.setFont(grande);
+    QApplication::processEvents();
+    iguales("otra fuente");
 }
 
 } // namespace prueba_Manejo_Grid
