@@ -245,6 +245,11 @@ bool Envia_en_linea(PGconn* c, std::vector<Pieza>& piezas, bool abre)
         while (PGresult* r = PQgetResult(c)) {
             if (bien && PQresultStatus(r) == PGRES_COMMAND_OK)
                 *bien = true;
+            // Prepared before its tables changed their columns (0A000): unnamed from now on, as
+            // Envia_piezas does for a statement sent alone.
+            if (!p.nombre.isEmpty() && PQresultStatus(r) == PGRES_FATAL_ERROR
+                && qstrcmp(PQresultErrorField(r, PG_DIAG_SQLSTATE), "0A000") == 0)
+                preparadas().olvida(c, p.sql);
             Toma_resultado(r, p.texto, p.valores, p.envio, etiqueta);
         }
     };

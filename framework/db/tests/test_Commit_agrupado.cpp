@@ -172,6 +172,34 @@ TEST_F(CommitAgrupado, LaUltimaSentenciaViajaConElCommit)
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
 }
 
+// A held statement prepared before its table changed its columns is refused in the COMMIT's round
+// trip as when sent alone (nothing written), and goes unnamed from then on: the next save works.
+TEST_F(CommitAgrupado, UnaRetenidaCuyaTablaCambioNoFallaSiempre)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    bd.superusuario(QStringLiteral("SET ROLE qev_owner; DROP TABLE IF EXISTS prueba_commit_cambia;"
+                                   " CREATE TABLE prueba_commit_cambia (codigo integer PRIMARY KEY);"
+                                   " GRANT SELECT, INSERT ON prueba_commit_cambia TO PUBLIC"));
+    const QString sentencia = QStringLiteral("INSERT INTO prueba_commit_cambia VALUES ($1) RETURNING *");
+    // Sent twice: prepared from the second time on.
+    for (int codigo : {1, 2})
+        ASSERT_TRUE(En_transaccion([&] { return Ejecuta_al_confirmar({{sentencia, {codigo}}}); }));
+    bd.superusuario(QStringLiteral("ALTER TABLE prueba_commit_cambia ADD COLUMN nota varchar(10) DEFAULT 'n'"));
+    guion().limpia();
+    Resultado rs;
+    EXPECT_FALSE(En_transaccion([&] { return Ejecuta_al_confirmar({{sentencia, {3}, &rs}}); }));
+    EXPECT_EQ(guion().textos().size(), 1);
+    EXPECT_EQ(PQtransactionStatus(sesion().conexion), PQTRANS_IDLE);
+    guion().limpia();
+    EXPECT_TRUE(En_transaccion([&] { return Ejecuta_al_confirmar({{sentencia, {4}, &rs}}); }));
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(u'\n').toStdString();
+    ASSERT_TRUE(rs.abierto());
+    EXPECT_EQ(rs.columnas(), 2);
+    EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT string_agg(codigo::text, ',' ORDER BY codigo) FROM prueba_commit_cambia")),
+              QStringLiteral("1,2,4"));
+    bd.superusuario(QStringLiteral("DROP TABLE prueba_commit_cambia"));
+}
+
 // A deadlock in the held statements' round trip, at a held statement or at the COMMIT (its deferred
 // trigger), is not shown: En_transaccion rolls back and runs the save once more, which then goes through.
 TEST_F(CommitAgrupado, UnInterbloqueoEnElViajeDelCommitSeRehace)

@@ -942,6 +942,52 @@ TEST_F(Conexion, ConexionPerdidaVuelveAlLogin)
     }
 }
 
+// A connection lost in the COMMIT's round trip, at a statement held for it: the save fails with the
+// lost-connection message alone, once; the held statement's caller is told it did not run; nothing
+// was written; the user logs in again.
+TEST_F(Conexion, ConexionPerdidaEnElViajeDelCommit)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    const QString usuario = bd.administrador(), clave = bd.contrasenaAdministrador();
+    const QString corta = QStringLiteral("SELECT pg_terminate_backend(pg_backend_pid())");
+    bd.superusuario(QStringLiteral("SET ROLE qev_owner; CREATE TABLE IF NOT EXISTS prueba_corte (codigo text PRIMARY KEY);"
+                                   " GRANT SELECT, INSERT ON prueba_corte TO PUBLIC"));
+    struct Caso {
+        const char* que;
+        bool antes;  // another statement of the transaction went before it
+    };
+    for (const Caso& caso : {Caso{"its only statement", false}, Caso{"after another statement", true}}) {
+        SCOPED_TRACE(caso.que);
+        guion().limpia();
+        const QString pid = Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true);
+        guion().modales << [usuario, clave](QDialog& d) {
+            auto& login = dynamic_cast<LOGIN&>(d);
+            login.txtUSER->setText(usuario);
+            login.txtPASSWORD->setText(clave);
+            login.acepta();
+        };
+        sesion().dsn = QStringLiteral("QEV");
+        int avisos = 0;
+        bool corrio = true;
+        const bool guardado = En_transaccion([&] {
+            return (!caso.antes || Ejecuta_parametros(QStringLiteral("INSERT INTO prueba_corte VALUES ($1)"), {QStringLiteral("Q")}))
+                && Ejecuta_al_confirmar({{corta, {}}, {QStringLiteral("INSERT INTO prueba_corte VALUES ($1)"), {QStringLiteral("R")}}},
+                                        [&](bool ok) {
+                                            ++avisos;
+                                            corrio = ok;
+                                        });
+        });
+        EXPECT_FALSE(guardado);
+        EXPECT_EQ(guion().textos(), QStringList{PERDIDA});
+        EXPECT_EQ(guion().dialogosModales, 1);
+        EXPECT_EQ(avisos, 1);
+        EXPECT_FALSE(corrio);
+        EXPECT_FALSE(Transaccion_abierta());
+        EXPECT_NE(Consulta_valor(QStringLiteral("SELECT pg_backend_pid()"), true), pid);
+        EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT count(*) FROM prueba_corte"), true), QStringLiteral("0"));
+    }
+}
+
 TEST_F(Conexion, CancelarElLoginTerminaElPrograma)
 {
     auto& bd = BaseDatosPrueba::instancia();
