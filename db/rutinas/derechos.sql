@@ -66,15 +66,27 @@ $funcion$;
 COMMENT ON FUNCTION qev_sella_creacion() IS 'Stamps USUARIO_CREACION and FECHA_CREACION on insert and keeps them on update';
 
 -- The write right of a direct statement, once per statement. The owner's routines (and the
--- set-up) and superusers pass: the routines check the right they need themselves.
+-- set-up) and superusers pass: the routines check the right they need themselves. Whether the
+-- current user is a superuser is the server's is_superuser when that user is the session's (or
+-- its SET ROLE's), read without a catalog query as the creation stamps do; inside a routine run
+-- as another owner the user is looked up.
 CREATE OR REPLACE FUNCTION qev_derecho_sentencia() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
+DECLARE
+    rol text := current_setting('role');
 BEGIN
-    IF current_user <> 'qev_owner'
-       AND NOT coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false) THEN
-        PERFORM qev_exige_derecho(TG_ARGV[0]);
+    IF current_user = 'qev_owner' THEN
+        RETURN NULL;
     END IF;
+    IF current_user = (CASE WHEN rol = 'none' THEN session_user ELSE rol END) THEN
+        IF current_setting('is_superuser') = 'on' THEN
+            RETURN NULL;
+        END IF;
+    ELSIF coalesce((SELECT r.rolsuper FROM pg_catalog.pg_roles r WHERE r.rolname = current_user), false) THEN
+        RETURN NULL;
+    END IF;
+    PERFORM qev_exige_derecho(TG_ARGV[0]);
     RETURN NULL;
 END
 $funcion$;

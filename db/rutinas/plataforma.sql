@@ -429,7 +429,7 @@ BEGIN
            string_agg(format('e.%I = qev_k%s', c, n), ' AND ' ORDER BY n),
            string_agg(format('d.%I = qev_k%s', c, n), ' AND ' ORDER BY n),
            string_agg(format('qev_k%s %s;', n, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
-           string_agg(format('qev_k%s := ($1::json ->> %s)::%s;', n, n - 1, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
+           string_agg(format('qev_k%s := (clave ->> %s)::%s;', n, n - 1, format_type(a.atttypid, a.atttypmod)), ' ' ORDER BY n),
            count(*)
       INTO lista_f, une_e, une_d, orden_e, llave_n, llave_o, une_e_k, une_d_k, variables_k, asigna_k, cuantas
       FROM unnest(claves) WITH ORDINALITY AS k(c, n)
@@ -458,11 +458,13 @@ BEGIN
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $c$
 DECLARE
     %s
-    planes  text[] := ARRAY[current_setting('enable_hashjoin'), current_setting('enable_mergejoin'),
-                            current_setting('enable_seqscan')];
+    clave   jsonb;
+    planes  text[];
     nada    text;
 BEGIN
     IF strpos($1, '],[') = 0 THEN
+        -- The one key read once (a jsonb array is indexed without parsing it again).
+        clave := $1::jsonb;
         %s
         PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
         -- A new statement: its snapshot sees every line committed before the lock was granted.
@@ -471,6 +473,7 @@ BEGIN
          WHERE %s AND (%s) IS DISTINCT FROM (%s);
         RETURN;
     END IF;
+    planes := ARRAY[current_setting('enable_hashjoin'), current_setting('enable_mergejoin'), current_setting('enable_seqscan')];
     nada := set_config('enable_hashjoin', 'off', true);
     nada := set_config('enable_mergejoin', 'off', true);
     nada := set_config('enable_seqscan', 'off', true);
@@ -544,14 +547,16 @@ DECLARE
     hechos  bigint := coalesce(nullif(current_setting(%L, true), ''), '0')::bigint;
     esta    bigint := 1::bigint << least(pg_trigger_depth(), 62);
     lista   text;
+    nada    text;
 BEGIN
     IF hechos & esta = 0 THEN
         lista := set_config(%L, (hechos | esta)::text, true);
     END IF;
     lista := current_setting(%L, true);
     IF lista <> '' THEN
-        PERFORM set_config(%L, '', true);
-        PERFORM public.%I(lista);
+        -- Assignments of one call each: evaluated directly, without a query's executor (PERFORM).
+        nada := set_config(%L, '', true);
+        nada := public.%I(lista);
     END IF;
     RETURN NULL;
 END

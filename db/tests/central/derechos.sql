@@ -424,6 +424,35 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', id, usuario_creacion, fech
                          = ARRAY['1 dado t', '2 dado t', '3 qev_der_a f'],
                          'stamps: ' || array_agg(format('%s %s %s', id, usuario_creacion, fecha_creacion) ORDER BY id)::text)
   FROM pru_sello;
+-- The write right of a direct statement: a superuser passes, a login without it is refused, also
+-- under a SET ROLE, except inside a routine that runs as a superuser.
+GRANT INSERT ON pru_sello TO qev_usuarios;
+CREATE FUNCTION pg_temp.sello_como_dueno(n int) RETURNS void LANGUAGE sql SECURITY DEFINER
+    AS $$INSERT INTO public.pru_sello (id) VALUES (n)$$;
+CREATE FUNCTION pg_temp.prueba_derecho_sentencia() RETURNS text[] LANGUAGE plpgsql AS $$
+DECLARE
+    c record;
+    r text[] := '{}';
+BEGIN
+    FOR c IN SELECT * FROM (VALUES (10, 'sesion', $s$INSERT INTO pru_sello (id) VALUES (10)$s$),
+                                   (11, 'rol', $s$INSERT INTO pru_sello (id) VALUES (11)$s$),
+                                   (12, 'sesion', $s$SELECT pg_temp.sello_como_dueno(12)$s$),
+                                   (13, 'rol', $s$SELECT pg_temp.sello_como_dueno(13)$s$)) x(n, como, sentencia)
+              ORDER BY n LOOP
+        SET LOCAL SESSION AUTHORIZATION qev_der_sin;
+        IF c.como = 'rol' THEN
+            SET LOCAL ROLE qev_usuarios;
+        END IF;
+        r := r || (c.n || ' ' || left(pg_temp.estado_de(c.sentencia), 5));
+        RESET ROLE;
+        RESET SESSION AUTHORIZATION;
+    END LOOP;
+    r := r || ('14 ' || pg_temp.estado_de($s$INSERT INTO pru_sello (id) VALUES (14)$s$));
+    RETURN r;
+END
+$$;
+SELECT pg_temp.comprueba(r = ARRAY['10 P0001', '11 P0001', '12 ok', '13 ok', '14 ok'], 'the write right: ' || r::text)
+  FROM pg_temp.prueba_derecho_sentencia() r;
 
 -- Who the rules count as an administrator and whose statements as the system's: a superuser is
 -- both, a member of the administrators an administrator only, a user neither.
