@@ -1352,7 +1352,10 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     if (modo == MODO_MODIFICAR && encabezadoOmitido_ && Actualiza_lineas_guardadas(guardado))
         return;
     tagNumero_ = guardado;
-    Limpiar();
+    {
+        const QScopedValueRollback<bool> limpiando(limpiaGuardado_, true);
+        Limpiar();
+    }
     if (!Columnas_propias())
         Datos_seleccion();
     if (Pendiente->isChecked()) {

@@ -165,11 +165,12 @@ const std::vector<Campo_plano>& Campos_de(const QWidget* contenedor)
 }
 
 // What the user can change inside the container, in the order of its fields: each field's name and
-// value as two items (both shared, nothing joined per field); a grid's name and size, then every
-// cell as an item of its own.
-QStringList Valores_edicion(const QWidget* contenedor, qsizetype previstos = 0)
+// value as two items (both shared, nothing joined per field); a grid's name and size, its cells'
+// texts taken apart (shared with the grid, not copied).
+Ventana_forma::Valores_edicion Valores_de(const QWidget* contenedor, qsizetype previstos = 0)
 {
-    QStringList valores;
+    Ventana_forma::Valores_edicion v;
+    QStringList& valores = v.campos;
     valores.reserve(previstos);
     for (const Campo_plano& c : Campos_de(contenedor)) {
         const QWidget* w = c.w;
@@ -193,19 +194,15 @@ QStringList Valores_edicion(const QWidget* contenedor, qsizetype previstos = 0)
             break;
         case Tipo_campo::Grid: {
             const auto* grid = static_cast<const Grid*>(w);
-            const int filas = grid->filas(), columnas = grid->columnas();
-            valores << w->objectName() << QString::number(filas) + QLatin1Char('x') + QString::number(columnas);
-            valores.reserve(valores.size() + qsizetype(filas) * columnas);
-            for (int f = 1; f <= filas; ++f)
-                for (int col = 1; col <= columnas; ++col)
-                    valores << grid->texto(col, f);
+            valores << w->objectName() << QString::number(grid->filas()) + QLatin1Char('x') + QString::number(grid->columnas());
+            v.grids << grid->modelo()->textos();
             break;
         }
         case Tipo_campo::Otro:
             break;
         }
     }
-    return valores;
+    return v;
 }
 
 // Whether the layout (or one nested in it) holds the widget.
@@ -393,12 +390,12 @@ void Ventana_forma::closeEvent(QCloseEvent* evento)
 void Ventana_forma::Marca_sin_cambios(const QWidget* contenedor)
 {
     // About as many items as the last time: the list grows once.
-    sinCambios_ = Valores_edicion(contenedor, sinCambios_.size());
+    sinCambios_ = Valores_de(contenedor, sinCambios_.campos.size());
 }
 
 bool Ventana_forma::Sin_cambios(const QWidget* contenedor) const
 {
-    return Valores_edicion(contenedor, sinCambios_.size()) == sinCambios_;
+    return Valores_de(contenedor, sinCambios_.campos.size()) == sinCambios_;
 }
 
 bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const

@@ -368,6 +368,32 @@ QString ModeloGrid::texto(int col, int fila) const
     return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).texto : QString();
 }
 
+ModeloGrid::Textos ModeloGrid::textos() const
+{
+    Textos t;
+    t.columnas = columnas();
+    t.filas = filas_;
+    return t;
+}
+
+bool ModeloGrid::Textos::operator==(const Textos& otros) const
+{
+    if (columnas != otros.columnas || filas.size() != otros.filas.size())
+        return false;
+    for (qsizetype f = 0; f < filas.size(); ++f) {
+        const QList<Celda>& a = filas.at(f);
+        const QList<Celda>& b = otros.filas.at(f);
+        if (a.size() != b.size())
+            return false;
+        if (a.constData() == b.constData())   // the same row, still shared
+            continue;
+        for (qsizetype c = 0; c < a.size(); ++c)
+            if (a.at(c).texto != b.at(c).texto)
+                return false;
+    }
+    return true;
+}
+
 std::optional<QString> ModeloGrid::normaliza(int col, int fila, const QString& texto) const
 {
     if (!valida(col, fila))
@@ -413,7 +439,10 @@ bool ModeloGrid::ponTexto(int col, int fila, const QString& texto)
 {
     if (!valida(col, fila))
         return false;
-    filas_[fila - 1][col - 1].texto = Como_guardado(ajuste(col, fila), texto);
+    // A row is written only when its text changes: it may be shared with a take of the texts.
+    const QString nuevo = Como_guardado(ajuste(col, fila), texto);
+    if (nuevo != filas_.at(fila - 1).at(col - 1).texto)
+        filas_[fila - 1][col - 1].texto = nuevo;
     const QModelIndex i = index(fila - 1, col - 1);
     emit dataChanged(i, i);
     return true;
@@ -432,7 +461,7 @@ bool ModeloGrid::bloqueada(int col, int fila) const
 
 void ModeloGrid::ponBloqueo(int col, int fila, bool bloqueo)
 {
-    if (valida(col, fila))
+    if (valida(col, fila) && filas_.at(fila - 1).at(col - 1).bloqueada != bloqueo)
         filas_[fila - 1][col - 1].bloqueada = bloqueo;
 }
 
@@ -498,6 +527,16 @@ void ModeloGrid::ponDecimales(int col, int fila, int decimales)
 {
     if (!valida(col, fila))
         return;
+    // A cell of its own with those decimals already: its text in their form, the row written only
+    // when that changes it.
+    if (const Celda& actual = filas_.at(fila - 1).at(col - 1); actual.propia && actual.propia->decimales == decimales) {
+        const QString texto = Como_guardado(*actual.propia, actual.texto);
+        if (texto != actual.texto)
+            filas_[fila - 1][col - 1].texto = texto;
+        const QModelIndex i = index(fila - 1, col - 1);
+        emit dataChanged(i, i);
+        return;
+    }
     Columna propia = ajuste(col, fila);
     propia.decimales = decimales;
     ponAjuste(col, fila, propia);
