@@ -68,12 +68,59 @@ Normalizado Normaliza_hora(const QString& texto, bool conSegundos)
     return hora.toString(QStringLiteral("HH:mm"));
 }
 
+// The common case of a number set by code, without the general arithmetic: a plain number
+// ("-?(0|[1-9][0-9]*)(.[0-9]*)?", not a negative zero) whose decimals beyond the cell's are zeros
+// only, in its form with exactly the cell's decimals. Nothing when the text is any other.
+std::optional<QString> Forma_simple(const QString& texto, int decimales)
+{
+    const qsizetype n = texto.size();
+    const QChar* t = texto.constData();
+    const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype i = 0;
+    const bool negativo = n > 0 && t[0] == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    const qsizetype inicio = i;
+    while (i < n && digito(t[i]))
+        ++i;
+    const qsizetype enteros = i - inicio;
+    if (decimales < 0 || enteros == 0 || (enteros > 1 && t[inicio] == QLatin1Char('0')))
+        return std::nullopt;
+    bool cero = enteros == 1 && t[inicio] == QLatin1Char('0');
+    qsizetype fraccion = 0;
+    if (i < n) {
+        if (t[i] != QLatin1Char('.') || i + 1 == n)
+            return std::nullopt;
+        for (qsizetype j = i + 1; j < n; ++j) {
+            if (!digito(t[j]))
+                return std::nullopt;
+            if (j - i > decimales && t[j] != QLatin1Char('0'))
+                return std::nullopt;
+            cero = cero && t[j] == QLatin1Char('0');
+        }
+        fraccion = n - i - 1;
+    }
+    if (negativo && cero)
+        return std::nullopt;
+    if (fraccion == decimales && (decimales > 0 || i == n))
+        return texto;
+    if (fraccion > decimales)
+        return texto.left(decimales > 0 ? i + 1 + decimales : i);
+    QString forma = texto.left(i);
+    forma.reserve(i + 1 + decimales);
+    if (decimales > 0)
+        forma.append(QLatin1Char('.')).append(QStringView(texto).mid(i + 1)).append(QString(decimales - fraccion, QLatin1Char('0')));
+    return forma;
+}
+
 // A value set by code: the cell's own form of it when that form means the same value, else the
 // text as it came. Limits bind typing only, so a stored value is never cut, rounded or dropped.
 QString Como_guardado(const ModeloGrid::Columna& c, const QString& texto)
 {
     switch (c.tipo) {
     case ModeloGrid::Numero: {
+        if (std::optional<QString> forma = Forma_simple(texto, c.decimales))
+            return *std::move(forma);
         QString numero = texto.trimmed();
         numero.remove(QLatin1Char(','));
         if (numero.isEmpty())
@@ -374,6 +421,13 @@ ModeloGrid::Textos ModeloGrid::textos() const
     t.columnas = columnas();
     t.filas = filas_;
     return t;
+}
+
+QString ModeloGrid::Textos::texto(int col, int fila) const
+{
+    if (fila < 1 || fila > filas.size() || col < 1 || col > filas.at(fila - 1).size())
+        return QString();
+    return filas.at(fila - 1).at(col - 1).texto;
 }
 
 bool ModeloGrid::Textos::operator==(const Textos& otros) const

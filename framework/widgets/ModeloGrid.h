@@ -58,6 +58,9 @@ public:
     public:
         bool operator==(const Textos& otros) const;
         bool operator!=(const Textos& otros) const { return !(*this == otros); }
+        int filasTomadas() const { return int(filas.size()); }
+        int columnasTomadas() const { return columnas; }
+        QString texto(int col, int fila) const;   // from 1, as taken
 
     private:
         friend class ModeloGrid;
