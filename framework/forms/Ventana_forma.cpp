@@ -58,6 +58,7 @@ struct Campo_plano {
     const QWidget* w;
     Tipo_campo tipo;
     bool marcable;   // a button: checkable when the walk was made
+    QString nombre;  // its object name when the walk was made
 };
 
 // The widgets inside `padre` in the order of its children, depth first, a field's own parts (the
@@ -74,23 +75,23 @@ void Junta_campos(const QWidget* padre, std::vector<Campo_plano>& campos)
         const Tipo_campo tipo = Tipo_de(w);
         switch (tipo) {
         case Tipo_campo::Casilla:
-            campos.push_back({w, tipo, static_cast<const QAbstractButton*>(w)->isCheckable()});
+            campos.push_back({w, tipo, static_cast<const QAbstractButton*>(w)->isCheckable(), w->objectName()});
             Junta_campos(w, campos);
             break;
         case Tipo_campo::Grid:
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             break;
         case Tipo_campo::Otro:
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             Junta_campos(w, campos);
             break;
         case Tipo_campo::Combo:
         case Tipo_campo::Giro:   // its own widgets are parts of it, not fields
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             break;
         case Tipo_campo::Caja:
         case Tipo_campo::Plano:
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             Junta_campos(w, campos);
             break;
         }
@@ -176,25 +177,25 @@ Ventana_forma::Valores_edicion Valores_de(const QWidget* contenedor, qsizetype p
         const QWidget* w = c.w;
         switch (c.tipo) {
         case Tipo_campo::Caja:
-            valores << w->objectName() << static_cast<const QLineEdit*>(w)->text();
+            valores << c.nombre << static_cast<const QLineEdit*>(w)->text();
             break;
         case Tipo_campo::Combo:
-            valores << w->objectName() << static_cast<const QComboBox*>(w)->currentText();
+            valores << c.nombre << static_cast<const QComboBox*>(w)->currentText();
             break;
         case Tipo_campo::Plano:
-            valores << w->objectName() << static_cast<const QPlainTextEdit*>(w)->toPlainText();
+            valores << c.nombre << static_cast<const QPlainTextEdit*>(w)->toPlainText();
             break;
         case Tipo_campo::Giro:
-            valores << w->objectName() << static_cast<const QAbstractSpinBox*>(w)->text();
+            valores << c.nombre << static_cast<const QAbstractSpinBox*>(w)->text();
             break;
         case Tipo_campo::Casilla:
             if (c.marcable)
-                valores << w->objectName()
+                valores << c.nombre
                         << (static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case Tipo_campo::Grid: {
             const auto* grid = static_cast<const Grid*>(w);
-            valores << w->objectName() << QString::number(grid->filas()) + QLatin1Char('x') + QString::number(grid->columnas());
+            valores << c.nombre << QString::number(grid->filas()) + QLatin1Char('x') + QString::number(grid->columnas());
             v.grids << grid->modelo()->textos();
             break;
         }
