@@ -305,9 +305,13 @@ void Reserva_PV::Muestra_reservas(const QList<QStringList>& reservas)
         for (int fila = 2; fila <= filas; ++fila)
             Nueva_fila(RESERVA, false);
     }
+    // Its cells are locked (no editor to refresh): a cell already showing the text keeps it.
     for (int fila = 1; fila <= filas; ++fila)
-        for (int c = 1; c <= 5; ++c)
-            RESERVA->ponTexto(c, fila, fila <= reservas.size() ? reservas.at(fila - 1).at(c - 1) : QString());
+        for (int c = 1; c <= 5; ++c) {
+            const QString texto = fila <= reservas.size() ? reservas.at(fila - 1).at(c - 1) : QString();
+            if (RESERVA->texto(c, fila) != texto)
+                RESERVA->ponTexto(c, fila, texto);
+        }
     // At the top, the first cell in view, as a grid emptied and filled again shows it.
     const bool enPrimera = RESERVA->currentIndex() == RESERVA->model()->index(0, 0);
     RESERVA->ponCeldaActiva(1, 1);

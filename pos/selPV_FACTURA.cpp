@@ -554,19 +554,28 @@ bool selPV_FACTURA::Actualiza_reservas()
     QList<Reserva_PV::Cifras_guardadas> lineas;
     if (!reserva_->Lee_producto(&lineas))
         return false;
-    QHash<QString, QPair<QString, QString>> cifras;
-    for (const Reserva_PV::Cifras_guardadas& l : std::as_const(lineas))
-        cifras.insert(l.correlativo.trimmed(), qMakePair(l.pendiente, l.reservado));
-    // Every line of the grid is a stored one: else the whole document is read again.
-    if (cifras.size() != g->filas())
+    // Every line of the grid is a stored one, in the same order: else the whole document is read
+    // again.
+    if (lineas.size() != g->filas())
         return false;
     for (int fila = 1; fila <= g->filas(); ++fila)
-        if (!cifras.contains(g->texto(c.correlativo, fila).trimmed()))
+        if (g->texto(c.correlativo, fila).trimmed() != lineas.at(fila - 1).correlativo.trimmed())
             return false;
+    // Only the cells whose figures changed are written: a cell still showing what the same figure
+    // gave it the last time keeps it.
+    cifrasMostradas_.resize(g->filas());
     for (int fila = 1; fila <= g->filas(); ++fila) {
-        const auto& [pendiente, reservado] = cifras.value(g->texto(c.correlativo, fila).trimmed());
-        g->ponTexto(COL_PENDIENTE_RESERVA, fila, pendiente);
-        g->ponTexto(COL_RESERVADO, fila, reservado);
+        const Reserva_PV::Cifras_guardadas& l = lineas.at(fila - 1);
+        Cifras_mostradas& m = cifrasMostradas_[fila - 1];
+        const auto pon = [&](int col, const QString& cifra, QString& leida, QString& mostrada) {
+            if (cifra == leida && g->texto(col, fila) == mostrada && !leida.isNull())
+                return;
+            g->ponTexto(col, fila, cifra);
+            leida = cifra;
+            mostrada = g->texto(col, fila);
+        };
+        pon(COL_PENDIENTE_RESERVA, l.pendiente, m.pendiente, m.pendienteMostrado);
+        pon(COL_RESERVADO, l.reservado, m.reservado, m.reservadoMostrado);
     }
     // What is shown is what is stored: nothing to discard.
     Marca_sin_cambios(Mantenimiento);
@@ -661,13 +670,15 @@ void selPV_FACTURA::Limpiar()
     Forma_venta::Limpiar();
     encabezadoGuardado_.clear();
     clienteGuardado_.clear();
+    cifrasMostradas_.clear();
     if (!pestanas())
         return;
     campo(QStringLiteral("TELEFONO_CLIENTE"))->clear();
     reserva_->Limpia();
-    if (modo() != MODO_AGREGAR)
+    if (modo() != MODO_AGREGAR || Limpia_para_mostrar())
         return;
-    // A new transaction starts in the currency and level of the till's new customers.
+    // A new transaction starts in the currency and level of the till's new customers (not one
+    // about to be shown as saved).
     Lee_Cliente_Omision();
     const Omision_cliente_PV& o = Omision_cliente();
     if (!o.moneda.isEmpty()) {

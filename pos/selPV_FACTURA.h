@@ -101,6 +101,12 @@ private:
     QStringList cliente_, clienteGuardado_;
     // The lines the save under way stored, by grid row, as the database handed them back.
     QHash<int, QStringList> lineasGuardadas_;
+    // Per line of the grid, the reserved figures last written by a reservation's save as read and as
+    // the cells took them.
+    struct Cifras_mostradas {
+        QString pendiente, pendienteMostrado, reservado, reservadoMostrado;
+    };
+    QList<Cifras_mostradas> cifrasMostradas_;
     // What the header's read brought for the document being read: the customer's telephone and
     // the login's till rights.
     std::optional<QString> telefonoLeido_;

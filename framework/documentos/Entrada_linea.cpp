@@ -393,10 +393,11 @@ void Entrada_linea::lista(int indice)
 
 void Entrada_linea::limpia()
 {
-    PRODUCTO->clear();
+    // A box already empty is left as it is (clearing it again redoes its display and input method).
+    for (QLineEdit* caja : {PRODUCTO, UM, CANTIDAD})
+        if (!caja->text().isEmpty())
+            caja->clear();
     desPRODUCTO->clear();
-    UM->clear();
-    CANTIDAD->clear();
     if (CODIGO_VENDEDOR)
         CODIGO_VENDEDOR->setText(vendedorOmision);
     g_.limpia();

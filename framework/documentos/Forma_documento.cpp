@@ -123,18 +123,13 @@ QVariant Valor_celda(Grid* g, const QString& tipo, int columna, int fila)
 // it twice. A row the entry appended stays (its boxes were emptied), marked to be saved.
 class Foto_entrada {
 public:
-    explicit Foto_entrada(Grid* grid) : grid_(grid), filas_(grid->filas()), columnas_(grid->columnas())
-    {
-        for (int fila = 1; fila <= filas_; ++fila)
-            for (int col = 1; col <= columnas_; ++col)
-                celdas_ << grid->texto(col, fila);
-    }
+    explicit Foto_entrada(Grid* grid) : grid_(grid), textos_(grid->modelo()->textos()) {}
 
     void restaura() const
     {
-        for (int fila = 1; fila <= filas_ && fila <= grid_->filas(); ++fila)
-            for (int col = 1; col <= columnas_; ++col) {
-                const QString& antes = celdas_.at((fila - 1) * columnas_ + col - 1);
+        for (int fila = 1; fila <= textos_.filasTomadas() && fila <= grid_->filas(); ++fila)
+            for (int col = 1; col <= textos_.columnasTomadas(); ++col) {
+                const QString antes = textos_.texto(col, fila);
                 if (grid_->texto(col, fila) != antes)
                     grid_->ponTexto(col, fila, antes);
             }
@@ -142,9 +137,7 @@ public:
 
 private:
     Grid* grid_;
-    int filas_;
-    int columnas_;
-    QStringList celdas_;
+    ModeloGrid::Textos textos_;   // shared with the grid's rows until they change
 };
 
 } // namespace
@@ -1352,7 +1345,10 @@ void Forma_documento::Tras_guardar(const QString& guardado)
     if (modo == MODO_MODIFICAR && encabezadoOmitido_ && Actualiza_lineas_guardadas(guardado))
         return;
     tagNumero_ = guardado;
-    Limpiar();
+    {
+        const QScopedValueRollback<bool> limpiando(limpiaGuardado_, true);
+        Limpiar();
+    }
     if (!Columnas_propias())
         Datos_seleccion();
     if (Pendiente->isChecked()) {

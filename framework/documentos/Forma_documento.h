@@ -280,6 +280,10 @@ public:
     virtual QList<QPair<QString, QVariant>> Llave() const;
 
 protected:
+    // The clear that precedes showing a document just saved: what only a new document proposes
+    // (a default read from the database) is not looked up, as the stored document replaces it.
+    bool Limpia_para_mostrar() const { return limpiaGuardado_; }
+
     // --- Hooks: what is a member's own ---
     // Whether the grid's columns follow the selectors, so that refreshing the list defines them again.
     virtual bool Grid_por_seleccion() const { return true; }
@@ -482,6 +486,7 @@ private:
     Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
     QString tagNumero_;           // the saved document's number until it was reselected
+    bool limpiaGuardado_ = false; // the clear before the saved document is shown again
     int propiasLista_ = 0;        // the member's list columns after the number
     bool contable_ = false;
     bool llenando_ = false;

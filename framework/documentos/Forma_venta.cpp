@@ -1303,11 +1303,13 @@ void Forma_venta::Limpiar()
     for (int i : {2, 3})
         if (QLabel* a = auditoria(i))
             a->clear();
-    // The salesperson whose login is the user's proposes itself for a new document.
+    // The salesperson whose login is the user's proposes itself for a new document (not for one
+    // about to be shown as saved).
     QString vendedor;
     if (modo() == MODO_AGREGAR) {
         Resultado rs;
-        if (Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
+        if (!Limpia_para_mostrar()
+            && Consulta_propia(QStringLiteral("Select CODIGO_VENDEDOR From ") + v_.catalogos.vendedores
                                 + QStringLiteral(" Where USUARIO = suser_sname() And CODIGO_EMPRESA = $1 Order By CODIGO_VENDEDOR"),
                             {servicios().ID_EMPRESA()}, rs)
             && !rs.eof())

@@ -568,18 +568,28 @@ void Pagos_documento::Habilita(int modo)
     INPUT_TC->setEnabled(!bloquea);
 }
 
-void Pagos_documento::Lee_monto(Subtab s)
+Sentencia_ligada Pagos_documento::Lectura_monto(Subtab s, Resultado* destino)
 {
     const char* columna = s == CHEQUES ? "MONTO_CHEQUE" : s == TARJETAS ? "MONTO_TC" : "MONTO_OTROS";
     QList<QVariant> valores;
     const QString donde = Donde(valores);
+    return {QStringLiteral("Select ") + QString::fromLatin1(columna) + QStringLiteral(" From ") + d_.encabezado + donde, valores,
+            destino};
+}
+
+void Pagos_documento::Muestra_monto(Subtab s, Resultado& rs)
+{
+    const char* columna = s == CHEQUES ? "MONTO_CHEQUE" : s == TARJETAS ? "MONTO_TC" : "MONTO_OTROS";
+    etiqueta(QString::fromLatin1(columna))->setText(rs.eof() ? QString() : Formato_numero(Numero_de(rs.texto(1)), DINERO));
+}
+
+void Pagos_documento::Lee_monto(Subtab s)
+{
     Resultado rs;
-    QString monto;
-    if (Consulta_propia(QStringLiteral("Select ") + QString::fromLatin1(columna) + QStringLiteral(" From ") + d_.encabezado + donde,
-                        valores, rs)
-        && !rs.eof())
-        monto = Formato_numero(Numero_de(rs.texto(1)), DINERO);
-    etiqueta(QString::fromLatin1(columna))->setText(monto);
+    const Sentencia_ligada lectura = Lectura_monto(s, &rs);
+    if (!Consulta_propia(lectura.texto, lectura.valores, rs))
+        rs = Resultado();
+    Muestra_monto(s, rs);
 }
 
 // --- Rows -----------------------------------------------------------------------------------------
@@ -598,11 +608,25 @@ bool Pagos_documento::Graba_Info_GRID(int fila)
             requeridas += QString::number(c) + QLatin1Char(',');
     if (Valida_fila(DET_PAGO, fila, requeridas, true, nullptr, 0, false))
         return false;
-    // The stored version and its replacement together: a refused insert keeps what was stored.
-    if (!En_transaccion([&] { return Delete_DetPago(fila, false) && Inserta(fila); }))
+    // The stored version and its replacement together: a refused insert keeps what was stored. The
+    // header's sum as the COMMIT left it comes back in its round trip, when the transaction is this
+    // one's own (an outer one commits after this returns).
+    Resultado monto;
+    bool leido = false;
+    const bool propia = !Transaccion_abierta();
+    if (!En_transaccion([&] {
+            if (!Delete_DetPago(fila, false) || !Inserta(fila))
+                return false;
+            if (propia)
+                Lee_al_confirmar({Lectura_monto(s, &monto)}, &leido);
+            return true;
+        }))
         return false;
     Espera_enter(false);
-    Lee_monto(s);
+    if (leido)
+        Muestra_monto(s, monto);
+    else
+        Lee_monto(s);
     Calcula_Pagos();
     return true;
 }

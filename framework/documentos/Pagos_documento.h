@@ -27,6 +27,8 @@ class Grid;
 class QLabel;
 class QLineEdit;
 class QTabBar;
+class Resultado;
+struct Sentencia_ligada;
 
 // A magnetic-stripe track typed by the card reader: the card number and its expiry "MM/YY", or
 // nothing while the track is incomplete or malformed (separators "^", else "&").
@@ -125,9 +127,12 @@ private:
     void Grid_Otros(QString& bloqueadas);
     // The stored rows (`consulta`, its condition at %1), each given to `pon`; with `catalogo` (code,
     // description; $1 the company) the list of column `columnaCombo` read in the same round trip.
-    void Lee_filas(const QString& consulta, const std::function<void(class Resultado&, int)>& pon,
+    void Lee_filas(const QString& consulta, const std::function<void(Resultado&, int)>& pon,
                    const QString& catalogo = QString(), int columnaCombo = 0);
     void Lee_monto(Subtab s);
+    // The read of the subtab's sum in the header, and its figure shown from what it read.
+    Sentencia_ligada Lectura_monto(Subtab s, Resultado* destino);
+    void Muestra_monto(Subtab s, Resultado& rs);
     bool Inserta(int fila);
     void Conversion(int fila);
     void Tecla(int* tecla, Qt::KeyboardModifiers modificadores);

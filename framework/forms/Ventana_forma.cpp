@@ -58,6 +58,7 @@ struct Campo_plano {
     const QWidget* w;
     Tipo_campo tipo;
     bool marcable;   // a button: checkable when the walk was made
+    QString nombre;  // its object name when the walk was made
 };
 
 // The widgets inside `padre` in the order of its children, depth first, a field's own parts (the
@@ -74,23 +75,23 @@ void Junta_campos(const QWidget* padre, std::vector<Campo_plano>& campos)
         const Tipo_campo tipo = Tipo_de(w);
         switch (tipo) {
         case Tipo_campo::Casilla:
-            campos.push_back({w, tipo, static_cast<const QAbstractButton*>(w)->isCheckable()});
+            campos.push_back({w, tipo, static_cast<const QAbstractButton*>(w)->isCheckable(), w->objectName()});
             Junta_campos(w, campos);
             break;
         case Tipo_campo::Grid:
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             break;
         case Tipo_campo::Otro:
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             Junta_campos(w, campos);
             break;
         case Tipo_campo::Combo:
         case Tipo_campo::Giro:   // its own widgets are parts of it, not fields
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             break;
         case Tipo_campo::Caja:
         case Tipo_campo::Plano:
-            campos.push_back({w, tipo, false});
+            campos.push_back({w, tipo, false, w->objectName()});
             Junta_campos(w, campos);
             break;
         }
@@ -165,47 +166,44 @@ const std::vector<Campo_plano>& Campos_de(const QWidget* contenedor)
 }
 
 // What the user can change inside the container, in the order of its fields: each field's name and
-// value as two items (both shared, nothing joined per field); a grid's name and size, then every
-// cell as an item of its own.
-QStringList Valores_edicion(const QWidget* contenedor, qsizetype previstos = 0)
+// value as two items (both shared, nothing joined per field); a grid's name and size, its cells'
+// texts taken apart (shared with the grid, not copied).
+Ventana_forma::Valores_edicion Valores_de(const QWidget* contenedor, qsizetype previstos = 0)
 {
-    QStringList valores;
+    Ventana_forma::Valores_edicion v;
+    QStringList& valores = v.campos;
     valores.reserve(previstos);
     for (const Campo_plano& c : Campos_de(contenedor)) {
         const QWidget* w = c.w;
         switch (c.tipo) {
         case Tipo_campo::Caja:
-            valores << w->objectName() << static_cast<const QLineEdit*>(w)->text();
+            valores << c.nombre << static_cast<const QLineEdit*>(w)->text();
             break;
         case Tipo_campo::Combo:
-            valores << w->objectName() << static_cast<const QComboBox*>(w)->currentText();
+            valores << c.nombre << static_cast<const QComboBox*>(w)->currentText();
             break;
         case Tipo_campo::Plano:
-            valores << w->objectName() << static_cast<const QPlainTextEdit*>(w)->toPlainText();
+            valores << c.nombre << static_cast<const QPlainTextEdit*>(w)->toPlainText();
             break;
         case Tipo_campo::Giro:
-            valores << w->objectName() << static_cast<const QAbstractSpinBox*>(w)->text();
+            valores << c.nombre << static_cast<const QAbstractSpinBox*>(w)->text();
             break;
         case Tipo_campo::Casilla:
             if (c.marcable)
-                valores << w->objectName()
+                valores << c.nombre
                         << (static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             break;
         case Tipo_campo::Grid: {
             const auto* grid = static_cast<const Grid*>(w);
-            const int filas = grid->filas(), columnas = grid->columnas();
-            valores << w->objectName() << QString::number(filas) + QLatin1Char('x') + QString::number(columnas);
-            valores.reserve(valores.size() + qsizetype(filas) * columnas);
-            for (int f = 1; f <= filas; ++f)
-                for (int col = 1; col <= columnas; ++col)
-                    valores << grid->texto(col, f);
+            valores << c.nombre << QString::number(grid->filas()) + QLatin1Char('x') + QString::number(grid->columnas());
+            v.grids << grid->modelo()->textos();
             break;
         }
         case Tipo_campo::Otro:
             break;
         }
     }
-    return valores;
+    return v;
 }
 
 // Whether the layout (or one nested in it) holds the widget.
@@ -393,12 +391,12 @@ void Ventana_forma::closeEvent(QCloseEvent* evento)
 void Ventana_forma::Marca_sin_cambios(const QWidget* contenedor)
 {
     // About as many items as the last time: the list grows once.
-    sinCambios_ = Valores_edicion(contenedor, sinCambios_.size());
+    sinCambios_ = Valores_de(contenedor, sinCambios_.campos.size());
 }
 
 bool Ventana_forma::Sin_cambios(const QWidget* contenedor) const
 {
-    return Valores_edicion(contenedor, sinCambios_.size()) == sinCambios_;
+    return Valores_de(contenedor, sinCambios_.campos.size()) == sinCambios_;
 }
 
 bool Ventana_forma::Descarta_cambios(const QWidget* contenedor) const

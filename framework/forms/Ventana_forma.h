@@ -7,10 +7,20 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ModeloGrid.h"
+
 class Ventana_forma : public QWidget {
     Q_OBJECT
 public:
     explicit Ventana_forma(const QString& nombre, QWidget* padre = nullptr);
+
+    // What the user can change in a container, as Marca_sin_cambios keeps it: the fields' names and
+    // values, and each grid's texts.
+    struct Valores_edicion {
+        QStringList campos;
+        QList<ModeloGrid::Textos> grids;
+        bool operator==(const Valores_edicion& otros) const { return campos == otros.campos && grids == otros.grids; }
+    };
 
     // The load; runs once, on first showing or when called.
     void Carga();
@@ -80,5 +90,5 @@ private:
     bool verificada_ = false;
     bool rechazada_ = false;
     QWidget* marcoHijo_ = nullptr;
-    QStringList sinCambios_;
+    Valores_edicion sinCambios_;
 };

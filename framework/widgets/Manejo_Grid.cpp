@@ -297,22 +297,20 @@ void Bloquea_grid(Grid* grid, bool bloquea, const QString& columnas, const QStri
     if (!grid)
         return;
     ModeloGrid* m = grid->modelo();
-    for (int c = 1; c <= m->columnas(); ++c) {
-        m->columna(c).bloqueada = bloquea;
-        for (int f = 1; f <= m->filas(); ++f)
-            m->ponBloqueo(c, f, bloquea);
-    }
-    // A listed column stays locked in the rows added later too.
-    for (int c : Lista_numeros(columnas)) {
-        if (c < 1 || c > m->columnas())
-            continue;
-        m->columna(c).bloqueada = true;
-        for (int f = 1; f <= m->filas(); ++f)
-            m->ponBloqueo(c, f, true);
-    }
+    // A listed column stays locked in the rows added later too. Each cell takes its final lock
+    // once (a cell already so is left as it is).
+    QList<bool> columnasFijas(m->columnas() + 1, false), filasFijas(m->filas() + 1, false);
+    for (int c : Lista_numeros(columnas))
+        if (c >= 1 && c <= m->columnas())
+            columnasFijas[c] = true;
     for (int f : Lista_numeros(filas))
-        for (int c = 1; c <= m->columnas(); ++c)
-            m->ponBloqueo(c, f, true);
+        if (f >= 1 && f <= m->filas())
+            filasFijas[f] = true;
+    for (int c = 1; c <= m->columnas(); ++c) {
+        m->columna(c).bloqueada = bloquea || columnasFijas.at(c);
+        for (int f = 1; f <= m->filas(); ++f)
+            m->ponBloqueo(c, f, bloquea || columnasFijas.at(c) || filasFijas.at(f));
+    }
     grid->viewport()->update();
 }
 

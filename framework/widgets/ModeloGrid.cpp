@@ -68,12 +68,59 @@ Normalizado Normaliza_hora(const QString& texto, bool conSegundos)
     return hora.toString(QStringLiteral("HH:mm"));
 }
 
+// The common case of a number set by code, without the general arithmetic: a plain number
+// ("-?(0|[1-9][0-9]*)(.[0-9]*)?", not a negative zero) whose decimals beyond the cell's are zeros
+// only, in its form with exactly the cell's decimals. Nothing when the text is any other.
+std::optional<QString> Forma_simple(const QString& texto, int decimales)
+{
+    const qsizetype n = texto.size();
+    const QChar* t = texto.constData();
+    const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    qsizetype i = 0;
+    const bool negativo = n > 0 && t[0] == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    const qsizetype inicio = i;
+    while (i < n && digito(t[i]))
+        ++i;
+    const qsizetype enteros = i - inicio;
+    if (decimales < 0 || enteros == 0 || (enteros > 1 && t[inicio] == QLatin1Char('0')))
+        return std::nullopt;
+    bool cero = enteros == 1 && t[inicio] == QLatin1Char('0');
+    qsizetype fraccion = 0;
+    if (i < n) {
+        if (t[i] != QLatin1Char('.') || i + 1 == n)
+            return std::nullopt;
+        for (qsizetype j = i + 1; j < n; ++j) {
+            if (!digito(t[j]))
+                return std::nullopt;
+            if (j - i > decimales && t[j] != QLatin1Char('0'))
+                return std::nullopt;
+            cero = cero && t[j] == QLatin1Char('0');
+        }
+        fraccion = n - i - 1;
+    }
+    if (negativo && cero)
+        return std::nullopt;
+    if (fraccion == decimales && (decimales > 0 || i == n))
+        return texto;
+    if (fraccion > decimales)
+        return texto.left(decimales > 0 ? i + 1 + decimales : i);
+    QString forma = texto.left(i);
+    forma.reserve(i + 1 + decimales);
+    if (decimales > 0)
+        forma.append(QLatin1Char('.')).append(QStringView(texto).mid(i + 1)).append(QString(decimales - fraccion, QLatin1Char('0')));
+    return forma;
+}
+
 // A value set by code: the cell's own form of it when that form means the same value, else the
 // text as it came. Limits bind typing only, so a stored value is never cut, rounded or dropped.
 QString Como_guardado(const ModeloGrid::Columna& c, const QString& texto)
 {
     switch (c.tipo) {
     case ModeloGrid::Numero: {
+        if (std::optional<QString> forma = Forma_simple(texto, c.decimales))
+            return *std::move(forma);
         QString numero = texto.trimmed();
         numero.remove(QLatin1Char(','));
         if (numero.isEmpty())
@@ -368,6 +415,39 @@ QString ModeloGrid::texto(int col, int fila) const
     return valida(col, fila) ? filas_.at(fila - 1).at(col - 1).texto : QString();
 }
 
+ModeloGrid::Textos ModeloGrid::textos() const
+{
+    Textos t;
+    t.columnas = columnas();
+    t.filas = filas_;
+    return t;
+}
+
+QString ModeloGrid::Textos::texto(int col, int fila) const
+{
+    if (fila < 1 || fila > filas.size() || col < 1 || col > filas.at(fila - 1).size())
+        return QString();
+    return filas.at(fila - 1).at(col - 1).texto;
+}
+
+bool ModeloGrid::Textos::operator==(const Textos& otros) const
+{
+    if (columnas != otros.columnas || filas.size() != otros.filas.size())
+        return false;
+    for (qsizetype f = 0; f < filas.size(); ++f) {
+        const QList<Celda>& a = filas.at(f);
+        const QList<Celda>& b = otros.filas.at(f);
+        if (a.size() != b.size())
+            return false;
+        if (a.constData() == b.constData())   // the same row, still shared
+            continue;
+        for (qsizetype c = 0; c < a.size(); ++c)
+            if (a.at(c).texto != b.at(c).texto)
+                return false;
+    }
+    return true;
+}
+
 std::optional<QString> ModeloGrid::normaliza(int col, int fila, const QString& texto) const
 {
     if (!valida(col, fila))
@@ -413,7 +493,10 @@ bool ModeloGrid::ponTexto(int col, int fila, const QString& texto)
 {
     if (!valida(col, fila))
         return false;
-    filas_[fila - 1][col - 1].texto = Como_guardado(ajuste(col, fila), texto);
+    // A row is written only when its text changes: it may be shared with a take of the texts.
+    const QString nuevo = Como_guardado(ajuste(col, fila), texto);
+    if (nuevo != filas_.at(fila - 1).at(col - 1).texto)
+        filas_[fila - 1][col - 1].texto = nuevo;
     const QModelIndex i = index(fila - 1, col - 1);
     emit dataChanged(i, i);
     return true;
@@ -432,7 +515,7 @@ bool ModeloGrid::bloqueada(int col, int fila) const
 
 void ModeloGrid::ponBloqueo(int col, int fila, bool bloqueo)
 {
-    if (valida(col, fila))
+    if (valida(col, fila) && filas_.at(fila - 1).at(col - 1).bloqueada != bloqueo)
         filas_[fila - 1][col - 1].bloqueada = bloqueo;
 }
 
@@ -498,6 +581,16 @@ void ModeloGrid::ponDecimales(int col, int fila, int decimales)
 {
     if (!valida(col, fila))
         return;
+    // A cell of its own with those decimals already: its text in their form, the row written only
+    // when that changes it.
+    if (const Celda& actual = filas_.at(fila - 1).at(col - 1); actual.propia && actual.propia->decimales == decimales) {
+        const QString texto = Como_guardado(*actual.propia, actual.texto);
+        if (texto != actual.texto)
+            filas_[fila - 1][col - 1].texto = texto;
+        const QModelIndex i = index(fila - 1, col - 1);
+        emit dataChanged(i, i);
+        return;
+    }
     Columna propia = ajuste(col, fila);
     propia.decimales = decimales;
     ponAjuste(col, fila, propia);

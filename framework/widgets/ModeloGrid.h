@@ -40,6 +40,35 @@ public:
         bool tresEstados = false;      // K
     };
 
+private:
+    struct Celda {
+        QString texto;
+        bool bloqueada = false;
+        QColor fondo;
+        QStringList elementos;
+        QPixmap imagen;
+        std::shared_ptr<const Columna> propia;   // the cell's own kind and limits
+    };
+
+public:
+    // Every cell's text as it stands, taken without copying a cell: the rows stay shared with the
+    // grid until one side changes them. Two takes are equal when the grids had the same size and
+    // texts.
+    class Textos {
+    public:
+        bool operator==(const Textos& otros) const;
+        bool operator!=(const Textos& otros) const { return !(*this == otros); }
+        int filasTomadas() const { return int(filas.size()); }
+        int columnasTomadas() const { return columnas; }
+        QString texto(int col, int fila) const;   // from 1, as taken
+
+    private:
+        friend class ModeloGrid;
+        int columnas = 0;
+        QList<QList<Celda>> filas;
+    };
+    Textos textos() const;
+
     explicit ModeloGrid(QObject* padre = nullptr);
 
     int rowCount(const QModelIndex& padre = QModelIndex()) const override;
@@ -97,14 +126,6 @@ signals:
     void celdaEditada(int col, int fila);
 
 private:
-    struct Celda {
-        QString texto;
-        bool bloqueada = false;
-        QColor fondo;
-        QStringList elementos;
-        QPixmap imagen;
-        std::shared_ptr<const Columna> propia;   // the cell's own kind and limits
-    };
     Celda celdaNueva(int col) const;
     bool valida(int col, int fila) const { return col >= 1 && col <= columnas() && fila >= 1 && fila <= filas(); }
 

@@ -21,6 +21,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Forma_mantenimiento.h"
+#include "Grid.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "RespuestasGuionadas.h"
@@ -305,6 +306,20 @@ TEST_F(FormaMantenimiento, LosCambiosSeVenTrasCambiarLosCampos)
     EXPECT_FALSE(f.Sin_cambios(&f)) << "the check box ticked";
     boton->setChecked(false);
     EXPECT_TRUE(f.Sin_cambios(&f));
+    // A grid's cells: one changed and given its text back, a row added.
+    auto* grid = new Grid(marco);
+    grid->setObjectName(QStringLiteral("LINEAS"));
+    grid->modelo()->defineColumnas({ModeloGrid::Columna{}, ModeloGrid::Columna{}});
+    grid->modelo()->ponFilas(2);
+    grid->ponTexto(1, 1, QStringLiteral("a"));
+    f.Marca_sin_cambios(&f);
+    EXPECT_TRUE(f.Sin_cambios(&f));
+    grid->ponTexto(2, 2, QStringLiteral("b"));
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "a cell changed";
+    grid->ponTexto(2, 2, QString());
+    EXPECT_TRUE(f.Sin_cambios(&f)) << "the cell given its text back";
+    grid->modelo()->ponFilas(3);
+    EXPECT_FALSE(f.Sin_cambios(&f)) << "a row added";
 }
 
 // Esc with typing not saved asks before dropping it; No keeps the form with what was typed.

@@ -134,6 +134,11 @@ TEST_F(GridPrueba, LoPuestoPorCodigoQuedaComoGuardado)
         {ENTERO, "-1", "-1", ""},                     // a negative where none are typed
         {ENTERO, "12.6", "12.6", ""},                 // rounding would change it
         {ENTERO, "12.000", "12", ""},
+        {MONTO, "10.00000", "10.00", "10.00"},        // as the database gives it
+        {MONTO, "5", "5.00", ""},
+        {MONTO, "-0.000", "0.00", ""},                // no negative zero
+        {MONTO, "007.5", "7.50", ""},
+        {MONTO, "10.00501", "10.00501", ""},          // rounding would change it
         {MONTO, "1,234.5", "1234.50", "1,234.50"},
         {MONTO, "-12.3456", "-12.3456", "-12.3456"},  // negative, more decimals
         {MONTO, "123456789012.5", "123456789012.50", "123,456,789,012.50"},   // more digits
