@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -24,6 +23,7 @@
 #include "Mensajes.h"
 #include "Programa.h"
 #include "PruebaRecorrido.h"
+#include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "frmMenu_PV.h"
@@ -46,21 +46,11 @@ protected:
         if (HasFatalFailure())
             return;
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        QString sql = QStringLiteral(
-            "TRUNCATE PV_PARAMETRO, PV_PARAMETRO_LOCAL, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PUNTO_VENTA,"
-            " PV_PUNTO_VENTA_GAVETA, PV_USUARIO, PV_BANCO, PV_BANCO_CUENTA, PV_MOTIVO, PV_VENDEDOR, PV_OTRO_TIPO_PAGO,"
-            " PV_NIVEL_PRECIO, PV_PRODUCTO, PV_PRODUCTO_UM, PV_BODEGA, PV_UBICACION, PV_LISTA_PRECIO, PV_CLIENTE,"
-            " PV_CLIENTE_OMISION, PV_EMISOR_TC, PV_PRODUCTO_ASOCIADO, PV_CLIENTE_DESCUENTO, PV_BODEGA_PRODUCTO,"
-            " PV_UBICACION_PRODUCTO, PV_FACTURA_ENC CASCADE;");
-        const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/till/");
-        for (const char* nombre : {"100_pv_demo.sql", "400_pv_catalogos_demo.sql", "500_pv_venta_demo.sql"}) {
-            QFile archivo(carpeta + QLatin1String(nombre));
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre;
-            sql += QString::fromUtf8(archivo.readAll());
-        }
-        sql += QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA = 'CAJ01';"
-                              "UPDATE PV_VENDEDOR SET USUARIO = '%2' WHERE CODIGO_VENDEDOR = 'V01';")
-                   .arg(Nombre_PC(), bd.administrador().toLower());
+        QString sql = Demo_PV({QStringLiteral("100_pv_demo.sql"), QStringLiteral("400_pv_catalogos_demo.sql"),
+                               QStringLiteral("500_pv_venta_demo.sql")});
+        ASSERT_FALSE(sql.isEmpty()) << "db/demo/till";
+        sql += QStringLiteral("UPDATE PV_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_VENDEDOR = 'V01';")
+                   .arg(bd.administrador().toLower());
         ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
         ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
     }
