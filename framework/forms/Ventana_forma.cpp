@@ -73,28 +73,11 @@ void Junta_campos(const QWidget* padre, std::vector<Campo_plano>& campos)
         if (w->isWindow())
             continue;
         const Tipo_campo tipo = Tipo_de(w);
-        switch (tipo) {
-        case Tipo_campo::Casilla:
-            campos.push_back({w, tipo, static_cast<const QAbstractButton*>(w)->isCheckable(), w->objectName()});
+        const bool marcable = tipo == Tipo_campo::Casilla && static_cast<const QAbstractButton*>(w)->isCheckable();
+        campos.push_back({w, tipo, marcable, w->objectName()});
+        // A grid's, a combo's or a spin box's own widgets are parts of it, not fields.
+        if (tipo != Tipo_campo::Grid && tipo != Tipo_campo::Combo && tipo != Tipo_campo::Giro)
             Junta_campos(w, campos);
-            break;
-        case Tipo_campo::Grid:
-            campos.push_back({w, tipo, false, w->objectName()});
-            break;
-        case Tipo_campo::Otro:
-            campos.push_back({w, tipo, false, w->objectName()});
-            Junta_campos(w, campos);
-            break;
-        case Tipo_campo::Combo:
-        case Tipo_campo::Giro:   // its own widgets are parts of it, not fields
-            campos.push_back({w, tipo, false, w->objectName()});
-            break;
-        case Tipo_campo::Caja:
-        case Tipo_campo::Plano:
-            campos.push_back({w, tipo, false, w->objectName()});
-            Junta_campos(w, campos);
-            break;
-        }
     }
 }
 

@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include <utility>
+
 #include "Programa.h"
 #include "PruebaForma.h"
+#include "PruebaRecorrido.h"
+#include "Sesion.h"
 
 // The till's demo rows of the files named (in db/demo/till) over its emptied tables, this computer
 // as the demo's point CAJ01: SQL to run as superuser on the till's database; empty when a file is
@@ -57,4 +61,40 @@ protected:
                   .arg(cajero));
         ASSERT_TRUE(conecta(cajero, QStringLiteral("clave de caja"), QStringLiteral("QEV_PV")));
     }
+};
+
+// The sale form walked through the menu: the demo's sale rows over the till's catalogue, the login
+// (the program's administrator) as the salesperson V01, then the rows a test changes (`extra`); the
+// menu's form forgotten at the end.
+class PruebaVentaPV : public PruebaRecorrido {
+protected:
+    explicit PruebaVentaPV(QString extra = QString())
+        : PruebaRecorrido(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta")), extra_(std::move(extra))
+    {
+    }
+
+    void SetUp() override
+    {
+        PruebaRecorrido::SetUp();
+        if (HasFatalFailure())
+            return;
+        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+        QString sql = Demo_PV({QStringLiteral("100_pv_demo.sql"), QStringLiteral("400_pv_catalogos_demo.sql"),
+                               QStringLiteral("500_pv_venta_demo.sql")});
+        ASSERT_FALSE(sql.isEmpty()) << "db/demo/till";
+        sql += QStringLiteral("UPDATE PV_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_VENDEDOR = 'V01';")
+                   .arg(bd.administrador().toLower())
+               + extra_;
+        ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
+    }
+
+    void TearDown() override
+    {
+        sesion().formaPrincipal = nullptr;
+        PruebaRecorrido::TearDown();
+    }
+
+private:
+    QString extra_;
 };

@@ -26,33 +26,10 @@ namespace prueba_Guardado_PV {
 
 namespace {
 
-class GuardadoPV : public PruebaRecorrido {
+class GuardadoPV : public PruebaVentaPV {
 protected:
-    GuardadoPV() : PruebaRecorrido(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta")) {}
-
-    void SetUp() override
-    {
-        PruebaRecorrido::SetUp();
-        if (HasFatalFailure())
-            return;
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        const QString demo = Demo_PV({QStringLiteral("100_pv_demo.sql"), QStringLiteral("400_pv_catalogos_demo.sql"),
-                                      QStringLiteral("500_pv_venta_demo.sql")});
-        ASSERT_FALSE(demo.isEmpty());
-        // The login is the salesperson V01; a product the price list leaves out.
-        const QString sql = demo
-                            + QStringLiteral("UPDATE PV_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_VENDEDOR = 'V01';"
-                                             "DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'FRI001';")
-                                  .arg(bd.administrador().toLower());
-        ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
-    }
-
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaRecorrido::TearDown();
-    }
+    // A product the price list leaves out.
+    GuardadoPV() : PruebaVentaPV(QStringLiteral("DELETE FROM PV_LISTA_PRECIO WHERE CODIGO_PRODUCTO = 'FRI001';")) {}
 
     // The menu's sale form with a new order for the final consumer (null when it did not open).
     selPV_FACTURA* Nueva_venta(frmMenu_PV& menu)

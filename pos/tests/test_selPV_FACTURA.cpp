@@ -36,31 +36,8 @@ namespace prueba_selPV_FACTURA {
 
 namespace {
 
-class FormaVentaPV : public PruebaRecorrido {
+class FormaVentaPV : public PruebaVentaPV {
 protected:
-    FormaVentaPV() : PruebaRecorrido(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta")) {}
-
-    void SetUp() override
-    {
-        PruebaRecorrido::SetUp();
-        if (HasFatalFailure())
-            return;
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        QString sql = Demo_PV({QStringLiteral("100_pv_demo.sql"), QStringLiteral("400_pv_catalogos_demo.sql"),
-                               QStringLiteral("500_pv_venta_demo.sql")});
-        ASSERT_FALSE(sql.isEmpty()) << "db/demo/till";
-        sql += QStringLiteral("UPDATE PV_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_VENDEDOR = 'V01';")
-                   .arg(bd.administrador().toLower());
-        ASSERT_TRUE(bd.superusuario(sql, bd.punto_venta()));
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")));
-    }
-
-    void TearDown() override
-    {
-        sesion().formaPrincipal = nullptr;
-        PruebaRecorrido::TearDown();
-    }
-
     static QString ValorPV(const QString& sql)
     {
         return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
