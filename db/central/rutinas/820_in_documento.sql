@@ -94,15 +94,18 @@ COMMENT ON FUNCTION in_tipo_movimiento_parametro(char, text) IS
 
 -- The header of a movement: its date within the working period. Authorising and printing leave
 -- the date alone and do not ask again. The period is looked at only where the company has one (a
--- set of movements written at once mostly meets none).
+-- set of movements written at once mostly meets none), and not while the end of day posts a till's
+-- sales (their day is the sale's, which happened: GN_SINCRONIZACION_EN_CURSO).
 CREATE OR REPLACE FUNCTION in_movimiento_enc_periodo() RETURNS trigger
     LANGUAGE plpgsql
 AS $funcion$
 BEGIN
-    PERFORM in_periodo_inventario(p.CODIGO_EMPRESA, NEW.FECHA_MOVIMIENTO)
-       FROM IN_PARAMETRO p
-      WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.MES_TRABAJO IS NOT NULL AND p.ANIO_TRABAJO IS NOT NULL
-        AND NEW.FECHA_MOVIMIENTO IS NOT NULL;
+    IF NEW.FECHA_MOVIMIENTO IS NOT NULL
+       AND EXISTS (SELECT FROM IN_PARAMETRO p
+                    WHERE p.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND p.MES_TRABAJO IS NOT NULL AND p.ANIO_TRABAJO IS NOT NULL)
+       AND NOT EXISTS (SELECT FROM GN_SINCRONIZACION_EN_CURSO s WHERE s.TRANSACCION = pg_current_xact_id()) THEN
+        PERFORM in_periodo_inventario(NEW.CODIGO_EMPRESA, NEW.FECHA_MOVIMIENTO);
+    END IF;
     RETURN NEW;
 END
 $funcion$;

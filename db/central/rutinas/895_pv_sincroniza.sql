@@ -472,6 +472,9 @@ AS $procedimiento$
 DECLARE
     negativo text;
 BEGIN
+    -- The sales happened on the till's day: their movements keep it outside the working period too.
+    INSERT INTO GN_SINCRONIZACION_EN_CURSO (TRANSACCION) VALUES (pg_current_xact_id()) ON CONFLICT DO NOTHING;
+
     -- Posted as a set (rutinas/896_fa_factura_lote.sql), which locks them in key order.
     CREATE TEMP TABLE IF NOT EXISTS pv_factura_lote (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
         CODIGO_SERIE char(3), NUMERO_FACTURA integer) ON COMMIT DROP;
@@ -499,6 +502,7 @@ BEGIN
        AND f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
        AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
        AND f.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND f.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO;
+    DELETE FROM GN_SINCRONIZACION_EN_CURSO s WHERE s.TRANSACCION = pg_current_xact_id();
 
     -- The sale happened: stock left below zero is told, not refused.
     SELECT string_agg(DISTINCT rtrim(u.CODIGO_PRODUCTO), ', ') INTO negativo
@@ -631,3 +635,4 @@ CALL qev_registra_derechos('GN_PUNTO_VENTA_CUADRE', 'ADM', 'R');
 CALL qev_registra_derechos('GN_PUNTO_VENTA_DEPOSITO', 'ADM', 'R');
 CALL qev_registra_derechos('FA_DEVOLUCION_PV', 'OPE', 'R');
 CALL qev_registra_derechos('GN_SINCRONIZACION_LOTE', NULL, 'A');
+CALL qev_registra_derechos('GN_SINCRONIZACION_EN_CURSO', NULL, 'R');

@@ -347,7 +347,22 @@ INSERT INTO caso VALUES
            SELECT pg_temp.rango(2500, 'C', 2)$$,
      'ok',
      $$(SELECT coalesce(NUMERO_ACT::text, '-') || ESTADO_CORRELATIVO FROM GN_SERIE_CORRELATIVO
-         WHERE CODIGO_EMPRESA = 'FDT' AND SECUENCIA = 2) = '-C'$$);
+         WHERE CODIGO_EMPRESA = 'FDT' AND SECUENCIA = 2) = '-C'$$),
+    -- A sale of a day outside the inventory working period is posted on its day; the period still
+    -- binds every other movement, in that transaction too.
+    (14, $$UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'SFA' WHERE CODIGO_EMPRESA = 'FDT';
+           UPDATE IN_PARAMETRO SET MES_TRABAJO = 1, ANIO_TRABAJO = 2000 WHERE CODIGO_EMPRESA = 'FDT';
+           SELECT pg_temp.venta(14, 25)$$,
+     'ok',
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 25 AND ESTADO_FACTURA = 'F')
+       AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA r
+                     JOIN IN_MOVIMIENTO_ENC m USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+                    WHERE r.CODIGO_EMPRESA = 'FDT' AND r.REFERENCIA3 = '25' AND m.FECHA_MOVIMIENTO::date = current_date
+                      AND m.ESTADO_MOVIMIENTO = 'A')
+       AND NOT EXISTS (SELECT FROM GN_SINCRONIZACION_EN_CURSO)
+       AND pg_temp.error_de($q$SELECT in_movimiento_crea('FDT', 'B1', 'ENT', localtimestamp(0), NULL, 'Fuera',
+                                                        ARRAY[ROW('U1', 'PP', 'UNI', 1)::in_linea_movimiento])$q$)
+           LIKE 'P0001 La fecha % está fuera del periodo de trabajo de inventario (2000-01-01 a 2000-01-31)'$$);
 
 DO $$
 DECLARE
@@ -404,6 +419,7 @@ $$;
 -- Warehouse B2 (location U2) also invoices for S1; product PQ (warehouse cost, boxes of 12) is in
 -- stock there; SV is a service.
 UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'SFA' WHERE CODIGO_EMPRESA = 'FDT';
+UPDATE IN_PARAMETRO SET MES_TRABAJO = NULL, ANIO_TRABAJO = NULL WHERE CODIGO_EMPRESA = 'FDT';
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('FDT', 'SER', 'Servicios', 'S');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
