@@ -25,8 +25,10 @@
 --        dispatch rows already written: pv_factura_costo (CODIGO_EMPRESA, CODIGO_SUCURSAL,
 --        SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, COSTO_ST, COSTO_TOTAL).
 
+-- Made once per transaction and emptied at each call: the load and the posting both call it, and
+-- the second call's "already exists" notices would reach the loader's log as warnings.
 CREATE OR REPLACE FUNCTION fa_lote_tablas() RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp SET jit = off
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET jit = off SET client_min_messages = warning
 AS $funcion$
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS pv_lote_factura (n bigint, CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
