@@ -69,7 +69,8 @@ CREATE UNLOGGED TABLE TM_FA_FACTURA_DET_SUBCODIGO (
 );
 
 -- Goods taken back: by a sale (its sequence; NUMERO_VALE Null) or on a return voucher
--- (NUMERO_VALE, the voucher's own number; SECUENCIA_INGRESO Null).
+-- (NUMERO_VALE, the voucher's own number, which is what the centre goes by; SECUENCIA_INGRESO
+-- year × 100 000 + that number, as the till sends it).
 CREATE UNLOGGED TABLE TM_FA_FACTURA_DEVOLUCION (
     CODIGO_EMPRESA       char(5),
     CODIGO_SUCURSAL      char(5),

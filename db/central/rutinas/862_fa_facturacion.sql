@@ -17,7 +17,8 @@
 --        written.
 --
 -- Internal (not the users'): fa_factura_contabiliza and fa_factura_postea (the posting, also of
--- the invoices made from orders, whose lines it may write: fa_factura_det_escribe), fa_despacho,
+-- the invoices made from orders, whose lines it may write: fa_factura_det_escribe), fa_factura_anula
+-- (the cancelling, also of a till's cancellation), fa_despacho,
 -- fa_bloquea_correlativos, fa_bloquea_despacho, fa_movimiento_despacho, fa_resumen_dia_agrega.
 --
 -- An invoice made from an order (FA_PEDIDO_FACTURA): the order is locked before the invoice, by the
@@ -798,17 +799,22 @@ COMMENT ON PROCEDURE fa_facturacion(bpchar, bpchar, bpchar, integer) IS
     'Posts a pending invoice (AUT or OPE): dispatch, exit movements, cost of sale, state F and the day summary';
 
 
--- Cancelling.
-CREATE OR REPLACE PROCEDURE fa_anula_factura(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
-                                             numero_factura integer, valor_motivo bpchar, obs_cancelacion varchar)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+-- Cancelling: the body. A till's cancellation (desde_pv, the end of day's) happened already: its
+-- reason stays when the company has it (in any state) and is left out otherwise, and the invoice
+-- keeps the till's login, date and remarks of the cancellation (the centre's login and time when
+-- the till sent none); the goods, movements and summary come back as for any cancellation.
+CREATE OR REPLACE PROCEDURE fa_factura_anula(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                             numero_factura integer, valor_motivo bpchar, obs_cancelacion varchar,
+                                             desde_pv boolean, usuario_cancelo varchar, fecha_cancelo timestamp)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    empresa  constant char(5) := fa_anula_factura.codigo_empresa;
-    sucursal constant char(5) := fa_anula_factura.codigo_sucursal;
-    serie    constant char(3) := fa_anula_factura.codigo_serie;
-    numero   constant integer := fa_anula_factura.numero_factura;
+    empresa  constant char(5) := fa_factura_anula.codigo_empresa;
+    sucursal constant char(5) := fa_factura_anula.codigo_sucursal;
+    serie    constant char(3) := fa_factura_anula.codigo_serie;
+    numero   constant integer := fa_factura_anula.numero_factura;
+    motivo   bpchar := fa_factura_anula.valor_motivo;
     aut      constant boolean := gn_tiene_permiso('AUT');
     e        FA_FACTURA_ENC;
     tipo     char(5);
@@ -845,13 +851,18 @@ BEGIN
     IF e.ESTADO_FACTURA = 'X' THEN
         RAISE EXCEPTION 'Se detectó que la factura % ya está anulada, IMPOSIBLE ANULARLA', numero USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                    WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ANFAC'
-                      AND m.VALOR_MOTIVO = fa_anula_factura.valor_motivo AND m.ESTADO_MOTIVO = 'A') THEN
-        RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(fa_anula_factura.valor_motivo), '')
+    IF desde_pv THEN
+        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                        WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ANFAC' AND m.VALOR_MOTIVO = motivo) THEN
+            motivo := NULL;
+        END IF;
+    ELSIF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                       WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ANFAC'
+                         AND m.VALOR_MOTIVO = motivo AND m.ESTADO_MOTIVO = 'A') THEN
+        RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(motivo), '')
               USING ERRCODE = 'P0001';
     END IF;
-    IF char_length(fa_anula_factura.obs_cancelacion) > 80 THEN
+    IF NOT desde_pv AND char_length(fa_factura_anula.obs_cancelacion) > 80 THEN
         RAISE EXCEPTION 'La observación de la anulación admite 80 caracteres como máximo' USING ERRCODE = 'P0001';
     END IF;
 
@@ -891,8 +902,11 @@ BEGIN
 
     PERFORM fa_totales_ahora();
     UPDATE FA_FACTURA_ENC f
-       SET ESTADO_FACTURA = 'X', USUARIO_CANCELO = qev_usuario(), FECHA_CANCELO = getdate(),
-           VALOR_MOTIVO = fa_anula_factura.valor_motivo, OBS_CANCELACION = nullif(fa_anula_factura.obs_cancelacion, '')
+       SET ESTADO_FACTURA = 'X',
+           USUARIO_CANCELO = CASE WHEN desde_pv THEN coalesce(fa_factura_anula.usuario_cancelo, qev_usuario())
+                                  ELSE qev_usuario() END,
+           FECHA_CANCELO = CASE WHEN desde_pv THEN coalesce(fa_factura_anula.fecha_cancelo, getdate()) ELSE getdate() END,
+           VALOR_MOTIVO = motivo, OBS_CANCELACION = nullif(fa_factura_anula.obs_cancelacion, '')
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
        AND f.NUMERO_FACTURA = numero;
 
@@ -914,6 +928,21 @@ BEGIN
            AND d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = sucursal AND d.NUMERO_PEDIDO = pedido
            AND d.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO AND d.CODIGO_UM = f.CODIGO_UM;
     END IF;
+END
+$procedimiento$;
+COMMENT ON PROCEDURE fa_factura_anula(bpchar, bpchar, bpchar, integer, bpchar, varchar, boolean, varchar, timestamp) IS
+    'Cancels a pending or posted invoice (AUT, or OPE as its creator), the office''s or a till''s; a posted one''s goods and summary come back';
+REVOKE ALL ON PROCEDURE fa_factura_anula(bpchar, bpchar, bpchar, integer, bpchar, varchar, boolean, varchar, timestamp)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- Cancelling, as the users do it: with an active ANFAC reason, under their own login and time.
+CREATE OR REPLACE PROCEDURE fa_anula_factura(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
+                                             numero_factura integer, valor_motivo bpchar, obs_cancelacion varchar)
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $procedimiento$
+BEGIN
+    CALL fa_factura_anula(codigo_empresa, codigo_sucursal, codigo_serie, numero_factura, valor_motivo, obs_cancelacion,
+                          false, NULL, NULL);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE fa_anula_factura(bpchar, bpchar, bpchar, integer, bpchar, varchar) IS

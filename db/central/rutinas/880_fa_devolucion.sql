@@ -156,9 +156,14 @@ REVOKE ALL ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) FROM PU
 
 -- A line of a taken return valued from its stored header: against its invoice, each of gross,
 -- discounts and IVA is the invoice's for the product in proportion to the stock quantity; without
--- one, priced as an invoice line of the return's terms. Then written (added or replaced).
+-- one, priced as an invoice line of the return's terms. Then written (added or replaced). Goods a
+-- till took back (desde_pv, the end of day's) came back already: the line keeps the till's
+-- percentage, whatever the company's return policy, and its goods state when the company has it
+-- (in any state; none otherwise).
+DROP FUNCTION IF EXISTS fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar);
 CREATE OR REPLACE FUNCTION fa_devolucion_graba_linea(e FA_DEVOLUCION_ENC, producto bpchar, um bpchar, cantidad numeric,
-                                                     bodega bpchar, ubica bpchar, porcentaje numeric, estado bpchar)
+                                                     bodega bpchar, ubica bpchar, porcentaje numeric, estado bpchar,
+                                                     desde_pv boolean DEFAULT false)
     RETURNS void
     LANGUAGE plpgsql
 AS $funcion$
@@ -201,15 +206,22 @@ BEGIN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(ubica), ''), rtrim(bodega)
               USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                    WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ESTME' AND m.VALOR_MOTIVO = estado
-                      AND m.ESTADO_MOTIVO = 'A') THEN
+    IF desde_pv THEN
+        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                        WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ESTME' AND m.VALOR_MOTIVO = estado) THEN
+            estado := NULL;
+        END IF;
+    ELSIF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                       WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ESTME' AND m.VALOR_MOTIVO = estado
+                         AND m.ESTADO_MOTIVO = 'A') THEN
         RAISE EXCEPTION 'No existe el estado de mercadería %', coalesce(rtrim(estado), '') USING ERRCODE = 'P0001';
     END IF;
     SELECT x.PORCENTAJE_DEVOLUCION, x.PORCENTAJE_OPCIONAL INTO maximo, opcional
       FROM FA_PARAMETRO x WHERE x.CODIGO_EMPRESA = empresa;
     maximo := coalesce(maximo, 100);
-    IF opcional IS DISTINCT FROM 'S' OR porcentaje IS NULL THEN
+    IF desde_pv THEN
+        porcentaje := coalesce(porcentaje, 100);
+    ELSIF opcional IS DISTINCT FROM 'S' OR porcentaje IS NULL THEN
         porcentaje := maximo;
     ELSIF porcentaje < 0 OR porcentaje > maximo THEN
         RAISE EXCEPTION 'El porcentaje aplicado debe estar entre 0 y % %%', trim_scale(maximo) USING ERRCODE = 'P0001';
@@ -288,9 +300,11 @@ BEGIN
                   IVA_APLICADO = excluded.IVA_APLICADO, TOTAL_APLICADO = excluded.TOTAL_APLICADO;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar) IS
-    'Checks, values and writes (adds or replaces) a line of a taken return from its stored header';
-REVOKE ALL ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar)
+COMMENT ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar,
+                                               boolean) IS
+    'Checks, values and writes (adds or replaces) a line of a taken return from its stored header, the office''s or a till''s';
+REVOKE ALL ON FUNCTION fa_devolucion_graba_linea(FA_DEVOLUCION_ENC, bpchar, bpchar, numeric, bpchar, bpchar, numeric, bpchar,
+                                                 boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The header save. Mode 1 inserts a pending return (OPE): against a posted invoice of the company

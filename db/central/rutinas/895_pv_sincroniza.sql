@@ -227,7 +227,8 @@ BEGIN
               USING ERRCODE = 'P0001';
     END IF;
 
-    -- Posted here and cancelled at the till: cancelled by the cancelling body, one at a time.
+    -- Posted here and cancelled at the till: cancelled by the cancelling body, one at a time, as the
+    -- till cancelled it (its reason when known here, its login, date and remarks).
     FOR r IN
         SELECT t.* FROM TM_FA_FACTURA_ENC t
           JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
@@ -235,8 +236,8 @@ BEGIN
          WHERE t.ESTADO_FACTURA = 'X' AND f.ESTADO_FACTURA = 'F'
          ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA
     LOOP
-        CALL fa_anula_factura(r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.CODIGO_SERIE, r.NUMERO_FACTURA, r.VALOR_MOTIVO,
-                              left(coalesce(r.OBS_CANCELACION, ''), 80));
+        CALL fa_factura_anula(r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.CODIGO_SERIE, r.NUMERO_FACTURA, r.VALOR_MOTIVO,
+                              r.OBS_CANCELACION, true, r.USUARIO_CANCELO, r.FECHA_CANCELO);
     END LOOP;
 
     CREATE TEMP TABLE IF NOT EXISTS pv_factura_nueva (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
@@ -592,7 +593,7 @@ BEGIN
              ORDER BY 1, 2, 3, 4
         LOOP
             PERFORM fa_devolucion_graba_linea(e, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.cantidad, l.CODIGO_BODEGA,
-                                              l.CODIGO_UBICA, coalesce(l.porcentaje, 100), l.motivo);
+                                              l.CODIGO_UBICA, l.porcentaje, l.motivo, true);
         END LOOP;
         CALL fa_autoriza_devolucion(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero);
         INSERT INTO FA_DEVOLUCION_PV (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_PC, ORIGEN, NUMERO, NUMERO_DEVOLUCION)

@@ -280,10 +280,13 @@ INSERT INTO caso VALUES
     (3, $$SELECT pg_temp.rango(2, 'P'); SELECT pg_temp.rango(9, 'A', 7)$$,
      'ok',
      $$(SELECT NUMERO_ACT::text || ESTADO_CORRELATIVO FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'FDT') = '6A'$$),
-    -- Posted here, cancelled at the till and counted again: cancelled by the cancelling body.
+    -- Posted here, cancelled at the till and counted again: cancelled by the cancelling body, with
+    -- the till's reason, login, date and remarks.
     (4, $$SELECT pg_temp.venta(3, 6, estado => 'X', cantidad => 3)$$,
      'ok',
-     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6 AND ESTADO_FACTURA = 'X')
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6 AND ESTADO_FACTURA = 'X'
+                  AND VALOR_MOTIVO = 'ERR' AND USUARIO_CANCELO = 'cajero'
+                  AND FECHA_CANCELO = TIMESTAMP '2026-01-02 11:00' AND OBS_CANCELACION = 'Anulada en caja')
        AND (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PRODUCTO = 'PP') = 96$$),
     -- Cancelled before it ever came: inserted cancelled with the till's data, nothing posted.
     (5, $$SELECT pg_temp.venta(4, 7, estado => 'X')$$,
@@ -362,7 +365,59 @@ INSERT INTO caso VALUES
        AND NOT EXISTS (SELECT FROM GN_SINCRONIZACION_EN_CURSO)
        AND pg_temp.error_de($q$SELECT in_movimiento_crea('FDT', 'B1', 'ENT', localtimestamp(0), NULL, 'Fuera',
                                                         ARRAY[ROW('U1', 'PP', 'UNI', 1)::in_linea_movimiento])$q$)
-           LIKE 'P0001 La fecha % está fuera del periodo de trabajo de inventario (2000-01-01 a 2000-01-31)'$$);
+           LIKE 'P0001 La fecha % está fuera del periodo de trabajo de inventario (2000-01-01 a 2000-01-31)'$$),
+    -- Three sales posted, for the cases after (the working period open again).
+    (15, $$UPDATE IN_PARAMETRO SET MES_TRABAJO = NULL, ANIO_TRABAJO = NULL WHERE CODIGO_EMPRESA = 'FDT';
+           SELECT pg_temp.venta(15, 26); SELECT pg_temp.venta(16, 27); SELECT pg_temp.venta(17, 28)$$,
+     'ok',
+     $$(SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA IN (26, 27, 28)
+                                              AND ESTADO_FACTURA = 'F') = 3$$),
+    -- Posted here and cancelled at the till with a reason the office may no longer use, and with
+    -- one unknown here and remarks longer than the office's: cancelled as the till did it (the
+    -- unknown reason left out), the goods back by the cancelling body.
+    (16, $$INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
+           VALUES ('FDT', 'ANFAC', 'VIE', 'Ya no se usa', 'I');
+           SELECT pg_temp.venta(15, 26, estado => 'X'); SELECT pg_temp.venta(16, 27, estado => 'X');
+           UPDATE TM_FA_FACTURA_ENC SET VALOR_MOTIVO = 'VIE', USUARIO_CANCELO = 'cajera',
+                                        FECHA_CANCELO = TIMESTAMP '2026-01-03 09:30'
+            WHERE SECUENCIA_INGRESO = 15;
+           UPDATE TM_FA_FACTURA_ENC SET VALOR_MOTIVO = 'ZZZ', OBS_CANCELACION = repeat('o', 100) WHERE SECUENCIA_INGRESO = 16$$,
+     'ok',
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 26 AND ESTADO_FACTURA = 'X'
+                  AND VALOR_MOTIVO = 'VIE' AND USUARIO_CANCELO = 'cajera'
+                  AND FECHA_CANCELO = TIMESTAMP '2026-01-03 09:30' AND OBS_CANCELACION = 'Anulada en caja')
+       AND EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 27 AND ESTADO_FACTURA = 'X'
+                      AND VALOR_MOTIVO IS NULL AND USUARIO_CANCELO = 'cajero'
+                      AND FECHA_CANCELO = TIMESTAMP '2026-01-02 11:00' AND OBS_CANCELACION = repeat('o', 100))
+       AND (SELECT count(*) FROM IN_MOVIMIENTO_REFERENCIA WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_TIPO_MOVIMIENTO = 'EAN'
+                                                           AND REFERENCIA2 = 'PV' AND REFERENCIA3 IN ('26', '27')) = 2
+       AND pg_temp.error_de($q$CALL fa_anula_factura('FDT', 'S1', 'PV', 28, 'VIE', NULL)$q$)
+           = 'P0001 No existe el motivo de anulación VIE'$$),
+    -- Goods taken back at the till where the company fixes the office's percentage at 50: a sale's
+    -- at its 80 %, in a goods state the office may no longer use; a voucher's at 100 %, in a state
+    -- unknown here (left out).
+    (17, $$UPDATE FA_PARAMETRO SET PORCENTAJE_DEVOLUCION = 50, PORCENTAJE_OPCIONAL = 'N' WHERE CODIGO_EMPRESA = 'FDT';
+           INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
+           VALUES ('FDT', 'ESTME', 'DAN', 'Dañada', 'I');
+           SELECT pg_temp.devuelve(17, NULL, 1); SELECT pg_temp.devuelve(NULL, 100002, 1);
+           UPDATE TM_FA_FACTURA_DEVOLUCION SET PORCENTAJE_APLICADO = 80, VALOR_MOTIVO = 'DAN' WHERE NUMERO_VALE IS NULL;
+           UPDATE TM_FA_FACTURA_DEVOLUCION SET VALOR_MOTIVO = 'ZZZ' WHERE NUMERO_VALE IS NOT NULL$$,
+     'ok',
+     $$(SELECT string_agg(format('%s%s %s %s %s', p.ORIGEN, p.NUMERO, trim_scale(l.PORCENTAJE_APLICADO),
+                                 coalesce(rtrim(l.VALOR_MOTIVO), '-'), l.TOTAL_APLICADO), ' ' ORDER BY p.ORIGEN)
+          FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_DET l USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
+         WHERE p.CODIGO_EMPRESA = 'FDT' AND (p.ORIGEN, p.NUMERO) IN (('F', 17), ('V', 100002)))
+       = 'F17 80 DAN 8.9600 V100002 100 - 11.2000'$$),
+    -- Where the percentage is the user's but at most 50: the till's above it are kept, not refused.
+    (18, $$UPDATE FA_PARAMETRO SET PORCENTAJE_OPCIONAL = 'S' WHERE CODIGO_EMPRESA = 'FDT';
+           SELECT pg_temp.devuelve(14, NULL, 2); SELECT pg_temp.devuelve(NULL, 100003, 1);
+           UPDATE TM_FA_FACTURA_DEVOLUCION SET PORCENTAJE_APLICADO = 80 WHERE NUMERO_VALE IS NULL$$,
+     'ok',
+     $$(SELECT string_agg(format('%s%s %s %s', p.ORIGEN, p.NUMERO, trim_scale(l.PORCENTAJE_APLICADO), l.TOTAL_APLICADO),
+                          ' ' ORDER BY p.ORIGEN)
+          FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_DET l USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
+         WHERE p.CODIGO_EMPRESA = 'FDT' AND (p.ORIGEN, p.NUMERO) IN (('F', 14), ('V', 100003)))
+       = 'F14 80 17.9200 V100003 100 11.2000'$$);
 
 DO $$
 DECLARE
@@ -418,7 +473,8 @@ $$;
 -- the next set to build on. The set way runs without the body, so it can not fall back on it.
 -- Warehouse B2 (location U2) also invoices for S1; product PQ (warehouse cost, boxes of 12) is in
 -- stock there; SV is a service.
-UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'SFA' WHERE CODIGO_EMPRESA = 'FDT';
+UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'SFA', PORCENTAJE_DEVOLUCION = 100, PORCENTAJE_OPCIONAL = DEFAULT
+ WHERE CODIGO_EMPRESA = 'FDT';
 UPDATE IN_PARAMETRO SET MES_TRABAJO = NULL, ANIO_TRABAJO = NULL WHERE CODIGO_EMPRESA = 'FDT';
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('FDT', 'SER', 'Servicios', 'S');
