@@ -50,8 +50,14 @@ void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_s
 bool Aparta_fin_servidor(Destino_sync& destino, const QString& apartado, const QString& maquina, Corrida_sync& corrida)
 {
     QStringList nombres;
-    if (!QDir().mkpath(apartado) || !destino.lista(maquina + QLatin1Char('_'), nombres))
+    if (!QDir().mkpath(apartado)) {
+        corrida.Falla(QStringLiteral("No se pudo crear ") + apartado);
         return false;
+    }
+    if (!destino.lista(maquina + QLatin1Char('_'), nombres)) {
+        corrida.Falla(destino.error);
+        return false;
+    }
     const QString manifiesto = Nombre_manifiesto(maquina, DIRECCION_FIN_DIA);
     QStringList propios;
     for (const QString& n : nombres)
