@@ -311,6 +311,12 @@ QString Revisa_set(const QString& carpeta, const QString& maquina, const QString
             return QStringLiteral("Falta el archivo ") + archivo + QStringLiteral(" en el conjunto ") + m.id;
         if (bytes != a.bytes || resumen != a.sha256)
             return Mensaje_resumen(archivo);
+        // The file's own header names the columns the manifest gives.
+        QFile f(carpeta + archivo);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("Falta el archivo ") + archivo + QStringLiteral(" en el conjunto ") + m.id;
+        if (QString::fromUtf8(f.readLine(1 << 16)).trimmed().toUpper() != a.columnas.join(QLatin1Char(',')).toUpper())
+            return QStringLiteral("Las columnas del archivo ") + archivo + QStringLiteral(" no son las de ") + a.tabla;
     }
     return QString();
 }

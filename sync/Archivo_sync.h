@@ -66,8 +66,8 @@ bool Escribe_manifiesto(const QString& ruta, const Manifiesto& manifiesto, QStri
 bool Lee_manifiesto(const QString& ruta, Manifiesto& manifiesto, QString* error);
 
 // The set of `maquina` in `carpeta` checked against its manifest: exactly the files of `tablas`
-// (no other file of the machine whose name begins with `prefijo`), each with those columns, its
-// bytes and digest. Empty when sound, else the message. `manifiesto` gets what was read.
+// (no other file of the machine whose name begins with `prefijo`), each with those columns (in the
+// manifest and in its header line), its bytes and digest. Empty when sound, else the message. `manifiesto` gets what was read.
 QString Revisa_set(const QString& carpeta, const QString& maquina, const QString& direccion, const QString& prefijo,
                    const QList<Tabla_set>& tablas, Manifiesto& manifiesto);
 // The message of a file that does not match its manifest.

@@ -21,6 +21,8 @@ public:
     // Empty on success, else "No se pudo conectar a la base de datos <servicio>: <detalle>".
     QString abre(const QString& servicio, const QString& usuario, const QString& contrasena);
     bool abierta() const { return pg != nullptr; }
+    // The session is gone (lost or ended by the server): what its last statement did is unknown.
+    bool perdida() const { return !pg || PQstatus(pg) != CONNECTION_OK; }
     // Takes over a connection opened elsewhere (the benchmark's).
     void adopta(PGconn* conexion);
 

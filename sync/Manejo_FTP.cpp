@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -427,8 +428,10 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
 }
 
 bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& maquina, const QString& direccion,
-                const QString& prefijo, const QString& no_encontrado, Corrida_sync& corrida)
+                const QString& prefijo, const QString& no_encontrado, Corrida_sync& corrida, bool* danado)
 {
+    if (danado)
+        *danado = false;
     const QString manifiesto = Nombre_manifiesto(maquina, direccion);
     const QString propios = maquina + QLatin1Char('_') + prefijo;
     const QString mascara = maquina + QStringLiteral("_*.Qev");
@@ -462,6 +465,15 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
         for (const QString& n : recibidos)
             QFile::remove(carpeta + n + Temporal);
     };
+    // What arrived whole does not match the manifest, or the server holds files the manifest does
+    // not list or lacks one it lists: the set itself is wrong, not the transfer.
+    const auto rechaza = [&](const QString& mensaje) {
+        corrida.Falla(mensaje);
+        descarta();
+        if (danado)
+            *danado = true;
+        return false;
+    };
     Manifiesto m;
     QString error;
     recibidos << manifiesto;
@@ -470,38 +482,32 @@ bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& ma
         descarta();
         return false;
     }
-    if (!Lee_manifiesto(carpeta + manifiesto + Temporal, m, &error)) {
-        corrida.Falla(error);
-        descarta();
-        return false;
-    }
+    if (!Lee_manifiesto(carpeta + manifiesto + Temporal, m, &error))
+        return rechaza(error);
+    // A table's name becomes a local file's name: only a plain name of the direction's tables.
+    static const QRegularExpression tabla(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    for (const Archivo_set& a : m.archivos)
+        if (!a.tabla.startsWith(prefijo) || !tabla.match(a.tabla).hasMatch())
+            return rechaza(QStringLiteral("El archivo ") + Nombre_archivo(maquina, a.tabla)
+                           + QStringLiteral(" no pertenece al conjunto ") + m.id);
     for (const QString& n : presentes)
         if (n.startsWith(propios) && std::none_of(m.archivos.begin(), m.archivos.end(), [&](const Archivo_set& a) {
                 return Nombre_archivo(maquina, a.tabla) == n;
-            })) {
-            corrida.Falla(QStringLiteral("El archivo ") + n + QStringLiteral(" no pertenece al conjunto ") + m.id);
-            descarta();
-            return false;
-        }
+            }))
+            return rechaza(QStringLiteral("El archivo ") + n + QStringLiteral(" no pertenece al conjunto ") + m.id);
     for (const Archivo_set& a : m.archivos) {
         const QString nombre = Nombre_archivo(maquina, a.tabla);
         recibidos << nombre;
         qint64 bytes = -1;
-        if (!presentes.contains(nombre)) {
-            corrida.Falla(QStringLiteral("Falta el archivo ") + nombre + QStringLiteral(" en el conjunto ") + m.id);
-            descarta();
-            return false;
-        }
+        if (!presentes.contains(nombre))
+            return rechaza(QStringLiteral("Falta el archivo ") + nombre + QStringLiteral(" en el conjunto ") + m.id);
         if (!destino.baja(nombre, carpeta + nombre + Temporal)) {
             corrida.Falla(destino.error);
             descarta();
             return false;
         }
-        if (Resumen_archivo(carpeta + nombre + Temporal, &bytes) != a.sha256 || bytes != a.bytes) {
-            corrida.Falla(Mensaje_resumen(nombre));
-            descarta();
-            return false;
-        }
+        if (Resumen_archivo(carpeta + nombre + Temporal, &bytes) != a.sha256 || bytes != a.bytes)
+            return rechaza(Mensaje_resumen(nombre));
         corrida.Escribe_Bitacora(Linea_transferencia(destino, false, true,
                                                      destino.esFTP() ? nombre : destino.descripcion() + nombre, carpeta + nombre));
         if (destino.esFTP())

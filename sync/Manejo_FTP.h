@@ -48,6 +48,9 @@ bool Envia_sets(Destino_sync& destino, const QString& carpeta, const QStringList
 // Fetches the set of `maquina` into `carpeta`: its manifest, then every file it lists, each checked
 // against it; the machine's earlier files of that direction in the folder are replaced only when
 // the whole set arrived. False (after the message) otherwise; `no_encontrado` is the message when
-// there is no manifest.
+// there is no manifest. `danado`, when given, tells a set that is wrong in itself (a manifest that
+// cannot be read or names a foreign table, a file it lists missing on the other side or one it
+// does not list present there, a file received whole that does not match it) from a transfer that
+// failed or a manifest not there.
 bool Recibe_set(Destino_sync& destino, const QString& carpeta, const QString& maquina, const QString& direccion,
-                const QString& prefijo, const QString& no_encontrado, Corrida_sync& corrida);
+                const QString& prefijo, const QString& no_encontrado, Corrida_sync& corrida, bool* danado = nullptr);

@@ -37,11 +37,15 @@ bool Guarda_fin_enviado(const QString& carpeta, const QString& maquina)
 
 // One try of the extraction: the files, the marks and the manifest in one REPEATABLE READ
 // transaction. Empty when committed; else the message, and `reintentar` when the snapshot lost to
-// a concurrent save.
+// a concurrent save. When the connection went while the COMMIT was on its way, the marks may have
+// been committed: the set is kept whole (`conservado`), to be sent as any set not yet sent; should
+// the marks not have been committed, its rows travel again in a later set, and the centre, which
+// posts a document once, skips them there.
 QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, bool& reintentar,
-                   Corrida_sync& corrida)
+                   bool& conservado, Corrida_sync& corrida)
 {
     reintentar = false;
+    conservado = false;
     QString estado;
     if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")))
         return Error_fin_dia(c);
@@ -86,8 +90,14 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
     if (ok)
         ok = Escribe_manifiesto(carpeta + Nombre_manifiesto(maquina, DIRECCION_FIN_DIA), m, &error);
     if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
-        ok = false;
         error = Error_fin_dia(c, &estado);
+        if (c.perdida()) {
+            conservado = true;
+            return QStringLiteral("Se perdió la conexión con la base de la caja al confirmar el fin de día ") + m.id
+                + QStringLiteral("; se conserva y se enviará en la próxima corrida")
+                + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')'));
+        }
+        ok = false;
     }
     if (!ok) {
         if (estado.isEmpty())
@@ -161,10 +171,14 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         return;
     }
     QString error;
-    bool reintentar = true;
+    bool reintentar = true, conservado = false;
     for (int intento = 0; reintentar && intento < 5; ++intento) {
         corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 2);
-        error = Extrae_fin_dia(c, carpeta, maquina, reintentar, corrida);
+        error = Extrae_fin_dia(c, carpeta, maquina, reintentar, conservado, corrida);
+    }
+    if (conservado) {
+        corrida.Falla(error);
+        return;
     }
     if (!error.isEmpty()) {
         corrida.Falla(QStringLiteral("No se generó el fin de día de ") + maquina + QStringLiteral(": ") + error);

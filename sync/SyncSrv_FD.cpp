@@ -44,9 +44,45 @@ void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_s
             corrida.Falla(destino->error);
 }
 
-// Empty when every row of the loaded set, in each of its tables, belongs to an active point of sale
+// A damaged set on the server taken off it into `apartado`: every file of the machine's end of day
+// there fetched as it is, then deleted, the manifest first. A failed transfer leaves them all on
+// the server for the next run.
+bool Aparta_fin_servidor(Destino_sync& destino, const QString& apartado, const QString& maquina, Corrida_sync& corrida)
+{
+    QStringList nombres;
+    if (!QDir().mkpath(apartado)) {
+        corrida.Falla(QStringLiteral("No se pudo crear ") + apartado);
+        return false;
+    }
+    if (!destino.lista(maquina + QLatin1Char('_'), nombres)) {
+        corrida.Falla(destino.error);
+        return false;
+    }
+    const QString manifiesto = Nombre_manifiesto(maquina, DIRECCION_FIN_DIA);
+    QStringList propios;
+    for (const QString& n : nombres)
+        if (n == manifiesto)
+            propios.prepend(n);
+        else if (n.startsWith(maquina + QLatin1Char('_') + PREFIJO_FIN_DIA))
+            propios << n;
+    for (const QString& n : propios)
+        if (!destino.baja(n, apartado + n)) {
+            corrida.Falla(destino.error);
+            return false;
+        }
+    for (const QString& n : propios)
+        if (!destino.borra(n)) {
+            corrida.Falla(destino.error);
+            return false;
+        }
+    corrida.Escribe_Bitacora(QStringLiteral("El fin de día de ") + maquina + QStringLiteral(" se apartó en ") + apartado);
+    return true;
+}
+
+// Whether every row of the loaded set, in each of its tables, belongs to an active point of sale
 // ('A' or 'F') of the machine: its company, branch and, where the rows name one, point of sale.
-QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString& id)
+// `ajena` gets the message of a row that does not; false when the database could not tell.
+bool Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString& id, QString& ajena)
 {
     static const char* CONSULTA =
         "WITH p AS (SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM GN_PUNTO_VENTA"
@@ -74,12 +110,13 @@ QString Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString
         "                      AND (f.CODIGO_PUNTO_VENTA IS NULL OR p.CODIGO_PUNTO_VENTA = f.CODIGO_PUNTO_VENTA))"
         "  LIMIT 1";
     QList<QStringList> filas;
+    ajena.clear();
     if (!c.consulta(QString::fromLatin1(CONSULTA), {maquina}, filas))
-        return Error_fin_dia(c);
+        return false;
     if (!filas.isEmpty())
-        return QStringLiteral("El lote ") + id + QStringLiteral(" de ") + maquina + QStringLiteral(" trae filas de ")
+        ajena = QStringLiteral("El lote ") + id + QStringLiteral(" de ") + maquina + QStringLiteral(" trae filas de ")
             + filas.first().value(0) + QStringLiteral(", que no es un punto de venta activo de esa máquina");
-    return QString();
+    return true;
 }
 
 // The run's turn: the end-of-day lock held by the session until it ends. "Esperando…" in the log
@@ -167,7 +204,11 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         cuenta.insert(a.tabla, double(n));
         corrida.Avanza_Progreso();
     }
-    mensaje = Filas_ajenas_fin(c, maquina, m.id);
+    // A check the database could not make rejects nothing: the set is tried again.
+    if (!Filas_ajenas_fin(c, maquina, m.id, mensaje)) {
+        mensaje = Error_fin_dia(c);
+        return deshace(Resultado::Fallido);
+    }
     if (!mensaje.isEmpty())
         return deshace(Resultado::Rechazado);
     const bool ok = c.ejecuta(QStringLiteral("SELECT set_config('qev.sincroniza_maquina', $1, true)"), {maquina})
@@ -213,11 +254,15 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         QStringList nombres;
         if (!destino->lista(QString(), nombres))
             corrida.Falla(destino->error);
+        // A set that arrived wrong is set aside; one whose transfer failed stays for the next run.
         for (const QString& n : nombres)
             if (n.endsWith(SUFIJO_FIN_DIA)) {
                 const QString maquina = n.left(n.size() - SUFIJO_FIN_DIA.size());
-                Recibe_set(*destino, carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA,
-                           QStringLiteral("No se encontró el fin de día de ") + maquina, corrida);
+                bool danado = false;
+                if (!Recibe_set(*destino, carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA,
+                                QStringLiteral("No se encontró el fin de día de ") + maquina, corrida, &danado)
+                    && danado)
+                    Aparta_fin_servidor(*destino, carpeta + QStringLiteral("rechazados/"), maquina, corrida);
             }
     }
     QStringList maquinas;
@@ -266,7 +311,8 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
                 break;
             }
             c.toma_errores();
-            corrida.Falla(mensaje);
+            corrida.Falla(QStringLiteral("No se registró el lote ") + m.id + QStringLiteral(" de ") + maquina
+                          + QStringLiteral("; se reintentará en la próxima corrida: ") + mensaje);
             break;
         }
         corrida.Avanza_Progreso();

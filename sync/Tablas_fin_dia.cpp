@@ -18,6 +18,10 @@ const char* PENDIENTE = " e.ACTUALIZADO_A_CENTRAL = 0 AND e.CODIGO_SERIE IS NOT 
 // A voucher's goods under the sequence year × 100000 + its number (the year of the extraction); the
 // voucher's own number travels beside it in NUMERO_VALE and is what the centre goes by.
 const char* SECUENCIA_VALE = " CAST(EXTRACT(YEAR FROM current_date) AS integer) * 100000 + l.NUMERO_VALE";
+// A voucher still to send: authorised, not yet marked, of a company whose till parameters its goods'
+// rows take their currency from (without them its goods do not travel, and it is not marked).
+const char* VALE_PENDIENTE = " v.ESTADO_VALE = 'A' AND v.ACTUALIZADO_A_CENTRAL = 0"
+                             " AND EXISTS (SELECT FROM PV_PARAMETRO q WHERE q.CODIGO_EMPRESA = v.CODIGO_EMPRESA)";
 const char* UNE_ENC = " JOIN PV_FACTURA_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL"
                       " AND e.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO WHERE";
 
@@ -80,14 +84,14 @@ QList<Extracto_fin> Extractos_fin_dia(bool con_vales)
             " AND v.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL AND v.NUMERO_VALE = l.NUMERO_VALE"
             " JOIN PV_PARAMETRO p ON p.CODIGO_EMPRESA = v.CODIGO_EMPRESA"
             " LEFT JOIN PV_MONEDA m ON m.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND m.CODIGO_MONEDA = p.MONEDA_DOLAR"
-            " WHERE v.ESTADO_VALE = 'A' AND v.ACTUALIZADO_A_CENTRAL = 0");
+            " WHERE") + QLatin1String(VALE_PENDIENTE);
         devolucion_sub += QStringLiteral(
             " UNION ALL SELECT l.CODIGO_EMPRESA, l.CODIGO_SUCURSAL,") + QLatin1String(SECUENCIA_VALE)
             + QStringLiteral(", v.FECHA_VALE, v.CODIGO_CLIENTE, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CODIGO_BODEGA, l.CODIGO_UBICA,"
             " l.SUBCODIGO_PRODUCTO, l.CANTIDAD_UM,"
             " l.NUMERO_VALE FROM PV_VALE_DEV_DET_SUBCODIGO l JOIN PV_VALE_DEV_ENC v ON v.CODIGO_EMPRESA = l.CODIGO_EMPRESA"
             " AND v.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL AND v.NUMERO_VALE = l.NUMERO_VALE"
-            " WHERE v.ESTADO_VALE = 'A' AND v.ACTUALIZADO_A_CENTRAL = 0");
+            " WHERE") + QLatin1String(VALE_PENDIENTE);
     }
     agrega("TM_FA_FACTURA_DEVOLUCION",
            "CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, Fecha_devolucion, CODIGO_CLIENTE, CODIGO_PRODUCTO, CODIGO_UM,"
@@ -199,7 +203,7 @@ QStringList Marcas_fin_dia(bool con_vales)
         QStringLiteral("UPDATE PV_PUNTO_VENTA_CUADRE SET ACTUALIZADO_A_CENTRAL = 1 WHERE ACTUALIZADO_A_CENTRAL = 0"),
         QStringLiteral("UPDATE PV_FACTURA_ENC e SET ACTUALIZADO_A_CENTRAL = 1 WHERE") + QLatin1String(PENDIENTE)};
     if (con_vales)
-        m << QStringLiteral("UPDATE PV_VALE_DEV_ENC SET ACTUALIZADO_A_CENTRAL = 1 WHERE ESTADO_VALE = 'A' AND ACTUALIZADO_A_CENTRAL = 0");
+        m << QStringLiteral("UPDATE PV_VALE_DEV_ENC v SET ACTUALIZADO_A_CENTRAL = 1 WHERE") + QLatin1String(VALE_PENDIENTE);
     return m;
 }
 

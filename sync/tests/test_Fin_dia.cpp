@@ -275,6 +275,53 @@ protected:
     QStringList fallas;
 };
 
+// The same runs over each transport: the processing folder the till and the centre share, or a
+// real FTP server (started by the test) between the till's folder and the centre's.
+class SyncFinDiaTransporte : public SyncFinDia, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        SyncFinDia::SetUp();
+        if (HasFatalFailure() || !porFTP())
+            return;
+        ASSERT_TRUE(QDir().mkpath(entrega()) && QDir().mkpath(caja()) && QDir().mkpath(centro()));
+        servidor = std::make_unique<ServidorFTP>(carpeta.path() + QStringLiteral("/ftp/"));
+        ASSERT_FALSE(servidor->puerto.isEmpty()) << servidor->proceso.readAllStandardError().toStdString();
+    }
+
+    bool porFTP() const { return GetParam(); }
+    QString raiz() const { return carpeta.path() + QLatin1Char('/'); }
+    // Where a till's set waits for the centre: the server's directory, or the shared folder.
+    QString entrega() const { return porFTP() ? raiz() + QStringLiteral("ftp/sync/dia/") : raiz(); }
+    QString caja() const { return porFTP() ? raiz() + QStringLiteral("caja/") : raiz(); }
+    QString centro() const { return porFTP() ? raiz() + QStringLiteral("centro/") : raiz(); }
+    QString procesados() const
+    {
+        return centro() + QStringLiteral("procesados/") + QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('/');
+    }
+
+    Contexto_sync transporte(Contexto_sync c) const
+    {
+        if (porFTP())
+            Con_FTP(c, servidor->puerto);
+        return c;
+    }
+    Estado_sync Modo3(const QString& maquina = QStringLiteral("CAJA1"))
+    {
+        return Corre(transporte(contexto(3, maquina, caja())));
+    }
+    Estado_sync Modo4() { return Corre(transporte(contexto(4, QStringLiteral("CAJA1"), centro()))); }
+    // The run of mode 4 with the context changed by `cambia`.
+    Estado_sync Modo4(const std::function<void(Contexto_sync&)>& cambia)
+    {
+        Contexto_sync c = transporte(contexto(4, QStringLiteral("CAJA1"), centro()));
+        cambia(c);
+        return Corre(c);
+    }
+
+    std::unique_ptr<ServidorFTP> servidor;
+};
+
 TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
@@ -307,14 +354,37 @@ TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
     EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("2"));
 }
 
-// Sets the centre must not post: each set aside in rechazados/ with its message, status 2, while
-// a sound set of the same run is posted.
-TEST_F(SyncFinDia, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
+// Sets the centre must not post, delivered over each transport and altered where the centre finds
+// them (on the server, or in the shared folder): each taken off into rechazados/ with its message,
+// status 2, nothing posted; then the till's next mode 3 extracts again and its set is posted.
+TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
 {
+    // Rewrites a file of the set and makes its manifest match, so that only what the file says is wrong.
+    const auto reescribe = [](const QString& c, const char* tabla, const std::function<void(QByteArray&)>& cambia) {
+        const QString ruta = c + QStringLiteral("CAJA1_") + QLatin1String(tabla) + QStringLiteral(".Qev");
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray b = f.readAll();
+        f.close();
+        cambia(b);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+        f.close();
+        Manifiesto m;
+        const QString manifiesto = c + QStringLiteral("CAJA1_FIN_DIA.Qev");
+        ASSERT_TRUE(Lee_manifiesto(manifiesto, m, nullptr));
+        for (Archivo_set& a : m.archivos)
+            if (a.tabla == QLatin1String(tabla)) {
+                a.filas = b.count('\n') - 1;
+                a.sha256 = Resumen_archivo(ruta, &a.bytes);
+            }
+        ASSERT_TRUE(Escribe_manifiesto(manifiesto, m, nullptr));
+    };
     struct Caso {
         const char* nombre;
-        std::function<void(const QString& carpeta)> dana;
+        std::function<void(const QString& entrega)> dana;
         const char* mensaje;
+        const char* punto; // of the sale in the set
     };
     const std::vector<Caso> casos = {
         {"un byte cambiado",
@@ -326,47 +396,73 @@ TEST_F(SyncFinDia, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
              f.seek(0);
              f.write(b);
          },
-         "no coincide con su resumen"},
-        {"filas de otra caja",
-         [](const QString&) {}, "que no es un punto de venta activo de esa máquina"},
-        // Only a remark of another branch, the manifest made to match: every table is checked.
+         "no coincide con su resumen", "P1"},
+        {"filas de otra caja", [](const QString&) {}, "que no es un punto de venta activo de esa máquina", "P9"},
+        // Only a remark of another branch: every table is checked.
         {"una observación de otra sucursal",
-         [](const QString& c) {
-             const QString ruta = c + QStringLiteral("CAJA1_TM_FA_FACTURA_OBS.Qev");
-             QFile f(ruta);
-             ASSERT_TRUE(f.open(QIODevice::Append));
-             f.write("FDT,S9,1,ajena\n");
-             f.close();
-             Manifiesto m;
-             const QString manifiesto = c + QStringLiteral("CAJA1_FIN_DIA.Qev");
-             ASSERT_TRUE(Lee_manifiesto(manifiesto, m, nullptr));
-             for (Archivo_set& a : m.archivos)
-                 if (a.tabla == QLatin1String("TM_FA_FACTURA_OBS")) {
-                     a.filas += 1;
-                     a.sha256 = Resumen_archivo(ruta, &a.bytes);
-                 }
-             ASSERT_TRUE(Escribe_manifiesto(manifiesto, m, nullptr));
+         [&](const QString& c) { reescribe(c, "TM_FA_FACTURA_OBS", [](QByteArray& b) { b += "FDT,S9,1,ajena\n"; }); },
+         "S9, que no es un punto de venta activo de esa máquina", "P1"},
+        // A file whose header names other columns than its manifest.
+        {"una cabecera cambiada",
+         [&](const QString& c) {
+             reescribe(c, "TM_FA_FACTURA_OBS", [](QByteArray& b) { b.replace("OBSERVACION_FACTURA", "NOMBRE_FACTURA"); });
          },
-         "S9, que no es un punto de venta activo de esa máquina"},
+         "Las columnas del archivo CAJA1_TM_FA_FACTURA_OBS.Qev no son las de TM_FA_FACTURA_OBS", "P1"},
     };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     int secuencia = 10;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
+        QDir(centro() + QStringLiteral("rechazados")).removeRecursively();
         const QString antes = Estado_central();
-        const bool ajena = std::string(caso.nombre) == "filas de otra caja";
-        ASSERT_TRUE(bd.superusuario(Venta(secuencia, secuencia, ajena ? QStringLiteral("P9") : QStringLiteral("P1"), 1),
-                                    bd.punto_venta()));
-        ++secuencia;
-        ASSERT_EQ(Modo3(), SYNC_HECHO);
-        caso.dana(carpeta.path() + QLatin1Char('/'));
+        const int apartada = secuencia++;
+        ASSERT_TRUE(bd.superusuario(Venta(apartada, apartada, QLatin1String(caso.punto), 1), bd.punto_venta()));
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        ASSERT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        caso.dana(entrega());
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(Modo4(), SYNC_FALLA);
-        EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje)))
-            << fallas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << Fallas();
         EXPECT_EQ(Estado_central(), antes);
-        EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/rechazados/CAJA1_FIN_DIA.Qev")));
-        EXPECT_FALSE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("rechazados/CAJA1_FIN_DIA.Qev")));
+        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("rechazados/CAJA1_TM_FA_FACTURA_DET.Qev")));
+        EXPECT_TRUE(QDir(entrega()).entryList({QStringLiteral("CAJA1_*")}, QDir::Files).isEmpty());
+        EXPECT_FALSE(QFile::exists(centro() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+
+        // The till is not held up: its next end of day is extracted, sent and posted.
+        const int siguiente = secuencia++;
+        ASSERT_TRUE(bd.superusuario(Venta(siguiente, siguiente, QStringLiteral("P1"), 1), bd.punto_venta()));
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(siguiente)),
+                  QStringLiteral("1"));
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA::text, ' ') FROM FA_FACTURA_ENC"
+                                         " WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA IN (%1, %2)")
+                              .arg(apartada)
+                              .arg(siguiente)),
+                  QString::number(siguiente));
     }
+}
+
+// A set delivered again after it was posted (the office sending the kept copy by hand): discarded
+// with its message, posted once, taken off the server.
+TEST_P(SyncFinDiaTransporte, SyncFinDia_un_lote_entregado_dos_veces_se_registra_una_vez)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    const QString registrado = Estado_central();
+    EXPECT_EQ(registrado, QStringLiteral("4F 5F | 95.00000 | 3 | 1 | 5"));
+    for (const QString& n : Nombres_fin_dia(QStringLiteral("CAJA1")))
+        ASSERT_TRUE(QFile::copy(procesados() + n, entrega() + n)) << n.toStdString();
+    QFile::remove(procesados() + QStringLiteral("CAJA1_FIN_DIA.Qev"));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), registrado);
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("1"));
+    EXPECT_TRUE(QDir(entrega()).entryList({QStringLiteral("CAJA1_*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(procesados() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
 }
 
 // The headers of the files are the columns as named for the exchange, and the goods a voucher took
@@ -426,6 +522,87 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
                                   " * 100000), ' ' ORDER BY v.c18) FROM (")
                    + consulta + QStringLiteral(") v(") + nombres.join(QLatin1Char(',')) + QStringLiteral(")")),
               QStringLiteral("7:7 100007:100007"));
+
+    // A voucher of a company without till parameters does not travel (neither its goods nor their
+    // variants), and is not marked: the marks are those of the rows written.
+    ASSERT_TRUE(bd.superusuario(
+        QStringLiteral(
+            "SET session_replication_role = replica;"
+            "INSERT INTO PV_VALE_DEV_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, ESTADO_VALE)"
+            " VALUES ('OTR', 'S1', 9, current_date, 1, 'A');"
+            "INSERT INTO PV_VALE_DEV_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM,"
+            " CODIGO_BODEGA, CODIGO_UBICA, CANTIDAD_UM, PORC_APLICABLE, VALOR_MOTIVO)"
+            " VALUES ('OTR', 'S1', 9, 'PP', 'UNI', 'B1', 'U1', 1, 100, 'M1');"
+            "INSERT INTO PV_VALE_DEV_DET_SUBCODIGO (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM,"
+            " CODIGO_BODEGA, CODIGO_UBICA, SUBCODIGO_PRODUCTO, CANTIDAD_UM)"
+            " VALUES ('OTR', 'S1', 9, 'PP', 'UNI', 'B1', 'U1', 'ROJO', 1), ('FDT', 'S1', 7, 'PP', 'UNI', 'B1', 'U1', 'ROJO', 1);"
+            "RESET session_replication_role;"),
+        bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(rtrim(CODIGO_EMPRESA) || NUMERO_VALE || ':' || ACTUALIZADO_A_CENTRAL, ' '"
+                                  " ORDER BY CODIGO_EMPRESA, NUMERO_VALE) FROM PV_VALE_DEV_ENC")),
+              QStringLiteral("FDT7:1 FDT8:0 FDT100007:1 OTR9:0"));
+    Manifiesto m;
+    ASSERT_TRUE(Lee_manifiesto(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev"), m, nullptr));
+    QStringList filas;
+    for (const Archivo_set& a : m.archivos)
+        if (a.tabla.startsWith(QLatin1String("TM_FA_FACTURA_DEVOLUCION")))
+            filas << a.tabla + QLatin1Char(':') + QString::number(a.filas);
+    EXPECT_EQ(filas.join(QLatin1Char(' ')), QStringLiteral("TM_FA_FACTURA_DEVOLUCION:2 TM_FA_FACTURA_DEVOLUCION_SUBCODIGO:1"));
+}
+
+// The till's connection lost while the extraction commits: the marks may have been committed, so
+// the set is kept and the next run sends it; here they were not, and the rows travel again in the
+// next set, which the centre posts without doubling anything. A commit the till's database refused
+// discards the set, and the next run extracts the same rows.
+TEST_F(SyncFinDia, SyncFinDia_confirmacion_perdida_en_la_caja_conserva_el_lote)
+{
+    struct Caso {
+        const char* nombre;
+        const char* al_confirmar; // what the deferred trigger does when the marks commit
+        bool conservado;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"conexión perdida", "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(10);", true,
+         "Se perdió la conexión con la base de la caja al confirmar el fin de día "},
+        {"confirmación rechazada", "RAISE EXCEPTION 'confirmación rechazada';", false,
+         "No se generó el fin de día de CAJA1: confirmación rechazada"},
+    };
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString manifiesto = carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev");
+    int secuencia = 1, lotes = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const int n = secuencia++;
+        ASSERT_TRUE(bd.superusuario(
+            QStringLiteral("CREATE OR REPLACE FUNCTION prueba_al_confirmar() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+                           " AS $$ BEGIN %1 RETURN NULL; END $$;"
+                           "CREATE CONSTRAINT TRIGGER prueba_al_confirmar AFTER UPDATE ON PV_FACTURA_ENC"
+                           " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION prueba_al_confirmar();")
+                    .arg(QString::fromUtf8(caso.al_confirmar))
+                + Venta(n, n, QStringLiteral("P1"), 1),
+            bd.punto_venta()));
+        EXPECT_EQ(Modo3(), SYNC_FALLA);
+        EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << Fallas();
+        EXPECT_EQ(QFile::exists(manifiesto), caso.conservado);
+        EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(n)),
+                  QStringLiteral("0"));
+        ASSERT_TRUE(bd.superusuario(QStringLiteral("DROP TRIGGER prueba_al_confirmar ON PV_FACTURA_ENC"), bd.punto_venta()));
+
+        // The kept set goes first, then the same rows once more; the centre has the sale once.
+        for (int vez = 0; vez < (caso.conservado ? 2 : 1); ++vez) {
+            ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+            ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+            ++lotes;
+        }
+        EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(n)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) || ' ' || (SELECT count(*) FROM GN_SINCRONIZACION_LOTE) || ' '"
+                                         " || (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT')"
+                                         " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'")),
+                  QStringLiteral("%1 %2 %3.00000").arg(n).arg(lotes).arg(100 - n));
+    }
 }
 
 // Over a real FTP server: an upload that dies midway leaves nothing the centre would take and the
@@ -529,63 +706,97 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
               QStringLiteral("%1 true").arg(VENTAS));
 }
 
-// The central server refusing the login (status 3), then the centre's connection killed while it
-// posts a set (another session holds the stock row the posting must change, and ends the waiting
-// session): status 2, nothing of that set posted, its files kept, the next till's set posted by
-// the same run on a new connection; the next run posts the first set once.
-TEST_F(SyncFinDia, SyncFinDia_central_rechazada_o_conexion_perdida_no_registra_nada)
+// The central server refusing the login (status 3), then the centre's run interrupted while it
+// posts a set: its connection killed (another session holds the stock row the posting must change,
+// and ends the waiting session), or the check of the set's rows cancelled (another session holds
+// the points of sale). Status 2, nothing of that set posted, its files kept (in the folder and on
+// the server, none set aside), the next till's set posted by the same run; the next run posts the
+// first set once.
+TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_registra_nada)
 {
+    struct Caso {
+        const char* nombre;
+        const char* bloqueo;   // what the other session holds
+        const char* detiene;   // what it does to the session waiting on it
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"conexión perdida", "SELECT 1 FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' FOR UPDATE",
+         "pg_terminate_backend", "Se perdió la conexión con la base central al registrar el lote "},
+        {"revisión de filas cancelada", "LOCK TABLE GN_PUNTO_VENTA IN ACCESS EXCLUSIVE MODE", "pg_cancel_backend", "No se registró el lote "},
+    };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
-    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
         "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
         " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P2', 'F', 'PV', 'CAJA2', 'Cajera')")));
-    ASSERT_TRUE(bd.superusuario(Venta(3, 6, QStringLiteral("P2"), 1), bd.punto_venta()));
-    ASSERT_EQ(Modo3(QStringLiteral("CAJA2")), SYNC_HECHO) << Fallas();
-    const QString antes = Estado_central();
+    int secuencia = 1;
+    QString esperado;
+    int lotes = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const int a = secuencia++, b = secuencia++, c = secuencia++;
+        ASSERT_TRUE(bd.superusuario(Venta(a, a, QStringLiteral("P1"), 2) + Venta(b, b, QStringLiteral("P1"), 3), bd.punto_venta()));
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        ASSERT_TRUE(bd.superusuario(Venta(c, c, QStringLiteral("P2"), 1), bd.punto_venta()));
+        ASSERT_EQ(Modo3(QStringLiteral("CAJA2")), SYNC_HECHO) << Fallas();
+        const QString antes = Estado_central();
 
-    // The central server refusing the login: status 3, the set waits.
-    Contexto_sync rechazado = contexto(4);
-    rechazado.contrasena = QStringLiteral("no-es-la-clave");
-    EXPECT_EQ(Corre(rechazado), SYNC_SIN_BASE) << Fallas();
-    EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+        // The central server refusing the login: status 3, the sets wait.
+        EXPECT_EQ(Modo4([](Contexto_sync& x) { x.contrasena = QStringLiteral("no-es-la-clave"); }), SYNC_SIN_BASE) << Fallas();
+        EXPECT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        EXPECT_EQ(Estado_central(), antes);
 
-    std::promise<std::string> bloqueada;
-    std::string terminada;
-    std::thread otra([&] {
-        PGconn* c = Conecta_super(bd.central());
-        std::string e = Ejecuta(c, QStringLiteral("BEGIN; SELECT 1 FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT' FOR UPDATE"));
-        bloqueada.set_value(e);
-        for (int i = 0; e.empty() && terminada.empty() && i < 3000; ++i) {
-            e = Ejecuta(c, QStringLiteral("SELECT string_agg(pg_terminate_backend(pid)::text, '') FROM pg_locks"
-                                          " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))"),
-                        &terminada);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        Ejecuta(c, QStringLiteral("ROLLBACK"));
-        PQfinish(c);
-    });
-    const std::string bloqueo = bloqueada.get_future().get();
-    const Estado_sync estado = Modo4();
-    otra.join();
-    ASSERT_TRUE(bloqueo.empty()) << bloqueo;
-    EXPECT_EQ(terminada, "true");
-    EXPECT_EQ(estado, SYNC_FALLA);
-    EXPECT_TRUE(Fallas().find("Se perdió la conexión con la base central al registrar el lote ") != std::string::npos
-                && Fallas().find(" de CAJA1; no se registró nada de ese lote") != std::string::npos)
-        << Fallas();
-    EXPECT_EQ(Fallas().find("No se pudo retomar"), std::string::npos) << Fallas();
-    EXPECT_EQ(antes, QStringLiteral("100.00000 | 1 | 0 | 3"));
-    EXPECT_EQ(Estado_central(), QStringLiteral("6F | 99.00000 | 2 | 0 | 5"));
-    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NOMBRE_PC, ' ') FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("CAJA2"));
-    EXPECT_TRUE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
-    EXPECT_FALSE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA2_FIN_DIA.Qev")));
+        std::promise<std::string> bloqueada;
+        std::string detenida;
+        std::thread otra([&] {
+            PGconn* k = Conecta_super(bd.central());
+            std::string e = Ejecuta(k, QStringLiteral("BEGIN; ") + QLatin1String(caso.bloqueo));
+            bloqueada.set_value(e);
+            for (int i = 0; e.empty() && detenida.empty() && i < 3000; ++i) {
+                e = Ejecuta(k, QStringLiteral("SELECT string_agg(%1(pid)::text, '') FROM pg_locks"
+                                              " WHERE NOT granted AND pg_backend_pid() = ANY (pg_blocking_pids(pid))")
+                                   .arg(QLatin1String(caso.detiene)),
+                            &detenida);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            Ejecuta(k, QStringLiteral("ROLLBACK"));
+            PQfinish(k);
+        });
+        const std::string bloqueo = bloqueada.get_future().get();
+        const Estado_sync estado = Modo4();
+        otra.join();
+        ASSERT_TRUE(bloqueo.empty()) << bloqueo;
+        EXPECT_EQ(detenida, "true");
+        EXPECT_EQ(estado, SYNC_FALLA);
+        EXPECT_TRUE(Fallas().find(caso.mensaje) != std::string::npos && Fallas().find(" de CAJA1") != std::string::npos)
+            << Fallas();
+        EXPECT_EQ(Fallas().find("No se pudo retomar"), std::string::npos) << Fallas();
+        EXPECT_EQ(Fallas().find("que no es un punto de venta"), std::string::npos) << Fallas();
+        // CAJA2's sale posted, nothing of CAJA1's.
+        EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA::text, ' ' ORDER BY NUMERO_FACTURA) FROM FA_FACTURA_ENC"
+                                         " WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA IN (%1, %2, %3)")
+                              .arg(a)
+                              .arg(b)
+                              .arg(c)),
+                  QString::number(c));
+        EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NOMBRE_PC, ' ' ORDER BY FECHA_REGISTRO) FROM GN_SINCRONIZACION_LOTE")),
+                  QStringLiteral("CAJA2 CAJA1 ").repeated(lotes / 2) + QStringLiteral("CAJA2"));
+        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        EXPECT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        EXPECT_FALSE(QFile::exists(entrega() + QStringLiteral("CAJA2_FIN_DIA.Qev")));
+        EXPECT_FALSE(QFile::exists(centro() + QStringLiteral("rechazados/CAJA1_FIN_DIA.Qev")));
 
-    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
-    EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F 6F | 94.00000 | 4 | 1 | 5"));
-    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
-    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("2"));
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        lotes += 2;
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) || ' ' || count(DISTINCT NUMERO_FACTURA) FROM FA_FACTURA_ENC"
+                                         " WHERE CODIGO_EMPRESA = 'FDT'")),
+                  QStringLiteral("%1 %1").arg(3 * lotes / 2));
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QString::number(lotes));
+        EXPECT_TRUE(QDir(entrega()).entryList({QStringLiteral("CAJA*")}, QDir::Files).isEmpty());
+    }
+    EXPECT_EQ(Central(QStringLiteral("SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("88.00000"));
 }
 
 // Twenty tills (twenty till databases, machines CAJA01…CAJA20, each its point, range and count):
@@ -740,6 +951,9 @@ TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
         EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0")), QStringLiteral("0"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Transporte, SyncFinDiaTransporte, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "FTP" : "carpeta"; });
 
 } // namespace
 
