@@ -179,6 +179,31 @@ COMMENT ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) IS
     'Takes the next legal number of a series from its authorised ranges, under their locks until the end of the transaction';
 REVOKE ALL ON FUNCTION gn_serie_numero(bpchar, bpchar, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- A reason (GN_MOTIVO of a type) a sales document names. A user's document needs an active reason of
+-- the company, else it is refused with the message given (its %s the value); what a till did already
+-- keeps the reason when the company has it in any state, and goes without one otherwise.
+CREATE OR REPLACE FUNCTION fa_motivo_documento(codigo_empresa bpchar, tipo_motivo bpchar, valor_motivo bpchar,
+                                               desde_pv boolean, refusal text) RETURNS bpchar
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF EXISTS (SELECT FROM GN_MOTIVO m
+                WHERE m.CODIGO_EMPRESA = fa_motivo_documento.codigo_empresa
+                  AND m.TIPO_MOTIVO = fa_motivo_documento.tipo_motivo
+                  AND m.VALOR_MOTIVO = fa_motivo_documento.valor_motivo
+                  AND (fa_motivo_documento.desde_pv OR m.ESTADO_MOTIVO = 'A')) THEN
+        RETURN fa_motivo_documento.valor_motivo;
+    ELSIF fa_motivo_documento.desde_pv THEN
+        RETURN NULL;
+    END IF;
+    RAISE EXCEPTION USING MESSAGE = format(refusal, coalesce(rtrim(fa_motivo_documento.valor_motivo), '')),
+                          ERRCODE = 'P0001';
+END
+$funcion$;
+COMMENT ON FUNCTION fa_motivo_documento(bpchar, bpchar, bpchar, boolean, text) IS
+    'The reason of a type a sales document names: active, or refused; a till''s kept when known, else none';
+REVOKE ALL ON FUNCTION fa_motivo_documento(bpchar, bpchar, bpchar, boolean, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The unit prices of products in a branch's price list in force (the active list of the branch
 -- with the latest FECHA_INI not after the server's now plus one day) and whether they include VAT,
 -- one row per element of the arrays (i, from 1), with the refusal in error instead of a price.

@@ -851,17 +851,7 @@ BEGIN
     IF e.ESTADO_FACTURA = 'X' THEN
         RAISE EXCEPTION 'Se detectó que la factura % ya está anulada, IMPOSIBLE ANULARLA', numero USING ERRCODE = 'P0001';
     END IF;
-    IF desde_pv THEN
-        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                        WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ANFAC' AND m.VALOR_MOTIVO = motivo) THEN
-            motivo := NULL;
-        END IF;
-    ELSIF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                       WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ANFAC'
-                         AND m.VALOR_MOTIVO = motivo AND m.ESTADO_MOTIVO = 'A') THEN
-        RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(motivo), '')
-              USING ERRCODE = 'P0001';
-    END IF;
+    motivo := fa_motivo_documento(empresa, 'ANFAC', motivo, desde_pv, 'No existe el motivo de anulación %s');
     IF NOT desde_pv AND char_length(fa_factura_anula.obs_cancelacion) > 80 THEN
         RAISE EXCEPTION 'La observación de la anulación admite 80 caracteres como máximo' USING ERRCODE = 'P0001';
     END IF;

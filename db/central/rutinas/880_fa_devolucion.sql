@@ -206,16 +206,7 @@ BEGIN
         RAISE EXCEPTION 'La ubicación % no existe en la bodega %', coalesce(rtrim(ubica), ''), rtrim(bodega)
               USING ERRCODE = 'P0001';
     END IF;
-    IF desde_pv THEN
-        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                        WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ESTME' AND m.VALOR_MOTIVO = estado) THEN
-            estado := NULL;
-        END IF;
-    ELSIF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                       WHERE m.CODIGO_EMPRESA = empresa AND m.TIPO_MOTIVO = 'ESTME' AND m.VALOR_MOTIVO = estado
-                         AND m.ESTADO_MOTIVO = 'A') THEN
-        RAISE EXCEPTION 'No existe el estado de mercadería %', coalesce(rtrim(estado), '') USING ERRCODE = 'P0001';
-    END IF;
+    estado := fa_motivo_documento(empresa, 'ESTME', estado, desde_pv, 'No existe el estado de mercadería %s');
     SELECT x.PORCENTAJE_DEVOLUCION, x.PORCENTAJE_OPCIONAL INTO maximo, opcional
       FROM FA_PARAMETRO x WHERE x.CODIGO_EMPRESA = empresa;
     maximo := coalesce(maximo, 100);
