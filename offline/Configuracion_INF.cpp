@@ -1,5 +1,6 @@
 #include "Configuracion_INF.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,12 +42,15 @@ bool Existe_archivo_toma(const QString& ruta)
 
 QString Archivo_flag_debug()
 {
-    return Carpeta_programa() + Titulo_programa() + QStringLiteral(".ini");
+    return Carpeta_usuario() + Titulo_programa() + QStringLiteral(".ini");
 }
 
 int Obtenemos_flag_debug()
 {
+    // The user's file; until there is one, the one an earlier version kept beside the program.
     QFile archivo(Archivo_flag_debug());
+    if (!QFileInfo::exists(archivo.fileName()))
+        archivo.setFileName(Carpeta_programa() + Titulo_programa() + QStringLiteral(".ini"));
     if (!QFileInfo(archivo.fileName()).isFile() || !archivo.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray contenido = archivo.read(TAMANO_FLAG);
@@ -62,6 +66,7 @@ int Obtenemos_flag_debug()
 
 bool Grabamos_flag_debug(int valor)
 {
+    QDir().mkpath(Carpeta_usuario());
     QSaveFile archivo(Archivo_flag_debug());
     if (archivo.open(QIODevice::WriteOnly)) {
         archivo.write("DEB=" + QByteArray::number(valor) + "\r\n");

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include "Manejo_FTP.h"
@@ -25,7 +26,12 @@ QString Titulo_modo(int modo)
 
 QString Archivo_bitacora()
 {
-    return Carpeta_programa() + QStringLiteral("QEV_SYNC.Bit");
+    // The user's state folder ($XDG_STATE_HOME, else ~/.local/state), which any user can write;
+    // the program's folder is the package's.
+    QString estado = qEnvironmentVariable("XDG_STATE_HOME");
+    if (estado.isEmpty() || !QDir::isAbsolutePath(estado))
+        estado = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(estado) + QStringLiteral("/qev/QEV_SYNC.Bit");
 }
 
 std::unique_ptr<Destino_sync> Destino_del_modo(const Contexto_sync& c)
@@ -97,6 +103,8 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
     if (!Prepara_carpeta(c.par.path_ref, corrida))
         return corrida.estado();
 
+    if (c.bitacora)
+        QDir().mkpath(QFileInfo(Archivo_bitacora()).absolutePath());
     corrida.Abre_Bitacora(c.bitacora, Archivo_bitacora());
     const QString asteriscos(35, QLatin1Char('*'));
     corrida.Escribe_Bitacora(asteriscos, false);

@@ -23,7 +23,7 @@ struct Contexto_sync {
 
 // The caption of a mode's option: "Generación de inicio de día", ...
 QString Titulo_modo(int modo);
-// The log file: QEV_SYNC.Bit in the program folder.
+// The log file: QEV_SYNC.Bit in the user's state folder, qev/ under $XDG_STATE_HOME (~/.local/state).
 QString Archivo_bitacora();
 
 // The transport's opening and closing lines: the dial-up (taken as up on this system: there is no

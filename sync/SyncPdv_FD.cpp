@@ -13,41 +13,62 @@
 #include "Tablas_fin_dia.h"
 
 namespace {
+const QString ENVIADOS = QStringLiteral("enviados/");
 
-// The names of a machine's set: its 16 files and its manifest.
+// The machine's set (its 16 files and its manifest) in `carpeta`, removed.
 void Borra_fin_dia(const QString& carpeta, const QString& maquina)
 {
     for (const QString& n : Nombres_fin_dia(maquina))
         QFile::remove(carpeta + n);
 }
 
-// The sent set kept in `enviados/`, replacing the one kept before.
-bool Guarda_fin_enviado(const QString& carpeta, const QString& maquina)
+// The set just written into the processing folder moved into its own folder enviados/<id>/, where
+// it is kept, never replaced, until the centre has posted it.
+bool Guarda_fin_enviado(const QString& carpeta, const QString& maquina, const QString& id, QString& guardado)
 {
-    const QString enviados = carpeta + QStringLiteral("enviados/");
-    if (!QDir().mkpath(enviados))
+    guardado = carpeta + ENVIADOS + id + QLatin1Char('/');
+    if (!QDir().mkpath(guardado))
         return false;
     for (const QString& n : Nombres_fin_dia(maquina)) {
-        QFile::remove(enviados + n);
-        if (!QFile::rename(carpeta + n, enviados + n))
+        QFile::remove(guardado + n);
+        if (!QFile::rename(carpeta + n, guardado + n))
             return false;
     }
     return true;
 }
 
-// One try of the extraction: the files, the marks and the manifest in one REPEATABLE READ
-// transaction. Empty when committed; else the message, and `reintentar` when the snapshot lost to
-// a concurrent save. When the connection went while the COMMIT was on its way, the marks may have
-// been committed: the set is kept whole (`conservado`), to be sent as any set not yet sent; should
-// the marks not have been committed, its rows travel again in a later set, and the centre, which
-// posts a document once, skips them there.
-QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, bool& reintentar,
-                   bool& conservado, Corrida_sync& corrida)
+// A set the till keeps until the centre has posted it: its folder and its manifest.
+struct Guardado {
+    QString carpeta;
+    Manifiesto m;
+};
+
+// The sets kept in enviados/, the oldest first.
+QList<Guardado> Guardados(const QString& carpeta)
 {
-    reintentar = false;
-    conservado = false;
-    QString estado;
-    if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ")))
+    QList<Guardado> g;
+    const QDir dir(carpeta + ENVIADOS);
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString ruta = dir.filePath(sub) + QLatin1Char('/');
+        const QStringList manifiestos = QDir(ruta).entryList({QStringLiteral("*_") + DIRECCION_FIN_DIA + QStringLiteral(".Qev")},
+                                                             QDir::Files);
+        Guardado x;
+        x.carpeta = ruta;
+        if (manifiestos.size() == 1 && Lee_manifiesto(ruta + manifiestos.first(), x.m, nullptr)
+            && x.m.direccion == DIRECCION_FIN_DIA && x.m.id == sub)
+            g << x;
+    }
+    std::sort(g.begin(), g.end(), [](const Guardado& a, const Guardado& b) { return a.m.creado < b.m.creado; });
+    return g;
+}
+
+// The extraction: the files and the manifest in one REPEATABLE READ, READ ONLY snapshot, so that
+// the set is what the till held at one instant. Nothing is marked here: a row is marked sent when
+// the centre has posted its set. Empty when written (the manifest's id in `id`); else the message.
+QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, QString& id,
+                       Corrida_sync& corrida)
+{
+    if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")))
         return Error_fin_dia(c);
     QList<QStringList> filas;
     if (!c.consulta(QStringLiteral("SELECT to_regclass('pv_vale_dev_enc') IS NOT NULL"), {}, filas)) {
@@ -68,7 +89,7 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
         for (const QStringList& f : filas)
             m.sucursales.append({f.value(0), f.value(1)});
     else
-        error = Error_fin_dia(c, &estado);
+        error = Error_fin_dia(c);
     for (const Extracto_fin& x : Extractos_fin_dia(con_vales)) {
         if (!ok)
             break;
@@ -76,40 +97,49 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
         set.tabla = x.tabla.tabla;
         ok = Genera_Archivo(c, x.consulta, carpeta + Nombre_archivo(maquina, x.tabla.tabla), x.tabla.columnas, set, &error);
         if (!ok && error.isEmpty())
-            error = Error_fin_dia(c, &estado);
+            error = Error_fin_dia(c);
         m.archivos << set;
         corrida.Avanza_Progreso();
     }
-    for (const QString& marca : Marcas_fin_dia(con_vales)) {
-        if (!ok)
-            break;
-        ok = c.ejecuta(marca);
-        if (!ok)
-            error = Error_fin_dia(c, &estado);
-    }
+    // The snapshot is only read: its end, answered or not, changes nothing of what was written.
+    c.ejecuta(QStringLiteral("ROLLBACK"));
+    c.toma_errores();
     if (ok)
         ok = Escribe_manifiesto(carpeta + Nombre_manifiesto(maquina, DIRECCION_FIN_DIA), m, &error);
-    if (ok && !c.ejecuta(QStringLiteral("COMMIT"))) {
-        error = Error_fin_dia(c, &estado);
-        if (c.perdida()) {
-            conservado = true;
-            return QStringLiteral("Se perdió la conexión con la base de la caja al confirmar el fin de día ") + m.id
-                + QStringLiteral("; se conserva y se enviará en la próxima corrida")
-                + (error.isEmpty() ? QString() : QStringLiteral(" (") + error + QLatin1Char(')'));
-        }
-        ok = false;
-    }
     if (!ok) {
-        if (estado.isEmpty())
-            Error_fin_dia(c, &estado);
-        c.ejecuta(QStringLiteral("ROLLBACK"));
-        c.toma_errores();
         Borra_fin_dia(carpeta, maquina);
-        reintentar = estado == QLatin1String("40001") || estado == QLatin1String("40P01");
         return error.isEmpty() ? QStringLiteral("No se pudo generar el fin de día") : error;
     }
+    id = m.id;
     corrida.Escribe_Bitacora(QStringLiteral("Fin de día ") + m.id + QStringLiteral(" generado"));
     return QString();
+}
+
+// What the other side holds of the machine's end of day: whether its manifest is there, and the
+// centre's answer (fetched into `acuse`) when there is one.
+bool Consulta_otro_lado(Destino_sync& otro, const QString& carpeta, const QString& maquina, bool& manifiesto,
+                        bool& hay_acuse, Acuse_fin& acuse, Corrida_sync& corrida)
+{
+    QStringList nombres;
+    manifiesto = hay_acuse = false;
+    if (!otro.lista(maquina + QStringLiteral("_FIN_DIA"), nombres)) {
+        corrida.Falla(otro.error);
+        return false;
+    }
+    manifiesto = nombres.contains(Nombre_manifiesto(maquina, DIRECCION_FIN_DIA));
+    if (!nombres.contains(Nombre_acuse(maquina)))
+        return true;
+    const QString local = carpeta + Nombre_acuse(maquina) + QStringLiteral(".recibido");
+    QString error;
+    if (!otro.baja(Nombre_acuse(maquina), local)) {
+        corrida.Falla(otro.error);
+        return false;
+    }
+    hay_acuse = Lee_acuse(local, acuse, &error);
+    QFile::remove(local);
+    if (!hay_acuse)
+        corrida.Escribe_Bitacora(error);
+    return true;
 }
 } // namespace
 
@@ -123,9 +153,8 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         return;
     }
     // One run at a time on this till: a run started meanwhile waits here, before it looks for a
-    // waiting set, so two runs never write or send the folder's set over each other (the second
-    // would replace a set whose rows the first already marked). A lock left by a run that died is
-    // taken over.
+    // waiting set, so two runs never write or send the folder's set over each other. A lock left
+    // by a run that died is taken over.
     QLockFile turno(carpeta + QStringLiteral("fin_dia.bloqueo"));
     turno.setStaleLockTime(0);
     if (!turno.tryLock()) {
@@ -135,60 +164,122 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
             return;
         }
     }
-    const std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto);
+    // The other side: the shared folder or the FTP directory; without either, the processing
+    // folder itself is where the centre takes the set and leaves its answer.
+    std::unique_ptr<Destino_sync> destino = Destino_del_modo(contexto);
+    const bool propio = !destino;
+    if (propio)
+        destino = Destino_carpeta(carpeta);
     const QString manifiesto = Nombre_manifiesto(maquina, DIRECCION_FIN_DIA);
 
-    // An earlier set not yet taken by the centre: it is sent (again) and nothing new is extracted,
-    // so rows wait on the till and never travel in two sets.
-    QString pendiente;
-    if (QFile::exists(carpeta + manifiesto))
-        pendiente = carpeta + manifiesto;
-    else if (destino) {
-        QStringList nombres;
-        if (!destino->lista(maquina + QStringLiteral("_FIN_DIA"), nombres)) {
-            corrida.Falla(destino->error);
+    // A set an earlier version left in the processing folder (not sent, or its sending not
+    // finished; or, where that folder is where the centre takes it, not yet taken) is kept as any
+    // set the centre has not posted.
+    Manifiesto previo;
+    if (QFile::exists(carpeta + manifiesto) && Lee_manifiesto(carpeta + manifiesto, previo, nullptr)
+        && !QDir(carpeta + ENVIADOS + previo.id).exists()) {
+        QString guardado = carpeta + ENVIADOS + previo.id + QLatin1Char('/');
+        if (propio) {
+            QDir().mkpath(guardado);
+            for (const QString& n : Nombres_fin_dia(maquina))
+                QFile::copy(carpeta + n, guardado + n);
+        } else
+            Guarda_fin_enviado(carpeta, maquina, previo.id, guardado);
+    } else if (!propio)
+        Borra_fin_dia(carpeta, maquina);
+
+    Conexion_sync c;
+    const auto conecta = [&]() {
+        if (c.abierta())
+            return true;
+        const QString falla = c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena);
+        if (falla.isEmpty())
+            return true;
+        corrida.Falla(falla, SYNC_SIN_BASE);
+        return false;
+    };
+
+    // The sets sent and not yet posted: each is marked once the centre says it posted it, sent
+    // again when it set it aside or never took it, and waited for while it lies on the other side.
+    // While one waits nothing new is extracted: a row travels in one set at a time.
+    QStringList esperan;
+    for (const Guardado& g : Guardados(carpeta)) {
+        const QString& id = g.m.id;
+        const QString& suya = g.m.maquina;
+        bool en_otro = false, hay_acuse = false;
+        Acuse_fin acuse;
+        if (!Consulta_otro_lado(*destino, carpeta, suya, en_otro, hay_acuse, acuse, corrida))
             return;
+        const bool responde = hay_acuse && acuse.id == id;
+        if (responde && acuse.registrado) {
+            if (!conecta())
+                return;
+            const QString error = Marca_registrado(c, g.carpeta, suya);
+            if (!error.isEmpty()) {
+                corrida.Falla(QStringLiteral("No se pudieron marcar como enviadas las filas del fin de día ") + id
+                              + QStringLiteral(": ") + error);
+                return;
+            }
+            corrida.Escribe_Bitacora(QStringLiteral("El fin de día ") + id + QStringLiteral(" fue registrado por la central"));
+            QDir(g.carpeta).removeRecursively();
+            if (!destino->borra(Nombre_acuse(suya)))
+                corrida.Escribe_Bitacora(destino->error);
+            continue;
         }
-        if (nombres.contains(manifiesto))
-            pendiente = carpeta + QStringLiteral("enviados/") + manifiesto;
+        QString espera;
+        if (responde) {
+            espera = QStringLiteral("El fin de día ") + id + QStringLiteral(" fue apartado por la central: ") + acuse.motivo
+                + QStringLiteral("; se envía de nuevo");
+            destino->borra(Nombre_acuse(suya));
+        } else if (en_otro)
+            espera = QStringLiteral("El fin de día ") + id
+                + QStringLiteral(" aún no ha sido recibido por la central; se reintentará");
+        else
+            espera = QStringLiteral("El fin de día ") + id
+                + QStringLiteral(" aún no ha sido registrado por la central; se envía de nuevo");
+        corrida.Escribe_Bitacora(espera);
+        esperan << espera;
+        if (!en_otro) {
+            // The kept copy is sent as it was made; one damaged here is set aside and its rows,
+            // never marked, go in a new set.
+            Manifiesto m;
+            const QString dano = Revisa_set(g.carpeta, suya, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, Tablas_fin_dia(), m);
+            if (!dano.isEmpty()) {
+                corrida.Falla(QStringLiteral("El fin de día ") + id + QStringLiteral(" guardado en ") + g.carpeta
+                              + QStringLiteral(" está dañado (") + dano + QStringLiteral("); sus filas irán en un nuevo fin de día"));
+                QDir().rename(g.carpeta, carpeta + ENVIADOS + QStringLiteral("danado-") + id);
+                esperan.removeLast();
+                continue;
+            }
+            corrida.Escribe_Bitacora(QStringLiteral("Enviando a ") + destino->descripcion());
+            Envia_sets(*destino, g.carpeta, {suya}, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, corrida);
+        }
     }
-    if (!pendiente.isEmpty()) {
-        Manifiesto anterior;
-        QString error;
-        Lee_manifiesto(pendiente, anterior, &error);
-        corrida.Escribe_Bitacora(QStringLiteral("El fin de día ") + anterior.id
-                                 + QStringLiteral(" aún no ha sido recibido por la central; se reintentará"));
-        if (destino && QFile::exists(carpeta + manifiesto)
-            && Envia_sets(*destino, carpeta, {maquina}, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, corrida))
-            Guarda_fin_enviado(carpeta, maquina);
+    if (!esperan.isEmpty()) {
+        corrida.Falla(esperan.join(QLatin1Char('\n')), SYNC_EN_ESPERA);
         return;
     }
 
-    Conexion_sync c;
-    const QString falla = c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena);
-    if (!falla.isEmpty()) {
-        corrida.Falla(falla, SYNC_SIN_BASE);
+    if (!conecta())
         return;
-    }
-    QString error;
-    bool reintentar = true, conservado = false;
-    for (int intento = 0; reintentar && intento < 5; ++intento) {
+    QString error, id;
+    for (int intento = 0; intento < 5; ++intento) {
         corrida.Fija_progreso(static_cast<int>(Tablas_fin_dia().size()) + 2);
-        error = Extrae_fin_dia(c, carpeta, maquina, reintentar, conservado, corrida);
-    }
-    if (conservado) {
-        corrida.Falla(error);
-        return;
+        error = Extrae_fin_dia(c, carpeta, maquina, id, corrida);
+        if (error.isEmpty() || !c.perdida() || !c.abre(contexto.par.dsn, contexto.par.usr_name, contexto.contrasena).isEmpty())
+            break;
     }
     if (!error.isEmpty()) {
         corrida.Falla(QStringLiteral("No se generó el fin de día de ") + maquina + QStringLiteral(": ") + error);
         return;
     }
     corrida.Avanza_Progreso();
-    if (destino) {
-        corrida.Escribe_Bitacora(QStringLiteral("Enviando a ") + destino->descripcion());
-        if (Envia_sets(*destino, carpeta, {maquina}, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, corrida) && !Guarda_fin_enviado(carpeta, maquina))
-            corrida.Falla(QStringLiteral("No se pudo guardar el fin de día enviado en ") + carpeta + QStringLiteral("enviados/"));
+    QString guardado;
+    if (!Guarda_fin_enviado(carpeta, maquina, id, guardado)) {
+        corrida.Falla(QStringLiteral("No se pudo guardar el fin de día ") + id + QStringLiteral(" en ") + guardado);
+        return;
     }
+    corrida.Escribe_Bitacora(QStringLiteral("Enviando a ") + destino->descripcion());
+    Envia_sets(*destino, guardado, {maquina}, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, corrida);
     corrida.Avanza_Progreso();
 }

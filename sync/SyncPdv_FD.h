@@ -1,6 +1,8 @@
 #pragma once
-// The end of day at a till: its unsent rows written as one set in one snapshot, marked as sent by
-// exactly the keys written in the same transaction, then sent. One undelivered set at a time.
+// The end of day at a till: its unsent rows written as one set in one snapshot and sent; the set is
+// kept until the centre answers that it posted it, when its rows are marked sent. While a set waits
+// nothing new is extracted: it is sent again until the centre posts it, and the run ends with the
+// status that says it waits.
 struct Contexto_sync;
 class Corrida_sync;
 

@@ -1,6 +1,7 @@
 #include "SyncSrv_FD.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,6 +33,45 @@ bool Archiva_fin_dia(const QString& carpeta, const QString& maquina, const QStri
     return ok;
 }
 
+// Where a set set aside is kept, under its own name: rechazados/<id>/ (the machine and the time
+// when its manifest could not be read), with the centre's answer that says why.
+QString Carpeta_apartado(const QString& carpeta, const QString& maquina, const QString& id)
+{
+    return carpeta + QStringLiteral("rechazados/")
+        + (id.isEmpty() ? maquina + QLatin1Char('-') + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+                        : id)
+        + QLatin1Char('/');
+}
+const QString ACUSE_APARTADO = QStringLiteral("ACUSE.json");
+
+// The centre's answer about a set, left where its till looks for it: in the processing folder
+// (the tills' shared folder) and on the server. A set aside also keeps it beside its files.
+void Acusa_fin_dia(Destino_sync* destino, const QString& carpeta, const Acuse_fin& acuse, const QString& apartado,
+                   Corrida_sync& corrida)
+{
+    QString error;
+    const QString local = carpeta + Nombre_acuse(acuse.maquina);
+    if (!Escribe_acuse(local, acuse, &error)) {
+        corrida.Falla(error);
+        return;
+    }
+    if (!apartado.isEmpty() && !Escribe_acuse(apartado + ACUSE_APARTADO, acuse, &error))
+        corrida.Falla(error);
+    if (destino && !destino->sube(local, Nombre_acuse(acuse.maquina)))
+        corrida.Falla(destino->error);
+}
+
+Acuse_fin Acuse(const QString& id, const QString& maquina, bool registrado, const QString& motivo = QString())
+{
+    Acuse_fin a;
+    a.id = id;
+    a.maquina = maquina;
+    a.registrado = registrado;
+    a.motivo = motivo;
+    a.fecha = QDateTime::currentDateTimeUtc();
+    return a;
+}
+
 void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_sync& corrida)
 {
     if (!destino)
@@ -47,9 +87,11 @@ void Quita_fin_servidor(Destino_sync* destino, const QString& maquina, Corrida_s
 // A damaged set on the server taken off it into `apartado`: every file of the machine's end of day
 // there fetched as it is, then deleted, the manifest first. A failed transfer leaves them all on
 // the server for the next run.
-bool Aparta_fin_servidor(Destino_sync& destino, const QString& apartado, const QString& maquina, Corrida_sync& corrida)
+bool Aparta_fin_servidor(Destino_sync& destino, const QString& carpeta, const QString& maquina, const QString& motivo,
+                         Corrida_sync& corrida)
 {
     QStringList nombres;
+    QString apartado = Carpeta_apartado(carpeta, maquina, QString());
     if (!QDir().mkpath(apartado)) {
         corrida.Falla(QStringLiteral("No se pudo crear ") + apartado);
         return false;
@@ -70,12 +112,21 @@ bool Aparta_fin_servidor(Destino_sync& destino, const QString& apartado, const Q
             corrida.Falla(destino.error);
             return false;
         }
+    // Under the set's own name when its manifest tells it.
+    Manifiesto m;
+    if (Lee_manifiesto(apartado + manifiesto, m, nullptr)) {
+        const QString suyo = Carpeta_apartado(carpeta, maquina, m.id);
+        QDir(suyo).removeRecursively();
+        if (QDir().rename(apartado, suyo))
+            apartado = suyo;
+    }
     for (const QString& n : propios)
         if (!destino.borra(n)) {
             corrida.Falla(destino.error);
             return false;
         }
     corrida.Escribe_Bitacora(QStringLiteral("El fin de día de ") + maquina + QStringLiteral(" se apartó en ") + apartado);
+    Acusa_fin_dia(&destino, carpeta, Acuse(m.id, maquina, false, motivo), apartado, corrida);
     return true;
 }
 
@@ -145,6 +196,22 @@ bool Retoma_fin_dia(Conexion_sync& c, const Contexto_sync& contexto, Corrida_syn
 
 enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
 
+// Whether the database refused the set itself (a value, a key, a check, a rule of its procedures),
+// which trying again will not change, rather than failed on the way (a connection, a lock, a
+// cancelled statement, its own state), which the next run tries again.
+bool Rehusado(const Conexion_sync& c, const QList<Error_sync>& errores)
+{
+    if (c.perdida())
+        return false;
+    for (const Error_sync& e : errores)
+        if (!e.aviso) {
+            static const QStringList clases = {QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("23"),
+                                               QStringLiteral("27"), QStringLiteral("44"), QStringLiteral("P0")};
+            return clases.contains(e.estado.left(2));
+        }
+    return false;
+}
+
 // One set posted in one transaction. `mensaje` says why it was not.
 Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& maquina, const Manifiesto& m,
                        QString& mensaje, Corrida_sync& corrida)
@@ -193,9 +260,10 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
     for (const Archivo_set& a : m.archivos) {
         qint64 n = -1;
         QString error;
-        if (!Carga_Archivo(c, a.tabla, carpeta + Nombre_archivo(maquina, a.tabla), a.columnas, &n, &error)) {
+        QList<Error_sync> errores;
+        if (!Carga_Archivo(c, a.tabla, carpeta + Nombre_archivo(maquina, a.tabla), a.columnas, &n, &error, QString(), &errores)) {
             mensaje = error;
-            return deshace(Resultado::Fallido);
+            return deshace(Rehusado(c, errores) ? Resultado::Rechazado : Resultado::Fallido);
         }
         if (n != a.filas) {
             mensaje = Mensaje_resumen(Nombre_archivo(maquina, a.tabla));
@@ -217,12 +285,18 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         && c.ejecuta(QStringLiteral("CALL FA_Devolucion_desde_pv()"))
         && c.ejecuta(QStringLiteral("INSERT INTO GN_SINCRONIZACION_LOTE (ID_LOTE, NOMBRE_PC, FILAS) VALUES ($1::uuid, $2, $3::jsonb)"),
                      {m.id, maquina, QString::fromUtf8(QJsonDocument(cuenta).toJson(QJsonDocument::Compact))})
+        // The till's rows (its customers' names and tax numbers, its counts) do not stay behind.
+        && c.ejecuta(QStringLiteral("TRUNCATE ") + tablas.join(QStringLiteral(", ")) + QStringLiteral(", TM_FA_CLIENTE_MAPA"))
         && c.ejecuta(QStringLiteral("COMMIT"));
     if (!ok) {
         QList<Error_sync> errores = c.errores();
+        const bool rehusado = Rehusado(c, errores);
         mensaje = Error_fin_dia(c);
         corrida.Registra_Errores(errores);
-        return deshace(Resultado::Fallido);
+        if (rehusado)
+            mensaje = QStringLiteral("La base central rechazó el lote ") + m.id + QStringLiteral(" de ") + maquina
+                + QStringLiteral(": ") + mensaje;
+        return deshace(rehusado ? Resultado::Rechazado : Resultado::Fallido);
     }
     corrida.Registra_Errores(c.toma_errores());
     return Resultado::Registrado;
@@ -259,10 +333,12 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
             if (n.endsWith(SUFIJO_FIN_DIA)) {
                 const QString maquina = n.left(n.size() - SUFIJO_FIN_DIA.size());
                 bool danado = false;
+                const int antes = static_cast<int>(corrida.fallas().size());
                 if (!Recibe_set(*destino, carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA,
                                 QStringLiteral("No se encontró el fin de día de ") + maquina, corrida, &danado)
                     && danado)
-                    Aparta_fin_servidor(*destino, carpeta + QStringLiteral("rechazados/"), maquina, corrida);
+                    Aparta_fin_servidor(*destino, carpeta, maquina, corrida.fallas().mid(antes).join(QStringLiteral("; ")),
+                                        corrida);
             }
     }
     QStringList maquinas;
@@ -291,12 +367,23 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
                 corrida.Falla(QStringLiteral("No se pudo archivar el lote de ") + maquina);
             else
                 Quita_fin_servidor(destino.get(), maquina, corrida);
+            // Posted: a copy set aside before is no longer needed, and the till may mark its rows.
+            QDir(Carpeta_apartado(carpeta, maquina, m.id)).removeRecursively();
+            Acusa_fin_dia(destino.get(), carpeta, Acuse(m.id, maquina, true), QString(), corrida);
             break;
-        case Resultado::Rechazado:
+        case Resultado::Rechazado: {
             corrida.Falla(mensaje);
-            if (Archiva_fin_dia(carpeta, maquina, carpeta + QStringLiteral("rechazados/")))
+            const QString apartado = Carpeta_apartado(carpeta, maquina, m.id);
+            QDir(apartado).removeRecursively();
+            if (Archiva_fin_dia(carpeta, maquina, apartado)) {
                 Quita_fin_servidor(destino.get(), maquina, corrida);
+                corrida.Escribe_Bitacora(QStringLiteral("El lote ") + m.id + QStringLiteral(" de ") + maquina
+                                         + QStringLiteral(" se apartó en ") + apartado
+                                         + QStringLiteral("; se registrará cuando la caja lo envíe de nuevo"));
+                Acusa_fin_dia(destino.get(), carpeta, Acuse(m.id, maquina, false, mensaje), apartado, corrida);
+            }
             break;
+        }
         case Resultado::Fallido:
             // Nothing of the set was posted; its files stay for the next run.
             if (!c.ejecuta(QStringLiteral("SELECT 1"))) {
@@ -316,5 +403,15 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
             break;
         }
         corrida.Avanza_Progreso();
+    }
+
+    // The sets set aside and not posted since: which, of which till, since when and why.
+    const QDir rechazados(carpeta + QStringLiteral("rechazados/"));
+    for (const QString& sub : rechazados.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        Acuse_fin a;
+        if (Lee_acuse(rechazados.filePath(sub) + QLatin1Char('/') + ACUSE_APARTADO, a, nullptr))
+            corrida.Escribe_Bitacora(QStringLiteral("Lote ") + a.id + QStringLiteral(" de ") + a.maquina
+                                     + QStringLiteral(" apartado desde ") + a.fecha.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                     + QStringLiteral(", en espera de que la caja lo envíe de nuevo: ") + a.motivo);
     }
 }

@@ -1,5 +1,11 @@
 #include "Tablas_fin_dia.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "Conexion_sync.h"
@@ -196,15 +202,213 @@ QStringList Nombres_fin_dia(const QString& maquina)
     return n;
 }
 
-QStringList Marcas_fin_dia(bool con_vales)
+QString Nombre_acuse(const QString& maquina)
 {
-    QStringList m{
-        QStringLiteral("UPDATE PV_CLIENTE SET ACTUALIZAR_REGISTRO = 0 WHERE ACTUALIZAR_REGISTRO = 1"),
-        QStringLiteral("UPDATE PV_PUNTO_VENTA_CUADRE SET ACTUALIZADO_A_CENTRAL = 1 WHERE ACTUALIZADO_A_CENTRAL = 0"),
-        QStringLiteral("UPDATE PV_FACTURA_ENC e SET ACTUALIZADO_A_CENTRAL = 1 WHERE") + QLatin1String(PENDIENTE)};
-    if (con_vales)
-        m << QStringLiteral("UPDATE PV_VALE_DEV_ENC v SET ACTUALIZADO_A_CENTRAL = 1 WHERE") + QLatin1String(VALE_PENDIENTE);
-    return m;
+    return maquina + QStringLiteral("_FIN_DIA_ACUSE.Qev");
+}
+
+bool Escribe_acuse(const QString& ruta, const Acuse_fin& a, QString* error)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), a.id);
+    o.insert(QStringLiteral("maquina"), a.maquina);
+    o.insert(QStringLiteral("estado"), a.registrado ? QStringLiteral("REGISTRADO") : QStringLiteral("APARTADO"));
+    if (!a.motivo.isEmpty())
+        o.insert(QStringLiteral("motivo"), a.motivo);
+    o.insert(QStringLiteral("fecha"), a.fecha.toUTC().toString(Qt::ISODateWithMs));
+    QSaveFile archivo(ruta);
+    archivo.setDirectWriteFallback(false);
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(QJsonDocument(o).toJson()) < 0 || !archivo.commit()) {
+        if (error)
+            *error = QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + archivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Lee_acuse(const QString& ruta, Acuse_fin& a, QString* error)
+{
+    a = Acuse_fin();
+    QFile archivo(ruta);
+    QJsonParseError e;
+    const QJsonObject o = archivo.size() <= (1 << 20) && archivo.open(QIODevice::ReadOnly)
+        ? QJsonDocument::fromJson(archivo.readAll(), &e).object()
+        : QJsonObject();
+    a.id = o.value(QStringLiteral("id")).toString();
+    a.maquina = o.value(QStringLiteral("maquina")).toString();
+    const QString estado = o.value(QStringLiteral("estado")).toString();
+    a.registrado = estado == QLatin1String("REGISTRADO");
+    a.motivo = o.value(QStringLiteral("motivo")).toString();
+    a.fecha = QDateTime::fromString(o.value(QStringLiteral("fecha")).toString(), Qt::ISODateWithMs);
+    if (a.id.isEmpty() || (!a.registrado && estado != QLatin1String("APARTADO"))) {
+        if (error)
+            *error = QStringLiteral("No se pudo leer la respuesta de la central ") + QFileInfo(ruta).fileName();
+        return false;
+    }
+    return true;
+}
+
+bool Lee_filas(const QString& ruta, QStringList& columnas, QList<QStringList>& filas, QString* error)
+{
+    columnas.clear();
+    filas.clear();
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("No se pudo leer ") + ruta + QStringLiteral(": ") + archivo.errorString();
+        return false;
+    }
+    const QString texto = QString::fromUtf8(archivo.readAll());
+    QStringList fila;
+    QString campo;
+    bool citado = false, dentro = false, hay = false;
+    const auto cierra_campo = [&] {
+        fila << (citado || !campo.isEmpty() ? campo : QString());
+        campo = QString();
+        citado = false;
+    };
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (dentro) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('"')) {
+                    campo += c;
+                    ++i;
+                } else
+                    dentro = false;
+            } else
+                campo += c;
+            continue;
+        }
+        hay = true;
+        if (c == QLatin1Char('"')) {
+            dentro = citado = true;
+            if (campo.isNull())
+                campo = QLatin1String("");
+        } else if (c == QLatin1Char(','))
+            cierra_campo();
+        else if (c == QLatin1Char('\n')) {
+            cierra_campo();
+            if (columnas.isEmpty())
+                columnas = fila;
+            else
+                filas << fila;
+            fila.clear();
+            hay = false;
+        } else if (c != QLatin1Char('\r'))
+            campo += c;
+    }
+    if (hay) {
+        cierra_campo();
+        if (columnas.isEmpty())
+            columnas = fila;
+        else
+            filas << fila;
+    }
+    for (QString& c : columnas)
+        c = c.trimmed().toUpper();
+    return true;
+}
+
+namespace {
+// The rows of one kept file as a JSON array of objects of `claves` (lower case, as the till's
+// columns are named); a null field as JSON null.
+bool Filas_json(const QString& ruta, const QStringList& claves, QString& json, QString* error)
+{
+    QStringList columnas;
+    QList<QStringList> filas;
+    if (!Lee_filas(ruta, columnas, filas, error))
+        return false;
+    QList<int> posiciones;
+    for (const QString& c : claves) {
+        const int p = static_cast<int>(columnas.indexOf(c.toUpper()));
+        if (p < 0 && !filas.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("El archivo ") + QFileInfo(ruta).fileName() + QStringLiteral(" no tiene la columna ") + c;
+            return false;
+        }
+        posiciones << p;
+    }
+    QJsonArray arreglo;
+    for (const QStringList& f : filas) {
+        QJsonObject o;
+        for (int i = 0; i < claves.size(); ++i) {
+            const QString v = f.value(posiciones[i]);
+            o.insert(claves[i].toLower(), v.isNull() ? QJsonValue() : QJsonValue(v));
+        }
+        arreglo << o;
+    }
+    json = QString::fromUtf8(QJsonDocument(arreglo).toJson(QJsonDocument::Compact));
+    return true;
+}
+} // namespace
+
+QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString& maquina)
+{
+    struct Marca {
+        const char* tabla;
+        const char* claves;
+        const char* sentencia;
+    };
+    // Each mark takes the rows of its file as $1. An invoice cancelled or changed since it was sent
+    // keeps its mark 0 and travels again; so does a customer changed since.
+    static const Marca marcas[] = {
+        {"TM_FA_FACTURA_ENC", "CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, ESTADO_FACTURA",
+         "UPDATE PV_FACTURA_ENC e SET ACTUALIZADO_A_CENTRAL = 1"
+         "  FROM jsonb_populate_recordset(NULL::PV_FACTURA_ENC, $1::jsonb) t"
+         " WHERE e.ACTUALIZADO_A_CENTRAL = 0 AND e.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL"
+         "   AND e.SECUENCIA_INGRESO = t.SECUENCIA_INGRESO AND e.ESTADO_FACTURA = t.ESTADO_FACTURA"},
+        {"TM_FA_PUNTO_VENTA_CUADRE", "CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE",
+         "UPDATE PV_PUNTO_VENTA_CUADRE c SET ACTUALIZADO_A_CENTRAL = 1"
+         "  FROM jsonb_populate_recordset(NULL::PV_PUNTO_VENTA_CUADRE, $1::jsonb) t"
+         " WHERE c.ACTUALIZADO_A_CENTRAL = 0 AND c.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL"
+         "   AND c.CODIGO_PUNTO_VENTA = t.CODIGO_PUNTO_VENTA AND c.CODIGO_MONEDA = t.CODIGO_MONEDA"
+         "   AND c.CORRELATIVO_CUADRE = t.CORRELATIVO_CUADRE"},
+        {"TM_FA_CLIENTE",
+         "CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, DIRECCION_FACTURA, TELEFONO_CLIENTE, EXENTO_IVA,"
+         " IVA_EN_PRECIO, DESCUENTO_CLIENTE, CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, PAGA_EN_CHEQUES",
+         "UPDATE PV_CLIENTE c SET ACTUALIZAR_REGISTRO = 0"
+         "  FROM jsonb_populate_recordset(NULL::PV_CLIENTE, $1::jsonb) t"
+         " WHERE c.ACTUALIZAR_REGISTRO = 1 AND c.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND c.NIT_CLIENTE = t.NIT_CLIENTE"
+         "   AND c.CODIGO_CLIENTE = t.CODIGO_CLIENTE"
+         "   AND (c.NOMBRE_FACTURA, c.DIRECCION_FACTURA, c.TELEFONO_CLIENTE, c.EXENTO_IVA, c.IVA_EN_PRECIO,"
+         "        c.DESCUENTO_CLIENTE, c.CODIGO_MONEDA, c.CODIGO_NIVEL_PRECIO, c.PAGA_EN_CHEQUES)"
+         "       IS NOT DISTINCT FROM (t.NOMBRE_FACTURA, t.DIRECCION_FACTURA, t.TELEFONO_CLIENTE, t.EXENTO_IVA,"
+         "        t.IVA_EN_PRECIO, t.DESCUENTO_CLIENTE, t.CODIGO_MONEDA, t.CODIGO_NIVEL_PRECIO, t.PAGA_EN_CHEQUES)"},
+        // A voucher by its own number, which its goods carry.
+        {"TM_FA_FACTURA_DEVOLUCION", "CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE",
+         "UPDATE PV_VALE_DEV_ENC v SET ACTUALIZADO_A_CENTRAL = 1"
+         " WHERE v.ACTUALIZADO_A_CENTRAL = 0 AND v.ESTADO_VALE = 'A'"
+         "   AND EXISTS (SELECT FROM jsonb_to_recordset($1::jsonb) AS t(codigo_empresa text, codigo_sucursal text,"
+         "                                                        numero_vale integer)"
+         "                WHERE t.numero_vale = v.NUMERO_VALE AND t.codigo_empresa::bpchar = v.CODIGO_EMPRESA"
+         "                  AND t.codigo_sucursal::bpchar = v.CODIGO_SUCURSAL)"},
+    };
+    QList<QPair<QString, QString>> sentencias;
+    for (const Marca& m : marcas) {
+        QString json, error;
+        if (!Filas_json(carpeta + Nombre_archivo(maquina, QLatin1String(m.tabla)), Columnas(m.claves), json, &error))
+            return error;
+        sentencias.append({QString::fromLatin1(m.sentencia), json});
+    }
+    QList<QStringList> filas;
+    if (!c.ejecuta(QStringLiteral("BEGIN"))
+        || !c.consulta(QStringLiteral("SELECT to_regclass('pv_vale_dev_enc') IS NOT NULL"), {}, filas))
+        return Error_fin_dia(c);
+    const bool con_vales = filas.value(0).value(0) == QLatin1String("t");
+    for (int i = 0; i < sentencias.size(); ++i) {
+        if (i == 3 && !con_vales)
+            break;
+        if (!c.ejecuta(sentencias[i].first, {sentencias[i].second})) {
+            const QString e = Error_fin_dia(c);
+            c.ejecuta(QStringLiteral("ROLLBACK"));
+            c.toma_errores();
+            return e;
+        }
+    }
+    if (!c.ejecuta(QStringLiteral("COMMIT")))
+        return Error_fin_dia(c);
+    return QString();
 }
 
 QString Error_fin_dia(Conexion_sync& conexion, QString* estado)

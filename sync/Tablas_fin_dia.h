@@ -3,6 +3,7 @@
 // till query of each (the rows still to send). Goods taken back on a voucher travel with the
 // voucher's own number in NUMERO_VALE (SECUENCIA_INGRESO: year × 100000 + that number), a sale's
 // goods under its sequence (NUMERO_VALE Null).
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -27,5 +28,27 @@ inline const QString DIRECCION_FIN_DIA = QStringLiteral("FIN_DIA");
 inline const QString PREFIJO_FIN_DIA = QStringLiteral("TM_FA_");
 // The first error the connection gathered (its SQLSTATE in `estado`), the rest dropped.
 QString Error_fin_dia(Conexion_sync& conexion, QString* estado = nullptr);
-// The marks of what a set carries, run in the extraction's snapshot: the rows written, no other.
-QStringList Marcas_fin_dia(bool con_vales);
+
+// The centre's answer about a till's set: posted (REGISTRADO) or set aside (APARTADO) with its
+// reason. One file a machine, <machine>_FIN_DIA_ACUSE.Qev, in the centre's processing folder (the
+// tills' shared folder) and on the FTP server, replaced by the next answer; the till reads it back
+// and removes it. It names the set it answers, so an answer about another set is no answer.
+struct Acuse_fin {
+    QString id;      // the set's UUID
+    QString maquina;
+    bool registrado = false;
+    QString motivo;  // why it was set aside
+    QDateTime fecha; // UTC
+};
+QString Nombre_acuse(const QString& maquina);
+bool Escribe_acuse(const QString& ruta, const Acuse_fin& acuse, QString* error);
+bool Lee_acuse(const QString& ruta, Acuse_fin& acuse, QString* error);
+
+// The rows of an exchange file: its header's columns and each row's fields (an unquoted empty
+// field as a null QString, "" as an empty one).
+bool Lee_filas(const QString& ruta, QStringList& columnas, QList<QStringList>& filas, QString* error);
+
+// Marks as sent the rows of a set kept in `carpeta` (its files) once the centre has posted it: its
+// invoices still as they were sent, its till counts, its return vouchers and its customers unless
+// changed since. One transaction; empty when done, else the message.
+QString Marca_registrado(Conexion_sync& conexion, const QString& carpeta, const QString& maquina);

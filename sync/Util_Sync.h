@@ -13,6 +13,7 @@ enum Estado_sync {
     SYNC_PARAMETROS = 1, // bad argument or settings
     SYNC_FALLA = 2,      // a set or a transfer failed; the others were done
     SYNC_SIN_BASE = 3,   // no database
+    SYNC_EN_ESPERA = 4,  // an earlier end of day of the till still waits for the centre to post it
 };
 
 // One message of the database: its SQLSTATE, its text, and whether it was only a notice.

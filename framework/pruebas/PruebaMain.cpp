@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     QTemporaryDir carpeta;
     qputenv("QEV_HOME", QFile::encodeName(carpeta.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(carpeta.path() + QStringLiteral("/config")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(carpeta.path() + QStringLiteral("/state")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(carpeta.path() + QStringLiteral("/runtime")));
     QDir().mkpath(carpeta.path() + QStringLiteral("/runtime"));
     QFile::setPermissions(carpeta.path() + QStringLiteral("/runtime"),

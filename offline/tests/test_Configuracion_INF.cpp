@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "Configuracion_INF.h"
+#include "Configuracion_usuario.h"
 #include "Impresion_prueba.h"
 #include "Programa.h"
 #include "RespuestasGuionadas.h"
@@ -71,7 +72,9 @@ TEST_F(ConfiguracionINF, FlagDeLaLineaDEB)
 
 TEST_F(ConfiguracionINF, GrabarFlagReemplazaElArchivo)
 {
-    EXPECT_TRUE(Archivo_flag_debug().startsWith(Carpeta_programa()));
+    // The user's settings folder, which a packaged program can write; not the program's.
+    QDir(Carpeta_usuario()).removeRecursively();
+    EXPECT_TRUE(Archivo_flag_debug().startsWith(Carpeta_usuario()));
     EXPECT_TRUE(Archivo_flag_debug().endsWith(Titulo_programa() + QStringLiteral(".ini")));
     Escribe(Archivo_flag_debug(), "DEB=1\r\nOTRA=5\r\n");
     ASSERT_TRUE(Grabamos_flag_debug(0));

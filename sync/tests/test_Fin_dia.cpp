@@ -1,17 +1,20 @@
 // The end of day end to end: a till's counted sales and count written by mode 3 and posted by
-// mode 4 into the central database, over the processing folder and over a real FTP server; both
-// runs again changing nothing; a set delivered twice discarded; a damaged set and one of another
-// till set aside with the next set still posted; mode 3 while another connection keeps saving
+// mode 4 into the central database, over the processing folder and over a real FTP server, and
+// marked sent at the till only once the centre answered that it posted them; both runs again
+// changing nothing; a set delivered twice discarded; a damaged set and one of another till set
+// aside, sent again by the till and posted, nothing lost; mode 3 while another connection keeps saving
 // sales; two runs of mode 3 at once on one till; an upload cut midway; the central server refusing
 // the login and the centre's connection killed while it posts; twenty tills at once.
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -270,6 +273,27 @@ protected:
             " (SELECT NUMERO_ACT FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'FDT'))"));
     }
 
+    // Whether `lugar` holds files of a set of `maquina` (its manifest or a table's file); the
+    // centre's answer, which stays there for the till, is not one.
+    static bool Lote_en(const QString& lugar, const QString& maquina = QStringLiteral("CAJA1"))
+    {
+        return !QDir(lugar).entryList({maquina + QStringLiteral("_FIN_DIA.Qev"), maquina + QStringLiteral("_TM_FA_*")},
+                                      QDir::Files)
+                    .isEmpty();
+    }
+    // The folders of the sets a till keeps until the centre posts them (enviados/<id>/).
+    static QStringList Guardados(const QString& caja)
+    {
+        QStringList g;
+        for (const QString& d : QDir(caja + QStringLiteral("enviados")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            g << caja + QStringLiteral("enviados/") + d + QLatin1Char('/');
+        return g;
+    }
+    static QStringList Apartados(const QString& centro)
+    {
+        return QDir(centro + QStringLiteral("rechazados")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
     QTemporaryDir carpeta;
     QTemporaryDir servicios_;
     QStringList fallas;
@@ -327,24 +351,40 @@ TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
 
+    const auto marcas = [this] {
+        return Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '' ORDER BY SECUENCIA_INGRESO) FROM PV_FACTURA_ENC"))
+            + QLatin1Char(' ') + Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_PUNTO_VENTA_CUADRE"));
+    };
     ASSERT_EQ(Modo3(), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '') FROM PV_FACTURA_ENC")), QStringLiteral("11"));
-    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_PUNTO_VENTA_CUADRE")), QStringLiteral("1"));
-    // A second run before the centre took the first set sends nothing new.
+    // Sent is not posted: nothing is marked until the centre says it posted the set.
+    EXPECT_EQ(marcas(), QStringLiteral("00 0"));
+    ASSERT_EQ(Guardados(carpeta.path() + QLatin1Char('/')).size(), 1);
+    // A second run before the centre took the first set sends nothing new, and says that it waits.
     ASSERT_TRUE(bd.superusuario(Venta(3, 6, QStringLiteral("P1"), 1), bd.punto_venta()));
-    EXPECT_EQ(Modo3(), SYNC_HECHO);
-    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 3")),
-              QStringLiteral("0"));
+    EXPECT_EQ(Modo3(), SYNC_EN_ESPERA);
+    EXPECT_TRUE(Fallas().find("aún no ha sido recibido por la central") != std::string::npos) << Fallas();
+    EXPECT_EQ(marcas(), QStringLiteral("000 0"));
 
     ASSERT_EQ(Modo4(), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F | 95.00000 | 3 | 1 | 5"));
+    // The transfer tables keep nothing of the till once its set is posted.
+    QStringList cuentas;
+    for (const Tabla_set& t : Tablas_fin_dia())
+        cuentas << QStringLiteral("(SELECT count(*) FROM ") + t.tabla + QLatin1Char(')');
+    EXPECT_EQ(Central(QStringLiteral("SELECT ") + cuentas.join(QStringLiteral(" + "))
+                      + QStringLiteral(" + (SELECT count(*) FROM TM_FA_CLIENTE_MAPA)")),
+              QStringLiteral("0"));
     const QString procesados = carpeta.path() + QStringLiteral("/procesados/") + QDate::currentDate().toString(Qt::ISODate)
         + QLatin1Char('/');
     EXPECT_TRUE(QFile::exists(procesados + QStringLiteral("CAJA1_FIN_DIA.Qev")));
     EXPECT_FALSE(QFile::exists(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+    EXPECT_EQ(marcas(), QStringLiteral("000 0"));
 
-    // The next day's set takes the sale left waiting; the same set delivered again is discarded.
-    ASSERT_EQ(Modo3(), SYNC_HECHO);
+    // The next run reads the centre's answer and marks the posted rows, then its set takes the sale
+    // left waiting; the same set delivered again is discarded.
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(marcas(), QStringLiteral("110 1"));
+    EXPECT_EQ(Guardados(carpeta.path() + QLatin1Char('/')).size(), 1);
     ASSERT_EQ(Modo4(), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F 6F | 94.00000 | 4 | 1 | 5"));
     for (const QString& n : Nombres_fin_dia(QStringLiteral("CAJA1")))
@@ -352,11 +392,16 @@ TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
     ASSERT_EQ(Modo4(), SYNC_HECHO);
     EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F 6F | 94.00000 | 4 | 1 | 5"));
     EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("2"));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(marcas(), QStringLiteral("111 1"));
 }
 
 // Sets the centre must not post, delivered over each transport and altered where the centre finds
-// them (on the server, or in the shared folder): each taken off into rechazados/ with its message,
-// status 2, nothing posted; then the till's next mode 3 extracts again and its set is posted.
+// them (on the server, or in the shared folder): each taken off into rechazados/<id>/ with its
+// message, status 2, nothing posted, the till told why. The till's next mode 3 sends its own copy
+// again (status 4: it waits) and extracts nothing; the centre posts it (a set with rows of a point
+// the centre did not know is set aside again until the point is added), and only then are its
+// rows marked and the next sales sent: nothing is lost.
 TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
 {
     // Rewrites a file of the set and makes its manifest match, so that only what the file says is wrong.
@@ -385,6 +430,8 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         std::function<void(const QString& entrega)> dana;
         const char* mensaje;
         const char* punto; // of the sale in the set
+        const char* arregla = nullptr; // what the office does at the centre after the second refusal
+        const char* prepara = nullptr; // at the centre before the set comes
     };
     const std::vector<Caso> casos = {
         {"un byte cambiado",
@@ -397,7 +444,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
              f.write(b);
          },
          "no coincide con su resumen", "P1"},
-        {"filas de otra caja", [](const QString&) {}, "que no es un punto de venta activo de esa máquina", "P9"},
+        {"filas de otra caja", [](const QString&) {}, "que no es un punto de venta activo de esa máquina", "P9",
+         "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
+         " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P9', 'F', 'PV', 'CAJA1', 'Cajero')"},
         // Only a remark of another branch: every table is checked.
         {"una observación de otra sucursal",
          [&](const QString& c) { reescribe(c, "TM_FA_FACTURA_OBS", [](QByteArray& b) { b += "FDT,S9,1,ajena\n"; }); },
@@ -408,40 +457,77 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
              reescribe(c, "TM_FA_FACTURA_OBS", [](QByteArray& b) { b.replace("OBSERVACION_FACTURA", "NOMBRE_FACTURA"); });
          },
          "Las columnas del archivo CAJA1_TM_FA_FACTURA_OBS.Qev no son las de TM_FA_FACTURA_OBS", "P1"},
+        // A set the central database refuses (here a check of its own): set aside with the
+        // database's reason, not tried again at every run.
+        {"la base central la rehúsa", [](const QString&) {}, "La base central rechazó el lote ", "P1",
+         "ALTER TABLE FA_FACTURA_ENC DROP CONSTRAINT prueba_rehusa",
+         "ALTER TABLE FA_FACTURA_ENC ADD CONSTRAINT prueba_rehusa CHECK (CODIGO_PUNTO_VENTA IS DISTINCT FROM 'P1') NOT VALID"},
     };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const auto marca = [this](int secuencia) {
+        return Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(secuencia));
+    };
     int secuencia = 10;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        QDir(centro() + QStringLiteral("rechazados")).removeRecursively();
+        if (caso.prepara)
+            ASSERT_TRUE(bd.superusuario(QString::fromUtf8(caso.prepara)));
         const QString antes = Estado_central();
         const int apartada = secuencia++;
         ASSERT_TRUE(bd.superusuario(Venta(apartada, apartada, QLatin1String(caso.punto), 1), bd.punto_venta()));
         ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
         ASSERT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        const QStringList guardados = Guardados(caja());
+        ASSERT_EQ(guardados.size(), 1);
+        const QString id = QDir(guardados.first()).dirName();
         caso.dana(entrega());
         if (HasFatalFailure())
             return;
         EXPECT_EQ(Modo4(), SYNC_FALLA);
         EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << Fallas();
         EXPECT_EQ(Estado_central(), antes);
-        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("rechazados/CAJA1_FIN_DIA.Qev")));
-        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("rechazados/CAJA1_TM_FA_FACTURA_DET.Qev")));
-        EXPECT_TRUE(QDir(entrega()).entryList({QStringLiteral("CAJA1_*")}, QDir::Files).isEmpty());
+        EXPECT_EQ(Apartados(centro()), QStringList{id});
+        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("rechazados/") + id + QStringLiteral("/CAJA1_FIN_DIA.Qev")));
+        EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("rechazados/") + id + QStringLiteral("/CAJA1_TM_FA_FACTURA_DET.Qev")));
+        EXPECT_FALSE(Lote_en(entrega()));
         EXPECT_FALSE(QFile::exists(centro() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+        EXPECT_EQ(marca(apartada), QStringLiteral("0"));
 
-        // The till is not held up: its next end of day is extracted, sent and posted.
+        // The till sends its own copy of that set again and extracts nothing new; a set refused
+        // again (the point still unknown) waits the same way, until the office adds it.
         const int siguiente = secuencia++;
         ASSERT_TRUE(bd.superusuario(Venta(siguiente, siguiente, QStringLiteral("P1"), 1), bd.punto_venta()));
-        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
-        EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(siguiente)),
-                  QStringLiteral("1"));
+        for (int vez = 0; vez < (caso.arregla ? 2 : 1); ++vez) {
+            EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+            EXPECT_TRUE(Fallas().find("El fin de día " + id.toStdString() + " fue apartado por la central: ") != std::string::npos)
+                << Fallas();
+            EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << Fallas();
+            EXPECT_EQ(Guardados(caja()), guardados);
+            if (vez == 1) {
+                ASSERT_TRUE(bd.superusuario(QString::fromUtf8(caso.arregla)));
+                break;
+            }
+            if (caso.arregla) {
+                EXPECT_EQ(Modo4(), SYNC_FALLA);
+                EXPECT_EQ(Apartados(centro()), QStringList{id});
+                // Not tried again by the centre's next runs: it waits for the till.
+                EXPECT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+                EXPECT_EQ(Estado_central(), antes);
+            }
+        }
         ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
-        EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA::text, ' ') FROM FA_FACTURA_ENC"
+        EXPECT_TRUE(Apartados(centro()).isEmpty());
+        EXPECT_EQ(marca(apartada), QStringLiteral("0"));
+        EXPECT_EQ(marca(siguiente), QStringLiteral("0"));
+        // Then the till marks the posted set and sends the sale that waited.
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(marca(apartada), QStringLiteral("1"));
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA::text, ' ' ORDER BY NUMERO_FACTURA) FROM FA_FACTURA_ENC"
                                          " WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA IN (%1, %2)")
                               .arg(apartada)
                               .arg(siguiente)),
-                  QString::number(siguiente));
+                  QStringLiteral("%1 %2").arg(apartada).arg(siguiente));
     }
 }
 
@@ -461,8 +547,11 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_un_lote_entregado_dos_veces_se_registra_
     ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Estado_central(), registrado);
     EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("1"));
-    EXPECT_TRUE(QDir(entrega()).entryList({QStringLiteral("CAJA1_*")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(Lote_en(entrega()));
     EXPECT_TRUE(QFile::exists(procesados() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
+    // The answer stays "posted": the till marks its rows.
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '') FROM PV_FACTURA_ENC")), QStringLiteral("11"));
 }
 
 // The headers of the files are the columns as named for the exchange, and the goods a voucher took
@@ -539,11 +628,24 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
             "RESET session_replication_role;"),
         bd.punto_venta()));
     ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
-    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(rtrim(CODIGO_EMPRESA) || NUMERO_VALE || ':' || ACTUALIZADO_A_CENTRAL, ' '"
-                                  " ORDER BY CODIGO_EMPRESA, NUMERO_VALE) FROM PV_VALE_DEV_ENC")),
-              QStringLiteral("FDT7:1 FDT8:0 FDT100007:1 OTR9:0"));
+    const auto vales = [this] {
+        return Caja(QStringLiteral("SELECT string_agg(rtrim(CODIGO_EMPRESA) || NUMERO_VALE || ':' || ACTUALIZADO_A_CENTRAL, ' '"
+                                   " ORDER BY CODIGO_EMPRESA, NUMERO_VALE) FROM PV_VALE_DEV_ENC"));
+    };
+    EXPECT_EQ(vales(), QStringLiteral("FDT7:0 FDT8:0 FDT100007:0 OTR9:0"));
     Manifiesto m;
     ASSERT_TRUE(Lee_manifiesto(carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev"), m, nullptr));
+    // The centre's answer that it posted the set (as mode 4 leaves it): the next run marks the
+    // vouchers the set carried, no other.
+    Acuse_fin acuse;
+    acuse.id = m.id;
+    acuse.maquina = QStringLiteral("CAJA1");
+    acuse.registrado = true;
+    acuse.fecha = QDateTime::currentDateTimeUtc();
+    ASSERT_TRUE(Escribe_acuse(carpeta.path() + QLatin1Char('/') + Nombre_acuse(QStringLiteral("CAJA1")), acuse, nullptr));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(vales(), QStringLiteral("FDT7:1 FDT8:0 FDT100007:1 OTR9:0"));
+    EXPECT_FALSE(QFile::exists(carpeta.path() + QLatin1Char('/') + Nombre_acuse(QStringLiteral("CAJA1"))));
     QStringList filas;
     for (const Archivo_set& a : m.archivos)
         if (a.tabla.startsWith(QLatin1String("TM_FA_FACTURA_DEVOLUCION")))
@@ -551,63 +653,64 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
     EXPECT_EQ(filas.join(QLatin1Char(' ')), QStringLiteral("TM_FA_FACTURA_DEVOLUCION:2 TM_FA_FACTURA_DEVOLUCION_SUBCODIGO:1"));
 }
 
-// The till's connection lost while the extraction commits: the marks may have been committed, so
-// the set is kept and the next run sends it; here they were not, and the rows travel again in the
-// next set, which the centre posts without doubling anything. A commit the till's database refused
-// discards the set, and the next run extracts the same rows.
+// The till's connection lost, or its database refusing, while the marks of a set the centre
+// posted commit: nothing is marked, the set and the centre's answer stay, and the next run marks
+// the rows; the centre has every sale once, and nothing travels twice.
 TEST_F(SyncFinDia, SyncFinDia_confirmacion_perdida_en_la_caja_conserva_el_lote)
 {
     struct Caso {
         const char* nombre;
         const char* al_confirmar; // what the deferred trigger does when the marks commit
-        bool conservado;
-        const char* mensaje;
     };
     const Caso casos[] = {
-        {"conexión perdida", "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(10);", true,
-         "Se perdió la conexión con la base de la caja al confirmar el fin de día "},
-        {"confirmación rechazada", "RAISE EXCEPTION 'confirmación rechazada';", false,
-         "No se generó el fin de día de CAJA1: confirmación rechazada"},
+        {"conexión perdida", "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(10);"},
+        {"confirmación rechazada", "RAISE EXCEPTION 'confirmación rechazada';"},
     };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    const QString manifiesto = carpeta.path() + QStringLiteral("/CAJA1_FIN_DIA.Qev");
+    const QString caja = carpeta.path() + QLatin1Char('/');
     int secuencia = 1, lotes = 0;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         const int n = secuencia++;
+        ASSERT_TRUE(bd.superusuario(Venta(n, n, QStringLiteral("P1"), 1), bd.punto_venta()));
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        ++lotes;
+        const QStringList guardados = Guardados(caja);
+        ASSERT_EQ(guardados.size(), 1);
         ASSERT_TRUE(bd.superusuario(
             QStringLiteral("CREATE OR REPLACE FUNCTION prueba_al_confirmar() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
                            " AS $$ BEGIN %1 RETURN NULL; END $$;"
                            "CREATE CONSTRAINT TRIGGER prueba_al_confirmar AFTER UPDATE ON PV_FACTURA_ENC"
                            " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION prueba_al_confirmar();")
-                    .arg(QString::fromUtf8(caso.al_confirmar))
-                + Venta(n, n, QStringLiteral("P1"), 1),
+                .arg(QString::fromUtf8(caso.al_confirmar)),
             bd.punto_venta()));
         EXPECT_EQ(Modo3(), SYNC_FALLA);
-        EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << Fallas();
-        EXPECT_EQ(QFile::exists(manifiesto), caso.conservado);
+        EXPECT_TRUE(Fallas().find("No se pudieron marcar como enviadas las filas del fin de día ") != std::string::npos) << Fallas();
+        EXPECT_EQ(Guardados(caja), guardados);
+        EXPECT_TRUE(QFile::exists(caja + Nombre_acuse(QStringLiteral("CAJA1"))));
         EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(n)),
                   QStringLiteral("0"));
         ASSERT_TRUE(bd.superusuario(QStringLiteral("DROP TRIGGER prueba_al_confirmar ON PV_FACTURA_ENC"), bd.punto_venta()));
 
-        // The kept set goes first, then the same rows once more; the centre has the sale once.
-        for (int vez = 0; vez < (caso.conservado ? 2 : 1); ++vez) {
-            ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
-            ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
-            ++lotes;
-        }
+        // The next run marks the posted set; its own set carries nothing of that sale.
+        ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
         EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(n)),
                   QStringLiteral("1"));
+        ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        ++lotes;
         EXPECT_EQ(Central(QStringLiteral("SELECT count(*) || ' ' || (SELECT count(*) FROM GN_SINCRONIZACION_LOTE) || ' '"
+                                         " || (SELECT sum((FILAS->>'TM_FA_FACTURA_ENC')::integer) FROM GN_SINCRONIZACION_LOTE) || ' '"
                                          " || (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT')"
                                          " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'")),
-                  QStringLiteral("%1 %2 %3.00000").arg(n).arg(lotes).arg(100 - n));
+                  QStringLiteral("%1 %2 %1 %3.00000").arg(n).arg(lotes).arg(100 - n));
     }
 }
 
 // Over a real FTP server: an upload that dies midway leaves nothing the centre would take and the
-// whole set still on the till; the next run sends that same set, whole, and the centre posts it
-// once; a set waiting on the server stops mode 3 from extracting again.
+// whole set still on the till, nothing marked; the next run sends that same set, whole (status 4:
+// it waits), and the centre posts it once; a set waiting on the server stops mode 3 from
+// extracting again.
 TEST_F(SyncFinDia, SyncFinDia_por_FTP_una_subida_cortada_llega_entera_despues)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
@@ -627,24 +730,28 @@ TEST_F(SyncFinDia, SyncFinDia_por_FTP_una_subida_cortada_llega_entera_despues)
     EXPECT_TRUE(Fallas().find("No se transfirió el conjunto de CAJA1") != std::string::npos) << Fallas();
     EXPECT_TRUE(QFile::exists(dia + QStringLiteral("CAJA1_TM_FA_FACTURA_ENC.Qev.parcial")));
     EXPECT_FALSE(QFile::exists(dia + manifiesto));
-    EXPECT_TRUE(QFile::exists(caja + manifiesto));
-    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '') FROM PV_FACTURA_ENC")), QStringLiteral("11"));
+    const QStringList guardados = Guardados(caja);
+    ASSERT_EQ(guardados.size(), 1);
+    EXPECT_TRUE(QFile::exists(guardados.first() + manifiesto));
+    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '') FROM PV_FACTURA_ENC")), QStringLiteral("00"));
     ASSERT_EQ(Corre(cuatro), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Estado_central(), antes);
 
     // A sale saved meanwhile waits for the next set.
     ASSERT_TRUE(bd.superusuario(Venta(3, 6, QStringLiteral("P1"), 1), bd.punto_venta()));
-    ASSERT_EQ(Corre(tres), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Corre(tres), SYNC_EN_ESPERA) << Fallas();
+    EXPECT_TRUE(Fallas().find("aún no ha sido registrado por la central; se envía de nuevo") != std::string::npos) << Fallas();
     EXPECT_TRUE(QFile::exists(dia + manifiesto));
     EXPECT_TRUE(QDir(dia).entryList({QStringLiteral("*.parcial")}, QDir::Files).isEmpty());
-    EXPECT_TRUE(QFile::exists(caja + QStringLiteral("enviados/") + manifiesto));
-    ASSERT_EQ(Corre(tres), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Guardados(caja), guardados);
+    EXPECT_EQ(Corre(tres), SYNC_EN_ESPERA) << Fallas();
+    EXPECT_TRUE(Fallas().find("aún no ha sido recibido por la central") != std::string::npos) << Fallas();
     EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 3")),
               QStringLiteral("0"));
 
     ASSERT_EQ(Corre(cuatro), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Estado_central(), QStringLiteral("4F 5F | 95.00000 | 3 | 1 | 5"));
-    EXPECT_TRUE(QDir(dia).entryList({QStringLiteral("CAJA1_*")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(Lote_en(dia));
     EXPECT_EQ(Central(QStringLiteral("SELECT FILAS->>'TM_FA_FACTURA_ENC' FROM GN_SINCRONIZACION_LOTE")), QStringLiteral("2"));
 
     // The next set carries the sale left waiting; both runs again change nothing.
@@ -693,6 +800,8 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
     cajero.join();
     ASSERT_TRUE(error_cajero.empty()) << error_cajero;
     EXPECT_GE(vueltas, 3);
+    // The till marks the last set the centre posted.
+    EXPECT_EQ(Modo3(), SYNC_HECHO) << Fallas();
     EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FILTER (WHERE ACTUALIZADO_A_CENTRAL = 0) || ' ' || count(*)"
                                   " FROM PV_FACTURA_ENC")),
               QStringLiteral("0 %1").arg(VENTAS));
@@ -784,7 +893,7 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
         EXPECT_TRUE(QFile::exists(centro() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
         EXPECT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
         EXPECT_FALSE(QFile::exists(entrega() + QStringLiteral("CAJA2_FIN_DIA.Qev")));
-        EXPECT_FALSE(QFile::exists(centro() + QStringLiteral("rechazados/CAJA1_FIN_DIA.Qev")));
+        EXPECT_TRUE(Apartados(centro()).isEmpty());
 
         ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
         ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
@@ -793,7 +902,7 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
                                          " WHERE CODIGO_EMPRESA = 'FDT'")),
                   QStringLiteral("%1 %1").arg(3 * lotes / 2));
         EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM GN_SINCRONIZACION_LOTE")), QString::number(lotes));
-        EXPECT_TRUE(QDir(entrega()).entryList({QStringLiteral("CAJA*")}, QDir::Files).isEmpty());
+        EXPECT_FALSE(Lote_en(entrega(), QStringLiteral("CAJA*")));
     }
     EXPECT_EQ(Central(QStringLiteral("SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'FDT'")),
               QStringLiteral("88.00000"));
@@ -921,12 +1030,14 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
                   .arg(VENTAS * CAJAS)
                   .arg(QString::number(11.2 * unidades, 'f', 4))
                   .arg(1100 - unidades));
-    EXPECT_TRUE(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*.Qev")}, QDir::Files).isEmpty());
-    EXPECT_TRUE(QDir(centro + QStringLiteral("rechazados")).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(Lote_en(raiz + QStringLiteral("sync/dia"), QStringLiteral("*")));
+    EXPECT_EQ(QDir(raiz + QStringLiteral("sync/dia")).entryList({QStringLiteral("*_FIN_DIA_ACUSE.Qev")}, QDir::Files).size(), CAJAS);
+    EXPECT_TRUE(Apartados(centro).isEmpty());
 }
 
-// Two runs of mode 3 started at once on one till (by hand while the script runs): one set goes, and
-// every sale reaches the centre once, none marked as sent without travelling.
+// Two runs of mode 3 started at once on one till (by hand while the script runs): one set goes (the
+// other run finds it waiting, status 4), and every sale reaches the centre once, none marked as
+// sent before the centre posted it.
 TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
@@ -941,14 +1052,18 @@ TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
         std::vector<std::unique_ptr<QProcess>> programas;
         for (int i = 0; i < 2; ++i)
             programas.push_back(Lanza_programa(contexto(3), carpeta.path() + QStringLiteral("/ajustes"), casa));
+        QList<int> estados;
         for (const auto& p : programas) {
             EXPECT_TRUE(p->waitForFinished(60000));
-            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+            estados << p->exitCode();
         }
+        std::sort(estados.begin(), estados.end());
+        EXPECT_EQ(estados, (QList<int>{SYNC_HECHO, SYNC_EN_ESPERA}));
+        // Before the centre posts, the earlier sets' rows only are marked.
+        EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0")), QStringLiteral("5"));
         ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
         EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND SECUENCIA_INGRESO IS NOT NULL")),
                   QString::number(5 * (vez + 1)));
-        EXPECT_EQ(Caja(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0")), QStringLiteral("0"));
     }
 }
 

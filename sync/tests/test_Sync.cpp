@@ -460,12 +460,15 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
         QStringList fallas;
         Contexto_sync c = contexto(2, d);
         c.bitacora = caso.lineaError != nullptr;
-        QFile::remove(programa + QStringLiteral("QEV_SYNC.Bit"));
+        QFile::remove(programa + QStringLiteral("qev/QEV_SYNC.Bit"));
+        const QByteArray estado_previo = qgetenv("XDG_STATE_HOME");
         qputenv("QEV_HOME", QFile::encodeName(programa));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(programa));
         EXPECT_EQ(corre(c, &fallas), SYNC_FALLA);
         qunsetenv("QEV_HOME");
+        qputenv("XDG_STATE_HOME", estado_previo);
         if (caso.lineaError)
-            EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")),
+            EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("qev/QEV_SYNC.Bit")),
                                       {QString::fromUtf8(caso.lineaError), QStringLiteral("No se pudo cargar PV_VENDEDOR")}),
                       std::string());
         EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QString::fromUtf8(caso.mensaje))) << fallas.join(QLatin1Char('\n')).toStdString();
@@ -672,7 +675,9 @@ TEST_F(Sync, InicioDiaSinPuntoDeVenta)
     const QString mensaje = QStringLiteral("Se detectó que no ha definido ningún punto de venta, por favor definalo(s) en cada sucursal.");
     const QString programa = ruta(QStringLiteral("programa"));
     ASSERT_TRUE(QDir().mkpath(programa));
+    const QByteArray estado_previo = qgetenv("XDG_STATE_HOME");
     qputenv("QEV_HOME", QFile::encodeName(programa));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(programa));
     // The transport still runs and says so in the log; with nothing written nothing is sent, not
     // even a login tried (no server listens there).
     Contexto_sync c = contexto(1, ruta(QStringLiteral("nada")));
@@ -681,8 +686,9 @@ TEST_F(Sync, InicioDiaSinPuntoDeVenta)
     QStringList fallas;
     EXPECT_EQ(corre(c, &fallas), SYNC_PARAMETROS);
     qunsetenv("QEV_HOME");
+    qputenv("XDG_STATE_HOME", estado_previo);
     EXPECT_EQ(fallas, QStringList{mensaje});
-    const QStringList lineas = Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit"));
+    const QStringList lineas = Lineas_bitacora(programa + QStringLiteral("qev/QEV_SYNC.Bit"));
     EXPECT_EQ(Faltan_en_orden(lineas, {mensaje, QStringLiteral("Evalua si debe marcar el Dial-Up: 0"),
                                        QStringLiteral("Evalua si hay directorio de copia:"),
                                        QStringLiteral("Evalua si hay copia FTP: 1"),
@@ -778,7 +784,9 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
     // The log says how far it got: the login, then each directory in turn.
     const QString programa = ruta(QStringLiteral("programa"));
     ASSERT_TRUE(QDir().mkpath(programa));
+    const QByteArray estado_previo = qgetenv("XDG_STATE_HOME");
     qputenv("QEV_HOME", QFile::encodeName(programa));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(programa));
     Con_FTP(dos, servidor.puerto);
     dos.par.subdir_ftp = QStringLiteral("sync,otro,");
     dos.bitacora = true;
@@ -789,9 +797,10 @@ TEST_F(Sync, FTPCompletoYServidorCaido)
     EXPECT_TRUE(sesion.hasMatch() && sesion.captured(1) == sesion.captured(2)) << fallas.join(QLatin1Char('\n')).toStdString();
     dos.bitacora = false;
     qunsetenv("QEV_HOME");
+    qputenv("XDG_STATE_HOME", estado_previo);
     EXPECT_FALSE(QDir(raiz + QStringLiteral("sync/otro")).exists());
     EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_SINCRONIZACION")), QStringLiteral("0"));
-    EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")),
+    EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("qev/QEV_SYNC.Bit")),
                               {QStringLiteral("Evalua si hay copia FTP: 1"), QStringLiteral("Abrimos Internet: "),
                                QStringLiteral("Conectamos Internet: "), QStringLiteral("Cambiamos a subdirectorio: sync"),
                                QStringLiteral("Cambio realizado exitosamente!"), QStringLiteral("Cambiamos a subdirectorio: otro"),
@@ -1100,7 +1109,9 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
     genera(central_);
     const QString programa = ruta(QStringLiteral("programa"));
     ASSERT_TRUE(QDir().mkpath(programa));
+    const QByteArray estado_previo = qgetenv("XDG_STATE_HOME");
     qputenv("QEV_HOME", QFile::encodeName(programa));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(programa));
     const QString caja_ = ruta(QStringLiteral("caja"));
     const QString copiado = QStringLiteral("Archivo copiado --> origen: ")
         + (central_ + Nombre_archivo(Caja, QStringLiteral("PV_BANCO"))).toUpper().leftJustified(85, QLatin1Char(' '))
@@ -1121,7 +1132,7 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.first ? "con Dial-Up" : "sin Dial-Up");
-        QFile::remove(programa + QStringLiteral("QEV_SYNC.Bit"));
+        QFile::remove(programa + QStringLiteral("qev/QEV_SYNC.Bit"));
         if (caso.first)
             genera(central_);
         Contexto_sync c = contexto(2, caja_);
@@ -1130,9 +1141,10 @@ TEST_F(Sync, BitacoraDelInicioDiaPorCarpeta)
         c.bitacora = true;
         QStringList fallas;
         EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("QEV_SYNC.Bit")), caso.second), std::string());
+        EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(programa + QStringLiteral("qev/QEV_SYNC.Bit")), caso.second), std::string());
     }
     qunsetenv("QEV_HOME");
+    qputenv("XDG_STATE_HOME", estado_previo);
 }
 
 // --- Command line -------------------------------------------------------------------------------

@@ -631,6 +631,21 @@ CALL qev_registra_derechos('TM_FA_PUNTO_VENTA_CUADRE', NULL, 'A');
 CALL qev_registra_derechos('TM_FA_PUNTO_VENTA_DEPOSITO', NULL, 'A');
 CALL qev_registra_derechos('TM_FA_SERIE_CORRELATIVO', NULL, 'A');
 CALL qev_registra_derechos('TM_FA_CLIENTE_MAPA', NULL, 'A');
+-- They hold one till's customers (names, tax numbers), counts and ranges while its set is posted,
+-- and are emptied when it is: only the administrators, whose login the end of day runs under,
+-- read them; the program users of every company do not.
+REVOKE SELECT ON TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET,
+                 TM_FA_FACTURA_DET_SUBCODIGO, TM_FA_FACTURA_DEVOLUCION, TM_FA_FACTURA_DEVOLUCION_SUBCODIGO,
+                 TM_FA_FACTURA_ENC, TM_FA_FACTURA_OBS, TM_FA_FACTURA_OTROS, TM_FA_FACTURA_RESERVA,
+                 TM_FA_FACTURA_RESERVA_SUBCODIGO, TM_FA_FACTURA_TC, TM_FA_PUNTO_VENTA_CUADRE, TM_FA_PUNTO_VENTA_DEPOSITO,
+                 TM_FA_SERIE_CORRELATIVO, TM_FA_CLIENTE_MAPA
+    FROM PUBLIC, qev_usuarios;
+GRANT SELECT ON TM_FA_CLIENTE, TM_FA_FACTURA_CHEQUE, TM_FA_FACTURA_DESCUENTO, TM_FA_FACTURA_DET,
+                TM_FA_FACTURA_DET_SUBCODIGO, TM_FA_FACTURA_DEVOLUCION, TM_FA_FACTURA_DEVOLUCION_SUBCODIGO,
+                TM_FA_FACTURA_ENC, TM_FA_FACTURA_OBS, TM_FA_FACTURA_OTROS, TM_FA_FACTURA_RESERVA,
+                TM_FA_FACTURA_RESERVA_SUBCODIGO, TM_FA_FACTURA_TC, TM_FA_PUNTO_VENTA_CUADRE, TM_FA_PUNTO_VENTA_DEPOSITO,
+                TM_FA_SERIE_CORRELATIVO, TM_FA_CLIENTE_MAPA
+    TO qev_administradores;
 -- Written by the end of day only; the set record by the loader.
 CALL qev_registra_derechos('GN_PUNTO_VENTA_CUADRE', 'ADM', 'R');
 CALL qev_registra_derechos('GN_PUNTO_VENTA_DEPOSITO', 'ADM', 'R');

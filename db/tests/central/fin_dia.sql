@@ -627,3 +627,20 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- The transfer tables: read and written by the administrators (the end of day's login) only, not
+-- by the program users of any company.
+DO $$
+DECLARE
+    t text;
+BEGIN
+    FOR t IN SELECT c.relname FROM pg_class c WHERE c.relname LIKE 'tm\_fa\_%' AND c.relkind = 'r' ORDER BY 1 LOOP
+        PERFORM pg_temp.comprueba(NOT has_table_privilege('qev_usuarios', t, 'SELECT')
+                                  AND NOT has_table_privilege('qev_usuarios', t, 'INSERT'),
+                                  format('%s: the program users do not read it', t));
+        PERFORM pg_temp.comprueba(has_table_privilege('qev_administradores', t, 'SELECT')
+                                  AND has_table_privilege('qev_administradores', t, 'TRUNCATE'),
+                                  format('%s: the administrators read and empty it', t));
+    END LOOP;
+END
+$$;
