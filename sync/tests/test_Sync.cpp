@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 
 #include "Ajustes_sync.h"
 #include "Archivo_sync.h"
+#include "BaseDatosPrueba.h"
 #include "Conexion_sync.h"
 #include "Configuracion_usuario.h"
 #include "Ejecucion_sync.h"
@@ -1197,6 +1199,197 @@ TEST_F(Sync, LineaDeOrdenesYEstadosDeSalida)
     ASSERT_TRUE(proceso.waitForFinished(60000));
     EXPECT_EQ(proceso.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(proceso.readAllStandardError()).contains(QStringLiteral("permite que otros usuarios cambien los programas")));
+}
+
+// Every check of a till table the start of day loads takes every value the centre's check of the
+// column it comes from takes: the till's check constraints of those tables are walked in the
+// catalog, each column named here with its central source, and probe values (around the bounds,
+// and every code either check names) that the centre's checks let through must pass the till's.
+TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
+{
+    // The till's column and the central one it is loaded from; an empty source: made by the
+    // extraction itself.
+    const QHash<QString, QString> fuentes = {
+        {"pv_parametro.porcentaje_impuesto", "gn_impuesto.porcentaje_impuesto"},
+        {"pv_parametro.iva_en_precio", "gn_lista_precio_enc.iva_en_precio"},
+        {"pv_parametro.codigo_utiliza", "in_parametro.codigo_utiliza"},
+        {"pv_parametro.cant_base_de_precio", "in_parametro.cant_base_de_precio"},
+        {"pv_parametro.deduce_precio_um", "in_parametro.deduce_precio_um"},
+        {"pv_parametro.porcentaje_devolucion", "fa_parametro.porcentaje_devolucion"},
+        {"pv_parametro.datos_tc_opcional", "fa_parametro.datos_tc_opcional"},
+        {"pv_moneda.tasa_equivalente_a_base", "gn_moneda.tasa_equivalente_a_base"},
+        {"pv_serie.tipo_correlativo", "gn_serie.tipo_correlativo"},
+        {"pv_serie_correlativo.secuencia", "gn_serie_correlativo.secuencia"},
+        {"pv_serie_correlativo.estado_correlativo", "gn_serie_correlativo.estado_correlativo"},
+        {"pv_punto_venta.tipo_punto_venta", "gn_punto_venta.tipo_punto_venta"},
+        {"pv_punto_venta_gaveta.monto_inicial", "gn_punto_venta_gaveta.monto_inicial"},
+        {"pv_motivo.tipo_motivo", "gn_motivo.tipo_motivo"},
+        {"pv_otro_tipo_pago.tipo_col1", "gn_otro_tipo_pago.tipo_col1"},
+        {"pv_otro_tipo_pago.tipo_col2", "gn_otro_tipo_pago.tipo_col2"},
+        {"pv_otro_tipo_pago.tipo_col3", "gn_otro_tipo_pago.tipo_col3"},
+        {"pv_otro_tipo_pago.tipo_col4", "gn_otro_tipo_pago.tipo_col4"},
+        {"pv_otro_tipo_pago.tipo_pago_especial", "gn_otro_tipo_pago.tipo_pago_especial"},
+        {"pv_nivel_precio.jerarquia_nivel", "gn_nivel_precio.jerarquia_nivel"},
+        {"pv_producto.decimales_cantidad", "in_tipo_producto.decimal_en_cantidad"},
+        {"pv_producto.decimales_precio", "in_tipo_producto.decimal_en_precio"},
+        {"pv_producto.exento_iva", "in_producto.exento_iva"},
+        {"pv_producto.tipo_producto", "in_tipo_producto.tipo_producto"},
+        {"pv_producto_um.factor_conversion", "in_producto_um.factor_conversion"},
+        {"pv_lista_precio.precio_venta", "gn_lista_precio_det.precio_venta"},
+        {"pv_cliente.exento_iva", "gn_cliente.exento_iva"},
+        {"pv_cliente.iva_en_precio", "gn_cliente.iva_en_precio"},
+        {"pv_cliente.paga_en_cheques", "gn_cliente.paga_en_cheques"},
+        {"pv_cliente_omision.exento_iva", "gn_cliente_omision.exento_iva"},
+        {"pv_cliente_omision.iva_en_precio", "gn_cliente_omision.iva_en_precio"},
+        {"pv_cliente_omision.paga_en_cheques", "gn_cliente_omision.paga_en_cheques"},
+        {"pv_cliente_descuento.tipo_dispositivo", "gn_cliente_descuento.tipo_dispositivo"},
+        {"pv_cliente_descuento.mano_huella", "gn_cliente_descuento.mano_huella"},
+        {"pv_cliente_descuento.dedo_huella", "gn_cliente_descuento.dedo_huella"},
+        {"pv_cliente_descuento.descuento_cliente", "gn_cliente_descuento.descuento_cliente"},
+        {"pv_bodega.bodega_del_punto", ""},
+        {"pv_cliente.actualizar_registro", ""},
+    };
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    QStringList tablas;
+    for (const Tabla_set& t : Tablas_inicio_dia())
+        tablas << t.tabla.toLower();
+    // Single-column checks: "<table>.<column>\t<numeric?>\t<expression>" a line.
+    const auto revisiones = [&bd](const QString& condicion, const QString& base) {
+        return bd
+            .valorSuperusuario(
+                QStringLiteral("SELECT string_agg(c.conrelid::regclass::text || '.' || a.attname || E'\\t'"
+                               " || (t.typcategory = 'N') || E'\\t' || regexp_replace(pg_get_constraintdef(c.oid),"
+                               " '^CHECK \\((.*)\\)( NOT VALID)?$', '\\1'), E'\\n' ORDER BY 1)"
+                               " FROM pg_constraint c JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
+                               " JOIN pg_type t ON t.oid = a.atttypid"
+                               " WHERE c.contype = 'c' AND cardinality(c.conkey) = 1 AND ")
+                    + condicion,
+                base)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    const QStringList caja =
+        revisiones(QStringLiteral("c.conrelid::regclass::text = ANY ('{%1}')").arg(tablas.join(QLatin1Char(','))), bd.punto_venta());
+    ASSERT_GE(caja.size(), 30);
+    QStringList centrales;
+    for (const QString& f : fuentes)
+        if (!f.isEmpty())
+            centrales << f;
+    const QStringList central = revisiones(
+        QStringLiteral("c.conrelid::regclass::text || '.' || a.attname = ANY ('{%1}')").arg(centrales.join(QLatin1Char(','))),
+        bd.central());
+    static const QRegularExpression literal(QStringLiteral("'([^']*)'"));
+    for (const QString& linea : caja) {
+        const QStringList c = linea.split(QLatin1Char('\t'));
+        const QString columna = c.value(0), expresion = c.value(2);
+        SCOPED_TRACE(linea.toStdString());
+        ASSERT_TRUE(fuentes.contains(columna)) << "una revisión de la caja sin su columna de origen en la central";
+        const QString fuente = fuentes.value(columna);
+        if (fuente.isEmpty())
+            continue;
+        QStringList origen;
+        for (const QString& l : central)
+            if (l.section(QLatin1Char('\t'), 0, 0) == fuente)
+                origen << l.section(QLatin1Char('\t'), 2);
+        // The probes: numbers around the usual bounds, or every code either side names and one more.
+        QStringList pruebas;
+        const bool numero = c.value(1) == QLatin1String("true");
+        if (numero)
+            pruebas = {"-1", "0", "0.001", "0.5", "1", "5", "6", "99.999", "100", "100.001", "255", "256", "999.999", "1000"};
+        else {
+            pruebas << QStringLiteral("Z");
+            for (const QString& e : origen + QStringList{expresion})
+                for (auto m = literal.globalMatch(e); m.hasNext();)
+                    pruebas << m.next().captured(1);
+        }
+        const QString nombre = columna.section(QLatin1Char('.'), 1);
+        const auto en = [&](const QString& e) {
+            QString x = e;
+            x.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(nombre)), QStringLiteral("p.v"));
+            return QStringLiteral("(") + x + QStringLiteral(") IS NOT FALSE");
+        };
+        QString acepta_central = QStringLiteral("true");
+        for (const QString& e : origen)
+            acepta_central += QStringLiteral(" AND ") + en(e);
+        QStringList citadas;
+        for (const QString& v : pruebas)
+            citadas << QLatin1Char('\'') + v + QLatin1Char('\'');
+        const QString rehusadas = bd.valorSuperusuario(
+            QStringLiteral("SELECT string_agg(p.v::text, ' ') FROM (SELECT x::%1 AS v FROM unnest(ARRAY[%2]::text[]) x) p"
+                           " WHERE %3 AND NOT %4")
+                .arg(numero ? QStringLiteral("numeric") : QStringLiteral("text"), citadas.join(QLatin1Char(',')),
+                     acepta_central, en(expresion)),
+            bd.punto_venta());
+        EXPECT_EQ(rehusadas, QString()) << "valores que la central acepta y la caja rehúsa; en la central: "
+                                        << origen.join(QStringLiteral(" / ")).toStdString();
+    }
+}
+
+// The unattended lines of sync/README.md run as written, by a shell with cron's bare environment
+// (its PATH, a HOME, no display, nothing of this session): only the package's folder /opt/qev/bin
+// stands for the programs built here. The database's password comes from ~/.pgpass, the
+// services from ~/.pg_service.conf; the run's log is written into ~/.local/state/qev/.
+TEST_F(Sync, LineasDesatendidasDelREADME)
+{
+    QFile leeme(qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/sync/README.md"));
+    ASSERT_TRUE(leeme.open(QIODevice::ReadOnly)) << leeme.fileName().toStdString();
+    static const QRegularExpression cron(QStringLiteral("^\\s*(?:\\S+\\s+){5}(/opt/qev/bin/QEV_SYNC\\s+(\\d)\\s.*)$"),
+                                         QRegularExpression::MultilineOption);
+    QList<QPair<QString, int>> lineas;
+    for (auto m = cron.globalMatch(QString::fromUtf8(leeme.readAll())); m.hasNext();) {
+        const auto x = m.next();
+        lineas.append({x.captured(1).trimmed(), x.captured(2).toInt()});
+    }
+    ASSERT_EQ(lineas.size(), 2);
+    const QString bin = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).canonicalPath() + QLatin1Char('/');
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    for (const auto& [linea, modo] : lineas) {
+        SCOPED_TRACE(linea.toStdString());
+        const QString casa = ruta(QStringLiteral("casa%1").arg(modo));
+        ASSERT_TRUE(QDir().mkpath(casa + QStringLiteral(".config")));
+        // The login's files, as an administrator sets them up.
+        QFile servicios(qEnvironmentVariable("PGSERVICEFILE"));
+        ASSERT_TRUE(servicios.open(QIODevice::ReadOnly));
+        QFile propio(casa + QStringLiteral(".pg_service.conf"));
+        ASSERT_TRUE(propio.open(QIODevice::WriteOnly));
+        propio.write(servicios.readAll());
+        propio.close();
+        QFile pgpass(casa + QStringLiteral(".pgpass"));
+        ASSERT_TRUE(pgpass.open(QIODevice::WriteOnly));
+        pgpass.write(QStringLiteral("*:*:*:%1:%2\n").arg(bd.administrador(), bd.contrasenaAdministrador()).toUtf8());
+        pgpass.close();
+        ASSERT_TRUE(pgpass.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa + QStringLiteral(".config")));
+        Par_sync p = Lee_par(modo);
+        p.dsn = modo == 2 ? QStringLiteral("QEV_PV") : QStringLiteral("QEV");
+        p.usr_name = bd.administrador();
+        p.path_ref = casa + QStringLiteral("proceso/");
+        p.path_copy.clear();
+        Graba_par(modo, p);
+        Graba_bitacora(true);
+        qputenv("XDG_CONFIG_HOME", antes);
+
+        QProcess shell;
+        QProcessEnvironment cron_entorno;
+        cron_entorno.insert(QStringLiteral("HOME"), casa);
+        cron_entorno.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+        cron_entorno.insert(QStringLiteral("SHELL"), QStringLiteral("/bin/sh"));
+        cron_entorno.insert(QStringLiteral("LOGNAME"), qEnvironmentVariable("USER", QStringLiteral("root")));
+        cron_entorno.insert(QStringLiteral("QEV_NOMBRE_PC"), QStringLiteral("CAJA9"));
+        shell.setProcessEnvironment(cron_entorno);
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString(linea).replace(QStringLiteral("/opt/qev/bin/"), bin)});
+        ASSERT_TRUE(shell.waitForFinished(120000));
+        const QString error = QString::fromUtf8(shell.readAllStandardError());
+        // The till's line finds no set to load (status 2, said on the standard error); the
+        // centre's finds none to post.
+        EXPECT_EQ(shell.exitCode(), modo == 2 ? 2 : 0) << error.toStdString();
+        EXPECT_EQ(shell.readAllStandardOutput(), QByteArray());
+        if (modo == 2)
+            EXPECT_TRUE(error.contains(QStringLiteral("No se encontró el inicio de día de CAJA9"))) << error.toStdString();
+        QFile bitacora(casa + QStringLiteral(".local/state/qev/QEV_SYNC.Bit"));
+        ASSERT_TRUE(bitacora.open(QIODevice::ReadOnly)) << error.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(bitacora.readAll()).contains(Titulo_modo(modo).toUpper()));
+    }
 }
 
 } // namespace

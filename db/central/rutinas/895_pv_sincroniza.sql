@@ -522,7 +522,10 @@ COMMENT ON PROCEDURE PV_SincronizaFacturacion() IS
 -- The goods the till took back, each document (a sale's goods, 'F'; a voucher, 'V') not yet linked
 -- one authorised return without invoice at the current cost (also where the office's returns need
 -- one): the document's customer, currency, rates and percentage, its lines valued by the returns'
--- line body (priced as invoice lines); the goods enter by the authorising body.
+-- line body (priced as invoice lines); the goods enter by the authorising body. A document is the
+-- till's number and its date: the same number on another day (a till rebuilt with its numbers
+-- started again) is another document; the same number and day with other goods than the return
+-- linked to it is refused, never passed over.
 CREATE OR REPLACE PROCEDURE FA_Devolucion_desde_pv()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
@@ -557,12 +560,33 @@ BEGIN
                                   LIMIT 1),
                                 (SELECT min(v.CODIGO_VENDEDOR) FROM GN_VENDEDOR v WHERE v.CODIGO_EMPRESA = d.CODIGO_EMPRESA)) AS vendedor
                   FROM TM_FA_FACTURA_DEVOLUCION d) x
-         WHERE NOT EXISTS (SELECT FROM FA_DEVOLUCION_PV p
-                            WHERE p.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = x.CODIGO_SUCURSAL
-                              AND p.NOMBRE_PC = maquina AND p.ORIGEN = x.origen AND p.NUMERO = x.documento)
          GROUP BY x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.origen, x.documento
          ORDER BY x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.origen, x.documento
     LOOP
+        SELECT p.NUMERO_DEVOLUCION INTO numero FROM FA_DEVOLUCION_PV p
+         WHERE p.CODIGO_EMPRESA = doc.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = doc.CODIGO_SUCURSAL AND p.NOMBRE_PC = maquina
+           AND p.ORIGEN = doc.origen AND p.NUMERO = doc.documento AND p.FECHA_DOCUMENTO = doc.fecha;
+        IF FOUND THEN
+            -- Already entered: the same goods, or a document the centre cannot tell from it.
+            IF EXISTS (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CODIGO_BODEGA, d.CODIGO_UBICA, sum(d.CANTIDAD_UM)
+                         FROM TM_FA_FACTURA_DEVOLUCION d
+                        WHERE d.CODIGO_EMPRESA = doc.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = doc.CODIGO_SUCURSAL
+                          AND CASE WHEN d.NUMERO_VALE IS NULL THEN 'F' ELSE 'V' END = doc.origen
+                          AND coalesce(d.NUMERO_VALE, d.SECUENCIA_INGRESO) = doc.documento
+                        GROUP BY 1, 2, 3, 4
+                       EXCEPT
+                       SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CODIGO_BODEGA, l.CODIGO_UBICA, sum(l.CANTIDAD_UM)
+                         FROM FA_DEVOLUCION_DET l
+                        WHERE l.CODIGO_EMPRESA = doc.CODIGO_EMPRESA AND l.CODIGO_SUCURSAL = doc.CODIGO_SUCURSAL
+                          AND l.NUMERO_DEVOLUCION = numero
+                        GROUP BY 1, 2, 3, 4) THEN
+                RAISE EXCEPTION '% % de % del % ya ingresó otra mercadería (devolución %); revise la caja antes de registrar este lote',
+                      CASE doc.origen WHEN 'V' THEN 'El vale' ELSE 'La venta' END, doc.documento, maquina,
+                      to_char(doc.fecha, 'DD/MM/YYYY'), numero
+                      USING ERRCODE = 'P0001';
+            END IF;
+            CONTINUE;
+        END IF;
         -- The header as the till's document has it (no invoice: the goods came back at the till,
         -- whatever the office requires of its own returns), then its lines valued by the line body.
         SELECT i.PORCENTAJE_IMPUESTO INTO iva
@@ -596,8 +620,9 @@ BEGIN
                                               l.CODIGO_UBICA, l.porcentaje, l.motivo, true);
         END LOOP;
         CALL fa_autoriza_devolucion(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero);
-        INSERT INTO FA_DEVOLUCION_PV (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_PC, ORIGEN, NUMERO, NUMERO_DEVOLUCION)
-        VALUES (doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, maquina, doc.origen, doc.documento, numero);
+        INSERT INTO FA_DEVOLUCION_PV (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_PC, ORIGEN, NUMERO, NUMERO_DEVOLUCION,
+                                      FECHA_DOCUMENTO)
+        VALUES (doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, maquina, doc.origen, doc.documento, numero, doc.fecha);
     END LOOP;
 END
 $procedimiento$;

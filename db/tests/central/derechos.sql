@@ -162,7 +162,10 @@ GRANT EXECUTE ON FUNCTION pg_temp.filas(text) TO PUBLIC;
 
 SET SESSION AUTHORIZATION qev_der_a;
 UPDATE barrido b
-   SET lee = CASE WHEN b.con_empresa THEN pg_temp.numero(format('SELECT count(*) FROM %I WHERE codigo_empresa = ''TLB''', b.tabla))::text END,
+   -- A table the users do not read at all (the end of day's transfer tables) reads no row of B.
+   SET lee = CASE WHEN b.con_empresa THEN CASE WHEN has_table_privilege(b.tabla, 'SELECT')
+                  THEN pg_temp.numero(format('SELECT count(*) FROM %I WHERE codigo_empresa = ''TLB''', b.tabla))::text
+                  ELSE '0' END END,
        cambia = CASE WHEN b.con_empresa THEN pg_temp.filas(format('UPDATE %I SET codigo_empresa = codigo_empresa WHERE codigo_empresa = ''TLB''', b.tabla)) END,
        borra = CASE WHEN b.con_empresa THEN pg_temp.filas(format('DELETE FROM %I WHERE codigo_empresa = ''TLB''', b.tabla)) END,
        copia = pg_temp.filas(format('INSERT INTO %I (%s) SELECT %2$s FROM %I', b.tabla, b.columnas, 'copia_' || b.tabla)),

@@ -417,7 +417,19 @@ INSERT INTO caso VALUES
                           ' ' ORDER BY p.ORIGEN)
           FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_DET l USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
          WHERE p.CODIGO_EMPRESA = 'FDT' AND (p.ORIGEN, p.NUMERO) IN (('F', 14), ('V', 100003)))
-       = 'F14 80 17.9200 V100003 100 11.2000'$$);
+       = 'F14 80 17.9200 V100003 100 11.2000'$$),
+    -- A till rebuilt with its voucher numbers started again: voucher 100001 once more, on another
+    -- day, is a new return whose goods enter; the same number on the first one's day with other
+    -- goods is refused with its reason, never passed over.
+    (19, $$SELECT pg_temp.devuelve(NULL, 100001, 1);
+           UPDATE TM_FA_FACTURA_DEVOLUCION SET FECHA_DEVOLUCION = current_date + 1$$,
+     'ok',
+     $$(SELECT string_agg(p.FECHA_DOCUMENTO - current_date || ':' || e.TOTAL_APLICADO, ' ' ORDER BY p.FECHA_DOCUMENTO)
+          FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
+         WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = '0:44.8000 1:11.2000'$$),
+    (20, $$SELECT pg_temp.devuelve(NULL, 100001, 2)$$,
+     NULL,
+     $$(SELECT count(*) FROM FA_DEVOLUCION_PV p WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = 2$$);
 
 DO $$
 DECLARE
