@@ -227,6 +227,16 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
             continue;
         }
         QString espera;
+        if (responde && suya.compare(maquina, Qt::CaseInsensitive) != 0) {
+            // Set aside, and made under another name than this till's now (a renamed till): its
+            // rows, never marked, go in a new set under the new name; the copy stays aside.
+            corrida.Escribe_Bitacora(QStringLiteral("El fin de día ") + id + QStringLiteral(" de ") + suya
+                                     + QStringLiteral(" fue apartado por la central: ") + acuse.motivo
+                                     + QStringLiteral("; sus filas irán en un nuevo fin de día de ") + maquina);
+            destino->borra(Nombre_acuse(suya));
+            QDir().rename(g.carpeta, carpeta + ENVIADOS + QStringLiteral("apartado-") + id);
+            continue;
+        }
         if (responde) {
             espera = QStringLiteral("El fin de día ") + id + QStringLiteral(" fue apartado por la central: ") + acuse.motivo
                 + QStringLiteral("; se envía de nuevo");

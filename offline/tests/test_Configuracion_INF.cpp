@@ -34,6 +34,7 @@ protected:
     void SetUp() override
     {
         guion().limpia();
+        QDir().mkpath(Carpeta_usuario());
         QFile::remove(Archivo_flag_debug());
     }
     void TearDown() override { QFile::remove(Archivo_flag_debug()); }
@@ -72,9 +73,12 @@ TEST_F(ConfiguracionINF, FlagDeLaLineaDEB)
 
 TEST_F(ConfiguracionINF, GrabarFlagReemplazaElArchivo)
 {
-    // The user's settings folder, which a packaged program can write; not the program's.
+    // The user's settings folder, which a packaged program can write (made when missing); not the
+    // program's.
     QDir(Carpeta_usuario()).removeRecursively();
     EXPECT_TRUE(Archivo_flag_debug().startsWith(Carpeta_usuario()));
+    ASSERT_TRUE(Grabamos_flag_debug(1));
+    EXPECT_EQ(Lee(Archivo_flag_debug()), QByteArray("DEB=1\r\n"));
     EXPECT_TRUE(Archivo_flag_debug().endsWith(Titulo_programa() + QStringLiteral(".ini")));
     Escribe(Archivo_flag_debug(), "DEB=1\r\nOTRA=5\r\n");
     ASSERT_TRUE(Grabamos_flag_debug(0));

@@ -531,6 +531,27 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
     }
 }
 
+// A till renamed while its set waits: the centre sets aside the set of the old name (its rows are
+// of a point that machine no longer has); the till, under its new name, reads that answer, keeps
+// the copy aside and sends the same rows, never marked, in a new set of its new name, which the
+// centre posts: nothing is lost.
+TEST_F(SyncFinDia, SyncFinDia_una_caja_renombrada_no_pierde_su_lote)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE GN_PUNTO_VENTA SET NOMBRE_PC = 'CAJA1B' WHERE CODIGO_PUNTO_VENTA = 'P1'")));
+    EXPECT_EQ(Modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("que no es un punto de venta activo de esa máquina") != std::string::npos) << Fallas();
+
+    ASSERT_EQ(Modo3(QStringLiteral("CAJA1B")), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC")), QStringLiteral("0"));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Estado_central(), QStringLiteral("4F | 98.00000 | 2 | 1 | 5"));
+    ASSERT_EQ(Modo3(QStringLiteral("CAJA1B")), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC")), QStringLiteral("1"));
+}
+
 // A set delivered again after it was posted (the office sending the kept copy by hand): discarded
 // with its message, posted once, taken off the server.
 TEST_P(SyncFinDiaTransporte, SyncFinDia_un_lote_entregado_dos_veces_se_registra_una_vez)
@@ -774,7 +795,8 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
     const QString cuenta = QStringLiteral("SET session_replication_role = replica;"
                                           "UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE = 1 WHERE CORRELATIVO_CUADRE IS NULL;"
                                           "RESET session_replication_role");
-    std::atomic<bool> termino{false};
+    std::atomic<bool> termino{false}, parado{false};
+    std::atomic<int> rondas{0};
     std::string error_cajero;
     std::thread cajero([&] {
         PGconn* c = Conecta_super(bd.punto_venta());
@@ -783,6 +805,11 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
             if (error_cajero.empty() && i % 4 == 3)
                 error_cajero = Ejecuta(c, cuenta);
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            // Every 60 sales the cashier waits for one more round of the end of day, so that
+            // several rounds run while sales are being saved, however fast either side goes.
+            if (i % 60 == 59)
+                for (const int r = rondas; rondas == r && !parado;)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (error_cajero.empty())
             error_cajero = Ejecuta(c, cuenta);
@@ -794,9 +821,11 @@ TEST_F(SyncFinDia, SyncFinDia_modo_3_con_ventas_guardandose_envia_cada_venta_una
         ultima = termino;
         EXPECT_EQ(Modo3(), SYNC_HECHO) << Fallas();
         EXPECT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+        ++rondas;
         if (HasFailure())
             break;
     }
+    parado = true;
     cajero.join();
     ASSERT_TRUE(error_cajero.empty()) << error_cajero;
     EXPECT_GE(vueltas, 3);
@@ -838,6 +867,41 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
         "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
         " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P2', 'F', 'PV', 'CAJA2', 'Cajera')")));
+    // CAJA2 is a till of its own: its database (made from the till's template, dropped at the end)
+    // and its processing folder, sending through the shared folder or the server as CAJA1 does.
+    const QString base2 = bd.punto_venta() + QStringLiteral("_caja2");
+    const auto borra_base = [&bd, base2] {
+        return bd.superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base2), QStringLiteral("postgres"));
+    };
+    struct Al_salir {
+        std::function<bool()> f;
+        ~Al_salir() { f(); }
+    } al_salir{borra_base};
+    ASSERT_TRUE(borra_base());
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("CREATE DATABASE \"%1\" OWNER qev_owner TEMPLATE \"%2\"")
+                                    .arg(base2, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"))),
+                                QStringLiteral("postgres")));
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(base2),
+                                QStringLiteral("postgres")));
+    ASSERT_TRUE(bd.superusuario(QStringLiteral(
+                                    "SET session_replication_role = replica;"
+                                    "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA,"
+                                    " NUMERO_INI, NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
+                                    " VALUES ('FDT', 'S1', 'PV', 1, 1, 1000, 5, 'AUT-FDT-1', 'A');"
+                                    "RESET session_replication_role;"),
+                                base2));
+    QFile servicios(servicios_.path() + QStringLiteral("/pg_service.conf"));
+    ASSERT_TRUE(servicios.open(QIODevice::Append));
+    servicios.write(QStringLiteral("[caja2]\nhost=%1\ndbname=%2\n").arg(bd.host(), base2).toUtf8());
+    servicios.close();
+    const QString caja2 = raiz() + QStringLiteral("caja2/");
+    ASSERT_TRUE(QDir().mkpath(caja2));
+    const auto modo3_caja2 = [&] {
+        Contexto_sync x = transporte(contexto(3, QStringLiteral("CAJA2"), caja2, QStringLiteral("caja2")));
+        if (!porFTP())
+            x.par.path_copy = entrega();
+        return Corre(x);
+    };
     int secuencia = 1;
     QString esperado;
     int lotes = 0;
@@ -846,8 +910,8 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
         const int a = secuencia++, b = secuencia++, c = secuencia++;
         ASSERT_TRUE(bd.superusuario(Venta(a, a, QStringLiteral("P1"), 2) + Venta(b, b, QStringLiteral("P1"), 3), bd.punto_venta()));
         ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
-        ASSERT_TRUE(bd.superusuario(Venta(c, c, QStringLiteral("P2"), 1), bd.punto_venta()));
-        ASSERT_EQ(Modo3(QStringLiteral("CAJA2")), SYNC_HECHO) << Fallas();
+        ASSERT_TRUE(bd.superusuario(Venta(c, c, QStringLiteral("P2"), 1), base2));
+        ASSERT_EQ(modo3_caja2(), SYNC_HECHO) << Fallas();
         const QString antes = Estado_central();
 
         // The central server refusing the login: status 3, the sets wait.

@@ -1253,12 +1253,13 @@ TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
     QStringList tablas;
     for (const Tabla_set& t : Tablas_inicio_dia())
         tablas << t.tabla.toLower();
-    // Single-column checks: "<table>.<column>\t<numeric?>\t<expression>" a line.
+    // Single-column checks: "<table>.<column>\t<entero, numero or texto>\t<expression>" a line.
     const auto revisiones = [&bd](const QString& condicion, const QString& base) {
         return bd
             .valorSuperusuario(
                 QStringLiteral("SELECT string_agg(c.conrelid::regclass::text || '.' || a.attname || E'\\t'"
-                               " || (t.typcategory = 'N') || E'\\t' || regexp_replace(pg_get_constraintdef(c.oid),"
+                               " || CASE WHEN t.typname LIKE 'int_' THEN 'entero' WHEN t.typcategory = 'N' THEN 'numero'"
+                               " ELSE 'texto' END || E'\\t' || regexp_replace(pg_get_constraintdef(c.oid),"
                                " '^CHECK \\((.*)\\)( NOT VALID)?$', '\\1'), E'\\n' ORDER BY 1)"
                                " FROM pg_constraint c JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
                                " JOIN pg_type t ON t.oid = a.atttypid"
@@ -1292,8 +1293,10 @@ TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
                 origen << l.section(QLatin1Char('\t'), 2);
         // The probes: numbers around the usual bounds, or every code either side names and one more.
         QStringList pruebas;
-        const bool numero = c.value(1) == QLatin1String("true");
-        if (numero)
+        const bool numero = c.value(1) != QLatin1String("texto");
+        if (c.value(1) == QLatin1String("entero"))
+            pruebas = {"-1", "0", "1", "5", "6", "99", "100", "101", "255", "256", "999", "1000"};
+        else if (numero)
             pruebas = {"-1", "0", "0.001", "0.5", "1", "5", "6", "99.999", "100", "100.001", "255", "256", "999.999", "1000"};
         else {
             pruebas << QStringLiteral("Z");
@@ -1301,15 +1304,16 @@ TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
                 for (auto m = literal.globalMatch(e); m.hasNext();)
                     pruebas << m.next().captured(1);
         }
-        const QString nombre = columna.section(QLatin1Char('.'), 1);
-        const auto en = [&](const QString& e) {
+        // Each side's column name stands for the probe.
+        const auto en = [&](const QString& e, const QString& columna_de) {
             QString x = e;
-            x.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(nombre)), QStringLiteral("p.v"));
+            x.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(columna_de.section(QLatin1Char('.'), 1))),
+                      QStringLiteral("p.v"));
             return QStringLiteral("(") + x + QStringLiteral(") IS NOT FALSE");
         };
         QString acepta_central = QStringLiteral("true");
         for (const QString& e : origen)
-            acepta_central += QStringLiteral(" AND ") + en(e);
+            acepta_central += QStringLiteral(" AND ") + en(e, fuente);
         QStringList citadas;
         for (const QString& v : pruebas)
             citadas << QLatin1Char('\'') + v + QLatin1Char('\'');
@@ -1317,7 +1321,7 @@ TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
             QStringLiteral("SELECT string_agg(p.v::text, ' ') FROM (SELECT x::%1 AS v FROM unnest(ARRAY[%2]::text[]) x) p"
                            " WHERE %3 AND NOT %4")
                 .arg(numero ? QStringLiteral("numeric") : QStringLiteral("text"), citadas.join(QLatin1Char(',')),
-                     acepta_central, en(expresion)),
+                     acepta_central, en(expresion, columna)),
             bd.punto_venta());
         EXPECT_EQ(rehusadas, QString()) << "valores que la central acepta y la caja rehúsa; en la central: "
                                         << origen.join(QStringLiteral(" / ")).toStdString();
