@@ -237,6 +237,7 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     EXPECT_NE(f->numeroDocumento(), QStringLiteral("1"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1").arg(f->numeroDocumento())),
               QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Consultar"));
 
     // Cancelled with a till user's code, a reason and a comment with an apostrophe.
     f->findChild<QCheckBox*>(QStringLiteral("Anulado"))->setChecked(true);
