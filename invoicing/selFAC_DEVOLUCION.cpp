@@ -163,6 +163,7 @@ Forma_venta::Venta Venta_devolucion()
                   {QStringLiteral("Imp &Doc."), QStringLiteral("Listado"), QString()}};
     v.columnaObservacion = QStringLiteral("OBSERVACION_DEVOLUCION");
     v.articulo = QStringLiteral("la");
+    v.noEditable = QStringLiteral("PENDIENTE");
     v.eliminable = true;
     v.casillas = {{QStringLiteral("Autorizada"), QStringLiteral("Aut"), {QStringLiteral("A")}},
                   {QStringLiteral("Anulada"), QStringLiteral("Anul"), {QStringLiteral("X")}}};

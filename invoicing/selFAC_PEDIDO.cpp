@@ -123,6 +123,7 @@ selFAC_PEDIDO::selFAC_PEDIDO(QWidget* padre)
     : Forma_venta(QStringLiteral("selFAC_PEDIDO"), Descripcion_pedido(),
                   {.documento = QStringLiteral("pedido"),
                    .articulo = QStringLiteral("el"),
+                   .noEditable = QStringLiteral("PEDIDO"),
                    .tablaNit = QStringLiteral("FA_PEDIDO_NIT"),
                    .tablaDescuento = QStringLiteral("FA_PEDIDO_DESCUENTO"),
                    .tablaObservacion = QStringLiteral("FA_PEDIDO_OBS"),

@@ -167,7 +167,15 @@ void selPV_FACTURA::Genera_Factura()
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero.texto(1).trimmed());
     NUM_FACTURA->clear();
     Formato_Factura(QStringLiteral("I"));
-    Refresca(secuencia, findChild<QCheckBox*>(QStringLiteral("Facturado")));
+    // Ready for the next customer: the list refilled and a new transaction, empty; without the
+    // right to add, the issued one stays shown.
+    QAction* agregar = boton(QStringLiteral("Agregar"));
+    if (!agregar || !agregar->isEnabled()) {
+        Refresca(secuencia, findChild<QCheckBox*>(QStringLiteral("Facturado")));
+        return;
+    }
+    ActualizaLista(false);
+    Opciones_click(QStringLiteral("Agregar"));
 }
 
 void selPV_FACTURA::Formato_Factura(const QString& destino)

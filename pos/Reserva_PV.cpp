@@ -104,6 +104,15 @@ Reserva_PV::Reserva_PV(std::function<QString()> numero, std::function<bool()> ed
     capa->setRowStretch(fila - 1, 1);
     capa->setColumnStretch(2, 1);
 
+    // The keys go the way a cashier fills the tab: product, warehouse, location, the quantity, then
+    // the unit and the ordered unit (already proposed), and the reservations.
+    QWidget::setTabOrder(CODIGO_PRODUCTO, CODIGO_BODEGA);
+    QWidget::setTabOrder(CODIGO_BODEGA, CODIGO_UBICA);
+    QWidget::setTabOrder(CODIGO_UBICA, RESERVA_UM);
+    QWidget::setTabOrder(RESERVA_UM, CODIGO_UM);
+    QWidget::setTabOrder(CODIGO_UM, UM_SOLICITADA);
+    QWidget::setTabOrder(UM_SOLICITADA, RESERVA);
+
     connect(CODIGO_PRODUCTO, &QComboBox::currentIndexChanged, this, [this] { Producto_elegido(); });
     connect(CODIGO_BODEGA, &QComboBox::currentIndexChanged, this, [this] { Bodega_elegida(); });
     connect(UM_SOLICITADA, &QComboBox::currentIndexChanged, this, [this] { Unidad_elegida(); });

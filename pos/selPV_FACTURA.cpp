@@ -182,6 +182,8 @@ Forma_venta::Catalogos Catalogos_PV()
 selPV_FACTURA::selPV_FACTURA(QWidget* padre)
     : Forma_venta(QStringLiteral("selPV_FACTURA"), Descripcion_PV(),
                   {.documento = QStringLiteral("transacción"),
+                   .documentoCambio = QStringLiteral("la factura"),
+                   .noEditable = QStringLiteral("PEDIDA"),
                    .tablaDescuento = QStringLiteral("PV_FACTURA_DESCUENTO"),
                    .tablaObservacion = QStringLiteral("PV_FACTURA_OBS"),
                    .eliminaLinea = QStringLiteral("pv_factura_det_elimina"),
@@ -458,6 +460,18 @@ void selPV_FACTURA::LeerDatos()
         telefono->setText(rs.texto(1));
 }
 
+bool selPV_FACTURA::Valida_encabezado()
+{
+    // On the reservation tab Enter stores the quantity typed: without one it says so, and nothing
+    // else is saved from there.
+    if (modo() == MODO_MODIFICAR && pestanas()->currentIndex() == indice(RESERVA) && !reserva_->Pendiente()) {
+        Mensaje_error(QStringLiteral("Indique la cantidad a reservar"));
+        reserva_->cantidad()->setFocus();
+        return false;
+    }
+    return Forma_venta::Valida_encabezado();
+}
+
 bool selPV_FACTURA::Guarda_encabezado()
 {
     lineasGuardadas_.clear();
@@ -508,6 +522,12 @@ bool selPV_FACTURA::Actualiza_lineas()
     const QList<int> marcadas = ::Linea_Grid(g, descripcion().columnas).marcadas();
     if (marcadas.size() != lineasGuardadas_.size())
         return false;
+    if (marcadas.isEmpty()) {
+        // No line went (a payment saved on its own, the customer's telephone): what is shown is
+        // what is stored, nothing to read again.
+        Marca_sin_cambios(Mantenimiento);
+        return true;
+    }
     // Each line: the grid's columns before the mark, its two decimals, then the header's six totals.
     for (int fila : marcadas)
         if (!lineasGuardadas_.contains(fila) || lineasGuardadas_.value(fila).size() != graba + 7)
@@ -650,11 +670,14 @@ bool selPV_FACTURA::Cliente_Nuevo()
         return false;
     if (rs.eof()) {
         // A tax number the till does not know: a customer of its own, with the defaults of new ones.
+        // Only its price level is the form's (the default one when none is chosen).
         const Omision_cliente_PV& o = Omision_cliente();
+        const QString nivel = Codigo(lista_(QStringLiteral("CODIGO_NIVEL_PRECIO")));
         return Ejecuta_parametros(QStringLiteral("CALL abc_pv_cliente(1, $1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)"),
                                   {servicios().ID_EMPRESA(), nit, cliente, nombre, direccion, telefono,
                                    Texto_o_nulo(o.exentoIva), Texto_o_nulo(o.ivaEnPrecio), Numero_o_nulo(o.descuento),
-                                   Texto_o_nulo(o.moneda), Texto_o_nulo(o.nivelPrecio), Texto_o_nulo(o.pagaEnCheques)});
+                                   Texto_o_nulo(o.moneda), Texto_o_nulo(nivel.isEmpty() ? o.nivelPrecio : nivel),
+                                   Texto_o_nulo(o.pagaEnCheques)});
     }
     // Only a changed name, address or telephone is written (and so sent to the central database at day-end).
     if (rs.texto(1) == nombre.toString() && rs.texto(2) == direccion.toString() && rs.texto(3) == telefono.toString())
@@ -693,6 +716,13 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
 {
     Q_UNUSED(accion);
     if (clave == QLatin1String("Transacciones")) {
+        lista()->setFocus();
+        if (codigoSerie().isEmpty()) {
+            Mensaje_error(QStringLiteral("Debe seleccionar la serie que desea imprimir"));
+            if (QComboBox* serie = selector(QStringLiteral("SERIE")))
+                serie->setFocus();
+            return;
+        }
         Dimensiona_parametros(3);
         sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
         sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
@@ -707,6 +737,11 @@ void selPV_FACTURA::Opcion(const QString& clave, QAction* accion)
         Consulta_mostrado(Mostrado_es_elegido());
         Genera_Factura();
     } else if (clave == QLatin1String("Anular")) {
+        const int fila = lista()->seleccionada();
+        if (fila < 1 || lista()->texto(fila, venta().columnaEstadoLista).left(1) != QLatin1String("F")) {
+            Mensaje_error(QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque no está FACTURADA"));
+            return;
+        }
         Anula_Doc();
     } else if (clave == QLatin1String("Listado")) {
         Formato_Factura(QStringLiteral("P"));

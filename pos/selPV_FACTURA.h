@@ -59,6 +59,7 @@ protected:
     void LeerDatos() override;
     void Encabezado_leido(const Resultado& rs, int propia) override;
     bool Guarda_encabezado() override;
+    bool Valida_encabezado() override;
     bool Sentencia_linea(int fila, Sentencia_ligada& sentencia) override;
     void Linea_grabada(int fila, const Resultado& rs) override;
     void Linea_venta(int fila, QList<QPair<QString, QVariant>>& valores) override;

@@ -514,6 +514,7 @@ QWidget* Forma_venta::Pestana_totales()
     const auto marco = [&](const char* titulo, const char* moneda, const char* tasa, const char* tituloTasa,
                            QStringList montos) {
         auto* g = new QGroupBox(QString::fromUtf8(titulo), w);
+        g->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(moneda));
         auto* c = new QGridLayout(g);
         auto* combo = new QComboBox(g);
         combo->setObjectName(QString::fromLatin1(moneda));
@@ -542,10 +543,12 @@ QWidget* Forma_venta::Pestana_totales()
     };
     QComboBox* doc = marco("Valores en moneda de documento :", "CODIGO_MONEDA", "TASA_MONEDA_BASE", "Tasa base :",
                            {"MONTO_BRUTO", "MONTO_DESCUENTO_P", "MONTO_DESCUENTO_C", "MONTO_NETO", "MONTO_IVA", "TOTAL_DOC"});
-    marco("Valores en moneda de cliente :", "MON_CLIENTE", "TASA_CLIENTE", "Doc. <--> Cliente :",
-          {"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"});
-    marco("Valores en moneda dólar :", "MON_DOLAR", "TASA_DOLAR", "Doc. <--> Dólar :",
-          {"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"});
+    marcoCliente_ = qobject_cast<QGroupBox*>(marco("Valores en moneda de cliente :", "MON_CLIENTE", "TASA_CLIENTE", "Doc. <--> Cliente :",
+                                                   {"BRUTO_MC", "DESC_MC_P", "DESC_MC_C", "NETO_MC", "IVA_MC", "TOTAL_MC"})
+                                                 ->parentWidget());
+    marcoDolar_ = qobject_cast<QGroupBox*>(marco("Valores en moneda dólar :", "MON_DOLAR", "TASA_DOLAR", "Doc. <--> Dólar :",
+                                                 {"BRUTO_MD", "DESC_MD_P", "DESC_MD_C", "NETO_MD", "IVA_MD", "TOTAL_MD"})
+                                               ->parentWidget());
     auto* iva = Etiqueta_documento(SIN_IVA, QStringLiteral("PORCENTAJE_IVA"), w);
     campos_.insert(iva->objectName(), iva);
     auto* capaIva = new QVBoxLayout;
@@ -898,13 +901,14 @@ void Forma_venta::Enfoca(int modo)
 
 bool Forma_venta::Permite_cambio(bool elimina)
 {
-    Q_UNUSED(elimina);
     const int fila = Registros->seleccionada();
     const QString estado = fila > 0 ? Registros->texto(fila, v_.columnaEstadoLista).left(1) : QString();
     if (!estado.isEmpty() && v_.editables.contains(estado))
         return true;
-    Mensaje_error(QStringLiteral("Se detectó que ") + v_.articulo + QLatin1Char(' ') + v_.documento
-                  + QStringLiteral(" no está disponible para: MODIFICAR, porque no está pendiente"));
+    const QString documento = v_.documentoCambio.isEmpty() ? v_.articulo + QLatin1Char(' ') + v_.documento : v_.documentoCambio;
+    Mensaje_error(QStringLiteral("Se detectó que ") + documento + QStringLiteral(" no está disponible para: ")
+                  + (elimina ? QStringLiteral("ELIMINAR") : QStringLiteral("MODIFICAR")) + QStringLiteral(", porque no está ")
+                  + v_.noEditable);
     return false;
 }
 
@@ -1644,6 +1648,12 @@ void Forma_venta::Moneda_cambio()
     // the converted figures are only shown.
     monedaPendiente_ = false;
     const auto codigo = [this](const char* n) { return lista_(QString::fromLatin1(n))->currentText().left(5).trimmed(); };
+    // A frame in the document's own currency would only repeat it (the dollar's then takes the
+    // customer's place).
+    if (marcoCliente_)
+        marcoCliente_->setVisible(codigo("MON_CLIENTE") != codigo("CODIGO_MONEDA"));
+    if (marcoDolar_)
+        marcoDolar_->setVisible(codigo("MON_DOLAR") != codigo("CODIGO_MONEDA"));
     const std::optional<Tasas_leidas> leidas = std::exchange(tasasLeidas_, std::nullopt);
     Resultado rs;
     QString base = QStringLiteral("1"), cliente = QStringLiteral("1"), dolar = QStringLiteral("1");
@@ -2159,6 +2169,9 @@ void Forma_venta::Pon_montos(const QStringList& montos)
         monto(MONTO_ENCABEZADO + i)->setText(Dinero(montos.at(i)));
     monto(MONTO_DOC + 5)->setText(Dinero(montos.value(5)));
     Convierte_montos();
+    // The payments' difference is against the total just shown.
+    if (pagos_)
+        pagos_->Calcula_Pagos();
 }
 
 void Forma_venta::Tras_guardar(const QString& guardado)

@@ -32,6 +32,7 @@
 #include "Pagos_documento.h"
 #include "Resultado.h"
 
+class QGroupBox;
 class QTabWidget;
 class QTextEdit;
 
@@ -146,6 +147,11 @@ public:
     struct Venta {
         QString documento;              // "factura", in the messages
         QString articulo = QStringLiteral("la");   // its article in the messages
+        // The wrong-state message of Eliminar and Modificar: "Se detectó que <documentoCambio> no
+        // está disponible para: <KEY>, porque no está <noEditable>" (documentoCambio empty: the
+        // article and the document).
+        QString documentoCambio;
+        QString noEditable = QStringLiteral("pendiente");
         QString tablaNit;               // one-row tables of the tabs: billing data, device, remarks
         QString tablaDescuento;
         QString tablaObservacion;
@@ -390,6 +396,10 @@ private:
     bool leyendo_ = false;         // a stored document is being read into the form
     bool difiereMoneda_ = false;   // LeerDatos: a currency box changed reads the rates once, at its end
     bool monedaPendiente_ = false; // a currency box changed since the rates were last read
+    // The Totales tab's frames of the customer's currency and of the dollar: each shown only when
+    // its currency is not the document's.
+    QGroupBox* marcoCliente_ = nullptr;
+    QGroupBox* marcoDolar_ = nullptr;
     bool guardado_ = false;        // the last Aceptar saved
     int sensibles_ = 0;            // sensitive changes handled (asked) so far
 };

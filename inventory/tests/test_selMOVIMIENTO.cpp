@@ -674,3 +674,28 @@ TEST_F(FormaMovimiento, TabDejaLasFechas)
 } // namespace
 
 } // namespace prueba_selMOVIMIENTO
+
+namespace prueba_selMOVIMIENTO {
+
+// A stored movement with its line accepted again with nothing changed, twice: nothing lost, still
+// shown in Modificar.
+TEST_F(FormaMovimiento, AceptarSinCambios)
+{
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    Linea(f, QStringLiteral("U1"), QStringLiteral("P1"), QStringLiteral("UNI"), QStringLiteral("3"));
+    ASSERT_EQ(Textos().toStdString(), "");
+    ASSERT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+    const QString numero = f.numero()->text();
+    const QStringList lineas = Lineas_grid(f.grid());
+    for (int i = 0; i < 2; ++i) {
+        f.Aceptar();
+        EXPECT_EQ(Textos().toStdString(), "");
+        EXPECT_EQ(f.marco()->title(), QStringLiteral("Modificando"));
+        EXPECT_EQ(f.numero()->text(), numero);
+        EXPECT_EQ(Lineas_grid(f.grid()), lineas);
+    }
+}
+
+} // namespace prueba_selMOVIMIENTO

@@ -19,6 +19,7 @@
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "PruebaRecorrido.h"
+#include "Prueba_venta.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -484,5 +485,23 @@ TEST_F(FormaCotizacion, ImpresionDeLaCotizacion)
 }
 
 } // namespace
+
+} // namespace prueba_Cotizacion_forma
+
+namespace prueba_Cotizacion_forma {
+
+// A quoted quotation in Modificar accepted with nothing changed, twice: nothing lost, still shown in
+// Modificar.
+TEST_F(FormaCotizacion, AceptarSinCambios)
+{
+    const QString cotizada = Numero('C');
+    ASSERT_FALSE(cotizada.isEmpty());
+    selFAC_COTIZACION f;
+    f.Carga();
+    Marca(f, QStringLiteral("CPX"));
+    ASSERT_TRUE(Muestra(f, cotizada));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Acepta_sin_cambios(f, cotizada);
+}
 
 } // namespace prueba_Cotizacion_forma

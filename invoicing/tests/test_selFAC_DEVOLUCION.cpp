@@ -16,6 +16,7 @@
 #include "Mensajes.h"
 #include "ModeloGrid.h"
 #include "Prueba_devolucion.h"
+#include "Prueba_venta.h"
 #include "RespuestasGuionadas.h"
 #include "parMOTIVO.h"
 #include "selFAC_DEVOLUCION.h"
@@ -270,5 +271,37 @@ TEST_F(FormaDevolucion, AutorizaYAnulaSegunElEstado)
 }
 
 } // namespace
+
+} // namespace prueba_selFAC_DEVOLUCION
+
+namespace prueba_selFAC_DEVOLUCION {
+
+// A pending return in Modificar accepted with nothing changed, twice: nothing lost, still shown in
+// Modificar; Modificar on an authorised one says why with its key.
+TEST_F(FormaDevolucion, AceptarSinCambiosYEstado)
+{
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1) + ";" + Devolucion(2, 1) + Linea(2, "P2", 1)
+          + ";SET session_replication_role = replica; UPDATE FA_DEVOLUCION_ENC SET ESTADO_DEVOLUCION = 'A'"
+            " WHERE NUMERO_DEVOLUCION = 2; SET session_replication_role = origin");
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    for (const char* n : {"Autorizada", "Anulada"})
+        if (auto* c = f.findChild<QCheckBox*>(QString::fromLatin1(n)); c && !c->isChecked())
+            c->click();
+    Selecciona_item(f.lista(), QStringLiteral("1"), 0, true, QString());
+    f.Registros_ItemClick();
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Acepta_sin_cambios(f, QStringLiteral("1"));
+    guion().limpia();
+    f.Opciones_click(QStringLiteral("Consultar"));
+    Selecciona_item(f.lista(), QStringLiteral("1"), 0, true, QString());
+    f.Registros_ItemClick();
+    ASSERT_TRUE(f.boton(QStringLiteral("Modificar"))->isEnabled());
+    Selecciona_item(f.lista(), QStringLiteral("2"), 0, true, QString());
+    f.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Se detectó que la devolución no está disponible para: MODIFICAR, porque no está PENDIENTE")});
+    EXPECT_EQ(f.modo(), MODO_CONSULTAR);
+}
 
 } // namespace prueba_selFAC_DEVOLUCION

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "PruebaRecorrido.h"
+#include "Prueba_venta.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
@@ -302,5 +304,75 @@ TEST_F(FormaFactura, SeriesHerramientasYTamano)
 }
 
 } // namespace
+
+} // namespace prueba_selFAC_FACTURA
+
+namespace prueba_selFAC_FACTURA {
+
+namespace {
+void Elige_moneda(QComboBox* combo, const char* codigo)
+{
+    const int i = combo->findText(QString::fromLatin1(codigo), Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << codigo;
+    combo->setCurrentIndex(i);
+}
+} // namespace
+
+// The Totales tab shows the customer's currency and the dollar only when each differs from the
+// document's currency.
+TEST_F(FormaFactura, TotalesSoloConOtrasMonedas)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    ASSERT_TRUE(Muestra(f, Numero_demo("FC", 2)));
+    auto* cliente = f.findChild<QGroupBox*>(QStringLiteral("lblMON_CLIENTE"));
+    auto* dolar = f.findChild<QGroupBox*>(QStringLiteral("lblMON_DOLAR"));
+    ASSERT_NE(cliente, nullptr);
+    ASSERT_NE(dolar, nullptr);
+    struct Caso {
+        const char* documento;
+        const char* cliente;
+        bool veCliente, veDolar;
+    } casos[] = {{"GTQ", "GTQ", false, true}, {"USD", "GTQ", true, false}, {"GTQ", "USD", true, true}, {"USD", "USD", false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.documento) + "/" + c.cliente);
+        Elige_moneda(f.lista_(QStringLiteral("MON_CLIENTE")), c.cliente);
+        Elige_moneda(f.lista_(QStringLiteral("CODIGO_MONEDA")), c.documento);
+        EXPECT_EQ(!cliente->isHidden(), c.veCliente);
+        EXPECT_EQ(!dolar->isHidden(), c.veDolar);
+    }
+    // A stored invoice in dollars shows no dollar frame.
+    ASSERT_TRUE(Muestra(f, Numero_demo("FC", 4)));
+    EXPECT_EQ(f.lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(3), QStringLiteral("USD"));
+    EXPECT_TRUE(dolar->isHidden());
+}
+
+// A pending invoice in Modificar accepted with nothing changed, twice: nothing lost, still shown in
+// Modificar; Modificar on a posted one is refused with the key named.
+TEST_F(FormaFactura, AceptarSinCambiosYEstado)
+{
+    const QString pendiente = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                                   " AND CODIGO_SERIE = 'FC' AND ESTADO_FACTURA = 'P'"));
+    const QString posteada = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                                  " AND CODIGO_SERIE = 'FC' AND ESTADO_FACTURA = 'F'"));
+    ASSERT_FALSE(pendiente.isEmpty());
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    ASSERT_TRUE(Muestra(f, pendiente));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Acepta_sin_cambios(f, pendiente);
+    guion().limpia();
+    if (posteada.isEmpty())
+        return;
+    // The pending one shown (Modificar enabled), then the list's selection moved to the posted one.
+    f.Opciones_click(QStringLiteral("Consultar"));
+    ASSERT_TRUE(Muestra(f, pendiente));
+    ASSERT_TRUE(f.boton(QStringLiteral("Modificar"))->isEnabled());
+    Selecciona_item(f.lista(), posteada, 0, true, QString());
+    f.Opciones_click(QStringLiteral("Modificar"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Se detectó que la factura no está disponible para: MODIFICAR, porque no está pendiente")});
+    EXPECT_NE(f.modo(), MODO_MODIFICAR);
+}
 
 } // namespace prueba_selFAC_FACTURA

@@ -17,6 +17,7 @@
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "PruebaRecorrido.h"
+#include "Prueba_venta.h"
 #include "Reserva_pedido.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
@@ -343,5 +344,36 @@ TEST_F(FormaPedido, ConversionImpresionYAnulacion)
 }
 
 } // namespace
+
+} // namespace prueba_selFAC_PEDIDO
+
+namespace prueba_selFAC_PEDIDO {
+
+// A pending order in Modificar accepted with nothing changed, twice: still shown in Modificar,
+// nothing lost. Modificar and Eliminar on a cancelled order say so with their key.
+TEST_F(FormaPedido, AceptarSinCambiosYEstado)
+{
+    const QString pendiente = Pedido("P", "CON"), anulado = Pedido("X", "CON").isEmpty() ? Pedido("X", "30D") : Pedido("X", "CON");
+    ASSERT_FALSE(pendiente.isEmpty());
+    ASSERT_FALSE(anulado.isEmpty());
+    selFAC_PEDIDO f;
+    Abre(f);
+    ASSERT_TRUE(Muestra(f, pendiente));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    Acepta_sin_cambios(f, pendiente);
+    guion().limpia();
+    for (const char* clave : {"Modificar", "Eliminar"}) {
+        SCOPED_TRACE(clave);
+        f.Opciones_click(QStringLiteral("Consultar"));
+        ASSERT_TRUE(Muestra(f, pendiente));
+        ASSERT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled());
+        Selecciona_item(f.lista(), anulado, 0, true, QString());
+        f.Opciones_click(QString::fromLatin1(clave));
+        EXPECT_EQ(Errores(), QStringLiteral("Se detectó que el pedido no está disponible para: ") + QString::fromLatin1(clave).toUpper()
+                                 + QStringLiteral(", porque no está PEDIDO"));
+        EXPECT_EQ(f.modo(), MODO_CONSULTAR);
+        guion().limpia();
+    }
+}
 
 } // namespace prueba_selFAC_PEDIDO

@@ -220,6 +220,24 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || CODIGO_SERIE || NUMERO_FACTURA || '/' || CORR_IMPRESION"
                                      " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
               QStringLiteral("FB39/1"));
+    // Ready for the next customer: a new transaction, empty; the next customer's tax number and
+    // product start it.
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
+    EXPECT_TRUE(f->campo(QStringLiteral("NIT_CLIENTE"))->text().isEmpty());
+    EXPECT_TRUE(f->grid()->filas() == 0 || f->grid()->texto(3, 1).isEmpty());
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("C/F"));
+    Tecla(Qt::Key_F5);
+    Teclea(QStringLiteral("LEC001"));
+    Tecla(Qt::Key_Tab);
+    Teclea(QStringLiteral("UNI"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_NE(f->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_DET WHERE SECUENCIA_INGRESO = %1").arg(f->numeroDocumento())),
+              QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Consultar"));
 
     // Cancelled with a till user's code, a reason and a comment with an apostrophe.
     f->findChild<QCheckBox*>(QStringLiteral("Anulado"))->setChecked(true);
@@ -442,7 +460,8 @@ TEST_F(PagosPV, ReciboDeUnPedido)
     guion().limpia();
     // A pending order is not cancelled.
     f->Opciones_click(QStringLiteral("Anular"));
-    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("La transacción 2 no está facturada, IMPOSIBLE ANULARLA")});
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Se detectó que la factura no está disponible para: ANULAR, porque no está FACTURADA")});
     EXPECT_EQ(guion().dialogosModales, 0);
 }
 
@@ -540,6 +559,68 @@ TEST_F(PagosPV, ReciboElegidoDeSuLista)
     EXPECT_EQ(p->grid()->texto(2, 1), QStringLiteral("142.00"));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 9")),
               QStringLiteral("858"));
+}
+
+// As a new cashier: an order paid by card alone, then Aceptar (nothing else to send: it goes on),
+// issued, and the form ready for the next customer; an order partly paid with a return voucher
+// turned into a cash receipt: the voucher's balance stays spent by the amount the receipt now holds.
+TEST_F(PagosPV, TarjetaSolaYReciboConVale)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
+    Elige_transaccion(f, QStringLiteral("1"));
+    f->Opciones_click(QStringLiteral("Modificar"));
+    Tecla(Qt::Key_F12);
+    Sin_mensajes();
+    Pagos_documento* p = f->pagos();
+    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    p->subtabs()->setCurrentIndex(1);
+    p->caja(QStringLiteral("INPUT_TC"))->setText(QStringLiteral("B4111111111111111^PEREZ/JUAN^2912101"));
+    p->grid()->ponTexto(5, 1, total);
+    ASSERT_TRUE(p->Graba_Info_GRID(1));
+    Sin_mensajes();
+    EXPECT_EQ(p->etiqueta(QStringLiteral("DIFERENCIA"))->text(), QStringLiteral("0.00"));
+    f->Aceptar();
+    Sin_mensajes();
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT to_char(MONTO_TC, 'FM999,990.00') || '/' || trim_scale(MONTO_EFECTIVO)"
+                                     " FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
+              total + QStringLiteral("/0"));
+    guion().confirmaciones << RESPUESTA_SI;
+    f->Opciones_click(QStringLiteral("Factura"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+    guion().limpia();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("F"));
+    EXPECT_EQ(f->modo(), MODO_AGREGAR);
+    EXPECT_TRUE(f->grid()->filas() == 0 || f->grid()->texto(3, 1).isEmpty());
+
+    // Order 2 (customer 2) pays 10.00 with the customer's voucher, then becomes a cash receipt.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("TRUNCATE PV_VALE_DEV_ENC CASCADE;"
+                       "CALL abc_pv_vale_dev_enc(modo_abc => 1, codigo_empresa => 'TLE', codigo_sucursal => 'CEN',"
+                       " numero_vale => pv_siguiente_vale('TLE'), fecha_vale => current_date, codigo_cliente => 2,"
+                       " observacion_vale => 'Azúcar en mal estado');"
+                       "CALL abc_pv_vale_dev_det('TLE', 'CEN', 1, 'AZU001', 'LB', 'B01', 'A-02', 10, 'VEN', 100);"
+                       "CALL pv_autoriza_vale('TLE', 'CEN', 1);"
+                       "INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO,"
+                       " SECUENCIA_OTRO, LLAVE1, MONTO_OTRO) VALUES ('TLE', 'CEN', 2, 'VAL', 1, '1', 10)"),
+        BaseDatosPrueba::instancia().punto_venta()));
+    const auto vale = [] {
+        return ValorPV(QStringLiteral("SELECT trim_scale(VALOR_VALE - SALDO_VALE) FROM PV_VALE_DEV_ENC"));
+    };
+    EXPECT_EQ(vale(), QStringLiteral("10"));
+    Elige_transaccion(f, QStringLiteral("2"));
+    f->Opciones_click(QStringLiteral("Recibo"));
+    Sin_mensajes();
+    EXPECT_EQ(vale(), QStringLiteral("10"));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT trim_scale(r.MONTO_TOTAL) || '/' || trim_scale(o.MONTO_OTRO) FROM PV_RECIBO_CAJA_ENC r"
+                                     " JOIN PV_RECIBO_CAJA_OTROS o USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO)"
+                                     " WHERE r.SECUENCIA_INGRESO_ORIGEN = 2")),
+              QStringLiteral("10/10"));
 }
 
 } // namespace prueba_Pagos_PV

@@ -19,6 +19,7 @@
 #include "BaseDatosPrueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
+#include "Manejo_Listas.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
 #include "Programa.h"
@@ -503,6 +504,219 @@ TEST_F(FormaVentaPV, TecladoAntesDelProducto)
     Teclado_numerico(QStringLiteral("2"));
     EXPECT_EQ(f->cantidad()->text(), QStringLiteral("2"));
     Sin_mensajes();
+}
+
+} // namespace prueba_selPV_FACTURA
+
+namespace prueba_selPV_FACTURA {
+
+namespace {
+// A new order for a new tax number with the products scanned (Enter after each): its number.
+QString Pedido_escaneado(selPV_FACTURA* f, const QString& nit, const QStringList& productos)
+{
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    AyudaRecorrido::Teclea(nit);
+    AyudaRecorrido::Tecla(Qt::Key_Tab);
+    f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Cliente de paso"));
+    AyudaRecorrido::Tecla(Qt::Key_F5);
+    for (const QString& p : productos) {
+        f->producto()->setFocus();
+        AyudaRecorrido::Teclea(p);
+        AyudaRecorrido::Tecla(Qt::Key_Tab);
+        AyudaRecorrido::Teclea(QStringLiteral("UNI"));
+        AyudaRecorrido::Tecla(Qt::Key_Return);
+    }
+    return f->numeroDocumento();
+}
+} // namespace
+
+// As a new cashier works it with the keys: a 3-line order, F12 refused, F11, a product and the
+// warehouse's location chosen, then Tab reaches the quantity; a quantity typed and Enter reserves.
+// An Enter with no quantity saves nothing and says why; the form goes on, nothing read again.
+TEST_F(FormaVentaPV, ReservaConTeclasYEnterSinCantidad)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    const QString numero = Pedido_escaneado(f, QStringLiteral("5550003-K"), {QStringLiteral("ARR001"), QStringLiteral("LEC001")});
+    Sin_mensajes();
+    ASSERT_EQ(f->grid()->filas(), 3);   // the rice brings its associated product
+    Tecla(Qt::Key_F12);
+    EXPECT_EQ(guion().textos().size(), 1);
+    guion().limpia();
+    Tecla(Qt::Key_F11);
+    Reserva_PV* r = f->reserva();
+    ASSERT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+    ASSERT_EQ(QApplication::focusWidget(), r->producto());
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(r->producto()->currentText().left(6), QStringLiteral("ARR001"));
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), r->bodega());
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(r->bodega()->currentText().left(3), QStringLiteral("B01"));
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), r->ubicacion());
+    EXPECT_EQ(r->ubicacion()->currentText().left(4), QStringLiteral("A-01"));
+    // From the location: the quantity, then the unit (already the line's).
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r->cantidad());
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), r->unidad());
+    EXPECT_EQ(r->unidad()->text(), QStringLiteral("UNI"));
+    // The quantity typed over the unit: Enter reserves nothing and says why.
+    Teclea(QStringLiteral("2"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Indique la cantidad a reservar")});
+    guion().limpia();
+    EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+    EXPECT_EQ(QApplication::focusWidget(), r->cantidad());
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT count(*) FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = %1").arg(numero)),
+              QStringLiteral("0"));
+    // The unit put right and the quantity typed: reserved.
+    r->unidad()->setText(QStringLiteral("UNI"));
+    r->cantidad()->setFocus();
+    Teclea(QStringLiteral("1"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || '=' || trim_scale(RESERVA_UM), ' ')"
+                                     " FROM PV_FACTURA_RESERVA WHERE SECUENCIA_INGRESO = %1")
+                          .arg(numero)),
+              QStringLiteral("ARR001=1"));
+    EXPECT_EQ(f->pestanas()->currentIndex(), f->indice(Forma_venta::RESERVA));
+}
+
+// An Aceptar that sends no line (the customer's telephone alone, then nothing at all) refreshes
+// nothing and goes on: the order stays shown in Modificar as stored.
+TEST_F(FormaVentaPV, AceptarSinLineasSigue)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    const QString numero = Pedido_escaneado(f, QStringLiteral("5550004-K"), {QStringLiteral("LEC001")});
+    Sin_mensajes();
+    ASSERT_EQ(f->modo(), MODO_MODIFICAR);
+    const QString total = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    struct Caso {
+        const char* que;
+        const char* telefono;
+    } casos[] = {{"the telephone alone", "2211-0099"}, {"nothing", nullptr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.telefono)
+            f->campo(QStringLiteral("TELEFONO_CLIENTE"))->setText(QString::fromLatin1(c.telefono));
+        f->Aceptar();
+        Sin_mensajes();
+        EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+        EXPECT_EQ(f->numeroDocumento(), numero);
+        EXPECT_EQ(f->grid()->filas(), 1);
+        EXPECT_EQ(f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text(), total);
+        EXPECT_EQ(ValorPV(QStringLiteral("SELECT TELEFONO_CLIENTE FROM PV_CLIENTE WHERE NIT_CLIENTE = '5550004-K'")),
+                  QStringLiteral("2211-0099"));
+    }
+    // The next product goes on the same order.
+    f->producto()->setFocus();
+    Teclea(QStringLiteral("LEC001"));
+    Tecla(Qt::Key_Tab);
+    Teclea(QStringLiteral("UNI"));
+    Tecla(Qt::Key_Return);
+    Sin_mensajes();
+    EXPECT_EQ(Lineas(numero), QStringLiteral("LEC001/UNI=2"));
+    // The payments' difference follows the total of that save (nothing paid: the whole of it).
+    const QString nuevo = f->etiqueta(QStringLiteral("MONTO_TOTAL"))->text();
+    EXPECT_NE(nuevo, total);
+    EXPECT_EQ(f->pagos()->etiqueta(QStringLiteral("DIFERENCIA"))->text(), nuevo);
+}
+
+// A new customer saved by the sale takes the price level shown on the form, the default one when
+// none is chosen; its other values are the defaults of new customers.
+TEST_F(FormaVentaPV, ClienteNuevoConElNivelDeLaForma)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    struct Caso {
+        const char* nit;
+        const char* nivel;      // chosen after the tax number; none: left empty
+        const char* guardado;
+    } casos[] = {{"5550005-K", "MAY", "MAY"}, {"5550006-K", nullptr, "PUB"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nit);
+        f->Opciones_click(QStringLiteral("Agregar"));
+        f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+        f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+        Teclea(QString::fromLatin1(c.nit));
+        Tecla(Qt::Key_Tab);
+        f->campo(QStringLiteral("NOMBRE_FACTURA"))->setText(QStringLiteral("Nuevo"));
+        QComboBox* nivel = f->lista_(QStringLiteral("CODIGO_NIVEL_PRECIO"));
+        if (c.nivel)
+            Elige(nivel, QString::fromLatin1(c.nivel));
+        else
+            nivel->setCurrentIndex(-1);
+        f->producto()->setText(QStringLiteral("LEC001"));
+        f->unidad()->setText(QStringLiteral("UNI"));
+        f->Aceptar();
+        Sin_mensajes();
+        EXPECT_EQ(ValorPV(QStringLiteral("SELECT rtrim(CODIGO_NIVEL_PRECIO) || '/' || rtrim(CODIGO_MONEDA) || '/' || EXENTO_IVA"
+                                         " FROM PV_CLIENTE WHERE NIT_CLIENTE = '%1'")
+                              .arg(QString::fromLatin1(c.nit))),
+                  QString::fromLatin1(c.guardado) + QStringLiteral("/GTQ/N"));
+    }
+}
+
+// The toolbar's refusals in the words the cashier knows: "Transacciones" without a series, and a
+// document in the wrong state for Modificar, Eliminar and Anula.
+TEST_F(FormaVentaPV, NegativasDeLaBarra)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    Sin_mensajes();
+    QComboBox* serie = f->selector(QStringLiteral("SERIE"));
+    serie->setCurrentIndex(-1);
+    f->Opciones_click(QStringLiteral("Transacciones"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QStringLiteral("Debe seleccionar la serie que desea imprimir")});
+    EXPECT_TRUE(guion().vistasPrevias.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), serie);
+    guion().limpia();
+
+    // Order 2 issued: not changed nor deleted; order 1 pending: not cancelled.
+    DatosPV(QStringLiteral("UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'F', CODIGO_SERIE = 'A', NUMERO_FACTURA = 7"
+                           " WHERE SECUENCIA_INGRESO = 2"));
+    Elige(serie, QStringLiteral("A"));
+    f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
+    f->ActualizaLista();
+    guion().limpia();
+    // The pending order shown (its buttons enabled), then the list's selection moved: the state is
+    // the selected entry's.
+    struct Caso {
+        const char* secuencia;
+        const char* clave;
+        const char* texto;
+    } casos[] = {
+        {"2", "Modificar", "Se detectó que la factura no está disponible para: MODIFICAR, porque no está PEDIDA"},
+        {"2", "Eliminar", "Se detectó que la factura no está disponible para: ELIMINAR, porque no está PEDIDA"},
+        {"1", "Anular", "Se detectó que la factura no está disponible para: ANULAR, porque no está FACTURADA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clave);
+        Selecciona_item(f->lista(), QStringLiteral("1"), 0, true, QString());
+        f->Registros_ItemClick();
+        ASSERT_EQ(f->numeroDocumento(), QStringLiteral("1"));
+        ASSERT_TRUE(f->boton(QString::fromLatin1(c.clave))->isEnabled());
+        Selecciona_item(f->lista(), QString::fromLatin1(c.secuencia), 0, true, QString());
+        const int modo = f->modo();
+        f->Opciones_click(QString::fromLatin1(c.clave));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{QString::fromUtf8(c.texto)});
+        EXPECT_EQ(f->modo(), modo);
+        guion().limpia();
+    }
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT string_agg(ESTADO_FACTURA, '' ORDER BY SECUENCIA_INGRESO) FROM PV_FACTURA_ENC")),
+              QStringLiteral("PF"));
 }
 
 } // namespace prueba_selPV_FACTURA

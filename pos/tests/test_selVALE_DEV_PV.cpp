@@ -334,3 +334,27 @@ TEST_F(FormaValePV, ListaDeValesParaPagar)
 }
 
 } // namespace prueba_selVALE_DEV_PV
+
+namespace prueba_selVALE_DEV_PV {
+
+// The pending voucher in Modificar accepted with nothing changed, twice: nothing lost, still shown in
+// Modificar.
+TEST_F(FormaValePV, AceptarSinCambios)
+{
+    frmMenu_PV menu;
+    selVALE_DEV_PV* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    f->Opciones_click(QStringLiteral("Consultar"));
+    ASSERT_EQ(f->grid()->filas(), 3);   // the demo's pending voucher
+    f->Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_EQ(f->modo(), MODO_MODIFICAR);
+    for (int i = 0; i < 2; ++i) {
+        f->Aceptar();
+        EXPECT_TRUE(guion().textos(TipoMensaje::Error).isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f->modo(), MODO_MODIFICAR);
+        EXPECT_EQ(f->grid()->filas(), 3);
+        EXPECT_EQ(Lineas(QStringLiteral("1")), QStringLiteral("ARR001=2 FRI001=3 LEC001=1"));
+    }
+}
+
+} // namespace prueba_selVALE_DEV_PV

@@ -237,3 +237,68 @@ WITH x AS MATERIALIZED (SELECT d, pg_temp.error_de((d).sentencia) AS estado, pg_
                           FROM (SELECT d FROM devueltos d ORDER BY d.n) q)
 SELECT pg_temp.comprueba(x.estado = 'ok' AND x.obtenido = (x.d).esperado,
                          format('%s: %s, balance %s', (x.d).sentencia, x.estado, x.obtenido)) FROM x;
+
+-- A voucher amount is spent once wherever its payment row goes: paid on a sale, moved into a cash
+-- receipt, the sale issued and cancelled, the end of day's marks. Its value is always its balance
+-- plus what live sales and authorised receipts hold of it.
+INSERT INTO PV_OTRO_TIPO_PAGO (CODIGO_EMPRESA, CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO, TIPO_COL1, TITULO_COL1,
+                               TIPO_PAGO_ESPECIAL)
+VALUES ('E01', 'REC', 'Recibo', 'N', 'Recibo', 'R');
+CREATE FUNCTION pg_temp.cuadra_vale(paso text) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    valor numeric;
+    saldo numeric;
+    ventas numeric;
+    recibos numeric;
+BEGIN
+    SELECT v.VALOR_VALE, v.SALDO_VALE INTO valor, saldo FROM PV_VALE_DEV_ENC v WHERE v.NUMERO_VALE = 2;
+    SELECT coalesce(sum(o.MONTO_OTRO), 0) INTO ventas FROM PV_FACTURA_OTROS o
+      JOIN PV_FACTURA_ENC f USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO)
+     WHERE o.CODIGO_TIPO_PAGO = 'VAL' AND o.LLAVE1 = '2' AND f.ESTADO_FACTURA <> 'X';
+    SELECT coalesce(sum(o.MONTO_OTRO), 0) INTO recibos FROM PV_RECIBO_CAJA_OTROS o
+      JOIN PV_RECIBO_CAJA_ENC r USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO)
+     WHERE o.CODIGO_TIPO_PAGO = 'VAL' AND o.LLAVE1 = '2' AND r.ESTADO_RECIBO = 'A';
+    PERFORM pg_temp.comprueba(valor = saldo + ventas + recibos,
+                              format('%s: voucher value %s, balance %s, in sales %s, in receipts %s', paso,
+                                     trim_scale(valor), trim_scale(saldo), trim_scale(ventas), trim_scale(recibos)));
+END
+$$;
+SELECT pg_temp.venta(4, 7, 5);
+INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO, LLAVE1, MONTO_OTRO)
+VALUES ('E01', 'S01', 4, 'VAL', 1, '2', 10);
+SELECT pg_temp.cuadra_vale('paid on the sale');
+SELECT pg_temp.comprueba(pv_genera_recibo('E01', 'S01', 4) IS NOT NULL, 'a receipt made from the sale');
+SELECT pg_temp.cuadra_vale('moved into the receipt');
+SELECT pg_temp.comprueba(pg_temp.saldo() = 105.88 AND r.MONTO_TOTAL = 15 AND r.SALDO_RECIBO = 0 AND o.MONTO_OTRO = 15,
+                         format('the receipt holds the cash and the voucher and pays the sale: voucher %s, receipt %s/%s',
+                                pg_temp.saldo(), r.MONTO_TOTAL, r.SALDO_RECIBO))
+  FROM PV_RECIBO_CAJA_ENC r
+  JOIN PV_FACTURA_OTROS o ON o.SECUENCIA_INGRESO = r.SECUENCIA_INGRESO_ORIGEN AND o.CODIGO_TIPO_PAGO = 'REC'
+ WHERE r.SECUENCIA_INGRESO_ORIGEN = 4;
+INSERT INTO PV_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO, LLAVE1, MONTO_OTRO)
+SELECT 'E01', 'S01', 4, 'VAL', 2, '2', sum(d.VALOR_TOTAL) - 15 FROM PV_FACTURA_DET d WHERE d.SECUENCIA_INGRESO = 4;
+SELECT pg_temp.cuadra_vale('the rest paid with it');
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT FROM pv_facturacion('E01', 'S01', 'CAJ01', 4, 'B', NULL)$$) = 'ok', 'issued');
+SELECT pg_temp.cuadra_vale('issued');
+CALL pv_anula_factura('E01', 'S01', 4, 'ERROR', NULL, NULL);
+SELECT pg_temp.cuadra_vale('cancelled');
+SELECT pg_temp.comprueba(pg_temp.saldo() = 105.88 AND r.SALDO_RECIBO = 15,
+                         format('the cancellation gives the voucher its own row back, the receipt its amount: %s, %s',
+                                pg_temp.saldo(), r.SALDO_RECIBO))
+  FROM PV_RECIBO_CAJA_ENC r WHERE r.SECUENCIA_INGRESO_ORIGEN = 4;
+UPDATE PV_FACTURA_ENC SET ACTUALIZADO_A_CENTRAL = 1 WHERE ACTUALIZADO_A_CENTRAL = 0;
+UPDATE PV_VALE_DEV_ENC SET ACTUALIZADO_A_CENTRAL = 1 WHERE ACTUALIZADO_A_CENTRAL = 0;
+SELECT pg_temp.cuadra_vale('marked sent at the end of day');
+
+-- Lines saved and the sale issued in one transaction: the totals owed to the lines are made while
+-- it is pending, so the commit's deferred work finds nothing the guard refuses.
+SELECT pg_temp.venta(5, 7, 1000);
+SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT FROM pv_facturacion('E01', 'S01', 'CAJ01', 5, 'B', NULL)$$) = 'ok',
+                         'issued with its lines in the same transaction');
+SELECT pg_temp.comprueba(pg_temp.error_de('SET CONSTRAINTS ALL IMMEDIATE') = 'ok',
+                         'the commit''s deferred work: ' || pg_temp.error_de('SET CONSTRAINTS ALL IMMEDIATE'));
+SELECT pg_temp.comprueba(f.ESTADO_FACTURA = 'F' AND f.MONTO_TOTAL = (SELECT sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d
+                                                                      WHERE d.SECUENCIA_INGRESO = 5),
+                         'the issued sale''s total is its lines'': ' || f.MONTO_TOTAL)
+  FROM PV_FACTURA_ENC f WHERE f.SECUENCIA_INGRESO = 5;

@@ -24,7 +24,8 @@
 --
 -- PV_FACTURA_DEVOLUCION rows are priced and valued by their trigger; a PV_FACTURA_OTROS row of a
 -- receipt type ('R') takes its amount from the receipt named in LLAVE1 (a voucher, 'V', likewise,
--- of the sale's customer: 550_pv_vale_dev.sql) and gives it back when deleted.
+-- of the sale's customer: 550_pv_vale_dev.sql) and gives it back when deleted; a voucher's row
+-- moved into a cash receipt keeps it there.
 
 CREATE OR REPLACE FUNCTION pv_monto_texto(monto numeric) RETURNS text
     LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -237,6 +238,65 @@ CREATE OR REPLACE TRIGGER TR_PV_FACTURA_OTROS_SALDO_CAMBIO BEFORE UPDATE OF CODI
           OR OLD.MONTO_OTRO IS DISTINCT FROM NEW.MONTO_OTRO)
     EXECUTE FUNCTION pv_factura_otros_saldo();
 
+-- A voucher's ('V') payment row moved into a cash receipt keeps the amount it took from the
+-- voucher: the receipt's row takes it again, for the sale the receipt came from, as the sale's row
+-- gave it back when it was deleted; a receipt's voucher row deleted gives it back.
+CREATE OR REPLACE FUNCTION pv_recibo_otros_saldo() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    especial char(1);
+    origen   integer;
+BEGIN
+    IF TG_OP IN ('UPDATE', 'DELETE') THEN
+        SELECT t.TIPO_PAGO_ESPECIAL INTO especial FROM PV_OTRO_TIPO_PAGO t
+         WHERE t.CODIGO_EMPRESA = OLD.CODIGO_EMPRESA AND t.CODIGO_TIPO_PAGO = OLD.CODIGO_TIPO_PAGO;
+        IF especial = 'V' THEN
+            PERFORM pv_saldo_vale(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, NULL, OLD.LLAVE1, -OLD.MONTO_OTRO);
+        END IF;
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        especial := NULL;
+        SELECT t.TIPO_PAGO_ESPECIAL INTO especial FROM PV_OTRO_TIPO_PAGO t
+         WHERE t.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND t.CODIGO_TIPO_PAGO = NEW.CODIGO_TIPO_PAGO;
+        IF especial = 'V' THEN
+            SELECT r.SECUENCIA_INGRESO_ORIGEN INTO origen FROM PV_RECIBO_CAJA_ENC r
+             WHERE r.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
+               AND r.NUMERO_RECIBO = NEW.NUMERO_RECIBO;
+            PERFORM pv_saldo_vale(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, origen, NEW.LLAVE1, NEW.MONTO_OTRO);
+        END IF;
+        RETURN NEW;
+    END IF;
+    RETURN OLD;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_recibo_otros_saldo() IS
+    'A voucher''s payment row of a cash receipt holds its amount of the voucher''s balance; deleted, gives it back';
+CREATE OR REPLACE TRIGGER TR_PV_RECIBO_CAJA_OTROS_SALDO BEFORE INSERT OR DELETE ON PV_RECIBO_CAJA_OTROS
+    FOR EACH ROW EXECUTE FUNCTION pv_recibo_otros_saldo();
+CREATE OR REPLACE TRIGGER TR_PV_RECIBO_CAJA_OTROS_SALDO_CAMBIO BEFORE UPDATE OF CODIGO_TIPO_PAGO, LLAVE1, MONTO_OTRO
+    ON PV_RECIBO_CAJA_OTROS FOR EACH ROW
+    WHEN (OLD.CODIGO_TIPO_PAGO IS DISTINCT FROM NEW.CODIGO_TIPO_PAGO OR OLD.LLAVE1 IS DISTINCT FROM NEW.LLAVE1
+          OR OLD.MONTO_OTRO IS DISTINCT FROM NEW.MONTO_OTRO)
+    EXECUTE FUNCTION pv_recibo_otros_saldo();
+
+-- The header totals still owed to the sale's lines and payments written earlier in the
+-- transaction (they are made at commit), made now while the sale is pending: once its state has
+-- left 'P' the guard would refuse them. Later statements are deferred to the commit again.
+CREATE OR REPLACE FUNCTION pv_totales_ahora() RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_cheque, tr_totales_pv_factura_tc,
+                    tr_totales_pv_factura_otros, tr_totales_pv_factura_devolucion IMMEDIATE;
+    SET CONSTRAINTS tr_totales_pv_factura_det, tr_totales_pv_factura_cheque, tr_totales_pv_factura_tc,
+                    tr_totales_pv_factura_otros, tr_totales_pv_factura_devolucion DEFERRED;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_totales_ahora() IS
+    'Makes the sale totals owed to earlier line and payment statements of the transaction now, before a change of state';
+REVOKE ALL ON FUNCTION pv_totales_ahora() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
 -- The sale a routine issues, cancels or takes a receipt from, locked; Null when missing.
 CREATE OR REPLACE FUNCTION pv_factura_bloquea(codigo_empresa bpchar, codigo_sucursal bpchar, secuencia_ingreso integer)
     RETURNS PV_FACTURA_ENC
@@ -360,6 +420,8 @@ BEGIN
         END IF;
     END IF;
 
+    -- Lines or payments written earlier in this transaction: their totals while it is pending.
+    PERFORM pv_totales_ahora();
     UPDATE PV_FACTURA_ENC f
        SET ESTADO_FACTURA = 'F', CODIGO_SERIE = serie, NUMERO_FACTURA = siguiente,
            USUARIO_AUTORIZACION = qev_usuario(), FECHA_AUTORIZACION = localtimestamp(0), ACTUALIZADO_A_CENTRAL = 0
@@ -469,6 +531,7 @@ DECLARE
     tarjetas numeric;
     otros    numeric;
     total    numeric;
+    movidos  PV_FACTURA_OTROS[];
 BEGIN
     e := pv_factura_bloquea(empresa, sucursal, pv_genera_recibo.secuencia_ingreso);
     IF e.ESTADO_FACTURA IS DISTINCT FROM 'P' THEN
@@ -524,18 +587,25 @@ BEGIN
      WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_SUCURSAL = sucursal AND t.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
     DELETE FROM PV_FACTURA_TC t
      WHERE t.CODIGO_EMPRESA = empresa AND t.CODIGO_SUCURSAL = sucursal AND t.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
-    WITH movidos AS (
-        DELETE FROM PV_FACTURA_OTROS o
-         WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal AND o.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-           AND NOT EXISTS (SELECT FROM PV_OTRO_TIPO_PAGO t WHERE t.CODIGO_EMPRESA = o.CODIGO_EMPRESA
-                                                            AND t.CODIGO_TIPO_PAGO = o.CODIGO_TIPO_PAGO
-                                                            AND t.TIPO_PAGO_ESPECIAL = 'R')
-        RETURNING o.*)
+    -- The other payments move: deleted from the sale first (a voucher's row gives its amount back),
+    -- then written in the receipt (whose voucher row takes it again), so a voucher amount is spent
+    -- once, now by the receipt.
+    SELECT coalesce(array_agg(o ORDER BY o.CODIGO_TIPO_PAGO, o.SECUENCIA_OTRO), '{}') INTO movidos
+      FROM PV_FACTURA_OTROS o
+     WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal AND o.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+       AND NOT EXISTS (SELECT FROM PV_OTRO_TIPO_PAGO t WHERE t.CODIGO_EMPRESA = o.CODIGO_EMPRESA
+                                                        AND t.CODIGO_TIPO_PAGO = o.CODIGO_TIPO_PAGO
+                                                        AND t.TIPO_PAGO_ESPECIAL = 'R');
+    DELETE FROM PV_FACTURA_OTROS o
+     WHERE o.CODIGO_EMPRESA = empresa AND o.CODIGO_SUCURSAL = sucursal AND o.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+       AND NOT EXISTS (SELECT FROM PV_OTRO_TIPO_PAGO t WHERE t.CODIGO_EMPRESA = o.CODIGO_EMPRESA
+                                                        AND t.CODIGO_TIPO_PAGO = o.CODIGO_TIPO_PAGO
+                                                        AND t.TIPO_PAGO_ESPECIAL = 'R');
     INSERT INTO PV_RECIBO_CAJA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_RECIBO, CODIGO_TIPO_PAGO, SECUENCIA_OTRO,
                                       LLAVE1, LLAVE2, LLAVE3, LLAVE4, MONTO_OTRO)
     SELECT m.CODIGO_EMPRESA, m.CODIGO_SUCURSAL, numero, m.CODIGO_TIPO_PAGO, m.SECUENCIA_OTRO, m.LLAVE1, m.LLAVE2, m.LLAVE3,
            m.LLAVE4, m.MONTO_OTRO
-      FROM movidos m;
+      FROM unnest(movidos) m;
     UPDATE PV_FACTURA_ENC f SET MONTO_EFECTIVO = 0
      WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
     UPDATE PV_RECIBO_CAJA_ENC r SET ESTADO_RECIBO = 'A'
