@@ -77,6 +77,35 @@ TEST_F(SinReconexion, MensajesCadaRestriccionTieneSuMensaje)
     }
 }
 
+// Every not-null column of the registered tables of both databases: a value left empty reads as the
+// field in words, never the server's text nor the failing row of its detail.
+TEST_F(SinReconexion, MensajesCadaColumnaRequeridaNombraSuCampo)
+{
+    auto& bd = BaseDatosPrueba::instancia();
+    for (const QString dsn : {QStringLiteral("QEV"), QStringLiteral("QEV_PV")}) {
+        SCOPED_TRACE(dsn.toStdString());
+        sesion().reinicia();
+        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), dsn));
+        Resultado rs;
+        ASSERT_TRUE(Consulta_propia(QStringLiteral(
+            "SELECT d.tabla, a.attname FROM qev_derecho d JOIN pg_catalog.pg_attribute a ON a.attrelid = d.tabla::regclass"
+            " WHERE a.attnum > 0 AND NOT a.attisdropped AND a.attnotnull ORDER BY 1, 2"), {}, rs));
+        EXPECT_GT(rs.filas(), 100);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString tabla = rs.texto(1), columna = rs.texto(2);
+            SCOPED_TRACE((tabla + QLatin1Char('.') + columna).toStdString());
+            ErrorBD item{QStringLiteral("23502"),
+                         QStringLiteral("null value in column \"%1\" of relation \"%2\" violates not-null constraint").arg(columna, tabla),
+                         false, tabla, QString(), QStringLiteral("Failing row contains (TLE, null, 12.50)."), columna};
+            const Clasificacion c = Clasifica_error(item);
+            EXPECT_TRUE(c.esError);
+            EXPECT_EQ(c.texto, QStringLiteral("Debe ingresar un valor en ") + Nombre_campo(columna));
+            EXPECT_FALSE(c.texto.contains(QLatin1String("null"), Qt::CaseInsensitive));
+            EXPECT_FALSE(c.texto.contains(QLatin1String("TLE")));
+        }
+    }
+}
+
 // The messages of the refusals the server tells without a field, through the real executor, with
 // the server speaking English and Spanish: the text never comes from the server.
 TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
@@ -120,6 +149,11 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
         {"fecha que no existe", [&] {
              return Ejecuta_SQL(QStringLiteral("SELECT count(*) FROM GN_EMPRESA WHERE getdate() > '02/30/2024'"));
          }, QStringLiteral("La fecha 30/02/2024 no es válida")},
+        // A save's routine that leaves a required column empty.
+        {"valor requerido", [&] {
+             return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 1, codigo_empresa => 'ME1', codigo_banco => 'B2', "
+                                               "descripcion_banco => NULL, descripcion_corta_banco => 'Dos', estado_banco => 'A')"));
+         }, QStringLiteral("Debe ingresar un valor en descripción banco")},
         {"regla de la tabla", [&] {
              return Ejecuta_SQL(QStringLiteral("UPDATE GN_BANCO SET ESTADO_BANCO = 'X' WHERE CODIGO_EMPRESA = 'ME1'"));
          }, QStringLiteral("Estado banco debe ser A (activo) o I (inactivo)")},
@@ -199,6 +233,9 @@ TEST_F(MensajesSinBase, MensajesDeCadaEstado)
         {"22003", "UPDATE gn_cliente SET dias_credito = -5, limite_credito = -10000000000.5", {},
          "Límite crédito admite a lo sumo 9999999999.99"},
         {"22003", "SELECT 2147483647::integer + 1", {}, "Un número es mayor de lo que admite su campo"},
+        // An infinity, which a numeric(p, s) cannot hold, is no number rather than a large one.
+        {"22003", "UPDATE gn_cliente SET dias_credito = 5, limite_credito = $1", {QStringLiteral("-Infinity")},
+         "El valor de límite crédito no es un número válido"},
         {"22008", "UPDATE gn_cliente SET fecha_alta = '02/30/2024' WHERE codigo_cliente = 'C1'", {},
          "La fecha 30/02/2024 no es válida"},
         {"22008", "INSERT INTO gn_cliente (codigo_cliente, fecha_alta) VALUES ($1, $2)",
