@@ -248,10 +248,24 @@ SQL
     done < <(cd "$REPO/db" && find "$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)
 }
 
-# apply_schema DATABASE FOLDER: the numbered files of db/FOLDER not applied yet, then its routines.
+# apply_schema DATABASE FOLDER: the numbered files of db/FOLDER not applied yet, then its routines,
+# then the rights rule's guard: a table without its registration stops the set-up, whether the
+# database is new (where the last routine file runs it too) or an existing one whose routine files
+# were all applied already. (The files of a version older than the rule have no guard to call.)
 apply_schema() {
     apply_sql "$1" "$2"
     apply_routines "$1" "$2"
+    sql_super "$1" -o /dev/null -f - <<'SQL' ||
+SET ROLE qev_owner;
+DO $guarda$
+BEGIN
+    IF to_regprocedure('public.qev_exige_derechos_registrados()') IS NOT NULL THEN
+        CALL qev_exige_derechos_registrados();
+    END IF;
+END
+$guarda$;
+SQL
+        die "the tables of $1 are not all registered in the rights rule (db/$2/rutinas/990_derechos_tablas.sql)"
 }
 
 # The demo administrator: a login, not a superuser, in every group. Its password is made here, kept

@@ -101,6 +101,81 @@ CREATE OR REPLACE FUNCTION qev_filtro_empresa() RETURNS text
 
 COMMENT ON FUNCTION qev_filtro_empresa() IS 'Text of the row security condition of a table keyed by CODIGO_EMPRESA';
 
+-- A column's name in words, as the programs' error reporter writes a field (Nombre_campo): lower
+-- case, words apart, the accents and abbreviations of its list. Used by the messages made here.
+CREATE OR REPLACE FUNCTION qev_nombre_campo(columna text) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN (SELECT string_agg(coalesce(p.palabra, w.palabra), ' ' ORDER BY w.n)
+              FROM unnest(string_to_array(lower(columna), '_')) WITH ORDINALITY AS w(palabra, n)
+              LEFT JOIN (VALUES ('codigo', 'código'), ('descripcion', 'descripción'), ('numero', 'número'),
+                                ('dias', 'días'), ('dia', 'día'), ('condicion', 'condición'), ('informacion', 'información'),
+                                ('conversion', 'conversión'), ('devolucion', 'devolución'), ('jerarquia', 'jerarquía'),
+                                ('minimo', 'mínimo'), ('maximo', 'máximo'), ('multiplo', 'múltiplo'),
+                                ('transito', 'tránsito'), ('ultimo', 'último'), ('ubicacion', 'ubicación'),
+                                ('relacion', 'relación'), ('genero', 'género'), ('automatico', 'automático'),
+                                ('telefono', 'teléfono'), ('direccion', 'dirección'), ('razon', 'razón'),
+                                ('categoria', 'categoría'), ('credito', 'crédito'), ('limite', 'límite'),
+                                ('autorizacion', 'autorización'), ('observacion', 'observación'),
+                                ('electronico', 'electrónico'), ('pais', 'país'), ('iva', 'IVA'), ('nit', 'NIT'),
+                                ('um', 'UM'), ('tc', 'TC'), ('ini', 'inicial'), ('fin', 'final'), ('act', 'actual'),
+                                ('min', 'mínimo'), ('max', 'máximo'), ('cant', 'cantidad'), ('tpo', 'tipo'),
+                                ('prod', 'producto'), ('std', 'estándar')) AS p(clave, palabra)
+                ON p.clave = w.palabra
+             WHERE w.palabra <> '');
+
+COMMENT ON FUNCTION qev_nombre_campo(text) IS 'A column''s name in words, as the error reporter names a field';
+
+-- numeric and float columns take NaN and the infinities, which pass every comparison a check makes
+-- of a quantity or price ('NaN' >= 0 is true). Every such column of a registered table refuses them:
+-- a check cf_<column> per column with its message, which names the field. The checks are named so
+-- that they sort before the ck_ checks of the schema (the server applies a table's checks in name
+-- order), so a NaN reads as what it is. Added where missing, all of a table's in one statement
+-- (one pass over its rows); rows an earlier version let in keep the check from being validated:
+-- it is then added NOT VALID (every new or changed row is still checked) and a warning names them.
+-- The column is read as numeric, so a later change of its type (to an integer, say) keeps the check
+-- valid.
+CREATE OR REPLACE PROCEDURE qev_numeros_finitos(relacion regclass)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    faltan  text[];
+    nombres text[];
+    validas text;
+    nombre  text := (SELECT c.relname FROM pg_catalog.pg_class c WHERE c.oid = relacion);
+BEGIN
+    SELECT array_agg(format('ADD CONSTRAINT %I CHECK (%I::numeric NOT IN (''NaN'', ''Infinity'', ''-Infinity''))',
+                            left('cf_' || a.attname, 63), a.attname) ORDER BY a.attnum),
+           array_agg(a.attname::text ORDER BY a.attnum)
+      INTO faltan, nombres
+      FROM pg_catalog.pg_attribute a
+     WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
+       AND a.atttypid IN ('numeric'::regtype, 'float4'::regtype, 'float8'::regtype)
+       AND NOT EXISTS (SELECT FROM pg_catalog.pg_constraint k
+                        WHERE k.conrelid = relacion AND k.contype = 'c' AND k.conname = left('cf_' || a.attname, 63));
+    IF faltan IS NOT NULL THEN
+        validas := array_to_string(faltan, ', ');
+        BEGIN
+            EXECUTE format('ALTER TABLE %s %s', relacion, validas);
+        EXCEPTION WHEN check_violation THEN
+            EXECUTE format('ALTER TABLE %s %s', relacion, array_to_string(faltan, ' NOT VALID, ') || ' NOT VALID');
+            RAISE WARNING 'La tabla % guarda NaN o infinito en alguna de estas columnas: %; corríjalas', nombre,
+                          array_to_string(nombres, ', ');
+        END;
+    END IF;
+    -- The messages, also for the checks made earlier (the messages' routine file empties its table).
+    INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE)
+    SELECT upper(nombre), upper(k.conname), 'El valor de ' || qev_nombre_campo(a.attname) || ' no es un número válido'
+      FROM pg_catalog.pg_constraint k
+      JOIN pg_catalog.pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[1]
+     WHERE k.conrelid = relacion AND k.contype = 'c' AND k.conname = left('cf_' || a.attname, 63)
+    ON CONFLICT ON CONSTRAINT PK_QEV_MENSAJE_RESTRICCION DO UPDATE SET MENSAJE = excluded.MENSAJE
+     WHERE QEV_MENSAJE_RESTRICCION.MENSAJE IS DISTINCT FROM excluded.MENSAJE;
+END
+$funcion$;
+
+COMMENT ON PROCEDURE qev_numeros_finitos(regclass) IS
+    'Adds to a table the checks that refuse NaN and the infinities in its numeric columns, with their messages';
+
 CREATE OR REPLACE PROCEDURE qev_registra_derechos(tabla text, derecho text, modo char)
     LANGUAGE plpgsql
 AS $generador$
@@ -190,6 +265,8 @@ BEGIN
         EXECUTE format('DROP TRIGGER IF EXISTS tr_qev_derecho ON %s', relacion);
     END IF;
 
+    CALL qev_numeros_finitos(relacion);
+
     -- Creation stamps, where the table keeps them (not on reloaded administrators' tables).
     IF qev_registra_derechos.modo IN ('D', 'R')
        AND 2 = (SELECT count(*) FROM pg_catalog.pg_attribute a
@@ -221,7 +298,8 @@ CREATE OR REPLACE PROCEDURE qev_exige_derechos_registrados()
     LANGUAGE plpgsql
 AS $funcion$
 DECLARE
-    faltan text;
+    faltan   text;
+    relacion regclass;
 BEGIN
     DELETE FROM qev_derecho d WHERE to_regclass(format('public.%I', d.tabla)) IS NULL;
     SELECT string_agg(c.relname, ', ' ORDER BY c.relname) INTO faltan
@@ -232,12 +310,18 @@ BEGIN
     IF faltan IS NOT NULL THEN
         RAISE EXCEPTION 'Tablas sin derechos registrados: %', faltan;
     END IF;
+    -- A numeric column a numbered file added to a registered table gets its check here, as the
+    -- set-up runs this check after the routine files whether or not they changed.
+    FOR relacion IN SELECT to_regclass(format('public.%I', d.tabla)) FROM qev_derecho d ORDER BY d.tabla LOOP
+        CALL qev_numeros_finitos(relacion);
+    END LOOP;
 END
 $funcion$;
 
 COMMENT ON PROCEDURE qev_exige_derechos_registrados() IS 'Stops the set-up when a table of the schema is not registered';
 
-REVOKE ALL ON PROCEDURE qev_registra_derechos(text, text, char), qev_exige_derechos_registrados()
+REVOKE ALL ON PROCEDURE qev_registra_derechos(text, text, char), qev_exige_derechos_registrados(),
+                        qev_numeros_finitos(regclass)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 REVOKE ALL ON FUNCTION qev_filtro_empresa(), qev_sella_creacion(), qev_derecho_sentencia()
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

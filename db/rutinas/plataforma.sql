@@ -492,7 +492,10 @@ $c$$f$, funcion || '_hace', variables_k, asigna_k,
         nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d_k, une_e_k, columnas_e, valores_s,
         lista_f, orden_e, nombre_enc, une_e,
         lista_f, nombre_enc, columnas, valores_s, sumas_sql, nombre_det, une_d, une_e, columnas_e, valores_s);
-    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text) FROM PUBLIC', funcion || '_hace');
+    -- Only the triggers below call it: a user who could call it would lock and rewrite any header
+    -- it names, of any company.
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text) FROM PUBLIC, %I, qev_administradores',
+                   funcion || '_hace', qev_grupo_usuarios());
     -- Not as the owner: they only keep the transaction's list and marks. The trigger depths at
     -- which events fired are kept as bits; a statement forgets those at its own depth and deeper.
     EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
@@ -504,8 +507,10 @@ BEGIN
 END
 $c$$f$, funcion || '_abre', disparados, disparados);
     -- A statement that touched only the header the list ends with (a form saving a document's lines
-    -- one by one) leaves the list as it is.
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+    -- one by one) leaves the list as it is. As the owner, like the next one: both may make the
+    -- headers, which the users cannot call for themselves.
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path = public, pg_temp AS $c$
 DECLARE
     nuevas_l text;
     lista    text;
@@ -542,7 +547,8 @@ BEGIN
 END
 $c$$f$, funcion || '_anota', llave_n, llave_o, llave_n, orden_e, leidas, leidas, leidas,
         marca, disparados, marca, funcion || '_hace', marca);
-    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path = public, pg_temp AS $c$
 DECLARE
     hechos  bigint := coalesce(nullif(current_setting(%L, true), ''), '0')::bigint;
     esta    bigint := 1::bigint << least(pg_trigger_depth(), 62);

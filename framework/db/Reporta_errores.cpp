@@ -236,9 +236,20 @@ QString Mensaje_texto_largo(const ErrorBD& item)
     return QStringLiteral("Un texto es más largo de lo que admite su campo");
 }
 
+// An infinity (or NaN) given to a number column: a numeric(p, s) cannot hold it, which the server
+// tells as a number too large; it reads as the check of the other columns says it.
+bool No_finito(const ColumnaBD& c, const QString& valor)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\s*[-+]?(inf|infinity|nan)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return c.tipo == QLatin1String("numeric") && forma.match(valor).hasMatch();
+}
+
 QString Mensaje_numero_grande(const ErrorBD& item)
 {
     Valor_en_falta v;
+    if (Busca_valor(item, No_finito, v) && !v.valor.isEmpty())
+        return QStringLiteral("El valor de ") + Nombre_campo(v.columna) + QStringLiteral(" no es un número válido");
     if (Busca_valor(item, Excede_numero, v) && !Limite_numero(*v.tipo).isEmpty()) {
         QString campo = Nombre_campo(v.columna);
         campo[0] = campo.at(0).toUpper();
@@ -318,6 +329,15 @@ QString Mensaje_restriccion(const ErrorBD& item)
     if (r != sesion().catalogo.restricciones.cend() && !r->regla.isEmpty())
         mensaje += QStringLiteral(" (") + Regla_legible(r->regla) + QLatin1Char(')');
     return mensaje;
+}
+
+// A value left empty in a column that requires one: the field the server names, never the row
+// the server's detail shows.
+QString Mensaje_valor_requerido(const ErrorBD& item)
+{
+    if (item.columna.isEmpty())
+        return QStringLiteral("Falta un valor requerido");
+    return QStringLiteral("Debe ingresar un valor en ") + Nombre_campo(item.columna);
 }
 
 // A refused foreign key, from the error's fields, never in the server's words. The detail says
@@ -409,6 +429,8 @@ Clasificacion Clasifica_error(const ErrorBD& item)
         return {ClaseError::Error, true, Mensaje_fecha(item)};
     if (s == QLatin1String("23514"))
         return {ClaseError::Error, true, Mensaje_restriccion(item)};
+    if (s == QLatin1String("23502"))
+        return {ClaseError::Error, true, Mensaje_valor_requerido(item)};
     if (s == QLatin1String("42501"))
         return {ClaseError::Error, true,
                 QStringLiteral("Se detectó que usted no posee acceso para realizar esta operación, SOLICITE ACCESO AL "

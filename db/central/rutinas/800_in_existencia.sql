@@ -526,6 +526,7 @@ DECLARE
     b_bod   char(5)[];
     b_pro   char(30)[];
 BEGIN
+    PERFORM qev_exige_empresa(empresa);
     IF cardinality(bodegas) IS DISTINCT FROM cardinality(ubicaciones)
        OR cardinality(bodegas) IS DISTINCT FROM cardinality(productos) THEN
         RAISE EXCEPTION 'Las listas de bodegas, ubicaciones y productos no tienen el mismo largo' USING ERRCODE = 'P0001';

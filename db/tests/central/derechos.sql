@@ -6,54 +6,7 @@
 
 \set ON_ERROR_STOP 1
 
--- The demo's rows, loaded as the set-up loads them.
-\ir ../../demo/central/100_gn_empresa.sql
-\ir ../../demo/central/110_gn_sucursal.sql
-\ir ../../demo/central/120_gn_usuario.sql
-\ir ../../demo/central/130_gn_usuario_demo.sql
-\ir ../../demo/central/200_gn_moneda.sql
-\ir ../../demo/central/210_gn_impuesto.sql
-\ir ../../demo/central/220_gn_serie.sql
-\ir ../../demo/central/225_gn_serie_correlativo.sql
-\ir ../../demo/central/230_gn_punto_venta.sql
-\ir ../../demo/central/240_gn_banco.sql
-\ir ../../demo/central/250_gn_emisor_tc.sql
-\ir ../../demo/central/260_gn_condicion_pago.sql
-\ir ../../demo/central/270_gn_otro_tipo_pago.sql
-\ir ../../demo/central/280_gn_nivel_precio.sql
-\ir ../../demo/central/290_gn_motivo.sql
-\ir ../../demo/central/295_gn_color.sql
-\ir ../../demo/central/300_in_tipo_producto.sql
-\ir ../../demo/central/310_in_tipo_movimiento.sql
-\ir ../../demo/central/320_in_tipo_ingreso.sql
-\ir ../../demo/central/330_in_correlativo_ingreso.sql
-\ir ../../demo/central/340_in_catalogos.sql
-\ir ../../demo/central/400_gn_proveedor.sql
-\ir ../../demo/central/410_gn_vendedor.sql
-\ir ../../demo/central/415_gn_clase_cliente.sql
-\ir ../../demo/central/420_gn_cliente.sql
-\ir ../../demo/central/425_gn_cliente_detalle.sql
-\ir ../../demo/central/435_gn_cliente_omision_catalogos.sql
-\ir ../../demo/central/445_gn_vendedor_familia_marca.sql
-\ir ../../demo/central/500_in_producto.sql
-\ir ../../demo/central/510_in_producto_um.sql
-\ir ../../demo/central/530_in_producto_proveedor.sql
-\ir ../../demo/central/600_in_producto_llaves.sql
-\ir ../../demo/central/650_in_marca_color.sql
-\ir ../../demo/central/700_in_producto_asociado.sql
-\ir ../../demo/central/710_in_producto_prenda.sql
-\ir ../../demo/central/800_gn_lista_precio.sql
-\ir ../../demo/central/900_parametros.sql
-\ir ../../demo/central/950_in_existencia.sql
-\ir ../../demo/central/960_in_documentos.sql
-\ir ../../demo/central/970_fa_factura.sql
-
--- The checks' own login prepares documents through the routines.
-INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM, PERMITE_OPE, PERMITE_AUT, PERMITE_COS)
-VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
-
-GRANT EXECUTE ON FUNCTION pg_temp.comprueba(boolean, text), pg_temp.estado_de(text), pg_temp.error_de(text),
-                          pg_temp.numero(text) TO PUBLIC;
+\ir dos_empresas.psql
 
 -- Every table of the schema is registered, with a known mode; 'D' tables name their right.
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pg_class c
@@ -62,36 +15,6 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pg_class c
                                         AND NOT EXISTS (SELECT FROM qev_derecho d WHERE d.tabla = c.relname)),
                          'every table registered');
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM qev_derecho WHERE modo = 'D' AND derecho IS NULL), 'direct tables name a right');
-
--- The second company: every row of TLE copied as TLB (keys and triggers off; a row whose copy
--- meets a key of its own kind across companies is left out).
-CREATE FUNCTION pg_temp.copia_empresa() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    t text;
-    columnas text;
-    valores text;
-BEGIN
-    SET LOCAL session_replication_role = replica;
-    FOR t IN SELECT d.tabla FROM qev_derecho d
-              WHERE EXISTS (SELECT FROM pg_attribute a WHERE a.attrelid = d.tabla::regclass AND a.attname = 'codigo_empresa')
-              ORDER BY d.tabla LOOP
-        SELECT string_agg(format('%I', a.attname), ', ' ORDER BY a.attnum),
-               string_agg(CASE WHEN a.attname = 'codigo_empresa' THEN '''TLB''' ELSE format('%I', a.attname) END, ', '
-                          ORDER BY a.attnum)
-          INTO columnas, valores
-          FROM pg_attribute a
-         WHERE a.attrelid = t::regclass AND a.attnum > 0 AND NOT a.attisdropped AND a.attgenerated = ''
-           AND a.attidentity <> 'a';
-        BEGIN
-            EXECUTE format('INSERT INTO %I (%s) SELECT %s FROM %I WHERE codigo_empresa = ''TLE''', t, columnas, valores, t);
-        EXCEPTION WHEN unique_violation THEN
-            NULL;
-        END;
-    END LOOP;
-END
-$$;
-SELECT pg_temp.copia_empresa();
-SET session_replication_role = DEFAULT;
 
 -- The logins: every right (a), none (sin), one right each, no user row, an administrator without
 -- company rows.

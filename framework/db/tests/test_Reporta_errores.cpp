@@ -30,6 +30,21 @@ protected:
         Define_reconexion(anterior_);
         PruebaBD::TearDown();
     }
+    // Each row of a query on the catalogue of both databases, as the administrator: at least `minimo`.
+    void Recorre_catalogos(const QString& consulta, int minimo, const std::function<void(const Resultado&)>& fila)
+    {
+        auto& bd = BaseDatosPrueba::instancia();
+        for (const QString dsn : {QStringLiteral("QEV"), QStringLiteral("QEV_PV")}) {
+            SCOPED_TRACE(dsn.toStdString());
+            sesion().reinicia();
+            ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), dsn));
+            Resultado rs;
+            ASSERT_TRUE(Consulta_propia(consulta, {}, rs));
+            EXPECT_GT(rs.filas(), minimo);
+            for (; !rs.eof(); rs.siguiente())
+                fila(rs);
+        }
+    }
 
 private:
     std::function<bool()> anterior_;
@@ -55,26 +70,47 @@ TEST_F(SinReconexion, LaConexionPerdidaSeAvisaYQuedaCerrada)
 // it, never the constraint's name.
 TEST_F(SinReconexion, MensajesCadaRestriccionTieneSuMensaje)
 {
-    auto& bd = BaseDatosPrueba::instancia();
-    for (const QString dsn : {QStringLiteral("QEV"), QStringLiteral("QEV_PV")}) {
-        SCOPED_TRACE(dsn.toStdString());
-        sesion().reinicia();
-        ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), dsn));
-        Resultado rs;
-        ASSERT_TRUE(Consulta_propia(QStringLiteral(
-            "SELECT c.conrelid::regclass::text, c.conname FROM pg_catalog.pg_constraint c "
-            " WHERE c.contype = 'c' AND c.connamespace = 'public'::regnamespace ORDER BY 1, 2"), {}, rs));
-        EXPECT_GT(rs.filas(), 10);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString tabla = rs.texto(1), nombre = rs.texto(2);
-            const QString mensaje = sesion().catalogo.restricciones.value(tabla + QLatin1Char('.') + nombre).mensaje;
-            EXPECT_FALSE(mensaje.isEmpty()) << "sin mensaje: " << tabla.toStdString() << "." << nombre.toStdString();
-            ErrorBD item{QStringLiteral("23514"), QStringLiteral("new row violates check constraint"), false, tabla, nombre};
-            const QString texto = Clasifica_error(item).texto;
-            EXPECT_EQ(texto, mensaje);
-            EXPECT_FALSE(texto.contains(nombre, Qt::CaseInsensitive)) << texto.toStdString();
-        }
-    }
+    Recorre_catalogos(QStringLiteral("SELECT c.conrelid::regclass::text, c.conname FROM pg_catalog.pg_constraint c "
+                                     " WHERE c.contype = 'c' AND c.connamespace = 'public'::regnamespace ORDER BY 1, 2"),
+                      10, [](const Resultado& rs) {
+        const QString tabla = rs.texto(1), nombre = rs.texto(2);
+        const QString mensaje = sesion().catalogo.restricciones.value(tabla + QLatin1Char('.') + nombre).mensaje;
+        EXPECT_FALSE(mensaje.isEmpty()) << "sin mensaje: " << tabla.toStdString() << "." << nombre.toStdString();
+        ErrorBD item{QStringLiteral("23514"), QStringLiteral("new row violates check constraint"), false, tabla, nombre};
+        const QString texto = Clasifica_error(item).texto;
+        EXPECT_EQ(texto, mensaje);
+        EXPECT_FALSE(texto.contains(nombre, Qt::CaseInsensitive)) << texto.toStdString();
+    });
+}
+
+// Every not-null column of the registered tables of both databases: a value left empty reads as the
+// field in words, never the server's text nor the failing row of its detail.
+TEST_F(SinReconexion, MensajesCadaColumnaRequeridaNombraSuCampo)
+{
+    Recorre_catalogos(QStringLiteral(
+        "SELECT d.tabla, a.attname FROM qev_derecho d JOIN pg_catalog.pg_attribute a ON a.attrelid = d.tabla::regclass"
+        " WHERE a.attnum > 0 AND NOT a.attisdropped AND a.attnotnull ORDER BY 1, 2"), 100, [](const Resultado& rs) {
+        const QString tabla = rs.texto(1), columna = rs.texto(2);
+        SCOPED_TRACE((tabla + QLatin1Char('.') + columna).toStdString());
+        ErrorBD item{QStringLiteral("23502"),
+                     QStringLiteral("null value in column \"%1\" of relation \"%2\" violates not-null constraint").arg(columna, tabla),
+                     false, tabla, QString(), QStringLiteral("Failing row contains (TLE, null, 12.50)."), columna};
+        const Clasificacion c = Clasifica_error(item);
+        EXPECT_TRUE(c.esError);
+        EXPECT_EQ(c.texto, QStringLiteral("Debe ingresar un valor en ") + Nombre_campo(columna));
+        EXPECT_FALSE(c.texto.contains(QLatin1String("null"), Qt::CaseInsensitive));
+        EXPECT_FALSE(c.texto.contains(QLatin1String("TLE")));
+    });
+}
+
+// The schema writes the messages it makes itself (a number column's check) with the reporter's
+// words for a field: the same for every column of both databases.
+TEST_F(SinReconexion, MensajesElEsquemaNombraLosCamposComoElReportador)
+{
+    Recorre_catalogos(QStringLiteral(
+        "SELECT DISTINCT a.attname, qev_nombre_campo(a.attname) FROM qev_derecho d"
+        " JOIN pg_catalog.pg_attribute a ON a.attrelid = d.tabla::regclass WHERE a.attnum > 0 AND NOT a.attisdropped"),
+                      100, [](const Resultado& rs) { EXPECT_EQ(rs.texto(2), Nombre_campo(rs.texto(1))); });
 }
 
 // The messages of the refusals the server tells without a field, through the real executor, with
@@ -120,6 +156,11 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
         {"fecha que no existe", [&] {
              return Ejecuta_SQL(QStringLiteral("SELECT count(*) FROM GN_EMPRESA WHERE getdate() > '02/30/2024'"));
          }, QStringLiteral("La fecha 30/02/2024 no es válida")},
+        // A save's routine that leaves a required column empty.
+        {"valor requerido", [&] {
+             return Ejecuta_SQL(QStringLiteral("CALL abc_gn_banco(modo_abc => 1, codigo_empresa => 'ME1', codigo_banco => 'B2', "
+                                               "descripcion_banco => NULL, descripcion_corta_banco => 'Dos', estado_banco => 'A')"));
+         }, QStringLiteral("Debe ingresar un valor en descripción banco")},
         {"regla de la tabla", [&] {
              return Ejecuta_SQL(QStringLiteral("UPDATE GN_BANCO SET ESTADO_BANCO = 'X' WHERE CODIGO_EMPRESA = 'ME1'"));
          }, QStringLiteral("Estado banco debe ser A (activo) o I (inactivo)")},
@@ -199,6 +240,9 @@ TEST_F(MensajesSinBase, MensajesDeCadaEstado)
         {"22003", "UPDATE gn_cliente SET dias_credito = -5, limite_credito = -10000000000.5", {},
          "Límite crédito admite a lo sumo 9999999999.99"},
         {"22003", "SELECT 2147483647::integer + 1", {}, "Un número es mayor de lo que admite su campo"},
+        // An infinity, which a numeric(p, s) cannot hold, is no number rather than a large one.
+        {"22003", "UPDATE gn_cliente SET dias_credito = 5, limite_credito = $1", {QStringLiteral("-Infinity")},
+         "El valor de límite crédito no es un número válido"},
         {"22008", "UPDATE gn_cliente SET fecha_alta = '02/30/2024' WHERE codigo_cliente = 'C1'", {},
          "La fecha 30/02/2024 no es válida"},
         {"22008", "INSERT INTO gn_cliente (codigo_cliente, fecha_alta) VALUES ($1, $2)",

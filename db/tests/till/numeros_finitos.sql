@@ -1,0 +1,5 @@
+-- NaN and the infinities refused in every numeric column of the till's tables (../numeros_finitos.psql).
+
+\set ON_ERROR_STOP 1
+\set filas_minimas 0
+\ir ../numeros_finitos.psql

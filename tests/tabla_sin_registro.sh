@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A business table added by a new numbered schema file without its registration in the rights rule
+# is refused by the set-up of a new database and by the upgrade of an existing one alike (the set-up
+# functions ./qev run, ./qev test and ./qev setup-server go through), and a later set-up refuses it
+# again.
+#
+#   tabla_sin_registro.sh
+set -euo pipefail
+
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
+
+die() {
+    echo "tabla_sin_registro: $*" >&2
+    exit 1
+}
+# shellcheck source=../scripts/servidor_pg.sh
+source "$REPO/scripts/servidor_pg.sh"
+
+# The calling ./qev test points libpq at its own server; this test names its own.
+while IFS= read -r variable; do
+    unset "$variable"
+done < <(compgen -e | grep '^PG' || true)
+
+T=$(mktemp -d /tmp/qevr.XXXXXX)
+chmod 0711 "$T"
+limpia() {
+    server_stop
+    rm -rf "$T"
+}
+trap limpia EXIT
+
+fallos=0
+comprueba() {
+    local que=$1
+    shift
+    if "$@"; then
+        echo "ok: $que"
+    else
+        echo "FAILED: $que" >&2
+        fallos=1
+    fi
+}
+
+# A copy of this checkout's db/ with one more numbered file in each database: a table of the
+# business (keyed by company) that no routine file registers.
+ACTUAL=$REPO
+COPIA=$T/copia
+mkdir -p "$COPIA"
+cp -r "$ACTUAL/db" "$COPIA/"
+for carpeta in central till; do
+    printf '%s\n' 'CREATE TABLE PRUEBA_SIN_REGISTRO (CODIGO_EMPRESA char(5) NOT NULL, VALOR numeric(12,2));' \
+        >"$COPIA/db/$carpeta/999_prueba_sin_registro.sql"
+done
+
+server_paths "$T" "$T/s"
+server_init "fsync = off" "full_page_writes = off" "synchronous_commit = off"
+server_start
+setup_roles
+
+# aplica BASE CARPETA REPOSITORIO: apply_schema from that checkout, in a subshell (its die() leaves
+# only the subshell); its output in $T/BASE.log, its exit status returned.
+aplica() {
+    local base=$1 carpeta=$2
+    (REPO=$3 && apply_schema "$base" "$carpeta") >"$T/$base.log" 2>&1
+}
+refusa() {
+    local base=$1 carpeta=$2 estado=0
+    aplica "$base" "$carpeta" "$COPIA" || estado=$?
+    [ "$estado" -ne 0 ] && grep -q 'Tablas sin derechos registrados: prueba_sin_registro' "$T/$base.log" ||
+        { cat "$T/$base.log"; return 1; }
+}
+
+for carpeta in till central; do
+    nueva=nueva_$carpeta
+    existente=existente_$carpeta
+    grupo=qev_usuarios
+    [ "$carpeta" = till ] && grupo=qev_pv_usuarios
+    setup_database "$nueva" "$grupo"
+    setup_database "$existente" "$grupo"
+
+    comprueba "$carpeta: a new database refuses the unregistered table" refusa "$nueva" "$carpeta"
+    comprueba "$carpeta: set up again, it still refuses it" refusa "$nueva" "$carpeta"
+
+    aplica "$existente" "$carpeta" "$ACTUAL" || { cat "$T/$existente.log"; die "$carpeta: the checkout's schema failed"; }
+    comprueba "$carpeta: an existing database set up again from the same files passes" aplica "$existente" "$carpeta" "$ACTUAL"
+    comprueba "$carpeta: its upgrade refuses the unregistered table" refusa "$existente" "$carpeta"
+    comprueba "$carpeta: upgraded again, it still refuses it" refusa "$existente" "$carpeta"
+done
+
+[ "$fallos" -eq 0 ] || die "some checks failed"
+echo "tabla_sin_registro: an unregistered table is refused on a new and on an existing database"
