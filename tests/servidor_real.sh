@@ -276,8 +276,8 @@ comprueba "a failing routine file: non-zero exit, named" \
 
 # Without --zona every database keeps its zone: the runs of the copy above gave none.
 comprueba "runs without --zona: both databases keep America/Guatemala" \
-    [ "$(valor postgres "SELECT string_agg(c, ',' ORDER BY c) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c WHERE s.setrole = 0 AND d.datname IN ('qev', 'qev_pv') AND c LIKE 'timezone=%'")" \
-      = "timezone=America/Guatemala,timezone=America/Guatemala" ]
+    [ "$(valor postgres "SELECT string_agg(d.datname || ':' || substr(c, strpos(c, '=') + 1), ',' ORDER BY d.datname) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c WHERE s.setrole = 0 AND d.datname IN ('qev', 'qev_pv') AND lower(c) LIKE 'timezone=%'")" \
+      = "qev:America/Guatemala,qev_pv:America/Guatemala" ]
 # A zone the server does not know: refused right after connecting, nothing applied or changed.
 estado=0
 "$REPO/qev" setup-server --service qev_instalacion --zona Marte/Olimpo >"$T/zona_mala.log" 2>&1 || estado=$?
@@ -444,7 +444,7 @@ comprueba "carmen and sincro: logins of the till's groups, till users with every
     [ "$(como_caja postgres "SELECT string_agg(r.rolname || ':' || (SELECT string_agg(g.rolname, '+' ORDER BY g.rolname) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid), ',' ORDER BY r.rolname) FROM pg_roles r WHERE r.rolname IN ('carmen', 'sincro') AND r.rolcanlogin AND NOT r.rolsuper")/$(como_caja qev_pv "SELECT string_agg(USUARIO || ':' || (PERMITE_PED + PERMITE_FAC + PERMITE_CUA), ',' ORDER BY USUARIO) FROM PV_USUARIO")" \
       = "carmen:qev_administradores+qev_pv_usuarios,sincro:qev_administradores+qev_pv_usuarios/carmen:3,sincro:3" ]
 comprueba "the till's database keeps America/Guatemala, given once, on a server in UTC" \
-    [ "$(como_caja postgres "SELECT string_agg(c, ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c WHERE s.setrole = 0 AND d.datname = 'qev_pv' AND c LIKE 'timezone=%'")" = "timezone=America/Guatemala" ]
+    [ "$(como_caja postgres "SELECT string_agg(substr(c, strpos(c, '=') + 1), ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c WHERE s.setrole = 0 AND d.datname = 'qev_pv' AND lower(c) LIKE 'timezone=%'")" = "America/Guatemala" ]
 ejecuta_caja 2
 printf '%s\n' "$CLAVE_SINCRO" | ejecuta_caja 3
 comprueba "~/.pgpass and the synchroniser's settings owner-only" \
