@@ -323,7 +323,7 @@ comprueba "a link in /usr/bin to each of the six programs" \
     bash -c 'for p in QEV_GN QEV_IN QEV_FA QEV_PV QEV_INF QEV_SYNC; do [ "$(readlink "$1/usr/bin/$p")" = "/opt/qev/bin/$p" ] || exit 1; done' _ "$T/raiz"
 comprueba "a menu entry with its icon for each of the five windowed programs" \
     bash -c 'cd "$1/usr/share/applications" && [ "$(ls qev-*.desktop | wc -l)" = 5 ] &&
-             for p in QEV_GN QEV_IN QEV_FA QEV_PV QEV_INF; do n=$(echo "qev-$p" | tr "A-Z_" "a-z-"); e=$n.desktop;
+             for p in QEV_GN QEV_IN QEV_FA QEV_PV QEV_INF; do n=$(echo "$p" | tr "A-Z_" "a-z-"); e=$n.desktop;
                  grep -qx "Type=Application" "$e" && grep -qx "Name=$p" "$e" && grep -qx "Exec=/opt/qev/bin/$p" "$e" &&
                  grep -qx "Icon=$n" "$e" && [ -x "$1/opt/qev/bin/$p" ] &&
                  [ "$(head -c 4 "$1/usr/share/icons/hicolor/32x32/apps/$n.png" | tail -c 3)" = PNG ] || exit 1; done' _ "$T/raiz"
