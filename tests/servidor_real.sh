@@ -452,7 +452,7 @@ comprueba "~/.pgpass and the synchroniser's settings owner-only" \
 comprueba "the synchroniser's login reaches the till's database through its service and ~/.pgpass" \
     [ "$(PGSERVICEFILE=/etc/qev/pg_service.conf psql -X -w -At -d "service=QEV_PV user=sincro" -c "SELECT session_user || '@' || current_database()" 2>&1)" = "sincro@qev_pv" ]
 # The till's end of day as cron starts it: it logs in (an empty till has nothing to send).
-env -u XDG_CONFIG_HOME QEV_NOMBRE_PC=CAJA1 XDG_RUNTIME_DIR=$T/runtime timeout 120 /opt/qev/bin/QEV_SYNC 3 --consola >"$T/sincro.log" 2>&1 || true
+env -u XDG_CONFIG_HOME QEV_NOMBRE_PC=CAJA1 XDG_RUNTIME_DIR=$T/runtime timeout 60 /opt/qev/bin/QEV_SYNC 3 --consola >"$T/sincro.log" 2>&1 || true
 cat "$T/sincro.log"
 comprueba "QEV_SYNC 3 on the till logs in as sincro with the settings and ~/.pgpass of the README" \
     bash -c '! grep -q "No se pudo conectar" "$1"' _ "$T/sincro.log"
