@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Detalle_espanol.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -147,7 +148,7 @@ bool Exporta_intercambio(const QString& empresa, const Documento_intercambio& do
                             + QStringLiteral(".XXXXXX"));
     const QString falla = QStringLiteral("No se pudo crear el archivo ") + destino + QStringLiteral(": ");
     if (!temporal.open()) {
-        Mensaje_error(falla + temporal.errorString());
+        Mensaje_error(falla + Detalle_espanol(temporal.errorString()));
         return false;
     }
     temporal.close();

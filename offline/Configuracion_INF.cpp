@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Detalle_espanol.h"
 #include "Configuracion_usuario.h"
 #include "Mensajes.h"
 #include "Programa.h"
@@ -74,7 +75,7 @@ bool Grabamos_flag_debug(int valor)
             return true;
     }
     Mensaje_error(QStringLiteral("No se pudo grabar el archivo: ") + Archivo_flag_debug() + QStringLiteral(", ")
-                  + archivo.errorString());
+                  + Detalle_espanol(archivo.errorString()));
     return false;
 }
 
@@ -100,6 +101,6 @@ bool Genera_bitacora(int flag, const QString& accion, const QString& bodega, con
             return true;
     }
     Mensaje_error(QStringLiteral("No se pudo escribir en la bitácora: ") + bitacora.fileName() + QStringLiteral(", ")
-                  + bitacora.errorString());
+                  + Detalle_espanol(bitacora.errorString()));
     return false;
 }

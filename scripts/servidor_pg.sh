@@ -179,6 +179,9 @@ CREATE TABLE IF NOT EXISTS qev_version (
     aplicado timestamp(0) NOT NULL DEFAULT localtimestamp(0)
 );
 COMMENT ON TABLE qev_version IS 'Schema files applied to this database, by path under db/';
+-- The version of the programs whose set-up applied each file (from the set-up that records it on):
+-- programs that do not know a file applied here say which version to install.
+ALTER TABLE qev_version ADD COLUMN IF NOT EXISTS version_programas text;
 CREATE TABLE IF NOT EXISTS qev_rutina (
     archivo text PRIMARY KEY,
     suma char(64) NOT NULL,
@@ -193,7 +196,8 @@ SQL
 }
 
 # apply_sql DATABASE FOLDER: the files FOLDER/*.sql (under db/) not yet recorded in qev_version,
-# in file-name order, each in its own transaction as qev_owner.
+# in file-name order, each in its own transaction as qev_owner; recorded with VERSION_PROGRAMAS, the
+# version of the programs of this checkout, when it is set.
 apply_sql() {
     local base=$1 carpeta=$2 archivo aplicados
     [ -d "$REPO/db/$carpeta" ] || return 0
@@ -203,10 +207,11 @@ apply_sql() {
         grep -qxF -- "$archivo" <<<"$aplicados" && continue
         [[ $archivo =~ ^[A-Za-z0-9_./-]+$ ]] || die "unexpected schema file name: db/$archivo"
         echo "  $base: $archivo"
-        (cd "$REPO/db" && sql_super "$base" --single-transaction -o /dev/null -v archivo="$archivo" -f - <<'SQL'
+        (cd "$REPO/db" && sql_super "$base" --single-transaction -o /dev/null -v archivo="$archivo" \
+                                    -v version="${VERSION_PROGRAMAS:-}" -f - <<'SQL'
 SET ROLE qev_owner;
 \i :archivo
-INSERT INTO qev_version (archivo) VALUES (:'archivo');
+INSERT INTO qev_version (archivo, version_programas) VALUES (:'archivo', nullif(:'version', ''));
 SQL
         ) || die "could not apply db/$archivo to $base"
     done < <(cd "$REPO/db" && find "$carpeta" -maxdepth 1 -type f -name '*.sql' | LC_ALL=C sort)

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include "Detalle_espanol.h"
 #include "Conexion_sync.h"
 
 namespace {
@@ -54,7 +55,7 @@ bool Cierra_archivo(QSaveFile& archivo, const QString& ruta, qint64 filas, const
                     Archivo_set& set, QString* error)
 {
     if (!archivo.commit())
-        return Falla(error, QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + archivo.errorString());
+        return Falla(error, QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     set.columnas = columnas;
     set.filas = filas;
     set.sha256 = Resumen_archivo(ruta, &set.bytes);
@@ -98,7 +99,7 @@ bool Genera_Archivo(Conexion_sync& conexion, const QString& consulta, const QStr
     QSaveFile archivo(ruta);
     archivo.setDirectWriteFallback(false);
     if (!archivo.open(QIODevice::WriteOnly))
-        return Falla(error, QStringLiteral("No se pudo crear ") + ruta + QStringLiteral(": ") + archivo.errorString());
+        return Falla(error, QStringLiteral("No se pudo crear ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     qint64 filas = 0;
     const QByteArray encabezado = Linea_encabezado(columnas);
     if (archivo.write(encabezado) != encabezado.size()
@@ -106,7 +107,7 @@ bool Genera_Archivo(Conexion_sync& conexion, const QString& consulta, const QStr
                              &filas)) {
         const QString detalle = Texto_errores(conexion);
         archivo.cancelWriting();
-        return Falla(error, detalle.isEmpty() ? archivo.errorString() : detalle);
+        return Falla(error, detalle.isEmpty() ? Detalle_espanol(archivo.errorString()) : detalle);
     }
     return Cierra_archivo(archivo, ruta, filas, columnas, set, error);
 }
@@ -115,7 +116,7 @@ bool Genera_cuerpo(Conexion_sync& conexion, const QString& consulta, const QStri
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Falla(error, QStringLiteral("No se pudo crear ") + ruta + QStringLiteral(": ") + archivo.errorString());
+        return Falla(error, QStringLiteral("No se pudo crear ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     if (!conexion.copia_a(QStringLiteral("COPY (") + consulta + QStringLiteral(") TO STDOUT (FORMAT csv)"), archivo,
                           filas))
         return Falla(error, Texto_errores(conexion));
@@ -128,7 +129,7 @@ bool Junta_archivo(const QString& ruta, const QStringList& columnas, const QStri
     QSaveFile archivo(ruta);
     archivo.setDirectWriteFallback(false);
     if (!archivo.open(QIODevice::WriteOnly))
-        return Falla(error, QStringLiteral("No se pudo crear ") + ruta + QStringLiteral(": ") + archivo.errorString());
+        return Falla(error, QStringLiteral("No se pudo crear ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     const QByteArray encabezado = Linea_encabezado(columnas);
     bool ok = archivo.write(encabezado) == encabezado.size();
     qint64 total = 0;
@@ -157,7 +158,7 @@ bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString&
         return Falla(error, QStringLiteral("La tabla ") + tabla + QStringLiteral(" no es válida"));
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
-        return Falla(error, QStringLiteral("No se pudo leer ") + ruta + QStringLiteral(": ") + archivo.errorString());
+        return Falla(error, QStringLiteral("No se pudo leer ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     const QString encabezado = QString::fromUtf8(archivo.readLine(1 << 16)).trimmed();
     QStringList nombres = encabezado.split(QLatin1Char(','));
     for (QString& n : nombres)
@@ -226,7 +227,7 @@ bool Escribe_manifiesto(const QString& ruta, const Manifiesto& m, QString* error
     archivo.setDirectWriteFallback(false);
     const QByteArray texto = (lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(texto) != texto.size() || !archivo.commit())
-        return Falla(error, QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + archivo.errorString());
+        return Falla(error, QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     return true;
 }
 

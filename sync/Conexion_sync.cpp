@@ -7,7 +7,9 @@
 
 #include "Conexion.h"
 #include "Configuracion_ini.h"
+#include "Detalle_espanol.h"
 #include "Programa.h"
+#include "Version_esquema.h"
 
 Conexion_sync::~Conexion_sync()
 {
@@ -50,10 +52,15 @@ QString Conexion_sync::abre(const QString& servicio, const QString& usuario, con
     valores.push_back(nullptr);
     PGconn* conexion = PQconnectdbParams(claves.data(), valores.data(), 0);
     if (PQstatus(conexion) != CONNECTION_OK) {
-        const QString detalle = conexion ? QString::fromUtf8(PQerrorMessage(conexion)).simplified()
+        const QString detalle = conexion ? Detalle_espanol(QString::fromUtf8(PQerrorMessage(conexion)).simplified())
                                          : QStringLiteral("sin memoria");
         PQfinish(conexion);
         return falla(detalle);
+    }
+    const QString nuevo = Revisa_version_esquema(conexion);
+    if (!nuevo.isEmpty()) {
+        PQfinish(conexion);
+        return falla(nuevo);
     }
     adopta(conexion);
     return QString();
@@ -173,7 +180,7 @@ bool Conexion_sync::copia_a(const QString& sentencia, QIODevice& destino, qint64
             break;
         if (escrito && destino.write(buffer, n) != n) {
             escrito = false;
-            lista.append(Error_sync{QStringLiteral("58030"), destino.errorString(), false, QString()});
+            lista.append(Error_sync{QStringLiteral("58030"), Detalle_espanol(destino.errorString()), false, QString()});
         }
         PQfreemem(buffer);
     }

@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 #include <cstring>
 
+#include "Detalle_espanol.h"
 #include "Util_Sync.h"
 
 QString Mensaje_Error_FTP(int codigo, const QString& texto, const QString& respuesta, const QString& contexto)
@@ -230,6 +231,7 @@ private:
         QString texto = QString::fromUtf8(curl_easy_strerror(codigo));
         if (buffer[0])
             texto += QStringLiteral(" (") + QString::fromUtf8(buffer) + QLatin1Char(')');
+        texto = Detalle_espanol(texto);
         error = Mensaje_Error_FTP(static_cast<int>(codigo), texto, respuesta,
                                   contexto + QStringLiteral(" CONEXION: ") + internet + QStringLiteral("   CONECTADOS: ") + conectados);
         return false;

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "Detalle_espanol.h"
+
 Corrida_sync::Corrida_sync(bool consola) : enConsola(consola) {}
 
 Corrida_sync::~Corrida_sync()
@@ -20,7 +22,7 @@ void Corrida_sync::Abre_Bitacora(bool activa, const QString& ruta)
     if (!bitacora.open(QIODevice::WriteOnly | QIODevice::Append)) {
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(QStringLiteral("No se puede escribir la bitácora ") + ruta + QStringLiteral(": ")
-                                    + bitacora.errorString()));
+                                    + Detalle_espanol(bitacora.errorString())));
     }
 }
 

@@ -5,9 +5,11 @@
 # 5432 is free), with `sudo` running its command and `apt install ./X.deb` unpacking the package with
 # dpkg -x. The server: a second throwaway PostgreSQL 15 in UTC with TLS (a certificate of a CA made by
 # the README's commands) and a superuser that is not "postgres". Then ./qev setup-server again, with
-# --demo, with a failing file; the package's Depends and ownership; QEV_GN from the installed folder
-# under a virtual display; a folder others can change refused; and the programs' side
-# (test_Servidor_real: the login, the table of connection failures, a second user's session).
+# --demo, with a failing file, with an unknown zone; an older package installed before the README's,
+# which upgrades it; the package's Depends, contents and ownership; QEV_GN from the installed folder
+# under a virtual display; a folder others can change refused; the programs' side
+# (test_Servidor_real: the login, the table of connection failures, a second user's session); and
+# the README's "A till with its own server", block by block, on a third server of the till's own.
 #
 #   servidor_real.sh TEST_PROGRAM BUILD_FOLDER
 set -euo pipefail
@@ -42,9 +44,14 @@ done < <(compgen -e | grep '^PG' || true)
 T=$(mktemp -d /tmp/qevr.XXXXXX)
 chmod 0711 "$T"
 PROGRAMA_PID=""
+CAJA_DATOS=""
 limpia() {
     [ -z "$PROGRAMA_PID" ] || kill "$PROGRAMA_PID" 2>/dev/null || true
     server_stop
+    if [ -n "$CAJA_DATOS" ] && [ -f "$CAJA_DATOS/postmaster.pid" ]; then
+        as_server_user "$PG_BIN/pg_ctl" -D "$CAJA_DATOS" -w -s -m fast stop || true
+    fi
+    umount /run/postgresql 2>/dev/null || true
     umount /etc /opt 2>/dev/null || true
     rm -rf "$T"
 }
@@ -81,27 +88,40 @@ CLAVE_CLARO=$(new_password)
 CLAVE_OTRO=$(new_password)
 
 # --- The README's commands, block by block ---------------------------------------------------------
-awk '
-    /^## / { dentro = ($0 == "## Using an existing PostgreSQL server") }
-    dentro && /^ *```sh$/ { n++; sangria = index($0, "`") - 1; bloque = 1; next }
-    dentro && bloque && /^ *```$/ { bloque = 0; next }
-    dentro && bloque { print substr($0, sangria + 1) > (dir "/bloque" n ".sh") }
-' dir="$T" "$REPO/README.md"
+# bloques SECTION PREFIX: the command blocks of a section of the README as PREFIX1.sh, PREFIX2.sh, …
+bloques() {
+    awk '
+        /^## / { dentro = ($0 == "## " seccion) }
+        dentro && /^ *```sh$/ { n++; sangria = index($0, "`") - 1; bloque = 1; next }
+        dentro && bloque && /^ *```$/ { bloque = 0; next }
+        dentro && bloque { print substr($0, sangria + 1) > (dir "/" prefijo n ".sh") }
+    ' dir="$T" seccion="$1" prefijo="$2" "$REPO/README.md"
+}
+bloques "Using an existing PostgreSQL server" bloque
 [ -f "$T/bloque5.sh" ] && [ ! -f "$T/bloque6.sh" ] || die "the README's real-server section should have five command blocks"
-# What the blocks call that this test stands in for: sudo runs its command (this is root already);
-# apt installs a package file by unpacking it with dpkg -x into a folder of the test's, after keeping
-# what dpkg-deb says of it, and copies only its /opt/qev and /etc/qev into this namespace's /opt and
-# /etc (nothing else of the machine is the test's to write).
-printf '#!/bin/sh\nexec "$@"\n' >"$T/atajos/sudo"
+bloques "A till with its own server" caja
+[ -f "$T/caja3.sh" ] && [ ! -f "$T/caja4.sh" ] || die "the README's section of a till with its own server should have three command blocks"
+# What the blocks call that this test stands in for: sudo runs its command (this is root already),
+# as another user with -u; apt installs a package file by unpacking it with dpkg -x into a folder of
+# the test's, after keeping what dpkg-deb says of it, and copies only its /opt/qev and /etc/qev into
+# this namespace's /opt and /etc (nothing else of the machine is the test's to write). As apt does,
+# it installs nothing when the package's version is not newer than the one installed.
+printf '#!/bin/sh\nif [ "$1" = -u ]; then u=$2; shift 2; exec runuser -u "$u" -- "$@"; fi\nexec "$@"\n' >"$T/atajos/sudo"
 {
     echo '#!/bin/bash'
     echo 'set -euo pipefail'
     echo '[ "$#" -eq 2 ] && [ "$1" = install ] && [[ $2 == *.deb ]] || { echo "apt (servidor_real): only apt install ./X.deb" >&2; exit 2; }'
+    echo 'version=$(dpkg-deb --field "$2" Version)'
+    echo "if [ -f $T/version_instalada ] && ! dpkg --compare-versions \"\$version\" gt \"\$(cat $T/version_instalada)\"; then"
+    echo '    echo "qev is already the newest version ($(cat '"$T"'/version_instalada))."; exit 0'
+    echo 'fi'
     echo "dpkg-deb --info \"\$2\" >$T/paquete_info"
     echo "dpkg-deb --contents \"\$2\" >$T/paquete_contenido"
+    echo "rm -rf $T/raiz"
     echo "dpkg -x \"\$2\" $T/raiz"
-    echo "[ ! -d $T/raiz/opt/qev ] || cp -a $T/raiz/opt/qev /opt/"
-    echo "[ ! -d $T/raiz/etc/qev ] || cp -a $T/raiz/etc/qev /etc/"
+    echo "[ ! -d $T/raiz/opt/qev ] || { rm -rf /opt/qev; cp -a $T/raiz/opt/qev /opt/; }"
+    echo "[ ! -d $T/raiz/etc/qev ] || [ -d /etc/qev ] || cp -a $T/raiz/etc/qev /etc/"
+    echo "printf '%s\\n' \"\$version\" >$T/version_instalada"
 } >"$T/atajos/apt"
 chmod 0755 "$T/atajos/sudo" "$T/atajos/apt"
 # ./qev reached from the folder the blocks run in, as from a checkout; its package is made of the
@@ -254,10 +274,42 @@ estado=0
 comprueba "a failing routine file: non-zero exit, named" \
     bash -c '[ "$1" -ne 0 ] && grep -q "central/rutinas/200_abc.sql" "$2"' _ "$estado" "$T/falla_rutina.log"
 
+# Without --zona every database keeps its zone: the runs of the copy above gave none.
+comprueba "runs without --zona: both databases keep America/Guatemala" \
+    [ "$(valor postgres "SELECT string_agg(d.datname || ':' || substr(c, strpos(c, '=') + 1), ',' ORDER BY d.datname) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c WHERE s.setrole = 0 AND d.datname IN ('qev', 'qev_pv') AND lower(c) LIKE 'timezone=%'")" \
+      = "qev:America/Guatemala,qev_pv:America/Guatemala" ]
+# A zone the server does not know: refused right after connecting, nothing applied or changed.
+estado=0
+"$REPO/qev" setup-server --service qev_instalacion --zona Marte/Olimpo >"$T/zona_mala.log" 2>&1 || estado=$?
+comprueba "an unknown zone: refused before anything is applied" \
+    bash -c '[ "$1" -ne 0 ] && grep -q "does not know the time zone Marte/Olimpo" "$2" && ! grep -q "installing on" "$2"' _ "$estado" "$T/zona_mala.log"
+comprueba "the schema files recorded with the version of the checkout that applied them" \
+    [ "$(valor qev "SELECT count(*) FROM qev_version WHERE archivo LIKE 'central/%' AND version_programas ~ '^[0-9.]+\+[0-9]{14}'")" = "$centrales" ]
+
+# An earlier package, made from a checkout whose last commit is older, is installed first: the
+# README's package must then upgrade it.
+ANTERIOR=$T/anterior
+mkdir -p "$ANTERIOR"
+cp -r "$REPO/qev" "$REPO/scripts" "$REPO/CMakeLists.txt" "$ANTERIOR/"
+(cd "$ANTERIOR" && git init -q && git add -A && GIT_AUTHOR_DATE=2025-01-02T03:04:05Z GIT_COMMITTER_DATE=2025-01-02T03:04:05Z \
+    git -c user.name=qev -c user.email=qev@example.lan commit -q -m anterior) || die "could not make the earlier checkout"
+(cd "$T/trabajo" && "$ANTERIOR/qev" package >"$T/anterior.log" 2>&1 && PATH=$T/atajos:$PATH apt install ./qev_*_amd64.deb) ||
+    { cat "$T/anterior.log"; die "the earlier package could not be made or installed"; }
+version_anterior=$(cat "$T/version_instalada")
+comprueba "the earlier package's version comes from its checkout's last commit" \
+    bash -c '[[ $1 == 1.0.0+20250102030405.g* ]]' _ "$version_anterior"
+
 # 3. and 4. The package, made of the programs this test tree built, and the machine's files.
 inicio=$SECONDS
 ejecuta_bloque 3
 echo "servidor_real: the package took $((SECONDS - inicio)) s"
+version_nueva=$(dpkg-deb --field "$(find "$T/trabajo" -maxdepth 1 -name 'qev_*_amd64.deb' -print -quit)" Version)
+comprueba "the README's package is newer than the earlier one, and installed over it" \
+    bash -c 'dpkg --compare-versions "$1" gt "$2" && [ "$(cat "$3")" = "$1" ] && [ "$(cat /opt/qev/share/qev/version)" = "$1" ]' \
+    _ "$version_nueva" "$version_anterior" "$T/version_instalada"
+comprueba "the earlier package moved aside, so the README's apt line names one package" \
+    bash -c '[ "$(find "$1" -maxdepth 1 -name "qev_*_amd64.deb" | wc -l)" = 1 ] && [ -f "$1/anteriores/qev_${2}_amd64.deb" ]' \
+    _ "$T/trabajo" "$version_anterior"
 ejecuta_bloque 4
 dependencias=$(sed -n 's/^ *Depends: //p' "$T/paquete_info")
 echo "Depends: $dependencias"
@@ -265,8 +317,16 @@ comprueba "the package depends on the runtime libraries, fonts and translations"
     bash -c 'for p in libqt6widgets6 libqt6printsupport6 libqt6serialport6 libpq5 libzint2.11 libsqlite3-0 libcurl4 fonts-dejavu-core qt6-translations-l10n; do grep -qE "(^|, )$p(,|$| )" <<<"$1" || exit 1; done' _ "$dependencias"
 comprueba "the package depends on no compiler, no -dev package and no PostgreSQL server" \
     bash -c '! tr "," "\n" <<<"$1" | sed "s/^ *//; s/ .*//" | grep -qE "^(gcc|g\+\+|clang|cmake|build-essential|postgresql|postgresql-[0-9]+|.*-dev)$"' _ "$dependencias"
-comprueba "the package holds /opt/qev and /etc/qev only" \
-    bash -c '! awk "{ print \$6 }" "$1" | grep -vE "^\./(|opt/|opt/qev(/.*)?|etc/|etc/qev(/.*)?)$"' _ "$T/paquete_contenido"
+comprueba "the package holds /opt/qev, /etc/qev, the links in /usr/bin and the menu entries with their icons only" \
+    bash -c '! awk "{ print \$6 }" "$1" | grep -vE "^\./(|opt/|opt/qev(/.*)?|etc/|etc/qev(/.*)?|usr/|usr/bin/|usr/bin/QEV_[A-Z]+|usr/share/|usr/share/applications/|usr/share/applications/qev-[a-z]+\.desktop|usr/share/icons/|usr/share/icons/hicolor/|usr/share/icons/hicolor/32x32/|usr/share/icons/hicolor/32x32/apps/|usr/share/icons/hicolor/32x32/apps/qev-[a-z]+\.png)$"' _ "$T/paquete_contenido"
+comprueba "a link in /usr/bin to each of the six programs" \
+    bash -c 'for p in QEV_GN QEV_IN QEV_FA QEV_PV QEV_INF QEV_SYNC; do [ "$(readlink "$1/usr/bin/$p")" = "/opt/qev/bin/$p" ] || exit 1; done' _ "$T/raiz"
+comprueba "a menu entry with its icon for each of the five windowed programs" \
+    bash -c 'cd "$1/usr/share/applications" && [ "$(ls qev-*.desktop | wc -l)" = 5 ] &&
+             for p in QEV_GN QEV_IN QEV_FA QEV_PV QEV_INF; do n=$(echo "$p" | tr "A-Z_" "a-z-"); e=$n.desktop;
+                 grep -qx "Type=Application" "$e" && grep -qx "Name=$p" "$e" && grep -qx "Exec=/opt/qev/bin/$p" "$e" &&
+                 grep -qx "Icon=$n" "$e" && [ -x "$1/opt/qev/bin/$p" ] &&
+                 [ "$(head -c 4 "$1/usr/share/icons/hicolor/32x32/apps/$n.png" | tail -c 3)" = PNG ] || exit 1; done' _ "$T/raiz"
 comprueba "everything installed is root's and writable by root only" \
     bash -c '[ -z "$(find /opt/qev /etc/qev \( ! -user root -o ! -group root -o -perm /022 \) -print)" ]'
 comprueba "the programs, the reports, QEV.ini naming them, the services with the CA" \
@@ -342,6 +402,65 @@ mkdir -m 0700 -p "$T/segundo" "$T/segundo/runtime"
 chown -R 4242:4242 "$T/segundo"
 setpriv --reuid=4242 --regid=4242 --clear-groups env HOME="$T/segundo" XDG_RUNTIME_DIR="$T/segundo/runtime" \
     TMPDIR="$T/segundo" "$PRUEBA" --gtest_filter='*SegundoUsuario*' || fallos=$((fallos + 1))
+
+# --- A till with its own server, as the README tells it ---------------------------------------
+# The till's server: PostgreSQL as Debian installs it, on the default socket folder (this
+# namespace's own /run/postgresql), its superuser postgres logging in by peer, its clock in UTC.
+CENTRAL_ESTADO=$SERVER_STATE CENTRAL_ENCHUFE=$SERVER_SOCKET
+[ -d /run/postgresql ] || die "no /run/postgresql on this machine (package postgresql)"
+mount -t tmpfs -o mode=2775 tmpfs /run/postgresql
+chown postgres:postgres /run/postgresql
+server_paths "$T/caja" /run/postgresql
+mkdir -p "$T/caja"
+CAJA_DATOS=$SERVER_DATA
+server_init "fsync = off" "timezone = 'UTC'"
+chmod 2775 /run/postgresql
+printf '%s\n' 'local all postgres peer' 'local all all scram-sha-256' | as_server_user tee "$SERVER_DATA/pg_hba.conf" >/dev/null
+server_start
+como_caja() {
+    runuser -u postgres -- psql -X -q -v ON_ERROR_STOP=1 -h /run/postgresql -At -d "$1" -c "$2"
+}
+# The blocks run from a copy of the checkout that the postgres user can read.
+CAJA_COPIA=$T/caja_copia
+mkdir -p "$CAJA_COPIA" "$T/caja_trabajo"
+cp -r "$REPO/qev" "$REPO/scripts" "$REPO/db" "$REPO/CMakeLists.txt" "$CAJA_COPIA/"
+chmod -R a+rX "$CAJA_COPIA"
+chmod 0755 "$T/caja_trabajo"
+ln -s "$CAJA_COPIA/qev" "$T/caja_trabajo/qev"
+ejecuta_caja() {
+    echo "--- README block $1 of a till with its own server:"
+    cat "$T/caja$1.sh"
+    (cd "$T/caja_trabajo" && PATH=$T/atajos:$PATH bash -euo pipefail "$T/caja$1.sh")
+}
+CLAVE_SINCRO="Sincro: \\ $(new_password)"
+printf '%s\n' "$CLAVE_ADMIN" "$CLAVE_ADMIN" "$CLAVE_SINCRO" "$CLAVE_SINCRO" >"$T/claves_caja"
+ejecuta_caja 1 <"$T/claves_caja" >"$T/caja1.log" 2>&1 || { cat "$T/caja1.log"; die "the till's set-up failed"; }
+cat "$T/caja1.log"
+comprueba "the till's server: the till's database only, in UTF8 with the Spanish collation" \
+    [ "$(como_caja postgres "SELECT string_agg(datname || ':' || pg_get_userbyid(datdba) || ':' || daticulocale, ',' ORDER BY datname) FROM pg_database WHERE datname LIKE 'qev%'")" = "qev_pv:qev_owner:es" ]
+comprueba "the till's schema files all applied" \
+    [ "$(como_caja qev_pv "SELECT count(*) FROM qev_version")" = "$cajas" ]
+comprueba "carmen and sincro: logins of the till's groups, till users with every right" \
+    [ "$(como_caja postgres "SELECT string_agg(r.rolname || ':' || (SELECT string_agg(g.rolname, '+' ORDER BY g.rolname) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid), ',' ORDER BY r.rolname) FROM pg_roles r WHERE r.rolname IN ('carmen', 'sincro') AND r.rolcanlogin AND NOT r.rolsuper")/$(como_caja qev_pv "SELECT string_agg(USUARIO || ':' || (PERMITE_PED + PERMITE_FAC + PERMITE_CUA), ',' ORDER BY USUARIO) FROM PV_USUARIO")" \
+      = "carmen:qev_administradores+qev_pv_usuarios,sincro:qev_administradores+qev_pv_usuarios/carmen:3,sincro:3" ]
+comprueba "the till's database keeps America/Guatemala, given once, on a server in UTC" \
+    [ "$(como_caja postgres "SELECT string_agg(substr(c, strpos(c, '=') + 1), ',') FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase, unnest(s.setconfig) c WHERE s.setrole = 0 AND d.datname = 'qev_pv' AND lower(c) LIKE 'timezone=%'")" = "America/Guatemala" ]
+ejecuta_caja 2
+printf '%s\n' "$CLAVE_SINCRO" | ejecuta_caja 3
+comprueba "~/.pgpass and the synchroniser's settings owner-only" \
+    bash -c '[ "$(stat -c %a "$HOME/.pgpass")" = 600 ] && [ "$(stat -c %a "$HOME/.config/qev")" = 700 ] && [ "$(stat -c %a "$HOME/.config/qev/QEV_SYNC.conf")" = 600 ]'
+comprueba "the synchroniser's login reaches the till's database through its service and ~/.pgpass" \
+    [ "$(PGSERVICEFILE=/etc/qev/pg_service.conf psql -X -w -At -d "service=QEV_PV user=sincro" -c "SELECT session_user || '@' || current_database()" 2>&1)" = "sincro@qev_pv" ]
+# The till's end of day as cron starts it: it logs in (an empty till has nothing to send).
+env -u XDG_CONFIG_HOME QEV_NOMBRE_PC=CAJA1 XDG_RUNTIME_DIR=$T/runtime timeout 60 /opt/qev/bin/QEV_SYNC 3 --consola >"$T/sincro.log" 2>&1 || true
+cat "$T/sincro.log"
+comprueba "QEV_SYNC 3 on the till logs in as sincro with the settings and ~/.pgpass of the README" \
+    bash -c '! grep -q "No se pudo conectar" "$1"' _ "$T/sincro.log"
+as_server_user "$PG_BIN/pg_ctl" -D "$CAJA_DATOS" -w -s -m fast stop || true
+CAJA_DATOS=""
+umount /run/postgresql
+server_paths "$CENTRAL_ESTADO" "$CENTRAL_ENCHUFE"
+
 server_stop
 QEV_REAL_APAGADO=1 "$PRUEBA" --gtest_filter='*ServidorApagado*' || fallos=$((fallos + 1))
 

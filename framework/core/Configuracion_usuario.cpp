@@ -2,13 +2,49 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Programa.h"
 
 QString Carpeta_usuario()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/qev/");
+}
+
+bool Prepara_carpeta_usuario()
+{
+    QString carpeta = Carpeta_usuario();
+    carpeta.chop(1);
+    const QByteArray ruta = QFile::encodeName(carpeta);
+    if (!QDir().mkpath(QFileInfo(carpeta).path()))
+        return false;
+    if (::mkdir(ruta.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // A folder an earlier version made open to all is closed; a link or another's folder is left.
+    struct stat datos {};
+    if (::lstat(ruta.constData(), &datos) != 0 || !S_ISDIR(datos.st_mode))
+        return false;
+    if (datos.st_uid == ::geteuid() && (datos.st_mode & 077) != 0)
+        ::chmod(ruta.constData(), 0700);
+    return true;
+}
+
+void Privado_usuario(const QString& archivo)
+{
+    if (!QFileInfo(archivo).absoluteFilePath().startsWith(Carpeta_usuario()))
+        return;
+    Prepara_carpeta_usuario();
+    const QByteArray ruta = QFile::encodeName(archivo);
+    struct stat datos {};
+    if (::lstat(ruta.constData(), &datos) == 0 && S_ISREG(datos.st_mode) && datos.st_uid == ::geteuid()
+        && (datos.st_mode & 077) != 0)
+        ::chmod(ruta.constData(), datos.st_mode & 0700);
 }
 
 QString Carpeta_sistema()
@@ -28,8 +64,8 @@ std::unique_ptr<QSettings> Almacen_usuario(const QString& programa)
     if (!QFile::exists(archivo)) {
         const QString anterior = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/QEV/") + programa + QStringLiteral(".conf");
-        if (QFile::exists(anterior) && QDir().mkpath(Carpeta_usuario()))
-            QFile::copy(anterior, archivo);
+        if (QFile::exists(anterior) && Prepara_carpeta_usuario() && QFile::copy(anterior, archivo))
+            Privado_usuario(archivo);
     }
     return std::make_unique<QSettings>(archivo, QSettings::IniFormat);
 }
@@ -68,12 +104,16 @@ void Graba_config_programa(const QString& programa, const QString& seccion, cons
 {
     auto almacen = Almacen_usuario(programa);
     almacen->setValue(Seccion_config(seccion) + QLatin1Char('/') + clave, valor);
+    Prepara_carpeta_usuario();
     almacen->sync();
+    Privado_usuario(almacen->fileName());
 }
 
 void Borra_config(const QString& seccion, const QString& clave)
 {
     auto almacen = Almacen_usuario();
     almacen->remove(Seccion_config(seccion) + QLatin1Char('/') + clave);
+    Prepara_carpeta_usuario();
     almacen->sync();
+    Privado_usuario(almacen->fileName());
 }

@@ -11,6 +11,12 @@
 // The user's own configuration folder, ending in "/": the toolbar layouts and settings files
 // live there, never in the program folder, which users cannot write.
 QString Carpeta_usuario();
+// What a program writes in the user's folder names the user's login, printers and FTP host: the
+// folder is made (or corrected to) 0700 before a file is written there, and each file written
+// there is made 0600. Privado_usuario(archivo) does both for a file just written; a file outside
+// the user's folder is left as it is.
+bool Prepara_carpeta_usuario();
+void Privado_usuario(const QString& archivo);
 // The machine's configuration folder (/etc/qev/): QEV.ini, pg_service.conf and the defaults of
 // the per-user settings, written by the administrator.
 QString Carpeta_sistema();

@@ -83,7 +83,7 @@ QString Entrada_insegura(const QByteArray& carpeta, int niveles)
         if (::lstat(ruta.constData(), &datos) != 0)
             continue;
         if (!Solo_root_y_usuario(datos, false)) {
-            insegura = QFile::decodeName(carpeta);
+            insegura = QFile::decodeName(ruta);
             break;
         }
         if (S_ISDIR(datos.st_mode) && niveles > 0) {
@@ -123,7 +123,8 @@ QString Carpeta_insegura()
     if (programa.isEmpty())
         return QString();
     const QString carpeta = QFileInfo(programa).path();
-    const QString arbol = QFileInfo(QStringLiteral(QEV_ARBOL_CONSTRUCCION)).canonicalFilePath();
+    const QString exento = QStringLiteral(QEV_ARBOL_CONSTRUCCION);
+    const QString arbol = exento.isEmpty() ? QString() : QFileInfo(exento).canonicalFilePath();
     if (!arbol.isEmpty() && (carpeta == arbol || carpeta.startsWith(arbol + QLatin1Char('/'))))
         return QString();
     return Carpeta_insegura_en(carpeta);
@@ -131,7 +132,10 @@ QString Carpeta_insegura()
 
 QString Mensaje_carpeta_insegura(const QString& carpeta)
 {
-    return QStringLiteral("La carpeta ") + carpeta
+    // The entry that others can change: a folder, or a file (a program, a library) inside one.
+    struct stat datos {};
+    const bool archivo = ::lstat(QFile::encodeName(carpeta).constData(), &datos) == 0 && !S_ISDIR(datos.st_mode);
+    return (archivo ? QStringLiteral("El archivo ") : QStringLiteral("La carpeta ")) + carpeta
         + QStringLiteral(" permite que otros usuarios cambien los programas; corrija sus permisos.");
 }
 

@@ -14,10 +14,12 @@ void Define_programa(const QString& titulo, const QString& descripcion);
 
 // The program folder check, run before anything is loaded from it: empty when the folder of the
 // running program, the folders above it and what lies in it can be changed only by root and the
-// user running it (or that folder's owner being root); else the folder that lets others change the
-// programs. The checkout's own build tree is not checked.
+// user running it (or that folder's owner being root); else the entry that lets others change the
+// programs: the program folder, a folder above it, or the file or folder inside it that others can
+// write. The build tree of a developer's build is not checked (packaged builds exempt none).
 QString Carpeta_insegura();
 QString Carpeta_insegura_en(const QString& carpeta);
+// The refusal naming that entry ("La carpeta …" or, for a file, "El archivo …").
 QString Mensaje_carpeta_insegura(const QString& carpeta);
 
 // Releases the connection and ends the program. Returns only under the scripted responder.

@@ -11,12 +11,14 @@
 #include <poll.h>
 
 #include "Configuracion_ini.h"
+#include "Detalle_espanol.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"
 #include "Programa.h"
 #include "Reporta_errores.h"
 #include "Resultado.h"
 #include "Sesion.h"
+#include "Version_esquema.h"
 
 namespace {
 // Opens a connection with libpq's messages in their verbose form, which carries the SQLSTATE of a
@@ -91,7 +93,7 @@ QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn, const QStri
     QString detalle = lineas.join(QLatin1Char(' '));
     if (!codigo.isEmpty())
         detalle.replace(QStringLiteral(": ") + codigo + QStringLiteral(": "), QStringLiteral(": "));
-    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + detalle;
+    return Mensaje_DSN(dsn) + QStringLiteral("\nDetalle: ") + Detalle_espanol(detalle);
 }
 
 bool Es_direccion_local(const QString& direccion)
@@ -238,6 +240,13 @@ bool Abre_conexion(const QString& usuario, const QString& contrasena)
     PGconn* conexion = Conecta_verboso(claves, valores, 180);
     if (PQstatus(conexion) != CONNECTION_OK) {
         Mensaje_error(Mensaje_falla_conexion(conexion, s.dsn, usuario));
+        PQfinish(conexion);
+        return false;
+    }
+    // A database a newer version changed is not this program's to use.
+    const QString nuevo = Revisa_version_esquema(conexion);
+    if (!nuevo.isEmpty()) {
+        Mensaje_error(nuevo);
         PQfinish(conexion);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "Detalle_espanol.h"
 #include "Configuracion_usuario.h"
 #include "Programa.h"
 #include "Mensajes.h"
@@ -30,12 +31,16 @@ QString Ruta_etiqueta(const QString& archivo)
 
 bool Graba_archivo(const QString& ruta, const QByteArray& contenido)
 {
+    if (QFileInfo(ruta).absoluteFilePath().startsWith(Carpeta_usuario()))
+        Prepara_carpeta_usuario();
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     // Written beside and renamed over the old file, so a failed write never leaves half a file.
     QSaveFile archivo(ruta);
-    if (archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size() && archivo.commit())
+    if (archivo.open(QIODevice::WriteOnly) && archivo.write(contenido) == contenido.size() && archivo.commit()) {
+        Privado_usuario(ruta);
         return true;
-    Mensaje_error(QStringLiteral("No se pudo grabar el archivo: ") + ruta + QStringLiteral(", ") + archivo.errorString());
+    }
+    Mensaje_error(QStringLiteral("No se pudo grabar el archivo: ") + ruta + QStringLiteral(", ") + Detalle_espanol(archivo.errorString()));
     return false;
 }
 
@@ -53,7 +58,7 @@ bool Lee_lineas(const QString& ruta, QList<QByteArray>& lineas, FinLinea fin, QS
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) {
         if (causa)
-            *causa = archivo.errorString();
+            *causa = Detalle_espanol(archivo.errorString());
         return false;
     }
     const QByteArray contenido = archivo.readAll();

@@ -5,6 +5,7 @@
 #include <QSerialPort>
 #include <memory>
 
+#include "Detalle_espanol.h"
 #include "Configuracion_usuario.h"
 #include "Mensajes.h"
 #include "Servicios.h"
@@ -25,12 +26,12 @@ bool Escribe_archivo(const QString& destino, const QString& ruta, const QByteArr
 {
     QFile archivo(ruta);
     if (!archivo.open(modo))
-        return Falla(destino, archivo.errorString());
+        return Falla(destino, Detalle_espanol(archivo.errorString()));
     if (archivo.write(datos) != datos.size() || !archivo.flush())
-        return Falla(destino, archivo.errorString());
+        return Falla(destino, Detalle_espanol(archivo.errorString()));
     archivo.close();
     if (archivo.error() != QFileDevice::NoError)
-        return Falla(destino, archivo.errorString());
+        return Falla(destino, Detalle_espanol(archivo.errorString()));
     return true;
 }
 
@@ -55,7 +56,7 @@ bool Envia_cola(const QString& destino, const QByteArray& datos)
     if (!lp.waitForStarted(ESPERA_MS))
         return Falla(destino, lp.error() == QProcess::FailedToStart
                                   ? QStringLiteral("no se pudo ejecutar el programa lp de CUPS")
-                                  : lp.errorString());
+                                  : Detalle_espanol(lp.errorString()));
     lp.write(datos);
     lp.closeWriteChannel();
     if (!lp.waitForFinished(ESPERA_MS)) {
@@ -96,11 +97,11 @@ bool Envia_serie(const QString& destino, const QByteArray& datos)
         puerto->close();
     puerto->setPortName(destino);
     if (!puerto->open(QIODevice::WriteOnly))
-        return Falla(destino, puerto->errorString());
+        return Falla(destino, Detalle_espanol(puerto->errorString()));
     bool escrito = puerto->write(datos) == datos.size();
     while (escrito && puerto->bytesToWrite() > 0)
         escrito = puerto->waitForBytesWritten(ESPERA_MS);
-    const QString causa = puerto->errorString();
+    const QString causa = Detalle_espanol(puerto->errorString());
     puerto->close();
     return escrito ? true : Falla(destino, causa);
 }

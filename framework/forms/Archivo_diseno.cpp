@@ -22,6 +22,8 @@ QString Archivo_diseno_usuario()
 
 bool Graba_diseno(const QString& archivo, const Diseno_barras& diseno)
 {
+    if (QFileInfo(archivo).absoluteFilePath().startsWith(Carpeta_usuario()))
+        Prepara_carpeta_usuario();
     if (!QDir().mkpath(QFileInfo(archivo).absolutePath()))
         return false;
     QSaveFile salida(archivo);
@@ -31,7 +33,10 @@ bool Graba_diseno(const QString& archivo, const Diseno_barras& diseno)
     flujo.setVersion(FORMATO);
     flujo << MARCA << VERSION << diseno.estado << diseno.titulos << diseno.colorTitulos << diseno.colorOpciones
           << diseno.fondo;
-    return flujo.status() == QDataStream::Ok && salida.commit();
+    if (flujo.status() != QDataStream::Ok || !salida.commit())
+        return false;
+    Privado_usuario(archivo);
+    return true;
 }
 
 bool Lee_diseno(const QString& archivo, Diseno_barras& diseno)

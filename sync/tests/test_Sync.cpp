@@ -203,6 +203,26 @@ struct Barra_grabada {
 
 // --- Exchange files ------------------------------------------------------------------------------
 
+// A till database that a newer version changed: the synchroniser does not touch it and says which
+// version to install.
+TEST_F(Sync, BaseDeUnaVersionMasNuevaRechazada)
+{
+    ASSERT_TRUE(en_caja(QStringLiteral(
+        "INSERT INTO qev_version (archivo, version_programas) VALUES ('till/999_futuro.sql', '1.0.0+20301231235959.gabc1234')")));
+    Conexion_sync c;
+    const QString error = c.abre(QStringLiteral("QEV_PV"), BaseDatosPrueba::instancia().administrador(),
+                                 BaseDatosPrueba::instancia().contrasenaAdministrador());
+    ASSERT_TRUE(en_caja(QStringLiteral("DELETE FROM qev_version WHERE archivo = 'till/999_futuro.sql'")));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo conectar a la base de datos QEV_PV: La base de datos ")))
+        << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("(till/999_futuro.sql)"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral("Instale los programas de la versión 1.0.0+20301231235959.gabc1234 o una posterior.")))
+        << error.toStdString();
+    EXPECT_EQ(c.abre(QStringLiteral("QEV_PV"), BaseDatosPrueba::instancia().administrador(),
+                     BaseDatosPrueba::instancia().contrasenaAdministrador()),
+              QString());
+}
+
 TEST_F(Sync, ArchivoTextosDificilesIdaYVuelta)
 {
     // Tables of the test's own (the till's logins make no temporary tables).

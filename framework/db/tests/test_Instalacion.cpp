@@ -113,8 +113,9 @@ TEST(InstalacionCarpeta, SoloRootYElUsuario)
     const QList<Caso> casos = {
         {"a folder the group can write, sticky as the old installation's", bin, 01775, real},
         {"a folder anyone can write", bin, 0777, real},
-        {"a program the group can write", programa.fileName(), 0775, real},
-        {"a plugin folder anyone can write", bin + QStringLiteral("/platforms"), 0777, real},
+        // An entry inside the folder is named itself, so the administrator knows what to correct.
+        {"a program the group can write", programa.fileName(), 0775, real + QStringLiteral("/QEV_GN")},
+        {"a plugin folder anyone can write", bin + QStringLiteral("/platforms"), 0777, real + QStringLiteral("/platforms")},
         {"the folder above, writable by the group", raiz.path(), 0775, QDir(raiz.path()).canonicalPath()},
     };
     for (const Caso& c : casos) {
@@ -125,10 +126,13 @@ TEST(InstalacionCarpeta, SoloRootYElUsuario)
     EXPECT_EQ(Mensaje_carpeta_insegura(QStringLiteral("/opt/qev/bin")),
               QStringLiteral("La carpeta /opt/qev/bin permite que otros usuarios cambien los programas; corrija sus "
                              "permisos."));
+    EXPECT_EQ(Mensaje_carpeta_insegura(real + QStringLiteral("/QEV_GN")),
+              QStringLiteral("El archivo ") + real
+                  + QStringLiteral("/QEV_GN permite que otros usuarios cambien los programas; corrija sus permisos."));
     // A file another user owns (only root can give it away).
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(programa.fileName()).constData(), 4242, 4242), 0);
-        EXPECT_EQ(Carpeta_insegura_en(bin), real);
+        EXPECT_EQ(Carpeta_insegura_en(bin), real + QStringLiteral("/QEV_GN"));
     }
 }
 
@@ -138,6 +142,41 @@ TEST(InstalacionCarpeta, CarpetasDeConfiguracion)
     EXPECT_TRUE(Carpeta_usuario().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/qev/")))
         << Carpeta_usuario().toStdString();
     EXPECT_EQ(Carpeta_sistema(), QStringLiteral("/etc/qev/"));
+}
+
+namespace {
+mode_t Permisos(const QString& ruta)
+{
+    struct stat datos {};
+    return ::lstat(QFile::encodeName(ruta).constData(), &datos) == 0 ? (datos.st_mode & 07777) : 0;
+}
+} // namespace
+
+// What a user's files hold (the login name, printers, the FTP host) is the user's alone: the folder
+// is 0700 and each file written there 0600, also where an earlier version left them open to all.
+TEST(InstalacionCarpeta, ArchivosDelUsuarioPrivados)
+{
+    QString carpeta = Carpeta_usuario();
+    carpeta.chop(1);
+    const QString archivo = Carpeta_usuario() + Titulo_programa() + QStringLiteral(".conf");
+    for (const bool anterior : {false, true}) {
+        QDir(carpeta).removeRecursively();
+        if (anterior) {
+            ASSERT_TRUE(QDir().mkpath(carpeta));
+            ASSERT_TRUE(Modo(carpeta, 0755));
+            QFile viejo(archivo);
+            ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+            viejo.write("[Login]\nUsr=ana\n");
+            viejo.close();
+            ASSERT_TRUE(Modo(archivo, 0644));
+        }
+        Graba_config(QStringLiteral("Login"), QStringLiteral("Usr"), QStringLiteral("beto"));
+        EXPECT_EQ(Permisos(carpeta), 0700u) << anterior;
+        EXPECT_EQ(Permisos(archivo), 0600u) << anterior;
+        EXPECT_EQ(Lee_config(QStringLiteral("Login"), QStringLiteral("Usr")).toString(), QStringLiteral("beto"));
+        Borra_config(QStringLiteral("Login"), QStringLiteral("Usr"));
+        EXPECT_EQ(Permisos(archivo), 0600u) << anterior;
+    }
 }
 
 // Settings an earlier version kept in ~/.config/QEV/ are read, and from then on kept in ~/.config/qev/.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -217,6 +218,22 @@ TEST(ArchivoDiseno, IdaYVuelta)
     EXPECT_FALSE(Lee_diseno(otro.fileName(), leido));
     EXPECT_TRUE(leido == diseno);
     EXPECT_FALSE(Lee_diseno(carpeta.filePath(QStringLiteral("falta.chg")), leido));
+}
+
+// The user's layout file is the user's alone: 0600 in a 0700 folder.
+TEST(ArchivoDiseno, PrivadoEnLaCarpetaDelUsuario)
+{
+    const QString archivo = Archivo_diseno_usuario();
+    QString carpeta = Carpeta_usuario();
+    carpeta.chop(1);
+    QDir(carpeta).removeRecursively();
+    Diseno_barras diseno;
+    diseno.estado = QByteArray("estado");
+    ASSERT_TRUE(Graba_diseno(archivo, diseno));
+    EXPECT_EQ(QFile::permissions(archivo), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(carpeta), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                                                | QFile::WriteUser | QFile::ExeUser);
+    QFile::remove(archivo);
 }
 
 TEST_F(PruebaMenu, AdministradorVeTodasLasActivasYLaPrimeraSucursal)
