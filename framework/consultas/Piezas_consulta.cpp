@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -153,6 +156,84 @@ QToolBar* Crea_botones_consulta(QWidget* ventana, const std::function<void()>& b
     Prepara_botones(botones.barra, 24);
     botones.barra->setObjectName(QStringLiteral("Botones"));
     return botones.barra;
+}
+
+namespace {
+
+// Row headers painted without their numbers.
+class Encabezado_en_blanco : public QHeaderView {
+public:
+    explicit Encabezado_en_blanco(QWidget* padre) : QHeaderView(Qt::Vertical, padre) {}
+
+protected:
+    void paintSection(QPainter* pintor, const QRect& rect, int seccion) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader opcion;
+        initStyleOption(&opcion);
+        opcion.rect = rect;
+        opcion.section = seccion;
+        opcion.text.clear();
+        style()->drawControl(QStyle::CE_Header, &opcion, pintor, this);
+    }
+};
+
+// The corner's text drawn over the corner button, which paints a plain header section.
+class Pinta_esquina : public QObject {
+public:
+    Pinta_esquina(QWidget* boton, QString texto) : QObject(boton), texto_(std::move(texto)) {}
+    QString texto_;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Paint || texto_.isEmpty())
+            return false;
+        auto* boton = static_cast<QWidget*>(objeto);
+        boton->removeEventFilter(this);
+        QApplication::sendEvent(boton, evento);
+        boton->installEventFilter(this);
+        QPainter pintor(boton);
+        pintor.drawText(boton->rect().adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, texto_);
+        return true;
+    }
+};
+
+Pinta_esquina* Esquina_de(const Grid* grid)
+{
+    auto* boton = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    return boton ? boton->findChild<Pinta_esquina*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace
+
+void Esquina_matriz(Grid* grid, const QString& esquina, double caracteres)
+{
+    const bool matriz = !esquina.isEmpty();
+    if (matriz != bool(dynamic_cast<Encabezado_en_blanco*>(grid->verticalHeader()))) {
+        const bool visible = grid->verticalHeader()->isVisibleTo(grid);
+        grid->setVerticalHeader(matriz ? new Encabezado_en_blanco(grid) : new QHeaderView(Qt::Vertical, grid));
+        grid->verticalHeader()->setVisible(visible);
+    }
+    if (auto* boton = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        Pinta_esquina* pinta = Esquina_de(grid);
+        if (!pinta) {
+            pinta = new Pinta_esquina(boton, esquina);
+            boton->installEventFilter(pinta);
+        }
+        pinta->texto_ = esquina;
+        boton->update();
+    }
+    if (matriz && caracteres > 0) {
+        const QFontMetrics medidas = grid->fontMetrics();
+        grid->verticalHeader()->setFixedWidth(qRound(caracteres * std::max(medidas.horizontalAdvance(QLatin1Char('0')), 1)) + 10);
+    }
+}
+
+QString Texto_esquina(const Grid* grid)
+{
+    const Pinta_esquina* pinta = Esquina_de(grid);
+    return pinta ? pinta->texto_ : QString();
 }
 
 QGroupBox* Marco_grid(const QString& nombre, const QString& titulo, Grid* grid, QWidget* padre)

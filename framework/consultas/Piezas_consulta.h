@@ -83,6 +83,12 @@ Existencia_consulta Crea_existencia(QWidget* pagina, QVBoxLayout* capa);
 inline constexpr int ANCHO_UBICACION = 4875;
 inline constexpr int ANCHO_UM = 5085;
 
+// A matrix whose rows are told by its corner: the row headers shown blank, `caracteres` wide, and
+// the corner over them reading `esquina`. An empty text gives the grid its numbered row headers
+// and a plain corner back.
+void Esquina_matriz(Grid* grid, const QString& esquina, double caracteres);
+QString Texto_esquina(const Grid* grid);
+
 // A read frame, its grid inside it.
 QGroupBox* Marco_grid(const QString& nombre, const QString& titulo, Grid* grid, QWidget* padre);
 

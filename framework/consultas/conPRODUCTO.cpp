@@ -1088,8 +1088,7 @@ void conPRODUCTO::Define_SCod()
     Grid* g = grid(QStringLiteral("SCOD"));
     g->ponFilas(0);
     g->modelo()->defineColumnas({});
-    g->modelo()->ponFilasEnBlanco(false);
-    g->ponEsquina(QString(), 0);
+    Esquina_matriz(g, QString(), 0);
     if (tipoSubcodigo_ != QLatin1String("CO"))
         return;
     QString error;
@@ -1139,8 +1138,7 @@ void conPRODUCTO::Define_SCod()
         Configura_grid(g, NOMBRE, false, false, false, false, usados.size() == 1, true, true, 0);
         // One level: one row under blank row headers, the corner telling what the columns are.
         if (usados.size() == 1) {
-            g->modelo()->ponFilasEnBlanco(true);
-            g->ponEsquina(r.esquina(), 15);
+            Esquina_matriz(g, r.esquina(), 15);
         }
         r.lee(guardados);
         g->ponFilas(r.filas());

@@ -1,9 +1,6 @@
 #include "Grid.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QApplication>
-#include <QPainter>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -151,42 +148,6 @@ double Grid::anchoColumna(int col) const
 void Grid::ponAnchoColumna(int col, double caracteres)
 {
     setColumnWidth(col - 1, caracteres <= 0 ? 0 : qRound(caracteres * Unidad(fontMetrics())) + MARGEN_CELDA);
-}
-
-namespace {
-// Draws the grid's corner text over the corner button, which paints a blank header section.
-class Texto_esquina : public QObject {
-public:
-    Texto_esquina(Grid* grid, QAbstractButton* esquina) : QObject(esquina), grid_(grid) {}
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::Paint || grid_->esquina().isEmpty())
-            return false;
-        auto* boton = static_cast<QWidget*>(objeto);
-        // The button's own painting first, then the text over it.
-        boton->removeEventFilter(this);
-        QApplication::sendEvent(boton, evento);
-        boton->installEventFilter(this);
-        QPainter pintor(boton);
-        pintor.drawText(boton->rect().adjusted(3, 0, -3, 0), Qt::AlignLeft | Qt::AlignVCenter, grid_->esquina());
-        return true;
-    }
-
-private:
-    Grid* grid_;
-};
-} // namespace
-
-void Grid::ponEsquina(const QString& texto, double caracteres)
-{
-    esquina_ = texto;
-    if (auto* boton = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!boton->findChild<Texto_esquina*>())
-            boton->installEventFilter(new Texto_esquina(this, boton));
-        boton->update();
-    }
-    if (caracteres > 0)
-        verticalHeader()->setFixedWidth(qRound(caracteres * Unidad(fontMetrics())) + MARGEN_CELDA);
 }
 
 void Grid::ponAltoFila(int fila, double puntos)

@@ -38,11 +38,6 @@ public:
     void ponCeldaActiva(int col, int fila);
     void ponCeldaEnEncabezado(int fila);
 
-    // The text of the corner over the row headers (what the rows and columns are), and the row
-    // headers' width in characters; an empty text leaves the corner plain.
-    void ponEsquina(const QString& texto, double caracteres);
-    QString esquina() const { return esquina_; }
-
     // Widths in average characters of the grid's font.
     double anchoColumna(int col) const;
     void ponAnchoColumna(int col, double caracteres);
@@ -122,6 +117,5 @@ private:
     bool restaurando_ = false;
     bool rechazado_ = false;     // the last value an editor gave was refused
     int etiquetaFila_ = 0;   // row of the row-header column while no cell is active
-    QString esquina_;
     mutable QHash<int, QAbstractItemDelegate*> delegadosCelda_;   // by kind, for cells with their own
 };

@@ -270,19 +270,10 @@ bool ModeloGrid::setData(const QModelIndex& indice, const QVariant& valor, int r
     return true;
 }
 
-void ModeloGrid::ponFilasEnBlanco(bool enBlanco)
-{
-    if (filasEnBlanco_ == enBlanco)
-        return;
-    filasEnBlanco_ = enBlanco;
-    if (!filas_.isEmpty())
-        emit headerDataChanged(Qt::Vertical, 0, int(filas_.size()) - 1);
-}
-
 QVariant ModeloGrid::headerData(int seccion, Qt::Orientation orientacion, int rol) const
 {
     if (orientacion == Qt::Vertical)
-        return rol == Qt::DisplayRole ? (filasEnBlanco_ ? QVariant(QString()) : QVariant(seccion + 1)) : QVariant();
+        return rol == Qt::DisplayRole ? QVariant(seccion + 1) : QVariant();
     if (seccion < 0 || seccion >= columnas_.size())
         return QVariant();
     const ColumnaGrid& d = columnas_.at(seccion).definicion;

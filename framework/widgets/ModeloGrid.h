@@ -85,8 +85,6 @@ public:
     Columna& columna(int col) { return columnas_[col - 1]; }
     int columnas() const { return int(columnas_.size()); }
     void ponTitulo(int col, const QString& titulo);
-    // The row headers show their numbers, or nothing (a matrix whose rows are told by the corner).
-    void ponFilasEnBlanco(bool enBlanco);
     // A column added at the right, its cells new; and the columns cut back to the first `n`.
     void agregaColumna(const Columna& columna);
     void cortaColumnas(int n);
@@ -128,7 +126,6 @@ signals:
     void celdaEditada(int col, int fila);
 
 private:
-    bool filasEnBlanco_ = false;
     Celda celdaNueva(int col) const;
     bool valida(int col, int fila) const { return col >= 1 && col <= columnas() && fila >= 1 && fila <= filas(); }
 

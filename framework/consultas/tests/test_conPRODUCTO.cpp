@@ -28,6 +28,7 @@
 #include "ListaRegistros.h"
 #include "Manejo_SQL.h"
 #include "Medidas.h"
+#include "Piezas_consulta.h"
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
@@ -700,9 +701,16 @@ TEST_F(MatrizSubcodigos, UnNivel)
     Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL")}, {QStringLiteral("S=A"), QStringLiteral("M=I")});
     EXPECT_EQ(Titulos(g), (QStringList{"S", "M"}));
     EXPECT_EQ(Filas(g), QStringList{"1|2"});
-    EXPECT_EQ(g->esquina(), QStringLiteral("Talla -->"));
+    EXPECT_EQ(Texto_esquina(g), QStringLiteral("Talla -->"));
     EXPECT_TRUE(g->verticalHeader()->isVisibleTo(g));
-    EXPECT_EQ(g->modelo()->headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), QString());
+    // The row header is painted blank: no number over the one row.
+    const QImage encabezado = g->verticalHeader()->grab().toImage();
+    const QColor fondo = encabezado.pixelColor(2, encabezado.height() / 2);
+    bool texto = false;
+    for (int x = 0; x < encabezado.width() && !texto; ++x)
+        for (int y = 0; y < encabezado.height() && !texto; ++y)
+            texto = qGray(encabezado.pixel(x, y)) < 80 && encabezado.pixelColor(x, y) != fondo;
+    EXPECT_FALSE(texto);
 }
 
 // Sizes by colours: two rows "S:Pequeña" and "M:Mediana", the colours across (by code), the size
@@ -714,7 +722,7 @@ TEST_F(MatrizSubcodigos, TallasPorColores)
                      {QStringLiteral("S.RJ=A"), QStringLiteral("M.AZ=I"), QStringLiteral("X.AZ=A")});
     EXPECT_EQ(Titulos(g), (QStringList{"Talla | Color -->", "AZ", "RJ"}));
     EXPECT_EQ(Filas(g), (QStringList{"S:Pequeña|0|1", "M:Mediana|2|0"}));
-    EXPECT_EQ(g->esquina(), QString());
+    EXPECT_EQ(Texto_esquina(g), QString());
 }
 
 // Three value levels: four rows, the outer level's text only on the first row of its group; a
