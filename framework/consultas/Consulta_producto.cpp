@@ -83,6 +83,11 @@ void Consulta_producto::Disena()
     disposicion_.Pliega(this);
     Define_grids();
     Tras_disenar();
+    // The window is being shown while it is designed: parts outside any layout show themselves.
+    for (QWidget* w : {static_cast<QWidget*>(busqueda.etiqueta), static_cast<QWidget*>(busqueda.icono),
+                       static_cast<QWidget*>(BUSQUEDA), static_cast<QWidget*>(general.marco), static_cast<QWidget*>(GRAL),
+                       static_cast<QWidget*>(Producto), static_cast<QWidget*>(botones)})
+        w->show();
     resize(sizeHint());
     Acomoda();
 }

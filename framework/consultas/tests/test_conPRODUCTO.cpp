@@ -747,7 +747,7 @@ TEST_F(MatrizSubcodigos, UltimoNivelSinValores)
 // A colour level for a product without brand: the message once, and the first tab shown.
 TEST_F(MatrizSubcodigos, ColorSinMarca)
 {
-    Directo(QStringLiteral("UPDATE IN_PRODUCTO SET CODIGO_MARCA = Null WHERE CODIGO_PRODUCTO = 'P1'"));
+    Directo(QStringLiteral("UPDATE IN_PRODUCTO SET CODIGO_MARCA = '' WHERE CODIGO_PRODUCTO = 'P1'"));
     Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL"), QStringLiteral("C")}, {QStringLiteral("S.RJ=A")});
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{"Se detectó que los subcódigos necesitan utilizar los colores de las marcas y ud. no ha definido que"
