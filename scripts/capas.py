@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The include graph of the framework's layers: no cycle, no upward edge.
+"""The include graph of the framework's layers: no cycle, no upward edge; no program reaches into another's folder.
 
 The layers and what each links are read from framework/CMakeLists.txt (its qev_capa lines), so the
 check and the link graph agree. A module is a .h/.cpp pair of one layer's folder; module A depends
@@ -7,6 +7,11 @@ on module B when a file of A includes B's header by name. The check fails when a
 header of a layer its own layer does not link (directly or through the layers below), when an
 included name is no header of the framework nor of the build, or when the modules depend on each
 other in a circle. With --grafo it prints the edges between layers as well.
+
+The programs' folders (general, inventory, invoicing, pos, offline, sync) stand beside the framework,
+never on each other: the check also fails when a library a program folder defines links a library
+another program folder defines, or when a file of one program folder includes a header that only
+another program folder holds. What two programs share lives in a layer of the framework.
 
     python3 scripts/capas.py [--grafo]
 """
@@ -16,6 +21,7 @@ from pathlib import Path
 
 RAIZ = Path(__file__).resolve().parent.parent
 FRAMEWORK = RAIZ / "framework"
+PROGRAMAS = ("general", "inventory", "invoicing", "pos", "offline", "sync")
 # Headers the build writes (cmake/Version.cmake), read by the bottom layer.
 GENERADAS = {"VersionInfo.h": "core", "Arbol_construccion.h": "core"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -47,6 +53,50 @@ def alcance(capas):
     for capa in capas:
         visita(capa, [])
     return resultado
+
+
+def comando_cmake(texto, nombre):
+    """The argument lists of every call of the CMake command `nombre` (comments dropped)."""
+    sin_comentarios = re.sub(r"#[^\n]*", "", texto)
+    return [m.split() for m in re.findall(r"\b" + nombre + r"\s*\(([^)]*)\)", sin_comentarios, re.I)]
+
+
+def programas_separados(programas=PROGRAMAS, raiz=RAIZ):
+    """Faults of the programs' folders: a library or an include of another program's folder."""
+    dueno, enlaces, cabeceras, fuentes = {}, [], {}, {}
+    for programa in programas:
+        carpeta = raiz / programa
+        for cmake in sorted(carpeta.rglob("CMakeLists.txt")):
+            texto = cmake.read_text(encoding="utf-8")
+            for argumentos in comando_cmake(texto, "add_library"):
+                if argumentos:
+                    dueno[argumentos[0]] = programa
+            for argumentos in comando_cmake(texto, "target_link_libraries"):
+                if argumentos:
+                    enlaces.append((cmake, argumentos[0], argumentos[1:]))
+        for archivo in sorted(carpeta.rglob("*")):
+            if archivo.suffix in (".h", ".cpp") and "build" not in archivo.relative_to(raiz).parts:
+                fuentes.setdefault(programa, []).append(archivo)
+                if archivo.suffix == ".h":
+                    cabeceras.setdefault(archivo.name, set()).add(programa)
+    faltas = []
+    for cmake, biblioteca, enlazadas in enlaces:
+        programa = dueno.get(biblioteca)
+        if programa is None:
+            continue
+        for enlazada in enlazadas:
+            otro = dueno.get(enlazada)
+            if otro is not None and otro != programa:
+                faltas.append(f"{cmake.relative_to(raiz)}: {biblioteca} ({programa}/) links {enlazada} of {otro}/;"
+                              " what two programs share belongs in a layer of framework/")
+    for programa, archivos in fuentes.items():
+        for archivo in archivos:
+            for incluido in INCLUDE.findall(archivo.read_text(encoding="utf-8")):
+                duenos = cabeceras.get(Path(incluido).name)
+                if duenos and programa not in duenos:
+                    faltas.append(f"{archivo.relative_to(raiz)}: includes {incluido} of {'/, '.join(sorted(duenos))}/;"
+                                  " what two programs share belongs in a layer of framework/")
+    return faltas
 
 
 def main():
@@ -107,6 +157,8 @@ def main():
         if modulo not in estado:
             recorre(modulo)
 
+    faltas += programas_separados()
+
     if "--grafo" in sys.argv[1:]:
         for (desde, hacia), cuenta in sorted(entre_capas.items()):
             print(f"{desde} -> {hacia}: {cuenta} includes")
@@ -115,7 +167,8 @@ def main():
     if faltas:
         return 1
     print(f"capas: {len(archivos)} modules in {len(capas)} layers, "
-          f"{sum(len(a) for a in aristas.values())} include edges: no cycle, no upward edge")
+          f"{sum(len(a) for a in aristas.values())} include edges: no cycle, no upward edge; "
+          f"no program folder reaches into another's")
     return 0
 
 

@@ -187,8 +187,9 @@ TEST_F(FormaVentaPV, UnPedidoComoUnCajeroNuevo)
     auto* consulta = menu.findChild<conPRODUCTO_PV*>(QStringLiteral("conPRODUCTO_PV"));
     ASSERT_NE(consulta, nullptr);
     EXPECT_EQ(consulta->producto(), QStringLiteral("LEC001"));
-    ASSERT_EQ(consulta->tabla(0)->rowCount(), 1);
-    EXPECT_EQ(consulta->tabla(0)->item(0, 2)->text() + QLatin1Char('/') + consulta->tabla(0)->item(0, 3)->text(),
+    Grid* ubicaciones = consulta->grid(QStringLiteral("UBICACION"));
+    ASSERT_EQ(ubicaciones->filas(), 1);
+    EXPECT_EQ(QString::number(ubicaciones->texto(2, 1).toDouble()) + QLatin1Char('/') + QString::number(ubicaciones->texto(3, 1).toDouble()),
               QStringLiteral("93/3"));
     f->CONPROD_click(QStringLiteral("Producto"));
     EXPECT_EQ(menu.findChildren<conPRODUCTO_PV*>().size(), 2);   // a new window per call

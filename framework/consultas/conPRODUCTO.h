@@ -1,12 +1,12 @@
 #pragma once
-// "Consulta de productos y servicios": one product of the main window's company, read-only. A
-// header with the product's general data and five tabs, each read the first time it is shown for
+// "Consulta de productos y servicios": one product of the main window's company, read-only, a
+// product inquiry (Consulta_producto). A header with the product's general data and five tabs, each read the first time it is shown for
 // the product: stock (global, by warehouse, by location) and prices by level; pending documents and
 // authorised movements; reference data (family, brand, units, associated products, sub-codes); the
 // suppliers; the picture. Its opener pushes the product code ("" for none).
 #include <QStringList>
 
-#include "Forma_consulta.h"
+#include "Consulta_producto.h"
 
 class Grid;
 class QCheckBox;
@@ -22,7 +22,7 @@ class QTemporaryDir;
 class QToolBar;
 class QAction;
 
-class conPRODUCTO : public Forma_consulta {
+class conPRODUCTO : public Consulta_producto {
     Q_OBJECT
 public:
     explicit conPRODUCTO(QWidget* padre = nullptr);
@@ -32,51 +32,48 @@ public:
     enum Pendiente { Movimientos, Ingresos, Salidas, Entradas, Pedidos };
 
     // The product read into the window (LeeDatos), and the search of the box (Busca).
-    void LeeDatos();
-    void Busca();
-    void Lista();
+    void LeeDatos() override;
     void Tab0_Existencia_global();
     void Pendientes(Pendiente tipo);
     void Consulta_precios();
     void Movimientos_autorizados();
     void Llena_combo();
 
-    QString producto() const;
-    QLineEdit* busqueda() const { return BUSQUEDA; }
-    QLineEdit* campo(const QString& nombre) const;
-    QTabWidget* pestanasProducto() const { return Producto; }
     QTabBar* movs() const { return MOVS; }
-    Grid* grid(const QString& nombre) const;
     QComboBox* sucursal() const { return SUCURSAL; }
     QComboBox* bodegaPrecio() const { return BODEGA_PRECIO; }
     QDateEdit* fechaInicial() const { return FECHAI; }
     QDateEdit* fechaFinal() const { return FECHAF; }
     QAction* buscarMovimientos() const { return buscarMov_; }
-    QCheckBox* general() const { return GRAL; }
     QCheckBox* ajustar() const { return AJUSTAR; }
     QScrollArea* marcoImagen() const { return frmIMAGEN; }
     QLabel* imagen() const { return PImagen; }
     QGroupBox* marcoBodega() const { return frmBODEGA; }
     QString archivoImagen() const { return archivoImagen_; }
-    int decimalesCantidad() const { return decCantidad_; }
+    QGroupBox* marcoUbicacion() const { return frmUBICACION; }
+    QGroupBox* marcoAsociado() const { return frmASOCIADO; }
+    QGroupBox* marcoUM() const { return frmUM; }
 
 protected:
-    void Disena() override;
+    void Filas_generales(General_consulta& general) override;
+    void Pestanas(QTabWidget* pestanas) override;
+    void Define_grids() override;
+    void Tras_disenar() override;
+    QString Busca_codigo(const QString& texto, QString& descripcion) override;
+    bool Lista_productos(QString& codigo) override;
+    void Acomoda_pestana() override;
+    QSize Tamano_diseno() const override { return {10000, 8000}; }
     void Toma_llave() override;
-    void Buscar() override;
     void Limpia_empresa() override;
-    void Al_cerrar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    QWidget* Disena_encabezado();
+    Grid* Grid_nuevo(const QString& nombre, QWidget* padre);
     QWidget* Pestana_existencia();
     QWidget* Pestana_movimiento();
     QWidget* Pestana_referencia();
     QWidget* Pestana_proveedor();
     QWidget* Pestana_imagen();
-    void Define_grids();
     void Lee_Tab0();
     void Lee_Tab1();
     void Lee_Tab2();
@@ -91,16 +88,10 @@ private:
     void LeeIMAGEN();
     void Ajusta_imagen();
     bool Teclas_imagen(int tecla);
-    void Acomoda();
     void Limpia_encabezado();
     void Decimales_movimientos();
     QLineEdit* Caja(const QString& nombre);
 
-    QLineEdit* BUSQUEDA = nullptr;
-    QCheckBox* GRAL = nullptr;
-    QWidget* detalleGeneral_ = nullptr;
-    QTabWidget* Producto = nullptr;
-    QList<QLineEdit*> cajas_;
     QLineEdit* DESCRIPCION_PRODUCTO = nullptr;
     QCheckBox* PRODUCTO_COMPUESTO = nullptr;
     bool compuesto_ = false;
@@ -126,9 +117,6 @@ private:
     QPoint ancla_;
     QTemporaryDir* carpeta_ = nullptr;
     QString archivoImagen_;
-    QList<QPair<QString, Grid*>> grids_;
     bool costos_ = false;
-    int decCantidad_ = 0;
     int decPrecio_ = 0;
-    bool buscando_ = false;
 };

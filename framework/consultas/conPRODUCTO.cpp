@@ -38,6 +38,7 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "Permiso_usuario.h"
+#include "Piezas_consulta.h"
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
 #include "Precios_consulta.h"
@@ -51,18 +52,6 @@ namespace {
 
 const QString NOMBRE = QStringLiteral("conPRODUCTO");
 const QString MASCARA_COSTO = QStringLiteral("~~~~~~~~~~");
-
-// A locked, borderless box of the header.
-QLineEdit* Caja_consulta(const QString& nombre, QWidget* padre, bool derecha = false)
-{
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setReadOnly(true);
-    c->setFrame(false);
-    if (derecha)
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return c;
-}
 
 QLabel* Titulo(const QString& texto, QWidget* padre)
 {
@@ -106,17 +95,6 @@ QString Costo_linea_movimiento(bool costos, const QString& d)
                           " And C.NUMERO_MOVIMIENTO = %1.NUMERO_MOVIMIENTO And C.CODIGO_UBICA = %1.CODIGO_UBICA"
                           " And C.CODIGO_PRODUCTO = %1.CODIGO_PRODUCTO And C.CODIGO_UM = %1.CODIGO_UM)")
         .arg(d);
-}
-
-// "#,###,###,##0" with the product's quantity decimals.
-QString Formatea_cantidad(const QString& numero, int decimales)
-{
-    if (numero.isEmpty())
-        return QString();
-    QString mascara = QStringLiteral("#,###,###,##0");
-    if (decimales > 0)
-        mascara += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
-    return Formato_numero(numero, mascara);
 }
 
 // The pending kinds: their columns (caption, width, kind, length, decimals: "q" the product's
@@ -234,24 +212,6 @@ const QList<ColumnaPendiente> COLUMNAS_PEDIDO = {
     {"U.M.", "4", "T", "5", "0"},                   {"Reserva UM", "7", "N", "10", "q"},
     {"Reserva ST", "7", "N", "10", "q"}};
 
-// The colours of the reservation and transit figures.
-void Colores_reserva(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-    p.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-void Colores_transito(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Shadow));
-    p.setColor(QPalette::Text, Qt::white);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QStringList Items(Resultado& rs)
 {
     QStringList items;
@@ -262,9 +222,15 @@ QStringList Items(Resultado& rs)
 
 } // namespace
 
-conPRODUCTO::conPRODUCTO(QWidget* padre)
-    : Forma_consulta(NOMBRE, QStringLiteral("Consulta de productos y servicios"), padre)
+conPRODUCTO::conPRODUCTO(QWidget* padre) : Consulta_producto(NOMBRE, 4815, padre)
 {
+}
+
+Grid* conPRODUCTO::Grid_nuevo(const QString& nombre, QWidget* padre)
+{
+    auto* g = Nuevo_grid(nombre, padre);
+    Registra_grid(nombre, g);
+    return g;
 }
 
 conPRODUCTO::~conPRODUCTO()
@@ -273,80 +239,26 @@ conPRODUCTO::~conPRODUCTO()
     delete carpeta_;
 }
 
-QString conPRODUCTO::producto() const
-{
-    return campo(QStringLiteral("CODIGO_PRODUCTO"))->text();
-}
-
-QLineEdit* conPRODUCTO::campo(const QString& nombre) const
-{
-    for (QLineEdit* c : cajas_)
-        if (c->objectName() == nombre)
-            return c;
-    return nullptr;
-}
-
-Grid* conPRODUCTO::grid(const QString& nombre) const
-{
-    for (const auto& [n, g] : grids_)
-        if (n == nombre)
-            return g;
-    return nullptr;
-}
-
 QLineEdit* conPRODUCTO::Caja(const QString& nombre)
 {
     static const QStringList derecha = {"COSTO_PROMEDIO", "COSTO_ACTIVO", "DESCUENTO_PRODUCTO", "DISPONIBLE_PRODUCTO",
                                         "RESERVA_PRODUCTO", "TRANSITO_PRODUCTO", "TOTAL", "TOT_TRANSITO", "TOT_RESERVA"};
     QLineEdit* c = Caja_consulta(nombre, this, derecha.contains(nombre));
-    cajas_ << c;
+    Registra_caja(c);
     return c;
 }
 
 // --- Design ----------------------------------------------------------------------------------------
 
-void conPRODUCTO::Disena()
+void conPRODUCTO::Pestanas(QTabWidget* pestanas)
 {
     costos_ = Permiso_usuario(QStringLiteral("COS"));
-    auto* capa = new QVBoxLayout(this);
-    capa->setContentsMargins(4, 4, 4, 4);
-
-    auto* lblBUSQUEDA = new QLabel(QStringLiteral("Producto a consultar     "), this);
-    lblBUSQUEDA->setObjectName(QStringLiteral("lblBUSQUEDA"));
-    QLabel* conlis = Icono_lista(this);
-    BUSQUEDA = new QLineEdit(this);
-    BUSQUEDA->setObjectName(QStringLiteral("BUSQUEDA"));
-    BUSQUEDA->setMaxLength(30);
-    lblBUSQUEDA->setBuddy(BUSQUEDA);
-    Caja_selecciona(BUSQUEDA);
-    Caja_lista(BUSQUEDA, {lblBUSQUEDA, conlis}, [this] { Lista(); });
-    connect(BUSQUEDA, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t == t.toUpper())
-            return;
-        const int pos = BUSQUEDA->cursorPosition();
-        BUSQUEDA->setText(t.toUpper());
-        BUSQUEDA->setCursorPosition(pos);
-    });
-    connect(BUSQUEDA, &QLineEdit::editingFinished, this, [this] { Busca(); });
-    auto* busqueda = new QHBoxLayout;
-    busqueda->addWidget(lblBUSQUEDA);
-    busqueda->addWidget(conlis);
-    busqueda->addWidget(BUSQUEDA, 1);
-    capa->addLayout(busqueda);
-
-    capa->addWidget(Disena_encabezado());
-
-    Producto = new QTabWidget(this);
-    Producto->setObjectName(QStringLiteral("Producto"));
-    Producto->setMinimumHeight(4815 / TWIPS_POR_PIXEL);
-    Producto->addTab(Pestana_existencia(), QStringLiteral("  Existencia - Precio"));
-    Producto->addTab(Pestana_movimiento(), QStringLiteral("Movimiento"));
-    Producto->addTab(Pestana_referencia(), QStringLiteral("Referencia"));
-    Producto->addTab(Pestana_proveedor(), QStringLiteral("Proveedor"));
-    Producto->addTab(Pestana_imagen(), QStringLiteral("Imagen"));
-    Producto->tabBar()->installEventFilter(this);
-    capa->addWidget(Producto, 1);
-    connect(Producto, &QTabWidget::currentChanged, this, [this](int i) {
+    pestanas->addTab(Pestana_existencia(), QStringLiteral("  Existencia - Precio"));
+    pestanas->addTab(Pestana_movimiento(), QStringLiteral("Movimiento"));
+    pestanas->addTab(Pestana_referencia(), QStringLiteral("Referencia"));
+    pestanas->addTab(Pestana_proveedor(), QStringLiteral("Proveedor"));
+    pestanas->addTab(Pestana_imagen(), QStringLiteral("Imagen"));
+    connect(pestanas, &QTabWidget::currentChanged, this, [this](int i) {
         SUCURSAL->setEnabled(i == 0);
         BODEGA_PRECIO->setEnabled(i == 0);
         FECHAI->setEnabled(i == 1);
@@ -359,53 +271,18 @@ void conPRODUCTO::Disena()
     altB->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_B)});
     connect(altB, &QAction::triggered, this, [this] { Movimientos_autorizados(); });
     addAction(altB);
-    Pestanas_perezosas(Producto, {[this] { Lee_Tab0(); }, [this] { Lee_Tab1(); }, [this] { Lee_Tab2(); },
+    Pestanas_perezosas(pestanas, {[this] { Lee_Tab0(); }, [this] { Lee_Tab1(); }, [this] { Lee_Tab2(); },
                                   [this] { Lee_Tab3(); }, [this] { Lee_Tab4(); }});
-
-    const BarraAceptar botones = Crea_botones_aceptar(this);
-    botones.aceptar->setText(QStringLiteral("Consulta&r"));
-    botones.aceptar->setObjectName(QStringLiteral("Buscar"));
-    botones.cancelar->setObjectName(QStringLiteral("Cancelar"));
-    connect(botones.aceptar, &QAction::triggered, this, [this] { Busca(); });
-    connect(botones.cancelar, &QAction::triggered, this, [this] { Cierra(); });
-    Prepara_botones(botones.barra, 24);
-    auto* pie = new QHBoxLayout;
-    pie->addStretch(1);
-    pie->addWidget(botones.barra);
-    capa->addLayout(pie);
-
-    // The header's state as the user left it (ticked by default).
-    GRAL->setChecked(Lee_config(Seccion_ventana(this), QStringLiteral("GRAL"), 1).toInt() != 0);
-    Define_grids();
-    Llena_combo();
-    resize(10000 / TWIPS_POR_PIXEL, 8000 / TWIPS_POR_PIXEL);
 }
 
-QWidget* conPRODUCTO::Disena_encabezado()
+void conPRODUCTO::Tras_disenar()
 {
-    auto* frmGeneral = new QGroupBox(QStringLiteral("Información general      "), this);
-    frmGeneral->setObjectName(QStringLiteral("frmGeneral"));
-    auto* capa = new QVBoxLayout(frmGeneral);
-    GRAL = new QCheckBox(frmGeneral);
-    GRAL->setObjectName(QStringLiteral("GRAL"));
-    GRAL->setChecked(true);
-    capa->addWidget(GRAL);
-    auto* primera = new QGridLayout;
-    QLineEdit* codigo = Caja(QStringLiteral("CODIGO_PRODUCTO"));
-    QFont negrita = codigo->font();
-    negrita.setBold(true);
-    codigo->setFont(negrita);
-    primera->addWidget(Titulo(QStringLiteral("Código :"), frmGeneral), 0, 0);
-    primera->addWidget(codigo, 1, 0);
-    primera->addWidget(Titulo(QStringLiteral("Descripción :"), frmGeneral), 0, 1);
-    DESCRIPCION_PRODUCTO = Caja(QStringLiteral("DESCRIPCION_PRODUCTO"));
-    primera->addWidget(DESCRIPCION_PRODUCTO, 1, 1);
-    primera->setColumnStretch(1, 1);
-    capa->addLayout(primera);
+    Llena_combo();
+}
 
-    detalleGeneral_ = new QWidget(frmGeneral);
-    auto* resto = new QGridLayout(detalleGeneral_);
-    resto->setContentsMargins(0, 0, 0, 0);
+
+void conPRODUCTO::Filas_generales(General_consulta& general)
+{
     const QList<QPair<const char*, const char*>> campos = {
         {"DESCRIPCION_CORTA_PRODUCTO", "Descripción corta :"}, {"CODIGO_BARRAS", "Código de barras :"},
         {"COD_PRODUCTO_PROVEEDOR", "Código del proveedor :"},  {"ESTADO_PRODUCTO", "Estado :"},
@@ -413,66 +290,25 @@ QWidget* conPRODUCTO::Disena_encabezado()
         {"COSTO_ACTIVO", "Costo activo :"},                     {"ORIGEN_PRODUCTO", "Origen :"},
         {"SUGERENCIA_COMPRA", "Base para compra :"},            {"DISPONIBILIDAD", "Características de disponibilidad :"},
         {"EXENTO_IVA", "Exento de I.V.A. :"},                   {"DESCUENTO_PRODUCTO", "% Descuento :"}};
-    for (int i = 0; i < campos.size(); ++i) {
-        const int fila = (i / 4) * 2, col = i % 4;
-        resto->addWidget(Titulo(QString::fromUtf8(campos.at(i).second), detalleGeneral_), fila, col);
-        QLineEdit* c = Caja(QString::fromLatin1(campos.at(i).first));
-        c->setParent(detalleGeneral_);
-        resto->addWidget(c, fila + 1, col);
-    }
-    capa->addWidget(detalleGeneral_);
-    connect(GRAL, &QCheckBox::toggled, detalleGeneral_, &QWidget::setVisible);
-    return frmGeneral;
+    static const QStringList derecha = {"COSTO_PROMEDIO", "COSTO_ACTIVO", "DESCUENTO_PRODUCTO"};
+    for (int i = 0; i < campos.size(); ++i)
+        general.Agrega_campo(campos.at(i).first, campos.at(i).second, (i / 4) * 2, i % 4,
+                             derecha.contains(QString::fromLatin1(campos.at(i).first)));
+    DESCRIPCION_PRODUCTO = general.cajas.at(1);
 }
+
 
 QWidget* conPRODUCTO::Pestana_existencia()
 {
     auto* pagina = new QWidget;
     auto* capa = new QVBoxLayout(pagina);
-    auto* frmGLOBAL = new QGroupBox(QStringLiteral("Global"), pagina);
-    frmGLOBAL->setObjectName(QStringLiteral("frmGLOBAL"));
-    auto* global = new QGridLayout(frmGLOBAL);
-    const QList<QPair<const char*, const char*>> cifras = {{"DISPONIBLE_PRODUCTO", "Disponible :"},
-                                                           {"RESERVA_PRODUCTO", "Reserva :"},
-                                                           {"TRANSITO_PRODUCTO", "Tránsito :"},
-                                                           {"TOTAL", "TOTAL :"}};
-    const char* signos[] = {"(+)", "(+)", "="};
-    for (int i = 0; i < cifras.size(); ++i) {
-        global->addWidget(Titulo(QString::fromUtf8(cifras.at(i).second), frmGLOBAL), 0, i * 2);
-        QLineEdit* c = Caja(QString::fromLatin1(cifras.at(i).first));
-        c->setParent(frmGLOBAL);
-        QFont f = c->font();
-        f.setPointSizeF(9.75);
-        c->setFont(f);
-        if (i == 1)
-            Colores_reserva(c);
-        if (i == 2)
-            Colores_transito(c);
-        global->addWidget(c, 1, i * 2);
-        if (i < 3)
-            global->addWidget(new QLabel(QString::fromLatin1(signos[i]), frmGLOBAL), 1, i * 2 + 1);
-    }
-    global->addWidget(Icono_ayuda(QStringLiteral("La información visualizada incluye todas las transacciones del inventario"
-                                                 " (Pendientes + Autorizadas)"),
-                                  frmGLOBAL),
-                      0, 8, Qt::AlignRight);
-    capa->addWidget(frmGLOBAL);
-
-    auto* existencias = new QHBoxLayout;
-    frmBODEGA = new QGroupBox(QStringLiteral("          Por bodega"), pagina);
-    frmBODEGA->setObjectName(QStringLiteral("frmBODEGA"));
-    auto* b = new QVBoxLayout(frmBODEGA);
-    grids_.append({QStringLiteral("BODEGA"), Nuevo_grid(QStringLiteral("BODEGA"), frmBODEGA)});
-    b->addWidget(grids_.last().second);
-    frmUBICACION = new QGroupBox(QStringLiteral("          Por ubicación"), pagina);
-    frmUBICACION->setObjectName(QStringLiteral("frmUBICACION"));
-    auto* u = new QVBoxLayout(frmUBICACION);
-    grids_.append({QStringLiteral("UBICACION"), Nuevo_grid(QStringLiteral("UBICACION"), frmUBICACION)});
-    u->addWidget(grids_.last().second);
-    frmUBICACION->setFixedWidth(4875 / TWIPS_POR_PIXEL);
-    existencias->addWidget(frmBODEGA, 1);
-    existencias->addWidget(frmUBICACION);
-    capa->addLayout(existencias, 1);
+    const Existencia_consulta existencia = Crea_existencia(pagina, capa);
+    for (QLineEdit* c : existencia.globales)
+        Registra_caja(c);
+    frmBODEGA = existencia.frmBODEGA;
+    frmUBICACION = existencia.frmUBICACION;
+    Registra_grid(QStringLiteral("BODEGA"), existencia.BODEGA);
+    Registra_grid(QStringLiteral("UBICACION"), existencia.UBICACION);
 
     auto* frmPRECIO = new QGroupBox(QStringLiteral("          Precios"), pagina);
     frmPRECIO->setObjectName(QStringLiteral("frmPRECIO"));
@@ -487,8 +323,7 @@ QWidget* conPRODUCTO::Pestana_existencia()
     p->addWidget(lblBODEGA_PRECIO, 0, 2);
     p->addWidget(BODEGA_PRECIO, 0, 3);
     p->setColumnStretch(4, 1);
-    grids_.append({QStringLiteral("PRECIO"), Nuevo_grid(QStringLiteral("PRECIO"), frmPRECIO)});
-    p->addWidget(grids_.last().second, 1, 0, 1, 5);
+    p->addWidget(Grid_nuevo(QStringLiteral("PRECIO"), frmPRECIO), 1, 0, 1, 5);
     capa->addWidget(frmPRECIO, 1);
     for (QComboBox* c : {SUCURSAL, BODEGA_PRECIO})
         connect(c, &QComboBox::activated, this, [this] {
@@ -523,14 +358,13 @@ QWidget* conPRODUCTO::Pestana_movimiento()
     pend->addWidget(new QLabel(QStringLiteral("TOTAL Reserva "), frmPENDIENTE), 1, 1);
     pend->addWidget(reserva, 1, 2);
     pend->setColumnStretch(0, 1);
-    grids_.append({QStringLiteral("MOV_PEND"), Nuevo_grid(QStringLiteral("MOV_PEND"), frmPENDIENTE)});
-    pend->addWidget(grids_.last().second, 2, 0, 1, 3);
+    pend->addWidget(Grid_nuevo(QStringLiteral("MOV_PEND"), frmPENDIENTE), 2, 0, 1, 3);
     capa->addWidget(frmPENDIENTE, 1);
     connect(MOVS, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 0)
             Pendientes(Pendiente(i));
     });
-    connect(grids_.last().second, &Grid::botonPresionado, this, [this](int, int fila) {
+    connect(grid(QStringLiteral("MOV_PEND")), &Grid::botonPresionado, this, [this](int, int fila) {
         Abre_movimiento(grid(QStringLiteral("MOV_PEND")), fila);
     });
 
@@ -559,10 +393,9 @@ QWidget* conPRODUCTO::Pestana_movimiento()
     aut->addWidget(new QLabel(QStringLiteral("Fecha final"), frmAUTORIZADO), 1, 1);
     aut->addWidget(FECHAF, 1, 2);
     aut->setColumnStretch(0, 1);
-    grids_.append({QStringLiteral("MOV_AUT"), Nuevo_grid(QStringLiteral("MOV_AUT"), frmAUTORIZADO)});
-    aut->addWidget(grids_.last().second, 2, 0, 1, 3);
+    aut->addWidget(Grid_nuevo(QStringLiteral("MOV_AUT"), frmAUTORIZADO), 2, 0, 1, 3);
     capa->addWidget(frmAUTORIZADO, 2);
-    connect(grids_.last().second, &Grid::botonPresionado, this, [this](int, int fila) {
+    connect(grid(QStringLiteral("MOV_AUT")), &Grid::botonPresionado, this, [this](int, int fila) {
         Abre_movimiento(grid(QStringLiteral("MOV_AUT")), fila);
     });
     // The range starts on the first day of the server's month and ends today.
@@ -603,9 +436,8 @@ QWidget* conPRODUCTO::Pestana_referencia()
     frmUM = new QGroupBox(QStringLiteral("          Unidades de medida"), pagina);
     frmUM->setObjectName(QStringLiteral("frmUM"));
     auto* um = new QVBoxLayout(frmUM);
-    grids_.append({QStringLiteral("UM"), Nuevo_grid(QStringLiteral("UM"), frmUM)});
-    um->addWidget(grids_.last().second);
-    frmUM->setFixedWidth(5085 / TWIPS_POR_PIXEL);
+    um->addWidget(Grid_nuevo(QStringLiteral("UM"), frmUM));
+    frmUM->setFixedWidth(ANCHO_UM / TWIPS_POR_PIXEL);
     frmASOCIADO = new QGroupBox(QStringLiteral("Productos asociados al facturar"), pagina);
     frmASOCIADO->setObjectName(QStringLiteral("frmASOCIADO"));
     auto* aso = new QVBoxLayout(frmASOCIADO);
@@ -613,8 +445,8 @@ QWidget* conPRODUCTO::Pestana_referencia()
     PRODUCTO_COMPUESTO->setObjectName(QStringLiteral("PRODUCTO_COMPUESTO"));
     connect(PRODUCTO_COMPUESTO, &QCheckBox::clicked, this, [this] { PRODUCTO_COMPUESTO->setChecked(compuesto_); });
     aso->addWidget(PRODUCTO_COMPUESTO);
-    grids_.append({QStringLiteral("ASOCIADO"), Nuevo_grid(QStringLiteral("ASOCIADO"), frmASOCIADO)});
-    aso->addWidget(grids_.last().second);
+    aso->addWidget(Grid_nuevo(QStringLiteral("ASOCIADO"), frmASOCIADO));
+    frmASOCIADO->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fila->addWidget(frmUM);
     fila->addWidget(frmASOCIADO, 1);
     capa->addLayout(fila, 1);
@@ -636,8 +468,7 @@ QWidget* conPRODUCTO::Pestana_referencia()
     barras->setParent(frmSUBCODIGO);
     sub->addWidget(barras, 1, 2);
     sub->setColumnStretch(1, 1);
-    grids_.append({QStringLiteral("SCOD"), Nuevo_grid(QStringLiteral("SCOD"), frmSUBCODIGO)});
-    sub->addWidget(grids_.last().second, 2, 0, 1, 3);
+    sub->addWidget(Grid_nuevo(QStringLiteral("SCOD"), frmSUBCODIGO), 2, 0, 1, 3);
     capa->addWidget(frmSUBCODIGO, 1);
     return pagina;
 }
@@ -646,8 +477,7 @@ QWidget* conPRODUCTO::Pestana_proveedor()
 {
     auto* pagina = new QWidget;
     auto* capa = new QVBoxLayout(pagina);
-    grids_.append({QStringLiteral("PRODPROV"), Nuevo_grid(QStringLiteral("PRODPROV"), pagina)});
-    capa->addWidget(grids_.last().second);
+    capa->addWidget(Grid_nuevo(QStringLiteral("PRODPROV"), pagina));
     return pagina;
 }
 
@@ -795,47 +625,27 @@ void conPRODUCTO::Toma_llave()
     }
 }
 
-void conPRODUCTO::Buscar()
+QString conPRODUCTO::Busca_codigo(const QString& texto, QString& descripcion)
 {
-    Busca();
+    QString codigo = texto, unidad, cantidad;
+    return Busca_Producto(servicios().ID_EMPRESA(), codigo, QStringLiteral("INVC"), descripcion, unidad, cantidad);
 }
 
-void conPRODUCTO::Busca()
-{
-    // The box loses the focus to the message a failed search shows: that is no new search.
-    if (buscando_)
-        return;
-    QString texto = BUSQUEDA->text();
-    if (texto.trimmed().isEmpty())
-        return;
-    buscando_ = true;
-    QString descripcion, unidad, cantidad;
-    const QString codigo = Busca_Producto(servicios().ID_EMPRESA(), texto, QStringLiteral("INVC"), descripcion, unidad, cantidad);
-    buscando_ = false;
-    campo(QStringLiteral("CODIGO_PRODUCTO"))->setText(codigo);
-    if (descripcion.isEmpty())
-        return;
-    DESCRIPCION_PRODUCTO->setText(descripcion);
-    BUSQUEDA->clear();
-    LeeDatos();
-    Marca_empresa();
-}
-
-void conPRODUCTO::Lista()
+bool conPRODUCTO::Lista_productos(QString& codigo)
 {
     Apila_valor(true);
     Apila_valor(QString());
     Lista_seleccion::muestra<lisPRODUCTO>();
     if (!Saca_valor().toBool())
-        return;
-    BUSQUEDA->setText(Saca_valor().toString());
-    Busca();
+        return false;
+    codigo = Saca_valor().toString();
+    return true;
 }
 
 void conPRODUCTO::Limpia_encabezado()
 {
     const QString codigo = producto();
-    for (QLineEdit* c : std::as_const(cajas_))
+    for (QLineEdit* c : cajas())
         c->clear();
     campo(QStringLiteral("CODIGO_PRODUCTO"))->setText(codigo);
     for (QLabel* d : std::as_const(descripciones_))
@@ -926,11 +736,6 @@ void conPRODUCTO::Limpia_empresa()
     archivoImagen_.clear();
 }
 
-void conPRODUCTO::Al_cerrar()
-{
-    Graba_config(Seccion_ventana(this), QStringLiteral("GRAL"), GRAL->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 // --- Stock and prices -----------------------------------------------------------------------------
 
 void conPRODUCTO::Lee_Tab0()
@@ -951,15 +756,7 @@ void conPRODUCTO::Lee_Tab0()
                                               " And C.CODIGO_BODEGA = P.CODIGO_BODEGA And C.CODIGO_PRODUCTO = P.CODIGO_PRODUCTO)")
                              : QStringLiteral("Null")),
             {servicios().ID_EMPRESA(), producto()})) {
-        for (; !rs.eof(); rs.siguiente()) {
-            Nueva_fila(bodegas, true);
-            const int f = bodegas->filas();
-            for (int c = 1; c <= 6; ++c) {
-                if (c >= 2 && c <= 5)
-                    bodegas->modelo()->ponDecimales(c, f, decCantidad_);
-                bodegas->ponTexto(c, f, Texto_celda(rs, c));
-            }
-        }
+        Llena_existencias(bodegas, rs, 6, decCantidad_);
     }
     if (bodegas->filas() > 0) {
         bodegas->ponCeldaActiva(1, 1);
@@ -1007,15 +804,7 @@ void conPRODUCTO::Ubicaciones(int fila)
                             " And P.DISPONIBLE_UP + P.RESERVA_UP + P.TRANSITO_UP > 0 Order By P.CODIGO_UBICA"),
              {servicios().ID_EMPRESA(), producto(), bodega}))
         return;
-    for (; !rs.eof(); rs.siguiente()) {
-        Nueva_fila(ubicaciones, true);
-        const int f = ubicaciones->filas();
-        for (int c = 1; c <= 5; ++c) {
-            if (c > 1)
-                ubicaciones->modelo()->ponDecimales(c, f, decCantidad_);
-            ubicaciones->ponTexto(c, f, Texto_celda(rs, c));
-        }
-    }
+    Llena_existencias(ubicaciones, rs, 5, decCantidad_);
 }
 
 void conPRODUCTO::Consulta_precios()
@@ -1299,6 +1088,7 @@ void conPRODUCTO::Define_SCod()
     Grid* g = grid(QStringLiteral("SCOD"));
     g->ponFilas(0);
     g->modelo()->defineColumnas({});
+    Esquina_matriz(g, QString(), 0);
     if (tipoSubcodigo_ != QLatin1String("CO"))
         return;
     QString error;
@@ -1326,9 +1116,16 @@ void conPRODUCTO::Define_SCod()
         g->ponFilas(n);
         for (int f = 0; f < n; ++f) {
             const RejillaLibre::Linea& l = r.lineas.at(f);
-            for (int c = 0; c < l.celdas.size(); ++c)
-                g->ponTexto(c + 1, f + 1, l.celdas.at(c));
-            g->ponTexto(int(l.celdas.size()) + 1, f + 1, l.estado);
+            // A code its list no longer offers ends the row there: that level, the later ones and
+            // the state stay empty.
+            bool sigue = true;
+            for (int c = 0; c < l.celdas.size() && sigue; ++c) {
+                sigue = !r.columnas().at(c).esLista() || l.celdas.at(c).isEmpty() || l.celdas.at(c).contains(QLatin1Char(':'));
+                if (sigue)
+                    g->ponTexto(c + 1, f + 1, l.celdas.at(c));
+            }
+            if (sigue)
+                g->ponTexto(int(l.celdas.size()) + 1, f + 1, l.estado);
         }
     } else {
         const QList<NivelSubcodigo> usados = Niveles_valor(niveles);
@@ -1339,6 +1136,10 @@ void conPRODUCTO::Define_SCod()
             Define_columna_grid(v, QStringLiteral("6"), false, QStringLiteral("K"), false, QStringLiteral("1"), QString(), false,
                                 true, QStringLiteral("2"), QString(), false, false, QColor(192, 192, 192), false);
         Configura_grid(g, NOMBRE, false, false, false, false, usados.size() == 1, true, true, 0);
+        // One level: one row under blank row headers, the corner telling what the columns are.
+        if (usados.size() == 1) {
+            Esquina_matriz(g, r.esquina(), 15);
+        }
         r.lee(guardados);
         g->ponFilas(r.filas());
         for (int f = 0; f < r.filas(); ++f) {
@@ -1506,11 +1307,6 @@ bool conPRODUCTO::Teclas_imagen(int tecla)
 
 bool conPRODUCTO::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == Producto->tabBar() && evento->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(evento);
-        if (Navega_pestanas(Producto, k->key(), k->modifiers()))
-            return true;
-    }
     if (objeto == PImagen) {
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
@@ -1557,37 +1353,16 @@ bool conPRODUCTO::eventFilter(QObject* objeto, QEvent* evento)
         if (k->modifiers() == Qt::NoModifier && Teclas_imagen(k->key()))
             return true;
     }
-    return Forma_consulta::eventFilter(objeto, evento);
+    return Consulta_producto::eventFilter(objeto, evento);
 }
 
-void conPRODUCTO::resizeEvent(QResizeEvent* evento)
+void conPRODUCTO::Acomoda_pestana()
 {
-    Forma_consulta::resizeEvent(evento);
-    Acomoda();
-}
-
-void conPRODUCTO::Acomoda()
-{
-    if (!Producto)
-        return;
-    // A frame whose grid would be left without room is hidden, and its neighbour takes the width.
-    const int ancho = Producto->width() - 24;
-    const bool bodega = ancho - 4875 / TWIPS_POR_PIXEL > 30;
-    frmBODEGA->setVisible(bodega);
-    if (bodega) {
-        frmUBICACION->setFixedWidth(4875 / TWIPS_POR_PIXEL);
-    } else {
-        frmUBICACION->setMinimumWidth(0);
-        frmUBICACION->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    const bool asociado = ancho - 5085 / TWIPS_POR_PIXEL > 30;
-    frmASOCIADO->setVisible(asociado);
-    if (asociado) {
-        frmUM->setFixedWidth(5085 / TWIPS_POR_PIXEL);
-    } else {
-        frmUM->setMinimumWidth(0);
-        frmUM->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
+    // Only the current tab's frames are placed; a frame whose grid is left without room is hidden.
+    if (Producto->currentIndex() == 0)
+        Acomoda_par(frmUBICACION, ANCHO_UBICACION, frmBODEGA, Producto->width());
+    if (Producto->currentIndex() == 2)
+        Acomoda_par(frmUM, ANCHO_UM, frmASOCIADO, Producto->width());
     if (AJUSTAR && AJUSTAR->isChecked())
         Ajusta_imagen();
 }

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,13 +18,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "BaseDatosPrueba.h"
+#include "Configuracion_usuario.h"
 #include "Derechos_prueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
 #include "Manejo_SQL.h"
+#include "Medidas.h"
+#include "Piezas_consulta.h"
 #include "Pila_valores.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
@@ -493,6 +499,261 @@ TEST_F(ConsultaProducto, ConsultaDeMovimiento)
     m.Producto_click();
     EXPECT_EQ(productos, QStringList{"P1"});
     EXPECT_EQ(Valores_en_pila(), 0);
+}
+
+// The window's arrangement: the tab strip takes the window's height less the header frame and the
+// toolbar (+ 160), never under 4815 (the toolbar then falls below the window's edge); widths follow
+// the window. A window too narrow for the warehouse grid hides its frame and widens the locations'
+// one; widening it brings the frame back and the locations' frame to 4875. The same on the
+// reference tab for the associated products and the units (5085).
+TEST_F(ConsultaProducto, DisposicionDeLaVentana)
+{
+    std::unique_ptr<conPRODUCTO> f(Abre(QStringLiteral("P1")));
+    QTabWidget* pestanas = f->pestanasProducto();
+    auto* botones = f->findChild<QToolBar*>(QStringLiteral("Botones"));
+    auto* general = f->findChild<QGroupBox*>(QStringLiteral("frmGeneral"));
+    ASSERT_NE(botones, nullptr);
+    const auto px = [](int twips) { return twips / TWIPS_POR_PIXEL; };
+    f->resize(800, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(general->y(), px(330));
+    EXPECT_EQ(pestanas->y(), px(330) + general->height() + px(45));
+    EXPECT_EQ(pestanas->height(), 700 - px(330) - general->height() - (botones->height() + px(160)));
+    EXPECT_EQ(pestanas->width(), 800 - px(60) - px(60));
+    EXPECT_EQ(general->width(), pestanas->width());
+    EXPECT_EQ(f->busqueda()->geometry().right(), pestanas->geometry().right());
+    EXPECT_EQ(botones->y(), pestanas->geometry().bottom() + 1 + px(60));
+    EXPECT_EQ(botones->geometry().right() + 1, 800 - px(90));
+    EXPECT_LE(botones->geometry().bottom(), 700);
+
+    f->resize(800, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(pestanas->height(), px(4815));
+    EXPECT_EQ(botones->y(), pestanas->geometry().bottom() + 1 + px(60));
+    EXPECT_GT(botones->geometry().bottom(), 300);
+
+    f->resize(800, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->marcoBodega()->isVisible());
+    EXPECT_EQ(f->marcoUbicacion()->width(), px(4875));
+    EXPECT_GT(f->marcoBodega()->x(), f->marcoUbicacion()->x());   // the locations on the left
+    f->resize(360, 700);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->marcoBodega()->isVisible());
+    EXPECT_GT(f->marcoUbicacion()->width(), px(4875) - 40);
+    f->resize(800, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->marcoBodega()->isVisible());
+    EXPECT_EQ(f->marcoUbicacion()->width(), px(4875));
+
+    pestanas->setCurrentIndex(2);
+    EXPECT_TRUE(f->marcoAsociado()->isVisible());
+    EXPECT_EQ(f->marcoUM()->width(), px(5085));
+    f->resize(375, 700);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->marcoAsociado()->isVisible());
+    EXPECT_GT(f->marcoUM()->width(), px(5085) - 40);
+    f->resize(800, 700);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->marcoAsociado()->isVisible());
+    EXPECT_EQ(f->marcoUM()->width(), px(5085));
+}
+
+// Clearing GRAL leaves the code and description of the header (885 high) and moves the tab strip
+// up to 1260; the tab strip takes the room given back. Closing and reopening keeps it cleared;
+// ticking it shows every row again.
+TEST_F(ConsultaProducto, GeneralPlegado)
+{
+    Almacen_usuario()->clear();
+    conPRODUCTO* f = Abre(QStringLiteral("P1"));
+    auto* general = f->findChild<QGroupBox*>(QStringLiteral("frmGeneral"));
+    EXPECT_TRUE(f->general()->isChecked());
+    EXPECT_TRUE(f->campo(QStringLiteral("EXENTO_IVA"))->isVisible());
+    EXPECT_GE(general->height(), f->campo(QStringLiteral("EXENTO_IVA"))->geometry().bottom());
+    const int altoPestanas = f->pestanasProducto()->height();
+    f->general()->click();
+    EXPECT_FALSE(f->campo(QStringLiteral("EXENTO_IVA"))->isVisible());
+    EXPECT_FALSE(f->campo(QStringLiteral("COSTO_ACTIVO"))->isVisible());
+    EXPECT_TRUE(f->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->isVisible());
+    EXPECT_EQ(general->height(), 885 / TWIPS_POR_PIXEL);
+    EXPECT_EQ(f->pestanasProducto()->y(), 1260 / TWIPS_POR_PIXEL);
+    EXPECT_GT(f->pestanasProducto()->height(), altoPestanas);
+    QPointer<conPRODUCTO> vigilada(f);
+    f->close();
+    QApplication::processEvents();
+    delete vigilada.data();
+    EXPECT_EQ(Lee_config(QStringLiteral("Consulta de productos y servicios  (conPRODUCTO)"), QStringLiteral("GRAL")).toString(),
+              QStringLiteral("0"));
+
+    std::unique_ptr<conPRODUCTO> otra(Abre(QStringLiteral("P1")));
+    EXPECT_FALSE(otra->general()->isChecked());
+    EXPECT_FALSE(otra->campo(QStringLiteral("EXENTO_IVA"))->isVisible());
+    EXPECT_EQ(otra->pestanasProducto()->y(), 1260 / TWIPS_POR_PIXEL);
+    otra->general()->click();
+    EXPECT_TRUE(otra->campo(QStringLiteral("EXENTO_IVA"))->isVisible());
+    EXPECT_GT(otra->pestanasProducto()->y(), 1260 / TWIPS_POR_PIXEL);
+}
+
+namespace {
+
+// The sub-codes of P1 (brand MAR) under a type ST of the given level kinds and components: sizes
+// TAL (S, M active in that order; X inactive), fabrics TEL (AL, PO), one-letter LET (X), the
+// brand's colours AZ and RJ; the stored sub-codes as "level codes separated by '.'=state".
+class MatrizSubcodigos : public ConsultaProducto {
+protected:
+    void SetUp() override
+    {
+        ConsultaProducto::SetUp();
+        Directo(QStringLiteral(
+            "INSERT INTO IN_TIPO_VALOR (CODIGO_EMPRESA, CODIGO_TIPO_VALOR, DESCRIPCION_TIPO_VALOR, TITULO_VALOR)"
+            " VALUES ('E1', 'TAL', 'Tallas', 'Talla'), ('E1', 'TEL', 'Telas', 'Tela'), ('E1', 'LET', 'Letras', 'Letra');"
+            "INSERT INTO IN_VALOR_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_VALOR, VALOR_SUBCODIGO, SECUENCIA_VALOR,"
+            " DESCRIPCION_VALOR, ESTADO_VALOR)"
+            " VALUES ('E1', 'TAL', 'M', 2, 'Mediana', 'A'), ('E1', 'TAL', 'S', 1, 'Pequeña', 'A'),"
+            "        ('E1', 'TAL', 'X', 3, 'Extra', 'I'), ('E1', 'TEL', 'AL', 1, 'Algodón', 'A'),"
+            "        ('E1', 'TEL', 'PO', 2, 'Poliéster', 'A'), ('E1', 'LET', 'X', 1, 'Equis', 'A');"
+            "INSERT INTO IN_MARCA_COLOR (CODIGO_EMPRESA, CODIGO_MARCA, CODIGO_COLOR, DESCRIPCION_COLOR, DESCRIPCION_CORTA_COLOR,"
+            " CODIGO_COLOR_STD, ESTADO_COLOR) VALUES ('E1', 'MAR', 'RJ', 'Rojo', 'Rojo', 'RJ', 'A'),"
+            " ('E1', 'MAR', 'AZ', 'Azul', 'Azul', 'AZ', 'A');"
+            "UPDATE IN_PRODUCTO SET CODIGO_TIPO_SUBCODIGO = 'ST' WHERE CODIGO_PRODUCTO = 'P1'"));
+    }
+
+    // The type (kind and up to five levels "<kind><component>") and the stored sub-codes; the
+    // inquiry opened on P1 and its reference tab shown; its sub-code grid.
+    Grid* Matriz(const QString& tipo, const QStringList& niveles, const QStringList& guardados)
+    {
+        QStringList columnas, valores;
+        for (int k = 0; k < niveles.size(); ++k) {
+            columnas << QStringLiteral("TPO_NIVEL%1, NIVEL%1").arg(k + 1);
+            valores << QStringLiteral("'%1', %2").arg(niveles.at(k).left(1),
+                                                      niveles.at(k).size() > 1 ? QLatin1Char('\'') + niveles.at(k).mid(1) + QLatin1Char('\'')
+                                                                               : QStringLiteral("Null"));
+        }
+        QString sql = QStringLiteral("INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO,"
+                                     " TIPO_SUBCODIGO%1) VALUES ('E1', 'ST', 'Tipo', '%2'%3);")
+                          .arg(columnas.isEmpty() ? QString() : QStringLiteral(", ") + columnas.join(QStringLiteral(", ")), tipo,
+                               valores.isEmpty() ? QString() : QStringLiteral(", ") + valores.join(QStringLiteral(", ")));
+        for (const QString& g : guardados) {
+            const QStringList partes = g.split(QLatin1Char('='));
+            const QStringList n = partes.first().split(QLatin1Char('.'));
+            QStringList celdas;
+            for (int k = 0; k < 5; ++k)
+                celdas << (k < n.size() ? QLatin1Char('\'') + n.at(k) + QLatin1Char('\'') : QStringLiteral("Null"));
+            sql += QStringLiteral("INSERT INTO IN_PRODUCTO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_PRODUCTO, SUBCODIGO_PRODUCTO, SUBCODIGO_N1,"
+                                  " SUBCODIGO_N2, SUBCODIGO_N3, SUBCODIGO_N4, SUBCODIGO_N5, ESTADO_SUBCODIGO)"
+                                  " VALUES ('E1', 'P1', '%1', %2, '%3');")
+                       .arg(n.join(QString()), celdas.join(QStringLiteral(", ")), partes.last());
+        }
+        Directo(sql);
+        forma_.reset(Abre(QStringLiteral("P1")));
+        forma_->pestanasProducto()->setCurrentIndex(2);
+        return forma_->grid(QStringLiteral("SCOD"));
+    }
+    static QStringList Titulos(Grid* g)
+    {
+        QStringList t;
+        for (int c = 0; c < g->columnas(); ++c)
+            t << g->modelo()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return t;
+    }
+    // Each row: its cells joined by "|" (a check cell as its state, 0, 1 or 2).
+    static QStringList Filas(Grid* g)
+    {
+        QStringList filas;
+        for (int f = 1; f <= g->filas(); ++f) {
+            QStringList celdas;
+            for (int c = 1; c <= g->columnas(); ++c)
+                celdas << (g->modelo()->columna(c).tipo == ModeloGrid::Casilla ? QString::number(g->valor(c, f)) : g->texto(c, f));
+            filas << celdas.join(QLatin1Char('|'));
+        }
+        return filas;
+    }
+
+    std::unique_ptr<conPRODUCTO> forma_;
+};
+
+} // namespace
+
+// A type that is not compound shows an empty grid, without a word.
+TEST_F(MatrizSubcodigos, TipoNoCompuesto)
+{
+    Grid* g = Matriz(QStringLiteral("NO"), {}, {});
+    EXPECT_EQ(g->columnas(), 0);
+    EXPECT_EQ(g->filas(), 0);
+    EXPECT_EQ(guion().textos(), QStringList());
+}
+
+// Levels V, L: the free layout, a column titled by the component, "Libre" and "Estado"; rows in the
+// order of the value's list position, then by the free code; a stored code its list no longer
+// offers (X, inactive) ends its row there.
+TEST_F(MatrizSubcodigos, DisenoLibre)
+{
+    Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL"), QStringLiteral("L")},
+                     {QStringLiteral("M.Z1=A"), QStringLiteral("S.B2=A"), QStringLiteral("S.A1=I"), QStringLiteral("X.C3=A")});
+    EXPECT_EQ(Titulos(g), (QStringList{"Talla", "Libre", "Estado"}));
+    EXPECT_EQ(Filas(g), (QStringList{"S: Pequeña|A1|I: Inactivo", "S: Pequeña|B2|A: Activo", "M: Mediana|Z1|A: Activo", "||"}));
+}
+
+// One value level: one row under blank row headers, one column per active value in list order, the
+// corner "<title> -->"; an active sub-code ticked, an inactive one grey.
+TEST_F(MatrizSubcodigos, UnNivel)
+{
+    Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL")}, {QStringLiteral("S=A"), QStringLiteral("M=I")});
+    EXPECT_EQ(Titulos(g), (QStringList{"S", "M"}));
+    EXPECT_EQ(Filas(g), QStringList{"1|2"});
+    EXPECT_EQ(Texto_esquina(g), QStringLiteral("Talla -->"));
+    EXPECT_TRUE(g->verticalHeader()->isVisibleTo(g));
+    // The row header is painted blank: no number over the one row.
+    const QImage encabezado = g->verticalHeader()->grab().toImage();
+    const QColor fondo = encabezado.pixelColor(2, encabezado.height() / 2);
+    bool texto = false;
+    for (int x = 0; x < encabezado.width() && !texto; ++x)
+        for (int y = 0; y < encabezado.height() && !texto; ++y)
+            texto = qGray(encabezado.pixel(x, y)) < 80 && encabezado.pixelColor(x, y) != fondo;
+    EXPECT_FALSE(texto);
+}
+
+// Sizes by colours: two rows "S:Pequeña" and "M:Mediana", the colours across (by code), the size
+// column's caption followed by " | Color -->"; (S, RJ) active ticked, (M, AZ) inactive grey; a
+// sub-code of an inactive size (X) is not shown.
+TEST_F(MatrizSubcodigos, TallasPorColores)
+{
+    Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL"), QStringLiteral("C")},
+                     {QStringLiteral("S.RJ=A"), QStringLiteral("M.AZ=I"), QStringLiteral("X.AZ=A")});
+    EXPECT_EQ(Titulos(g), (QStringList{"Talla | Color -->", "AZ", "RJ"}));
+    EXPECT_EQ(Filas(g), (QStringList{"S:Pequeña|0|1", "M:Mediana|2|0"}));
+    EXPECT_EQ(Texto_esquina(g), QString());
+}
+
+// Three value levels: four rows, the outer level's text only on the first row of its group; a
+// sub-code (M, PO, X) marks the fourth row, whose empty size cell takes the size above it.
+TEST_F(MatrizSubcodigos, TresNiveles)
+{
+    Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL"), QStringLiteral("VTEL"), QStringLiteral("VLET")},
+                     {QStringLiteral("M.PO.X=A")});
+    EXPECT_EQ(Titulos(g), (QStringList{"Talla", "Tela | Letra -->", "X"}));
+    EXPECT_EQ(Filas(g), (QStringList{"S:Pequeña|AL:Algodón|0", "|PO:Poliéster|0", "M:Mediana|AL:Algodón|0", "|PO:Poliéster|1"}));
+}
+
+// A last level without any active value: the rows of the first levels, no value column, no mark.
+TEST_F(MatrizSubcodigos, UltimoNivelSinValores)
+{
+    Directo(QStringLiteral("UPDATE IN_VALOR_SUBCODIGO SET ESTADO_VALOR = 'I' WHERE CODIGO_TIPO_VALOR = 'LET'"));
+    Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL"), QStringLiteral("VLET")}, {QStringLiteral("S.X=A")});
+    EXPECT_EQ(Titulos(g), QStringList{"Talla | Letra -->"});
+    EXPECT_EQ(Filas(g), (QStringList{"S:Pequeña", "M:Mediana"}));
+}
+
+// A colour level for a product without brand: the message once, and the first tab shown.
+TEST_F(MatrizSubcodigos, ColorSinMarca)
+{
+    Directo(QStringLiteral("UPDATE IN_PRODUCTO SET CODIGO_MARCA = '' WHERE CODIGO_PRODUCTO = 'P1'"));
+    Grid* g = Matriz(QStringLiteral("CO"), {QStringLiteral("VTAL"), QStringLiteral("C")}, {QStringLiteral("S.RJ=A")});
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{"Se detectó que los subcódigos necesitan utilizar los colores de las marcas y ud. no ha definido que"
+                          " marca es el producto. DEFINALA E INTENTE NUEVAMENTE"});
+    EXPECT_EQ(forma_->pestanasProducto()->currentIndex(), 0);
+    EXPECT_EQ(g->filas(), 0);
 }
 
 } // namespace prueba_conPRODUCTO
