@@ -460,8 +460,26 @@ TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
         for (const QString& l : c.lineas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("FAMILIA")));
+        // The period the window asked for, on the printed report.
+        ASSERT_FALSE(f->Periodo().isEmpty());
+        EXPECT_EQ(f->Periodo(), QStringLiteral("Del ") + f->fecha(QStringLiteral("FEC_INI"))->text() + QStringLiteral(" al ")
+                                    + f->fecha(QStringLiteral("FEC_FIN"))->text());
+        EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
         f->close();
     }
+}
+
+// The date captions' dark band is as wide as their text, not a bar across the column.
+TEST_F(EstadisticasFA, CaptionsDeFechasSinBarra)
+{
+    auto* f = Abre_venta_sf(1);
+    for (const char* nombre : {"lblFEC_INI", "lblFEC_FIN"}) {
+        auto* etiqueta = f->findChild<QLabel*>(QString::fromLatin1(nombre));
+        ASSERT_NE(etiqueta, nullptr) << nombre;
+        EXPECT_LE(etiqueta->width(), etiqueta->sizeHint().width() + 2) << nombre;
+        EXPECT_LT(etiqueta->width(), f->width() / 3) << nombre;
+    }
+    f->close();
 }
 
 // The value kind comes back per mode's caption, "L" the first time.
@@ -732,6 +750,7 @@ TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
         const QString texto = Vista().simplified();
         for (const QString& l : c.lineas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
         f->close();
     }
 }
