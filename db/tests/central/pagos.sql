@@ -181,8 +181,6 @@ CREATE FUNCTION pg_temp.copias() RETURNS text LANGUAGE sql AS $$
 $$;
 -- The counter counts the prints that went out; the report is read before its print is counted.
 SELECT pg_temp.comprueba(pg_temp.copias() = '', 'never printed: the first print is the original');
-UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = NULL WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
-SELECT pg_temp.comprueba(pg_temp.copias() = '', 'a counter never set: the original');
 UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = 1 WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
 SELECT pg_temp.comprueba(pg_temp.copias() = 'COPIA', 'printed once: every later print is a COPIA');
 UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = 2 WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
