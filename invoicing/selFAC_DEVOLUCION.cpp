@@ -219,7 +219,7 @@ void selFAC_DEVOLUCION::Controles_linea(QGridLayout* capa, int& fila, bool antes
     {
         QStyleOptionFrame opcion;
         opcion.initFrom(PORCENTAJE_APLICADO);
-        const QSize texto(PORCENTAJE_APLICADO->fontMetrics().horizontalAdvance(QStringLiteral("0000.000")),
+        const QSize texto(PORCENTAJE_APLICADO->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")),
                           PORCENTAJE_APLICADO->fontMetrics().height());
         PORCENTAJE_APLICADO->setFixedWidth(
             PORCENTAJE_APLICADO->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, PORCENTAJE_APLICADO).width());
@@ -399,7 +399,13 @@ void selFAC_DEVOLUCION::Tras_diseno()
     QString icono = QStringLiteral("CUSTOM10");
     Imagen_boton(completa_, icono);
     completa_->setVisible(false);
-    // Alt+3 like a click, while the tool is shown.
+    // Alt+3 like a click, while the tool is shown. The stock documents' off-line exchange ("&3",
+    // "&4") is no tool of a return: hidden, it holds no key.
+    for (const char* otra : {"exportar", "importar"})
+        if (QAction* a = consultas()->findChild<QAction*>(QString::fromLatin1(otra))) {
+            a->setShortcut(QKeySequence());
+            a->setVisible(false);
+        }
     completa_->setShortcut(QKeySequence::mnemonic(completa_->text()));
     connect(completa_, &QAction::triggered, this, [this] {
         if (completa_->isVisible() && completa_->isEnabled())

@@ -172,10 +172,8 @@ void Forma_reporte::Al_cargar()
     }
     for (const Fecha& f : std::as_const(descripcion_.fechas)) {
         const int lado = f.lado ? 1 : 0;
-        // The caption's band as wide as its text, over the date box: never a dark bar across the
-        // column the other controls widen.
         if (descripcion_.etiquetaFiltro.isEmpty())
-            capa->addWidget(Titulo(QStringLiteral("lbl") + f.nombre, f.etiqueta, this), fila, lado, Qt::AlignLeft);
+            capa->addWidget(Titulo(QStringLiteral("lbl") + f.nombre, f.etiqueta, this), fila, lado);
         auto* linea = new QHBoxLayout;
         auto* caja = new Caja_fecha(this);
         caja->setObjectName(f.nombre);

@@ -251,19 +251,20 @@ TEST_F(FormaDevolucion, FacturaQueNoExisteEnLaSerie)
     f.show();
     QApplication::setActiveWindow(&f);
     f.Opciones_click(QStringLiteral("Agregar"));
+    f.costo()->setCurrentIndex(0);
     const int serie = f.facturaSerie()->findText(QStringLiteral("FM"));
     f.facturaSerie()->setCurrentIndex(serie);
     emit f.facturaSerie()->activated(serie);
     f.facturaNumero()->setFocus();
     QTest::keyClicks(f.facturaNumero()->lineEdit(), QStringLiteral("77"));
-    QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(Errores(), QStringLiteral("No existe la factura 77 en la serie FM de la sucursal S1."));
     EXPECT_EQ(f.facturaNumero()->lineEdit()->selectedText(), QStringLiteral("77"));
     // One that exists says nothing and brings its customer.
     guion().limpia();
     f.facturaNumero()->lineEdit()->selectAll();
     QTest::keyClicks(f.facturaNumero()->lineEdit(), QStringLiteral("1"));
-    QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Tab);
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(f.campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
 }

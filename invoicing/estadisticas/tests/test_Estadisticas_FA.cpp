@@ -469,19 +469,6 @@ TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
     }
 }
 
-// The date captions' dark band is as wide as their text, not a bar across the column.
-TEST_F(EstadisticasFA, CaptionsDeFechasSinBarra)
-{
-    auto* f = Abre_venta_sf(1);
-    for (const char* nombre : {"lblFEC_INI", "lblFEC_FIN"}) {
-        auto* etiqueta = f->findChild<QLabel*>(QString::fromLatin1(nombre));
-        ASSERT_NE(etiqueta, nullptr) << nombre;
-        EXPECT_LE(etiqueta->width(), etiqueta->sizeHint().width() + 2) << nombre;
-        EXPECT_LT(etiqueta->width(), f->width() / 3) << nombre;
-    }
-    f->close();
-}
-
 // The value kind comes back per mode's caption, "L" the first time.
 TEST_F(EstadisticasFA, VentaSFValorPorModo)
 {
