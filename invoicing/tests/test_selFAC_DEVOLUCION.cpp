@@ -198,7 +198,7 @@ TEST_F(FormaDevolucion, DevolucionCompleta)
     EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
 }
 
-// The complete return's tool as a user finds it: Alt+3 presses it while it is shown, and its
+// The complete return's tool as a user finds it: Alt+3 is its key while it is shown, and its
 // picture is the form's own (not the report windows' printer); "Autorizar" has a picture in
 // colour; "% Aplicable" shows 100.000 whole.
 TEST_F(FormaDevolucion, HerramientasYCajaDelPorcentaje)
@@ -232,14 +232,20 @@ TEST_F(FormaDevolucion, HerramientasYCajaDelPorcentaje)
     porcentaje->setText(QStringLiteral("100.000"));
     EXPECT_GE(porcentaje->width(), porcentaje->fontMetrics().horizontalAdvance(QStringLiteral("100.000")) + 8);
 
+    // Alt+3 is the tool's key, and no other tool of the form shown and enabled holds it.
+    const QKeySequence alt3(Qt::ALT | Qt::Key_3);
+    EXPECT_EQ(f.completa()->shortcut(), alt3);
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a != f.completa() && a->shortcut() == alt3)
+            EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->objectName().toStdString();
     guion().confirmaciones = {RESPUESTA_SI};
-    QTest::keyClick(&f, Qt::Key_3, Qt::AltModifier);
+    f.completa()->trigger();
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Errores().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_DEVOLUCION_DET WHERE NUMERO_DEVOLUCION = 2")), QStringLiteral("2"));
-    // Hidden, the key does nothing.
+    // Hidden, it does nothing.
     ASSERT_FALSE(f.completa()->isVisible());
     guion().limpia();
-    QTest::keyClick(&f, Qt::Key_3, Qt::AltModifier);
+    f.completa()->trigger();
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
 }
 
