@@ -83,7 +83,7 @@ TablaHerramientas Tabla_QEV_GN()
     t.grupos = {
         {QStringLiteral("TB_GENADM"), QStringLiteral("Administración"), administracion},
         {QStringLiteral("TB_GENPAR"), QStringLiteral("Configuración"), configuracion},
-        {QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("Perzonalizar"),
+        {QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("Personalizar"),
          Herramientas_personalizar()},
         {QStringLiteral("TB_HERRAMIENTA"), QStringLiteral("Herramientas"), {QStringLiteral("B_ABOUT")}},
     };

@@ -76,7 +76,7 @@ Forma_catalogo::Descripcion Descripcion_CLIENTE()
     d.botones = {{QStringLiteral("(&b) Correo"), QStringLiteral("Correo"), QString()},
                  {QStringLiteral("Pág&ina"), QStringLiteral("Pagina"), QString()}};
     QList<Campo> cajas = Cajas_codigo_cliente(QString(), QStringLiteral("Categoría"), QString(), 0);
-    const char* titulos[] = {"Clase", "Moneda", "N. Precio", "Condicion pago"};
+    const char* titulos[] = {"Clase", "Moneda", "N. Precio", "Condición pago"};
     const int anchos[] = {615, 764, 840, 1319};
     for (int i = 0; i < cajas.size(); ++i) {
         cajas[i].titulo = QString::fromUtf8(titulos[i]);

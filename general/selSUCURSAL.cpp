@@ -148,7 +148,7 @@ void selSUCURSAL::Controles_propios(QGridLayout* capa)
     connect(SUCURSAL, &QTabWidget::currentChanged, this, &selSUCURSAL::Pestana_cambiada);
 
     contadores_ = new Detalle_grid(Grid_sucursal(SECCION_CORR, {Columna_detalle("Tipo ingresos", "27", "T", "86", "", {}, "", true),
-                                                                  Columna_detalle("Ultimo documento", "12.375", "N", "10", "0")},
+                                                                  Columna_detalle("Último documento", "12.375", "N", "10", "0")},
                                                    QStringLiteral("1,")),
                                      CORRELATIVO, objectName(), this);
     Detalle_grid::Descripcion puntos = Grid_sucursal(

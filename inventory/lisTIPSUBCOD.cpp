@@ -12,7 +12,7 @@ lisTIPSUBCOD::lisTIPSUBCOD()
                                      QStringLiteral("Código"), 705, 0, QStringLiteral("C"), 5, 0},
                                     {QStringLiteral("DESCRIPCION_TIPO_SUBCODIGO"),
                                      QStringLiteral("Descripción tipo subcódigo"), 3000, 0, QStringLiteral("C"), 80, 0},
-                                    {QStringLiteral("Case TIPO_SUBCODIGO When 'NO' Then 'NO: No utiliza' When 'CO' Then 'CO: Compuestos' Else 'NS: Numero de serie' End"),
+                                    {QStringLiteral("Case TIPO_SUBCODIGO When 'NO' Then 'NO: No utiliza' When 'CO' Then 'CO: Compuestos' Else 'NS: Número de serie' End"),
                                      QStringLiteral("Tipo subcódigos"), 1665, 0, QStringLiteral("C"), 20, 0},
                                     {QStringLiteral("Case GENERO When 'M' Then 'M: Masculino' When 'F' Then 'F: Femenino' When 'U' Then 'U: Unisex' Else 'N/D' End"),
                                      QStringLiteral("Género"), 1155, 0, QStringLiteral("C"), 20, 0}},

@@ -282,7 +282,7 @@ bool parMOV_INVE_EI::Nuevos_productos(const Contenido_intercambio& contenido)
     captions[IDENTIFICADOR] += usoCodigo_;
     NEW_PROD->setHorizontalHeaderLabels(captions);
 
-    const QStringList tiposCosto{QStringLiteral("P: Promedio"), QStringLiteral("S: Ultimo costo/ Standar"),
+    const QStringList tiposCosto{QStringLiteral("P: Promedio"), QStringLiteral("S: Último costo/ Estándar"),
                                  QStringLiteral("E: Peps"), QStringLiteral("U: Ueps"), QStringLiteral("B: Bodega")};
     const auto activos = [&empresa](const char* tabla, const char* codigo, const char* descripcion, const char* estado) {
         return Lista(QStringLiteral("SELECT %1, %2 FROM %3 WHERE CODIGO_EMPRESA = $1 AND %4 = 'A' ORDER BY 1")

@@ -138,7 +138,7 @@ void selBODEGA::Controles_propios(QGridLayout*)
     ubicaciones_->puedeBorrar = [this] { return Del_Ubicacion(); };
 
     Detalle_grid::Descripcion corr = Grid_bodega(QStringLiteral("-Corr"), {{.grid = Columna_IN("Tipo movimiento", "27", "T", "86")},
-                                                                           {.grid = Columna_IN("Ultimo documento", "12", "N", "10", "0")}});
+                                                                           {.grid = Columna_IN("Último documento", "12", "N", "10", "0")}});
     corr.bloqueadas = QStringLiteral("1,");
     corr.mayusculas.clear();
     corr.lineas = false;

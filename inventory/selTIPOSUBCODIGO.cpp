@@ -22,10 +22,10 @@ Forma_catalogo::Descripcion Descripcion_TIPOSUBCODIGO()
         Campo_codigo("CODIGO_TIPO_SUBCODIGO"),
         Campo_descripcion("DESCRIPCION_TIPO_SUBCODIGO", "Descripción tipo subcódigo", 3000),
         {.columna = "TIPO_SUBCODIGO", .etiqueta = "Tipo de subcódigos :", .tipo = Campo::Combo,
-         .elementos = {"CO: Compuestos", "NO: No utiliza", "NS: Numero de serie"}, .requerido = true,
+         .elementos = {"CO: Compuestos", "NO: No utiliza", "NS: Número de serie"}, .requerido = true,
          .titulo = "Tipo subcódigos", .ancho = 1665,
          .expresion = "Case TIPO_SUBCODIGO When 'NO' Then 'NO: No utiliza' When 'CO' Then 'CO: Compuestos' "
-                      "Else 'NS: Numero de serie' End",
+                      "Else 'NS: Número de serie' End",
          .inicial = "NO"},
         {.columna = "GENERO", .etiqueta = "Género :", .tipo = Campo::Combo,
          .elementos = {"F: Femenino", "M: Masculino", "U: Unisex", " "}, .titulo = "Género", .ancho = 1155,

@@ -269,7 +269,7 @@ void tmpDIVISION_IC::Muestra()
     DETALLE->clear();
     DETALLE->setRowCount(static_cast<int>(filas.size()));
     DETALLE->setColumnCount(FIJAS + static_cast<int>(destinos.size()) + 1);
-    QStringList titulos{QStringLiteral("Producto"), QStringLiteral("Descripcion"), QStringLiteral("UM"), QStringLiteral("Disponible")};
+    QStringList titulos{QStringLiteral("Producto"), QStringLiteral("Descripción"), QStringLiteral("UM"), QStringLiteral("Disponible")};
     for (int d = 0; d < destinos.size(); ++d)
         titulos << modelo_.Titulo(d);
     titulos << QStringLiteral("Pendiente");

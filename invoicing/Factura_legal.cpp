@@ -30,5 +30,12 @@ void Imprime_factura_legal(const QString& formato, const QString& serie, const Q
     sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
     sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
     sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero.trimmed());
-    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"));
+    // The print counts when it goes out (to the printer, or from the preview to a printer or a PDF),
+    // never when no printer could take it; the counting refuses a re-print without its right.
+    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), serie, numero.trimmed()};
+    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
+                    {.archivo = QStringLiteral("Factura ") + serie.trimmed() + QLatin1Char('-') + numero.trimmed(),
+                     .alSalir = [llave] {
+                         return Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave);
+                     }});
 }

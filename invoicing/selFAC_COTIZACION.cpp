@@ -309,7 +309,7 @@ void selFAC_COTIZACION::Formato_Cotizacion(const QString& destino)
     sesion().parametrosReporte[1] = QStringLiteral("_sucursal=") + Texto_SQL(servicios().ID_SUCURSAL());
     sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
     Imprime_reporte(QStringLiteral("FA_Cotizacion"), QString(), QStringLiteral("Cotización de mercadería"), destino, QString(),
-                    QStringLiteral("V"));
+                    QStringLiteral("V"), {.archivo = QStringLiteral("Cotización ") + numero});
 }
 
 void selFAC_COTIZACION::Refresca(const QString& numero, const QString& letra)

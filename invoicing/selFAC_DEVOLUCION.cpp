@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -214,7 +216,15 @@ void selFAC_DEVOLUCION::Controles_linea(QGridLayout* capa, int& fila, bool antes
     PORCENTAJE_APLICADO->setObjectName(QStringLiteral("PORCENTAJE_APLICADO"));
     PORCENTAJE_APLICADO->setMaxLength(7);
     PORCENTAJE_APLICADO->setAlignment(Qt::AlignRight);
-    PORCENTAJE_APLICADO->setMaximumWidth(PORCENTAJE_APLICADO->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
+    // Wide enough for "100.000" with the frame's margins, never wider.
+    {
+        QStyleOptionFrame opcion;
+        opcion.initFrom(PORCENTAJE_APLICADO);
+        const QSize texto(PORCENTAJE_APLICADO->fontMetrics().horizontalAdvance(QStringLiteral("00000.000")),
+                          PORCENTAJE_APLICADO->fontMetrics().height());
+        PORCENTAJE_APLICADO->setFixedWidth(
+            PORCENTAJE_APLICADO->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, PORCENTAJE_APLICADO).width());
+    }
     PORCENTAJE_APLICADO->setToolTip(
         QStringLiteral("Determina cuánto del valor del producto devuelto (en porcentaje) le será reconocido al cliente"));
     Caja_numero(PORCENTAJE_APLICADO, {.decimales = 3});
@@ -390,6 +400,14 @@ void selFAC_DEVOLUCION::Tras_diseno()
     QString icono = QStringLiteral("CUSTOM10");
     Imagen_boton(completa_, icono);
     completa_->setVisible(false);
+    // Alt+3 like a click, while the tool is shown. The stock documents' off-line exchange ("&3",
+    // "&4") is no tool of a return: hidden, it holds no key.
+    for (const char* otra : {"exportar", "importar"})
+        if (QAction* a = consultas()->findChild<QAction*>(QString::fromLatin1(otra))) {
+            a->setShortcut(QKeySequence());
+            a->setVisible(false);
+        }
+    completa_->setShortcut(QKeySequence::mnemonic(completa_->text()));
     connect(completa_, &QAction::triggered, this, [this] {
         if (completa_->isVisible() && completa_->isEnabled())
             Devolucion_Completa();
@@ -714,13 +732,21 @@ void selFAC_DEVOLUCION::Factura_elegida()
     cliente->setEnabled(true);
     vendedor->setEnabled(true);
     Resultado rs;
+    bool leida = false;
     if (f.serie.isEmpty() || f.numero.isEmpty() || f.sucursal.isEmpty()
-        || !Consulta_propia(QStringLiteral("Select DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, CODIGO_CLIENTE,"
+        || !(leida = Consulta_propia(QStringLiteral("Select DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, CODIGO_CLIENTE,"
                                            " rtrim(CODIGO_VENDEDOR), rtrim(EXPORTACION), rtrim(CODIGO_MONEDA) From FA_FACTURA_ENC"
                                            " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And CODIGO_SERIE = $3"
                                            " And NUMERO_FACTURA = $4::integer"),
-                            {f.empresa, f.sucursal, f.serie, f.numero}, rs)
+                            {f.empresa, f.sucursal, f.serie, f.numero}, rs))
         || rs.eof()) {
+        // A number the series' branch never billed is said at once, where it was typed.
+        if (leida) {
+            Mensaje_error(QStringLiteral("No existe la factura ") + f.numero + QStringLiteral(" en la serie ") + f.serie
+                          + QStringLiteral(" de la sucursal ") + f.sucursal + QLatin1Char('.'));
+            FACTURA_NUMERO->setFocus();
+            FACTURA_NUMERO->lineEdit()->selectAll();
+        }
         Analiza_devolucion_pendiente();
         return;
     }
@@ -759,7 +785,7 @@ void selFAC_DEVOLUCION::Devolucion_Completa()
         return;
     const QString pregunta = QStringLiteral(
         "Toda la mercadería de la factura asociada que esté pendiente de devolver, será incluida en esta devolución; utilizando "
-        "para toda la mercadería las mismas características en: \r    a) Bodega\r    b) Ubicacion\r    c) Estado de mercadería\r"
+        "para toda la mercadería las mismas características en: \r    a) Bodega\r    b) Ubicación\r    c) Estado de mercadería\r"
         "    d) Porcentale aplicable\rEstá seguro de continuar???");
     if (Mensaje_confirmacion(pregunta) != RESPUESTA_SI)
         return;

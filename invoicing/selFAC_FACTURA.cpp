@@ -157,9 +157,6 @@ void selFAC_FACTURA::Formato_Factura(const QString& destino)
     const QString formato = Formato_Serie();
     if (formato.isEmpty())
         return;
-    // Every print counts, the first one too: the report prints "COPIA" from the second.
-    if (!Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave))
-        return;
     Imprime_factura_legal(formato, codigoSerie(), numero, destino);
 }
 

@@ -385,13 +385,6 @@ void selFAC_PEDIDO::Genera_Factura()
         return;
     }
     const QString factura = rs.texto(1).trimmed();
-    const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie(), factura};
-    // Every print counts, the first one too: the report prints "COPIA" from the second.
-    if (!Ejecuta_parametros(QStringLiteral("CALL fa_cuenta_impresion($1, $2, $3, $4)"), llave)) {
-        Mensaje_error(QStringLiteral("NO se puede calcular el correlativo de impresión de la factura. INTENTE IMPRIMIR EL DOCUMENTO DESDE "
-                                     "FACTURAS"));
-        return;
-    }
     Imprime_factura_legal(formato, codigoSerie(), factura, QStringLiteral("I"));
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + factura);
     NUM_FACTURA->clear();
@@ -454,7 +447,8 @@ void selFAC_PEDIDO::Imprime_pedido()
     sesion().parametrosReporte[2] = QStringLiteral("_num_docto=") + Numero_SQL(numeroDocumento().trimmed());
     const bool imagenes = Mensaje_confirmacion(QStringLiteral("Desea incluir imágenes?")) == RESPUESTA_SI;
     Imprime_reporte(imagenes ? QStringLiteral("FA_Pedido_Imagen") : QStringLiteral("FA_Pedido"), QString(),
-                    QStringLiteral("Pedido de mercadería"), QStringLiteral("P"), QString(), QStringLiteral("V"));
+                    QStringLiteral("Pedido de mercadería"), QStringLiteral("P"), QString(), QStringLiteral("V"),
+                    {.archivo = QStringLiteral("Pedido ") + numeroDocumento().trimmed()});
 }
 
 void selFAC_PEDIDO::Imprime_documento(const QString& destino)

@@ -65,7 +65,7 @@ QString Fecha_lista()
 Campo Monto(const char* columna, const char* etiqueta, const char* ayuda)
 {
     return {.columna = QString::fromLatin1(columna), .etiqueta = QString::fromUtf8(etiqueta), .tipo = Campo::Numero,
-            .largo = 15, .decimales = 2, .grupo = QStringLiteral("DESGLOSE"), .tituloGrupo = QStringLiteral("Desgloce de valores"),
+            .largo = 15, .decimales = 2, .grupo = QStringLiteral("DESGLOSE"), .tituloGrupo = QStringLiteral("Desglose de valores"),
             .ayuda = QString::fromUtf8(ayuda), .miles = true};
 }
 
@@ -122,7 +122,7 @@ Forma_catalogo::Descripcion Descripcion_registro()
     // The database checks the operation and authorisation rights of every change.
     d.acceso = Acceso::Libre;
     d.orden = QStringLiteral("TMP_HOJA_CTRL_ENC.FECHA_VENTA");
-    d.botones = {{QStringLiteral("Autori&zar"), QStringLiteral("Autorizar")},
+    d.botones = {{QStringLiteral("Autori&zar"), QStringLiteral("Autorizar"), QStringLiteral("CUSTOM1")},
                  {QStringLiteral("Imp &Doc."), QStringLiteral("Listado")}};
     d.campos = {
         {.columna = FECHA, .etiqueta = "Fecha de venta :", .tipo = Campo::Fecha, .requerido = true, .titulo = "Fecha",
@@ -206,17 +206,59 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
             mascara->setObjectName(QStringLiteral("MASK"));
             linea->insertWidget(linea->indexOf(fecha) + 1, mascara);
         }
-    // Right of the header: the day's control sheets.
-    int fila = capa->rowCount();
     NUMERO = new QTreeWidget(Mantenimiento);
     NUMERO->setObjectName(QStringLiteral("NUMERO"));
     NUMERO->setHeaderLabels({QStringLiteral("# Hojas de control")});
     NUMERO->setRootIsDecorated(false);
     NUMERO->setToolTip(QStringLiteral("Utilice DobleClick sobre los números para agregar un nuevo correlativo de hoja"));
     NUMERO->setMaximumWidth(NUMERO->fontMetrics().horizontalAdvance(QStringLiteral("# Hojas de control")) * 3 / 2);
-    capa->addWidget(NUMERO, 0, capa->columnCount(), fila, 1);
     Acumula = new QCheckBox(QStringLiteral("Acumula detalles"), Mantenimiento);
     Acumula->setObjectName(QStringLiteral("Acumula"));
+    // The header's rows: the warehouse with the state at its right; below the state the control
+    // sheets; left of them the date with "Acumula detalles" and the rate on one row, the remarks
+    // below.
+    const auto fila_de = [&](const QString& columna) {
+        QBoxLayout* titulo = campos()->etiqueta(columna) ? Linea_de(capa, campos()->etiqueta(columna)) : nullptr;
+        QBoxLayout* linea = Linea_de(capa, control(columna));
+        for (QBoxLayout* l : {titulo, linea})
+            if (l)
+                capa->removeItem(l);
+        return std::pair{titulo, linea};
+    };
+    const auto [tituloBodega, lineaBodega] = fila_de(BODEGA);
+    const auto [tituloEstado, lineaEstado] = fila_de(QStringLiteral("ESTADO_VENTA"));
+    const auto [tituloFecha, lineaFecha] = fila_de(FECHA);
+    const auto [tituloTasa, lineaTasa] = fila_de(QStringLiteral("TASA_DOLAR"));
+    const auto [tituloObs, lineaObs] = fila_de(QStringLiteral("OBS_DIA"));
+    const auto pon = [&](QBoxLayout* l, int f, int c, int columnas = 1) {
+        if (l)
+            capa->addLayout(l, f, c, 1, columnas);
+    };
+    pon(tituloBodega, 0, 0);
+    pon(lineaBodega, 0, 1);
+    pon(tituloEstado, 0, 2);
+    pon(lineaEstado, 0, 3);
+    pon(tituloFecha, 1, 0);
+    pon(lineaFecha, 1, 1);
+    if (lineaFecha) {
+        lineaFecha->addSpacing(12);
+        lineaFecha->addWidget(Acumula);
+        lineaFecha->addSpacing(12);
+        for (QBoxLayout* l : {tituloTasa, lineaTasa})
+            while (l && l->count() > 0) {
+                QLayoutItem* item = l->takeAt(0);
+                if (item->widget())
+                    lineaFecha->addWidget(item->widget());
+                delete item;
+            }
+        lineaFecha->addStretch(1);
+        delete tituloTasa;
+        delete lineaTasa;
+    }
+    pon(tituloObs, 2, 0);
+    pon(lineaObs, 2, 1);
+    capa->addWidget(NUMERO, 1, 2, 2, 2);
+    int fila = 3;
 
     // The lines: the entry strip, the inquiries and the grid.
     auto* frmDET = new QGroupBox(QStringLiteral("Detalle de venta"), Mantenimiento);
@@ -259,12 +301,7 @@ void selREGISTRO_VENTA::Controles_propios(QGridLayout* capa)
     CONPROD = entrada_->barra_consultas(frmDET, QStringLiteral("conPRODUCTO"), {QStringLiteral("lisMOVXREFERENCIA")},
                                         [this](const QString& clave) { CONPROD_click(clave); });
     Prepara_botones(CONPROD, 24);
-    // The inquiries and, across from them, the merging of equal lines.
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(CONPROD);
-    barra->addStretch(1);
-    barra->addWidget(Acumula);
-    capaDet->addLayout(barra);
+    capaDet->addWidget(CONPROD);
     capaDet->addWidget(DETALLE, 1);
     // The lines and, at their right, the day's cash breakdown: the grid takes the height left.
     auto* cuerpo = new QHBoxLayout;

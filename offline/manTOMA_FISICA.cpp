@@ -262,7 +262,7 @@ void manTOMA_FISICA::Definimos_Grid()
                             QColor(), false);
     };
     columna("Producto", "9", "T", "30", true);
-    columna("Descripcion", "28", "T", "80", true);
+    columna("Descripción", "28", "T", "80", true);
     columna("Identificador", "9", "T", "30", true);
     columna("UM", "6", "C", "5", false);
     columna("Conteo físico", "9.5", "N", "10", true);

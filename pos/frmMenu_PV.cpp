@@ -89,7 +89,7 @@ TablaHerramientas Tabla_QEV_PV()
         {QStringLiteral("TB_PDVADM"), QStringLiteral("Administración"), administracion},
         {QStringLiteral("TM_PDVOPE"), QStringLiteral("Operación"), operacion},
         {QStringLiteral("TB_PDVC_R"), QStringLiteral("Consultas y reportes"), consultas},
-        {QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("Perzonalizar"), Herramientas_personalizar()},
+        {QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("Personalizar"), Herramientas_personalizar()},
         {QStringLiteral("TB_HERRAMIENTA"), QStringLiteral("Herramientas"), {QStringLiteral("B_ABOUT")}},
     };
     t.menuBarra = {{QStringLiteral("MB_PUNTOVENTA"), QStringLiteral("(&F) Punto de venta"), QStringLiteral("PM_PUNTOVENTA")}};

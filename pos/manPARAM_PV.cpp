@@ -62,10 +62,10 @@ Forma_mantenimiento::Descripcion Descripcion_parametros_PV()
          .largo = 3, .decimales = 3, .requerido = true, .noCero = true, .mensajeCero = "Ingrese un valor mayor a CERO (0)",
          .pestana = SISTEMA, .grupo = "frmSISTEMA", .tabla = PARAMETRO, .inicial = "100.000", .porcentaje = true},
         Lista("DATOS_TC_OPCIONAL", "Información en pagos con tarjeta crédito :", {"N: Requerida", "S: Opcional"}),
-        {.columna = "ULTIMO_VALE", .etiqueta = "Ultimo No. de vale :", .tipo = Campo_forma::Numero, .largo = 10,
+        {.columna = "ULTIMO_VALE", .etiqueta = "Último No. de vale :", .tipo = Campo_forma::Numero, .largo = 10,
          .requerido = true, .pestana = DOCUMENTOS, .grupo = "frmDOCUMENTOS", .tituloGrupo = "Información para documentos",
          .tabla = LOCAL},
-        {.columna = "ULTIMO_RECIBO", .etiqueta = "Ultimo No. de recibo caja :", .tipo = Campo_forma::Numero, .largo = 10,
+        {.columna = "ULTIMO_RECIBO", .etiqueta = "Último No. de recibo caja :", .tipo = Campo_forma::Numero, .largo = 10,
          .requerido = true, .pestana = DOCUMENTOS, .grupo = "frmDOCUMENTOS", .tabla = LOCAL},
     };
     // Tips beside two more labels.

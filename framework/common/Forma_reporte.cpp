@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -344,6 +345,8 @@ void Forma_reporte::Lista_productos(QLineEdit* caja)
 
 void Forma_reporte::Imprime()
 {
+    // A window with a first and a last date prints its period on its reports.
+    const QScopedValueRollback<QString> periodo(Periodo_reporte(), Periodo());
     QLineEdit* inicial = caja(QStringLiteral("PRODUCTOI"));
     QLineEdit* final_ = caja(QStringLiteral("PRODUCTOF"));
     if (!inicial || !final_ || !descripcion_.productosAmbos) {
@@ -357,6 +360,18 @@ void Forma_reporte::Imprime()
         return;
     }
     Imprime_miembro();
+}
+
+QString Forma_reporte::Periodo() const
+{
+    if (descripcion_.fechas.size() < 2)
+        return QString();
+    const Caja_fecha* inicial = fecha(descripcion_.fechas.at(0).nombre);
+    const Caja_fecha* final_ = fecha(descripcion_.fechas.at(1).nombre);
+    if (!inicial || !final_)
+        return QString();
+    const QString formato = Formato_fecha(sesion().patronFecha);
+    return QStringLiteral("Del ") + inicial->date().toString(formato) + QStringLiteral(" al ") + final_->date().toString(formato);
 }
 
 QComboBox* Forma_reporte::lista(const QString& nombre) const

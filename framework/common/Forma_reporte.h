@@ -95,6 +95,8 @@ public:
     QLineEdit* caja(const QString& nombre) const;
     QLabel* etiqueta(const QString& nombre) const;
     Caja_fecha* fecha(const QString& nombre) const;
+    // "Del <first date> al <last date>" of a window with two dates (its first two); else empty.
+    QString Periodo() const;
     QCheckBox* casilla(const QString& nombre) const;
     QAction* botonImprimir() const { return Imprimir_; }
     QAction* botonCancelar() const { return Cancelar_; }

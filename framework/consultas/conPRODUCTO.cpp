@@ -569,7 +569,7 @@ void conPRODUCTO::Define_grids()
     pp->ponFilas(10);
     pp->modelo()->ponTitulo(1, QStringLiteral("Proveedores -->"));
     const char* etiquetas[] = {"Descripción corta", "Mínimo compra", "Múltiplo pedido", "Código barras", "Código proveedor",
-                               "Tipo tiempo", "Tiempo entrega", "Ultima compra", "Estado relación"};
+                               "Tipo tiempo", "Tiempo entrega", "Última compra", "Estado relación"};
     for (int f = 1; f <= 9; ++f)
         pp->ponTexto(1, f, QString::fromUtf8(etiquetas[f - 1]));
     pp->fijaPrimeraColumna(true);

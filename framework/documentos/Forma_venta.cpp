@@ -294,9 +294,17 @@ void Forma_venta::Diseno_encabezado_venta()
     Caja_numero(cliente, {.decimales = 0, .esLong = true});
     connect(cliente, &QLineEdit::editingFinished, this, [this] { Confirma_cliente(); });
     // Any key typed in the customer empties the tax number: it belongs to the customer being typed.
+    // A new document empties the name and address printed with it too (a stored one keeps them
+    // until its change is answered and saved).
     connect(cliente, &QLineEdit::textEdited, this, [this] {
         if (QLineEdit* nit = campo(QStringLiteral("NIT_CLIENTE")))
             nit->clear();
+        if (modo() != MODO_AGREGAR)
+            return;
+        nitMostrado_.clear();
+        for (const char* n : {"NOMBRE_FACTURA", "DIRECCION_FACTURA", "TELEFONO_CLIENTE"})
+            if (auto* caja = findChild<QLineEdit*>(QString::fromLatin1(n)))
+                caja->clear();
     });
     QLineEdit* vendedor = caja("CODIGO_VENDEDOR", "Vendedor :", 5, 4);
     Caja_mayusculas(vendedor);

@@ -28,6 +28,8 @@ void RespuestasGuionadas::limpia()
     impresiones.clear();
     vistasPrevias.clear();
     titulosVistaPrevia.clear();
+    ultimaVista.reset();
+    propuestas.clear();
 }
 
 QStringList RespuestasGuionadas::textos() const
@@ -89,8 +91,9 @@ QString RespuestasGuionadas::archivoAbrir(QWidget*, const QString&, const QStrin
     return archivos.isEmpty() ? QString() : archivos.takeFirst();
 }
 
-QString RespuestasGuionadas::archivoGuardar(QWidget*, const QString&, const QString&, const QString&)
+QString RespuestasGuionadas::archivoGuardar(QWidget*, const QString&, const QString&, const QString& carpeta)
 {
+    propuestas << carpeta;
     return archivos.isEmpty() ? QString() : archivos.takeFirst();
 }
 
@@ -141,6 +144,7 @@ bool RespuestasGuionadas::imprime(const DocumentoImpreso& documento)
 void RespuestasGuionadas::muestraVistaPrevia(std::shared_ptr<const DocumentoImpreso> documento)
 {
     titulosVistaPrevia << documento->titulo();
+    ultimaVista = documento;
     const QString archivo = archivoPDF();
     if (Guarda_PDF(*documento, archivo))
         vistasPrevias << archivo;

@@ -38,6 +38,10 @@ public:
     QStringList impresiones;
     QStringList vistasPrevias;
     QStringList titulosVistaPrevia;
+    // The last document a preview window got (a test opens the real window on it), and the file
+    // names the save dialogs proposed.
+    std::shared_ptr<const DocumentoImpreso> ultimaVista;
+    QStringList propuestas;
 
     void limpia();
     QStringList textos() const;

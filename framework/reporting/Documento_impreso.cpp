@@ -46,3 +46,17 @@ bool Guarda_PDF(const DocumentoImpreso& documento, const QString& archivo, const
         QFile::remove(archivo);
     return ok && QFile::exists(archivo);
 }
+
+QString Nombre_archivo(const QString& nombre)
+{
+    QString limpio;
+    for (const QChar c : nombre.simplified())
+        limpio += (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*')
+                   || c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>')
+                   || c == QLatin1Char('|') || !c.isPrint())
+            ? QLatin1Char('-')
+            : c;
+    while (limpio.startsWith(QLatin1Char('.')))
+        limpio.remove(0, 1);
+    return limpio.isEmpty() ? QStringLiteral("documento") : limpio;
+}

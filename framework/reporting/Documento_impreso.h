@@ -17,7 +17,16 @@ public:
     virtual int paginas() const = 0;
     // Paints page n (from 0); `escala` is device pixels per point.
     virtual void pintaPagina(QPainter& pintor, int pagina, double escala) const = 0;
+
+    // The name a PDF of it is offered under, without folder or extension; empty: its title.
+    QString archivo;
+    // Told each time the document is about to reach a printer or a file (a document that counts
+    // its prints counts there); False: it does not go out (the user was told why).
+    std::function<bool()> alSalir;
 };
+
+// A file name for a document's name: characters a folder or file name cannot hold become "-".
+QString Nombre_archivo(const QString& nombre);
 
 // Told after each page the pages done and the total; False stops the work.
 using Avance_paginas = std::function<bool(int hechas, int total)>;

@@ -15,6 +15,24 @@
 
 #include "Primitiva_reporte.h"
 
+Escala_grafica Escala_redonda(double minimo, double maximo)
+{
+    if (!(maximo > minimo))
+        maximo = minimo + 1;
+    const double crudo = (maximo - minimo) / 5;
+    const double potencia = std::pow(10.0, std::floor(std::log10(crudo)));
+    double paso = 10 * potencia;
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * potencia >= crudo) {
+            paso = factor * potencia;
+            break;
+        }
+    // A whole number of steps on each side (a small rounding error never adds a step).
+    const double inicio = std::floor(minimo / paso + 1e-9) * paso;
+    const double fin = std::ceil(maximo / paso - 1e-9) * paso;
+    return {inicio, fin > inicio ? fin : inicio + paso, paso};
+}
+
 void Pinta_grafica(QPainter& pintor, const QRectF& destino, const PrimitivaReporte& p)
 {
     if (p.categorias.isEmpty() || destino.isEmpty())
@@ -47,9 +65,13 @@ void Pinta_grafica(QPainter& pintor, const QRectF& destino, const PrimitivaRepor
     categorias->append(p.categorias);
     categorias->setLabelsFont(letra);
     auto* valores = new QValueAxis;
-    valores->setRange(minimo, maximo * 1.05);
+    // Round steps (0, 2,000, 4,000 ...), never the range cut in equal raw parts.
+    const Escala_grafica escala = Escala_redonda(minimo, maximo);
+    valores->setRange(escala.inicio, escala.fin);
+    valores->setTickType(QValueAxis::TicksFixed);
+    valores->setTickCount(escala.marcas());
     valores->setLabelsFont(letra);
-    valores->setLabelFormat(QStringLiteral("%.0f"));
+    valores->setLabelFormat(escala.paso < 1 ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
 
     const bool horizontal = p.grafica == QLatin1String("barras-horizontales");
     grafica->addAxis(categorias, horizontal ? Qt::AlignLeft : Qt::AlignBottom);

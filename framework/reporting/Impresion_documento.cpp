@@ -53,6 +53,13 @@ bool Imprime_con_detalle(const Documento_impreso& d, const QString& destino)
         for (int i = 0; i < d.formulas.size(); ++i)
             sesion().parametrosReporte[i] = d.formulas.at(i);
     }
-    Imprime_reporte(d.reporte, seleccion.join(QStringLiteral(" And ")), d.titulo, destino, QString(), QStringLiteral("V"));
+    // Its PDF is offered under its kind and key: "Movimiento B01-ENT-15".
+    QStringList llave;
+    for (const auto& [columna, valor] : d.llave)
+        if (columna != QLatin1String("CODIGO_EMPRESA"))
+            llave << valor.trimmed();
+    const QString archivo = d.palabra.left(1).toUpper() + d.palabra.mid(1) + QLatin1Char(' ') + llave.join(QLatin1Char('-'));
+    Imprime_reporte(d.reporte, seleccion.join(QStringLiteral(" And ")), d.titulo, destino, QString(), QStringLiteral("V"),
+                    {.archivo = archivo});
     return true;
 }

@@ -101,6 +101,12 @@ bool Lote_impresion::primer_aviso()
     return !std::exchange(avisoDado, true);
 }
 
+QString& Periodo_reporte()
+{
+    static QString periodo;
+    return periodo;
+}
+
 void Dimensiona_parametros(int tamano)
 {
     Sesion& s = sesion();
@@ -113,7 +119,7 @@ void Dimensiona_parametros(int tamano)
 }
 
 void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
-                     const QString& destino, const QString& conexion, const QString& tipo)
+                     const QString& destino, const QString& conexion, const QString& tipo, const Salida_reporte& salida)
 {
     // The layer reads through the program's own connection, so no login or password is handed on;
     // the one connect text it takes names an SQLite file ("sqlite:<path>").
@@ -154,6 +160,7 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
         QHash<QString, ValorReporte> valores;
         Reporte_datos datos;
         auto documento = std::make_shared<Reporte_documento>();
+        documento->periodo = Periodo_reporte();
         if (!definicion.lee(archivo, error)) {
             // The message names the file and says what is wrong with it.
         } else if (!Valores_formulas(definicion, formulas, valores, error)) {
@@ -181,10 +188,13 @@ void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, co
         if (!error.isEmpty())
             Mensaje_error(error);
         if (impreso) {
-            if (aVentana)
+            documento->archivo = salida.archivo.isEmpty() ? titulo : salida.archivo;
+            if (aVentana) {
+                documento->alSalir = salida.alSalir;
                 interaccion().muestraVistaPrevia(documento);
-            else
+            } else if (!salida.alSalir || salida.alSalir()) {
                 interaccion().imprime(*documento);
+            }
         }
     }
     // Only a call that asks for the preview hears that it is empty, not one that keeps the

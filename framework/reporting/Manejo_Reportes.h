@@ -2,6 +2,11 @@
 // Report printing: every printed document and report goes through Imprime_reporte, after the
 // caller filled the report parameter list (Dimensiona_parametros, then entries 1 to n).
 #include <QString>
+#include <functional>
+
+// The period a report window prints ("Del 01/12/2026 al 15/12/2026"), shown by the reports'
+// "periodo" field; empty outside such a window's print.
+QString& Periodo_reporte();
 
 // Resizes the report parameter list, keeping its entries; remembers the largest size of the run.
 void Dimensiona_parametros(int tamano);
@@ -12,8 +17,16 @@ void Dimensiona_parametros(int tamano);
 // runs on the program's own connection; the connect text "sqlite:<path>" runs its query on that
 // SQLite file instead, opened read-only. Any other connect text is not used. Empties the list at
 // the end.
+// `salida`: the PDF's proposed name and what is told when the print really goes out (to the
+// printer, or from the preview to a printer or a PDF); a printer that is not there prints nothing
+// and tells nothing.
+struct Salida_reporte {
+    QString archivo;                  // "Factura FC-47"; empty: the title
+    std::function<bool()> alSalir;    // False: the print does not go out
+};
 void Imprime_reporte(const QString& reporte, const QString& formulaSeleccion, const QString& titulo,
-                     const QString& destino, const QString& conexion, const QString& tipo);
+                     const QString& destino, const QString& conexion, const QString& tipo,
+                     const Salida_reporte& salida = {});
 
 // Prints that go together (a document and the movements it made): without a printer the user is
 // told once for all of them. Imprime_reporte opens one for itself; nested ones join the outer.

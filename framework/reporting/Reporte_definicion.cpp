@@ -365,7 +365,8 @@ private:
         case ElementoReporte::Tipo::Campo: {
             static const QStringList especiales = {QStringLiteral("pagina"), QStringLiteral("paginas"),
                                                    QStringLiteral("pagina-de-paginas"), QStringLiteral("fecha-impresion"),
-                                                   QStringLiteral("hora-impresion"), QStringLiteral("titulo")};
+                                                   QStringLiteral("hora-impresion"), QStringLiteral("titulo"),
+                                                   QStringLiteral("periodo")};
             const int fuentes = !e.columna.isEmpty() + !e.formula.isEmpty() + !e.especial.isEmpty();
             if (fuentes != 1)
                 return falla(QStringLiteral("un campo lleva una de columna, formula o especial"));

@@ -471,6 +471,8 @@ private:
                 valor = momento_.time().toString(QStringLiteral("HH:mm"));
             else if (e.especial == QLatin1String("titulo"))
                 valor = doc_.titulo_;
+            else if (e.especial == QLatin1String("periodo"))
+                valor = doc_.periodo;
             if (!e.ajuste) {
                 PrimitivaReporte p = texto(e, e.caja, valor, Qt::AlignVCenter);
                 p.pagina = pagina;

@@ -33,6 +33,8 @@ public:
     QString textoPagina(int pagina) const;
 
     QString titulo() const override { return titulo_; }
+    // What the "periodo" field prints: the dates the report covers, set before it is composed.
+    QString periodo;
     QPageLayout disposicion() const override { return disposicion_; }
     int paginas() const override { return static_cast<int>(paginas_.size()); }
     void pintaPagina(QPainter& pintor, int pagina, double escala) const override;

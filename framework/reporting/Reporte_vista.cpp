@@ -59,7 +59,8 @@ VistaReporte::VistaReporte(std::shared_ptr<const DocumentoImpreso> documento, QW
     barra->addAction(QStringLiteral("Acercar"), this, [this] { zoom_ = std::min(4.0, zoom_ * 1.25); dibuja(); })->setShortcut(QKeySequence::ZoomIn);
     barra->addAction(QStringLiteral("Alejar"), this, [this] { zoom_ = std::max(0.25, zoom_ / 1.25); dibuja(); })->setShortcut(QKeySequence::ZoomOut);
     barra->addSeparator();
-    barra->addAction(QStringLiteral("Cerrar"), this, &QWidget::close);
+    // Esc closes it, as it closes any window of the programs.
+    barra->addAction(QStringLiteral("Cerrar"), this, &QWidget::close)->setShortcut(Qt::Key_Escape);
     muestraPagina(0);
 }
 
@@ -97,6 +98,8 @@ void VistaReporte::imprime()
     QPrintDialog dialogo(&impresora, this);
     if (interaccion().ejecutaModal(dialogo) != QDialog::Accepted)
         return;
+    if (documento_->alSalir && !documento_->alSalir())
+        return;
     QProgressDialog progreso(QStringLiteral("Imprimiendo"), QStringLiteral("Cancelar"), 0, documento_->paginas(), this);
     if (!Imprime_documento(*documento_, impresora, Avance(progreso, QStringLiteral("Imprimiendo"))) && !progreso.wasCanceled())
         Mensaje_error(QStringLiteral("No se pudo imprimir: ") + documento_->titulo());
@@ -104,12 +107,17 @@ void VistaReporte::imprime()
 
 void VistaReporte::guardaPDF()
 {
+    // Offered in the user's folder under the document's own name ("Factura FC-47.pdf").
+    const QString propuesto = QDir::home().filePath(
+        Nombre_archivo(documento_->archivo.isEmpty() ? documento_->titulo() : documento_->archivo) + QStringLiteral(".pdf"));
     QString archivo = interaccion().archivoGuardar(this, QStringLiteral("Guardar como PDF"),
-                                                   QStringLiteral("Documentos PDF (*.pdf)"), QDir::homePath());
+                                                   QStringLiteral("Documentos PDF (*.pdf)"), propuesto);
     if (archivo.isEmpty())
         return;
     if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         archivo += QStringLiteral(".pdf");
+    if (documento_->alSalir && !documento_->alSalir())
+        return;
     QProgressDialog progreso(QStringLiteral("Guardando PDF"), QStringLiteral("Cancelar"), 0, documento_->paginas(), this);
     if (!Guarda_PDF(*documento_, archivo, Avance(progreso, QStringLiteral("Guardando PDF"))) && !progreso.wasCanceled())
         Mensaje_error(QStringLiteral("No se pudo guardar el archivo: ") + archivo);

@@ -102,12 +102,25 @@ void Prepara_botones(QToolBar* barra, int tamano)
     }
 }
 
+QIcon Icono_forma(const QObject* dueno, const QString& clave)
+{
+    Carga_imagenes();
+    // The numbered images are each form's own: a form's picture, "<FORM CLASS>.<KEY>", before the
+    // program's.
+    for (const QObject* o = dueno; o; o = o->parent()) {
+        const QString propia = QString::fromLatin1(o->metaObject()->className()).toUpper() + QLatin1Char('.') + clave.toUpper();
+        if (const auto i = catalogo().iconos.constFind(propia); i != catalogo().iconos.cend())
+            return *i;
+    }
+    return Icono(clave);
+}
+
 void Imagen_boton(QAction* accion, QString& clave)
 {
     clave = clave.toUpper();
     if (!accion)
         return;
-    const QIcon icono = Icono(clave);
+    const QIcon icono = Icono_forma(accion, clave);
     if (!icono.isNull())
         accion->setIcon(icono);
 }

@@ -22,10 +22,15 @@ QIcon Icono(const QString& clave);
 // The icon of catalogue number n, counted from 1.
 QIcon Icono_numero(int numero);
 
+// The icon of a key for a form's tool: the picture of the first class among `dueno` and its
+// parents that has one of its own ("SELFAC_DEVOLUCION.CUSTOM10": the numbered images are each
+// form's), else the program's.
+QIcon Icono_forma(const QObject* dueno, const QString& clave);
+
 // Gives a toolbar 24- or 32-pixel icons (other sizes keep the toolbar's own) and to each action
 // whose object name, in lower case, is a standard button its icon; other actions keep theirs.
 void Prepara_botones(QToolBar* barra, int tamano);
-// The key is upper-cased (in the caller's text too) and the catalogue's icon of that key, when
-// there is one, becomes the action's icon. The toolbar form counts buttons from 1.
+// The key is upper-cased (in the caller's text too) and the catalogue's icon of that key for the
+// action's form (Icono_forma), when there is one, becomes the action's icon. The toolbar form counts buttons from 1.
 void Imagen_boton(QAction* accion, QString& clave);
 void Imagen_boton(QToolBar* barra, int boton, QString& clave);

@@ -55,6 +55,13 @@ QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSe
         return tecla;
     if (tecla == QLatin1Char('+'))
         return QChar();
+    // A minus sign where no negative is taken is refused aloud: dropped without a word, "-3"
+    // would stand as 3.
+    if (tecla == QLatin1Char('-') && !regla.permiteMenos) {
+        if (mensaje)
+            *mensaje = MENSAJE_SIN_NEGATIVOS;
+        return QChar();
+    }
 
     QString futuro = texto;
     inicioSeleccion = qBound(0, inicioSeleccion, int(futuro.size()));

@@ -30,7 +30,9 @@ void Valida_numero(QLineEdit* caja, QChar& tecla, int decimales, bool esLong = f
                    bool esByte = false, bool permiteMenos = false, bool esPorcentaje = false);
 void Valida_numero(QLineEdit* caja, QChar& tecla, const ReglaNumero& regla);
 // The rule itself, on a box's text and selection. Returns the accepted key or QChar(); *mensaje
-// receives the limit message when the value went over the type limit.
+// receives the limit message when the value went over the type limit, or MENSAJE_SIN_NEGATIVOS
+// for a minus sign in a box that takes no negatives.
+inline const QString MENSAJE_SIN_NEGATIVOS = QStringLiteral("Este campo no acepta números negativos.");
 QChar Filtra_tecla_numero(const QString& texto, int inicioSeleccion, int largoSeleccion, int largoMaximo,
                           QChar tecla, const ReglaNumero& regla, QString* mensaje = nullptr);
 

@@ -86,7 +86,7 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
     EXPECT_EQ(barra->grupos(), (QStringList{QStringLiteral("TB_GENADM"), QStringLiteral("TB_GENPAR"),
                                             QStringLiteral("TB_PERSONALIZAR"), QStringLiteral("TB_HERRAMIENTA")}));
     EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_GENPAR")), QStringLiteral("Configuración"));
-    EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_PERSONALIZAR")), QStringLiteral("Perzonalizar"));
+    EXPECT_EQ(barra->tituloGrupo(QStringLiteral("TB_PERSONALIZAR")), QStringLiteral("Personalizar"));
     const QStringList administracion = Botones(barra, 0);
     ASSERT_EQ(administracion.size(), 15);
     EXPECT_EQ(administracion.first(), QStringLiteral("B_USUARIO"));

@@ -22,7 +22,7 @@
 
 namespace {
 const QStringList ETIQUETAS = {"Descripción corta", "Mínimo compra", "Múltiplo pedido", "Código barras", "Código proveedor",
-                               "Tipo tiempo", "Tiempo entrega", "Ultima compra", "Estado relación", "** Eliminar **"};
+                               "Tipo tiempo", "Tiempo entrega", "Última compra", "Estado relación", "** Eliminar **"};
 
 // The rows of a supplier column, from row 1: the cell each field takes.
 ColumnaGrid Celda(int fila, int decimales)

@@ -108,7 +108,7 @@ TEST_F(ListasIN, CadaListaSusFilasActivasYSusLlaves)
     const QList<Caso> casos = {
         {"tipos de subcodigo", [] { Lista_seleccion::muestra<lisTIPSUBCOD>(); }, "Lista de tipos de subcódigo",
          "Seleccionar el tipo de subcódigo",
-         {"SER|Serie|NS: Numero de serie|M: Masculino", "SIN|Sin|NO: No utiliza|N/D", "TYC|Talla|CO: Compuestos|U: Unisex"},
+         {"SER|Serie|NS: Número de serie|M: Masculino", "SIN|Sin|NO: No utiliza|N/D", "TYC|Talla|CO: Compuestos|U: Unisex"},
          3, {"TYC"}},
         {"subfamilias", [] { Lista_seleccion::muestra<lisSUBFAMILIA>(); }, "Lista de familias y subfamilias",
          "Seleccionar la familia y subfamilia", {"ABA|Abarrotes|GRA|Granos", "CER|Cerrada|VIE|Vieja"}, 2, {"VIE", "CER"}},

@@ -4,12 +4,15 @@
 // did not sell), each step saved at once; the complete return of what the invoice has pending; the
 // invoice numbers of a series.
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "Catalogo_iconos.h"
 #include "Grid.h"
 #include "Lineas_devolucion.h"
 #include "ListaRegistros.h"
@@ -194,6 +197,83 @@ TEST_F(FormaDevolucion, DevolucionCompleta)
     Nueva(f);
     EXPECT_FALSE(f.completa()->isVisible());
     EXPECT_TRUE(Errores().isEmpty()) << Errores().toStdString();
+}
+
+// The complete return's tool as a user finds it: Alt+3 is its key while it is shown, and its
+// picture is the form's own (not the report windows' printer); "Autorizar" has a picture in
+// colour; "% Aplicable" shows 100.000 whole.
+TEST_F(FormaDevolucion, HerramientasYCajaDelPorcentaje)
+{
+    Datos(Devolucion(1, 1) + Linea(1, "P1", 1) + Autoriza(1));
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    Nueva(f);
+    ASSERT_TRUE(f.completa()->isVisible());
+    const auto imagen = [](const QIcon& i) { return i.pixmap(32, 32).toImage(); };
+    EXPECT_FALSE(f.completa()->icon().isNull());
+    EXPECT_NE(imagen(f.completa()->icon()), imagen(Icono(QStringLiteral("CUSTOM10"))));
+    EXPECT_EQ(imagen(f.completa()->icon()), imagen(Icono(QStringLiteral("SELFAC_DEVOLUCION.CUSTOM10"))));
+    QAction* autoriza = f.boton(QStringLiteral("Autorizar"));
+    ASSERT_NE(autoriza, nullptr);
+    EXPECT_EQ(imagen(autoriza->icon()), imagen(Icono(QStringLiteral("SELFAC_DEVOLUCION.CUSTOM11"))));
+    // In colour: some of its pixels are far from grey.
+    const QImage dibujo = imagen(autoriza->icon());
+    int color = 0;
+    for (int y = 0; y < dibujo.height(); ++y)
+        for (int x = 0; x < dibujo.width(); ++x) {
+            const QColor c = dibujo.pixelColor(x, y);
+            color += c.alpha() > 128 && (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()})) > 60;
+        }
+    EXPECT_GT(color, 20);
+
+    QLineEdit* porcentaje = f.findChild<QLineEdit*>(QStringLiteral("PORCENTAJE_APLICADO"));
+    ASSERT_NE(porcentaje, nullptr);
+    porcentaje->setText(QStringLiteral("100.000"));
+    EXPECT_GE(porcentaje->width(), porcentaje->fontMetrics().horizontalAdvance(QStringLiteral("100.000")) + 8);
+
+    // Alt+3 is the tool's key, and no other tool of the form shown and enabled holds it.
+    const QKeySequence alt3(Qt::ALT | Qt::Key_3);
+    EXPECT_EQ(f.completa()->shortcut(), alt3);
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a != f.completa() && a->shortcut() == alt3)
+            EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->objectName().toStdString();
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.completa()->trigger();
+    ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Errores().toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_DEVOLUCION_DET WHERE NUMERO_DEVOLUCION = 2")), QStringLiteral("2"));
+    // Hidden, it does nothing.
+    ASSERT_FALSE(f.completa()->isVisible());
+    guion().limpia();
+    f.completa()->trigger();
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+}
+
+// An invoice number the chosen series never billed is said at once, the number left selected.
+TEST_F(FormaDevolucion, FacturaQueNoExisteEnLaSerie)
+{
+    selFAC_DEVOLUCION f;
+    f.Carga();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.costo()->setCurrentIndex(0);
+    const int serie = f.facturaSerie()->findText(QStringLiteral("FM"));
+    f.facturaSerie()->setCurrentIndex(serie);
+    emit f.facturaSerie()->activated(serie);
+    f.facturaNumero()->setFocus();
+    QTest::keyClicks(f.facturaNumero()->lineEdit(), QStringLiteral("77"));
+    QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(Errores(), QStringLiteral("No existe la factura 77 en la serie FM de la sucursal S1."));
+    EXPECT_EQ(f.facturaNumero()->lineEdit()->selectedText(), QStringLiteral("77"));
+    // One that exists says nothing and brings its customer.
+    guion().limpia();
+    f.facturaNumero()->lineEdit()->selectAll();
+    QTest::keyClicks(f.facturaNumero()->lineEdit(), QStringLiteral("1"));
+    QTest::keyClick(f.facturaNumero()->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f.campo(QStringLiteral("CODIGO_CLIENTE"))->text(), QStringLiteral("1"));
 }
 
 // The invoice numbers: none without a series (it says so); the posted ones of the series chosen.

@@ -4,6 +4,7 @@
 // typed one), the rights by invoice, the sensitive changes of a stored invoice (typing, the pick
 // list, a failed save, No), the tools that wait for posting, and the window on a small screen.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -277,6 +278,39 @@ TEST_F(FormaFactura, CambioSensitivo)
     EXPECT_EQ(cliente(), QStringLiteral("4"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT NIT_CLIENTE FROM FA_FACTURA_NIT WHERE CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = ") + fogon),
               QStringLiteral("8812004-5"));
+}
+
+// A new invoice's customer changed to one with several tax numbers: the tax number, the name and
+// the address printed with it all belonged to the first customer and go with it.
+TEST_F(FormaFactura, OtroClienteLimpiaLosDatosDeFacturacion)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    f.Opciones_click(QStringLiteral("Agregar"));
+    ASSERT_EQ(f.modo(), MODO_AGREGAR);
+    QApplication::setActiveWindow(&f);
+    QLineEdit* codigo = f.campo(QStringLiteral("CODIGO_CLIENTE"));
+    const auto facturacion = [&f] {
+        return f.campo(QStringLiteral("NIT_CLIENTE"))->text() + QLatin1Char('|') + f.campo(QStringLiteral("NOMBRE_FACTURA"))->text()
+            + QLatin1Char('|') + f.campo(QStringLiteral("DIRECCION_FACTURA"))->text();
+    };
+    codigo->setFocus();
+    QTest::keyClicks(codigo, QStringLiteral("2"));
+    QTest::keyClick(codigo, Qt::Key_Tab);
+    EXPECT_EQ(facturacion(), QStringLiteral("2847561-3|Inversiones El Fogón, S.A.|4a. Calle 7-21, Zona 9, Guatemala"));
+    codigo->setFocus();
+    codigo->selectAll();
+    QTest::keyClicks(codigo, QStringLiteral("4"));
+    QTest::keyClick(codigo, Qt::Key_Tab);
+    EXPECT_EQ(f.etiqueta(QStringLiteral("desCLIENTE"))->text(), QStringLiteral("Hotel Casa Antigua, S.A."));
+    EXPECT_EQ(facturacion(), QStringLiteral("||"));
+    // Its own tax number typed: its name and address.
+    f.pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
+    QLineEdit* nit = f.campo(QStringLiteral("NIT_CLIENTE"));
+    nit->setFocus();
+    QTest::keyClicks(nit, QStringLiteral("8812004-5"));
+    QTest::keyClick(nit, Qt::Key_Tab);
+    EXPECT_EQ(facturacion(), QStringLiteral("8812004-5|Servicios Turísticos Antigua|5a. Avenida Norte 18, Antigua Guatemala"));
 }
 
 // The series a point of sale of the branch numbers are not offered; there is no Eliminar, the

@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include "Pagos_documento.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
+#include "Reporte_vista.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "parMOTIVO.h"
@@ -96,6 +100,24 @@ protected:
     }
 
     static QString Ultimo_pdf(const QStringList& archivos) { return archivos.isEmpty() ? QString() : Texto_pdf(archivos.last()); }
+
+    // The last preview's real window, its "Guardar PDF" taken with a file of a temporary folder;
+    // True when the file was written.
+    bool Guarda_vista()
+    {
+        if (!guion().ultimaVista)
+            return false;
+        auto* vista = new VistaReporte(guion().ultimaVista);
+        const QString archivo = carpeta_.filePath(QStringLiteral("guardada%1.pdf").arg(++guardadas_));
+        guion().archivos = {archivo};
+        vista->guardaPDF();
+        vista->close();
+        return QFileInfo::exists(archivo);
+    }
+
+private:
+    QTemporaryDir carpeta_;
+    int guardadas_ = 0;
 };
 
 // Posting prints once to the printer, says so and shows the invoice posted; the re-print is a
@@ -130,6 +152,9 @@ TEST_F(Posteo, FacturaImprimeYAnula)
     ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(guion().titulosVistaPrevia.value(0), QStringLiteral("Factura legal"));
     EXPECT_TRUE(Ultimo_pdf(guion().vistasPrevias).contains(QStringLiteral("COPIA")));
+    // Only looked at: not counted until the preview sends it to a printer or a file.
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "CORR_IMPRESION"), QStringLiteral("1"));
+    EXPECT_TRUE(Guarda_vista());
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "CORR_IMPRESION"), QStringLiteral("2"));
 
     guion().limpia();
@@ -150,6 +175,42 @@ TEST_F(Posteo, FacturaImprimeYAnula)
     f.Opciones_click(QStringLiteral("Anular"));
     EXPECT_TRUE(guion().textos(TipoMensaje::Confirmacion).isEmpty());
     EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA"), QStringLiteral("X"));
+}
+
+// A desk without a printer: posting says there is none and counts no print, so the first preview is
+// the original; it counts when the preview saves it as a PDF (offered as "Factura FM-1001.pdf"),
+// and the next one is a copy.
+TEST_F(Posteo, SinImpresoraLaPrimeraVistaEsElOriginal)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FM"));
+    ASSERT_TRUE(Muestra(f, QStringLiteral("1001")));
+    guion().hayImpresora = false;
+    guion().confirmaciones = {RESPUESTA_SI};
+    f.Opciones_click(QStringLiteral("Factura"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+              (QStringList{QStringLiteral("No hay impresora configurada; use Vista previa o PDF"),
+                           QStringLiteral("Se generó correctamente la factura: 1001")}));
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "ESTADO_FACTURA || coalesce(CORR_IMPRESION, 0)"),
+              QStringLiteral("F0"));
+    EXPECT_TRUE(guion().impresiones.isEmpty());
+
+    guion().limpia();
+    guion().hayImpresora = false;
+    f.Opciones_click(QStringLiteral("Listado"));
+    ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    const QString original = Ultimo_pdf(guion().vistasPrevias);
+    EXPECT_TRUE(original.contains(QStringLiteral("1001"))) << original.toStdString();
+    EXPECT_FALSE(original.contains(QStringLiteral("COPIA"))) << original.toStdString();
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "coalesce(CORR_IMPRESION, 0)"), QStringLiteral("0"));
+    ASSERT_TRUE(Guarda_vista()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QFileInfo(guion().propuestas.value(0)).fileName(), QStringLiteral("Factura FM-1001.pdf"));
+    EXPECT_EQ(QFileInfo(guion().propuestas.value(0)).absolutePath(), QDir::homePath());
+    EXPECT_EQ(Encabezado(QStringLiteral("FM"), QStringLiteral("1001"), "CORR_IMPRESION"), QStringLiteral("1"));
+
+    guion().limpia();
+    f.Opciones_click(QStringLiteral("Listado"));
+    EXPECT_TRUE(Ultimo_pdf(guion().vistasPrevias).contains(QStringLiteral("COPIA")));
 }
 
 // What stops a posting or a print, and what the user sees; nothing changes in the database.

@@ -19,6 +19,7 @@
 
 #include "Ayudas_forma.h"
 #include "BaseDatosPrueba.h"
+#include "Catalogo_iconos.h"
 #include "Derechos_prueba.h"
 #include "Entrada_linea.h"
 #include "Grid.h"
@@ -339,6 +340,47 @@ TEST_F(RegistroVentaForma, BotonesPropios)
     ASSERT_NE(f->boton(QStringLiteral("Listado")), nullptr);
     EXPECT_EQ(f->boton(QStringLiteral("Listado"))->text(), QStringLiteral("Imp &Doc."));
     EXPECT_EQ(f->boton(QStringLiteral("Autorizar"))->text(), QStringLiteral("Autori&zar"));
+}
+
+// "Autorizar" with its picture (CUSTOM1); the header as the window lays it out: the warehouse with
+// the state at its right; below the state the control sheets; left of them the date with
+// "Acumula detalles" and the rate on one row, and the remarks below.
+TEST_F(RegistroVentaForma, AutorizarYEncabezado)
+{
+    frmMenu_FA menu;
+    selREGISTRO_VENTA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    const auto imagen = [](const QIcon& i) { return i.pixmap(32, 32).toImage(); };
+    ASSERT_FALSE(Icono(QStringLiteral("CUSTOM1")).isNull());
+    EXPECT_EQ(imagen(f->boton(QStringLiteral("Autorizar"))->icon()), imagen(Icono(QStringLiteral("CUSTOM1"))));
+
+    f->resize(1024, 700);
+    QApplication::processEvents();
+    const auto caja = [f](const char* nombre) {
+        QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(nombre));
+        return w ? QRect(w->mapTo(f, QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect bodega = caja("CODIGO_BODEGA"), estado = caja("ESTADO_VENTA"), numero = caja("NUMERO"),
+                fecha = caja("FECHA_VENTA"), acumula = caja("Acumula"), tasa = caja("TASA_DOLAR"), obs = caja("OBS_DIA"),
+                detalle = caja("frmDET");
+    for (const QRect& r : {bodega, estado, numero, fecha, acumula, tasa, obs, detalle})
+        ASSERT_FALSE(r.isEmpty());
+    const auto misma_fila = [](const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); };
+    EXPECT_TRUE(misma_fila(bodega, estado));
+    EXPECT_GT(estado.left(), bodega.right());
+    EXPECT_GT(numero.top(), estado.bottom());
+    EXPECT_LT(numero.left(), estado.right());
+    EXPECT_GT(numero.right(), estado.left());
+    EXPECT_TRUE(misma_fila(fecha, acumula));
+    EXPECT_TRUE(misma_fila(fecha, tasa));
+    EXPECT_GT(acumula.left(), fecha.right());
+    EXPECT_GT(tasa.left(), acumula.right());
+    EXPECT_LT(tasa.right(), numero.left());
+    EXPECT_GT(fecha.top(), bodega.bottom());
+    EXPECT_GT(obs.top(), fecha.bottom());
+    EXPECT_LT(obs.right(), numero.left() + 1);
+    EXPECT_GT(detalle.top(), obs.bottom());
+    EXPECT_GE(detalle.top(), numero.bottom());
 }
 
 // The breakdown's captions as written, and the comparison currency checked before anything else:

@@ -59,8 +59,9 @@ CALL qev_registra_guarda('FA_FACTURA_CHEQUE', 'FA_FACTURA_ENC', :'llave_factura'
 CALL qev_registra_guarda('FA_FACTURA_TC', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
 CALL qev_registra_guarda('FA_FACTURA_OTROS', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
 
--- One legal print of a posted invoice counted (CORR_IMPRESION one up), before it prints. The first
--- print is part of posting: OPE counts it; a later one is a re-print (IMP, or AUT).
+-- One legal print of a posted invoice counted (CORR_IMPRESION one up), as it goes out to a printer
+-- or a file. The first print is part of posting: OPE counts it; a later one is a re-print (IMP, or
+-- AUT), refused here before it goes out.
 CREATE OR REPLACE PROCEDURE fa_cuenta_impresion(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
                                                 numero_factura integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp

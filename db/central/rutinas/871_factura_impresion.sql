@@ -2,7 +2,8 @@
 -- company, branch, the authorisation of the series' range that holds its number, the customer and
 -- the billing data, the salesperson, currency and condition, and the totals. The till makes a view
 -- of the same name and columns, so the same report files print its sales.
--- COPIA marks every print after the first (the form raises CORR_IMPRESION before printing).
+-- COPIA marks every print after the first: CORR_IMPRESION counts the prints that went out, and the
+-- form counts one when it reaches a printer or a file, after the report was read.
 
 CREATE OR REPLACE VIEW FACTURA_IMPRESION WITH (security_invoker = true) AS
 SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
@@ -18,7 +19,7 @@ SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
            AND c.CODIGO_SERIE = f.CODIGO_SERIE AND f.NUMERO_FACTURA BETWEEN c.NUMERO_INI AND c.NUMERO_FIN
          ORDER BY c.SECUENCIA LIMIT 1) AS RANGO,
        f.FECHA_FACTURA, f.ESTADO_FACTURA, f.CORR_IMPRESION,
-       CASE WHEN f.CORR_IMPRESION > 1 THEN 'COPIA' ELSE '' END AS COPIA,
+       CASE WHEN f.CORR_IMPRESION > 0 THEN 'COPIA' ELSE '' END AS COPIA,
        f.CODIGO_CLIENTE,
        coalesce(n.NIT_CLIENTE, 'C/F') AS NIT_CLIENTE,
        coalesce(nullif(btrim(n.NOMBRE_FACTURA), ''), cl.NOMBRE_CLIENTE) AS NOMBRE_FACTURA,

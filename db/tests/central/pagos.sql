@@ -179,11 +179,12 @@ SELECT pg_temp.comprueba(array_agg(format('%s|%s|%s|%s|%s|%s|%s|%s|%s', AUTORIZA
 CREATE FUNCTION pg_temp.copias() RETURNS text LANGUAGE sql AS $$
     SELECT string_agg(DISTINCT COPIA, ',') FROM FACTURA_IMPRESION WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120
 $$;
-SELECT pg_temp.comprueba(pg_temp.copias() = '', 'never printed: no COPIA');
-UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
-SELECT pg_temp.comprueba(pg_temp.copias() = '', 'the first print: no COPIA');
-UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
-SELECT pg_temp.comprueba(pg_temp.copias() = 'COPIA', 'the second print: COPIA');
+-- The counter counts the prints that went out; the report is read before its print is counted.
+SELECT pg_temp.comprueba(pg_temp.copias() = '', 'never printed: the first print is the original');
+UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = 1 WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
+SELECT pg_temp.comprueba(pg_temp.copias() = 'COPIA', 'printed once: every later print is a COPIA');
+UPDATE FA_FACTURA_ENC SET CORR_IMPRESION = 2 WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 120;
+SELECT pg_temp.comprueba(pg_temp.copias() = 'COPIA', 'printed twice: COPIA');
 
 -- Rights: the creator with OPE and a user with AUT write the payments; another OPE user does not.
 -- A posted invoice's payments do not change. Deleting the invoice takes its payments along.

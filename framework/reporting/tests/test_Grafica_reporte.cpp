@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
+#include "Grafica_reporte.h"
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -28,6 +30,7 @@ const char* REPORTE = R"(<reporte fuente="Liberation Sans" tamano="9">
   <banda tipo="encabezado-reporte" alto="10">
     <texto x="0" y="0" ancho="80" alto="5" mostrar="_Compara">Moneda de comparacion</texto>
     <texto x="0" y="5" ancho="80" alto="5" suprimir="_Compara">Moneda base</texto>
+    <campo x="90" y="0" ancho="80" alto="5" especial="periodo"/>
   </banda>
   <banda tipo="encabezado-grupo" grupo="entidad" alto="6">
     <campo x="0" y="0" ancho="60" alto="6" columna="ENTIDAD"/>
@@ -95,6 +98,40 @@ TEST_F(GraficaReporte, CadaGrupoGraficaSusFilasEnVectores)
         EXPECT_TRUE(segundo.contains(QStringLiteral("2024-03"))) << tipo;
         EXPECT_FALSE(segundo.contains(QStringLiteral("2024-01"))) << tipo;
     }
+}
+
+// The value axis steps by round figures (1, 2 or 5 times a power of ten), the values inside.
+TEST(EscalaGrafica, PasosRedondos)
+{
+    struct Caso {
+        double minimo, maximo, inicio, fin, paso;
+        int marcas;
+    };
+    const Caso casos[] = {
+        {0, 7210, 0, 8000, 2000, 5},       // never 1442 / 2883 / ...
+        {0, 100, 0, 100, 20, 6},
+        {0, 30, 0, 30, 10, 4},
+        {0, 1, 0, 1, 0.2, 6},
+        {-350, 1200, -500, 1500, 500, 5},
+        {0, 0, 0, 1, 0.2, 6},              // nothing to show: one unit
+        {12, 12.5, 12, 12.5, 0.1, 6},
+    };
+    for (const Caso& c : casos) {
+        const Escala_grafica e = Escala_redonda(c.minimo, c.maximo);
+        SCOPED_TRACE(testing::Message() << c.minimo << ".." << c.maximo);
+        EXPECT_DOUBLE_EQ(e.inicio, c.inicio);
+        EXPECT_DOUBLE_EQ(e.fin, c.fin);
+        EXPECT_DOUBLE_EQ(e.paso, c.paso);
+        EXPECT_EQ(e.marcas(), c.marcas);
+    }
+}
+
+// A report window's period is printed by the report's "periodo" field; none outside such a print.
+TEST_F(GraficaReporte, ElPeriodoDeLaVentana)
+{
+    EXPECT_FALSE(Imprime(QStringLiteral("barras")).contains(QStringLiteral("Del ")));
+    const QScopedValueRollback<QString> periodo(Periodo_reporte(), QStringLiteral("Del 01/12/2026 al 15/12/2026"));
+    EXPECT_TRUE(Imprime(QStringLiteral("barras")).contains(QStringLiteral("Del 01/12/2026 al 15/12/2026")));
 }
 
 TEST_F(GraficaReporte, MostrarEsLoInversoDeSuprimir)

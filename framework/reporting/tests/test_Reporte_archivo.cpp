@@ -1,7 +1,10 @@
 // The report file reader, exact sums of totals and barcodes: the parts that need no database.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QTest>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -238,6 +241,47 @@ TEST(VistaReporte, PaginasYGuardarComoPDF)
     EXPECT_TRUE(leido.contains(QStringLiteral("Hoja número 1")));
     EXPECT_TRUE(leido.contains(QStringLiteral("Hoja número 2")));
     vista->close();  // deletes itself
+    guion().limpia();
+}
+
+// Esc closes the preview; "Guardar PDF" offers the document's own name in the user's folder, and
+// tells the document before the file is written (a refusal writes none).
+TEST(VistaReporte, EscCierraYGuardarPDFProponeElNombre)
+{
+    guion().limpia();
+    auto documento = std::make_shared<DocumentoDePrueba>();
+    int salidas = 0;
+    bool deja = false;
+    documento->archivo = QStringLiteral("Factura FC/47");
+    documento->alSalir = [&] {
+        ++salidas;
+        return deja;
+    };
+    QPointer<VistaReporte> vista = new VistaReporte(documento);
+    vista->show();
+    QApplication::setActiveWindow(vista);
+
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath(QStringLiteral("f.pdf"));
+    guion().archivos << archivo;
+    vista->guardaPDF();
+    EXPECT_EQ(guion().propuestas, QStringList{QDir::home().filePath(QStringLiteral("Factura FC-47.pdf"))});
+    EXPECT_EQ(salidas, 1);
+    EXPECT_FALSE(QFile::exists(archivo));
+    deja = true;
+    guion().archivos << archivo;
+    vista->guardaPDF();
+    EXPECT_EQ(salidas, 2);
+    EXPECT_TRUE(QFile::exists(archivo));
+    // Without a name of its own: its title.
+    documento->archivo.clear();
+    guion().propuestas.clear();
+    vista->guardaPDF();
+    EXPECT_EQ(guion().propuestas, QStringList{QDir::home().filePath(QStringLiteral("Documento de prueba.pdf"))});
+
+    QTest::keyClick(vista, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vista.isNull());
     guion().limpia();
 }
 

@@ -460,6 +460,11 @@ TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
         for (const QString& l : c.lineas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("FAMILIA")));
+        // The period the window asked for, on the printed report.
+        ASSERT_FALSE(f->Periodo().isEmpty());
+        EXPECT_EQ(f->Periodo(), QStringLiteral("Del ") + f->fecha(QStringLiteral("FEC_INI"))->text() + QStringLiteral(" al ")
+                                    + f->fecha(QStringLiteral("FEC_FIN"))->text());
+        EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
         f->close();
     }
 }
@@ -732,6 +737,7 @@ TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
         const QString texto = Vista().simplified();
         for (const QString& l : c.lineas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
         f->close();
     }
 }
