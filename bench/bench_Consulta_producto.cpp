@@ -234,8 +234,10 @@ int main(int argc, char** argv)
            << "  forma (dos pestañas): " << QString::number(f, 'f', 1) << " ms\n"
            << "  relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n";
     salida.flush();
+    const bool cumple = Informa_razon("bench_Consulta_producto", QStringLiteral("two tabs, 100 000 movements, form / bare"), f, d,
+                                      META, true, VUELTAS);
     s.formaPrincipal = nullptr;
     PQfinish(directa);
-    return f / d <= META ? 0 : 3;
+    return cumple ? 0 : 3;
 }
 

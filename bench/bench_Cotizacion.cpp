@@ -3,8 +3,8 @@
 // list and the header by the database; the totals at commit), then converting each into a sales
 // order (one call of fa_cotizacion_a_pedido: rights, the quotation's lock and checks, the order's
 // header, children and lines copied with their quoted prices, the quotation's state). Each against
-// bare statements that leave the same kinds of rows in like tables without triggers. The goal:
-// each takes at most 3 times as long.
+// bare statements that leave the same kinds of rows in copies of the tables with the same keys and
+// no trigger (bench_comun.h). The goal: each takes at most 2 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -19,10 +19,10 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 
 // Company BCZ with branch S1, IVA 12 %, 200 products priced by a list with VAT included, customer 1
-// on credit; then the like tables of the bare statements.
+// on credit.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
@@ -69,13 +69,6 @@ const char* DATOS =
     "INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,"
     " CODIGO_NIVEL_PRECIO, PRECIO_VENTA) SELECT 'BCZ', 'L1', 'GTQ', 'P' || i, 'UNI', 'PUB', 10 + i * 0.37"
     " FROM generate_series(1, 200) i;"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_cz_enc (LIKE FA_COTIZACION_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cz_det (LIKE FA_COTIZACION_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cz_penc (LIKE FA_PEDIDO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cz_pdet (LIKE FA_PEDIDO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cz_correlativo (tipo char(1) PRIMARY KEY, numero integer NOT NULL);"
-    "INSERT INTO bench_cz_correlativo VALUES ('C', 0), ('P', 0);"
     "ANALYZE;";
 
 // The form's save of quotation n with its lines.
@@ -170,41 +163,45 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c,
+                        {{"fa_cotizacion_enc", "bench_cz_enc"},
+                         {"fa_cotizacion_det", "bench_cz_det"},
+                         {"fa_pedido_enc", "bench_cz_penc"},
+                         {"fa_pedido_det", "bench_cz_pdet"}},
+                        "CREATE TABLE bench_cz_correlativo (tipo char(1) PRIMARY KEY, numero integer NOT NULL);"
+                        "INSERT INTO bench_cz_correlativo VALUES ('C', 0), ('P', 0)"))
         return 1;
 
     bool dentro = true;
-    const auto informa = [&](const char* que, int lineas, double rutinas, double directo) {
-        const double razon = rutinas / directo;
-        dentro = dentro && razon <= META;
-        std::printf("bench_Cotizacion: %4d lines: %s %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
-                    " goal <= %.1f: %s\n",
-                    lineas, que, rutinas, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+    const auto informa = [&](const char* que, int lineas, const Medidas_ancla& m) {
+        dentro = Informa_ancla("bench_Cotizacion", QStringLiteral("%1 lines, %2").arg(lineas).arg(QLatin1String(que)), m, META)
+                 && dentro;
     };
     int siguiente = 0;
     for (const int lineas : {20, 200}) {
         // The quotations each round saved, converted by the same round afterwards.
         std::vector<int> numeros(VUELTAS + 1);
-        double guarda = 0, guarda_directo = 0, conversion = 0, conversion_directa = 0;
-        if (!Mide_a_turnos(
-                VUELTAS,
+        Medidas_ancla guarda, conversion;
+        if (!Mide_con_anclas(
+                c, VUELTAS,
                 [&](int vuelta) {
                     numeros[vuelta] = ++siguiente;
                     return Ejecuta(c, Guarda(numeros[vuelta], lineas));
                 },
-                [&](int vuelta) { return Ejecuta(c, Guarda_directo(numeros[vuelta], lineas)); }, guarda, guarda_directo))
+                [&](int vuelta) { return Ejecuta(c, Guarda_directo(numeros[vuelta], lineas)); }, guarda))
             return 1;
-        informa("save", lineas, guarda, guarda_directo);
-        if (!Mide_a_turnos(
-                VUELTAS,
+        informa("save", lineas, guarda);
+        if (!Mide_con_anclas(
+                c, VUELTAS,
                 [&](int vuelta) {
                     return Ejecuta(c, QStringLiteral("SELECT * FROM fa_cotizacion_a_pedido('BCZ', 'S1', %1)").arg(numeros[vuelta]));
                 },
-                [&](int vuelta) { return Ejecuta(c, Convierte_directo(numeros[vuelta])); }, conversion, conversion_directa))
+                [&](int vuelta) { return Ejecuta(c, Convierte_directo(numeros[vuelta])); }, conversion))
             return 1;
-        informa("conversion", lineas, conversion, conversion_directa);
+        informa("conversion", lineas, conversion);
     }
-    Ejecuta(c, "DROP TABLE bench_cz_enc, bench_cz_det, bench_cz_penc, bench_cz_pdet, bench_cz_correlativo");
+    Borra_anclas(c);
     PQfinish(c);
     return dentro ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // cards, other types) and 200 cash receipts, as the count window's Aceptar does: one call of
 // pv_confirma_cuadre in its own transaction (right, lock, checks, number, stamps, sums per
 // currency, the count, other-type and deposit rows). Against bare statements that make the same
-// stamps, sums and inserts in like tables without triggers. Each round counts a till of its own.
+// stamps, sums and inserts in copies of the tables with the same keys and no trigger
+// (bench_comun.h). Each round counts a till of its own.
 // The goal: the confirmation takes at most 2 times as long.
 //
 // Run by ./qev bench, on the till database it makes (QEV_BENCH_PV_DB).
@@ -22,7 +23,7 @@ constexpr int FACTURAS = 5000;
 
 // Company BCU, branch S1, tills T0 to T7 with a GTQ and a USD drawer, two other types; per till
 // 5 000 invoices (every tenth cancelled, every fourth in USD), an other-type row for every fifth,
-// 200 orders with an authorised receipt each; then like tables holding copies for the bare side.
+// 200 orders with an authorised receipt each.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO PV_MONEDA VALUES ('BCU', 'GTQ', 'Quetzal', 'Q', 1), ('BCU', 'USD', 'Dólar', '$', 7.75);"
@@ -50,15 +51,6 @@ const char* DATOS =
     " MONTO_CHEQUE, MONTO_TOTAL, SALDO_RECIBO, ESTADO_RECIBO)"
     " SELECT 'BCU', 'S1', t * 10000 + i, t * 10000 + 5000 + i, 50, 30, 80, 80, 'A'"
     " FROM generate_series(0, 7) t CROSS JOIN generate_series(1, 200) i;"
-    "CREATE TABLE bench_cu_enc (LIKE PV_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cu_otros (LIKE PV_FACTURA_OTROS INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cu_recibo (LIKE PV_RECIBO_CAJA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cu_cuadre (LIKE PV_PUNTO_VENTA_CUADRE INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cu_cuadre_otros (LIKE PV_PUNTO_VENTA_CUADRE_OTROS INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_cu_deposito (LIKE PV_PUNTO_VENTA_DEPOSITO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "INSERT INTO bench_cu_enc SELECT * FROM PV_FACTURA_ENC WHERE CODIGO_EMPRESA = 'BCU';"
-    "INSERT INTO bench_cu_otros SELECT * FROM PV_FACTURA_OTROS WHERE CODIGO_EMPRESA = 'BCU';"
-    "INSERT INTO bench_cu_recibo SELECT * FROM PV_RECIBO_CAJA_ENC WHERE CODIGO_EMPRESA = 'BCU';"
     "ANALYZE;";
 
 // What the window sends: both drawers counted, with their deposits.
@@ -127,24 +119,26 @@ int main()
     }
     qputenv("QEV_BENCH_DB", qgetenv("QEV_BENCH_PV_DB"));
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c, {{"pv_factura_enc", "bench_cu_enc"},
+                            {"pv_factura_otros", "bench_cu_otros"},
+                            {"pv_recibo_caja_enc", "bench_cu_recibo"},
+                            {"pv_punto_venta_cuadre", "bench_cu_cuadre"},
+                            {"pv_punto_venta_cuadre_otros", "bench_cu_cuadre_otros"},
+                            {"pv_punto_venta_deposito", "bench_cu_deposito"}}))
         return 1;
-    double cuadre = 0, directo = 0;
-    if (!Mide_a_turnos(
-            VUELTAS,
+    Medidas_ancla m;
+    if (!Mide_con_anclas(
+            c, VUELTAS,
             [&](int vuelta) {
                 return Ejecuta(c, QStringLiteral("SELECT pv_confirma_cuadre('BCU', 'S1', 'T%1', '%2')")
                                       .arg(vuelta)
                                       .arg(QString::fromLatin1(COLUMNAS)));
             },
-            [&](int vuelta) { return Ejecuta(c, Directo(vuelta)); }, cuadre, directo))
+            [&](int vuelta) { return Ejecuta(c, Directo(vuelta)); }, m))
         return 1;
-    const double razon = cuadre / directo;
-    std::printf("bench_Cuadre_PV: %d invoices: confirmation %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
-                " goal <= %.1f: %s\n",
-                FACTURAS, cuadre, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
-    Ejecuta(c, "DROP TABLE bench_cu_enc, bench_cu_otros, bench_cu_recibo, bench_cu_cuadre, bench_cu_cuadre_otros,"
-               " bench_cu_deposito;");
+    const bool cumple = Informa_ancla("bench_Cuadre_PV", QStringLiteral("count of %1 invoices").arg(FACTURAS), m, META);
+    Borra_anclas(c);
     PQfinish(c);
-    return razon <= META ? 0 : 1;
+    return cumple ? 0 : 1;
 }

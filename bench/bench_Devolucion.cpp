@@ -4,8 +4,8 @@
 // at the original cost (one goods income of the lines at the sale's cost, authorised at once with
 // its movements), each with the invoice's returned quantities and amount, the documents of the
 // authorisation, the day summary and the state. Against bare statements that leave the same kinds
-// of rows, set by set, in like tables without triggers. The goal: the authorisation takes at most
-// 3 times as long.
+// of rows, set by set, in copies of the tables with the same keys and no trigger (bench_comun.h).
+// The goal: the authorisation takes at most 2 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -19,13 +19,13 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 
 // Company BDV with branch S1 and its warehouses B1 and B2 (location U1 each), 200 products with
 // ample stock in both, the series FM (typed numbers); posted invoices 1 to 8 and 11 to 18 of 20
 // lines, 101 to 108 and 111 to 118 of 200; a pending return of each, numbered as its invoice, of
 // every line (odd products into B1, even ones into B2), at the current cost for the invoices below
-// 10 and 110, at the original cost for the others; then the like tables of the bare statements.
+// 10 and 110, at the original cost for the others.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
@@ -109,28 +109,6 @@ const char* DATOS =
     "                                 'P' || i, 'UNI', CASE WHEN i % 2 = 1 THEN 'B1' ELSE 'B2' END, 'U1', 1, 100, 'BUE');"
     "    END LOOP;"
     "  END LOOP; END $$;"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_dv_enc (LIKE FA_DEVOLUCION_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_det (LIKE FA_DEVOLUCION_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_ref (LIKE FA_DEVOLUCION_INV_REF INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_fenc (LIKE FA_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_fdet (LIKE FA_FACTURA_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_menc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_mdet (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_mref (LIKE IN_MOVIMIENTO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_ienc (LIKE IN_INGRESO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_idet (LIKE IN_INGRESO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_iref (LIKE IN_INGRESO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_resumen (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_dv_correlativo (numero integer NOT NULL); INSERT INTO bench_dv_correlativo VALUES (0);"
-    "INSERT INTO bench_dv_enc SELECT * FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'BDV';"
-    "INSERT INTO bench_dv_det SELECT * FROM FA_DEVOLUCION_DET WHERE CODIGO_EMPRESA = 'BDV';"
-    "INSERT INTO bench_dv_fenc SELECT * FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'BDV';"
-    "INSERT INTO bench_dv_fdet SELECT * FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'BDV';"
-    "INSERT INTO bench_dv_up SELECT * FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'BDV';"
-    "INSERT INTO bench_dv_bp SELECT * FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'BDV';"
     "ANALYZE;";
 
 // The same kinds of rows as the authorisation of return n leaves, by bare statements in one
@@ -204,31 +182,45 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c,
+                        {{"fa_devolucion_enc", "bench_dv_enc"},
+                         {"fa_devolucion_det", "bench_dv_det"},
+                         {"fa_devolucion_inv_ref", "bench_dv_ref"},
+                         {"fa_factura_enc", "bench_dv_fenc"},
+                         {"fa_factura_det", "bench_dv_fdet"},
+                         {"in_ubicacion_producto", "bench_dv_up"},
+                         {"in_bodega_producto", "bench_dv_bp"},
+                         {"in_movimiento_enc", "bench_dv_menc"},
+                         {"in_movimiento_det", "bench_dv_mdet"},
+                         {"in_movimiento_referencia", "bench_dv_mref"},
+                         {"in_ingreso_enc", "bench_dv_ienc"},
+                         {"in_ingreso_det", "bench_dv_idet"},
+                         {"in_ingreso_referencia", "bench_dv_iref"},
+                         {"fa_resumendia_pr", "bench_dv_resumen"}},
+                        "CREATE TABLE bench_dv_correlativo (numero integer NOT NULL); INSERT INTO bench_dv_correlativo VALUES (0)"))
         return 1;
 
     bool dentro = true;
     for (const int lineas : {20, 200})
         for (const bool original : {false, true}) {
             const int primera = (lineas == 20 ? 1 : 101) + (original ? 10 : 0);
-            double autoriza = 0, directo = 0;
-            if (!Mide_a_turnos(
-                    VUELTAS,
+            Medidas_ancla m;
+            if (!Mide_con_anclas(
+                    c, VUELTAS,
                     [&](int vuelta) {
                         return Ejecuta(c, QStringLiteral("CALL fa_autoriza_devolucion('BDV', 'S1', %1)").arg(primera + vuelta));
                     },
-                    [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta, original)); }, autoriza, directo))
+                    [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta, original)); }, m))
                 return 1;
-            const double razon = autoriza / directo;
-            dentro = dentro && razon <= META;
-            std::printf("bench_Devolucion: %4d lines at %s cost: authorising %.2f ms, bare statements %.2f ms (medians of %d),"
-                        " ratio %.2f, goal <= %.1f: %s\n",
-                        lineas, original ? "original" : "current", autoriza, directo, VUELTAS, razon, META,
-                        razon <= META ? "met" : "MISSED");
+            dentro = Informa_ancla("bench_Devolucion",
+                                   QStringLiteral("%1 lines at %2 cost, authorising")
+                                       .arg(lineas)
+                                       .arg(original ? QStringLiteral("original") : QStringLiteral("current")),
+                                   m, META)
+                     && dentro;
         }
-    Ejecuta(c, "DROP TABLE bench_dv_enc, bench_dv_det, bench_dv_ref, bench_dv_fenc, bench_dv_fdet, bench_dv_up, bench_dv_bp,"
-               " bench_dv_menc, bench_dv_mdet, bench_dv_mref, bench_dv_ienc, bench_dv_idet, bench_dv_iref, bench_dv_resumen,"
-               " bench_dv_correlativo");
+    Borra_anclas(c);
     PQfinish(c);
     return dentro ? 0 : 1;
 }

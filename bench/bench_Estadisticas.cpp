@@ -210,6 +210,8 @@ bool Compara(PGconn* c, const char* que, const QString& rutina, const QString& d
             [&](int) { return !Filas(c, directo, ok).isEmpty() && ok; }, t_rutina, t_directo))
         return false;
     ratio = t_rutina / t_directo;
+    Informa_razon("bench_Estadisticas", QString::fromUtf8(que) + QStringLiteral(", 1 000 000 lines"), t_rutina, t_directo, META,
+                  true, VUELTAS);
     std::printf("%-34s %9.1f ms  bare %9.1f ms  ratio %.2f (goal <= %.1f)  %lld rows\n", que, t_rutina, t_directo, ratio,
                 META, static_cast<long long>(a.size()));
     return true;

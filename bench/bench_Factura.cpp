@@ -3,8 +3,9 @@
 // that saves the marked lines at once (it locks the header, prices every line from the list in
 // force and the header's terms, and the lines' triggers keep the header's totals and guard the
 // state). Against bare statements that leave the same rows with their final values, one statement
-// per row, in like tables without triggers. The goal: the saves take at most 3 times as long. The
-// same lines saved by a call of the single line save each are timed too, for information.
+// per row, in copies of the tables with the same keys and no trigger (bench_comun.h). The goal: the
+// saves take at most 2 times as long. The same lines saved by a call of the single line save each
+// are timed too, for information.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
@@ -22,12 +23,11 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 constexpr int PRODUCTOS = 200;
 
 // Company BFA with branch S1, quetzales, IVA 12 %, a customer, a salesperson, 200 products priced
-// in the branch's list (VAT included) and the automatic series FC with a wide range in use; the
-// like tables of the bare statements and their counter.
+// in the branch's list (VAT included) and the automatic series FC with a wide range in use.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
@@ -75,10 +75,6 @@ const char* DATOS =
     " CANTIDAD_DET_FACTURA) VALUES ('BFA', 'S1', 'FC', 'Oficina', 'A', 'S', 0);"
     "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,"
     " NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('BFA', 'S1', 'FC', 1, 1, 1000000, NULL, 'BFA-1', 'A');"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_fa_enc (LIKE FA_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fa_det (LIKE FA_FACTURA_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fa_correlativo (numero integer NOT NULL); INSERT INTO bench_fa_correlativo VALUES (0);"
     "ANALYZE;";
 
 // The statements of a stored row as literals, in the columns' order, with $n for its number.
@@ -162,13 +158,15 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c, {{"fa_factura_enc", "bench_fa_enc"}, {"fa_factura_det", "bench_fa_det"}},
+                        "CREATE TABLE bench_fa_correlativo (numero integer NOT NULL); INSERT INTO bench_fa_correlativo VALUES (0)"))
         return 1;
 
     bool dentro = true;
     for (const int lineas : {20, PRODUCTOS}) {
-        // Round 0 warms the caches and gives the rows the bare statements write; it is not counted.
-        // Both ways leave the same rows.
+        // The rows the bare statements write: those of an invoice saved first. Both ways of saving
+        // leave the same rows.
         const QString primera = Guarda(c, lineas, false);
         const QString otra = Guarda(c, lineas, true);
         if (primera.isEmpty() || otra.isEmpty())
@@ -177,7 +175,7 @@ int main()
                                        + Valores(c, Filas_como_sentencias("fa_factura_det", "bench_fa_det", primera));
         QStringList porLinea = Valores(c, Filas_como_sentencias("fa_factura_enc", "bench_fa_enc", otra))
                                + Valores(c, Filas_como_sentencias("fa_factura_det", "bench_fa_det", otra));
-        if (sentencias.size() != 1 + lineas || !Directo(c, sentencias))
+        if (sentencias.size() != 1 + lineas)
             return 1;
         // The creation stamp may fall on another second.
         static const QRegularExpression sello(QStringLiteral("'\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d'"));
@@ -185,30 +183,21 @@ int main()
             std::fprintf(stderr, "bench_Factura: the saves at once and line by line left different rows\n");
             return 1;
         }
-        std::vector<double> formas, unaPorLinea, directo;
-        QElapsedTimer reloj;
-        for (int vuelta = 1; vuelta <= VUELTAS; ++vuelta) {
-            reloj.start();
-            if (Guarda(c, lineas, false).isEmpty())
-                return 1;
-            formas.push_back(reloj.nsecsElapsed() / 1e6);
-            reloj.start();
-            if (!Directo(c, sentencias))
-                return 1;
-            directo.push_back(reloj.nsecsElapsed() / 1e6);
-            reloj.start();
-            if (Guarda(c, lineas, true).isEmpty())
-                return 1;
-            unaPorLinea.push_back(reloj.nsecsElapsed() / 1e6);
-        }
-        const double razon = Mediana(formas) / Mediana(directo);
-        dentro = dentro && razon <= META;
-        std::printf("bench_Factura: %4d lines: the form's saves %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
-                    " goal <= %.1f: %s; a call per line %.2f ms, ratio %.2f\n",
-                    lineas, Mediana(formas), Mediana(directo), VUELTAS, razon, META, razon <= META ? "met" : "MISSED",
-                    Mediana(unaPorLinea), Mediana(unaPorLinea) / Mediana(directo));
+        Medidas_ancla m;
+        if (!Mide_con_anclas(
+                c, VUELTAS, [&](int) { return !Guarda(c, lineas, false).isEmpty(); },
+                [&](int) { return Directo(c, sentencias); }, m))
+            return 1;
+        dentro = Informa_ancla("bench_Factura", QStringLiteral("%1 lines, the form's saves").arg(lineas), m, META) && dentro;
+        double unaPorLinea = 0, formas = 0;
+        if (!Mide_a_turnos(
+                VUELTAS, [&](int) { return !Guarda(c, lineas, true).isEmpty(); },
+                [&](int) { return !Guarda(c, lineas, false).isEmpty(); }, unaPorLinea, formas))
+            return 1;
+        std::printf("bench_Factura: %4d lines: a call per line %.2f ms, the form's saves %.2f ms (for information)\n", lineas,
+                    unaPorLinea, formas);
     }
-    Ejecuta(c, "DROP TABLE bench_fa_enc, bench_fa_det, bench_fa_correlativo");
+    Borra_anclas(c);
     PQfinish(c);
     return dentro ? 0 : 1;
 }

@@ -2,10 +2,10 @@
 // call of fa_facturacion in its own transaction (rights, checks, the movement counters, the
 // dispatch over the branch's two invoicing warehouses largest location first, one exit movement per
 // warehouse made and authorised by the engine with its references, the line costs, the state and
-// the day summary). Against bare statements that leave the same kinds of rows, set by set, in like
-// tables without triggers: the dispatch, two movement headers with their lines and references, the
-// location and warehouse stock, the line costs, the header's state and the summary. The goal: the
-// posting takes at most 3 times as long.
+// the day summary). Against bare statements that leave the same kinds of rows, set by set, in copies
+// of the tables with the same keys and no trigger (bench_comun.h): the dispatch, two movement headers
+// with their lines and references, the location and warehouse stock, the line costs, the header's
+// state and the summary. The goal: the posting takes at most 2 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 
 // Company BFC with branch S1 and its invoicing warehouses B1 and B2 (location U1 each), 200
 // products with ample stock in both (odd products more in B1, even ones in B2, so an invoice
@@ -95,21 +95,6 @@ const char* DATOS =
     "                              1 + i % 4, NULL);"
     "    END LOOP;"
     "  END LOOP; END $$;"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_fc_enc (LIKE FA_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_det (LIKE FA_FACTURA_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_reserva (LIKE FA_FACTURA_RESERVA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_menc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_mdet (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_mref (LIKE IN_MOVIMIENTO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_resumen (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fc_correlativo (numero integer NOT NULL); INSERT INTO bench_fc_correlativo VALUES (0);"
-    "INSERT INTO bench_fc_enc SELECT * FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'BFC';"
-    "INSERT INTO bench_fc_det SELECT * FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'BFC';"
-    "INSERT INTO bench_fc_up SELECT * FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'BFC';"
-    "INSERT INTO bench_fc_bp SELECT * FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'BFC';"
     "ANALYZE;";
 
 // The same kinds of rows as the posting of invoice n leaves, by bare statements in one transaction:
@@ -171,28 +156,34 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c,
+                        {{"fa_factura_enc", "bench_fc_enc"},
+                         {"fa_factura_det", "bench_fc_det"},
+                         {"in_ubicacion_producto", "bench_fc_up"},
+                         {"in_bodega_producto", "bench_fc_bp"},
+                         {"fa_factura_reserva", "bench_fc_reserva"},
+                         {"in_movimiento_enc", "bench_fc_menc"},
+                         {"in_movimiento_det", "bench_fc_mdet"},
+                         {"in_movimiento_referencia", "bench_fc_mref"},
+                         {"fa_resumendia_pr", "bench_fc_resumen"}},
+                        "CREATE TABLE bench_fc_correlativo (numero integer NOT NULL); INSERT INTO bench_fc_correlativo VALUES (0)"))
         return 1;
 
     bool dentro = true;
     for (const int lineas : {20, 200}) {
         const int primera = lineas == 20 ? 1 : 101;
-        double posteo = 0, directo = 0;
-        if (!Mide_a_turnos(
-                VUELTAS,
+        Medidas_ancla m;
+        if (!Mide_con_anclas(
+                c, VUELTAS,
                 [&](int vuelta) {
                     return Ejecuta(c, QStringLiteral("CALL fa_facturacion('BFC', 'S1', 'FM', %1)").arg(primera + vuelta));
                 },
-                [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta)); }, posteo, directo))
+                [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta)); }, m))
             return 1;
-        const double razon = posteo / directo;
-        dentro = dentro && razon <= META;
-        std::printf("bench_Facturacion: %4d lines: posting %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
-                    " goal <= %.1f: %s\n",
-                    lineas, posteo, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+        dentro = Informa_ancla("bench_Facturacion", QStringLiteral("%1 lines, posting").arg(lineas), m, META) && dentro;
     }
-    Ejecuta(c, "DROP TABLE bench_fc_enc, bench_fc_det, bench_fc_up, bench_fc_bp, bench_fc_reserva, bench_fc_menc,"
-               " bench_fc_mdet, bench_fc_mref, bench_fc_resumen, bench_fc_correlativo");
+    Borra_anclas(c);
     PQfinish(c);
     return dentro ? 0 : 1;
 }

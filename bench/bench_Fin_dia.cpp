@@ -2,10 +2,11 @@
 // transaction the transfer tables emptied, the set's files copied into them (COPY FROM STDIN of
 // the rows as text: 5 000 invoices of 3 lines, paid cash and card, their goods reserved at the
 // till, the till's number range) and the five posting procedures called. Against bare statements
-// writing the same final rows, one statement per table, into like tables without triggers: the
-// invoices, their lines, card payments and dispatch, one exit movement per invoice with its lines
-// and reference, the location and warehouse stock and the day summary. Each round is rolled back,
-// so every round posts the same set anew. The goal: the posting takes at most 3 times as long.
+// writing the same final rows, one statement per table, into copies of the tables with the same
+// keys and no trigger (bench_comun.h): the invoices, their lines, card payments and dispatch, one
+// exit movement per invoice with its lines and reference, the location and warehouse stock and the
+// day summary. Each round is rolled back, so every round posts the same set anew. The goal: the
+// posting takes at most 2 times as long. The time per sale of the whole posting is printed too.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QByteArray>
@@ -23,14 +24,13 @@
 
 namespace {
 
-constexpr int VUELTAS = 2;
-constexpr double META = 3.0;
+constexpr int VUELTAS = 5;
+constexpr double META = 2.0;
 constexpr int FACTURAS = 5000;
 
 // Company BFD, branch S1 with the invoicing warehouse B1 (location U1), 60 products with ample
 // stock, the series PV numbered by the point of sale P1 of the machine CAJA1, a cash condition and
-// the customers' defaults; the set in plain tables (bench_fd_*), built once; the like tables of the
-// bare statements.
+// the customers' defaults; the set in plain tables (bench_fd_enc, bench_fd_det), built once.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
@@ -100,19 +100,6 @@ const char* DATOS =
     " FROM generate_series(1, 5000) i;"
     "CREATE TABLE bench_fd_det AS SELECT i AS sec, 'P' || ((i + 20 * k) % 60 + 1) AS p, k + 1 AS corr,"
     " (1 + (i + k) % 3)::numeric AS q FROM generate_series(1, 5000) i, generate_series(0, 2) k;"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_fd_fenc (LIKE FA_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_fdet (LIKE FA_FACTURA_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_ftc (LIKE FA_FACTURA_TC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_reserva (LIKE FA_FACTURA_RESERVA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_menc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_mdet (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_mref (LIKE IN_MOVIMIENTO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_fd_resumen (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "INSERT INTO bench_fd_up SELECT * FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'BFD';"
-    "INSERT INTO bench_fd_bp SELECT * FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'BFD';"
     "ANALYZE;";
 
 // The files of the set, as the till's extracts write them: per transfer table, the query whose
@@ -210,7 +197,7 @@ bool Copia(PGconn* c, const char* tabla, const QByteArray& texto)
     return ok;
 }
 
-// The same final rows by bare statements, one per table.
+// The same final rows by bare statements, one per table; the movements numbered above the history's.
 const char* DIRECTO =
     "BEGIN;"
     "INSERT INTO bench_fd_fenc (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,"
@@ -231,13 +218,14 @@ const char* DIRECTO =
     "INSERT INTO bench_fd_reserva SELECT 'BFD', 'S1', 'PV', d.sec, 'B1', 'U1', d.p, 'UNI', d.q, d.q FROM bench_fd_det d;"
     "INSERT INTO bench_fd_menc (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, FECHA_MOVIMIENTO,"
     " OBSERVACION, ESTADO_MOVIMIENTO, FECHA_AUTORIZO, USUARIO_AUTORIZO)"
-    " SELECT 'BFD', 'B1', 'SFA', sec, fecha, 'Factura PV-' || numero, 'A', f, 'bench' FROM bench_fd_enc;"
+    " SELECT 'BFD', 'B1', 'SFA', sec + 1000000, fecha, 'Factura PV-' || numero, 'A', f, 'bench' FROM bench_fd_enc;"
     "INSERT INTO bench_fd_mdet (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,"
     " CODIGO_PRODUCTO, CODIGO_UM, SALIDA_UM, SALIDA_ST, COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST)"
-    " SELECT 'BFD', 'B1', 'SFA', d.sec, 'U1', d.p, 'UNI', d.q, d.q, p.COSTO_PROMEDIO, p.COSTO_PROMEDIO * d.q,"
+    " SELECT 'BFD', 'B1', 'SFA', d.sec + 1000000, 'U1', d.p, 'UNI', d.q, d.q, p.COSTO_PROMEDIO, p.COSTO_PROMEDIO * d.q,"
     " p.COSTO_PROMEDIO FROM bench_fd_det d JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'BFD' AND p.CODIGO_PRODUCTO = d.p;"
     "INSERT INTO bench_fd_mref (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, TIPO_REFERENCIA,"
-    " REFERENCIA1, REFERENCIA2, REFERENCIA3) SELECT 'BFD', 'B1', 'SFA', sec, 'FA', 'S1', 'PV', numero::text FROM bench_fd_enc;"
+    " REFERENCIA1, REFERENCIA2, REFERENCIA3) SELECT 'BFD', 'B1', 'SFA', sec + 1000000, 'FA', 'S1', 'PV', numero::text"
+    " FROM bench_fd_enc;"
     "UPDATE bench_fd_up u SET DISPONIBLE_UP = u.DISPONIBLE_UP - x.q FROM (SELECT p, sum(q) AS q FROM bench_fd_det GROUP BY p) x"
     " WHERE u.CODIGO_EMPRESA = 'BFD' AND u.CODIGO_BODEGA = 'B1' AND u.CODIGO_UBICA = 'U1' AND u.CODIGO_PRODUCTO = x.p;"
     "UPDATE bench_fd_bp b SET DISPONIBLE_BP = b.DISPONIBLE_BP - x.q FROM (SELECT p, sum(q) AS q FROM bench_fd_det GROUP BY p) x"
@@ -274,7 +262,17 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c || !Ejecuta(c, HISTORIA))
+    if (!c || !Ejecuta(c, HISTORIA)
+        || !Crea_anclas(c, {{"fa_factura_enc", "bench_fd_fenc"},
+                            {"fa_factura_det", "bench_fd_fdet"},
+                            {"fa_factura_tc", "bench_fd_ftc"},
+                            {"fa_factura_reserva", "bench_fd_reserva"},
+                            {"in_ubicacion_producto", "bench_fd_up"},
+                            {"in_bodega_producto", "bench_fd_bp"},
+                            {"in_movimiento_enc", "bench_fd_menc"},
+                            {"in_movimiento_det", "bench_fd_mdet"},
+                            {"in_movimiento_referencia", "bench_fd_mref"},
+                            {"fa_resumendia_pr", "bench_fd_resumen"}}))
         return 1;
     // A new connection, whose plans are made on the tables as they are now.
     PQfinish(c);
@@ -312,17 +310,15 @@ int main()
             Muestra(c, al_final);
         return Ejecuta(c, "ROLLBACK");
     };
-    double posteo = 0, directo = 0;
-    if (!Mide_a_turnos(
-            VUELTAS, [&](int vuelta) { return posteo_de(vuelta > 0, nullptr, nullptr); },
-            [&](int) { return Ejecuta(c, DIRECTO); }, posteo, directo)) {
+    Medidas_ancla m;
+    if (!Mide_con_anclas(
+            c, VUELTAS, [&](int vuelta) { return posteo_de(vuelta > 0, nullptr, nullptr); },
+            [&](int) { return Ejecuta(c, DIRECTO); }, m)) {
         Ejecuta(c, "ROLLBACK");
         return 1;
     }
-    const double razon = posteo / directo;
-    std::printf("bench_Fin_dia: %d invoices of 3 lines: posting %.0f ms, bare statements %.0f ms (medians of %d),"
-                " ratio %.2f, goal <= %.1f: %s\n",
-                FACTURAS, posteo, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+    const bool cumple = Informa_ancla("bench_Fin_dia", QStringLiteral("%1 invoices of 3 lines, posting").arg(FACTURAS), m, META);
+    std::printf("bench_Fin_dia: the posting's time per sale %.3f ms\n", m.motor / FACTURAS);
     std::printf("bench_Fin_dia: posting by phase (medians, ms): files %.0f", Mediana(fases[0]));
     for (size_t f = 0; f < std::size(FASES); ++f)
         std::printf(", %s %.0f", FASES[f].first, Mediana(fases[f + 1]));
@@ -336,8 +332,8 @@ int main()
                       "SELECT funcname, calls, round(total_time::numeric, 1) AS total_ms, round(self_time::numeric, 1) AS self_ms"
                       " FROM pg_stat_xact_user_functions ORDER BY self_time DESC LIMIT 25"))
         return 1;
-    Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det, bench_fd_fenc, bench_fd_fdet, bench_fd_ftc, bench_fd_reserva,"
-               " bench_fd_up, bench_fd_bp, bench_fd_menc, bench_fd_mdet, bench_fd_mref, bench_fd_resumen");
+    Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det");
+    Borra_anclas(c);
     PQfinish(c);
-    return razon <= META ? 0 : 1;
+    return cumple ? 0 : 1;
 }

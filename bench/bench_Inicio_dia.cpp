@@ -302,6 +302,8 @@ int main(int argc, char** argv)
     std::printf("  COPY ÷ carga                %9.2f (meta >= %.1f) %s\n", tCopia / tCarga, META,
                 tCopia / tCarga >= META ? "cumple" : "NO CUMPLE");
     std::printf("  escritura de los 3 archivos %9.1f ms (COPY TO archivo, como el modo 1)\n", Mediana(escritura));
+    Informa_razon("bench_Inicio_dia", QStringLiteral("%1 products, COPY / mode 2 load (speed)").arg(PRODUCTOS), tCopia, tCarga, META,
+                  false, VUELTAS);
 
     std::vector<double> modo1;
     qputenv("QEV_BENCH_DB", central);

@@ -182,5 +182,7 @@ int main()
     const double razon = r / d;
     std::printf("bench_Kardex: %zu rows, routine and read %.1f ms, bare statement %.1f ms, ratio %.2f (goal <= %.1f)%s\n",
                 deRutina.size(), r, d, razon, META, razon <= META ? "" : "  OVER GOAL");
+    Informa_razon("bench_Kardex", QStringLiteral("%1 rows, routine / bare aggregate").arg(deRutina.size()), r, d, META, true,
+                  VUELTAS);
     return 0;
 }

@@ -127,6 +127,8 @@ int main(int argc, char** argv)
            << "  Llena_lista:       " << QString::number(lleno, 'f', 1) << " ms\n"
            << "  relación:          " << QString::number(lleno / bruto, 'f', 2) << " (meta: 1.25 o menos)\n";
     salida.flush();
+    Informa_razon("bench_Llena_lista", QStringLiteral("%1 rows, Llena_lista / bare SELECT").arg(FILAS), lleno, bruto, 1.25, true,
+                  VUELTAS);
 
     s.cierraConexion();
     Ejecuta(directa, "DROP TABLE bench_lista; DELETE FROM qev_derecho WHERE tabla = 'bench_lista';"

@@ -1,8 +1,8 @@
 // A stock movement of 20 and of 1 000 lines made and then authorised (two transactions, as the
 // forms do) by the movement engine (counter, guard, stock-unit quantities, pending and authorised
 // ledger changes, costs and averages) against bare statements that leave the same rows, in the same
-// two steps, in like tables without triggers. The goal: the engine
-// takes at most 3 times as long.
+// two steps, in copies of the tables with the same keys and no trigger (bench_comun.h). The goal:
+// the engine takes at most 2 times as long.
 //
 // Then the forms' path (the header's save, 200 line saves in one transaction, the authorisation)
 // as a program user with OPE and AUT of the company, under the rights rule (row security, the
@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 constexpr int LINEAS_FORMA = 200;
 constexpr double META_DERECHOS = 1.15;
 constexpr int LINEAS_CAPAS = 1000;
@@ -73,12 +73,6 @@ const char* DATOS =
     "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('BEN', 'B1', 'U1', 'U');"
     "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
     " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('BEN', 'ENT', 'Entrada', 'E', 0), ('BEN', 'SAL', 'Salida', 'S', 0);"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_enc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_det (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0);"
     // The rights: the superuser's own row, and a program user of the company with OPE and AUT.
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
     " VALUES (qev_usuario(), 'S', 'U', 1, 1), ('bench_mov_usr', 'B', 'M', 1, 1)"
@@ -190,15 +184,21 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c,
+                        {{"in_movimiento_enc", "bench_enc"},
+                         {"in_movimiento_det", "bench_det"},
+                         {"in_ubicacion_producto", "bench_up"},
+                         {"in_bodega_producto", "bench_bp"}},
+                        "CREATE TABLE bench_correlativo (numero integer NOT NULL); INSERT INTO bench_correlativo VALUES (0)"))
         return 1;
 
     bool dentro = true;
     for (const int lineas : {20, 1000}) {
         // Round 0 also makes the ledger rows.
-        double tMotor = 0, tDirecto = 0;
-        if (!Mide_a_turnos(
-                VUELTAS,
+        Medidas_ancla m;
+        if (!Mide_con_anclas(
+                c, VUELTAS,
                 [&](int) {
                     const QString numero = Valor(c, Crea(lineas));
                     return !numero.isEmpty() && Ejecuta(c, Autoriza(numero));
@@ -207,12 +207,9 @@ int main()
                     return Ejecuta(c, QStringLiteral("BEGIN;") + Directo_crea(lineas) + QStringLiteral("COMMIT;"))
                            && Ejecuta(c, QStringLiteral("BEGIN;") + Directo_autoriza(lineas) + QStringLiteral("COMMIT"));
                 },
-                tMotor, tDirecto))
+                m))
             return 1;
-        const double razon = tMotor / tDirecto;
-        dentro = dentro && razon <= META;
-        std::printf("bench_Movimiento: %4d lines: engine %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f, goal <= %.1f: %s\n",
-                    lineas, tMotor, tDirecto, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+        dentro = Informa_ancla("bench_Movimiento", QStringLiteral("%1 lines, made and authorised").arg(lineas), m, META) && dentro;
     }
 
     // The forms' path: the user and the superuser by turns on one connection.
@@ -232,7 +229,9 @@ int main()
         }
     }
     const double razon = Mediana(usuario) / Mediana(superusuario);
-    dentro = dentro && razon <= META_DERECHOS;
+    dentro = Informa_razon("bench_Movimiento", QStringLiteral("forms' path, user / superuser"), Mediana(usuario),
+                           Mediana(superusuario), META_DERECHOS, true, VUELTAS)
+             && dentro;
     std::printf("bench_Movimiento: forms' path, %d lines: user with OPE and AUT %.2f ms, superuser %.2f ms (medians of %d),"
                 " ratio %.2f, goal <= %.2f: %s\n",
                 LINEAS_FORMA, Mediana(usuario), Mediana(superusuario), VUELTAS, razon, META_DERECHOS,
@@ -257,13 +256,17 @@ int main()
             }
         }
         const double razon = Mediana(capas) / Mediana(promedio);
-        dentro = dentro && razon <= META_CAPAS;
+        dentro = Informa_razon("bench_Movimiento",
+                               QStringLiteral("%1, first-in first-out / average").arg(QLatin1String(tipoMovimiento)),
+                               Mediana(capas), Mediana(promedio), META_CAPAS, true, VUELTAS)
+                 && dentro;
         std::printf("bench_Movimiento: %s of %d lines: first-in first-out %.2f ms, average %.2f ms (medians of %d),"
                     " ratio %.2f, goal <= %.2f: %s\n",
                     std::strcmp(tipoMovimiento, "ENT") == 0 ? "entry" : "exit", LINEAS_CAPAS, Mediana(capas),
                     Mediana(promedio), VUELTAS, razon, META_CAPAS, razon <= META_CAPAS ? "met" : "MISSED");
     }
 
+    Borra_anclas(c);
     Ejecuta(c, "DROP ROLE bench_mov_usr");
     PQfinish(c);
     return dentro ? 0 : 1;

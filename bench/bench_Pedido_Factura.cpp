@@ -3,10 +3,11 @@
 // transaction (rights, the order's lock and checks, the invoice's header and lines priced from the
 // order, its dispatch from the reservations, the posting with its two exit movements made and
 // authorised by the engine, the reservations released, the order's invoiced quantities, sequence,
-// state and link). Against bare statements that leave the same kinds of rows, set by set, in like
-// tables without triggers: the invoice, its lines and dispatch, two movement headers with their
-// lines and references, the location and warehouse stock, the day summary, the order's lines and
-// header and the link. The goal: the conversion takes at most 3 times as long.
+// state and link). Against bare statements that leave the same kinds of rows, set by set, in copies
+// of the tables with the same keys and no trigger (bench_comun.h): the invoice, its lines and
+// dispatch, two movement headers with their lines and references, the location and warehouse stock,
+// the day summary, the order's lines and header and the link. The goal: the conversion takes at
+// most 2 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -20,13 +21,12 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 
 // Company BPF with branch S1 and its invoicing warehouses B1 and B2 (location U1 each), 200
 // products with ample stock in both, the series FM (typed numbers), goods taken as reserved ('M')
 // and, made by the forms' saves, the orders 1 to 8 of 20 lines and 101 to 108 of 200 on credit,
-// each line reserved one unit in B1 and the rest in B2; then the like tables of the bare
-// statements, holding copies of those orders and of the stock.
+// each line reserved one unit in B1 and the rest in B2.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT)"
@@ -100,26 +100,6 @@ const char* DATOS =
     " SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.NUMERO_PEDIDO, 1, b.b, 'U1', d.CODIGO_PRODUCTO, 'UNI',"
     " CASE b.b WHEN 'B1' THEN 1 ELSE d.CANTIDAD_UM - 1 END"
     " FROM FA_PEDIDO_DET d CROSS JOIN (VALUES ('B1'), ('B2')) b(b) WHERE d.CODIGO_EMPRESA = 'BPF';"
-    // The like tables: same columns, keys and defaults, no trigger.
-    "CREATE TABLE bench_pf_enc (LIKE FA_FACTURA_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_det (LIKE FA_FACTURA_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_reserva (LIKE FA_FACTURA_RESERVA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_menc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_mdet (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_mref (LIKE IN_MOVIMIENTO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_penc (LIKE FA_PEDIDO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_pdet (LIKE FA_PEDIDO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_preserva (LIKE FA_PEDIDO_RESERVA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_vinculo (LIKE FA_PEDIDO_FACTURA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_resumen (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pf_correlativo (numero integer NOT NULL); INSERT INTO bench_pf_correlativo VALUES (0);"
-    "INSERT INTO bench_pf_penc SELECT * FROM FA_PEDIDO_ENC WHERE CODIGO_EMPRESA = 'BPF';"
-    "INSERT INTO bench_pf_pdet SELECT * FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'BPF';"
-    "INSERT INTO bench_pf_preserva SELECT * FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'BPF';"
-    "INSERT INTO bench_pf_up SELECT * FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'BPF';"
-    "INSERT INTO bench_pf_bp SELECT * FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'BPF';"
     "ANALYZE;";
 
 // The same kinds of rows as the conversion of order n, by bare statements in one transaction.
@@ -198,30 +178,39 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c,
+                        {{"fa_factura_enc", "bench_pf_enc"},
+                         {"fa_factura_det", "bench_pf_det"},
+                         {"fa_factura_reserva", "bench_pf_reserva"},
+                         {"in_movimiento_enc", "bench_pf_menc"},
+                         {"in_movimiento_det", "bench_pf_mdet"},
+                         {"in_movimiento_referencia", "bench_pf_mref"},
+                         {"in_ubicacion_producto", "bench_pf_up"},
+                         {"in_bodega_producto", "bench_pf_bp"},
+                         {"fa_pedido_enc", "bench_pf_penc"},
+                         {"fa_pedido_det", "bench_pf_pdet"},
+                         {"fa_pedido_reserva", "bench_pf_preserva"},
+                         {"fa_pedido_factura", "bench_pf_vinculo"},
+                         {"fa_resumendia_pr", "bench_pf_resumen"}},
+                        "CREATE TABLE bench_pf_correlativo (numero integer NOT NULL); INSERT INTO bench_pf_correlativo VALUES (0)"))
         return 1;
 
     bool dentro = true;
     for (const int lineas : {20, 200}) {
         const int primera = lineas == 20 ? 1 : 101;
-        double conversion = 0, directo = 0;
-        if (!Mide_a_turnos(
-                VUELTAS,
+        Medidas_ancla m;
+        if (!Mide_con_anclas(
+                c, VUELTAS,
                 [&](int vuelta) {
                     return Ejecuta(c, QStringLiteral("SELECT * FROM fa_pedido_a_factura('BPF', 'S1', %1, 'FM', %1)")
                                           .arg(primera + vuelta));
                 },
-                [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta)); }, conversion, directo))
+                [&](int vuelta) { return Ejecuta(c, Directo(primera + vuelta)); }, m))
             return 1;
-        const double razon = conversion / directo;
-        dentro = dentro && razon <= META;
-        std::printf("bench_Pedido_Factura: %4d lines: conversion %.2f ms, bare statements %.2f ms (medians of %d), ratio %.2f,"
-                    " goal <= %.1f: %s\n",
-                    lineas, conversion, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+        dentro = Informa_ancla("bench_Pedido_Factura", QStringLiteral("%1 lines, conversion").arg(lineas), m, META) && dentro;
     }
-    Ejecuta(c, "DROP TABLE bench_pf_enc, bench_pf_det, bench_pf_reserva, bench_pf_menc, bench_pf_mdet, bench_pf_mref,"
-               " bench_pf_up, bench_pf_bp, bench_pf_penc, bench_pf_pdet, bench_pf_preserva, bench_pf_vinculo,"
-               " bench_pf_resumen, bench_pf_correlativo");
+    Borra_anclas(c);
     PQfinish(c);
     return dentro ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // and checks, the pricing again, the exit movement over the warehouse's locations through the
 // engine with the ledger and costs, the reference, the lines' costs, the state and the day
 // summary). Against bare statements that leave the same rows (lines, totals, movement, ledger,
-// reference, summary) in like tables without triggers. The goal: each takes at most 3 times as long.
+// reference, summary) in copies of the tables with the same keys and no trigger (bench_comun.h). The
+// goal: each takes at most 2 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
@@ -18,11 +19,11 @@
 namespace {
 
 constexpr int VUELTAS = 7;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 
 // Company BRV with branch S1 and its warehouse B1 (location U1 holding 100 000 of each product),
 // IVA 12 %, 200 products priced by a list with VAT included, the register's counter at level PUB;
-// wide working periods (a round is a day); then the like tables of the bare statements.
+// wide working periods (a round is a day).
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM)"
@@ -72,21 +73,6 @@ const char* DATOS =
     " ARRAY(SELECT ROW('U1', 'P' || i, 'UNI', 100000)::in_linea_movimiento FROM generate_series(1, 200) i), 0, true,"
     " ARRAY(SELECT 4 + i * 0.1 FROM generate_series(1, 200) i), NULL);"
     "CALL abc_tmp_corr_hoja_vta(1, 'BRV', 'S1', 'PUB', 0);"
-    // The like tables: same columns, keys and defaults, no trigger; the ledger's rows copied.
-    "CREATE TABLE bench_rv_enc (LIKE TMP_HOJA_CTRL_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES"
-    " INCLUDING GENERATED);"
-    "CREATE TABLE bench_rv_det (LIKE TMP_HOJA_CTRL_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_rv_num (LIKE TMP_HOJA_CTRL_NUM INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_rv_corr (LIKE TMP_CORR_HOJA_VTA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "INSERT INTO bench_rv_corr SELECT * FROM TMP_CORR_HOJA_VTA WHERE CODIGO_EMPRESA = 'BRV';"
-    "CREATE TABLE bench_rv_menc (LIKE IN_MOVIMIENTO_ENC INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_rv_mdet (LIKE IN_MOVIMIENTO_DET INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_rv_mref (LIKE IN_MOVIMIENTO_REFERENCIA INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_rv_up (LIKE IN_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "INSERT INTO bench_rv_up SELECT * FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'BRV';"
-    "CREATE TABLE bench_rv_bp (LIKE IN_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
-    "INSERT INTO bench_rv_bp SELECT * FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'BRV';"
-    "CREATE TABLE bench_rv_res (LIKE FA_RESUMENDIA_PR INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES);"
     "ANALYZE;";
 
 QString Fecha(int dia)
@@ -193,25 +179,31 @@ int main()
     if (!Servidor_bench())
         return 2;
     PGconn* c = Conecta_con_datos(DATOS);
-    if (!c)
+    if (!c
+        || !Crea_anclas(c, {{"tmp_hoja_ctrl_enc", "bench_rv_enc"},
+                            {"tmp_hoja_ctrl_det", "bench_rv_det"},
+                            {"tmp_hoja_ctrl_num", "bench_rv_num"},
+                            {"tmp_corr_hoja_vta", "bench_rv_corr"},
+                            {"in_movimiento_enc", "bench_rv_menc"},
+                            {"in_movimiento_det", "bench_rv_mdet"},
+                            {"in_movimiento_referencia", "bench_rv_mref"},
+                            {"in_ubicacion_producto", "bench_rv_up"},
+                            {"in_bodega_producto", "bench_rv_bp"},
+                            {"fa_resumendia_pr", "bench_rv_res"}}))
         return 1;
 
     bool dentro = true;
     int dia = 0;
     for (const int lineas : {20, 200}) {
-        double rutinas = 0, directo = 0;
-        if (!Mide_a_turnos(
-                VUELTAS, [&](int) { return Ejecuta(c, Registra(++dia, lineas)); },
-                [&](int) { return Ejecuta(c, Registra_directo(dia, lineas)); }, rutinas, directo))
+        Medidas_ancla m;
+        if (!Mide_con_anclas(
+                c, VUELTAS, [&](int) { return Ejecuta(c, Registra(++dia, lineas)); },
+                [&](int) { return Ejecuta(c, Registra_directo(dia, lineas)); }, m))
             return 1;
-        const double razon = rutinas / directo;
-        dentro = dentro && razon <= META;
-        std::printf("bench_Registro_ventas: %4d lines: save and authorisation %.2f ms, bare statements %.2f ms"
-                    " (medians of %d), ratio %.2f, goal <= %.1f: %s\n",
-                    lineas, rutinas, directo, VUELTAS, razon, META, razon <= META ? "met" : "MISSED");
+        dentro = Informa_ancla("bench_Registro_ventas", QStringLiteral("%1 lines, save and authorisation").arg(lineas), m, META)
+                 && dentro;
     }
-    Ejecuta(c, "DROP TABLE bench_rv_enc, bench_rv_det, bench_rv_num, bench_rv_corr, bench_rv_menc, bench_rv_mdet, bench_rv_mref,"
-               " bench_rv_up, bench_rv_bp, bench_rv_res");
+    Borra_anclas(c);
     PQfinish(c);
     return dentro ? 0 : 1;
 }

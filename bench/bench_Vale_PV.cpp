@@ -2,9 +2,9 @@
 // customer, then each product's code into PRODUCTO and an Aceptar, which adds the line and saves the
 // voucher in one transaction (the first one numbers it) and reads it back; then its authorisation.
 // Against bare statements: per line one transaction that upserts the same header and line with
-// their final values in like tables without triggers (the first one raising the counter), then
-// reads them back; the authorisation as one update of the header and two of the stock copy per
-// line. The goal: the form takes at most 3 times as long.
+// their final values in copies of the tables with the same keys and no trigger (bench_comun.h; the
+// first one raising the counter), then reads them back; the authorisation as one update of the
+// header and two of the stock copy per line. The goal: the form takes at most 2 times as long.
 //
 // Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTextStream>
 
 #include <cstdio>
 #include <vector>
@@ -31,10 +30,9 @@ namespace {
 
 constexpr int LINEAS = 30;
 constexpr int VUELTAS = 5;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 
-// 30 products of one unit priced at every level and currency of the demo lists; the like tables of
-// the bare statements.
+// 30 products of one unit priced at every level and currency of the demo lists.
 const char* DATOS =
     "SET client_min_messages = warning;"
     "DELETE FROM PV_VALE_DEV_ENC WHERE CODIGO_EMPRESA = 'TLE' AND OBSERVACION_VALE = 'BENCH';"
@@ -51,16 +49,6 @@ const char* DATOS =
     " SELECT 'TLE', p.CODIGO_PRODUCTO, 'UNI', m.CODIGO_MONEDA, n.CODIGO_NIVEL_PRECIO, 10 + right(p.CODIGO_PRODUCTO, 3)::int"
     " FROM PV_PRODUCTO p, PV_MONEDA m, PV_NIVEL_PRECIO n WHERE p.CODIGO_PRODUCTO LIKE 'BVA%' AND m.CODIGO_EMPRESA = 'TLE'"
     " AND n.CODIGO_EMPRESA = 'TLE';"
-    "DROP TABLE IF EXISTS bench_vale_enc, bench_vale_det, bench_vale_contador, bench_vale_ubicacion, bench_vale_bodega;"
-    "CREATE TABLE bench_vale_enc (LIKE PV_VALE_DEV_ENC INCLUDING DEFAULTS, PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE));"
-    "CREATE TABLE bench_vale_det (LIKE PV_VALE_DEV_DET INCLUDING DEFAULTS,"
-    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_BODEGA, CODIGO_UBICA));"
-    "CREATE TABLE bench_vale_contador (LIKE PV_PARAMETRO_LOCAL INCLUDING DEFAULTS, PRIMARY KEY (CODIGO_EMPRESA));"
-    "INSERT INTO bench_vale_contador VALUES ('TLE', 0, 0);"
-    "CREATE TABLE bench_vale_ubicacion (LIKE PV_UBICACION_PRODUCTO INCLUDING DEFAULTS,"
-    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, CODIGO_PRODUCTO));"
-    "CREATE TABLE bench_vale_bodega (LIKE PV_BODEGA_PRODUCTO INCLUDING DEFAULTS,"
-    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO));"
     "ANALYZE;";
 
 // One line's bare statements: the counter raised at the first, the header and the line upserted with
@@ -116,21 +104,6 @@ QString Autorizacion_directa(int numero)
     return sql + QStringLiteral("COMMIT;");
 }
 
-bool Envia(PGconn* c, const QString& sql)
-{
-    const QByteArray texto = sql.toUtf8();
-    if (!PQsendQuery(c, texto.constData()))
-        return false;
-    bool ok = true;
-    while (PGresult* r = PQgetResult(c)) {
-        ok = ok && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
-        PQclear(r);
-    }
-    if (!ok)
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,7 +120,12 @@ int main(int argc, char** argv)
     qputenv("QEV_BENCH_DB", qgetenv("QEV_BENCH_PV_DB"));
     Define_programa(QStringLiteral("QEV_PV_BENCH"), QStringLiteral("Punto de venta (banco)"));
     PGconn* directa = Conecta_con_datos(DATOS);
-    if (!directa)
+    if (!directa
+        || !Crea_anclas(directa, {{"pv_vale_dev_enc", "bench_vale_enc"},
+                                  {"pv_vale_dev_det", "bench_vale_det"},
+                                  {"pv_parametro_local", "bench_vale_contador"},
+                                  {"pv_ubicacion_producto", "bench_vale_ubicacion"},
+                                  {"pv_bodega_producto", "bench_vale_bodega"}}))
         return 1;
     Sesion& s = sesion();
     s.conexion = Conecta_bench();
@@ -162,7 +140,7 @@ int main(int argc, char** argv)
     forma.show();
     QApplication::processEvents();
 
-    std::vector<double> formas, directos;
+    std::vector<double> formas, directos, libres;
     QElapsedTimer reloj;
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
         forma.Opciones_click(QStringLiteral("Agregar"));
@@ -192,28 +170,32 @@ int main(int argc, char** argv)
         const double forma_ms = reloj.nsecsElapsed() / 1e6;
         forma.Opciones_click(QStringLiteral("Consultar"));
 
+        // The bare statements, on the keyed copies and then on the keyless ones.
         const int directo = 100000 + vuelta;
-        reloj.start();
-        for (int i = 1; i <= LINEAS; ++i)
-            if (!Envia(directa, Linea_directa(directo, i)))
+        double directo_ms[2];
+        for (const bool llaves : {true, false})
+            if (!En_ancla(directa, llaves, [&] {
+                    reloj.start();
+                    for (int i = 1; i <= LINEAS; ++i)
+                        if (!Envia(directa, Linea_directa(directo, i)))
+                            return false;
+                    if (!Envia(directa, Autorizacion_directa(directo)))
+                        return false;
+                    directo_ms[llaves ? 0 : 1] = reloj.nsecsElapsed() / 1e6;
+                    return true;
+                }))
                 return 1;
-        if (!Envia(directa, Autorizacion_directa(directo)))
-            return 1;
-        const double directo_ms = reloj.nsecsElapsed() / 1e6;
         if (vuelta > 0) {   // the first round only warms the caches
             formas.push_back(forma_ms);
-            directos.push_back(directo_ms);
+            directos.push_back(directo_ms[0]);
+            libres.push_back(directo_ms[1]);
         }
     }
-    const double f = Mediana(formas), d = Mediana(directos);
-    QTextStream salida(stdout);
-    salida << "Vale por devolución de " << LINEAS << " líneas y su autorización (mediana de " << VUELTAS << " vueltas)\n"
-           << "  SQL directo:       " << QString::number(d, 'f', 1) << " ms\n"
-           << "  forma (Aceptar):   " << QString::number(f, 'f', 1) << " ms\n"
-           << "  relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n";
-    salida.flush();
+    const bool dentro = Informa_ancla("bench_Vale_PV", QStringLiteral("%1 lines, entered and authorised").arg(LINEAS),
+                                      {Mediana(formas), Mediana(directos), Mediana(libres), VUELTAS}, META);
     s.formaPrincipal = nullptr;
+    Borra_anclas(directa);
     PQfinish(directa);
-    return f / d <= META ? 0 : 3;
+    return dentro ? 0 : 3;
 }
 

@@ -4,11 +4,11 @@
 // (a row per line: product, the point's warehouse and location, quantity, Aceptar); paid with cash
 // and a swiped card (the card's row stored as it is left, the cash with the header); issued on the
 // ticket series ("Factura": the question answered, pv_facturacion) and printed to a PDF file.
-// Against bare statements that write the same final rows in like tables without triggers, in the
-// same steps: per scan the header and line upserted and read back; per line the reservation row,
+// Against bare statements that write the same final rows in copies of the tables with the same
+// keys and no trigger (bench_comun.h), in the same steps: per scan the header and line upserted and read back; per line the reservation row,
 // the line's reserved quantity and the stock copy; the card row and the header's sums; the range's
 // number, the header's state and number, the stock copy; the print count and the document read.
-// The goals: the whole sale takes at most 3 times as long, the scanning alone too, and a scanned
+// The goals: the whole sale takes at most 2 times as long, the scanning alone too, and a scanned
 // line at most 50 ms.
 //
 // Run by ./qev bench, on the till database with the demo rows it makes (QEV_BENCH_PV_DB).
@@ -21,7 +21,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +46,7 @@ namespace {
 
 constexpr int LINEAS = 30;
 constexpr int VUELTAS = 5;
-constexpr double META = 3.0;
+constexpr double META = 2.0;
 constexpr double META_LINEA = 50.0;
 
 // The cashier's answers: Yes to every question, prints into PDF files of a folder of its own; an
@@ -111,19 +110,6 @@ const char* DATOS =
     " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
     "INSERT INTO PV_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)"
     " SELECT 'TLE', 'B01', CODIGO_PRODUCTO, 100000, 0, 0 FROM PV_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
-    "DROP TABLE IF EXISTS bench_pv_enc, bench_pv_det, bench_pv_reserva, bench_pv_tc, bench_pv_ubica, bench_pv_bodega, bench_pv_serie;"
-    "CREATE TABLE bench_pv_reserva (LIKE PV_FACTURA_RESERVA INCLUDING DEFAULTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pv_tc (LIKE PV_FACTURA_TC INCLUDING DEFAULTS INCLUDING INDEXES);"
-    "CREATE TABLE bench_pv_ubica (LIKE PV_UBICACION_PRODUCTO INCLUDING DEFAULTS INCLUDING INDEXES);"
-    "INSERT INTO bench_pv_ubica SELECT * FROM PV_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
-    "CREATE TABLE bench_pv_bodega (LIKE PV_BODEGA_PRODUCTO INCLUDING DEFAULTS INCLUDING INDEXES);"
-    "INSERT INTO bench_pv_bodega SELECT * FROM PV_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO LIKE 'BEN%';"
-    "CREATE TABLE bench_pv_serie (LIKE PV_SERIE_CORRELATIVO INCLUDING DEFAULTS INCLUDING INDEXES);"
-    "INSERT INTO bench_pv_serie SELECT * FROM PV_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SERIE = 'B';"
-    "CREATE TABLE bench_pv_enc (LIKE PV_FACTURA_ENC INCLUDING DEFAULTS,"
-    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO));"
-    "CREATE TABLE bench_pv_det (LIKE PV_FACTURA_DET INCLUDING DEFAULTS,"
-    " PRIMARY KEY (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM));"
     "ANALYZE;";
 
 // One scan's bare statements: the header and the line upserted with their final values in one
@@ -230,22 +216,6 @@ QString Resto_directo(int numero)
            + Lectura_directa(numero);
 }
 
-// Bare statements sent at once, every result checked.
-bool Envia(PGconn* c, const QString& sql)
-{
-    const QByteArray texto = sql.toUtf8();
-    if (!PQsendQuery(c, texto.constData()))
-        return false;
-    bool ok = true;
-    while (PGresult* r = PQgetResult(c)) {
-        ok = ok && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
-        PQclear(r);
-    }
-    if (!ok)
-        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
-    return ok;
-}
-
 // The combo's item of the code, as a click chooses it.
 bool Elige(QComboBox* combo, const QString& codigo)
 {
@@ -324,7 +294,14 @@ int main(int argc, char** argv)
     qputenv("QEV_BENCH_DB", qgetenv("QEV_BENCH_PV_DB"));
     Define_programa(QStringLiteral("QEV_PV_BENCH"), QStringLiteral("Punto de venta (banco)"));
     PGconn* directa = Conecta_con_datos(DATOS);
-    if (!directa)
+    if (!directa
+        || !Crea_anclas(directa, {{"pv_factura_enc", "bench_pv_enc"},
+                                  {"pv_factura_det", "bench_pv_det"},
+                                  {"pv_factura_reserva", "bench_pv_reserva"},
+                                  {"pv_factura_tc", "bench_pv_tc"},
+                                  {"pv_ubicacion_producto", "bench_pv_ubica"},
+                                  {"pv_bodega_producto", "bench_pv_bodega"},
+                                  {"pv_serie_correlativo", "bench_pv_serie"}}))
         return 1;
     // This computer is the demo's till CAJ01; the cashier answers and prints.
     if (!Punto_de_este_equipo(directa, "TLE", "CEN", "CAJ01"))
@@ -353,7 +330,7 @@ int main(int argc, char** argv)
     forma.show();
     QApplication::processEvents();
 
-    std::vector<double> formas, directos, ventas, ventas_directas, reservas, reservas_directas;
+    std::vector<double> formas, directos, directos_libres, ventas, ventas_directas, ventas_libres, reservas, reservas_directas;
     QElapsedTimer reloj;
     for (int vuelta = 0; vuelta <= VUELTAS; ++vuelta) {
         // The form: a new order for the demo's final consumer, then the 30 scans. The bench's login
@@ -385,27 +362,37 @@ int main(int argc, char** argv)
         const double resto_ms = reloj.nsecsElapsed() / 1e6;
         forma.Opciones_click(QStringLiteral("Consultar"));
 
+        // The bare statements, on the keyed copies and then on the keyless ones.
         const int directo = 100000 + vuelta;
-        reloj.start();
-        for (int i = 1; i <= LINEAS; ++i)
-            if (!Envia(directa, Escaneo_directo(directo, i)))
+        double directo_ms[2], reserva_directa_ms[2], resto_directo_ms[2];
+        for (const bool llaves : {true, false})
+            if (!En_ancla(directa, llaves, [&] {
+                    const int k = llaves ? 0 : 1;
+                    reloj.start();
+                    for (int i = 1; i <= LINEAS; ++i)
+                        if (!Envia(directa, Escaneo_directo(directo, i)))
+                            return false;
+                    directo_ms[k] = reloj.nsecsElapsed() / 1e6;
+                    reloj.start();
+                    for (int i = 1; i <= LINEAS; ++i)
+                        if (!Envia(directa, Reserva_directa(directo, i)))
+                            return false;
+                    reserva_directa_ms[k] = reloj.nsecsElapsed() / 1e6;
+                    if (!Envia(directa, Resto_directo(directo)))
+                        return false;
+                    resto_directo_ms[k] = reloj.nsecsElapsed() / 1e6;
+                    return true;
+                }))
                 return 1;
-        const double directo_ms = reloj.nsecsElapsed() / 1e6;
-        reloj.start();
-        for (int i = 1; i <= LINEAS; ++i)
-            if (!Envia(directa, Reserva_directa(directo, i)))
-                return 1;
-        const double reserva_directa_ms = reloj.nsecsElapsed() / 1e6;
-        if (!Envia(directa, Resto_directo(directo)))
-            return 1;
-        const double resto_directo_ms = reloj.nsecsElapsed() / 1e6;
         if (vuelta > 0) {   // the first round only warms the caches
             formas.push_back(forma_ms);
-            directos.push_back(directo_ms);
+            directos.push_back(directo_ms[0]);
+            directos_libres.push_back(directo_ms[1]);
             ventas.push_back(forma_ms + resto_ms);
-            ventas_directas.push_back(directo_ms + resto_directo_ms);
+            ventas_directas.push_back(directo_ms[0] + resto_directo_ms[0]);
+            ventas_libres.push_back(directo_ms[1] + resto_directo_ms[1]);
             reservas.push_back(reserva_ms);
-            reservas_directas.push_back(reserva_directa_ms);
+            reservas_directas.push_back(reserva_directa_ms[0]);
         }
     }
     // Every order issued by the form: reserved, paid and numbered on the ticket series.
@@ -418,24 +405,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench: %d of the form's orders issued and printed\n", facturas);
         return 1;
     }
-    const double f = Mediana(formas), d = Mediana(directos), v = Mediana(ventas), vd = Mediana(ventas_directas);
-    QTextStream salida(stdout);
-    salida << "Venta de caja, pedido de " << LINEAS << " líneas (mediana de " << VUELTAS << " vueltas)\n"
-           << "  escaneo, SQL directo:       " << QString::number(d, 'f', 1) << " ms\n"
-           << "  escaneo, forma (Aceptar):   " << QString::number(f, 'f', 1) << " ms\n"
-           << "  escaneo, relación:          " << QString::number(f / d, 'f', 2) << " (meta: " << META << " o menos)\n"
-           << "  por línea escaneada:        " << QString::number(f / LINEAS, 'f', 1) << " ms (meta: " << META_LINEA
-           << " o menos)\n"
-           << "  venta entera, SQL directo:  " << QString::number(vd, 'f', 1) << " ms\n"
-           << "  venta entera, forma:        " << QString::number(v, 'f', 1)
-           << " ms (escaneo, reserva, pagos, factura e impresión)\n"
-           << "  venta entera, relación:     " << QString::number(v / vd, 'f', 2) << " (meta: " << META << " o menos)\n"
-           << "  de ella la reserva:         " << QString::number(Mediana(reservas), 'f', 1) << " ms (SQL directo "
-           << QString::number(Mediana(reservas_directas), 'f', 1) << " ms)\n";
-    salida.flush();
+    const Medidas_ancla escaneo{Mediana(formas), Mediana(directos), Mediana(directos_libres), VUELTAS};
+    const Medidas_ancla venta{Mediana(ventas), Mediana(ventas_directas), Mediana(ventas_libres), VUELTAS};
+    bool dentro = Informa_ancla("bench_Venta_PV", QStringLiteral("%1 lines, scanning (the form's Aceptar)").arg(LINEAS), escaneo, META);
+    dentro = Informa_ancla("bench_Venta_PV", QStringLiteral("%1 lines, whole sale (scan, reserve, pay, issue, print)").arg(LINEAS),
+                           venta, META)
+             && dentro;
+    const double por_linea = escaneo.motor / LINEAS;
+    std::printf("bench_Venta_PV: per scanned line %.1f ms (goal <= %.0f ms: %s); of the sale the reservation %.1f ms"
+                " (bare statements %.1f ms)\n",
+                por_linea, META_LINEA, por_linea <= META_LINEA ? "met" : "MISSED", Mediana(reservas), Mediana(reservas_directas));
+    Anota_resumen("bench_Venta_PV", QStringLiteral("per scanned line"), QStringLiteral("%1 ms").arg(por_linea, 0, 'f', 1),
+                  QStringLiteral("<= %1 ms").arg(META_LINEA, 0, 'f', 0), por_linea <= META_LINEA);
+    dentro = dentro && por_linea <= META_LINEA;
     s.formaPrincipal = nullptr;
     instalaInteraccion(nullptr);
+    Borra_anclas(directa);
     PQfinish(directa);
-    return f / d <= META && v / vd <= META && f / LINEAS <= META_LINEA ? 0 : 3;
+    return dentro ? 0 : 3;
 }
 

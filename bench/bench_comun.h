@@ -1,18 +1,22 @@
 // What the benchmarks share: the throwaway server ./qev bench names (QEV_BENCH_PGHOST, QEV_BENCH_DB,
 // QEV_BENCH_USER; the password comes from the PGPASSFILE it exports), a bare statement through
-// libpq, the median of the timed rounds, the main window a form runs under and this computer made
-// the one of a point of sale.
+// libpq, the median of the timed rounds, the anchor of the document benchmarks (copies of the real
+// tables with their keys), the lines of the closing summary, the main window a form runs under and
+// this computer made the one of a point of sale.
 #pragma once
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -65,6 +69,22 @@ inline bool Ejecuta(PGconn* c, const QString& sql)
     return Ejecuta(c, sql.toUtf8().constData());
 }
 
+// Statements sent at once, every result checked.
+inline bool Envia(PGconn* c, const QString& sql)
+{
+    const QByteArray texto = sql.toUtf8();
+    if (!PQsendQuery(c, texto.constData()))
+        return false;
+    bool ok = true;
+    while (PGresult* r = PQgetResult(c)) {
+        ok = ok && (PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK);
+        PQclear(r);
+    }
+    if (!ok)
+        std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
+    return ok;
+}
+
 // A connection with the benchmark's rows loaded and the server's notices silenced, or nullptr after
 // printing why (the connection is closed then).
 inline PGconn* Conecta_con_datos(const char* datos)
@@ -111,6 +131,197 @@ inline bool Mide_a_turnos(int vueltas, const std::function<bool(int)>& una, cons
     mediana_una = Mediana(tiempos_una);
     mediana_otra = Mediana(tiempos_otra);
     return true;
+}
+
+// --- The anchor of the document benchmarks ---------------------------------------------------------
+//
+// A document benchmark times the engine against bare statements that leave the same final rows in
+// copies of the real tables (columns, defaults, generated columns and indexes as the real ones). The
+// copies are made twice, with the same names, each set in a schema
+// of its own that the search path chooses:
+// - ancla_llaves, the goal's anchor: every primary, unique, check and foreign key of the real table
+//   (a foreign key to a table copied too points to its copy, one to any other table to the real
+//   one; a deferred key stays deferred, so the COMMIT checks it as it does the real transaction's);
+// - ancla_libre, for information: the primary, unique and check keys, no foreign key.
+// Neither has a trigger. Both start with every row of the real tables (their history) and are
+// analysed. A benchmark's own tables of the bare side (its counters) are made in both schemas.
+
+struct Copia_tabla {
+    const char* real;
+    const char* copia;
+};
+
+inline const char* const ESQUEMA_LLAVES = "ancla_llaves";
+inline const char* const ESQUEMA_LIBRE = "ancla_libre";
+
+// The two sets of copies of those tables, and in each the statements of `propias`; false after
+// printing why. The names are the benchmark's own constants.
+inline bool Crea_anclas(PGconn* c, std::initializer_list<Copia_tabla> tablas, const char* propias = nullptr)
+{
+    QStringList pares;
+    for (const Copia_tabla& t : tablas)
+        pares << QStringLiteral("('%1'::regclass, '%2')").arg(QLatin1String(t.real), QLatin1String(t.copia));
+    for (const bool llaves : {true, false}) {
+        const char* esquema = llaves ? ESQUEMA_LLAVES : ESQUEMA_LIBRE;
+        const QString sql = QStringLiteral(
+            "SET client_min_messages = warning;"
+            "DROP SCHEMA IF EXISTS %1 CASCADE; CREATE SCHEMA %1;"
+            "DO $ancla$ DECLARE t record; k record; definicion text; BEGIN"
+            " CREATE TEMP TABLE ancla_pares (real regclass, copia text) ON COMMIT DROP;"
+            " INSERT INTO ancla_pares VALUES %2;"
+            " FOR t IN SELECT * FROM ancla_pares LOOP"
+            "  EXECUTE format('CREATE TABLE %1.%I (LIKE %s INCLUDING DEFAULTS INCLUDING CONSTRAINTS INCLUDING INDEXES"
+            "   INCLUDING GENERATED)', t.copia, t.real);"
+            "  SELECT string_agg(quote_ident(attname), ', ' ORDER BY attnum) INTO definicion FROM pg_attribute"
+            "   WHERE attrelid = t.real AND attnum > 0 AND NOT attisdropped AND attgenerated = '';"
+            "  EXECUTE format('INSERT INTO %1.%I (%s) SELECT %s FROM %s', t.copia, definicion, definicion, t.real);"
+            " END LOOP;"
+            " IF %3 THEN"
+            "  FOR t IN SELECT * FROM ancla_pares LOOP"
+            "   FOR k IN SELECT c.conname, pg_get_constraintdef(c.oid) AS def, c.confrelid, p.copia"
+            "    FROM pg_constraint c LEFT JOIN ancla_pares p ON p.real = c.confrelid"
+            "    WHERE c.conrelid = t.real AND c.contype = 'f' ORDER BY c.conname LOOP"
+            "    definicion := k.def;"
+            "    IF k.copia IS NOT NULL THEN"
+            "     definicion := replace(definicion, 'REFERENCES ' || k.confrelid::regclass::text || '(',"
+            "                           'REFERENCES %1.' || quote_ident(k.copia) || '(');"
+            "    END IF;"
+            "    EXECUTE format('ALTER TABLE %1.%I ADD CONSTRAINT %I %s', t.copia, k.conname, definicion);"
+            "   END LOOP;"
+            "  END LOOP;"
+            " END IF;"
+            " FOR t IN SELECT * FROM ancla_pares LOOP EXECUTE format('ANALYZE %1.%I', t.copia); END LOOP;"
+            "END $ancla$;")
+            .arg(QLatin1String(esquema), pares.join(QLatin1Char(',')), llaves ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!Ejecuta(c, QStringLiteral("BEGIN;") + sql + QStringLiteral("COMMIT;")))
+            return false;
+        if (propias
+            && !Ejecuta(c, QStringLiteral("SET search_path = %1, public; %2; ANALYZE; RESET search_path")
+                               .arg(QLatin1String(esquema), QLatin1String(propias))))
+            return false;
+    }
+    return true;
+}
+
+inline void Borra_anclas(PGconn* c)
+{
+    Ejecuta(c, QStringLiteral("DROP SCHEMA IF EXISTS %1, %2 CASCADE").arg(QLatin1String(ESQUEMA_LLAVES), QLatin1String(ESQUEMA_LIBRE)));
+}
+
+// Statements run on one set of copies: the search path names its schema before them and is reset
+// after them (the engine's plans were made under the default path, and a plan made under another
+// would be made again).
+inline bool En_ancla(PGconn* c, bool llaves, const std::function<bool()>& trabajo)
+{
+    if (!Ejecuta(c, QStringLiteral("SET search_path = %1, public").arg(QLatin1String(llaves ? ESQUEMA_LLAVES : ESQUEMA_LIBRE))))
+        return false;
+    const bool ok = trabajo();
+    return Ejecuta(c, "RESET search_path") && ok;
+}
+
+// The medians of a document benchmark's three ways, in milliseconds.
+struct Medidas_ancla {
+    double motor = 0;
+    double llaves = 0;
+    double libre = 0;
+    int vueltas = 0;
+};
+
+// Times the engine and the bare statements on each set of copies by turns, round after round: the
+// engine, the keyed copies, the keyless ones. Round 0 warms the caches and is not counted. Each way
+// gets the round's number; the search path is set outside the timed part. False as soon as a round
+// fails.
+inline bool Mide_con_anclas(PGconn* c, int vueltas, const std::function<bool(int)>& motor,
+                            const std::function<bool(int)>& ancla, Medidas_ancla& m)
+{
+    std::vector<double> t_motor, t_llaves, t_libre;
+    QElapsedTimer reloj;
+    for (int vuelta = 0; vuelta <= vueltas; ++vuelta) {
+        reloj.start();
+        if (!motor(vuelta))
+            return false;
+        const double a = reloj.nsecsElapsed() / 1e6;
+        double b = 0, d = 0;
+        for (const bool llaves : {true, false}) {
+            double& t = llaves ? b : d;
+            if (!En_ancla(c, llaves, [&] {
+                    reloj.start();
+                    const bool ok = ancla(vuelta);
+                    t = reloj.nsecsElapsed() / 1e6;
+                    return ok;
+                }))
+                return false;
+        }
+        if (vuelta > 0) {
+            t_motor.push_back(a);
+            t_llaves.push_back(b);
+            t_libre.push_back(d);
+        }
+    }
+    m = {Mediana(t_motor), Mediana(t_llaves), Mediana(t_libre), vueltas};
+    return true;
+}
+
+// --- The closing summary ----------------------------------------------------------------------------
+//
+// Each figure a benchmark holds to a goal is printed, and one line of it goes to the file that
+// QEV_BENCH_RESUMEN names (tab-separated: benchmark, what, figures, goal, verdict), which ./qev bench
+// prints as one table at the end.
+
+inline void Anota_resumen(const char* bench, const QString& que, const QString& cifras, const QString& meta, bool cumple)
+{
+    const QString archivo = qEnvironmentVariable("QEV_BENCH_RESUMEN");
+    if (archivo.isEmpty())
+        return;
+    QFile f(archivo);
+    if (!f.open(QIODevice::Append | QIODevice::Text)) {
+        std::fprintf(stderr, "bench: %s: %s\n", qPrintable(archivo), qPrintable(f.errorString()));
+        return;
+    }
+    f.write(QStringList{QString::fromLatin1(bench), que, cifras, meta, cumple ? QStringLiteral("cumple") : QStringLiteral("no cumple")}
+                .join(QLatin1Char('\t'))
+                .toUtf8()
+            + '\n');
+}
+
+// A document benchmark's figures against its anchor; whether the goal (the engine at most `meta`
+// times the keyed anchor) is met.
+inline bool Informa_ancla(const char* bench, const QString& que, const Medidas_ancla& m, double meta)
+{
+    const double razon = m.motor / m.llaves;
+    const double razon_libre = m.motor / m.libre;
+    const bool cumple = razon <= meta;
+    std::printf("%s: %s: engine %.2f ms, bare statements on keyed copies %.2f ms, ratio %.2f (goal <= %.1f: %s);"
+                " on keyless copies %.2f ms, ratio %.2f; medians of %d alternated rounds\n",
+                bench, qUtf8Printable(que), m.motor, m.llaves, razon, meta, cumple ? "met" : "MISSED", m.libre, razon_libre,
+                m.vueltas);
+    std::fflush(stdout);
+    Anota_resumen(bench, que,
+                  QStringLiteral("%1 ms / %2 ms = %3 (sin llaves %4; %5 vueltas)")
+                      .arg(m.motor, 0, 'f', 1)
+                      .arg(m.llaves, 0, 'f', 1)
+                      .arg(razon, 0, 'f', 2)
+                      .arg(razon_libre, 0, 'f', 2)
+                      .arg(m.vueltas),
+                  QStringLiteral("<= %1").arg(meta, 0, 'f', 2), cumple);
+    return cumple;
+}
+
+// Any other figure held to a goal: a ratio at most (or at least) `meta`.
+inline bool Informa_razon(const char* bench, const QString& que, double una, double otra, double meta, bool como_maximo,
+                          int vueltas)
+{
+    const double razon = una / otra;
+    const bool cumple = como_maximo ? razon <= meta : razon >= meta;
+    Anota_resumen(bench, que,
+                  QStringLiteral("%1 ms / %2 ms = %3 (%4 vueltas)")
+                      .arg(una, 0, 'f', 1)
+                      .arg(otra, 0, 'f', 1)
+                      .arg(razon, 0, 'f', 2)
+                      .arg(vueltas),
+                  QStringLiteral("%1 %2").arg(como_maximo ? QStringLiteral("<=") : QStringLiteral(">=")).arg(meta, 0, 'f', 2),
+                  cumple);
+    return cumple;
 }
 
 // The main window as a form under timing sees it: the company and branch chosen, nothing else
