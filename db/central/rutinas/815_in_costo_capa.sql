@@ -267,6 +267,57 @@ BEGIN ATOMIC
 END;
 REVOKE ALL ON FUNCTION in_costo_capa_promedio(char, char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- What a transfer's reception or cancellation brings back of the goods its exit took: `cantidad`
+-- (stock unit) of the exit line (location, product, unit) of the transfer, from what that line
+-- took of the cost layers, in the order it took it. Answers the quantity found there and its
+-- value (Null for a product without layers, or when nothing of it was taken from a layer); with
+-- `devuelve` it also gives it back to its layers, which keep their place among the company's
+-- layers. Internal: the transfer's entry runs it under its products' locks.
+CREATE OR REPLACE FUNCTION in_costo_capa_traslado(codigo_empresa char, codigo_bodega char, numero_traslado integer,
+                                                  codigo_ubica char, codigo_producto char, codigo_um char, cantidad numeric,
+                                                  devuelve boolean, OUT devuelto numeric, OUT valor numeric)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_costo_capa_traslado.codigo_empresa;
+    f       record;
+    resto   numeric := in_costo_capa_traslado.cantidad;
+    q       numeric;
+BEGIN
+    FOR f IN
+        SELECT x.SECUENCIA_CONSUMO, x.SECUENCIA, x.CANTIDAD_ST - x.DEVUELTO_ST AS q, x.COSTO_UNITARIO_ST
+          FROM IN_TRASLADO_BODEGA_MOV m
+          JOIN IN_COSTO_CAPA_CONSUMO x ON x.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND x.CODIGO_BODEGA = m.BODEGA_MOVIMIENTO
+                                      AND x.CODIGO_TIPO_MOVIMIENTO = m.CODIGO_TIPO_MOVIMIENTO
+                                      AND x.NUMERO_MOVIMIENTO = m.NUMERO_MOVIMIENTO
+         WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_BODEGA = in_costo_capa_traslado.codigo_bodega
+           AND m.NUMERO_TRASLADO = in_costo_capa_traslado.numero_traslado AND m.ENTRADA_SALIDA = 'S'
+           AND x.CODIGO_UBICA = in_costo_capa_traslado.codigo_ubica AND x.CODIGO_PRODUCTO = in_costo_capa_traslado.codigo_producto
+           AND x.CODIGO_UM = in_costo_capa_traslado.codigo_um AND x.SECUENCIA IS NOT NULL AND x.DEVUELTO_ST < x.CANTIDAD_ST
+         ORDER BY x.SECUENCIA_CONSUMO
+    LOOP
+        EXIT WHEN resto <= 0;
+        q := least(resto, f.q);
+        devuelto := coalesce(devuelto, 0) + q;
+        valor := coalesce(valor, 0) + q * f.COSTO_UNITARIO_ST;
+        IF devuelve THEN
+            UPDATE IN_COSTO_CAPA_CONSUMO x SET DEVUELTO_ST = x.DEVUELTO_ST + q
+             WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = in_costo_capa_traslado.codigo_producto
+               AND x.SECUENCIA_CONSUMO = f.SECUENCIA_CONSUMO;
+            UPDATE IN_COSTO_CAPA c SET SALDO_ST = c.SALDO_ST + q
+             WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = in_costo_capa_traslado.codigo_producto
+               AND c.SECUENCIA = f.SECUENCIA;
+        END IF;
+        resto := resto - q;
+    END LOOP;
+END
+$funcion$;
+COMMENT ON FUNCTION in_costo_capa_traslado(char, char, integer, char, char, char, numeric, boolean) IS
+    'The value of what a transfer''s entry brings back of its exit''s cost layers; with devuelve, given back to them';
+REVOKE ALL ON FUNCTION in_costo_capa_traslado(char, char, integer, char, char, char, numeric, boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- An authorised entry that cancels an exit of the same document (both movements reference it, in
 -- the same warehouse, the entry at the exit's cost) gives its quantity back to the layers the exit
 -- took, last taken first, instead of keeping a layer of its own. A transfer's reception, in another

@@ -332,3 +332,15 @@ SELECT pg_temp.comprueba(pg_temp.costo('SAL', s.numero) LIKE c.linea || ' %',
 SELECT pg_temp.comprueba(pg_temp.capas(c.p) = c.capas, format('layers of %s after the exit: %s', c.p, pg_temp.capas(c.p)))
   FROM (VALUES ('FECE', '2@10 3@20 0@30'), ('FECU', '1@10 0@20 4@30')) c(p, capas);
 SELECT pg_temp.cuadra('exits by the entries'' dates');
+
+-- The check of the ledger finds layers whose value drifted from the ledger's (here a layer's cost
+-- written by hand): one row for the product, with the ledger's value and the layers'.
+UPDATE IN_COSTO_CAPA SET COSTO_UNITARIO_ST = COSTO_UNITARIO_ST + 1
+ WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_PRODUCTO = 'FECE' AND SALDO_ST > 0 AND COSTO_UNITARIO_ST = 20;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS) VALUES (qev_usuario(), 'Quien', 'Prueba', 1)
+ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1;
+SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s', rtrim(v.codigo_producto), trim_scale(round(v.reserva, 4)),
+                                                   trim_scale(round(v.reserva_doc, 4))), '; ')
+                            FROM in_verifica_existencias('COS') v) = 'FECE 80 83',
+                         'a drift of the layers'' value is found: '
+                         || (SELECT string_agg(v::text, ', ') FROM in_verifica_existencias('COS') v));
