@@ -233,6 +233,9 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'No existe el registro que desea %', pv_factura_toma.que USING ERRCODE = 'P0001';
     END IF;
+    IF pv_factura_toma.que = 'eliminar' THEN
+        PERFORM pv_factura_exige_eliminable(e);
+    END IF;
     IF e.ESTADO_FACTURA <> 'P' THEN
         RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
               concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.SECUENCIA_INGRESO) USING ERRCODE = 'P0001';
