@@ -1,5 +1,5 @@
 -- An invoice that holds a number of its series' authorised ranges (a series numbered 'A' or 'T', or
--- a number inside one of the series' ranges) keeps it for life: it is cancelled, never deleted. The
+-- a number a range of the series has already given) keeps it for life: it is cancelled, never deleted. The
 -- refusal comes at the header save's delete (fa_factura_toma, whatever the invoice's state) and, for
 -- every other delete whoever sends it (a statement, a cascade), from the trigger below; a pending
 -- invoice's lines may still be deleted.
@@ -14,7 +14,7 @@ BEGIN
                   AND s.CODIGO_SERIE = e.CODIGO_SERIE AND s.TIPO_CORRELATIVO IN ('A', 'T'))
        OR EXISTS (SELECT FROM GN_SERIE_CORRELATIVO c
                    WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                     AND c.CODIGO_SERIE = e.CODIGO_SERIE AND e.NUMERO_FACTURA BETWEEN c.NUMERO_INI AND c.NUMERO_FIN) THEN
+                     AND c.CODIGO_SERIE = e.CODIGO_SERIE AND e.NUMERO_FACTURA BETWEEN c.NUMERO_INI AND c.NUMERO_ACT) THEN
         RAISE EXCEPTION 'La factura %-% tiene un número autorizado y no se puede eliminar; anúlela con su motivo',
               rtrim(e.CODIGO_SERIE), e.NUMERO_FACTURA USING ERRCODE = 'P0001';
     END IF;
