@@ -233,9 +233,6 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'No existe el registro que desea %', pv_factura_toma.que USING ERRCODE = 'P0001';
     END IF;
-    IF pv_factura_toma.que = 'eliminar' THEN
-        PERFORM pv_factura_exige_eliminable(e);
-    END IF;
     IF e.ESTADO_FACTURA <> 'P' THEN
         RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
               concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), e.SECUENCIA_INGRESO) USING ERRCODE = 'P0001';
@@ -337,6 +334,9 @@ BEGIN
     END IF;
     PERFORM pv_exige_permiso('PED');
     IF abc_pv_factura_enc.modo_abc = 2 THEN
+        -- A document with an invoice number is cancelled, never deleted: said before its state.
+        PERFORM pv_factura_exige_eliminable(f) FROM PV_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;
         antes := pv_factura_toma(empresa, sucursal, numero, 'eliminar');
         DELETE FROM PV_FACTURA_ENC f
          WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;

@@ -1,6 +1,7 @@
 -- A till document that holds an invoice number of the series' authorised ranges keeps it for life:
--- it is cancelled, never deleted. The refusal comes at the header save's delete (pv_factura_toma,
--- whatever the document's state) and, for every other delete whoever sends it, from the trigger
+-- it is cancelled, never deleted. The refusal comes at the header save's delete (whatever the
+-- document's state; a line's delete says it is no longer pending) and, for every other delete
+-- whoever sends it, from the trigger
 -- below; a pending order (no number yet) is deleted as before.
 CREATE OR REPLACE FUNCTION pv_factura_exige_eliminable(encabezado PV_FACTURA_ENC) RETURNS void
     LANGUAGE plpgsql IMMUTABLE SET search_path = public, pg_temp
