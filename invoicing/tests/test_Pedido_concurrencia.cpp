@@ -181,7 +181,7 @@ TEST_F(PedidoConcurrencia, ReservasALaVez)
          "No hay existencia disponible del producto PZ en la ubicación U1 de la bodega B1 (disponible 1)"},
         {"within stock", 2, "U1", "PZ", 2, 1, ""},
         {"beyond the line's pending", 1, "U2", "P1", 3, 3,
-         "La reserva del producto P1 excede lo pendiente de reservar del pedido 1 (pendiente 5)"},
+         "La reserva del producto P1 excede lo pendiente de reservar del pedido 1 (pendiente 2)"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -449,7 +449,10 @@ BEGIN
     -- already holds this movement: the stock before an entry is that less q, the product's entries
     -- in this movement). An entry line that carries a cost (COSTO_UNITARIO_ST written while pending,
     -- by the routine that made it) enters at that cost, the others at their product's cost by its
-    -- type; a product's entries move its averages at their value over their quantity. The first
+    -- type; a product's entries move its averages at their value over their quantity. An entry
+    -- line that also carries, while pending, the averages it gives back (COSTO_PROMEDIO_ST for the
+    -- company's, COSTO_PROMEDIO_BP for the warehouse's: an invoice's cancellation, its goods back at
+    -- the averages they left at) moves each average at that figure instead. The first
     -- line of each product carries the new averages. Layer-costed lines take their figures from the
     -- layers (capa_*), and their product's average follows exits too.
     SELECT array_agg(c.n), array_agg(c.id_linea), array_agg(c.costo), array_agg(c.promedio), array_agg(capa_total[c.n]),
@@ -461,14 +464,17 @@ BEGIN
       INTO orden, id_lineas, costos, promedios, totales, promedios_bl, id_bodegas, promedios_b, id_promedio, promedios_p
       FROM (SELECT f.id_linea, f.n, f.primera, f.entrada, f.costo, f.id_bodega, f.id_producto,
                    CASE WHEN capa_prom[f.n] IS NOT NULL THEN capa_prom[f.n]
-                        WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_entrada)
+                        WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_emp - f.entrada, f.COSTO_PROMEDIO, f.entrada, f.costo_empresa)
                         ELSE f.COSTO_PROMEDIO END AS promedio,
-                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo_entrada)
+                   CASE WHEN f.entrada <> 0 THEN in_costo_promedio(f.existencia_bod - f.entrada, coalesce(f.COSTO_BP, 0), f.entrada, f.costo_bodega)
                         ELSE f.COSTO_BP END AS promedio_bod
               FROM (SELECT g.*,
-                           CASE WHEN g.entrada <> 0 AND bool_or(g.dado IS NOT NULL) OVER w
-                                THEN sum(g.cantidad * g.costo) OVER w / g.entrada ELSE g.costo END AS costo_entrada
-                      FROM (SELECT l.id_linea, l.n, l.producto, l.primera, l.entrada, l.cantidad, l.dado, p.COSTO_PROMEDIO,
+                           CASE WHEN g.entrada <> 0 AND bool_or(g.dado IS NOT NULL OR g.dado_emp IS NOT NULL) OVER w
+                                THEN sum(g.cantidad * coalesce(g.dado_emp, g.costo)) OVER w / g.entrada ELSE g.costo END AS costo_empresa,
+                           CASE WHEN g.entrada <> 0 AND bool_or(g.dado IS NOT NULL OR g.dado_bod IS NOT NULL) OVER w
+                                THEN sum(g.cantidad * coalesce(g.dado_bod, g.costo)) OVER w / g.entrada ELSE g.costo END AS costo_bodega
+                      FROM (SELECT l.id_linea, l.n, l.producto, l.primera, l.entrada, l.cantidad, l.dado, l.dado_emp, l.dado_bod,
+                                   p.COSTO_PROMEDIO,
                                    p.id_producto, bb.COSTO_BP, bb.id_bodega,
                                    coalesce(capa_costo[l.n], l.dado,
                                             in_costo_tipo(p.TIPO_COSTO, p.COSTO_PROMEDIO, bb.COSTO_BP, p.COSTO_ACTIVO)) AS costo,
@@ -481,6 +487,8 @@ BEGIN
                               FROM (SELECT id_lineas[m.ordinality] AS id_linea, m.ordinality AS n, m.CODIGO_PRODUCTO AS producto,
                                            m.ENTRADA_ST AS cantidad,
                                            CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_UNITARIO_ST END AS dado,
+                                           CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_PROMEDIO_ST END AS dado_emp,
+                                           CASE WHEN m.ENTRADA_ST <> 0 THEN m.COSTO_PROMEDIO_BP END AS dado_bod,
                                            sum(m.ENTRADA_ST) OVER w AS entrada, row_number() OVER w = 1 AS primera
                                       FROM unnest(lineas) WITH ORDINALITY m
                                     WINDOW w AS (PARTITION BY m.CODIGO_PRODUCTO COLLATE "C")) l

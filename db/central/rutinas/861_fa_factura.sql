@@ -562,6 +562,9 @@ BEGIN
     END IF;
     e := r.fila;
     PERFORM fa_exige_derecho_factura(e.USUARIO_CREACION);
+    IF fa_factura_toma.que = 'eliminar' THEN
+        PERFORM fa_factura_exige_eliminable(e);
+    END IF;
     IF e.ESTADO_FACTURA <> 'P' THEN
         RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
               concat_ws('-', rtrim(e.CODIGO_EMPRESA), rtrim(e.CODIGO_SUCURSAL), rtrim(e.CODIGO_SERIE), e.NUMERO_FACTURA)

@@ -869,10 +869,14 @@ BEGIN
                 mov := fa_movimiento_despacho(empresa, sucursal, serie, numero, bodega, tipo, current_date, NULL,
                                               format('Anulación de la factura %s-%s', rtrim(serie), numero));
                 -- Each part comes back at the cost it left with (the exit lines of the invoice's
-                -- movements in that warehouse), so the averages return to where they were.
+                -- movements in that warehouse), and enters the company's and the warehouse's
+                -- averages at the ones it left them at, so that whatever the cost type every
+                -- average returns to where it was (an exit at the company's average leaves the
+                -- warehouse's, and one at the warehouse's or the active cost the company's).
                 UPDATE IN_MOVIMIENTO_DET d
-                   SET COSTO_UNITARIO_ST = x.costo
-                  FROM (SELECT s.CODIGO_UBICA, s.CODIGO_PRODUCTO, s.CODIGO_UM, s.COSTO_UNITARIO_ST AS costo
+                   SET COSTO_UNITARIO_ST = x.costo, COSTO_PROMEDIO_ST = x.promedio, COSTO_PROMEDIO_BP = x.promedio_bod
+                  FROM (SELECT s.CODIGO_UBICA, s.CODIGO_PRODUCTO, s.CODIGO_UM, s.COSTO_UNITARIO_ST AS costo,
+                               s.COSTO_PROMEDIO_ST AS promedio, s.COSTO_PROMEDIO_BP AS promedio_bod
                           FROM IN_MOVIMIENTO_REFERENCIA f
                           JOIN IN_MOVIMIENTO_DET s ON s.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND s.CODIGO_BODEGA = f.CODIGO_BODEGA
                                                   AND s.CODIGO_TIPO_MOVIMIENTO = f.CODIGO_TIPO_MOVIMIENTO

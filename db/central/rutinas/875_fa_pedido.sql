@@ -581,7 +581,7 @@ BEGIN
               FROM (SELECT * FROM unnest(nuevos) UNION ALL SELECT * FROM unnest(viejos)) c
         )
         SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.NUMERO_PEDIDO, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.RESERVA_ST,
-               d.CANTIDAD_ST - d.FACTURADO_ST AS pendiente, s.reserva
+               d.CANTIDAD_ST - d.FACTURADO_ST AS pendiente, s.reserva, q.pedida
           FROM l
           JOIN FA_PEDIDO_ENC e ON e.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = l.CODIGO_SUCURSAL
                               AND e.NUMERO_PEDIDO = l.NUMERO_PEDIDO AND e.ESTADO_PEDIDO IN ('P', 'R')
@@ -592,11 +592,17 @@ BEGIN
                                WHERE x.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND x.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
                                  AND x.NUMERO_PEDIDO = d.NUMERO_PEDIDO AND x.CORR_RESERVA = e.CORR_RESERVA
                                  AND x.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND x.UM_SOLICITADA = d.CODIGO_UM) s
+          -- What this statement asked of the line: the rest of its pending is what the others hold.
+          CROSS JOIN LATERAL (SELECT coalesce(sum(n.RESERVA_ST), 0) AS pedida FROM unnest(nuevos) n
+                               WHERE n.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND n.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
+                                 AND n.NUMERO_PEDIDO = d.NUMERO_PEDIDO AND n.CORR_RESERVA = e.CORR_RESERVA
+                                 AND n.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO AND n.UM_SOLICITADA = d.CODIGO_UM) q
          ORDER BY 1, 2, 3, 4, 5
     LOOP
         IF r.reserva > r.pendiente THEN
             RAISE EXCEPTION 'La reserva del producto % excede lo pendiente de reservar del pedido % (pendiente %)',
-                  rtrim(r.CODIGO_PRODUCTO), r.NUMERO_PEDIDO, trim_scale(r.pendiente) USING ERRCODE = 'P0001';
+                  rtrim(r.CODIGO_PRODUCTO), r.NUMERO_PEDIDO, trim_scale(greatest(r.pendiente - (r.reserva - r.pedida), 0))
+                  USING ERRCODE = 'P0001';
         END IF;
         IF r.reserva <> r.RESERVA_ST THEN
             UPDATE FA_PEDIDO_DET d SET RESERVA_ST = r.reserva

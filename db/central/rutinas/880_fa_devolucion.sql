@@ -155,7 +155,8 @@ COMMENT ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) IS
 REVOKE ALL ON FUNCTION fa_devolucion_toma(bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- A line of a taken return valued from its stored header: against its invoice, each of gross,
--- discounts and IVA is the invoice's for the product in proportion to the stock quantity; without
+-- discounts and IVA is what the invoice's lines of the product in the line's unit charged per unit
+-- (with none in that unit, the product's lines in proportion to the stock quantity); without
 -- one, priced as an invoice line of the return's terms. Then written (added or replaced). Goods a
 -- till took back (desde_pv, the end of day's) came back already: the line keeps the till's
 -- percentage, whatever the company's return policy, and its goods state when the company has it
@@ -185,6 +186,9 @@ DECLARE
     dc         numeric;
     iva        numeric;
     dsc        numeric;
+    cubierta   numeric;
+    resto      numeric;
+    otras      numeric;
 BEGIN
     IF cantidad IS NULL OR cantidad <= 0 THEN
         RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
@@ -219,9 +223,18 @@ BEGIN
     END IF;
 
     IF e.FACTURA_NUMERO IS NOT NULL THEN
+        -- The product's lines of the invoice, and apart those of the returned unit: a quantity in a
+        -- unit is worth what the customer paid for that unit on the invoice.
         SELECT sum(d.CANTIDAD_ST) AS q, sum(d.VALOR_BRUTO) AS b, sum(d.VALOR_DESCUENTO_P) AS dp,
                sum(d.VALOR_DESCUENTO_C) AS dc, sum(d.VALOR_IVA) AS iva,
-               (array_agg(d.DESCUENTO_PRODUCTO ORDER BY d.CORR_INGRESO))[1] AS dsc
+               (array_agg(d.DESCUENTO_PRODUCTO ORDER BY d.CORR_INGRESO))[1] AS dsc,
+               sum(d.CANTIDAD_UM) FILTER (WHERE d.CODIGO_UM = um) AS q_um,
+               sum(d.CANTIDAD_ST) FILTER (WHERE d.CODIGO_UM = um) AS q_st_um,
+               sum(d.VALOR_BRUTO) FILTER (WHERE d.CODIGO_UM = um) AS b_um,
+               sum(d.VALOR_DESCUENTO_P) FILTER (WHERE d.CODIGO_UM = um) AS dp_um,
+               sum(d.VALOR_DESCUENTO_C) FILTER (WHERE d.CODIGO_UM = um) AS dc_um,
+               sum(d.VALOR_IVA) FILTER (WHERE d.CODIGO_UM = um) AS iva_um,
+               (array_agg(d.DESCUENTO_PRODUCTO ORDER BY d.CORR_INGRESO) FILTER (WHERE d.CODIGO_UM = um))[1] AS dsc_um
           INTO f
           FROM FA_FACTURA_DET d
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = e.FACTURA_SUCURSAL AND d.CODIGO_SERIE = e.FACTURA_SERIE
@@ -244,11 +257,29 @@ BEGIN
                   rtrim(producto), trim_scale(q_producto), rtrim(e.FACTURA_SERIE), e.FACTURA_NUMERO,
                   trim_scale(greatest(coalesce(pendiente, 0), 0)) USING ERRCODE = 'P0001';
         END IF;
-        bruto := round(st * f.b / f.q, 2);
-        dp := round(st * f.dp / f.q, 2);
-        dc := round(st * f.dc / f.q, 2);
-        iva := round(st * f.iva / f.q, 2);
-        dsc := f.dsc;
+        IF f.q_um > 0 THEN
+            -- Per unit of that unit, net of the same discounts; what goes beyond the invoice's
+            -- quantity in that unit, at the product's other lines per stock unit.
+            cubierta := least(cantidad, f.q_um);
+            resto := st - round(cubierta * factor, 5);
+            otras := f.q - f.q_st_um;
+            bruto := round(cubierta * f.b_um / f.q_um
+                           + CASE WHEN resto > 0 AND otras > 0 THEN resto * (f.b - f.b_um) / otras ELSE 0 END, 2);
+            dp := round(cubierta * f.dp_um / f.q_um
+                        + CASE WHEN resto > 0 AND otras > 0 THEN resto * (f.dp - f.dp_um) / otras ELSE 0 END, 2);
+            dc := round(cubierta * f.dc_um / f.q_um
+                        + CASE WHEN resto > 0 AND otras > 0 THEN resto * (f.dc - f.dc_um) / otras ELSE 0 END, 2);
+            iva := round(cubierta * f.iva_um / f.q_um
+                         + CASE WHEN resto > 0 AND otras > 0 THEN resto * (f.iva - f.iva_um) / otras ELSE 0 END, 2);
+            dsc := f.dsc_um;
+        ELSE
+            -- A unit the invoice did not sell: the product's lines in proportion to the stock quantity.
+            bruto := round(st * f.b / f.q, 2);
+            dp := round(st * f.dp / f.q, 2);
+            dc := round(st * f.dc / f.q, 2);
+            iva := round(st * f.iva / f.q, 2);
+            dsc := f.dsc;
+        END IF;
     ELSE
         fac.CODIGO_EMPRESA := empresa;
         fac.CODIGO_SUCURSAL := e.CODIGO_SUCURSAL;

@@ -249,16 +249,17 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
          'P0001 La cantidad a devolver del producto PP (18) excede lo pendiente de devolver de la factura FC-1 (17)'),
     (12, $$SELECT pg_temp.linea(10, 'PP UNI 8 B1 U1 50'); SELECT pg_temp.linea(10, 'PB UNI 3 B2 U1')$$, 'ok');
 SELECT pg_temp.pasos('lines');
--- Each figure in proportion to the invoice's for the product: PP 8 of 17 units that charged 150.00
--- and 18.00 of IVA, at 50 %; PB 3 of 3.
+-- Each figure what the customer paid per unit of the line's unit: PP 8 units, 5 of them at the
+-- invoice's units line (10.00 and 1.20 of IVA each) and the 3 beyond it at the box's per unit
+-- (100.00 and 12.00 of IVA for 12), at 50 %; PB 3 of 3.
 SELECT pg_temp.comprueba(pg_temp.lineas(10) = ARRAY['PB UNI 3/3 B2/U1 100% 15.0000 1.8000 16.8000 16.8000',
-                                                    'PP UNI 8/8 B1/U1 50% 70.5900 8.4700 79.0600 39.5400'],
+                                                    'PP UNI 8/8 B1/U1 50% 75.0000 9.0000 84.0000 42.0000'],
                          'the lines of return 10: ' || pg_temp.lineas(10)::text);
 -- The header's totals are made at commit: now.
 SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
 SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
 SELECT pg_temp.comprueba((MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO, NETO_APLICADO, TOTAL_APLICADO)
-                         = (85.59, 10.27, 95.86, 50.30, 6.04, 50.30, 56.34),
+                         = (90.00, 10.80, 100.80, 52.50, 6.30, 52.50, 58.80),
                          'the totals of return 10: ' || row(MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO,
                                                             NETO_APLICADO, TOTAL_APLICADO)::text)
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10;
@@ -343,7 +344,7 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), rt
                          = ARRAY['PP UNI 5', 'PP CAJ 3', 'PB UNI 3'],
                          'the returned quantities of invoice 1: ' || array_agg(CODIGO_UM || DEVUELTO_ST)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1;
-SELECT pg_temp.comprueba(MONTO_DEVOLUCION = 56.34, 'the returned amount of invoice 1: ' || MONTO_DEVOLUCION)
+SELECT pg_temp.comprueba(MONTO_DEVOLUCION = 58.80, 'the returned amount of invoice 1: ' || MONTO_DEVOLUCION)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1;
 
 -- Return 11 (original cost): one goods income of type DEV from supplier 1, authorised at once, its
@@ -377,15 +378,15 @@ SELECT pg_temp.comprueba(p.COSTO_PROMEDIO = a.promedio AND p.COSTO_ACTIVO = 3,
                          'at original cost the average moves, the active cost stays: ' || p.COSTO_PROMEDIO || ' ' || a.promedio
                          || ' ' || p.COSTO_ACTIVO)
   FROM IN_PRODUCTO p, antes a WHERE p.CODIGO_EMPRESA = 'DVT' AND p.CODIGO_PRODUCTO = 'PP';
-SELECT pg_temp.comprueba(pg_temp.lineas(11) = ARRAY['PP UNI 9/9 B1/U2 100% 79.4100 9.5300 88.9400 88.9400'],
+SELECT pg_temp.comprueba(pg_temp.lineas(11) = ARRAY['PP UNI 9/9 B1/U2 100% 75.0000 9.0000 84.0000 84.0000'],
                          'return 11 takes the rest of what PP charged: ' || pg_temp.lineas(11)::text);
 SELECT pg_temp.comprueba(array_agg(trim_scale(DEVUELTO_ST) ORDER BY CORR_INGRESO) = ARRAY[5, 12, 3]::numeric[]
                          AND (SELECT MONTO_DEVOLUCION FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1)
-                             = 56.34 + 88.94,
+                             = 58.80 + 84.00,
                          'invoice 1 returned whole: ' || array_agg(DEVUELTO_ST)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1;
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), trim_scale(CANTIDAD_DEVUELTA_ST), VALOR_DEVUELTO)
-                                   ORDER BY CODIGO_PRODUCTO) = ARRAY['PB 3 15.0000', 'PP 17 114.7100'],
+                                   ORDER BY CODIGO_PRODUCTO) = ARRAY['PB 3 15.0000', 'PP 17 112.5000'],
                          'the returns in the day summary: ' || array_agg(CODIGO_PRODUCTO || VALOR_DEVUELTO)::text)
   FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_PRODUCTO IN ('PP', 'PB') AND CANTIDAD_DEVUELTA_ST <> 0;
 
@@ -511,3 +512,28 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_DEVOLUCION, E
                          = ARRAY['40 A qev_dvt_ope qev_dvt_aut 1', '41 X qev_dvt_ope qev_dvt_ope 0'], 'who did what')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION BETWEEN 40 AND 42;
 SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
+
+-- Units of different prices: PF sold as 30 units at 8.075 and 1 pack of 25 units at 190.00 (IVA in
+-- the price). A return of 10 units credits what the customer paid for 10 of those units, 80.75;
+-- the rest returned (20 units and the pack) takes what is left, so the two add up to the invoice.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
+                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+VALUES ('DVT', 'PF', 'Producto PF', 'P', 1, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+VALUES ('DVT', 'PF', 'UNI', 'UNI', 1, 'A'), ('DVT', 'PF', 'FAR', 'FAR', 25, 'A');
+INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
+                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
+VALUES ('DVT', 'L1', 'GTQ', 'PF', 'UNI', 'PUB', 8.075), ('DVT', 'L1', 'GTQ', 'PF', 'FAR', 'PUB', 190.00);
+SELECT pg_temp.entrada('B1', 'U1', 'PF', 100, 1);
+SELECT pg_temp.factura(50, ARRAY['PF UNI 30', 'PF FAR 1']);
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$SELECT pg_temp.devolucion(50, 50); SELECT pg_temp.linea(50, 'PF UNI 10 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 50)$$),
+    (2, $$SELECT pg_temp.devolucion(51, 50); SELECT pg_temp.linea(51, 'PF UNI 20 B1 U1'); SELECT pg_temp.linea(51, 'PF FAR 1 B1 U1');
+          CALL fa_autoriza_devolucion('DVT', 'S1', 51)$$);
+SELECT pg_temp.pasos('units of different prices');
+SELECT pg_temp.comprueba(pg_temp.lineas(50) = ARRAY['PF UNI 10/10 B1/U1 100% 72.1000 8.6500 80.7500 80.7500'],
+                         'ten units credit what they cost: ' || pg_temp.lineas(50)::text);
+SELECT pg_temp.comprueba((SELECT sum(TOTAL_APLICADO) FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION IN (50, 51))
+                         = f.MONTO_TOTAL AND f.MONTO_DEVOLUCION = f.MONTO_TOTAL,
+                         'the invoice returned whole credits its total: ' || f.MONTO_TOTAL || ' ' || f.MONTO_DEVOLUCION)
+  FROM FA_FACTURA_ENC f WHERE f.CODIGO_EMPRESA = 'DVT' AND f.CODIGO_SERIE = 'FC' AND f.NUMERO_FACTURA = 50;

@@ -418,3 +418,71 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', NUMERO_FACTURA, ESTADO_
                          = ARRAY['40 X qev_fct_otro qev_fct_ope', '41 X qev_fct_aut qev_fct_aut'], 'who posted and cancelled')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND NUMERO_FACTURA IN (40, 41);
 SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
+
+-- Posting then cancelling leaves every average where it was, the company's and each warehouse's,
+-- and every cost layer, whatever the cost type: one product of each type (company average P,
+-- warehouse average B, active cost S, first-in E, last-in U), each in two warehouses at different
+-- costs and one line of 18 dispatched from both (15 from B1/U1, 3 from B2/U1). Posting moves no
+-- average but the layered products' company one; cancelling brings all back.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
+                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+SELECT 'FCT', 'C' || t, 'Costo ' || t, t, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR'
+  FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'FCT', 'C' || t, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t;
+INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
+                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
+SELECT 'FCT', 'L1', 'GTQ', 'C' || t, 'UNI', 'PUB', 20 FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t;
+SELECT pg_temp.entrada(b, 'U1', 'C' || t, q, c)
+  FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t,
+       (VALUES (1, 'B1', 10, 2), (2, 'B1', 5, 4.3), (3, 'B2', 6, 9.7)) v(n, b, q, c)
+ ORDER BY t, n;
+-- Every average and layer of a product: company | warehouses | layers that hold stock (sequence,
+-- balance, cost).
+CREATE FUNCTION pg_temp.costos(producto text) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT concat_ws(' | ', (SELECT trim_scale(COSTO_PROMEDIO)::text FROM IN_PRODUCTO
+                              WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_PRODUCTO = producto),
+                     (SELECT string_agg(format('%s %s', rtrim(CODIGO_BODEGA), trim_scale(COSTO_BP)), ', ' ORDER BY CODIGO_BODEGA)
+                        FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_PRODUCTO = producto),
+                     (SELECT string_agg(format('%s %s %s', SECUENCIA, trim_scale(SALDO_ST), trim_scale(COSTO_UNITARIO_ST)), ', '
+                                        ORDER BY SECUENCIA)
+                        FROM IN_COSTO_CAPA WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_PRODUCTO = producto AND SALDO_ST > 0))
+$$;
+CREATE TEMP TABLE costo_antes AS
+SELECT 'C' || t AS producto, t AS tipo, pg_temp.costos('C' || t) AS antes FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t;
+SELECT pg_temp.factura(900, ARRAY['CP UNI 18', 'CB UNI 18', 'CS UNI 18', 'CE UNI 18', 'CU UNI 18']);
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 900)$$), (2, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 900, 'ERR', NULL)$$);
+CREATE FUNCTION pg_temp.costos_paso() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    p record;
+    c record;
+BEGIN
+    FOR p IN SELECT * FROM paso ORDER BY n LOOP
+        PERFORM pg_temp.comprueba(pg_temp.error_de(p.sentencia) = 'ok', p.sentencia);
+        FOR c IN SELECT * FROM costo_antes ORDER BY producto LOOP
+            IF p.n = 2 THEN
+                PERFORM pg_temp.comprueba(pg_temp.costos(c.producto) = c.antes,
+                                          format('type %s cancelled: %s, before %s', c.tipo, pg_temp.costos(c.producto), c.antes));
+            ELSE
+                -- Posted: the warehouses' averages stay, and the company's too but for the layered types.
+                PERFORM pg_temp.comprueba(split_part(pg_temp.costos(c.producto), ' | ', 2) = split_part(c.antes, ' | ', 2)
+                                          AND (c.tipo IN ('E', 'U')
+                                               OR split_part(pg_temp.costos(c.producto), ' | ', 1) = split_part(c.antes, ' | ', 1)),
+                                          format('type %s posted: %s, before %s', c.tipo, pg_temp.costos(c.producto), c.antes));
+            END IF;
+        END LOOP;
+        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')), 'the ledger agrees');
+    END LOOP;
+END
+$$;
+SELECT pg_temp.costos_paso();
+SELECT pg_temp.comprueba(string_agg(format('%s %s %s', rtrim(d.CODIGO_PRODUCTO), rtrim(e.CODIGO_BODEGA), trim_scale(d.SALIDA_ST)),
+                                    ', ' ORDER BY d.CODIGO_PRODUCTO, e.CODIGO_BODEGA)
+                         = 'CB B1 15, CB B2 3, CE B1 15, CE B2 3, CP B1 15, CP B2 3, CS B1 15, CS B2 3, CU B1 15, CU B2 3',
+                         'each line left from two warehouses: ' || string_agg(d.CODIGO_PRODUCTO || e.CODIGO_BODEGA || d.SALIDA_ST, ' '))
+  FROM IN_MOVIMIENTO_REFERENCIA e
+  JOIN IN_MOVIMIENTO_DET d ON (d.CODIGO_EMPRESA, d.CODIGO_BODEGA, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO)
+                              = (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
+ WHERE e.CODIGO_EMPRESA = 'FCT' AND e.TIPO_REFERENCIA = 'FA' AND e.REFERENCIA3 = '900' AND d.SALIDA_ST <> 0;

@@ -629,3 +629,43 @@ SELECT pg_temp.comprueba((USUARIO_CREACION, CORR_IMPRESION) = ('qev_fac_ope', 1)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 40;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND NUMERO_FACTURA = 42),
                          'its creator deleted invoice 42');
+
+-- A number of the authorised ranges is never deleted: an automatic (FA) or ticket (FT) invoice,
+-- pending, is refused to its creator's delete and to a plain statement alike, and keeps its number
+-- (the next invoice takes the next one); its lines may still be deleted. A typed number (FM) is
+-- deleted as before.
+INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
+                                  NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)
+VALUES ('FAC', 'S1', 'FA', 4, 300, 399, NULL, 0, 'FAC-4', 'P');
+CREATE FUNCTION pg_temp.numeros_legales() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+    s      text;
+    numero integer;
+    otro   integer;
+BEGIN
+    FOREACH s IN ARRAY ARRAY['FA', 'FT'] LOOP
+        SET LOCAL SESSION AUTHORIZATION qev_fac_ope;
+        numero := pg_temp.factura(NULL, serie => s);
+        PERFORM pg_temp.linea(s, numero, 'P1', 'UNI', 1);
+        PERFORM pg_temp.linea(s, numero, 'P2', 'UNI', 1);
+        PERFORM pg_temp.comprueba(pg_temp.error_de(format($f$CALL fa_factura_det_elimina('FAC', 'S1', %L, %s, 'P2', 'UNI')$f$,
+                                                          s, numero)) = 'ok', s || ': a line of it deleted');
+        PERFORM pg_temp.comprueba(pg_temp.error_de(format($f$CALL abc_fa_factura_enc(2, 'FAC', 'S1', %L, %s)$f$, s, numero))
+                                  = format('P0001 La factura %s-%s tiene un número autorizado y no se puede eliminar; anúlela con su motivo',
+                                           s, numero), s || ': its creator''s delete refused');
+        RESET SESSION AUTHORIZATION;
+        PERFORM pg_temp.comprueba(pg_temp.error_de(format($f$DELETE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC'
+                                                              AND CODIGO_SERIE = %L AND NUMERO_FACTURA = %s$f$, s, numero))
+                                  = format('P0001 La factura %s-%s tiene un número autorizado y no se puede eliminar; anúlela con su motivo',
+                                           s, numero), s || ': a plain delete refused');
+        PERFORM pg_temp.comprueba((SELECT count(*) FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = s
+                                      AND NUMERO_FACTURA = numero) = 1, s || ': the invoice kept with its other line');
+        otro := pg_temp.factura(NULL, serie => s);
+        PERFORM pg_temp.comprueba(otro = numero + 1, format('%s: the next invoice takes %s, not %s', s, numero + 1, otro));
+    END LOOP;
+    numero := pg_temp.factura(90);
+    PERFORM pg_temp.comprueba(pg_temp.error_de('CALL abc_fa_factura_enc(2, ''FAC'', ''S1'', ''FM'', 90)') = 'ok',
+                              'a typed number deleted');
+END
+$$;
+SELECT pg_temp.numeros_legales();

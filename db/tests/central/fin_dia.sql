@@ -322,7 +322,10 @@ INSERT INTO caso VALUES
      $$NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 21)
        AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 3)$$),
     -- A company without the defaults of new customers: nothing of the set.
-    (10, $$DELETE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 20;
+    -- (the office invoice of step 9 taken away by hand: a numbered invoice is otherwise never deleted)
+    (10, $$ALTER TABLE FA_FACTURA_ENC DISABLE TRIGGER TR_CONSERVA_NUMERO_FA_FACTURA_ENC;
+           DELETE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 20;
+           ALTER TABLE FA_FACTURA_ENC ENABLE TRIGGER TR_CONSERVA_NUMERO_FA_FACTURA_ENC;
            UPDATE GN_CLIENTE_OMISION SET CODIGO_CLASE = NULL WHERE CODIGO_EMPRESA = 'FDT';
            SELECT pg_temp.venta(11, 22, nit => 'N-OTRO')$$,
      'P0001 Se detectó que la empresa FDT no tiene valores para clientes nuevos; no se registran los clientes de CAJA1',

@@ -251,7 +251,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (3, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'UNI', -1)$$, 'P0001 La cantidad no puede ser negativa'),
     (4, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'SRV', 'UNI', 1)$$, 'P0001 El producto SRV es un servicio y no mueve inventario'),
     (5, $$SELECT pg_temp.reserva(1, 'B1', 'U1', 'PP', 'UNI', 7)$$,
-        'P0001 La reserva del producto PP excede lo pendiente de reservar del pedido 1 (pendiente 10)'),
+        'P0001 La reserva del producto PP excede lo pendiente de reservar del pedido 1 (pendiente 6)'),
     (6, $$SELECT pg_temp.reserva(1, 'B2', 'U1', 'PP', 'UNI', 5); SELECT pg_temp.reserva(1, 'B2', 'U1', 'PB', 'UNI', 1)$$,
         'P0001 No se pudo determinar la línea del producto a reservar'),
     (7, $$CALL abc_fa_pedido_det('PED', 'S1', 1, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL)$$,

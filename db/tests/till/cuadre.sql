@@ -228,7 +228,9 @@ INSERT INTO inmutables VALUES
     ($$UPDATE PV_FACTURA_ENC SET FECHA_FACTURA = FECHA_FACTURA + 1, ACTUALIZADO_A_CENTRAL = 1 WHERE SECUENCIA_INGRESO = 1$$,
      'P0001 Se detectó que el documento E01-S01-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     ($$DELETE FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1$$,
-     'P0001 Se detectó que el documento E01-S01-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
+     'P0001 La factura A-1 tiene un número autorizado y no se puede eliminar; anúlela con su motivo'),
+    ($$CALL abc_pv_factura_enc(2, 'E01', 'S01', 1)$$,
+     'P0001 La factura A-1 tiene un número autorizado y no se puede eliminar; anúlela con su motivo'),
     ($$UPDATE PV_FACTURA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE SECUENCIA_INGRESO = 1$$, 'ok'),
     ($$UPDATE PV_FACTURA_ENC SET NIT_CLIENTE = 'X' WHERE SECUENCIA_INGRESO = 60$$, 'ok');
 SELECT pg_temp.comprueba(pg_temp.error_de(sentencia) = esperado, format('%s gives %s', sentencia, pg_temp.error_de(sentencia)))

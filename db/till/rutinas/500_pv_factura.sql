@@ -334,6 +334,9 @@ BEGIN
     END IF;
     PERFORM pv_exige_permiso('PED');
     IF abc_pv_factura_enc.modo_abc = 2 THEN
+        -- A document with an invoice number is cancelled, never deleted: said before its state.
+        PERFORM pv_factura_exige_eliminable(f) FROM PV_FACTURA_ENC f
+         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;
         antes := pv_factura_toma(empresa, sucursal, numero, 'eliminar');
         DELETE FROM PV_FACTURA_ENC f
          WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.SECUENCIA_INGRESO = numero;
