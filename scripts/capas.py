@@ -23,7 +23,7 @@ RAIZ = Path(__file__).resolve().parent.parent
 FRAMEWORK = RAIZ / "framework"
 PROGRAMAS = ("general", "inventory", "invoicing", "pos", "offline", "sync")
 # Headers the build writes (cmake/Version.cmake), read by the bottom layer.
-GENERADAS = {"VersionInfo.h": "core", "Arbol_construccion.h": "core"}
+GENERADAS = {"VersionInfo.h": "core", "Arbol_construccion.h": "core", "Esquema_conocido.h": "core"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -91,6 +91,10 @@ def programas_separados(programas=PROGRAMAS, raiz=RAIZ):
                               " what two programs share belongs in a layer of framework/")
     for programa, archivos in fuentes.items():
         for archivo in archivos:
+            # A test may walk a road that crosses two programs (a file exported by one and read by the
+            # other); only the programs' own code is held apart.
+            if "tests" in archivo.relative_to(raiz).parts:
+                continue
             for incluido in INCLUDE.findall(archivo.read_text(encoding="utf-8")):
                 duenos = cabeceras.get(Path(incluido).name)
                 if duenos and programa not in duenos:

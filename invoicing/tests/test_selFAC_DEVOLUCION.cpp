@@ -361,7 +361,9 @@ namespace prueba_selFAC_DEVOLUCION {
 TEST_F(FormaDevolucion, AceptarSinCambiosYEstado)
 {
     Datos(Devolucion(1, 1) + Linea(1, "P1", 1) + ";" + Devolucion(2, 1) + Linea(2, "P2", 1)
-          + ";SET session_replication_role = replica; UPDATE FA_DEVOLUCION_ENC SET ESTADO_DEVOLUCION = 'A'"
+          // The totals the lines left are made before the state is forced, as every real road makes them.
+          + ";SET CONSTRAINTS ALL IMMEDIATE; SET session_replication_role = replica;"
+            " UPDATE FA_DEVOLUCION_ENC SET ESTADO_DEVOLUCION = 'A'"
             " WHERE NUMERO_DEVOLUCION = 2; SET session_replication_role = origin");
     selFAC_DEVOLUCION f;
     f.Carga();
