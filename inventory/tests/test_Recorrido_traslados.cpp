@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include "ComboSelector.h"
