@@ -170,13 +170,8 @@ void Entrada_linea::busca()
                               : Busca_Producto(servicios().ID_EMPRESA(), codigo, g_.uso(), descripcion, unidad, cantidad);
     decimales_.clear();
     desPRODUCTO->setText(descripcion);   // none after a code that matched nothing
-    if (productoActual.isEmpty()) {
-        // The lookup said why; the code stays to be mended or typed over (a scanner's next code
-        // replaces it), never in the unit.
-        PRODUCTO->setFocus(Qt::OtherFocusReason);
-        PRODUCTO->selectAll();
+    if (productoActual.isEmpty())
         return;
-    }
     if (!decimales.isEmpty()) {
         decimalesProductos_.insert(productoActual, decimales.toInt());
         decimales_ = QString::number(decimales.toInt());

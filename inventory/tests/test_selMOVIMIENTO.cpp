@@ -530,18 +530,6 @@ TEST_F(FormaMovimiento, CajasDeLaLinea)
     f.ubicacion()->setFocus();
     EXPECT_EQ(Textos(), QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO."));
     EXPECT_EQ(f.descripcionProducto()->text(), QString());
-    // The code stays in its box, selected: the next code typed (or scanned) replaces it.
-    EXPECT_EQ(QApplication::focusWidget(), f.producto());
-    EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("X9"));
-    // Tab out of it, as a user leaves it: the same, never the unit.
-    guion().limpia();
-    QTest::keyClick(f.producto(), Qt::Key_Tab);
-    EXPECT_EQ(Textos(), QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO."));
-    EXPECT_EQ(QApplication::focusWidget(), f.producto());
-    EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("X9"));
-    QTest::keyClicks(f.producto(), QStringLiteral("p1"));
-    EXPECT_EQ(f.producto()->text(), QStringLiteral("P1"));
-    EXPECT_EQ(f.unidad()->text(), QString());
 }
 
 // A minus sign in the quantity is refused aloud, never dropped in silence ("-3" standing as 3).

@@ -392,25 +392,6 @@ TEST_F(FormaVentaPV, BotonesPorDerechosDeCaja)
     }
 }
 
-// A code the till does not know: after the message the cursor stays on the code, selected, so the
-// next code scanned replaces it instead of going into the unit.
-TEST_F(FormaVentaPV, CodigoDesconocidoDejaElCursorEnElProducto)
-{
-    frmMenu_PV menu;
-    selPV_FACTURA* f = Abre(menu);
-    ASSERT_NE(f, nullptr);
-    f->Opciones_click(QStringLiteral("Agregar"));
-    Sin_mensajes();
-    QApplication::setActiveWindow(f->window());
-    f->producto()->setFocus();
-    QTest::keyClicks(f->producto(), QStringLiteral("NOEXISTE"));
-    QTest::keyClick(f->producto(), Qt::Key_Tab);
-    EXPECT_EQ(guion().textos(),
-              QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")});
-    EXPECT_EQ(QApplication::focusWidget(), f->producto());
-    EXPECT_EQ(f->producto()->selectedText(), QStringLiteral("NOEXISTE"));
-    EXPECT_EQ(f->unidad()->text(), QString());
-}
 
 } // namespace prueba_selPV_FACTURA
 
