@@ -23,7 +23,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <iostream>
 #include <memory>
 
 #include "Archivo_sync.h"
@@ -37,6 +36,7 @@
 #include "Mensajes.h"
 #include "Pagos_documento.h"
 #include "Programa_sync_prueba.h"
+#include "Prueba_PV.h"
 #include "PruebaRecorrido.h"
 #include "Reserva_PV.h"
 #include "RespuestasGuionadas.h"
@@ -45,8 +45,6 @@
 #include "Tablas_fin_dia.h"
 #include "frmMenu_PV.h"
 #include "parCUADRE_PV.h"
-#include "parMOTIVO_PV.h"
-#include "parPWD_PV.h"
 #include "selPV_FACTURA.h"
 
 namespace prueba_Dia_completo {
@@ -68,6 +66,18 @@ struct Producto {
     const char* ubicacion;
 };
 const Producto Productos[] = {{"ARR001", "A-01"}, {"FRI001", "A-01"}, {"AGU001", "A-02"}};
+
+// Invoices as the comparisons show them, at the centre and at the tills: series, number, state,
+// cash, card and other payments, total.
+const QString Facturas_texto = QStringLiteral(
+    "string_agg(rtrim(CODIGO_SERIE) || NUMERO_FACTURA || ESTADO_FACTURA || ':' || trim_scale(MONTO_EFECTIVO) || '/'"
+    " || trim_scale(MONTO_TC) || '/' || trim_scale(MONTO_OTROS) || '=' || trim_scale(MONTO_TOTAL), ' '"
+    " ORDER BY CODIGO_SERIE, NUMERO_FACTURA)");
+// Till counts likewise: point, currency, cash reported and counted, cards reported.
+const QString Cuadres_texto = QStringLiteral(
+    "string_agg(rtrim(CODIGO_PUNTO_VENTA) || rtrim(CODIGO_MONEDA) || ':' || trim_scale(EFECTIVO_REPORTADO) || '/'"
+    " || trim_scale(EFECTIVO_FISICO) || '/' || trim_scale(TC_REPORTADO), ' '"
+    " ORDER BY CODIGO_PUNTO_VENTA, CODIGO_MONEDA, CORRELATIVO_CUADRE)");
 
 struct Caja {
     QString maquina;   // its computer
@@ -179,7 +189,6 @@ protected:
         std::unique_ptr<QProcess> p = Lanza_programa(c, ajustes, casa());
         const bool termino = p->waitForFinished(180000);
         salida = QString::fromUtf8(p->readAllStandardError());
-        std::cerr << "DEPURA modo " << modo << " " << (caja ? caja->maquina.toStdString() : std::string("centro")) << (porFTP ? " ftp" : "") << " -> " << p->exitCode() << "\n" << salida.toStdString() << std::endl;
         EXPECT_TRUE(termino) << salida.toStdString();
         return termino && p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
     }
@@ -308,17 +317,7 @@ protected:
             Selecciona_item(f->lista(), secuencia, 0, true, QString());
             f->Registros_ItemClick();
             EXPECT_EQ(f->numeroDocumento(), secuencia);
-            guion().modales << [](QDialog& d) {
-                auto& pwd = static_cast<parPWD_PV&>(d);
-                pwd.clave()->setText(QStringLiteral("clave de anular"));
-                pwd.botonAceptar()->trigger();
-            };
-            guion().modales << [](QDialog& d) {
-                auto& l = static_cast<parMOTIVO_PV&>(d);
-                l.lista()->selecciona(1);
-                l.comentario()->setText(QStringLiteral("Cliente sin fondos"));
-                l.botonAceptar()->trigger();
-            };
+            Responde_anulacion(QStringLiteral("clave de anular"), QStringLiteral("Cliente sin fondos"));
             f->Opciones_click(QStringLiteral("Anular"));
             Sin_mensajes();
             f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(false);
@@ -363,21 +362,15 @@ protected:
     // each once; and as the tills hold them.
     static QString Facturas_central()
     {
-        return Central(QStringLiteral(
-            "SELECT count(*) - count(DISTINCT (CODIGO_SERIE, NUMERO_FACTURA)) || ' ' || string_agg(rtrim(CODIGO_SERIE) || NUMERO_FACTURA"
-            " || ESTADO_FACTURA || ':' || trim_scale(MONTO_EFECTIVO) || '/' || trim_scale(MONTO_TC) || '/' || trim_scale(MONTO_OTROS)"
-            " || '=' || trim_scale(MONTO_TOTAL), ' ' ORDER BY CODIGO_SERIE, NUMERO_FACTURA)"
-            " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND SECUENCIA_INGRESO IS NOT NULL"));
+        return Central(QStringLiteral("SELECT count(*) - count(DISTINCT (CODIGO_SERIE, NUMERO_FACTURA)) || ' ' || ") + Facturas_texto
+                       + QStringLiteral(" FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND SECUENCIA_INGRESO IS NOT NULL"));
     }
     QString Facturas_cajas() const
     {
         QStringList todas;
         for (const Caja& c : cajas)
-            todas << En_caja(c, QStringLiteral(
-                                    "SELECT string_agg(rtrim(CODIGO_SERIE) || NUMERO_FACTURA || ESTADO_FACTURA || ':'"
-                                    " || trim_scale(MONTO_EFECTIVO) || '/' || trim_scale(MONTO_TC) || '/' || trim_scale(MONTO_OTROS)"
-                                    " || '=' || trim_scale(MONTO_TOTAL), ' ' ORDER BY CODIGO_SERIE, NUMERO_FACTURA)"
-                                    " FROM PV_FACTURA_ENC WHERE ESTADO_FACTURA IN ('F', 'X')"));
+            todas << En_caja(c, QStringLiteral("SELECT ") + Facturas_texto
+                                    + QStringLiteral(" FROM PV_FACTURA_ENC WHERE ESTADO_FACTURA IN ('F', 'X')"));
         return QStringLiteral("0 ") + todas.join(QLatin1Char(' '));
     }
     // The centre's stock per location and product of the products sold.
@@ -403,22 +396,78 @@ protected:
         partes.removeAll(QString());
         return partes.join(QLatin1Char(','));
     }
-    // Today's day summary: units and total.
-    static QPair<double, double> Resumen_dia()
+    // Today's figures at the centre: the day summary's units and total, and those of the invoice
+    // lines the sales statistics read.
+    struct Cifras {
+        double unidades = 0, total = 0, unidades_estadistica = 0, total_estadistica = 0;
+    };
+    static Cifras Cifras_dia()
     {
-        const QStringList v = Central(QStringLiteral("SELECT coalesce(sum(CANTIDAD_ST), 0) || '/' || coalesce(sum(VALOR_TOTAL), 0)"
-                                                     " FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'TLE'"
-                                                     " AND FECHA_RESUMEN = current_date"))
+        const QStringList v = Central(QStringLiteral(
+                                          "SELECT concat_ws('/', (SELECT coalesce(sum(CANTIDAD_ST), 0) || '/' || coalesce(sum(VALOR_TOTAL), 0)"
+                                          " FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'TLE' AND FECHA_RESUMEN = current_date),"
+                                          " (SELECT coalesce(sum(CANTIDAD_ST), 0) || '/' || coalesce(sum(VALOR_TOTAL), 0) FROM FA_VENTA_V"
+                                          " WHERE CODIGO_EMPRESA = 'TLE' AND FECHA = current_date AND TIPO = 'F'))"))
                                   .split(QLatin1Char('/'));
-        return {v.value(0).toDouble(), v.value(1).toDouble()};
+        return {v.value(0).toDouble(), v.value(1).toDouble(), v.value(2).toDouble(), v.value(3).toDouble()};
     }
     // The counts the centre holds of today.
     static QString Cuadres_central()
     {
-        return Central(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || rtrim(CODIGO_MONEDA) || ':'"
-                                      " || trim_scale(EFECTIVO_REPORTADO) || '/' || trim_scale(EFECTIVO_FISICO) || '/'"
-                                      " || trim_scale(TC_REPORTADO), ' ' ORDER BY 1) FROM GN_PUNTO_VENTA_CUADRE"
-                                      " WHERE CODIGO_EMPRESA = 'TLE' AND FECHA_LIQUIDACION >= current_date"));
+        return Central(QStringLiteral("SELECT ") + Cuadres_texto
+                       + QStringLiteral(" FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'TLE' AND FECHA_LIQUIDACION >= current_date"));
+    }
+
+    // The centre against the tills, by SQL: every till invoice once, with its number, state,
+    // payments and total as the till holds it; the stock per location moved by exactly what the
+    // tills sold less what their vouchers took back (`existencias`: before the day); the day
+    // summary and the statistics grown by the tills' sums (`antes`: before the day); the counts
+    // the tills' own.
+    void Compara(int facturas, const QString& existencias, const Cifras& antes)
+    {
+        EXPECT_EQ(Facturas_central(), Facturas_cajas());
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                         " AND SECUENCIA_INGRESO IS NOT NULL")),
+                  QString::number(facturas));
+        EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(rtrim(u.CODIGO_BODEGA) || '/' || rtrim(u.CODIGO_UBICA) || '/'"
+                                         " || rtrim(u.CODIGO_PRODUCTO) || '=' || trim_scale(u.DISPONIBLE_UP + coalesce(m.q, 0)), ' '"
+                                         " ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO)"
+                                         " FROM IN_UBICACION_PRODUCTO u LEFT JOIN (SELECT b, l, p, sum(q) q FROM (VALUES %1) v (b, l, p, q)"
+                                         " GROUP BY 1, 2, 3) m ON (m.b, m.l, m.p) = (rtrim(u.CODIGO_BODEGA), rtrim(u.CODIGO_UBICA),"
+                                         " rtrim(u.CODIGO_PRODUCTO)) WHERE u.CODIGO_EMPRESA = 'TLE'")
+                              .arg(Movido_cajas())),
+                  existencias);
+        // Their lines: how many and their sum.
+        double lineas = 0, suma = 0;
+        for (const Caja& c : cajas) {
+            const QStringList v = En_caja(c, QStringLiteral("SELECT count(*) || '/' || sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d"
+                                                            " JOIN PV_FACTURA_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL,"
+                                                            " SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA IN ('F', 'X')"))
+                                      .split(QLatin1Char('/'));
+            lineas += v.value(0).toDouble();
+            suma += v.value(1).toDouble();
+        }
+        EXPECT_EQ(Central(QStringLiteral("SELECT count(*) || '/' || trim_scale(sum(d.VALOR_TOTAL)) FROM FA_FACTURA_DET d"
+                                         " JOIN FA_FACTURA_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA)"
+                                         " WHERE e.CODIGO_EMPRESA = 'TLE' AND e.SECUENCIA_INGRESO IS NOT NULL")),
+                  QStringLiteral("%1/%2").arg(lineas).arg(suma));
+        double unidades = 0, total = 0;
+        QStringList cuadres;
+        for (const Caja& c : cajas) {
+            const QStringList v = En_caja(c, QStringLiteral("SELECT sum(d.CANTIDAD_ST) || '/' || sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d"
+                                                            " JOIN PV_FACTURA_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL,"
+                                                            " SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA = 'F'"))
+                                      .split(QLatin1Char('/'));
+            unidades += v.value(0).toDouble();
+            total += v.value(1).toDouble();
+            cuadres << En_caja(c, QStringLiteral("SELECT ") + Cuadres_texto + QStringLiteral(" FROM PV_PUNTO_VENTA_CUADRE"));
+        }
+        const Cifras ahora = Cifras_dia();
+        EXPECT_NEAR(ahora.unidades - antes.unidades, unidades, 0.00001);
+        EXPECT_NEAR(ahora.total - antes.total, total, 0.005);
+        EXPECT_NEAR(ahora.unidades_estadistica - antes.unidades_estadistica, unidades, 0.00001);
+        EXPECT_NEAR(ahora.total_estadistica - antes.total_estadistica, total, 0.005);
+        EXPECT_EQ(Cuadres_central(), cuadres.join(QLatin1Char(' ')));
     }
 
     QTemporaryDir carpeta;
@@ -443,7 +492,7 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
         ASSERT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FROM PV_PUNTO_VENTA WHERE NOMBRE_PC = '%1'").arg(c.maquina)),
                   QStringLiteral("1"));
     }
-    const QPair<double, double> resumen_antes = Resumen_dia();
+    const Cifras antes = Cifras_dia();
     const QString existencias_antes = Existencias();
 
     // The central database refuses every connection while the tills sell: the centre's own end of
@@ -491,50 +540,22 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
     sesion().cierraConexion();
 
     // Each till's end of day while the centre is away; then the centre back and its end of day.
-    for (const Caja& c : cajas)
+    // Sent is not posted: no sale is marked as the centre's yet.
+    for (const Caja& c : cajas) {
         ASSERT_EQ(Corre(3, &c), 0) << salida.toStdString();
+        EXPECT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL <> 0")), QStringLiteral("0"));
+    }
     ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(bd.central()),
                                 QStringLiteral("postgres")));
     Fin_dia_central();
 
-    // Every till invoice once, as the till holds it; the stock moved by what was sold less what came
-    // back; the day summary grew by the tills' sums; the counts are the tills'.
-    const QString facturas = Facturas_cajas();
-    EXPECT_EQ(Facturas_central(), facturas);
-    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND SECUENCIA_INGRESO IS NOT NULL")),
-              QStringLiteral("44"));
-    const QString movido = Movido_cajas();
-    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(rtrim(u.CODIGO_BODEGA) || '/' || rtrim(u.CODIGO_UBICA) || '/'"
-                                     " || rtrim(u.CODIGO_PRODUCTO) || '=' || trim_scale(u.DISPONIBLE_UP + coalesce(m.q, 0)), ' '"
-                                     " ORDER BY u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO)"
-                                     " FROM IN_UBICACION_PRODUCTO u LEFT JOIN (SELECT b, l, p, sum(q) q FROM (VALUES %1) v (b, l, p, q)"
-                                     " GROUP BY 1, 2, 3) m ON (m.b, m.l, m.p) = (rtrim(u.CODIGO_BODEGA), rtrim(u.CODIGO_UBICA),"
-                                     " rtrim(u.CODIGO_PRODUCTO)) WHERE u.CODIGO_EMPRESA = 'TLE'")
-                          .arg(movido)),
-              existencias_antes);
-    double unidades = 0, total = 0;
-    for (const Caja& c : cajas) {
-        unidades += En_caja(c, QStringLiteral("SELECT sum(d.CANTIDAD_ST) FROM PV_FACTURA_DET d JOIN PV_FACTURA_ENC e"
-                                              " USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA = 'F'"))
-                        .toDouble();
-        total += En_caja(c, QStringLiteral("SELECT sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d JOIN PV_FACTURA_ENC e"
-                                           " USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA = 'F'"))
-                     .toDouble();
-    }
-    const QPair<double, double> resumen = Resumen_dia();
-    EXPECT_NEAR(resumen.first - resumen_antes.first, unidades, 0.00001);
-    EXPECT_NEAR(resumen.second - resumen_antes.second, total, 0.005);
-    QStringList cuadres;
-    for (const Caja& c : cajas)
-        cuadres << En_caja(c, QStringLiteral("SELECT string_agg(rtrim(CODIGO_PUNTO_VENTA) || rtrim(CODIGO_MONEDA) || ':'"
-                                             " || trim_scale(EFECTIVO_REPORTADO) || '/' || trim_scale(EFECTIVO_FISICO) || '/'"
-                                             " || trim_scale(TC_REPORTADO), ' ' ORDER BY 1) FROM PV_PUNTO_VENTA_CUADRE"));
-    EXPECT_EQ(Cuadres_central(), cuadres.join(QLatin1Char(' ')));
+    Compara(44, existencias_antes, antes);
 
     // The same sets delivered again: nothing doubled.
     const auto estado = [] {
-        const QPair<double, double> r = Resumen_dia();
-        return Facturas_central() + Existencias() + Cuadres_central() + QStringLiteral(" %1/%2").arg(r.first).arg(r.second);
+        const Cifras r = Cifras_dia();
+        return Facturas_central() + Existencias() + Cuadres_central()
+            + QStringLiteral(" %1/%2 %3/%4").arg(r.unidades).arg(r.total).arg(r.unidades_estadistica).arg(r.total_estadistica);
     };
     const QString despues = estado();
     const QString procesados = QStringLiteral("procesados/") + QDate::currentDate().toString(Qt::ISODate) + QLatin1Char('/');
@@ -554,6 +575,7 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
         ASSERT_NE(f, nullptr);
         Vende(f, {Pago::Efectivo, {qMakePair(QStringLiteral("AGU001"), 2)}});
         Vende(f, {Pago::Tarjeta, {qMakePair(QStringLiteral("FRI001"), 1)}});
+        Cuadra(menu, c);
         sesion().formaPrincipal = nullptr;
         sesion().cierraConexion();
         ASSERT_EQ(Corre(3, &c), 0) << salida.toStdString();
@@ -568,13 +590,15 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
     danado.write(bytes);
     danado.close();
     Fin_dia_central(2);
+    // Set aside under its own name, nothing of it posted; the other till's set posted.
+    EXPECT_EQ(QDir(compartida() + QStringLiteral("rechazados")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND SECUENCIA_INGRESO IS NOT NULL")),
+              QStringLiteral("46"));
     EXPECT_EQ(Corre(3, &cajas.at(0)), 4) << salida.toStdString();
     Fin_dia_central();
     for (const Caja& c : cajas)
         EXPECT_EQ(Corre(3, &c), 0) << salida.toStdString();
-    EXPECT_EQ(Facturas_central(), Facturas_cajas());
-    EXPECT_EQ(Central(QStringLiteral("SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND SECUENCIA_INGRESO IS NOT NULL")),
-              QStringLiteral("48"));
+    Compara(48, existencias_antes, antes);
     for (const Caja& c : cajas)
         EXPECT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 0")), QStringLiteral("0"));
 }
