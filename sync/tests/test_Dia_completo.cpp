@@ -437,31 +437,26 @@ protected:
                                          " rtrim(u.CODIGO_PRODUCTO)) WHERE u.CODIGO_EMPRESA = 'TLE'")
                               .arg(Movido_cajas())),
                   existencias);
-        // Their lines: how many and their sum.
-        double lineas = 0, suma = 0;
+        // Their lines, how many and their sum; of those issued, the units and their sum.
+        double lineas = 0, suma = 0, unidades = 0, total = 0;
+        QStringList cuadres;
         for (const Caja& c : cajas) {
-            const QStringList v = En_caja(c, QStringLiteral("SELECT count(*) || '/' || sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d"
-                                                            " JOIN PV_FACTURA_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL,"
-                                                            " SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA IN ('F', 'X')"))
+            const QStringList v = En_caja(c, QStringLiteral("SELECT concat_ws('/', count(*), sum(d.VALOR_TOTAL),"
+                                                            " sum(d.CANTIDAD_ST) FILTER (WHERE e.ESTADO_FACTURA = 'F'),"
+                                                            " sum(d.VALOR_TOTAL) FILTER (WHERE e.ESTADO_FACTURA = 'F'))"
+                                                            " FROM PV_FACTURA_DET d JOIN PV_FACTURA_ENC e USING (CODIGO_EMPRESA,"
+                                                            " CODIGO_SUCURSAL, SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA IN ('F', 'X')"))
                                       .split(QLatin1Char('/'));
             lineas += v.value(0).toDouble();
             suma += v.value(1).toDouble();
+            unidades += v.value(2).toDouble();
+            total += v.value(3).toDouble();
+            cuadres << En_caja(c, QStringLiteral("SELECT ") + Cuadres_texto + QStringLiteral(" FROM PV_PUNTO_VENTA_CUADRE"));
         }
         EXPECT_EQ(Central(QStringLiteral("SELECT count(*) || '/' || trim_scale(sum(d.VALOR_TOTAL)) FROM FA_FACTURA_DET d"
                                          " JOIN FA_FACTURA_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA)"
                                          " WHERE e.CODIGO_EMPRESA = 'TLE' AND e.SECUENCIA_INGRESO IS NOT NULL")),
                   QStringLiteral("%1/%2").arg(lineas).arg(suma));
-        double unidades = 0, total = 0;
-        QStringList cuadres;
-        for (const Caja& c : cajas) {
-            const QStringList v = En_caja(c, QStringLiteral("SELECT sum(d.CANTIDAD_ST) || '/' || sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d"
-                                                            " JOIN PV_FACTURA_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL,"
-                                                            " SECUENCIA_INGRESO) WHERE e.ESTADO_FACTURA = 'F'"))
-                                      .split(QLatin1Char('/'));
-            unidades += v.value(0).toDouble();
-            total += v.value(1).toDouble();
-            cuadres << En_caja(c, QStringLiteral("SELECT ") + Cuadres_texto + QStringLiteral(" FROM PV_PUNTO_VENTA_CUADRE"));
-        }
         const Cifras ahora = Cifras_dia();
         EXPECT_NEAR(ahora.unidades - antes.unidades, unidades, 0.00001);
         EXPECT_NEAR(ahora.total - antes.total, total, 0.005);
