@@ -4,9 +4,9 @@
 // form (cash with change, a card alone, a card and cash, a return voucher, a cancellation) and
 // counts its drawer; each till's end of day (one over the shared folder, the other over FTP), the
 // centre back and its end of day. The centre then holds every till invoice once with its number,
-// state and amounts, its stock moved by what the tills sold less what came back, its day summary
-// and its counts the tills' own; the same sets delivered again change nothing; a damaged set is set
-// aside and the till's next run sends it again, nothing lost.
+// state and amounts, its stock moved by what the tills sold less what came back, its day summary,
+// the sales lines its statistics read and its counts the tills' own; the same sets delivered again
+// change nothing; a damaged set is set aside and the till's next run sends it again, nothing lost.
 #include <gtest/gtest.h>
 
 #include <QAction>
