@@ -1,15 +1,21 @@
 #pragma once
 // Fixture for the till's tests: SQL run as superuser on the till's database, and the login to it as
 // the program's administrator or as a cashier.
+#include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 
 #include <utility>
 
+#include "ListaRegistros.h"
 #include "Programa.h"
 #include "PruebaForma.h"
 #include "PruebaRecorrido.h"
+#include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "parMOTIVO_PV.h"
+#include "parPWD_PV.h"
 
 // The till's demo rows of the files named (in db/demo/till) over its emptied tables, this computer
 // as the demo's point CAJ01: SQL to run as superuser on the till's database; empty when a file is
@@ -30,6 +36,23 @@ inline QString Demo_PV(const QStringList& archivos)
         sql += QString::fromUtf8(archivo.readAll());
     }
     return sql + QStringLiteral("UPDATE PV_PUNTO_VENTA SET NOMBRE_PC = '%1' WHERE CODIGO_PUNTO_VENTA = 'CAJ01';").arg(Nombre_PC());
+}
+
+// The two dialogs of a sale's cancellation answered as the cashier answers them: a till user's
+// cancellation code, then the first reason and a comment.
+inline void Responde_anulacion(const QString& clave, const QString& comentario)
+{
+    guion().modales << [clave](QDialog& d) {
+        auto& pwd = static_cast<parPWD_PV&>(d);
+        pwd.clave()->setText(clave);
+        pwd.botonAceptar()->trigger();
+    };
+    guion().modales << [comentario](QDialog& d) {
+        auto& l = static_cast<parMOTIVO_PV&>(d);
+        l.lista()->selecciona(1);
+        l.comentario()->setText(comentario);
+        l.botonAceptar()->trigger();
+    };
 }
 
 class PruebaPV : public PruebaForma {

@@ -23,6 +23,7 @@
 #include "Pagos_PV.h"
 #include "Pagos_documento.h"
 #include "Programa.h"
+#include "Prueba_PV.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
@@ -242,17 +243,7 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
     // Cancelled with a till user's code, a reason and a comment with an apostrophe.
     f->findChild<QCheckBox*>(QStringLiteral("Anulado"))->setChecked(true);
     Elige_transaccion(f, QStringLiteral("1"));
-    guion().modales << [](QDialog& d) {
-        auto& pwd = static_cast<parPWD_PV&>(d);
-        pwd.clave()->setText(QStringLiteral("clave de anular"));
-        pwd.botonAceptar()->trigger();
-    };
-    guion().modales << [](QDialog& d) {
-        auto& l = static_cast<parMOTIVO_PV&>(d);
-        l.lista()->selecciona(1);
-        l.comentario()->setText(QStringLiteral("d'Arco"));
-        l.botonAceptar()->trigger();
-    };
+    Responde_anulacion(QStringLiteral("clave de anular"), QStringLiteral("d'Arco"));
     f->Opciones_click(QStringLiteral("Anular"));
     Sin_mensajes();
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT ESTADO_FACTURA || '/' || OBS_CANCELACION || '/' || ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC"

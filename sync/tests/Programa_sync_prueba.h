@@ -1,0 +1,42 @@
+#pragma once
+// The synchroniser run as a process, as a till's end of day or the centre's timer starts it: what
+// the tests that run the program itself share.
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <memory>
+
+#include "Ajustes_sync.h"
+#include "Ejecucion_sync.h"
+#include "Programa.h"
+
+// The program itself, as a till's end of day or the centre's timer starts it ("QEV_SYNC <mode>
+// --consola"): the context's parameters in its own settings folder `ajustes`, the machine's name,
+// the login handed over in QEV_LOGIN, the FTP password in the .netrc of `casa`, the log off.
+inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QString& ajustes, const QString& casa)
+{
+    const QString titulo = Titulo_programa(), descripcion = Descripcion_programa();
+    const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+    Define_programa(QStringLiteral("QEV_SYNC"), QStringLiteral("Sincronizador"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(ajustes));
+    Graba_par(c.modo, c.par);
+    Graba_bitacora(false);
+    qputenv("XDG_CONFIG_HOME", antes);
+    Define_programa(titulo, descripcion);
+
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), ajustes);
+    entorno.insert(QStringLiteral("HOME"), casa);
+    entorno.insert(QStringLiteral("QEV_NOMBRE_PC"), c.maquina.isEmpty() ? QStringLiteral("CENTRAL") : c.maquina);
+    entorno.insert(QStringLiteral("QEV_LOGIN"), c.par.usr_name + QLatin1Char('/') + c.contrasena);
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(entorno);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/QEV_SYNC"),
+             {QString::number(c.modo), QStringLiteral("--consola")});
+    return p;
+}
