@@ -187,6 +187,11 @@ QString Reserva_documento::Codigo(const QComboBox* combo)
     return combo->currentText().section(QLatin1Char(':'), 0, 0).trimmed();
 }
 
+QString Reserva_documento::Decimales(const QString& producto) const
+{
+    return d_.decimales ? d_.decimales(producto) : Decimales_Producto(servicios().ID_EMPRESA(), producto, QStringLiteral("C"));
+}
+
 QString Reserva_documento::Llave(const QString& alias) const
 {
     return alias + QStringLiteral("CODIGO_EMPRESA = $1 And ") + alias + QStringLiteral("CODIGO_SUCURSAL = $2 And ") + alias
@@ -298,10 +303,7 @@ void Reserva_documento::Producto_elegido()
     CODIGO_UM->clear();
     RESERVA_UM->clear();
     const QString producto = Codigo(CODIGO_PRODUCTO);
-    decimales_ = producto.isEmpty() ? 5
-                                    : (d_.decimales ? d_.decimales(producto)
-                                                    : Decimales_Producto(servicios().ID_EMPRESA(), producto, QStringLiteral("C")))
-                                          .toInt();
+    decimales_ = producto.isEmpty() ? 5 : Decimales(producto).toInt();
     Largo_maximo(RESERVA_UM, 16 - (5 - decimales_) - (decimales_ == 0 ? 1 : 0));
     {
         const QSignalBlocker bloqueo(UM_SOLICITADA);
@@ -441,7 +443,7 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
     if (producto.isEmpty())
         decimales_ = 5;
     else
-        decimales_ = (decimales.isEmpty() ? d_.decimales(producto) : decimales).toInt();
+        decimales_ = (decimales.isEmpty() ? Decimales(producto) : decimales).toInt();
     {
         // The units of the product's lines, the first chosen; a list already showing them is kept.
         QStringList unidades;

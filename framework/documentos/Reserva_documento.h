@@ -64,7 +64,7 @@ public:
         std::function<QString(const QString& producto)> decimales;
         // The till's figures from a line's quantities (ordered in its unit and in stock units,
         // reserved and pending in stock units): ordered, reserved and pending in the unit, then in
-        // stock units.
+        // stock units. Required with `caja`.
         std::function<QStringList(const QString& pedido_um, const QString& pedido_st, const QString& reservado_st,
                                   const QString& pendiente_st)>
             cifras;
@@ -131,6 +131,8 @@ private:
     QString Vigente() const;
     // The till's read of the product's lines and reservations: every line's, or the product's.
     QString Lectura(bool todas) const;
+    // The product's quantity decimals (the declared ones, or the central catalogue's).
+    QString Decimales(const QString& producto) const;
     static QString Codigo(const QComboBox* combo);
 
     Declaracion d_;
