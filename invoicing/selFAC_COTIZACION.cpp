@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Columnas_venta.h"
 #include "Filas_SQL.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -29,17 +30,10 @@ namespace {
 
 Forma_documento::Descripcion Descripcion_cotizacion()
 {
-    using C = Forma_documento::Columna;
-    const auto numero = [](const char* titulo, const char* ancho, const char* largo, const char* decimales) {
-        return C{.titulo = QString::fromUtf8(titulo), .ancho = ancho, .tipo = "N", .largo = largo, .decimales = decimales};
-    };
     return {
         .titulo = QStringLiteral("Cotizaciones"),
         // The list joins the customer and the salesperson (a quotation without them is not listed).
-        .tabla = QStringLiteral("FA_COTIZACION_ENC Join GN_CLIENTE On GN_CLIENTE.CODIGO_EMPRESA = FA_COTIZACION_ENC.CODIGO_EMPRESA"
-                                " And GN_CLIENTE.CODIGO_CLIENTE = FA_COTIZACION_ENC.CODIGO_CLIENTE"
-                                " Join GN_VENDEDOR On GN_VENDEDOR.CODIGO_EMPRESA = FA_COTIZACION_ENC.CODIGO_EMPRESA"
-                                " And GN_VENDEDOR.CODIGO_VENDEDOR = FA_COTIZACION_ENC.CODIGO_VENDEDOR"),
+        .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_COTIZACION_ENC")),
         .columnaNumero = QStringLiteral("NUMERO_COTIZACION"),
         .columnaFecha = QStringLiteral("FECHA_COTIZACION"),
         .columnaEstado = QStringLiteral("ESTADO_COTIZACION"),
@@ -47,22 +41,7 @@ Forma_documento::Descripcion Descripcion_cotizacion()
         .documento = QStringLiteral("cotización"),
         .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 16},
         .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,"),
-        .lineas = {{.titulo = "Unidades", .ancho = "8", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
-                   {.titulo = "UM", .ancho = "6", .largo = "5"},
-                   {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
-                   {.titulo = "Descripción", .ancho = "39", .largo = "80"},
-                   numero("Precio Efectivo", "9", "10", "5"),
-                   numero("Sub-Total Línea", "9", "10", "2"),
-                   numero("Precio Lista", "9", "10", "5"),
-                   numero("% Desc. Producto", "5", "3", "3"),
-                   numero("Precio Neto", "9", "10", "5"),
-                   numero("Subtotal Linea", "9", "10", "2"),
-                   numero("Desc. Producto Linea", "9", "10", "2"),
-                   numero("Desc. Cliente Linea", "9", "10", "2"),
-                   numero("Neto Linea", "9", "10", "2"),
-                   numero("IVA Linea", "9", "10", "2"),
-                   numero("STOCK", "9", "10", "5"),
-                   C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+        .lineas = Columnas_venta::Lineas(),
         .tablaLineas = QStringLiteral("FA_COTIZACION_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_cotizacion_det"),
         .auditorias = {{.titulo = QStringLiteral("Creación"),

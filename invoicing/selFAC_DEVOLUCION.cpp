@@ -21,6 +21,7 @@
 #include "Ayudas_forma.h"
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
+#include "Columnas_venta.h"
 #include "Devolucion_impresion.h"
 #include "Factura_devolucion.h"
 #include "Grid.h"
@@ -75,15 +76,10 @@ QVariant Dato_o_nulo(const QString& texto)
 Forma_documento::Descripcion Descripcion_devolucion()
 {
     using C = Forma_documento::Columna;
-    const auto numero = [](const char* titulo, const char* ancho, const char* largo, const char* decimales) {
-        return C{.titulo = QString::fromUtf8(titulo), .ancho = ancho, .tipo = "N", .largo = largo, .decimales = decimales};
-    };
+    const auto numero = &Columnas_venta::Numero;
     return {
         .titulo = QStringLiteral("Devoluciones"),
-        .tabla = QStringLiteral("FA_DEVOLUCION_ENC Join GN_CLIENTE On GN_CLIENTE.CODIGO_EMPRESA = FA_DEVOLUCION_ENC.CODIGO_EMPRESA"
-                                " And GN_CLIENTE.CODIGO_CLIENTE = FA_DEVOLUCION_ENC.CODIGO_CLIENTE"
-                                " Join GN_VENDEDOR On GN_VENDEDOR.CODIGO_EMPRESA = FA_DEVOLUCION_ENC.CODIGO_EMPRESA"
-                                " And GN_VENDEDOR.CODIGO_VENDEDOR = FA_DEVOLUCION_ENC.CODIGO_VENDEDOR"),
+        .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_DEVOLUCION_ENC")),
         .columnaNumero = QStringLiteral("NUMERO_DEVOLUCION"),
         .columnaFecha = QStringLiteral("FECHA_DEVOLUCION"),
         .columnaEstado = QStringLiteral("ESTADO_DEVOLUCION"),
@@ -95,27 +91,20 @@ Forma_documento::Descripcion Descripcion_devolucion()
                      .ubicacion = L::UBICA, .bodega = L::BODEGA, .graba = L::GRABA},
         // The percentage (7) by the parameters, in Bloquea_propios.
         .bloqueadas = QStringLiteral("2,3,4,5,6,8,10,11,12,13,14,15,16,17,18,19,20,"),
-        .lineas = {{.titulo = "Unidades", .ancho = "7.3", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
-                   {.titulo = "UM", .ancho = "4.6", .largo = "5"},
-                   {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
-                   {.titulo = "Descripción", .ancho = "37", .largo = "80"},
-                   numero("Precio Devolución", "8.5", "10", "5"),
-                   numero("Sub-Total Línea", "8.5", "10", "2"),
-                   numero("% Aplicado", "6.75", "3", "3"),
-                   numero("Sub-Total Aplicado", "8.5", "10", "2"),
-                   C{.titulo = "Estado mercadería", .ancho = "17", .tipo = "C", .largo = "40", .bloqueada = false},
-                   numero("Precio Lista", "9", "10", "5"),
-                   numero("% Desc. Producto", "5", "3", "3"),
-                   numero("Precio Neto", "9", "10", "5"),
-                   numero("Subtotal Linea", "9", "10", "2"),
-                   numero("Desc. Producto Linea", "9", "10", "2"),
-                   numero("Desc. Cliente Linea", "9", "10", "2"),
-                   numero("Neto Linea", "9", "10", "2"),
-                   numero("IVA Linea", "9", "10", "2"),
-                   numero("STOCK", "9", "10", "5"),
-                   C{.titulo = "Bodega", .ancho = "6", .largo = "5"},
-                   C{.titulo = "Ubicación", .ancho = "7.625", .largo = "10"},
-                   C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+        // What the return applies after the line's total; the goods' warehouse and location after the prices.
+        .lineas = QList<C>{{.titulo = "Unidades", .ancho = "7.3", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
+                           {.titulo = "UM", .ancho = "4.6", .largo = "5"},
+                           {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
+                           {.titulo = "Descripción", .ancho = "37", .largo = "80"},
+                           numero("Precio Devolución", "8.5", "10", "5"),
+                           numero("Sub-Total Línea", "8.5", "10", "2"),
+                           numero("% Aplicado", "6.75", "3", "3"),
+                           numero("Sub-Total Aplicado", "8.5", "10", "2"),
+                           C{.titulo = "Estado mercadería", .ancho = "17", .tipo = "C", .largo = "40", .bloqueada = false}}
+            + Columnas_venta::Precios()
+            + QList<C>{{.titulo = "Bodega", .ancho = "6", .largo = "5"},
+                       {.titulo = "Ubicación", .ancho = "7.625", .largo = "10"},
+                       Columnas_venta::Graba()},
         .tablaLineas = QStringLiteral("FA_DEVOLUCION_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_devolucion_det"),
         .autoriza = QStringLiteral("fa_autoriza_devolucion")};

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "Columnas_venta.h"
 #include "Factura_legal.h"
 #include "ListaRegistros.h"
 #include "Literales_SQL.h"
@@ -19,18 +20,10 @@ namespace {
 
 Forma_documento::Descripcion Descripcion_factura()
 {
-    using C = Forma_documento::Columna;
-    const auto numero = [](const char* titulo, const char* ancho, const char* largo, const char* decimales, const char* lectura) {
-        return C{.titulo = QString::fromUtf8(titulo), .ancho = ancho, .tipo = "N", .largo = largo, .decimales = decimales,
-                 .lectura = lectura};
-    };
     return {
         .titulo = QStringLiteral("Facturas"),
         // The list joins the customer and the salesperson (an invoice without them is not listed).
-        .tabla = QStringLiteral("FA_FACTURA_ENC Join GN_CLIENTE On GN_CLIENTE.CODIGO_EMPRESA = FA_FACTURA_ENC.CODIGO_EMPRESA"
-                                " And GN_CLIENTE.CODIGO_CLIENTE = FA_FACTURA_ENC.CODIGO_CLIENTE"
-                                " Join GN_VENDEDOR On GN_VENDEDOR.CODIGO_EMPRESA = FA_FACTURA_ENC.CODIGO_EMPRESA"
-                                " And GN_VENDEDOR.CODIGO_VENDEDOR = FA_FACTURA_ENC.CODIGO_VENDEDOR"),
+        .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_FACTURA_ENC")),
         .columnaNumero = QStringLiteral("NUMERO_FACTURA"),
         .columnaFecha = QStringLiteral("FECHA_FACTURA"),
         .columnaEstado = QStringLiteral("ESTADO_FACTURA"),
@@ -47,24 +40,8 @@ Forma_documento::Descripcion Descripcion_factura()
         .documento = QStringLiteral("factura"),
         .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 18},
         .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"),
-        .lineas = {{.titulo = "Unidades", .ancho = "8", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
-                   {.titulo = "UM", .ancho = "6", .largo = "5"},
-                   {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
-                   {.titulo = "Descripción", .ancho = "39", .largo = "80"},
-                   numero("Precio Efectivo", "9", "10", "5", ""),
-                   numero("Sub-Total Línea", "9", "10", "2", ""),
-                   numero("Precio Lista", "9", "10", "5", ""),
-                   numero("% Desc. Producto", "5", "3", "3", ""),
-                   numero("Precio Neto", "9", "10", "5", ""),
-                   numero("Subtotal Linea", "9", "10", "2", ""),
-                   numero("Desc. Producto Linea", "9", "10", "2", ""),
-                   numero("Desc. Cliente Linea", "9", "10", "2", ""),
-                   numero("Neto Linea", "9", "10", "2", ""),
-                   numero("IVA Linea", "9", "10", "2", ""),
-                   numero("STOCK", "9", "10", "5", ""),
-                   C{.titulo = "Correlativo Ingreso", .ancho = "9", .tipo = "N", .largo = "5", .oculta = true},
-                   numero("Cant.ST Devuelto", "9", "10", "5", ""),
-                   C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+        .lineas = Columnas_venta::Lineas({}, {{.titulo = "Correlativo Ingreso", .ancho = "9", .tipo = "N", .largo = "5", .oculta = true},
+                                              Columnas_venta::Numero("Cant.ST Devuelto", "9", "10", "5")}),
         .tablaLineas = QStringLiteral("FA_FACTURA_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_factura_det")};
 }

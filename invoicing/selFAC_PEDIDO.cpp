@@ -11,6 +11,7 @@
 
 #include "Caja_codigo.h"
 #include "Catalogo_iconos.h"
+#include "Columnas_venta.h"
 #include "Derechos_venta.h"
 #include "Entrada_linea.h"
 #include "Factura_legal.h"
@@ -38,17 +39,10 @@ const QString LLAVE_PEDIDO = QStringLiteral("CODIGO_EMPRESA = $1 And CODIGO_SUCU
 
 Forma_documento::Descripcion Descripcion_pedido()
 {
-    using C = Forma_documento::Columna;
-    const auto numero = [](const char* titulo, const char* ancho, const char* largo, const char* decimales) {
-        return C{.titulo = QString::fromUtf8(titulo), .ancho = ancho, .tipo = "N", .largo = largo, .decimales = decimales};
-    };
     return {
         .titulo = QStringLiteral("Pedidos"),
         // The list joins the customer and the salesperson (an order without them is not listed).
-        .tabla = QStringLiteral("FA_PEDIDO_ENC Join GN_CLIENTE On GN_CLIENTE.CODIGO_EMPRESA = FA_PEDIDO_ENC.CODIGO_EMPRESA"
-                                " And GN_CLIENTE.CODIGO_CLIENTE = FA_PEDIDO_ENC.CODIGO_CLIENTE"
-                                " Join GN_VENDEDOR On GN_VENDEDOR.CODIGO_EMPRESA = FA_PEDIDO_ENC.CODIGO_EMPRESA"
-                                " And GN_VENDEDOR.CODIGO_VENDEDOR = FA_PEDIDO_ENC.CODIGO_VENDEDOR"),
+        .tabla = Columnas_venta::Tabla_lista(QStringLiteral("FA_PEDIDO_ENC")),
         .columnaNumero = QStringLiteral("NUMERO_PEDIDO"),
         .columnaFecha = QStringLiteral("FECHA_PEDIDO"),
         .columnaEstado = QStringLiteral("ESTADO_PEDIDO"),
@@ -68,25 +62,7 @@ Forma_documento::Descripcion Descripcion_pedido()
         .documento = QStringLiteral("pedido"),
         .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 19},
         .bloqueadas = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,"),
-        .lineas = {{.titulo = "Unidades", .ancho = "8", .tipo = "N", .decimales = "5", .bloqueada = false, .decimalesProducto = true},
-                   {.titulo = "UM", .ancho = "6", .largo = "5"},
-                   {.titulo = "Producto", .ancho = "13.5", .largo = "30"},
-                   {.titulo = "Descripción", .ancho = "39", .largo = "80"},
-                   numero("Precio Efectivo", "9", "10", "5"),
-                   numero("Sub-Total Línea", "9", "10", "2"),
-                   numero("Pendiente reserva (ST)", "10.6", "10", "5"),
-                   numero("Precio Lista", "9", "10", "5"),
-                   numero("% Desc. Producto", "5", "3", "3"),
-                   numero("Precio Neto", "9", "10", "5"),
-                   numero("Subtotal Linea", "9", "10", "2"),
-                   numero("Desc. Producto Linea", "9", "10", "2"),
-                   numero("Desc. Cliente Linea", "9", "10", "2"),
-                   numero("Neto Linea", "9", "10", "2"),
-                   numero("IVA Linea", "9", "10", "2"),
-                   numero("STOCK", "9", "10", "5"),
-                   C{.titulo = "RESERVADO", .ancho = "9", .tipo = "N", .largo = "10", .decimales = "5", .oculta = true},
-                   C{.titulo = "Correlativo Ingreso", .ancho = "9", .tipo = "N", .largo = "5", .oculta = true},
-                   C{.titulo = "GRABA", .ancho = "1", .largo = "1", .oculta = true}},
+        .lineas = Columnas_venta::Lineas_reserva(),
         .tablaLineas = QStringLiteral("FA_PEDIDO_DET"),
         .procedimientoLinea = QStringLiteral("abc_fa_pedido_det")};
 }

@@ -48,6 +48,16 @@
 #include "Sesion.h"
 #include "Teclado.h"
 
+// Names of a declaration go into statements as they are: plain identifiers only.
+bool Nombres_validos(const QStringList& nombres)
+{
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (const QString& n : nombres)
+        if (!identificador.match(n).hasMatch())
+            return false;
+    return true;
+}
+
 namespace {
 
 const QString PROXIMAMENTE = QStringLiteral("Disponible próximamente");
@@ -80,16 +90,6 @@ void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
             Campos_tabulacion(anidada, campos);
         }
     }
-}
-
-// Names of the declaration go into statements as they are: plain identifiers only.
-bool Nombres_validos(const QStringList& nombres)
-{
-    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (const QString& n : nombres)
-        if (!identificador.match(n).hasMatch())
-            return false;
-    return true;
 }
 
 // "$1, $2, ..." for the values given, appended to the buffer's values.

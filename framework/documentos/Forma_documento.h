@@ -491,3 +491,7 @@ private:
     bool contable_ = false;
     bool llenando_ = false;
 };
+
+// Names of a declaration go into statements as they are: plain identifiers only (the template and
+// its kinds check them before building a statement).
+bool Nombres_validos(const QStringList& nombres);

@@ -41,7 +41,7 @@ QString Numero_de(const QString& texto)
     return Es_numero(n) ? n : QStringLiteral("0");
 }
 
-QVariant Texto_o_nulo(const QString& texto)
+QVariant Texto_recortado_o_nulo(const QString& texto)
 {
     return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto.trimmed());
 }
@@ -307,7 +307,7 @@ void Pagos_documento::Muestra(bool actual)
                                  ? d_.pagaCheques()
                                  : Consulta_propia(QStringLiteral("Select PAGA_EN_CHEQUES From GN_CLIENTE Where CODIGO_EMPRESA = $1"
                                                                   " And CODIGO_CLIENTE = $2"),
-                                                   {servicios().ID_EMPRESA(), Texto_o_nulo(Numero_de(d_.cliente()))}, rs)
+                                                   {servicios().ID_EMPRESA(), Texto_recortado_o_nulo(Numero_de(d_.cliente()))}, rs)
                                        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
         const QScopedValueRollback<bool> c(construyendo_, true);
         lblDET_PAGO->setTabEnabled(CHEQUES, cheques);
@@ -637,8 +637,8 @@ bool Pagos_documento::Inserta(int fila)
     const auto celda = [this, fila](int c) { return Codigo_celda(DET_PAGO, c, fila).trimmed(); };
     QList<QPair<QString, QVariant>> v = d_.llave();
     if (s == CHEQUES) {
-        v << qMakePair(QStringLiteral("CODIGO_BANCO"), Texto_o_nulo(celda(1)))
-          << qMakePair(QStringLiteral("SERIE_CHEQUE"), Texto_o_nulo(celda(2)))
+        v << qMakePair(QStringLiteral("CODIGO_BANCO"), Texto_recortado_o_nulo(celda(1)))
+          << qMakePair(QStringLiteral("SERIE_CHEQUE"), Texto_recortado_o_nulo(celda(2)))
           << qMakePair(QStringLiteral("NUMERO_CHEQUE"), Numero_valor(celda(3)))
           << qMakePair(QStringLiteral("FECHA_CHEQUE"), Fecha_valor(celda(4)))
           << qMakePair(QStringLiteral("MONTO_CHEQUE"), Numero_valor(celda(5)));
@@ -647,10 +647,10 @@ bool Pagos_documento::Inserta(int fila)
         if (vence == QLatin1String("/"))
             vence.clear();
         const QString secuencia = DET_PAGO->texto(columnaLlave(), fila).trimmed();
-        v << qMakePair(QStringLiteral("SECUENCIA_TC"), Texto_o_nulo(secuencia))
-          << qMakePair(QStringLiteral("NUMERO_TC"), Texto_o_nulo(celda(1)))
-          << qMakePair(QStringLiteral("VENCIMIENTO_TC"), Texto_o_nulo(vence))
-          << qMakePair(QStringLiteral("CODIGO_EMISOR"), Texto_o_nulo(celda(3)))
+        v << qMakePair(QStringLiteral("SECUENCIA_TC"), Texto_recortado_o_nulo(secuencia))
+          << qMakePair(QStringLiteral("NUMERO_TC"), Texto_recortado_o_nulo(celda(1)))
+          << qMakePair(QStringLiteral("VENCIMIENTO_TC"), Texto_recortado_o_nulo(vence))
+          << qMakePair(QStringLiteral("CODIGO_EMISOR"), Texto_recortado_o_nulo(celda(3)))
           << qMakePair(QStringLiteral("NUMERO_AUTORIZACION"), Numero_valor(celda(4)))
           << qMakePair(QStringLiteral("MONTO_TC"), Numero_valor(celda(5)));
     } else {
@@ -660,7 +660,7 @@ bool Pagos_documento::Inserta(int fila)
             QString t = celda(k);
             if (t.count(QLatin1Char('/')) == 2)
                 t = Fecha_llave(t);
-            v << qMakePair(QStringLiteral("LLAVE") + QString::number(k), Texto_o_nulo(t));
+            v << qMakePair(QStringLiteral("LLAVE") + QString::number(k), Texto_recortado_o_nulo(t));
         }
         v << qMakePair(QStringLiteral("MONTO_OTRO"), Numero_valor(celda(columnasOtro_)));
     }
