@@ -367,8 +367,8 @@ TEST_F(FormaIngreso, ChequeosDeLaLineaEnOrden)
 }
 
 // A product code that matches nothing: Tab out of it brings the cursor back to it, selected; Enter
-// on it while the warehouse is still to be chosen leaves the focus on the warehouse the form asks
-// first (the code's message and the warehouse's are both said).
+// on it while the warehouse is still to be chosen says the code matched nothing and leaves the focus
+// on the warehouse the form asks first.
 TEST_F(FormaIngreso, CodigoDesconocidoYElLugarPrimero)
 {
     const QString mensaje = QStringLiteral("No se puede encontrar el producto relacionado a: NADA, INGRESE OTRO CODIGO.");

@@ -403,6 +403,11 @@ TEST_F(FormaVentaPV, CodigoDesconocidoDejaElCursorEnElProducto)
     f->Opciones_click(QStringLiteral("Agregar"));
     Sin_mensajes();
     QApplication::setActiveWindow(f->window());
+    // The customer first, as a cashier starts an order.
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("C/F"));
+    Tecla(Qt::Key_F5);
+    Sin_mensajes();
     for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
         guion().limpia();
         f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
