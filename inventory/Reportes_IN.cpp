@@ -34,7 +34,8 @@ repKARDEX::repKARDEX(QWidget* padre)
                      .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Inlcuye productos sin movimiento"),
                                    .clave = QStringLiteral("INCLUYE_SINMOV")},
                                   {.nombre = QStringLiteral("SERV"), .texto = QStringLiteral("Incluye movimientos de servicios"),
-                                   .clave = QStringLiteral("INCLUYE_SERVICIOS")}}},
+                                   .clave = QStringLiteral("INCLUYE_SERVICIOS")}},
+                     .barras = true},
                     padre)
 {
 }
@@ -60,7 +61,8 @@ repVALOR_INV::repVALOR_INV(QWidget* padre)
                      .pares = {Par::Bodegas, Par::Familias},
                      .fechas = {{.nombre = QStringLiteral("FECHAF"), .etiqueta = QStringLiteral("Fecha final :")}},
                      .casillas = {{.nombre = MOVS, .texto = QStringLiteral("Inlcuye productos sin existencias"),
-                                   .clave = QStringLiteral("INCLUYE_SINMOV")}}},
+                                   .clave = QStringLiteral("INCLUYE_SINMOV")}},
+                     .barras = true},
                     padre)
 {
 }
@@ -88,7 +90,8 @@ repPRECIO_SUCURSAL::repPRECIO_SUCURSAL(QWidget* padre)
                      .pares = {Par::Sucursales, Par::Familias},
                      .fechas = {{.nombre = QStringLiteral("FECHA")}},
                      .casillas = {{.nombre = QStringLiteral("FILTRO"), .ayuda = QStringLiteral("Traslados no completados")}},
-                     .etiquetaFiltro = QStringLiteral("Fecha inicia vigencia :")},
+                     .etiquetaFiltro = QStringLiteral("Fecha inicia vigencia :"),
+                     .barras = true},
                     padre)
 {
 }

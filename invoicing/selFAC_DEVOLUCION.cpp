@@ -396,7 +396,10 @@ void selFAC_DEVOLUCION::Tras_diseno()
             a->setShortcut(QKeySequence());
             a->setVisible(false);
         }
+    // The key works on every tab: the form holds the tool too, not only the lines' bar, which is
+    // hidden while another tab is shown.
     completa_->setShortcut(QKeySequence::mnemonic(completa_->text()));
+    addAction(completa_);
     connect(completa_, &QAction::triggered, this, [this] {
         if (completa_->isVisible() && completa_->isEnabled())
             Devolucion_Completa();
@@ -825,7 +828,7 @@ bool selFAC_DEVOLUCION::Linea_pendiente_devolucion()
             return false;
         if (entrada()->productoActual.isEmpty()) {
             pestanas()->setCurrentIndex(mercaderia);
-            producto()->setFocus();
+            entrada()->enfoca_producto();
             return false;
         }
         if (Valida_requerido(unidad(), pestanas(), mercaderia) || Valida_requerido(CODIGO_BODEGA, pestanas(), mercaderia))

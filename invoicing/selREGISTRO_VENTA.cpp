@@ -647,7 +647,7 @@ bool selREGISTRO_VENTA::Linea_pendiente()
         }
         entrada_->busca();
         if (entrada_->productoActual.isEmpty()) {
-            producto->setFocus();
+            entrada_->enfoca_producto();
             return false;
         }
         if (Valida_requerido(entrada_->unidad()))

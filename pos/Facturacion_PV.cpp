@@ -181,11 +181,12 @@ void selPV_FACTURA::Genera_Factura()
 void selPV_FACTURA::Formato_Factura(const QString& destino)
 {
     const QString secuencia = numeroDocumento().trimmed();
-    // The document's own series (whatever the series box shows) with its print format, its other
-    // payments, and the print counted (the report prints "COPIA" from the second), in one round trip:
-    // counted only when the document is issued and its series has a format, as it is then printed.
+    // The document's own series (whatever the series box shows) with its print format and its other
+    // payments, in one round trip. The print is counted when it goes out (to the printer, or from the
+    // preview to a printer or a PDF), after the report was read: the first one out is the original,
+    // every later one says "COPIA"; a print that reaches no printer counts nothing.
     Resultado e, o;
-    const bool contado = Consultas_propias(
+    const bool leido = Consultas_propias(
         {{QStringLiteral("Select rtrim(E.CODIGO_SERIE), E.NUMERO_FACTURA, E.MONTO_EFECTIVO, E.MONTO_CHEQUE, E.MONTO_TC,"
                          " E.MONTO_DEVOLUCION, S.FORMATO_FA From PV_FACTURA_ENC E Left Join PV_SERIE S"
                          " On S.CODIGO_EMPRESA = E.CODIGO_EMPRESA And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL"
@@ -196,13 +197,7 @@ void selPV_FACTURA::Formato_Factura(const QString& destino)
                          " From PV_FACTURA_OTROS F Left Join PV_OTRO_TIPO_PAGO T On T.CODIGO_EMPRESA = F.CODIGO_EMPRESA"
                          " And T.CODIGO_TIPO_PAGO = F.CODIGO_TIPO_PAGO Where F.CODIGO_EMPRESA = $1"
                          " And F.CODIGO_SUCURSAL = $2 And F.SECUENCIA_INGRESO = $3"),
-          Llave_PV(secuencia), &o},
-         {QStringLiteral("Update PV_FACTURA_ENC E Set CORR_IMPRESION = CORR_IMPRESION + 1 Where E.CODIGO_EMPRESA = $1"
-                         " And E.CODIGO_SUCURSAL = $2 And E.SECUENCIA_INGRESO = $3 And E.ESTADO_FACTURA <> 'P'"
-                         " And Exists (Select 1 From PV_SERIE S Where S.CODIGO_EMPRESA = E.CODIGO_EMPRESA"
-                         " And S.CODIGO_SUCURSAL = E.CODIGO_SUCURSAL And S.CODIGO_SERIE = E.CODIGO_SERIE"
-                         " And btrim(S.FORMATO_FA, E' \\t\\n\\r\\f\\v') <> '')"),
-          Llave_PV(secuencia)}});
+          Llave_PV(secuencia), &o}});
     if (!e.abierto() || e.eof()) {
         Mensaje_error(QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del "
                                      "documento."));
@@ -217,7 +212,7 @@ void selPV_FACTURA::Formato_Factura(const QString& destino)
     for (; !o.eof(); o.siguiente())
         otros << qMakePair(o.texto(1), o.texto(2));
     const QString pagos = Texto_pagos(e.texto(3), e.texto(4), e.texto(5), e.texto(6), otros);
-    if (!contado)
+    if (!leido)
         return;
     Dimensiona_parametros(5);
     sesion().parametrosReporte[0] = QStringLiteral("_empresa=") + Texto_SQL(servicios().ID_EMPRESA());
@@ -225,7 +220,14 @@ void selPV_FACTURA::Formato_Factura(const QString& destino)
     sesion().parametrosReporte[2] = QStringLiteral("_serie=") + Texto_SQL(serie);
     sesion().parametrosReporte[3] = QStringLiteral("_num_docto=") + Numero_SQL(numero);
     sesion().parametrosReporte[4] = QStringLiteral("_pagos=") + Texto_SQL(pagos);
-    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"));
+    Imprime_reporte(formato, QString(), QStringLiteral("Factura legal"), destino, QString(), QStringLiteral("V"),
+                    {.archivo = QStringLiteral("Factura ") + serie + QLatin1Char('-') + numero,
+                     .alSalir = [llave = Llave_PV(secuencia)] {
+                         return Consultas_propias({{QStringLiteral("Update PV_FACTURA_ENC Set CORR_IMPRESION = CORR_IMPRESION + 1"
+                                                                   " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                                                   " And SECUENCIA_INGRESO = $3 And ESTADO_FACTURA <> 'P'"),
+                                                    llave}});
+                     }});
 }
 
 void selPV_FACTURA::Anula_Doc()

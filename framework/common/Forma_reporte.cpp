@@ -69,11 +69,12 @@ Tabla_par Tabla_de(Forma_reporte::Par par)
             QStringLiteral("     : No utilizar familias")};
 }
 
-QLabel* Titulo(const QString& nombre, const QString& texto, QWidget* padre)
+QLabel* Titulo(const QString& nombre, const QString& texto, QWidget* padre, bool barra)
 {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(nombre);
-    Etiqueta_campo(l);
+    if (barra)
+        Etiqueta_campo(l);
     return l;
 }
 
@@ -113,7 +114,8 @@ void Forma_reporte::Al_cargar()
         const Tabla_par t = Tabla_de(p);
         for (int lado = 0; lado < 2; ++lado) {
             const QString nombre = lado == 0 ? t.inicial : t.final_;
-            capa->addWidget(Titulo(QStringLiteral("lbl") + nombre, lado == 0 ? t.etiquetaInicial : t.etiquetaFinal, this),
+            capa->addWidget(Titulo(QStringLiteral("lbl") + nombre, lado == 0 ? t.etiquetaInicial : t.etiquetaFinal, this,
+                                   descripcion_.barras),
                             fila, lado);
             auto* lista = new QComboBox(this);
             lista->setObjectName(nombre);
@@ -132,7 +134,7 @@ void Forma_reporte::Al_cargar()
             auto* titulo = new QHBoxLayout;
             QLabel* etiqueta = Titulo(QStringLiteral("lblPRODUCTO") + sufijo,
                                       lado == 0 ? QStringLiteral("Producto inicial :") : QStringLiteral("Producto final :"),
-                                      this);
+                                      this, descripcion_.barras);
             QLabel* icono = Icono_lista(this);
             titulo->addWidget(etiqueta, 1);
             titulo->addWidget(icono);
@@ -166,14 +168,14 @@ void Forma_reporte::Al_cargar()
     int filaFechas = fila;
     if (!descripcion_.etiquetaFiltro.isEmpty()) {
         auto* titulo = new QHBoxLayout;
-        titulo->addWidget(Titulo(QStringLiteral("lblFECHA"), descripcion_.etiquetaFiltro, this), 1);
+        titulo->addWidget(Titulo(QStringLiteral("lblFECHA"), descripcion_.etiquetaFiltro, this, descripcion_.barras), 1);
         capa->addLayout(titulo, fila, 0);
         ++filaFechas;
     }
     for (const Fecha& f : std::as_const(descripcion_.fechas)) {
         const int lado = f.lado ? 1 : 0;
         if (descripcion_.etiquetaFiltro.isEmpty())
-            capa->addWidget(Titulo(QStringLiteral("lbl") + f.nombre, f.etiqueta, this), fila, lado);
+            capa->addWidget(Titulo(QStringLiteral("lbl") + f.nombre, f.etiqueta, this, descripcion_.barras), fila, lado);
         auto* linea = new QHBoxLayout;
         auto* caja = new Caja_fecha(this);
         caja->setObjectName(f.nombre);

@@ -78,6 +78,9 @@ public:
         // A change of company or branch fills the range lists and dates again; a member without it
         // keeps its controls and reads the company when it prints.
         bool refresca = true;
+        // The captions drawn as the field captions' bars (Etiqueta_campo), each across its column;
+        // otherwise plain text on the window, as the other labels of the window.
+        bool barras = false;
     };
 
     Forma_reporte(const QString& nombre, Descripcion descripcion, QWidget* padre = nullptr);

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QToolBar>
 
 #include "Caja_codigo.h"
@@ -180,6 +182,12 @@ void Entrada_linea::busca()
         UM->setText(unidad);
     if (CANTIDAD->text().trimmed().isEmpty())
         CANTIDAD->setText(cantidad);
+}
+
+void Entrada_linea::enfoca_producto()
+{
+    PRODUCTO->setFocus(Qt::OtherFocusReason);
+    PRODUCTO->selectAll();
 }
 
 int Entrada_linea::decimales()
@@ -461,8 +469,25 @@ bool Entrada_linea::eventFilter(QObject* objeto, QEvent* evento)
     if (evento->type() == QEvent::FocusOut && objeto == PRODUCTO) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !PRODUCTO->text().trimmed().isEmpty()
-            && g_.edita())
+            && g_.edita()) {
             busca();
+            // A code that matched nothing, left by the user's own move (Tab, a click, a key), brings
+            // the cursor back to it once the move is over, the code selected: the next code typed or
+            // scanned replaces it instead of going into the box beyond. A move the form makes itself
+            // (to the warehouse or location it asks first) is left alone, and so is the user's next
+            // move made meanwhile.
+            const bool delUsuario = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason
+                || razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason;
+            if (productoActual.isEmpty() && delUsuario) {
+                const QPointer<QWidget> destino = QApplication::focusWidget();
+                const QString codigo = PRODUCTO->text();
+                QTimer::singleShot(0, this, [this, destino, codigo] {
+                    if (destino && QApplication::focusWidget() == destino && PRODUCTO->text() == codigo
+                        && productoActual.isEmpty() && g_.edita() && PRODUCTO->isEnabled() && PRODUCTO->isVisible())
+                        enfoca_producto();
+                });
+            }
+        }
         return false;
     }
     if (evento->type() != QEvent::KeyPress)

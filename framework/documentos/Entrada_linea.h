@@ -101,6 +101,9 @@ public:
 
     // The product typed looked up: description, and the unit and quantity when empty.
     void busca();
+    // After a code that matched nothing: the focus on the product box, its code selected, so the
+    // next code typed or scanned replaces it.
+    void enfoca_producto();
     // The current product's quantity decimals, read once per product looked up.
     int decimales();
     // The entry's line into the grid (Linea_Grid::pon); the row, 0 when none took it.

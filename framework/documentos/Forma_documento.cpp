@@ -986,7 +986,7 @@ bool Forma_documento::Linea_pendiente()
         if (lugarPrimero && !Valida_lugar())
             return false;
         if (entrada_->productoActual.isEmpty()) {
-            producto()->setFocus();
+            entrada_->enfoca_producto();
             return false;
         }
         if (Valida_requerido(unidad()))

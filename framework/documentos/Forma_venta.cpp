@@ -1857,7 +1857,7 @@ bool Forma_venta::Linea_pendiente_venta()
         PRODUCTO_LostFocus();
         if (entrada()->productoActual.isEmpty()) {
             FAC_FACTURA->setCurrentIndex(MERCADERIA);
-            producto()->setFocus();
+            entrada()->enfoca_producto();
             return false;
         }
         if (Valida_requerido(unidad(), FAC_FACTURA, MERCADERIA))

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "Grid.h"
 #include "Inicio_sistema.h"
 #include "ModeloGrid.h"
+#include "Reporte_vista.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 
@@ -38,6 +40,16 @@ void AyudaRecorrido::Guarda_vista(const QString& nombre)
     const QString carpeta = qEnvironmentVariable("QEV_CAPTURAS");
     if (!carpeta.isEmpty() && !guion().vistasPrevias.isEmpty())
         QFile::copy(guion().vistasPrevias.last(), carpeta + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
+}
+
+bool AyudaRecorrido::Guarda_PDF_vista(const QString& archivo)
+{
+    if (!guion().ultimaVista)
+        return false;
+    VistaReporte vista(guion().ultimaVista);
+    guion().archivos = {archivo};
+    vista.guardaPDF();
+    return QFileInfo::exists(archivo);
 }
 
 QString AyudaRecorrido::Valor(const QString& sql)

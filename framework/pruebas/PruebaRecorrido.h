@@ -20,6 +20,9 @@ public:
     static void Captura(QWidget* ventana, const QString& nombre);
     // The last preview's PDF.
     static void Guarda_vista(const QString& nombre);
+    // The last preview's real window, its "Guardar PDF" answered with `archivo`; True when the file
+    // was written.
+    static bool Guarda_PDF_vista(const QString& archivo);
     // The first value of a query run as superuser.
     static QString Valor(const QString& sql);
     // No message shown since the last check; the scripted responder emptied (only its messages

@@ -366,6 +366,42 @@ TEST_F(FormaIngreso, ChequeosDeLaLineaEnOrden)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_INGRESO_ENC")), QStringLiteral("0"));
 }
 
+// A product code that matches nothing: Tab out of it brings the cursor back to it, selected; Enter
+// on it while the warehouse is still to be chosen says the code matched nothing and leaves the focus
+// on the warehouse the form asks first.
+TEST_F(FormaIngreso, CodigoDesconocidoYElLugarPrimero)
+{
+    const QString mensaje = QStringLiteral("No se puede encontrar el producto relacionado a: NADA, INGRESE OTRO CODIGO.");
+    selINGRESO f;
+    Abre(f);
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.proveedor()->setText(QStringLiteral("100"));
+    const auto escribe = [&f] {
+        guion().limpia();
+        f.producto()->setFocus();
+        f.producto()->clear();
+        QTest::keyClicks(f.producto(), QStringLiteral("nada"));
+    };
+    f.bodega()->setCurrentIndex(-1);
+    escribe();
+    QTest::keyClick(f.producto(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(guion().textos().contains(mensaje)) << Textos().toStdString();
+    const QWidget* foco = QApplication::focusWidget();
+    EXPECT_EQ(foco ? foco->objectName() : QString(), QStringLiteral("BODEGA"));
+
+    f.bodega()->setCurrentIndex(Indice_codigo(f.bodega(), QStringLiteral("B1")));
+    f.ubicacion()->setEditText(QStringLiteral("U1"));
+    escribe();
+    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Textos(), mensaje);
+    EXPECT_EQ(QApplication::focusWidget(), f.producto());
+    EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NADA"));
+    EXPECT_EQ(f.grid()->filas(), 0);
+}
+
 // The grid is defined once: a state filter clicked keeps the widths the user gave the columns and
 // the cost right read at load.
 TEST_F(FormaIngreso, FiltroConservaLaGrid)

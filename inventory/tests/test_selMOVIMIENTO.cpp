@@ -532,6 +532,67 @@ TEST_F(FormaMovimiento, CajasDeLaLinea)
     EXPECT_EQ(f.descripcionProducto()->text(), QString());
 }
 
+// A code that matches nothing: after the message the cursor is back on the code, selected, so the
+// next code typed (or scanned) replaces it instead of going into the unit; whether the user left the
+// box with Tab, a click or Enter. A move the form makes itself, or the user's next move, is kept.
+TEST_F(FormaMovimiento, CodigoDesconocidoVuelveAlProducto)
+{
+    const QString mensaje = QStringLiteral("No se puede encontrar el producto relacionado a: X9, INGRESE OTRO CODIGO.");
+    selMOVIMIENTO f;
+    Abre(f, QStringLiteral("ENT"));
+    QApplication::setActiveWindow(&f);
+    f.Opciones_click(QStringLiteral("Agregar"));
+    f.ubicacion()->setEditText(QStringLiteral("U1"));
+    const auto escribe = [&f] {
+        guion().limpia();
+        f.producto()->setFocus();
+        f.producto()->clear();
+        QTest::keyClicks(f.producto(), QStringLiteral("x9"));
+    };
+    const auto enElCodigo = [&f, &mensaje](const char* como) {
+        QApplication::processEvents();
+        EXPECT_EQ(Textos(), mensaje) << como;
+        EXPECT_EQ(QApplication::focusWidget(), f.producto()) << como;
+        EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("X9")) << como;
+        EXPECT_EQ(f.unidad()->text(), QString()) << como;
+    };
+    escribe();
+    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    enElCodigo("Tab");
+    escribe();
+    QTest::keyClick(f.producto(), Qt::Key_Backtab, Qt::ShiftModifier);
+    enElCodigo("Mayús+Tab");
+    escribe();
+    QTest::mouseClick(f.cantidad(), Qt::LeftButton);
+    enElCodigo("clic");
+    escribe();
+    QTest::keyClick(f.producto(), Qt::Key_Return);
+    enElCodigo("Enter");
+    EXPECT_EQ(f.grid()->filas(), 0);
+    // The next code typed replaces the bad one and goes on as usual.
+    guion().limpia();
+    QTest::keyClicks(f.producto(), QStringLiteral("p2"));
+    EXPECT_EQ(f.producto()->text(), QStringLiteral("P2"));
+    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Textos(), QString());
+    EXPECT_EQ(f.descripcionProducto()->text(), QStringLiteral("Tuerca fina"));
+    EXPECT_EQ(QApplication::focusWidget(), f.unidad());
+
+    // The form moving the focus itself looks the code up and leaves the focus where it put it.
+    escribe();
+    f.ubicacion()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Textos(), mensaje);
+    EXPECT_EQ(QApplication::focusWidget(), f.ubicacion()) << "el movimiento de la forma";
+    // The user already somewhere else when the message is over: the cursor stays there.
+    escribe();
+    QTest::keyClick(f.producto(), Qt::Key_Tab);
+    QTest::mouseClick(f.cantidad(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.cantidad()) << "el siguiente movimiento del usuario";
+}
+
 // A minus sign in the quantity is refused aloud, never dropped in silence ("-3" standing as 3).
 TEST_F(FormaMovimiento, CantidadSinSignoMenos)
 {

@@ -239,15 +239,20 @@ TEST_F(FormaDevolucion, HerramientasYCajaDelPorcentaje)
     for (QAction* a : f.findChildren<QAction*>())
         if (a != f.completa() && a->shortcut() == alt3)
             EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->objectName().toStdString();
+    // The key itself, pressed in the active window wherever the cursor stands.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto foco = [&f] { return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&f); };
     guion().confirmaciones = {RESPUESTA_SI};
-    f.completa()->trigger();
+    QTest::keyClick(foco(), Qt::Key_3, Qt::AltModifier);
     ASSERT_EQ(f.modo(), MODO_MODIFICAR) << Errores().toStdString();
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_DEVOLUCION_DET WHERE NUMERO_DEVOLUCION = 2")), QStringLiteral("2"));
-    // Hidden, it does nothing.
+    // Hidden, it does nothing, by the key or by the tool.
     ASSERT_FALSE(f.completa()->isVisible());
     guion().limpia();
+    QTest::keyClick(foco(), Qt::Key_3, Qt::AltModifier);
     f.completa()->trigger();
     EXPECT_TRUE(guion().textos().isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM FA_DEVOLUCION_DET WHERE NUMERO_DEVOLUCION = 2")), QStringLiteral("2"));
 }
 
 // An invoice number the chosen series never billed is said at once, the number left selected.

@@ -313,6 +313,41 @@ TEST_F(FormaFactura, OtroClienteLimpiaLosDatosDeFacturacion)
     EXPECT_EQ(facturacion(), QStringLiteral("8812004-5|Servicios Turísticos Antigua|5a. Avenida Norte 18, Antigua Guatemala"));
 }
 
+// A product code that matches nothing, left with Tab or accepted with Enter: after the message the
+// cursor is back on the code, selected, so the next code typed or scanned replaces it; the unit
+// takes nothing.
+TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
+{
+    selFAC_FACTURA f;
+    Abre(f, QStringLiteral("FC"));
+    f.show();
+    f.Opciones_click(QStringLiteral("Agregar"));
+    ASSERT_EQ(f.modo(), MODO_AGREGAR);
+    QApplication::setActiveWindow(&f);
+    QLineEdit* cliente = f.campo(QStringLiteral("CODIGO_CLIENTE"));
+    cliente->setFocus();
+    QTest::keyClicks(cliente, QStringLiteral("2"));
+    QTest::keyClick(cliente, Qt::Key_Tab);
+    f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+        guion().limpia();
+        f.producto()->setFocus();
+        f.producto()->clear();
+        QTest::keyClicks(f.producto(), QStringLiteral("noexiste"));
+        QTest::keyClick(f.producto(), tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(guion().textos(),
+                  QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
+            << tecla;
+        EXPECT_EQ(QApplication::focusWidget(), f.producto())
+            << tecla << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
+        EXPECT_EQ(f.unidad()->text(), QString()) << tecla;
+    }
+    QTest::keyClicks(f.producto(), QStringLiteral("x"));
+    EXPECT_EQ(f.producto()->text(), QStringLiteral("X"));
+}
+
 // The series a point of sale of the branch numbers are not offered; there is no Eliminar, the
 // payments tab stays closed on a credit invoice; the window fits a 1024×768 screen.
 TEST_F(FormaFactura, SeriesHerramientasYTamano)

@@ -23,7 +23,6 @@
 #include "Pagos_documento.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
-#include "Reporte_vista.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "parMOTIVO.h"
@@ -103,17 +102,7 @@ protected:
 
     // The last preview's real window, its "Guardar PDF" taken with a file of a temporary folder;
     // True when the file was written.
-    bool Guarda_vista()
-    {
-        if (!guion().ultimaVista)
-            return false;
-        auto* vista = new VistaReporte(guion().ultimaVista);
-        const QString archivo = carpeta_.filePath(QStringLiteral("guardada%1.pdf").arg(++guardadas_));
-        guion().archivos = {archivo};
-        vista->guardaPDF();
-        vista->close();
-        return QFileInfo::exists(archivo);
-    }
+    bool Guarda_vista() { return Guarda_PDF_vista(carpeta_.filePath(QStringLiteral("guardada%1.pdf").arg(++guardadas_))); }
 
 private:
     QTemporaryDir carpeta_;

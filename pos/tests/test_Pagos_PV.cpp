@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "BaseDatosPrueba.h"
 #include "Devolucion_PV.h"
@@ -251,9 +252,13 @@ TEST_F(PagosPV, PagadaFacturadaYAnulada)
               QStringLiteral("X/d'Arco/0"));
     EXPECT_EQ(f->numeroDocumento(), QStringLiteral("1"));
 
-    // The reprint previews, counted.
+    // The reprint previews, a copy; counted when the preview saves it as a PDF.
     f->Formato_Factura(QStringLiteral("P"));
-    EXPECT_EQ(guion().vistasPrevias.size(), 1);
+    ASSERT_EQ(guion().vistasPrevias.size(), 1);
+    EXPECT_TRUE(Texto_pdf(guion().vistasPrevias.last()).contains(QStringLiteral("COPIA")));
+    EXPECT_EQ(ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("1"));
+    QTemporaryDir carpeta;
+    EXPECT_TRUE(Guarda_PDF_vista(carpeta.filePath(QStringLiteral("factura.pdf"))));
     EXPECT_EQ(ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")), QStringLiteral("2"));
     // ReImp. is hidden and disabled where reprinting is not allowed.
     EXPECT_FALSE(f->boton(QStringLiteral("Listado"))->isEnabled());
@@ -321,8 +326,10 @@ TEST_F(PagosPV, LimpiarLeeElDiaPorConexion)
     EXPECT_EQ(viajes[1], viajes[0] - 1) << "the second clear reads no day";
 }
 
-// A print is counted only when it prints: a pending order, or an issued one whose series has no
-// format, says why and counts nothing.
+// A print is counted only when it goes out: a pending order, or an issued one whose series has no
+// format, says why and counts nothing; to the printer it counts, not when there is none; a preview
+// counts only when it is saved as a PDF. The first print out is the original, the later ones
+// "COPIA".
 TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
 {
     frmMenu_PV menu;
@@ -331,18 +338,31 @@ TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
     Elige(f->selector(QStringLiteral("SERIE")), QStringLiteral("B"));
     f->findChild<QCheckBox*>(QStringLiteral("Facturado"))->setChecked(true);
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_FACTURA_ENC SET CORR_IMPRESION = 0 WHERE SECUENCIA_INGRESO = 3;"),
+                                bd.punto_venta()));
+    QTemporaryDir carpeta;
     const struct {
         const char* caso;
         const char* secuencia;
         const char* formato;   // the series' format
-        QString error;         // empty: printed
+        const char* destino;
+        bool impresora;        // a printer is there
+        bool guarda;           // the preview is saved as a PDF
+        QString error;         // empty: composed
+        int cuenta;            // the prints counted by it
+        bool copia;            // what was composed says "COPIA"
     } casos[] = {
-        {"pendiente", "1", "Factura_Ticket",
-         QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del documento.")},
-        {"sin formato", "3", " ",
+        {"pendiente", "1", "Factura_Ticket", "P", true, false,
+         QStringLiteral("Se detectó que la factura esta PENDIENTE por lo que no podrá emitir la impresión o reimpresión del documento."), 0,
+         false},
+        {"sin formato", "3", " ", "P", true, false,
          QStringLiteral("Se detectó que la serie que está utilizando NO TIENE formato de facturación, UTILICE una serie que tenga formato "
-                        "para impresión del documento. DEFINALO O UTILICE OTRA SERIE")},
-        {"impresa", "3", "Factura_Ticket", QString()},
+                        "para impresión del documento. DEFINALO O UTILICE OTRA SERIE"),
+         0, false},
+        {"sin impresora", "3", "Factura_Ticket", "I", false, false, QString(), 0, false},
+        {"vista mirada", "3", "Factura_Ticket", "P", true, false, QString(), 0, false},
+        {"vista guardada", "3", "Factura_Ticket", "P", true, true, QString(), 1, false},
+        {"impresora", "3", "Factura_Ticket", "I", true, false, QString(), 1, true},
     };
     for (const auto& c : casos) {
         ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE PV_SERIE SET FORMATO_FA = '%1' WHERE CODIGO_SERIE = 'B';")
@@ -350,14 +370,26 @@ TEST_F(PagosPV, LaImpresionCuentaSoloLoQueImprime)
                                     bd.punto_venta()));
         Elige_transaccion(f, QString::fromLatin1(c.secuencia));
         guion().limpia();
+        guion().hayImpresora = c.impresora;
         const auto cuenta = [&] {
             return ValorPV(QStringLiteral("SELECT CORR_IMPRESION FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = %1").arg(c.secuencia)).toInt();
         };
         const int antes = cuenta();
-        f->Formato_Factura(QStringLiteral("P"));
+        f->Formato_Factura(QString::fromLatin1(c.destino));
         EXPECT_EQ(guion().textos(TipoMensaje::Error), c.error.isEmpty() ? QStringList() : QStringList{c.error}) << c.caso;
-        EXPECT_EQ(guion().vistasPrevias.size(), c.error.isEmpty() ? 1 : 0) << c.caso;
-        EXPECT_EQ(cuenta(), antes + (c.error.isEmpty() ? 1 : 0)) << c.caso;
+        const bool vista = c.error.isEmpty() && QLatin1String(c.destino) == QLatin1String("P");
+        const bool impresa = c.impresora && QLatin1String(c.destino) == QLatin1String("I");
+        EXPECT_EQ(guion().vistasPrevias.size(), vista ? 1 : 0) << c.caso;
+        EXPECT_EQ(guion().impresiones.size(), impresa ? 1 : 0) << c.caso;
+        EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+                  c.impresora ? QStringList() : QStringList{QStringLiteral("No hay impresora configurada; use Vista previa o PDF")})
+            << c.caso;
+        const QStringList salidas = guion().vistasPrevias + guion().impresiones;
+        if (!salidas.isEmpty())
+            EXPECT_EQ(Texto_pdf(salidas.last()).contains(QStringLiteral("COPIA")), c.copia) << c.caso;
+        if (c.guarda)
+            EXPECT_TRUE(Guarda_PDF_vista(carpeta.filePath(QString::fromLatin1(c.caso) + QStringLiteral(".pdf")))) << c.caso;
+        EXPECT_EQ(cuenta(), antes + c.cuenta) << c.caso;
     }
     guion().limpia();
 }

@@ -392,6 +392,40 @@ TEST_F(FormaVentaPV, BotonesPorDerechosDeCaja)
     }
 }
 
+// A code the till does not know, left with Tab or scanned with its Enter: after the message the
+// cursor is back on the code, selected, so the next code scanned replaces it instead of going into
+// the unit.
+TEST_F(FormaVentaPV, CodigoDesconocidoDejaElCursorEnElProducto)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Abre(menu);
+    ASSERT_NE(f, nullptr);
+    f->Opciones_click(QStringLiteral("Agregar"));
+    Sin_mensajes();
+    QApplication::setActiveWindow(f->window());
+    // The customer first, as a cashier starts an order.
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
+    Teclea(QStringLiteral("C/F"));
+    Tecla(Qt::Key_F5);
+    Sin_mensajes();
+    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+        guion().limpia();
+        f->pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
+        f->producto()->setFocus();
+        f->producto()->clear();
+        QTest::keyClicks(f->producto(), QStringLiteral("NOEXISTE"));
+        QTest::keyClick(f->producto(), tecla);
+        QApplication::processEvents();
+        EXPECT_EQ(guion().textos(),
+                  QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
+            << tecla;
+        EXPECT_EQ(QApplication::focusWidget(), f->producto())
+            << tecla << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        EXPECT_EQ(f->producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
+        EXPECT_EQ(f->unidad()->text(), QString()) << tecla;
+    }
+}
+
 
 } // namespace prueba_selPV_FACTURA
 

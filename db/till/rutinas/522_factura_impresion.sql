@@ -1,7 +1,8 @@
 -- What the legal invoice prints (reports/Factura_*.rpt), from the till's own tables: the columns of
 -- the central database's view of the same name, so the same report files print the till's
 -- invoices. Company data come from the till's parameter row; the customer's from the sale.
--- COPIA marks every print after the first (the form raises CORR_IMPRESION before printing).
+-- COPIA marks every print after the first: CORR_IMPRESION counts the prints that went out, and the
+-- form counts one when it reaches a printer or a file, after the report was read.
 -- Each print plans it anew: the names looked up by key are subqueries and the authorised range one
 -- lateral row, which the planner weighs much faster than a join of every table.
 
@@ -13,7 +14,7 @@ SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA,
        c.NUMERO_AUTORIZACION AS AUTORIZACION,
        c.NUMERO_INI || ' al ' || c.NUMERO_FIN AS RANGO,
        f.FECHA_FACTURA, f.ESTADO_FACTURA, f.CORR_IMPRESION,
-       CASE WHEN f.CORR_IMPRESION > 1 THEN 'COPIA' ELSE '' END AS COPIA,
+       CASE WHEN coalesce(f.CORR_IMPRESION, 0) > 0 THEN 'COPIA' ELSE '' END AS COPIA,
        f.CODIGO_CLIENTE,
        coalesce(nullif(btrim(f.NIT_CLIENTE), ''), 'C/F')::varchar(25) AS NIT_CLIENTE,
        f.NOMBRE_FACTURA,

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -978,6 +979,53 @@ TEST_F(EstadisticasFA, ImagenPorModo)
     auto* f = Abre_resumen();
     EXPECT_FALSE(f->findChild<QLabel*>(QStringLiteral("Icono"))->pixmap().isNull());
     f->close();
+}
+
+} // namespace prueba_Estadisticas_FA
+
+namespace prueba_Estadisticas_FA {
+
+// The date captions of the statistics windows are drawn on the window as its other labels: behind
+// and beside their text (across their column) the picture shows the window's own background, no
+// dark band.
+TEST_F(EstadisticasFA, FechasSinBandaOscura)
+{
+    struct Caso {
+        const char* que;
+        std::function<Forma_reporte*()> abre;
+    };
+    const QList<Caso> casos = {
+        {"resumen", [] { return Abre<pcrRESUMEN_VTA>(); }},
+        {"descuadres", [] { return Abre<pcrDESCUADRES>(); }},
+        {"margen", [] { return Abre<pcrMARGEN_UTILIDAD>(); }},
+        {"volumen", [] { return Abre_venta_sf(1); }},
+        {"género", [] { return Abre_venta_fp(1); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Forma_reporte* f = c.abre();
+        QApplication::processEvents();
+        const QImage imagen = f->grab().toImage();
+        const QColor fondo = f->palette().color(QPalette::Window);
+        int fechas = 0;
+        for (QLabel* etiqueta : f->findChildren<QLabel*>()) {
+            if (!etiqueta->isVisible() || !etiqueta->text().startsWith(QStringLiteral("Fecha")))
+                continue;
+            ++fechas;
+            // The caption's whole box, to the right of its text as well, and a few points above it.
+            const QRect caja(etiqueta->mapTo(f, QPoint(0, 0)), etiqueta->size());
+            const int ancho = etiqueta->fontMetrics().horizontalAdvance(etiqueta->text());
+            int distintos = 0;
+            for (int x = caja.left() + ancho + 4; x < caja.right(); x += 3)
+                for (int y = caja.top() + 1; y < caja.bottom(); y += 3)
+                    distintos += imagen.pixelColor(f->devicePixelRatio() * x, f->devicePixelRatio() * y) != fondo;
+            EXPECT_EQ(distintos, 0) << etiqueta->objectName().toStdString() << " " << caja.width() << "x" << caja.height();
+            EXPECT_GT(caja.width(), ancho) << etiqueta->objectName().toStdString();
+        }
+        EXPECT_GE(fechas, 1);
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace prueba_Estadisticas_FA
