@@ -72,3 +72,22 @@ $funcion$;
 
 COMMENT ON FUNCTION qev_linea_calcula(numeric, numeric, bpchar, numeric, numeric, numeric, numeric, integer) IS
     'Priced columns of a sales line: unit prices, gross, discounts, net, IVA and total (cents half away from zero)';
+
+-- The customer's and the device's discount percentages of a sales header: each from 0 to 100,
+-- and their sum, the transaction's, not above 100.
+CREATE OR REPLACE FUNCTION qev_exige_descuentos(descuento_cliente numeric, descuento_dispositivo numeric) RETURNS void
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    IF NOT (coalesce(qev_exige_descuentos.descuento_cliente, 0) BETWEEN 0 AND 100
+            AND coalesce(qev_exige_descuentos.descuento_dispositivo, 0) BETWEEN 0 AND 100
+            AND coalesce(qev_exige_descuentos.descuento_cliente, 0) + coalesce(qev_exige_descuentos.descuento_dispositivo, 0)
+                <= 100) THEN
+        RAISE EXCEPTION 'Los descuentos del cliente (% %%) y del dispositivo (% %%) deben estar entre 0 y 100 %% y su suma no pasar de 100 %%',
+              trim_scale(coalesce(qev_exige_descuentos.descuento_cliente, 0)),
+              trim_scale(coalesce(qev_exige_descuentos.descuento_dispositivo, 0)) USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_exige_descuentos(numeric, numeric) IS
+    'Refuses a customer or device discount outside 0 to 100 %, or a sum of both above 100 %';

@@ -1,2 +1,47 @@
 -- Arithmetic of a sales line, shared with the till database.
 \ir ../../rutinas/ventas.sql
+
+-- The discounts of a sales header (invoice, order, quotation) are the database's, whatever the
+-- program sends: the customer's percentage from the customer when the document takes it (a new
+-- document, or another customer), else the one stored with it; the device's as stored (set from
+-- the device row by its trigger, fa_aplica_dispositivo); the transaction's their sum, up to 100.
+CREATE OR REPLACE FUNCTION fa_descuentos_documento(codigo_empresa bpchar, codigo_cliente integer,
+                                                   cliente_guardado integer, descuento_guardado numeric,
+                                                   dispositivo_guardado numeric,
+                                                   OUT descuento_cliente numeric, OUT descuento_dispositivo numeric,
+                                                   OUT descuento_transaccion numeric)
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+#variable_conflict use_column
+BEGIN
+    IF fa_descuentos_documento.cliente_guardado IS NOT NULL
+       AND fa_descuentos_documento.cliente_guardado = fa_descuentos_documento.codigo_cliente THEN
+        descuento_cliente := coalesce(fa_descuentos_documento.descuento_guardado, 0);
+    ELSE
+        SELECT coalesce(c.DESCUENTO_CLIENTE, 0) INTO descuento_cliente FROM GN_CLIENTE c
+         WHERE c.CODIGO_EMPRESA = fa_descuentos_documento.codigo_empresa
+           AND c.CODIGO_CLIENTE = fa_descuentos_documento.codigo_cliente;
+        descuento_cliente := coalesce(descuento_cliente, 0);
+    END IF;
+    descuento_dispositivo := coalesce(fa_descuentos_documento.dispositivo_guardado, 0);
+    descuento_transaccion := descuento_cliente + descuento_dispositivo;
+    PERFORM qev_exige_descuentos(descuento_cliente, descuento_dispositivo);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_descuentos_documento(bpchar, integer, integer, numeric, numeric) IS
+    'The customer, device and transaction discounts of a sales header, from the customer and the stored device';
+REVOKE ALL ON FUNCTION fa_descuentos_documento(bpchar, integer, integer, numeric, numeric)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The percentage of a discount device: that of its row when it is active ('A'), else 0.
+CREATE OR REPLACE FUNCTION fa_descuento_dispositivo(codigo_empresa bpchar, codigo_descuento varchar) RETURNS numeric
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT coalesce((SELECT d.DESCUENTO_CLIENTE FROM GN_CLIENTE_DESCUENTO d
+                      WHERE d.CODIGO_EMPRESA = fa_descuento_dispositivo.codigo_empresa
+                        AND d.CODIGO_DESCUENTO = fa_descuento_dispositivo.codigo_descuento
+                        AND d.ESTADO_DESCUENTO = 'A'), 0);
+END;
+COMMENT ON FUNCTION fa_descuento_dispositivo(bpchar, varchar) IS
+    'The percentage of an active discount device, 0 for one that is inactive or unknown';
+REVOKE ALL ON FUNCTION fa_descuento_dispositivo(bpchar, varchar) FROM PUBLIC, qev_usuarios, qev_administradores;

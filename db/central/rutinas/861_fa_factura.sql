@@ -13,7 +13,9 @@
 --        every parameter after modo_abc DEFAULT NULL; the CALL answers one row, numero_factura:
 --        the number the invoice has (for a series 'A' or 'T', the one mode 1 took).
 --        1 inserts a pending invoice (OPE), 3 updates a pending one, 2 deletes one (AUT, or OPE
---        as its creator). PORCENTAJE_IVA and the three rates are the database's, whatever is sent.
+--        as its creator). PORCENTAJE_IVA, the three rates and the three discounts are the
+--        database's, whatever is sent (fa_descuentos_documento: the customer's from the customer,
+--        the device's from the invoice's device row, FA_FACTURA_DESCUENTO, by its trigger).
 --   CALL abc_fa_factura_det(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar,
 --            numero_factura integer, codigo_cliente integer, codigo_moneda bpchar, fecha_factura date,
 --            exportacion bpchar, codigo_nivel bpchar, descuento_tran numeric, codigo_producto bpchar,
@@ -635,8 +637,8 @@ COMMENT ON FUNCTION fa_tasas_documento(bpchar, bpchar, integer) IS
 -- branch and numbered by no point of sale; its number typed (series 'M') or taken from the
 -- series' ranges ('A', 'T'); the date within the period; the IVA % of the company's parameters.
 -- Mode 3 updates a pending invoice, mode 2 deletes one (AUT, or OPE as its creator). The rates
--- come from the currencies; a change of customer, currency, level, discounts or destination
--- prices every line again.
+-- come from the currencies, the discounts from the customer and the stored device; a change of
+-- customer, currency, level, discounts or destination prices every line again.
 CREATE OR REPLACE PROCEDURE abc_fa_factura_enc(
         modo_abc              integer,
         codigo_empresa        bpchar  DEFAULT NULL,
@@ -671,6 +673,9 @@ DECLARE
     t_base   numeric;
     t_cli    numeric;
     t_dol    numeric;
+    d_cli    numeric;
+    d_dis    numeric;
+    d_tra    numeric;
     antes    FA_FACTURA_ENC;
     despues  FA_FACTURA_ENC;
 BEGIN
@@ -694,14 +699,10 @@ BEGIN
         antes := fa_factura_toma(empresa, sucursal, serie, abc_fa_factura_enc.numero_factura);
     END IF;
 
-    IF NOT (coalesce(abc_fa_factura_enc.descuento_cliente, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_factura_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_factura_enc.descuento_transaccion, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_factura_enc.descuento_transaccion, 0)
-                = coalesce(abc_fa_factura_enc.descuento_cliente, 0) + coalesce(abc_fa_factura_enc.descuento_dispositivo, 0)) THEN
-        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
-              USING ERRCODE = 'P0001';
-    END IF;
+    -- The discounts are the database's: those sent are not used.
+    SELECT x.descuento_cliente, x.descuento_dispositivo, x.descuento_transaccion INTO d_cli, d_dis, d_tra
+      FROM fa_descuentos_documento(empresa, abc_fa_factura_enc.codigo_cliente, antes.CODIGO_CLIENTE,
+                                   antes.DESCUENTO_CLIENTE, antes.DESCUENTO_DISPOSITIVO) x;
     IF abc_fa_factura_enc.modo_abc = 1 OR abc_fa_factura_enc.fecha_factura IS DISTINCT FROM antes.FECHA_FACTURA THEN
         PERFORM fa_periodo_facturacion(empresa, abc_fa_factura_enc.fecha_factura);
     END IF;
@@ -744,8 +745,7 @@ BEGIN
                                     TASA_DOLAR, MONTO_EFECTIVO)
         VALUES (empresa, sucursal, serie, abc_fa_factura_enc.numero_factura, abc_fa_factura_enc.fecha_factura,
                 abc_fa_factura_enc.fecha_contabilidad, coalesce(abc_fa_factura_enc.exportacion, 'N'), iva,
-                coalesce(abc_fa_factura_enc.descuento_cliente, 0), coalesce(abc_fa_factura_enc.descuento_dispositivo, 0),
-                coalesce(abc_fa_factura_enc.descuento_transaccion, 0), abc_fa_factura_enc.codigo_cliente,
+                d_cli, d_dis, d_tra, abc_fa_factura_enc.codigo_cliente,
                 abc_fa_factura_enc.codigo_condicion, abc_fa_factura_enc.codigo_nivel_precio,
                 abc_fa_factura_enc.codigo_vendedor, abc_fa_factura_enc.codigo_moneda, coalesce(t_base, 1),
                 coalesce(t_cli, 1), coalesce(t_dol, 1), coalesce(abc_fa_factura_enc.monto_efectivo, 0));
@@ -756,9 +756,7 @@ BEGIN
        SET FECHA_FACTURA = abc_fa_factura_enc.fecha_factura,
            FECHA_CONTABILIDAD = abc_fa_factura_enc.fecha_contabilidad,
            EXPORTACION = coalesce(abc_fa_factura_enc.exportacion, 'N'),
-           DESCUENTO_CLIENTE = coalesce(abc_fa_factura_enc.descuento_cliente, 0),
-           DESCUENTO_DISPOSITIVO = coalesce(abc_fa_factura_enc.descuento_dispositivo, 0),
-           DESCUENTO_TRANSACCION = coalesce(abc_fa_factura_enc.descuento_transaccion, 0),
+           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
            CODIGO_CLIENTE = abc_fa_factura_enc.codigo_cliente,
            CODIGO_CONDICION = abc_fa_factura_enc.codigo_condicion,
            CODIGO_NIVEL_PRECIO = abc_fa_factura_enc.codigo_nivel_precio,
@@ -1025,6 +1023,69 @@ CREATE OR REPLACE TRIGGER TR_FA_FACTURA_DESCUENTO_DERECHO BEFORE INSERT OR UPDAT
     FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_OBS
     FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
+
+-- The device a user writes on a pending invoice gives its discount: the header's device
+-- percentage is that of the device's row when it is active (0 without a device or for an inactive
+-- one), the transaction's the sum with the customer's, and the lines are priced again when it
+-- changed. The routines that copy a document with its device (an order invoiced, a till sale
+-- brought in) copy its discounts with it and do not come here.
+CREATE OR REPLACE FUNCTION fa_factura_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                         codigo_serie bpchar, numero_factura integer) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e   FA_FACTURA_ENC;
+    dis numeric;
+BEGIN
+    SELECT * INTO e FROM FA_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = fa_factura_aplica_dispositivo.codigo_empresa
+       AND f.CODIGO_SUCURSAL = fa_factura_aplica_dispositivo.codigo_sucursal
+       AND f.CODIGO_SERIE = fa_factura_aplica_dispositivo.codigo_serie
+       AND f.NUMERO_FACTURA = fa_factura_aplica_dispositivo.numero_factura
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO) INTO dis FROM FA_FACTURA_DESCUENTO d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
+    dis := coalesce(dis, 0);
+    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
+        RETURN;
+    END IF;
+    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
+    UPDATE FA_FACTURA_ENC f
+       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = f.DESCUENTO_CLIENTE + dis
+     WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND f.CODIGO_SERIE = e.CODIGO_SERIE AND f.NUMERO_FACTURA = e.NUMERO_FACTURA
+    RETURNING f.* INTO e;
+    PERFORM fa_factura_reprecia(e);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_aplica_dispositivo(bpchar, bpchar, bpchar, integer) IS
+    'An invoice''s device discount from its device row, and its lines priced again when it changed';
+REVOKE ALL ON FUNCTION fa_factura_aplica_dispositivo(bpchar, bpchar, bpchar, integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION fa_factura_descuento_despues() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP IN ('DELETE', 'UPDATE') THEN
+        PERFORM fa_factura_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.CODIGO_SERIE, OLD.NUMERO_FACTURA);
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        PERFORM fa_factura_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_SERIE, NEW.NUMERO_FACTURA);
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_factura_descuento_despues() IS
+    'After a user writes an invoice''s device: the header''s device discount from it, the lines priced again';
+REVOKE ALL ON FUNCTION fa_factura_descuento_despues() FROM PUBLIC, qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_FA_FACTURA_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON FA_FACTURA_DESCUENTO
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_descuento_despues();
 
 -- The header's totals from its lines.
 CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_DET', :'llave_factura',

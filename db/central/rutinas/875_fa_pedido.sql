@@ -10,8 +10,9 @@
 --            codigo_nivel_precio bpchar, codigo_vendedor bpchar, codigo_moneda bpchar,
 --            tasa_cliente numeric, tasa_moneda_base numeric, tasa_dolar numeric, monto_efectivo numeric)
 --        1 inserts an order 'P' (OPE; its number from fa_correlativo(..., 'P')), 3 updates a 'P' or
---        'R' one, 2 deletes a 'P' one (AUT, or OPE as its creator). PORCENTAJE_IVA and the rates are
---        the database's, whatever is sent. A change of customer, currency, level, discounts or
+--        'R' one, 2 deletes a 'P' one (AUT, or OPE as its creator). PORCENTAJE_IVA, the rates and
+--        the discounts are the database's, whatever is sent (fa_descuentos_documento; the device's
+--        from FA_PEDIDO_DESCUENTO, by its trigger). A change of customer, currency, level, discounts or
 --        destination prices the lines again; an 'R' order refuses it.
 --   CALL abc_fa_pedido_det(codigo_empresa, codigo_sucursal, numero_pedido, codigo_cliente,
 --            codigo_moneda, fecha_pedido, exportacion, codigo_nivel, descuento_tran, codigo_producto,
@@ -216,6 +217,9 @@ DECLARE
     t_base   numeric;
     t_cli    numeric;
     t_dol    numeric;
+    d_cli    numeric;
+    d_dis    numeric;
+    d_tra    numeric;
     antes    FA_PEDIDO_ENC;
     despues  FA_PEDIDO_ENC;
 BEGIN
@@ -244,21 +248,16 @@ BEGIN
         antes := fa_pedido_toma(empresa, sucursal, numero);
     END IF;
 
-    IF NOT (coalesce(abc_fa_pedido_enc.descuento_cliente, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_pedido_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_pedido_enc.descuento_transaccion, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_pedido_enc.descuento_transaccion, 0)
-                = coalesce(abc_fa_pedido_enc.descuento_cliente, 0) + coalesce(abc_fa_pedido_enc.descuento_dispositivo, 0)) THEN
-        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
-              USING ERRCODE = 'P0001';
-    END IF;
+    -- The discounts are the database's: those sent are not used.
+    SELECT x.descuento_cliente, x.descuento_dispositivo, x.descuento_transaccion INTO d_cli, d_dis, d_tra
+      FROM fa_descuentos_documento(empresa, abc_fa_pedido_enc.codigo_cliente, antes.CODIGO_CLIENTE,
+                                   antes.DESCUENTO_CLIENTE, antes.DESCUENTO_DISPOSITIVO) x;
     IF abc_fa_pedido_enc.modo_abc = 1 OR abc_fa_pedido_enc.fecha_pedido IS DISTINCT FROM antes.FECHA_PEDIDO THEN
         PERFORM fa_periodo_facturacion(empresa, abc_fa_pedido_enc.fecha_pedido);
     END IF;
     IF antes.ESTADO_PEDIDO = 'R'
        AND (abc_fa_pedido_enc.codigo_cliente, abc_fa_pedido_enc.codigo_moneda, abc_fa_pedido_enc.codigo_nivel_precio,
-            coalesce(abc_fa_pedido_enc.descuento_cliente, 0), coalesce(abc_fa_pedido_enc.descuento_dispositivo, 0),
-            coalesce(abc_fa_pedido_enc.descuento_transaccion, 0), coalesce(abc_fa_pedido_enc.exportacion, 'N'))
+            d_cli, d_dis, d_tra, coalesce(abc_fa_pedido_enc.exportacion, 'N'))
            IS DISTINCT FROM (antes.CODIGO_CLIENTE, antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO, antes.DESCUENTO_CLIENTE,
                              antes.DESCUENTO_DISPOSITIVO, antes.DESCUENTO_TRANSACCION, antes.EXPORTACION) THEN
         RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
@@ -295,9 +294,7 @@ BEGIN
                                    CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR,
                                    MONTO_EFECTIVO)
         VALUES (empresa, sucursal, numero, abc_fa_pedido_enc.fecha_pedido, abc_fa_pedido_enc.fecha_contabilidad,
-                coalesce(abc_fa_pedido_enc.exportacion, 'N'), iva, coalesce(abc_fa_pedido_enc.descuento_cliente, 0),
-                coalesce(abc_fa_pedido_enc.descuento_dispositivo, 0), coalesce(abc_fa_pedido_enc.descuento_transaccion, 0),
-                abc_fa_pedido_enc.codigo_cliente, abc_fa_pedido_enc.codigo_condicion,
+                coalesce(abc_fa_pedido_enc.exportacion, 'N'), iva, d_cli, d_dis, d_tra, abc_fa_pedido_enc.codigo_cliente, abc_fa_pedido_enc.codigo_condicion,
                 abc_fa_pedido_enc.codigo_nivel_precio, abc_fa_pedido_enc.codigo_vendedor, abc_fa_pedido_enc.codigo_moneda,
                 coalesce(t_base, 1), coalesce(t_cli, 1), coalesce(t_dol, 1), coalesce(abc_fa_pedido_enc.monto_efectivo, 0));
         RETURN;
@@ -307,9 +304,7 @@ BEGIN
        SET FECHA_PEDIDO = abc_fa_pedido_enc.fecha_pedido,
            FECHA_CONTABILIDAD = abc_fa_pedido_enc.fecha_contabilidad,
            EXPORTACION = coalesce(abc_fa_pedido_enc.exportacion, 'N'),
-           DESCUENTO_CLIENTE = coalesce(abc_fa_pedido_enc.descuento_cliente, 0),
-           DESCUENTO_DISPOSITIVO = coalesce(abc_fa_pedido_enc.descuento_dispositivo, 0),
-           DESCUENTO_TRANSACCION = coalesce(abc_fa_pedido_enc.descuento_transaccion, 0),
+           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
            CODIGO_CLIENTE = abc_fa_pedido_enc.codigo_cliente,
            CODIGO_CONDICION = abc_fa_pedido_enc.codigo_condicion,
            CODIGO_NIVEL_PRECIO = abc_fa_pedido_enc.codigo_nivel_precio,
@@ -730,6 +725,68 @@ CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE
     FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_OBS
     FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
+
+-- The device a user writes on an order gives its discount, as on an invoice
+-- (fa_factura_aplica_dispositivo); an order invoiced in part keeps its discounts.
+CREATE OR REPLACE FUNCTION fa_pedido_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                        numero_pedido integer) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e   FA_PEDIDO_ENC;
+    dis numeric;
+BEGIN
+    SELECT * INTO e FROM FA_PEDIDO_ENC p
+     WHERE p.CODIGO_EMPRESA = fa_pedido_aplica_dispositivo.codigo_empresa
+       AND p.CODIGO_SUCURSAL = fa_pedido_aplica_dispositivo.codigo_sucursal
+       AND p.NUMERO_PEDIDO = fa_pedido_aplica_dispositivo.numero_pedido
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO) INTO dis FROM FA_PEDIDO_DESCUENTO d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.NUMERO_PEDIDO = e.NUMERO_PEDIDO;
+    dis := coalesce(dis, 0);
+    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
+        RETURN;
+    END IF;
+    IF e.ESTADO_PEDIDO = 'R' THEN
+        RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
+              e.NUMERO_PEDIDO USING ERRCODE = 'P0001';
+    END IF;
+    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
+    UPDATE FA_PEDIDO_ENC p
+       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = p.DESCUENTO_CLIENTE + dis
+     WHERE p.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND p.NUMERO_PEDIDO = e.NUMERO_PEDIDO
+    RETURNING p.* INTO e;
+    PERFORM fa_pedido_reprecia(e, false);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_pedido_aplica_dispositivo(bpchar, bpchar, integer) IS
+    'An order''s device discount from its device row, and its lines priced again when it changed';
+REVOKE ALL ON FUNCTION fa_pedido_aplica_dispositivo(bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION fa_pedido_descuento_despues() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP IN ('DELETE', 'UPDATE') THEN
+        PERFORM fa_pedido_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.NUMERO_PEDIDO);
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        PERFORM fa_pedido_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.NUMERO_PEDIDO);
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_pedido_descuento_despues() IS
+    'After a user writes an order''s device: the header''s device discount from it, the lines priced again';
+REVOKE ALL ON FUNCTION fa_pedido_descuento_despues() FROM PUBLIC, qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON FA_PEDIDO_DESCUENTO
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_pedido_descuento_despues();
 CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_CHEQUE_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_CHEQUE
     FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_TC_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_TC

@@ -10,8 +10,9 @@
 --            codigo_vendedor bpchar, codigo_moneda bpchar, tasa_cliente numeric,
 --            tasa_moneda_base numeric, tasa_dolar numeric)
 --        1 inserts a quotation 'C' (OPE; its number from fa_correlativo(..., 'C')), 3 updates a 'C'
---        one, 2 deletes a 'C' one with its rows (AUT, or OPE as its creator). PORCENTAJE_IVA and the
---        rates are the database's, whatever is sent. A change of customer, currency, level,
+--        one, 2 deletes a 'C' one with its rows (AUT, or OPE as its creator). PORCENTAJE_IVA, the
+--        rates and the discounts are the database's, whatever is sent (fa_descuentos_documento; the
+--        device's from FA_COTIZACION_DESCUENTO, by its trigger). A change of customer, currency, level,
 --        discounts or destination prices the lines again from the list.
 --   CALL abc_fa_cotizacion_det(codigo_empresa, codigo_sucursal, numero_cotizacion, codigo_cliente,
 --            codigo_moneda, fecha_cotizacion, exportacion, codigo_nivel, descuento_tran,
@@ -159,6 +160,9 @@ DECLARE
     t_base   numeric;
     t_cli    numeric;
     t_dol    numeric;
+    d_cli    numeric;
+    d_dis    numeric;
+    d_tra    numeric;
     antes    FA_COTIZACION_ENC;
     despues  FA_COTIZACION_ENC;
 BEGIN
@@ -184,15 +188,10 @@ BEGIN
         antes := fa_cotizacion_toma(empresa, sucursal, numero);
     END IF;
 
-    IF NOT (coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0) BETWEEN 0 AND 100
-            AND coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0)
-                = coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0)
-                  + coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0)) THEN
-        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
-              USING ERRCODE = 'P0001';
-    END IF;
+    -- The discounts are the database's: those sent are not used.
+    SELECT x.descuento_cliente, x.descuento_dispositivo, x.descuento_transaccion INTO d_cli, d_dis, d_tra
+      FROM fa_descuentos_documento(empresa, abc_fa_cotizacion_enc.codigo_cliente, antes.CODIGO_CLIENTE,
+                                   antes.DESCUENTO_CLIENTE, antes.DESCUENTO_DISPOSITIVO) x;
     IF abc_fa_cotizacion_enc.modo_abc = 1 OR abc_fa_cotizacion_enc.fecha_cotizacion IS DISTINCT FROM antes.FECHA_COTIZACION THEN
         PERFORM fa_periodo_facturacion(empresa, abc_fa_cotizacion_enc.fecha_cotizacion);
     END IF;
@@ -226,9 +225,8 @@ BEGIN
                                        CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR,
                                        CODIGO_MONEDA, TASA_MONEDA_BASE, TASA_CLIENTE, TASA_DOLAR)
         VALUES (empresa, sucursal, numero, abc_fa_cotizacion_enc.fecha_cotizacion,
-                coalesce(abc_fa_cotizacion_enc.exportacion, 'N'), iva, coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0),
-                coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0),
-                coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0), abc_fa_cotizacion_enc.codigo_cliente,
+                coalesce(abc_fa_cotizacion_enc.exportacion, 'N'), iva, d_cli, d_dis, d_tra,
+                abc_fa_cotizacion_enc.codigo_cliente,
                 abc_fa_cotizacion_enc.codigo_condicion, abc_fa_cotizacion_enc.codigo_nivel_precio,
                 abc_fa_cotizacion_enc.codigo_vendedor, abc_fa_cotizacion_enc.codigo_moneda,
                 coalesce(t_base, 1), coalesce(t_cli, 1), coalesce(t_dol, 1));
@@ -238,9 +236,7 @@ BEGIN
     UPDATE FA_COTIZACION_ENC c
        SET FECHA_COTIZACION = abc_fa_cotizacion_enc.fecha_cotizacion,
            EXPORTACION = coalesce(abc_fa_cotizacion_enc.exportacion, 'N'),
-           DESCUENTO_CLIENTE = coalesce(abc_fa_cotizacion_enc.descuento_cliente, 0),
-           DESCUENTO_DISPOSITIVO = coalesce(abc_fa_cotizacion_enc.descuento_dispositivo, 0),
-           DESCUENTO_TRANSACCION = coalesce(abc_fa_cotizacion_enc.descuento_transaccion, 0),
+           DESCUENTO_CLIENTE = d_cli, DESCUENTO_DISPOSITIVO = d_dis, DESCUENTO_TRANSACCION = d_tra,
            CODIGO_CLIENTE = abc_fa_cotizacion_enc.codigo_cliente,
            CODIGO_CONDICION = abc_fa_cotizacion_enc.codigo_condicion,
            CODIGO_NIVEL_PRECIO = abc_fa_cotizacion_enc.codigo_nivel_precio,
@@ -499,6 +495,65 @@ CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_DESCUENTO_DERECHO BEFORE INSERT OR UP
     FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
 CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_OBS
     FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
+
+-- The device a user writes on a quotation gives its discount, as on an invoice
+-- (fa_factura_aplica_dispositivo).
+CREATE OR REPLACE FUNCTION fa_cotizacion_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                            numero_cotizacion integer) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e   FA_COTIZACION_ENC;
+    dis numeric;
+BEGIN
+    SELECT * INTO e FROM FA_COTIZACION_ENC c
+     WHERE c.CODIGO_EMPRESA = fa_cotizacion_aplica_dispositivo.codigo_empresa
+       AND c.CODIGO_SUCURSAL = fa_cotizacion_aplica_dispositivo.codigo_sucursal
+       AND c.NUMERO_COTIZACION = fa_cotizacion_aplica_dispositivo.numero_cotizacion
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO) INTO dis FROM FA_COTIZACION_DESCUENTO d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION;
+    dis := coalesce(dis, 0);
+    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
+        RETURN;
+    END IF;
+    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
+    UPDATE FA_COTIZACION_ENC c
+       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = c.DESCUENTO_CLIENTE + dis
+     WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND c.NUMERO_COTIZACION = e.NUMERO_COTIZACION
+    RETURNING c.* INTO e;
+    PERFORM fa_cotizacion_reprecia(e);
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_aplica_dispositivo(bpchar, bpchar, integer) IS
+    'A quotation''s device discount from its device row, and its lines priced again when it changed';
+REVOKE ALL ON FUNCTION fa_cotizacion_aplica_dispositivo(bpchar, bpchar, integer)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION fa_cotizacion_descuento_despues() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP IN ('DELETE', 'UPDATE') THEN
+        PERFORM fa_cotizacion_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.NUMERO_COTIZACION);
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        PERFORM fa_cotizacion_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.NUMERO_COTIZACION);
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_descuento_despues() IS
+    'After a user writes a quotation''s device: the header''s device discount from it, the lines priced again';
+REVOKE ALL ON FUNCTION fa_cotizacion_descuento_despues() FROM PUBLIC, qev_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON FA_COTIZACION_DESCUENTO
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_cotizacion_descuento_despues();
 
 -- An order made from a quotation stays: the quotation names it. It may be cancelled.
 CREATE OR REPLACE FUNCTION fa_pedido_cotizado_elimina() RETURNS trigger

@@ -6,7 +6,7 @@
 
 -- Company COT, branch S1 with warehouse B1 (U1). Quetzales and dollars at 7.75, IVA 12 %, a
 -- working period of this month with 3 days of slack. Products PP (units and boxes of 12), PB, PX.
--- Customers 1 and 2 in quetzales; a discount card of customer 1. A list with VAT included.
+-- Customers 1 and 2 in quetzales, 3 with a discount of 10 %; a discount card of customer 1. A list with VAT included.
 INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('COT', 'Cotizaciones', '1');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('COT', 'S1', 'Central');
 INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
@@ -22,7 +22,9 @@ INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_IN
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
 VALUES ('COT', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S'),
-       ('COT', 2, 'Otro', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S');
+       ('COT', 2, 'Otro', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S'),
+       ('COT', 3, 'Con descuento', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S');
+UPDATE GN_CLIENTE SET DESCUENTO_CLIENTE = 10 WHERE CODIGO_EMPRESA = 'COT' AND CODIGO_CLIENTE = 3;
 INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO, DESCUENTO_CLIENTE,
                                   ESTADO_DESCUENTO)
 VALUES ('COT', 1, 'TARJETA-1', 'B', 2.5, 'A');
@@ -141,18 +143,21 @@ BEGIN
 END
 $$;
 
--- The header: the IVA of the parameters whatever is sent; the discounts between 0 and 100 and their
--- sum; a date inside the working period with its slack.
+-- The header: the IVA of the parameters and the discounts of the customer (none) and of its
+-- device (none) whatever is sent; a date inside the working period with its slack.
 SELECT pg_temp.cotizacion(ARRAY[]::text[]) AS c1 \gset
 INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (1, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, current_date, 'N', 99, 5, 2.5, 7.5, 1, 'CRE', 'PUB', 'V1', 'GTQ', 5, 5, 5)$$,
         'ok',
-        $$(SELECT (PORCENTAJE_IVA, DESCUENTO_TRANSACCION, TASA_MONEDA_BASE, TASA_DOLAR) = (12, 7.5, 1, round(1 / 7.75, 7))
+        $$(SELECT (PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, TASA_MONEDA_BASE,
+                   TASA_DOLAR) = (12, 0, 0, 0, 1, round(1 / 7.75, 7))
              FROM FA_COTIZACION_ENC WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_COTIZACION = 1)$$),
     (2, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, current_date, 'N', 12, 95, 10, 105, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
-        'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo', 'true'),
+        'ok', $$(SELECT (DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION) = (0, 0, 0)
+                  FROM FA_COTIZACION_ENC WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_COTIZACION = 1)$$),
     (3, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, current_date, 'N', 12, 5, 2, 7.5, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
-        'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo', 'true'),
+        'ok', $$(SELECT (DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION) = (0, 0, 0)
+                  FROM FA_COTIZACION_ENC WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_COTIZACION = 1)$$),
     (4, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, date_trunc('month', current_date)::date - 3, 'N', 12, 0, 0, 0, 1, 'CRE',
                                      'PUB', 'V1', 'GTQ', 1, 1, 1)$$, 'ok', 'true'),
     (5, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, date_trunc('month', current_date)::date - 4, 'N', 12, 0, 0, 0, 1, 'CRE',
@@ -164,11 +169,11 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
         'P0001 El número de la cotización debe ser mayor que cero', 'true');
 SELECT pg_temp.pasos('header');
 
--- Lines: priced from the list (VAT included) and the header's discount, upserted by product and
--- unit keeping their sequence, refused without a quantity, an active product or a unit; the totals
--- follow each save and Shift+Del.
+-- Lines: priced from the list (VAT included) and the header's discount (customer 3's), upserted
+-- by product and unit keeping their sequence, refused without a quantity, an active product or a
+-- unit; the totals follow each save and Shift+Del.
 INSERT INTO paso (n, sentencia, esperado, despues) VALUES
-    (1, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, current_date, 'N', 12, 10, 0, 10, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1);
+    (1, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, current_date, 'N', 12, 10, 0, 10, 3, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1);
           CALL abc_fa_cotizacion_det('COT', 'S1', 1, 9, 'USD', NULL, 'S', NULL, 50, 'PP', 'UNI', 10);
           CALL abc_fa_cotizacion_det('COT', 'S1', 1, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'CAJ', 1);
           CALL abc_fa_cotizacion_det('COT', 'S1', 1, NULL, NULL, NULL, NULL, NULL, NULL, 'PB', 'UNI', 5)$$, 'ok',
@@ -290,14 +295,15 @@ SELECT pg_temp.comprueba(
        'the billing data, device and remarks copied');
 
 -- The order keeps the quoted prices after the list was raised, through its own saves: a quantity,
--- a customer and a discount change; a line added is priced from the list; a new currency prices
+-- a customer and a discount change (its device taken off); a line added is priced from the list; a new currency prices
 -- every line from the list. Reserved and invoiced, it is an order as any; deleted, it is refused.
 UPDATE GN_LISTA_PRECIO_DET SET PRECIO_VENTA = PRECIO_VENTA * 2 WHERE CODIGO_EMPRESA = 'COT';
 INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (1, format($$CALL abc_fa_pedido_det('COT', 'S1', %s, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 4, NULL)$$, :p1), 'ok',
         format($$pg_temp.ped_es(%s) LIKE 'PP UNI 4 11.2 S %%, PB UNI 2 5.6 S %%, PP CAJ 2 112 S %%'$$, :p1)),
     (2, format($$CALL abc_fa_pedido_enc(3, 'COT', 'S1', %s, current_date, current_date, 'N', 0, 0, 0, 0, 2, 'CRE', 'PUB', 'V1',
-                                        'GTQ', NULL, NULL, NULL, 0)$$, :p1), 'ok',
+                                        'GTQ', NULL, NULL, NULL, 0);
+                 DELETE FROM FA_PEDIDO_DESCUENTO WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_PEDIDO = %1$s$$, :p1), 'ok',
         format($$pg_temp.ped_es(%s) = 'PP UNI 4 11.2 S 44.8, PB UNI 2 5.6 S 11.2, PP CAJ 2 112 S 224'$$, :p1)),
     (3, format($$CALL abc_fa_pedido_det('COT', 'S1', %s, NULL, NULL, NULL, NULL, NULL, NULL, 'PX', 'UNI', 1, NULL)$$, :p1),
         'P0001 El producto PX no está activo', 'true'),

@@ -32,7 +32,13 @@ INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_IN
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
 VALUES ('FAC', 1, 'Local', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CON', 'N'),
        ('FAC', 2, 'Exento', '2020-01-01', 0, 'S', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CON', 'N'),
-       ('FAC', 3, 'En dólares', '2020-01-01', 0, 'N', 'S', 'E', 'E', 'GEN', 'USD', 'MAY', 'CON', 'N');
+       ('FAC', 3, 'En dólares', '2020-01-01', 0, 'N', 'S', 'E', 'E', 'GEN', 'USD', 'MAY', 'CON', 'N'),
+       ('FAC', 4, 'Con descuento', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CON', 'N');
+-- Customer 4 has a discount of 5 %; the discount cards of 2.5 % and 7.5 % are active.
+UPDATE GN_CLIENTE SET DESCUENTO_CLIENTE = 5 WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_CLIENTE = 4;
+INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO, DESCUENTO_CLIENTE,
+                                  ESTADO_DESCUENTO)
+VALUES ('FAC', 4, 'TAR-25', 'B', 2.5, 'A'), ('FAC', 2, 'TAR-75', 'B', 7.5, 'A');
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FAC', 'V1', 'Vendedor');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_PRECIO)
 VALUES ('FAC', 'DOS', 'Dos decimales', 2), ('FAC', 'CIN', 'Cinco decimales', 5);
@@ -274,17 +280,14 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (6, $$SELECT pg_temp.factura(1, serie => 'XX')$$, 'P0001 La serie XX no está activa para facturación en la sucursal S1'),
     (7, $$SELECT pg_temp.factura(1, serie => 'FQ')$$, 'ok'),
     (8, $$SELECT pg_temp.factura(1, serie => 'FR')$$, 'ok'),
-    (9, $$SELECT pg_temp.factura(1, dcli => 5, ddis => 2.5)$$, 'ok'),
+    (9, $$SELECT pg_temp.factura(1, cliente => 4, dcli => 60, ddis => 50);
+          INSERT INTO FA_FACTURA_DESCUENTO VALUES ('FAC', 'S1', 'FM', 1, 'TAR-25')$$, 'ok'),
     (10, $$SELECT pg_temp.factura(1)$$, '23505 llave duplicada viola restricción de unicidad «pk_fa_factura_enc»'),
-    (11, $$CALL abc_fa_factura_enc(1, 'FAC', 'S1', 'FM', 2, current_date, NULL, 'N', 0, 5, 2.5, 7, 1, 'CON', 'PUB', 'V1',
-                                   'GTQ', NULL, NULL, NULL, 0)$$,
-         'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
-    (12, $$SELECT pg_temp.factura(2, dcli => 100.001)$$,
-         'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
-    (13, $$SELECT pg_temp.factura(2, dcli => -1, ddis => 1)$$,
-         'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
-    (14, $$SELECT pg_temp.factura(2, dcli => 60, ddis => 50)$$,
-         'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
+    (11, $$CALL abc_fa_factura_enc(1, 'FAC', 'S1', 'FM', 3, current_date, NULL, 'N', 0, 5, 2.5, 7, 1, 'CON', 'PUB', 'V1',
+                                   'GTQ', NULL, NULL, NULL, 0)$$, 'ok'),
+    (12, $$SELECT pg_temp.factura(4, dcli => 100.001)$$, 'ok'),
+    (13, $$SELECT pg_temp.factura(5, dcli => -1, ddis => 1)$$, 'ok'),
+    (14, $$SELECT pg_temp.factura(6, cliente => 4, dcli => 60, ddis => 50)$$, 'ok'),
     (15, $$CALL abc_fa_factura_enc(1, 'FAC', 'S1', 'FM', 2, DATE '2000-01-31', NULL, 'N', 0, 0, 0, 0, 1, 'CON', 'PUB',
                                    'V1', 'GTQ', NULL, NULL, NULL, 0)$$,
          'P0001 La fecha 2000-01-31 está fuera del periodo de trabajo de facturación ('
@@ -301,11 +304,17 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (20, $$SELECT pg_temp.factura(2, serie => 'FQ', cliente => 3, moneda => 'USD')$$, 'ok'),
     (21, $$CALL abc_fa_factura_enc(2, 'FAC', 'S1', 'FR', 1)$$, 'ok');
 SELECT pg_temp.pasos('header');
--- The IVA % and the rates are the database's, whatever is sent; the discounts as sent.
+-- The IVA %, the rates and the discounts are the database's, whatever is sent: the customer's, and
+-- the device's from the device written on the invoice.
 SELECT pg_temp.comprueba((e.PORCENTAJE_IVA, e.DESCUENTO_CLIENTE, e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION,
                           e.TASA_MONEDA_BASE, e.TASA_CLIENTE, e.TASA_DOLAR, e.ESTADO_FACTURA, e.USUARIO_CREACION)
                          = (12.000, 5.000, 2.500, 7.500, 1, 1, 0.1290323, 'P', qev_usuario()), 'the header as stored: ' || row(e.*))
   FROM FA_FACTURA_ENC e WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1;
+SELECT pg_temp.comprueba(array_agg(format('%s %s/%s/%s', e.NUMERO_FACTURA, trim_scale(e.DESCUENTO_CLIENTE),
+                                          trim_scale(e.DESCUENTO_DISPOSITIVO), trim_scale(e.DESCUENTO_TRANSACCION))
+                                   ORDER BY e.NUMERO_FACTURA) = ARRAY['3 0/0/0', '4 0/0/0', '5 0/0/0', '6 5/0/5'],
+                         'the discounts sent are not used: ' || array_agg(row(e.*))::text)
+  FROM FA_FACTURA_ENC e WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA BETWEEN 3 AND 6;
 SELECT pg_temp.comprueba((e.TASA_MONEDA_BASE, e.TASA_CLIENTE, e.TASA_DOLAR) = (7.75, 1, 1), 'the rates in dollars: ' || row(e.*))
   FROM FA_FACTURA_ENC e WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FQ' AND NUMERO_FACTURA = 2;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FR'),
@@ -315,7 +324,7 @@ UPDATE FA_PARAMETRO SET IMPUESTO_IVA = 'IVA' WHERE CODIGO_EMPRESA = 'FAC';
 -- Lines: the sequence kept by a line and the next one for a new line, quantity 0, inactive units and
 -- products, a unit the product has not, the series' lines per invoice; the header's terms sent
 -- are not the stored ones and change nothing.
-SELECT pg_temp.factura(10, dcli => 5);
+SELECT pg_temp.factura(10, cliente => 4);
 SELECT pg_temp.factura(11, serie => 'FL');
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$SELECT pg_temp.linea('FM', 10, 'P1', 'UNI', 3)$$, 'ok'),
@@ -423,11 +432,11 @@ SELECT pg_temp.comprueba(pg_temp.totales_cuadran(), 'the totals after the lines'
 ROLLBACK TO SAVEPOINT valor_a_mano;
 
 -- A change of the terms prices every line again, as a new invoice with those terms would: the
--- currency, the customer (exempt), the level, the discounts, the destination; a change of the
--- cash only does not.
+-- currency, the customer (exempt, or with a discount), the level, the device's discount, the
+-- destination; a change of the cash only does not.
 SELECT pg_temp.factura(20);
 SELECT pg_temp.linea('FM', 20, 'P1', 'UNI', 3), pg_temp.linea('FM', 20, 'P2', 'UNI', 2), pg_temp.linea('FM', 20, 'EX', 'UNI', 1);
-CREATE FUNCTION pg_temp.cambia_y_compara(numero integer, cliente integer, moneda text, nivel text, dcli numeric,
+CREATE FUNCTION pg_temp.cambia_y_compara(numero integer, cliente integer, moneda text, nivel text, dispositivo text,
                                          exportacion text, efectivo numeric) RETURNS text
     LANGUAGE plpgsql AS $$
 DECLARE
@@ -438,15 +447,17 @@ DECLARE
 BEGIN
     SELECT string_agg(row(d.*)::text, ';' ORDER BY d.CORR_INGRESO) INTO antes FROM FA_FACTURA_DET d
      WHERE d.CODIGO_EMPRESA = 'FAC' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = numero;
-    CALL abc_fa_factura_enc(3, 'FAC', 'S1', 'FM', numero, current_date, NULL, exportacion, 0, dcli, 0, dcli, cliente,
+    CALL abc_fa_factura_enc(3, 'FAC', 'S1', 'FM', numero, current_date, NULL, exportacion, 0, 0, 0, 0, cliente,
                             'CON', nivel, 'V1', moneda, NULL, NULL, NULL, efectivo);
+    PERFORM pg_temp.dispositivo(numero, dispositivo);
     SELECT string_agg(format('%s %s %s %s', d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CORR_INGRESO,
                              (d.CANTIDAD_ST, d.PRECIO_UM, d.DESCUENTO_PRODUCTO, d.PRECIO_UM_NETO, d.PRECIO_UM_IVA,
                               d.VALOR_BRUTO, d.VALOR_DESCUENTO_P, d.VALOR_DESCUENTO_C, d.VALOR_NETO, d.VALOR_IVA,
                               d.VALOR_TOTAL)), ';' ORDER BY d.CORR_INGRESO)
       INTO despues FROM FA_FACTURA_DET d
      WHERE d.CODIGO_EMPRESA = 'FAC' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = numero;
-    PERFORM pg_temp.factura(nueva, cliente, moneda, dcli, 0, 'FM', exportacion, nivel);
+    PERFORM pg_temp.factura(nueva, cliente, moneda, 0, 0, 'FM', exportacion, nivel);
+    PERFORM pg_temp.dispositivo(nueva, dispositivo);
     PERFORM pg_temp.linea('FM', nueva, d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CANTIDAD_UM) FROM FA_FACTURA_DET d
       WHERE d.CODIGO_EMPRESA = 'FAC' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = numero ORDER BY d.CORR_INGRESO;
     SELECT string_agg(format('%s %s %s %s', d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CORR_INGRESO,
@@ -462,22 +473,37 @@ BEGIN
                 THEN 'unchanged' ELSE 'priced again' END;
 END
 $$;
-CREATE TEMP TABLE reprecio (n int, caso text, cli int, mon text, niv text, dcli numeric, exp text, efe numeric, esperado text);
+-- The device of an invoice written as the form writes it (Null: taken off).
+CREATE FUNCTION pg_temp.dispositivo(numero integer, codigo text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    IF codigo IS NULL THEN
+        DELETE FROM FA_FACTURA_DESCUENTO
+         WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SUCURSAL = 'S1' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = numero;
+    ELSE
+        INSERT INTO FA_FACTURA_DESCUENTO VALUES ('FAC', 'S1', 'FM', numero, codigo)
+        ON CONFLICT ON CONSTRAINT PK_FA_FACTURA_DESCUENTO DO UPDATE SET CODIGO_DESCUENTO = excluded.CODIGO_DESCUENTO;
+    END IF;
+END
+$$;
+CREATE TEMP TABLE reprecio (n int, caso text, cli int, mon text, niv text, dis text, exp text, efe numeric, esperado text);
 INSERT INTO reprecio VALUES
-    (1, 'cash only', 1, 'GTQ', 'PUB', 0, 'N', 10, 'unchanged'),
-    (2, 'currency', 1, 'USD', 'PUB', 0, 'N', 10, 'priced again'),
-    (3, 'back to quetzales', 1, 'GTQ', 'PUB', 0, 'N', 10, 'priced again'),
-    (4, 'exempt customer', 2, 'GTQ', 'PUB', 0, 'N', 10, 'priced again'),
-    (5, 'level', 2, 'GTQ', 'MAY', 0, 'N', 10, 'priced again'),
-    (6, 'discount', 2, 'GTQ', 'MAY', 7.5, 'N', 10, 'priced again'),
-    (7, 'export', 1, 'GTQ', 'PUB', 7.5, 'S', 10, 'priced again');
+    (1, 'cash only', 1, 'GTQ', 'PUB', NULL, 'N', 10, 'unchanged'),
+    (2, 'currency', 1, 'USD', 'PUB', NULL, 'N', 10, 'priced again'),
+    (3, 'back to quetzales', 1, 'GTQ', 'PUB', NULL, 'N', 10, 'priced again'),
+    (4, 'exempt customer', 2, 'GTQ', 'PUB', NULL, 'N', 10, 'priced again'),
+    (5, 'level', 2, 'GTQ', 'MAY', NULL, 'N', 10, 'priced again'),
+    (6, 'discount', 2, 'GTQ', 'MAY', 'TAR-75', 'N', 10, 'priced again'),
+    (7, 'export', 1, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
+    (8, 'customer with a discount', 4, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
+    (9, 'device taken off', 4, 'GTQ', 'PUB', NULL, 'S', 10, 'priced again');
 CREATE FUNCTION pg_temp.reprecios() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     c record;
     resultado text;
 BEGIN
     FOR c IN SELECT * FROM reprecio ORDER BY n LOOP
-        resultado := pg_temp.cambia_y_compara(20, c.cli, c.mon, c.niv, c.dcli, c.exp, c.efe);
+        resultado := pg_temp.cambia_y_compara(20, c.cli, c.mon, c.niv, c.dis, c.exp, c.efe);
         PERFORM pg_temp.comprueba(resultado = c.esperado AND pg_temp.totales_cuadran(),
                                   format('re-pricing %s: %s', c.caso, resultado));
     END LOOP;

@@ -24,6 +24,9 @@ INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_IN
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
 VALUES ('PED', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CRE', 'S');
+INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO, DESCUENTO_CLIENTE,
+                                  ESTADO_DESCUENTO)
+VALUES ('PED', 1, 'TAR-10', 'B', 10, 'A');
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('PED', 'V1', 'Uno');
 INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO) VALUES ('PED', 'BK', 'Banco');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
@@ -369,16 +372,19 @@ SELECT pg_temp.comprueba(pg_temp.error_de(format($$UPDATE FA_PEDIDO_ENC SET ESTA
                                                   WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = %s$$, :p8))
                          = format('P0001 Se detectó que el documento PED-S1-%s no puede pasar del estado R al estado X', :p8),
                          'an order invoiced in part is not cancelled');
+SELECT pg_temp.comprueba(pg_temp.error_de(format($$INSERT INTO FA_PEDIDO_DESCUENTO VALUES ('PED', 'S1', %s, 'TAR-10')$$, :p8))
+                         = format('P0001 El pedido %s ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino', :p8),
+                         'nor is its discount changed by a device');
 
 -- Quoted prices: a quoted line is priced from its own price at each save and at a change of
--- discounts, from the list (its mark cleared) once the currency changes.
+-- discounts (a device of 10 % written), from the list (its mark cleared) once the currency changes.
 SELECT pg_temp.pedido(ARRAY['PP UNI 2']) AS p9 \gset
 UPDATE FA_PEDIDO_DET SET PRECIO_BASE = 10, PRECIO_COTIZADO = 'S' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 CALL abc_fa_pedido_det('PED', 'S1', :p9, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL);
 SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 30), 'a quoted line keeps its price: '
                          || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
-CALL abc_fa_pedido_enc(3, 'PED', 'S1', :p9, current_date, NULL, 'N', 0, 10, 0, 10, 1, 'CRE', 'PUB', 'V1', 'GTQ', NULL, NULL, NULL, 0);
+INSERT INTO FA_PEDIDO_DESCUENTO VALUES ('PED', 'S1', :p9, 'TAR-10');
 SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 27), 'and at a change of discount: '
                          || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;

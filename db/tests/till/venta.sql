@@ -58,23 +58,39 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_precio_int('E01', 'P1', 'U
 UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = 'N', DEDUCE_PRECIO_UM = 'S';
 
 -- The header: IVA and rates are the database's whatever is sent; the discounts' bounds and sum.
+-- An administrator may grant the customer's discount; the device's and the transaction's sent are
+-- not used (db/tests/till/descuentos.sql: a cashier's sale).
 CALL abc_pv_factura_enc(1, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 99, 0, 0, 0, '123', 0, 'PUB', 'V1', 'USD', 5, 5, 5,
                         0, 'Cliente', 'Ciudad');
 SELECT pg_temp.comprueba(PORCENTAJE_IVA = 12 AND TASA_MONEDA_BASE = 7.75 AND TASA_CLIENTE = 7.75 AND TASA_DOLAR = 1
                          AND ESTADO_FACTURA = 'P' AND USUARIO_CREACION = qev_usuario() AND ACTUALIZADO_A_CENTRAL = 0,
                          'the header takes IVA, rates, state and creator from the database')
   FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1;
-CREATE TEMPORARY TABLE descuentos (cliente numeric, dispositivo numeric, transaccion numeric, esperado text);
-INSERT INTO descuentos VALUES (0, 0, 0, 'ok'), (100, 0, 100, 'ok'), (60, 40, 100, 'ok'), (100.001, 0, 100.001, 'P0001'),
-                              (-1, 0, -1, 'P0001'), (5, 2, 8, 'P0001'), (0, 101, 101, 'P0001');
-SELECT pg_temp.comprueba(pg_temp.estado_de(format($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12,
-                                                   %s, %s, %s, '123', 0, 'PUB', 'V1', 'USD')$$, cliente, dispositivo,
-                                                  transaccion)) = esperado,
-                         format('discounts %s/%s/%s', cliente, dispositivo, transaccion))
-  FROM descuentos;
-SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 5, 2, 8,
+CREATE TEMPORARY TABLE descuentos (n int, cliente numeric, dispositivo numeric, transaccion numeric, esperado text);
+INSERT INTO descuentos VALUES (1, 0, 0, 0, 'ok 0/0/0'), (2, 100, 0, 100, 'ok 100/0/100'), (3, 60, 40, 100, 'ok 60/0/60'),
+                              (4, 100.001, 0, 100.001, 'P0001 60/0/60'), (5, -1, 0, -1, 'P0001 60/0/60'),
+                              (6, 5, 2, 8, 'ok 5/0/5'), (7, 0, 101, 101, 'ok 0/0/0');
+CREATE FUNCTION pg_temp.descuentos() RETURNS void LANGUAGE plpgsql AS $f$
+DECLARE
+    d record;
+    r text;
+BEGIN
+    FOR d IN SELECT * FROM descuentos ORDER BY n LOOP
+        r := pg_temp.estado_de(format($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, %s, %s, %s,
+                                                                '123', 0, 'PUB', 'V1', 'USD')$$,
+                                      d.cliente, d.dispositivo, d.transaccion));
+        SELECT r || ' ' || concat_ws('/', trim_scale(DESCUENTO_CLIENTE), trim_scale(DESCUENTO_DISPOSITIVO),
+                                     trim_scale(DESCUENTO_TRANSACCION))
+          INTO r FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1;
+        PERFORM pg_temp.comprueba(r = d.esperado, format('discounts %s/%s/%s give %s', d.cliente, d.dispositivo,
+                                                         d.transaccion, r));
+    END LOOP;
+END
+$f$;
+SELECT pg_temp.descuentos();
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 101, 0, 101,
                                                                      '123', 0, 'PUB', 'V1', 'USD')$$)
-                         = 'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo',
+                         = 'P0001 Los descuentos del cliente (101 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
                          'the discounts'' message');
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_pv_factura_enc(1, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 0, 0, 0,
                                                                       '123', 0, 'PUB', 'V1', 'GTQ')$$) = '23505',

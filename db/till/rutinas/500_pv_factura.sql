@@ -14,7 +14,9 @@
 --            tasa_dolar, monto_efectivo, nombre_factura, direccion_factura)
 --        1 inserts a pending order, 3 updates a pending one (a change of customer, currency,
 --        level or discounts prices every line again), 2 deletes a pending one with its rows.
---        PORCENTAJE_IVA and the three rates are the database's, whatever is sent.
+--        PORCENTAJE_IVA and the three rates are the database's, whatever is sent; so are the
+--        discounts, the customer's from PV_CLIENTE (but what a login holding a discount code
+--        grants) and the device's from PV_CLIENTE_DESCUENTO by the sale's PV_FACTURA_DESCUENTO.
 --   CALL abc_pv_factura_det(codigo_empresa, codigo_sucursal, secuencia_ingreso, nit_cliente,
 --            codigo_cliente, codigo_moneda, codigo_nivel, descuento_tran, codigo_producto,
 --            codigo_um, cantidad_um, corr_ingreso, descuento_producto)
@@ -286,6 +288,21 @@ END;
 COMMENT ON FUNCTION pv_factura_reprecia(PV_FACTURA_ENC) IS 'Prices every line of a till sale again from its stored header';
 REVOKE ALL ON FUNCTION pv_factura_reprecia(PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
+-- Whether the login may grant a customer discount at the till: an administrator, or a till user
+-- with a discount code of its own (the code the sale form asks before it lets the cashier type
+-- one).
+CREATE OR REPLACE FUNCTION pv_otorga_descuentos() RETURNS boolean
+    LANGUAGE sql STABLE
+    SET search_path = public, pg_temp
+BEGIN ATOMIC
+    SELECT qev_es_administrador()
+           OR EXISTS (SELECT FROM PV_USUARIO u
+                       WHERE u.USUARIO = qev_usuario() AND coalesce(u.CODIGO_DESCUENTO, '') <> '');
+END;
+COMMENT ON FUNCTION pv_otorga_descuentos() IS
+    'Whether the login may grant a customer discount at the till: an administrator, or a user holding a discount code';
+REVOKE ALL ON FUNCTION pv_otorga_descuentos() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
 -- The header save (PERMITE_PED). The IVA % is the company's PORCENTAJE_IMPUESTO; the rates of the
 -- document currency to the base one, to the customer's currency and to the dollar currency come
 -- from PV_MONEDA.
@@ -318,9 +335,9 @@ DECLARE
     empresa  constant char(5) := abc_pv_factura_enc.codigo_empresa;
     sucursal constant char(5) := abc_pv_factura_enc.codigo_sucursal;
     numero   constant integer := abc_pv_factura_enc.secuencia_ingreso;
-    d_cli    constant numeric := coalesce(abc_pv_factura_enc.descuento_cliente, 0);
-    d_dis    constant numeric := coalesce(abc_pv_factura_enc.descuento_dispositivo, 0);
-    d_tra    constant numeric := coalesce(abc_pv_factura_enc.descuento_transaccion, 0);
+    d_cli    numeric;
+    d_dis    numeric;
+    d_tra    numeric;
     iva      numeric;
     t_base   numeric;
     t_cli    numeric;
@@ -345,10 +362,25 @@ BEGIN
     IF abc_pv_factura_enc.modo_abc = 3 THEN
         antes := pv_factura_toma(empresa, sucursal, numero);
     END IF;
-    IF NOT (d_cli BETWEEN 0 AND 100 AND d_dis BETWEEN 0 AND 100 AND d_tra BETWEEN 0 AND 100 AND d_tra = d_cli + d_dis) THEN
-        RAISE EXCEPTION 'Los descuentos deben estar entre 0 y 100 %% y el de la transacción ser la suma del cliente y del dispositivo'
-              USING ERRCODE = 'P0001';
+    -- The discounts are the database's: the customer's from the till's copy of the customer when the
+    -- sale takes it (a new sale, or another customer), else the one stored with it, unless the
+    -- login may grant one (it holds a discount code): then the one it gives. The device's as
+    -- stored, set from the sale's device by its trigger (pv_factura_aplica_dispositivo).
+    IF pv_otorga_descuentos() THEN
+        d_cli := coalesce(abc_pv_factura_enc.descuento_cliente, 0);
+    ELSIF abc_pv_factura_enc.modo_abc = 3
+          AND (antes.NIT_CLIENTE, antes.CODIGO_CLIENTE)
+              = (abc_pv_factura_enc.nit_cliente, coalesce(abc_pv_factura_enc.codigo_cliente, 0)) THEN
+        d_cli := antes.DESCUENTO_CLIENTE;
+    ELSE
+        SELECT c.DESCUENTO_CLIENTE INTO d_cli FROM PV_CLIENTE c
+         WHERE c.CODIGO_EMPRESA = empresa AND c.NIT_CLIENTE = abc_pv_factura_enc.nit_cliente
+           AND c.CODIGO_CLIENTE = coalesce(abc_pv_factura_enc.codigo_cliente, 0);
     END IF;
+    d_cli := coalesce(d_cli, 0);
+    d_dis := coalesce(antes.DESCUENTO_DISPOSITIVO, 0);
+    d_tra := d_cli + d_dis;
+    PERFORM qev_exige_descuentos(d_cli, d_dis);
 
     SELECT p.PORCENTAJE_IMPUESTO, m.TASA_EQUIVALENTE_A_BASE,
            round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM PV_CLIENTE c
@@ -748,6 +780,68 @@ COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, b
 CALL qev_registra_totales('PV_FACTURA_ENC', 'PV_FACTURA_DET', :'llave_pv_factura',
     'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
     ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
+
+-- The device a user writes on a pending sale gives its discount: the header's device percentage
+-- is that of the device in the till's copy (0 without a device or for one the copy has not), the
+-- transaction's the sum with the customer's, and the lines are priced again when it changed.
+CREATE OR REPLACE FUNCTION pv_factura_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                         secuencia_ingreso integer) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e   PV_FACTURA_ENC;
+    dis numeric;
+BEGIN
+    SELECT * INTO e FROM PV_FACTURA_ENC f
+     WHERE f.CODIGO_EMPRESA = pv_factura_aplica_dispositivo.codigo_empresa
+       AND f.CODIGO_SUCURSAL = pv_factura_aplica_dispositivo.codigo_sucursal
+       AND f.SECUENCIA_INGRESO = pv_factura_aplica_dispositivo.secuencia_ingreso
+       FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT c.DESCUENTO_CLIENTE INTO dis
+      FROM PV_FACTURA_DESCUENTO d
+      JOIN PV_CLIENTE_DESCUENTO c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
+    dis := coalesce(dis, 0);
+    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
+        RETURN;
+    END IF;
+    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
+    UPDATE PV_FACTURA_ENC f
+       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = f.DESCUENTO_CLIENTE + dis
+     WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND f.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+    RETURNING f.* INTO e;
+    PERFORM pv_factura_reprecia(e);
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_aplica_dispositivo(bpchar, bpchar, integer) IS
+    'A till sale''s device discount from its device, and its lines priced again when it changed';
+REVOKE ALL ON FUNCTION pv_factura_aplica_dispositivo(bpchar, bpchar, integer)
+    FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+
+CREATE OR REPLACE FUNCTION pv_factura_descuento_despues() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    IF TG_OP IN ('DELETE', 'UPDATE') THEN
+        PERFORM pv_factura_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.SECUENCIA_INGRESO);
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        PERFORM pv_factura_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.SECUENCIA_INGRESO);
+    END IF;
+    RETURN NULL;
+END
+$funcion$;
+COMMENT ON FUNCTION pv_factura_descuento_despues() IS
+    'After a user writes a till sale''s device: the header''s device discount from it, the lines priced again';
+REVOKE ALL ON FUNCTION pv_factura_descuento_despues() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+CREATE OR REPLACE TRIGGER TR_PV_FACTURA_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON PV_FACTURA_DESCUENTO
+    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION pv_factura_descuento_despues();
 
 -- Only a pending sale changes, with its lines, discount, remarks and reservations.
 CALL qev_registra_guarda('PV_FACTURA_DET', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
