@@ -260,6 +260,24 @@ TEST_F(FormaToma, EstadosYBotones)
     f.ActualizaLista();
     QApplication::processEvents();
     EXPECT_TRUE(f.boton(QStringLiteral("Anular"))->isEnabled());
+    // The list's ten columns; the reason and remark only on the cancelled count.
+    Datos(QStringLiteral("UPDATE IN_TOMA_FISICA_ENC SET CODIGO_FAMILIA_I = 'FAM', CODIGO_FAMILIA_F = 'GAM',"
+                         " CODIGO_PRODUCTO_I = 'P1', CODIGO_PRODUCTO_F = 'P2' WHERE NUMERO_TOMA = 3"));
+    f.ActualizaLista();
+    QStringList titulos;
+    for (int c = 0; c < f.lista()->columnas(); ++c)
+        titulos << f.lista()->modelo()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Número", "Fecha", "Responsable", "Estado", "Familia Ini", "Familia Fin", "Producto Ini",
+                                    "Producto Fin", "Motivo cancelación", "Observaciones cancelación"}));
+    const auto fila = [&f](int n) {
+        QStringList celdas;
+        for (int c = 1; c <= f.lista()->columnas(); ++c)
+            celdas << (c == 2 ? QStringLiteral("fecha") : f.lista()->texto(n, c).trimmed());
+        return celdas.join(QLatin1Char('|'));
+    };
+    ASSERT_EQ(f.lista()->cuenta(), 3);
+    EXPECT_EQ(fila(1), QStringLiteral("1|fecha|Ana|P: Pendiente|||||"));
+    EXPECT_EQ(fila(3), QStringLiteral("3|fecha|Ana|C: Anulado|FAM|GAM|P1|P2|REP: Repetir|Mal contado"));
     const struct {
         const char* ir;
         const char* estado;

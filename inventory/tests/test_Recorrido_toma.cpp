@@ -1,0 +1,158 @@
+// The off-line road of a physical count walked as a user would, on the demo rows: the pending count
+// opened in its form and exported with its button into the exchange dialog the program makes,
+// readings captured on that file with the counting station's capture (warehouse and location
+// barcodes, then products, one scanned twice), the file imported from the count's form, and the
+// count's results against the stock. With QEV_CAPTURAS set, each step leaves a picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "Archivo_intercambio.h"
+#include "Captura_toma.h"
+#include "Configuracion_INF.h"
+#include "Configuracion_usuario.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "Mensajes.h"
+#include "Pila_valores.h"
+#include "Recorrido_IN.h"
+#include "RespuestasGuionadas.h"
+#include "frmMenu_IN.h"
+#include "parMOV_INVE_EI.h"
+#include "selTOMAFISICA.h"
+
+namespace prueba_Recorrido_toma {
+
+namespace {
+
+class RecorridoToma : public PruebaRecorridoIN {
+protected:
+    // One query of the count file, its first column.
+    static QStringList Columna_archivo(const QString& ruta, const QString& sql)
+    {
+        Archivo_intercambio a;
+        QList<QStringList> filas;
+        QStringList columna;
+        if (a.abre(ruta) != Estado_intercambio::Correcto || !a.consulta(sql, {}, filas))
+            return {QStringLiteral("<error: ") + a.error() + QLatin1Char('>')};
+        for (const QStringList& f : std::as_const(filas))
+            columna << f.value(0).trimmed();
+        return columna;
+    }
+};
+
+} // namespace
+
+TEST_F(RecorridoToma, ExportarCapturarEImportar)
+{
+    frmMenu_IN menu;
+    Muestra_menu(&menu, QSize(1366, 768));
+    Sin_mensajes();
+    menu.Herramienta_click(QStringLiteral("B_TOMAFISICA"));
+    auto* forma = qobject_cast<selTOMAFISICA*>(menu.Forma_cargada(QStringLiteral("selTOMAFISICA")));
+    ASSERT_NE(forma, nullptr);
+    const QString numero = Valor(QStringLiteral("SELECT min(NUMERO_TOMA) FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                                " AND ESTADO_TOMA = 'P'"));
+    ASSERT_FALSE(numero.isEmpty());
+    Selecciona_item(forma->lista(), numero, 0, true, QString());
+    forma->Registros_ItemClick();
+    forma->Opciones_click(QStringLiteral("Modificar"));
+    Sin_mensajes();
+    ASSERT_EQ(forma->numeroDocumento(), numero);
+    Captura(&menu, QStringLiteral("01_toma_pendiente"));
+
+    // Exportar: the dialog on this count proposes its file; written into the counter's folder.
+    QTemporaryDir carpeta;
+    QString titulo, ruta;
+    guion().modales << [&](QDialog& d) {
+        auto& dialogo = dynamic_cast<parMOV_INVE_EI&>(d);
+        titulo = dialogo.windowTitle();
+        ruta = carpeta.filePath(QFileInfo(dialogo.archivo()->text()).fileName());
+        dialogo.archivo()->setText(ruta);
+        dialogo.Aceptar();
+    };
+    forma->CONPROD_click(QStringLiteral("exportar"));
+    EXPECT_EQ(titulo, QStringLiteral("Exportación para movimientos de productos - parMOV_INVE_EI"));
+    EXPECT_EQ(QFileInfo(ruta).fileName(), Nombre_archivo_intercambio(QStringLiteral("TM"), QStringLiteral("TLE"), numero,
+                                                                     QString(), QString()));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se generó correctamente el archivo para toma física.")});
+    EXPECT_EQ(Valores_en_pila(), 0);
+    ASSERT_TRUE(QFileInfo::exists(ruta));
+    Sin_mensajes();
+
+    // The counting station: the warehouse's and the location's barcodes as the file has them,
+    // then rice scanned twice (the second adds) and oil once with a quantity typed.
+    const QStringList bodega = Columna_archivo(ruta, QStringLiteral("SELECT CODIGO_BARRAS FROM IN_BODEGA WHERE CODIGO_BODEGA = 'B01'"));
+    const QStringList ubicacion =
+        Columna_archivo(ruta, QStringLiteral("SELECT CODIGO_BARRAS FROM IN_UBICACION WHERE CODIGO_BODEGA = 'B01' AND CODIGO_UBICA = 'A-01'"));
+    ASSERT_EQ(bodega.size(), 1) << bodega.join(QLatin1Char(' ')).toStdString();
+    ASSERT_EQ(ubicacion.size(), 1) << ubicacion.join(QLatin1Char(' ')).toStdString();
+    {
+        Captura_toma captura(ruta, Texto_nuevo_producto(), 0);
+        captura.Cambia_barras_bodega(bodega.first());
+        captura.Cambia_barras_ubicacion(ubicacion.first());
+        ASSERT_TRUE(captura.Recuperamos_bod_ubica());
+        const auto escanea = [&captura](const QString& identificador, const QString& cantidad) {
+            captura.linea.identificador = identificador;
+            captura.linea.cantidad = cantidad;
+            captura.linea.um = QStringLiteral("UNI");
+            const Paso_toma paso = captura.Grabamos_lectura();
+            EXPECT_TRUE(paso.registrado) << identificador.toStdString();
+            captura.Reinicia_linea();
+        };
+        escanea(QStringLiteral("ARR001"), QStringLiteral("100"));
+        escanea(QStringLiteral("ARR001"), QStringLiteral("20"));
+        escanea(QStringLiteral("FRI001"), QStringLiteral("75"));
+    }
+    Sin_mensajes();
+    EXPECT_EQ(Columna_archivo(ruta, QStringLiteral("SELECT CODIGO_BODEGA || ' ' || CODIGO_UBICACION || ' ' || CODIGO_PRODUCTO"
+                                                    " || ' ' || CANTIDAD FROM LECTURA_PRODUCTO ORDER BY CODIGO_PRODUCTO")),
+              (QStringList{"B01 A-01 ARR001 120", "B01 A-01 FRI001 75"}));
+
+    // Importar from the form: the count had lines, which the readings replace; the form shows them.
+    guion().confirmaciones = {RESPUESTA_SI};
+    guion().modales << [&](QDialog& d) {
+        auto& dialogo = dynamic_cast<parMOV_INVE_EI&>(d);
+        titulo = dialogo.windowTitle();
+        dialogo.archivo()->setText(ruta);
+        dialogo.Aceptar();
+    };
+    forma->CONPROD_click(QStringLiteral("importar"));
+    EXPECT_EQ(titulo, QStringLiteral("Importación de movimientos de productos - parMOV_INVE_EI"));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+    EXPECT_EQ(Valores_en_pila(), 0);
+    Captura(&menu, QStringLiteral("02_toma_importada"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(CANTIDAD_FISCA_UM), '; '"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_TOMA_FISICA_DET WHERE CODIGO_EMPRESA = 'TLE'"
+                                   " AND NUMERO_TOMA = %1 AND CODIGO_BODEGA = 'B01' AND CODIGO_UBICA = 'A-01'"
+                                   " AND CANTIDAD_FISCA_UM <> 0")
+                        .arg(numero)),
+              QStringLiteral("ARR001 120; FRI001 75"));
+    bool mostrada = false;
+    for (int fila = 1; fila <= forma->grid()->filas(); ++fila)
+        mostrada = mostrada
+                   || (forma->grid()->texto(selTOMAFISICA::PRODUCTO_, fila).startsWith(QStringLiteral("ARR001"))
+                       && forma->grid()->texto(selTOMAFISICA::CANTIDAD_, fila).trimmed().startsWith(QStringLiteral("120")));
+    EXPECT_TRUE(mostrada) << "the form shows the imported quantity";
+
+    // The count's results: what was counted against the stock before its day.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("CALL in_calcula_toma_fisica('TLE', %1)").arg(numero)));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(format('%s %s/%s/%s', rtrim(r.CODIGO_PRODUCTO), trim_scale(r.CANTIDAD_CONTADA),"
+                                   " trim_scale(r.CANTIDAD_SISTEMA), trim_scale(r.DIFERENCIA)), '; ' ORDER BY r.CODIGO_PRODUCTO)"
+                                   " FROM IN_TOMA_FISICA_RESULTADO r WHERE r.CODIGO_EMPRESA = 'TLE' AND r.NUMERO_TOMA = %1"
+                                   " AND r.CODIGO_BODEGA = 'B01' AND r.CODIGO_UBICA = 'A-01' AND r.CANTIDAD_CONTADA <> 0")
+                        .arg(numero)),
+              Valor(QStringLiteral("SELECT string_agg(format('%s %s/%s/%s', rtrim(u.CODIGO_PRODUCTO), c.n,"
+                                   " trim_scale(u.DISPONIBLE_UP + u.RESERVA_UP), trim_scale(c.n - u.DISPONIBLE_UP - u.RESERVA_UP)),"
+                                   " '; ' ORDER BY u.CODIGO_PRODUCTO)"
+                                   " FROM IN_UBICACION_PRODUCTO u JOIN (VALUES ('ARR001', 120), ('FRI001', 75)) c(p, n)"
+                                   " ON u.CODIGO_PRODUCTO = c.p WHERE u.CODIGO_EMPRESA = 'TLE' AND u.CODIGO_BODEGA = 'B01'"
+                                   " AND u.CODIGO_UBICA = 'A-01'")));
+    Sin_mensajes();
+}
+
+} // namespace prueba_Recorrido_toma
