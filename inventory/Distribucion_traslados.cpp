@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "Manejo_SQL.h"
+#include "Literales_SQL.h"
 
 qint64 Distribucion_traslados::Propuesto(double disponible, int porcentaje)
 {
@@ -106,7 +106,10 @@ QList<Distribucion_traslados::Sentencia> Distribucion_traslados::Guardado(const 
                                                                           const QString& fecha, const QVariant& contable)
 {
     QList<Sentencia> sentencias;
-    const QString e = Valor_SQL(empresa);
+    // Literals (an empty text or a Null value is Null), not bound values: the statements go one
+    // after another, and a bound value belongs to the one statement the buffer sends next.
+    const auto lit = [](const QString& texto) { return Texto_SQL_rich(texto); };
+    const QString e = lit(empresa);
     const auto numero = [](int i) { return QStringLiteral("{n%1}").arg(i); };
     // The counters: origins in key order, each origin's transfers in their order.
     QList<int> orden(traslados.size());
@@ -115,15 +118,15 @@ QList<Distribucion_traslados::Sentencia> Distribucion_traslados::Guardado(const 
                      [&traslados](int a, int b) { return traslados.at(a).origen < traslados.at(b).origen; });
     for (int i : std::as_const(orden))
         sentencias << Sentencia{QStringLiteral("Select numero From in_correlativo_tras(") + e + QStringLiteral(", ")
-                                    + Valor_SQL(traslados.at(i).origen) + QStringLiteral(", 'S')"),
+                                    + lit(traslados.at(i).origen) + QStringLiteral(", 'S')"),
                                 i};
     // The ledger rows every line reserves, locked before the first is written.
     QStringList bodegas, ubicaciones, productos;
     for (const Traslado& t : traslados)
         for (const Linea& l : t.lineas) {
-            bodegas << Valor_SQL(t.origen);
-            ubicaciones << Valor_SQL(l.ubicacion);
-            productos << Valor_SQL(l.producto);
+            bodegas << lit(t.origen);
+            ubicaciones << lit(l.ubicacion);
+            productos << lit(l.producto);
         }
     const auto arreglo = [](const QStringList& valores) {
         return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::text[]");
@@ -134,15 +137,15 @@ QList<Distribucion_traslados::Sentencia> Distribucion_traslados::Guardado(const 
     for (int i = 0; i < traslados.size(); ++i) {
         const Traslado& t = traslados.at(i);
         sentencias << Sentencia{QStringLiteral("CALL abc_in_traslado_bodega_enc(1, ") + e + QStringLiteral(", ")
-                                + Valor_SQL(t.origen) + QStringLiteral(", ") + numero(i) + QStringLiteral("::integer, ")
-                                + Valor_SQL(t.destino) + QStringLiteral(", ") + Valor_SQL(fecha)
-                                + QStringLiteral("::timestamp, NULL, ") + Valor_SQL(contable) + QStringLiteral("::timestamp)")};
+                                + lit(t.origen) + QStringLiteral(", ") + numero(i) + QStringLiteral("::integer, ")
+                                + lit(t.destino) + QStringLiteral(", ") + lit(fecha)
+                                + QStringLiteral("::timestamp, NULL, ") + lit(contable.toString()) + QStringLiteral("::timestamp)")};
         for (const Linea& l : t.lineas)
             sentencias << Sentencia{QStringLiteral("CALL abc_in_traslado_bodega_det(") + e + QStringLiteral(", ")
-                                    + Valor_SQL(t.origen) + QStringLiteral(", ") + numero(i) + QStringLiteral("::integer, ")
-                                    + Valor_SQL(l.ubicacion) + QStringLiteral(", ") + Valor_SQL(l.producto) + QStringLiteral(", ")
-                                    + Valor_SQL(l.unidad) + QStringLiteral(", ") + Valor_SQL(QString::number(l.cantidad))
-                                    + QStringLiteral("::numeric, ") + Valor_SQL(ubicas.value(i)) + QLatin1Char(')')};
+                                    + lit(t.origen) + QStringLiteral(", ") + numero(i) + QStringLiteral("::integer, ")
+                                    + lit(l.ubicacion) + QStringLiteral(", ") + lit(l.producto) + QStringLiteral(", ")
+                                    + lit(l.unidad) + QStringLiteral(", ") + Numero_SQL(QString::number(l.cantidad))
+                                    + QStringLiteral("::numeric, ") + lit(ubicas.value(i).toString()) + QLatin1Char(')')};
     }
     return sentencias;
 }
@@ -150,6 +153,6 @@ QList<Distribucion_traslados::Sentencia> Distribucion_traslados::Guardado(const 
 QString Distribucion_traslados::Con_numeros(QString sql, const QStringList& numeros)
 {
     for (int i = 0; i < numeros.size(); ++i)
-        sql.replace(QStringLiteral("{n%1}").arg(i), Valor_SQL(numeros.at(i)));
+        sql.replace(QStringLiteral("{n%1}").arg(i), Numero_SQL(numeros.at(i)));
     return sql;
 }

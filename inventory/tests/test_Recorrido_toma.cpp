@@ -1,8 +1,9 @@
 // The off-line road of a physical count walked as a user would, on the demo rows: the pending count
 // opened in its form and exported with its button into the exchange dialog the program makes,
 // readings captured on that file with the counting station's capture (warehouse and location
-// barcodes, then products, one scanned twice), the file imported from the count's form, and the
-// count's results against the stock. With QEV_CAPTURAS set, each step leaves a picture.
+// barcodes, then products, one scanned twice), the file imported from the count's form, the
+// count's results previewed from the form against the stock, and the count authorised from it.
+// With QEV_CAPTURAS set, each step leaves a picture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -80,6 +81,7 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     EXPECT_EQ(QFileInfo(ruta).fileName(), Nombre_archivo_intercambio(QStringLiteral("TM"), QStringLiteral("TLE"), numero,
                                                                      QString(), QString()));
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se generó correctamente el archivo para toma física.")});
+    guion().mostrados.clear();
     EXPECT_EQ(Valores_en_pila(), 0);
     ASSERT_TRUE(QFileInfo::exists(ruta));
     Sin_mensajes();
@@ -123,7 +125,11 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     };
     forma->CONPROD_click(QStringLiteral("importar"));
     EXPECT_EQ(titulo, QStringLiteral("Importación de movimientos de productos - parMOV_INVE_EI"));
-    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+    EXPECT_EQ(guion().textos(),
+              QStringList{QStringLiteral("Se detectó que ya posee información en la toma física, DESEA REEMPLAZAR LOS DETALLES EXISTENTES"
+                                         " (Presione Yes/Si); DESEA ACUMULAR LA INFORMACION (Presione No); NO DESEA IMPORTAR LOS"
+                                         " DATOS (Presione Cancel)")});
+    guion().mostrados.clear();
     EXPECT_EQ(Valores_en_pila(), 0);
     Captura(&menu, QStringLiteral("02_toma_importada"));
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(CANTIDAD_FISCA_UM), '; '"
@@ -139,8 +145,16 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
                        && forma->grid()->texto(selTOMAFISICA::CANTIDAD_, fila).trimmed().startsWith(QStringLiteral("120")));
     EXPECT_TRUE(mostrada) << "the form shows the imported quantity";
 
-    // The count's results: what was counted against the stock before its day.
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral("CALL in_calcula_toma_fisica('TLE', %1)").arg(numero)));
+    // The count's results from "Listado": compared with the stock, previewed; what was counted
+    // against the stock before its day.
+    forma->Opciones_click(QStringLiteral("Listado"));
+    Sin_mensajes(true);
+    ASSERT_FALSE(guion().vistasPrevias.isEmpty());
+    Guarda_vista(QStringLiteral("03_resultados"));
+    const QString resultados = Texto_pdf(guion().vistasPrevias.first());
+    EXPECT_TRUE(resultados.contains(QStringLiteral("ARR001")) && resultados.contains(QStringLiteral("FRI001")))
+        << resultados.toStdString();
+    guion().limpia();
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(format('%s %s/%s/%s', rtrim(r.CODIGO_PRODUCTO), trim_scale(r.CANTIDAD_CONTADA),"
                                    " trim_scale(r.CANTIDAD_SISTEMA), trim_scale(r.DIFERENCIA)), '; ' ORDER BY r.CODIGO_PRODUCTO)"
                                    " FROM IN_TOMA_FISICA_RESULTADO r WHERE r.CODIGO_EMPRESA = 'TLE' AND r.NUMERO_TOMA = %1"
@@ -153,6 +167,28 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
                                    " ON u.CODIGO_PRODUCTO = c.p WHERE u.CODIGO_EMPRESA = 'TLE' AND u.CODIGO_BODEGA = 'B01'"
                                    " AND u.CODIGO_UBICA = 'A-01'")));
     Sin_mensajes();
+
+    // Authorised from the form: the location holds what was counted, the ledger agrees.
+    guion().confirmaciones << RESPUESTA_SI;
+    forma->Opciones_click(QStringLiteral("Autorizar"));
+    // The readings replaced the count's lines: what the demo's count had found elsewhere (none
+    // counted now) leaves what pending documents reserve there uncovered, and the user is told.
+    EXPECT_EQ(guion().textos(),
+              (QStringList{QStringLiteral("Está seguro de autorizar la toma física número: ") + numero
+                               + QStringLiteral("?  Esta operación NO TIENE REVERSION."),
+                           QStringLiteral("La existencia disponible del producto AZU001 en la ubicación A-02 de la bodega B01 queda en -45"),
+                           QStringLiteral("La existencia disponible del producto ARR001 en la ubicación P-01 de la bodega B02 queda en -4")}))
+        << guion().textos().join(QLatin1Char('\n')).toStdString();
+    guion().limpia();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_TOMA = %1")
+                        .arg(numero)),
+              QStringLiteral("A"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(DISPONIBLE_UP + RESERVA_UP), '; '"
+                                   " ORDER BY CODIGO_PRODUCTO) FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE'"
+                                   " AND CODIGO_BODEGA = 'B01' AND CODIGO_UBICA = 'A-01' AND CODIGO_PRODUCTO IN ('ARR001', 'FRI001')")),
+              QStringLiteral("ARR001 120; FRI001 75"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('TLE')")), QStringLiteral("0"));
+    Captura(&menu, QStringLiteral("04_toma_autorizada"));
 }
 
 } // namespace prueba_Recorrido_toma
