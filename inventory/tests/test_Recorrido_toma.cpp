@@ -1,6 +1,6 @@
 // The off-line road of a physical count walked as a user would, on the demo rows: the pending count
 // opened in its form and exported with its button into the exchange dialog the program makes,
-// readings captured on that file with the counting station's capture (warehouse and location
+// readings captured on that file in QEV_INF's capture window by keys (warehouse and location
 // barcodes, then products, one scanned twice), the file imported from the count's form, the
 // count's results previewed from the form against the stock, and the count authorised from it.
 // With QEV_CAPTURAS set, each step leaves a picture.
@@ -10,9 +10,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "Archivo_intercambio.h"
-#include "Captura_toma.h"
+#include "ComboSelector.h"
 #include "Configuracion_INF.h"
 #include "Configuracion_usuario.h"
 #include "Grid.h"
@@ -20,9 +21,12 @@
 #include "Manejo_Listas.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
+#include "Programa.h"
 #include "Recorrido_IN.h"
 #include "RespuestasGuionadas.h"
 #include "frmMenu_IN.h"
+#include "frmMenu_INF.h"
+#include "manTOMA_FISICA.h"
 #include "parMOV_INVE_EI.h"
 #include "selTOMAFISICA.h"
 
@@ -94,22 +98,57 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     ASSERT_EQ(bodega.size(), 1) << bodega.join(QLatin1Char(' ')).toStdString();
     ASSERT_EQ(ubicacion.size(), 1) << ubicacion.join(QLatin1Char(' ')).toStdString();
     {
-        Captura_toma captura(ruta, Texto_nuevo_producto(), 0);
-        captura.Cambia_barras_bodega(bodega.first());
-        captura.Cambia_barras_ubicacion(ubicacion.first());
-        ASSERT_TRUE(captura.Recuperamos_bod_ubica());
-        const auto escanea = [&captura](const QString& identificador, const QString& cantidad) {
-            captura.linea.identificador = identificador;
-            captura.linea.cantidad = cantidad;
-            captura.linea.um = QStringLiteral("UNI");
-            const Paso_toma paso = captura.Grabamos_lectura();
-            EXPECT_TRUE(paso.registrado) << identificador.toStdString();
-            captura.Reinicia_linea();
+        // QEV_INF on the counter's machine: its QEV.ini beside the program, the count file chosen
+        // in its settings, the capture window opened from its tool bar and driven by keys only.
+        const QString ini = Carpeta_programa() + QStringLiteral("QEV.ini");
+        ASSERT_FALSE(QFileInfo::exists(ini));
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("CRD=" + qEnvironmentVariable("QEV_SOURCE_DIR").toUtf8() + "/reports/\r\nACC=QEV_INF\r\n");
+        }
+        const std::unique_ptr<QFile, void (*)(QFile*)> quita(new QFile(ini), [](QFile* f) {
+            f->remove();
+            delete f;
+        });
+        Graba_archivo_toma(ruta);
+        frmMenu_INF inf;
+        Muestra_menu(&inf);
+        inf.Herramienta_click(QStringLiteral("B_TOMA"));
+        QApplication::processEvents();
+        auto* toma = qobject_cast<manTOMA_FISICA*>(inf.Forma_cargada(QStringLiteral("manTOMA_FISICA")));
+        ASSERT_NE(toma, nullptr) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), toma->CODIGO_BARRAS_BODEGA);
+        const auto escanea = [](const QString& codigo) {
+            Teclea(codigo);
+            Tecla(Qt::Key_Return);
         };
-        escanea(QStringLiteral("ARR001"), QStringLiteral("100"));
-        escanea(QStringLiteral("ARR001"), QStringLiteral("20"));
-        escanea(QStringLiteral("FRI001"), QStringLiteral("75"));
+        escanea(bodega.first());
+        EXPECT_EQ(toma->CODIGO_BODEGA->text(), QStringLiteral("B01"));
+        escanea(ubicacion.first());
+        EXPECT_EQ(toma->CODIGO_UBICA->text(), QStringLiteral("A-01"));
+        // A product: the quantity typed first, then its code scanned; the unit chosen when asked.
+        const auto lee = [&](const QString& producto, const QString& cantidad) {
+            toma->CANTIDAD->setText(cantidad);
+            escanea(producto);
+            if (QApplication::focusWidget() == toma->CODIGO_UM) {
+                const int i = toma->CODIGO_UM->findText(QStringLiteral("UNI"), Qt::MatchStartsWith);
+                ASSERT_GE(i, 0) << producto.toStdString();
+                toma->CODIGO_UM->setCurrentIndex(i);
+                Tecla(Qt::Key_Return);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), toma->CODIGO_BARRAS_PRODUCTO) << producto.toStdString();
+        };
+        lee(QStringLiteral("ARR001"), QStringLiteral("100"));
+        lee(QStringLiteral("ARR001"), QStringLiteral("20"));
+        lee(QStringLiteral("FRI001"), QStringLiteral("75"));
+        Captura(&inf, QStringLiteral("02_captura_QEV_INF"));
+        toma->CANTIDAD->setFocus();
+        Tecla(Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(inf.Forma_cargada(QStringLiteral("manTOMA_FISICA")), nullptr);
     }
+    Muestra_menu(&menu, QSize(1366, 768));
     Sin_mensajes();
     EXPECT_EQ(Columna_archivo(ruta, QStringLiteral("SELECT CODIGO_BODEGA || ' ' || CODIGO_UBICACION || ' ' || CODIGO_PRODUCTO"
                                                     " || ' ' || CANTIDAD FROM LECTURA_PRODUCTO ORDER BY CODIGO_PRODUCTO")),
