@@ -1,6 +1,11 @@
 #include "Distribucion_traslados.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+
+#include "Literales_SQL.h"
 
 qint64 Distribucion_traslados::Propuesto(double disponible, int porcentaje)
 {
@@ -93,4 +98,61 @@ QList<Distribucion_traslados::Traslado> Distribucion_traslados::Traslados() cons
         }
     }
     return traslados;
+}
+
+QList<Distribucion_traslados::Sentencia> Distribucion_traslados::Guardado(const QString& empresa,
+                                                                          const QList<Traslado>& traslados,
+                                                                          const QList<QVariant>& ubicas,
+                                                                          const QString& fecha, const QVariant& contable)
+{
+    QList<Sentencia> sentencias;
+    // Literals (an empty text or a Null value is Null), not bound values: the statements go one
+    // after another, and a bound value belongs to the one statement the buffer sends next.
+    const auto lit = [](const QString& texto) { return Texto_SQL_rich(texto); };
+    const QString e = lit(empresa);
+    const auto numero = [](int i) { return QStringLiteral("{n%1}").arg(i); };
+    // The counters: origins in key order, each origin's transfers in their order.
+    QList<int> orden(traslados.size());
+    std::iota(orden.begin(), orden.end(), 0);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&traslados](int a, int b) { return traslados.at(a).origen < traslados.at(b).origen; });
+    for (int i : std::as_const(orden))
+        sentencias << Sentencia{QStringLiteral("Select numero From in_correlativo_tras(") + e + QStringLiteral(", ")
+                                    + lit(traslados.at(i).origen) + QStringLiteral(", 'S')"),
+                                i};
+    // The ledger rows every line reserves, locked before the first is written.
+    QStringList bodegas, ubicaciones, productos;
+    for (const Traslado& t : traslados)
+        for (const Linea& l : t.lineas) {
+            bodegas << lit(t.origen);
+            ubicaciones << lit(l.ubicacion);
+            productos << lit(l.producto);
+        }
+    const auto arreglo = [](const QStringList& valores) {
+        return QStringLiteral("ARRAY[") + valores.join(QStringLiteral(", ")) + QStringLiteral("]::text[]");
+    };
+    sentencias << Sentencia{QStringLiteral("SELECT in_bloquea_existencias(") + e + QStringLiteral(", ") + arreglo(bodegas)
+                            + QStringLiteral(", ") + arreglo(ubicaciones) + QStringLiteral(", ") + arreglo(productos)
+                            + QLatin1Char(')')};
+    for (int i = 0; i < traslados.size(); ++i) {
+        const Traslado& t = traslados.at(i);
+        sentencias << Sentencia{QStringLiteral("CALL abc_in_traslado_bodega_enc(1, ") + e + QStringLiteral(", ")
+                                + lit(t.origen) + QStringLiteral(", ") + numero(i) + QStringLiteral("::integer, ")
+                                + lit(t.destino) + QStringLiteral(", ") + lit(fecha)
+                                + QStringLiteral("::timestamp, NULL, ") + lit(contable.toString()) + QStringLiteral("::timestamp)")};
+        for (const Linea& l : t.lineas)
+            sentencias << Sentencia{QStringLiteral("CALL abc_in_traslado_bodega_det(") + e + QStringLiteral(", ")
+                                    + lit(t.origen) + QStringLiteral(", ") + numero(i) + QStringLiteral("::integer, ")
+                                    + lit(l.ubicacion) + QStringLiteral(", ") + lit(l.producto) + QStringLiteral(", ")
+                                    + lit(l.unidad) + QStringLiteral(", ") + Numero_SQL(QString::number(l.cantidad))
+                                    + QStringLiteral("::numeric, ") + lit(ubicas.value(i).toString()) + QLatin1Char(')')};
+    }
+    return sentencias;
+}
+
+QString Distribucion_traslados::Con_numeros(QString sql, const QStringList& numeros)
+{
+    for (int i = 0; i < numeros.size(); ++i)
+        sql.replace(QStringLiteral("{n%1}").arg(i), Numero_SQL(numeros.at(i)));
+    return sql;
 }

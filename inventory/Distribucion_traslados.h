@@ -1,10 +1,12 @@
 #pragma once
 // The arithmetic of distributing an authorised income into transfers: the income's lines (rows,
 // each with what it makes available), one column per destination warehouse with its percentage,
-// the quantity proposed to each destination, what is left pending, and the transfers the
-// distribution makes. No window and no database: tmpDIVISION_IC shows it and writes its transfers.
+// the quantity proposed to each destination, what is left pending, the transfers the distribution
+// makes and the statements that save them. No window and no database: tmpDIVISION_IC shows it and
+// sends the statements.
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 class Distribucion_traslados {
 public:
@@ -34,6 +36,20 @@ public:
         QList<Linea> lineas;
     };
     enum class Color { Normal, Azul, Rojo };
+    // One statement of the save. `numera` >= 0: it answers the number of that transfer (its place
+    // in the list); "{n<i>}" in a later statement stands for the number transfer i took.
+    struct Sentencia {
+        QString sql;
+        int numera = -1;
+    };
+    // The statements that save `traslados` (each with the destination location its lines take,
+    // or none, dated `fecha`, with the accounting date `contable` or none) in the order every
+    // document save takes its locks: the numbers, origins in key order; the ledger rows of every
+    // line at once; then each transfer's header and lines.
+    static QList<Sentencia> Guardado(const QString& empresa, const QList<Traslado>& traslados, const QList<QVariant>& ubicas,
+                                     const QString& fecha, const QVariant& contable);
+    // A statement with the numbers taken put in.
+    static QString Con_numeros(QString sql, const QStringList& numeros);
 
     // The proposed quantity: disponible × porcentaje / 100 rounded half away from zero.
     static qint64 Propuesto(double disponible, int porcentaje);

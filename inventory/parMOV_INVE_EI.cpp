@@ -75,6 +75,7 @@ parMOV_INVE_EI::parMOV_INVE_EI(QWidget* padre) : QDialog(padre)
     documento_.clave2 = Texto_de(Saca_valor());
     documento_.clave1 = Texto_de(Saca_valor());
     documento_.tipo = Texto_de(Saca_valor()).trimmed().toUpper();
+    valido_ = Documento_valido();
     const bool exporta = direccion_ == QLatin1String("E");
     setWindowTitle((exporta ? QStringLiteral("Exportación para") : QStringLiteral("Importación de"))
                    + QStringLiteral(" movimientos de productos - parMOV_INVE_EI"));
@@ -122,6 +123,36 @@ parMOV_INVE_EI::parMOV_INVE_EI(QWidget* padre) : QDialog(padre)
     connect(cancelar_, &QAction::triggered, this, &QDialog::reject);
 
     ARCHIVO->setText(Nombre_propuesto());
+    if (!valido_) {
+        ARCHIVO->setEnabled(false);
+        cmdDIALOG->setEnabled(false);
+        aceptar_->setEnabled(false);
+        Mensaje_error(QStringLiteral("No se indicó el documento a exportar o importar, IMPOSIBLE CONTINUAR"));
+    }
+}
+
+bool parMOV_INVE_EI::Documento_valido() const
+{
+    if (direccion_ != QLatin1String("E") && direccion_ != QLatin1String("I"))
+        return false;
+    const auto hay = [](const QString& clave) { return !clave.trimmed().isEmpty(); };
+    if (documento_.tipo == QLatin1String("TM"))
+        return hay(documento_.clave1);
+    if (documento_.tipo == QLatin1String("TB"))
+        return hay(documento_.clave1) && hay(documento_.clave2);
+    if (documento_.tipo == QLatin1String("IC") || documento_.tipo == QLatin1String("MI"))
+        return hay(documento_.clave1) && hay(documento_.clave2) && hay(documento_.clave3);
+    return false;
+}
+
+int parMOV_INVE_EI::exec()
+{
+    // Without its document the dialog is closed as soon as it is shown (its message said why).
+    if (!valido_) {
+        done(Rejected);
+        return result();
+    }
+    return QDialog::exec();
 }
 
 QString parMOV_INVE_EI::Seccion() const
@@ -164,6 +195,8 @@ void parMOV_INVE_EI::Examinar()
 
 void parMOV_INVE_EI::Aceptar()
 {
+    if (!valido_)
+        return;
     const bool hecho = direccion_ == QLatin1String("E") ? Exporta() : Importa();
     if (hecho) {
         ok_ = true;

@@ -2,8 +2,10 @@
 // The off-line exchange of one inventory document ("Exportación para / Importación de movimientos
 // de productos"). The caller pushes the type, keys 1 to 4 and the direction ("E" or "I"), shows
 // the dialog modally and pops the OK flag, True after a successful export or import. The work is
-// Intercambio_IN's; the dialog holds the file box, the overwrite and replace questions and the list
-// of products created off-line, which Agregar registers before the import runs again.
+// Intercambio_IN's; arguments that name no document are refused with a message, the dialog then
+// closing at once with the flag False. The dialog holds the file box, the overwrite and replace
+// questions and the list of products created off-line, which Agregar registers before the import
+// runs again.
 #include <QDialog>
 
 #include "Intercambio_IN.h"
@@ -26,6 +28,9 @@ public:
     QAction* botonAceptar() const { return aceptar_; }
     QPushButton* botonAgregar() const { return cmdAGREGAR; }
     bool ok() const { return ok_; }
+    // Whether the stack gave a document of a known type with its keys and a direction.
+    bool valido() const { return valido_; }
+    int exec() override;
 
     // The file name the rule gives in the remembered folder.
     QString Nombre_propuesto() const;
@@ -45,6 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    bool Documento_valido() const;
     bool Exporta();
     bool Importa();
     // Lists the products created off-line; True when there is none.
@@ -57,6 +63,7 @@ private:
     Documento_intercambio documento_;
     QString direccion_;
     bool ok_ = false;
+    bool valido_ = false;
     bool flagPuesto_ = false;
     QString usoCodigo_, unidadStock_;
     QHash<QString, QStringList> unidades_;

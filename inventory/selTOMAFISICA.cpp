@@ -114,6 +114,27 @@ QComboBox* selTOMAFISICA::bodegaLinea() const
     return qobject_cast<QComboBox*>(camposLinea()->control(QStringLiteral("CODIGO_BODEGA")));
 }
 
+void selTOMAFISICA::Columnas_lista()
+{
+    const QString c = QStringLiteral("C");
+    Agrega_columna(QStringLiteral("NUMERO_TOMA"), QStringLiteral("Número"), 1050, 0, QStringLiteral("N"), 10, 0);
+    Agrega_columna(QStringLiteral("FECHA_TOMA"), QStringLiteral("Fecha"), 1070, 0, c, 10, 0);
+    Agrega_columna(QStringLiteral("RESPONSABLE_TOMA"), QStringLiteral("Responsable"), 4230, 0, c, 80, 0);
+    Agrega_columna(QStringLiteral("Case ESTADO_TOMA When 'P' Then 'P: Pendiente' When 'A' Then 'A: Autorizado'"
+                                  " Else 'C: Anulado' End"),
+                   QStringLiteral("Estado"), 1180, 0, c, 15, 0);
+    Agrega_columna(QStringLiteral("coalesce(rtrim(CODIGO_FAMILIA_I), ' ')"), QStringLiteral("Familia Ini"), 1050, 0, c, 5, 0);
+    Agrega_columna(QStringLiteral("coalesce(rtrim(CODIGO_FAMILIA_F), ' ')"), QStringLiteral("Familia Fin"), 1050, 0, c, 5, 0);
+    Agrega_columna(QStringLiteral("rtrim(CODIGO_PRODUCTO_I)"), QStringLiteral("Producto Ini"), 1500, 0, c, 30, 0);
+    Agrega_columna(QStringLiteral("rtrim(CODIGO_PRODUCTO_F)"), QStringLiteral("Producto Fin"), 1500, 0, c, 30, 0);
+    Agrega_columna(QStringLiteral("rtrim(VALOR_MOTIVO) || ': ' || (Select DESCRIPCION_MOTIVO From GN_MOTIVO"
+                                  " Where GN_MOTIVO.CODIGO_EMPRESA = IN_TOMA_FISICA_ENC.CODIGO_EMPRESA"
+                                  " And GN_MOTIVO.VALOR_MOTIVO = IN_TOMA_FISICA_ENC.VALOR_MOTIVO"
+                                  " And GN_MOTIVO.TIPO_MOTIVO = 'TOMAF')"),
+                   QStringLiteral("Motivo cancelación"), 2580, 0, c, 87, 0);
+    Agrega_columna(QStringLiteral("OBS_CANCELACION"), QStringLiteral("Observaciones cancelación"), 3500, 0, c, 80, 0);
+}
+
 QWidget* selTOMAFISICA::Marco_propio(QWidget* padre)
 {
     auto* marco = new QWidget(padre);

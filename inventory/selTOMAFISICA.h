@@ -44,6 +44,8 @@ public:
 
 protected:
     QWidget* Marco_propio(QWidget* padre) override;
+    // Number, date, responsible, state, the family and product ranges and the cancellation.
+    void Columnas_lista() override;
     void Define_propios() override;
     QString Vista_numero() override;
     void Encabezado_propio(QList<QPair<QString, QVariant>>& valores) override;

@@ -341,19 +341,10 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
         return false;
     const QString hoy = rs.texto(1).left(10);
     const bool contable = rs.texto(2) == QLatin1String("1");
-    QStringList origenes;
-    QHash<QString, QStringList> numeros;
-    for (const auto& t : modelo_.Traslados()) {
-        Resultado n;
-        Agrega_SQL(QStringLiteral("Select numero From in_correlativo_tras(") + Valor_SQL(empresa) + QStringLiteral(", ")
-                   + Valor_SQL(t.origen) + QStringLiteral(", 'S')"));
-        if (Lee_consulta(n) != Lectura::Filas) {
-            Mensaje_error(QStringLiteral("No se puede determinar el correlativo para la bodega: ") + t.origen
-                          + QStringLiteral(", defina los correlativos e intenten nuevamente (NINGUNA INFORMACION FUE GRABADA)"));
-            return false;
-        }
-        const QString numero = n.texto(1).trimmed();
-        // The destination's only active location receives; with several, the reception chooses.
+    const QList<Distribucion_traslados::Traslado> traslados = modelo_.Traslados();
+    // The destination's only active location receives; with several, the reception chooses.
+    QList<QVariant> ubicas;
+    for (const auto& t : traslados) {
         Resultado u;
         QVariant ubica;
         if (Consulta_propia(QStringLiteral("Select min(CODIGO_UBICA), count(*) From IN_UBICACION Where CODIGO_EMPRESA = $1"
@@ -361,34 +352,43 @@ bool tmpDIVISION_IC::Genera(QStringList& mensajes)
                             {empresa, t.destino}, u)
             && !u.eof() && u.texto(2).trimmed() == QLatin1String("1"))
             ubica = u.texto(1).trimmed();
-        Agrega_SQL(QStringLiteral("CALL abc_in_traslado_bodega_enc(1, ") + Valor_SQL(empresa) + QStringLiteral(", ")
-                   + Valor_SQL(t.origen) + QStringLiteral(", ") + Valor_SQL(numero) + QStringLiteral("::integer, ")
-                   + Valor_SQL(t.destino) + QStringLiteral(", ") + Valor_SQL(hoy) + QStringLiteral("::timestamp, NULL, ")
-                   + Valor_SQL(contable ? QVariant(hoy) : QVariant()) + QStringLiteral("::timestamp)"));
-        if (!Ejecuta_SQL()) {
-            Mensaje_error(QStringLiteral("No se puede genera el encabezado del traslado entre bodega, VERIFIQUE LOS MENSAJES E INTENTE "
-                                         "NUEVAMENTE (NINGUNA INFORMACION FUE GRABADA)"));
-            return false;
-        }
-        for (const auto& l : t.lineas) {
-            Agrega_SQL(QStringLiteral("CALL abc_in_traslado_bodega_det(") + Valor_SQL(empresa) + QStringLiteral(", ")
-                       + Valor_SQL(t.origen) + QStringLiteral(", ") + Valor_SQL(numero) + QStringLiteral("::integer, ")
-                       + Valor_SQL(l.ubicacion) + QStringLiteral(", ") + Valor_SQL(l.producto) + QStringLiteral(", ")
-                       + Valor_SQL(l.unidad) + QStringLiteral(", ") + Valor_SQL(QString::number(l.cantidad))
-                       + QStringLiteral("::numeric, ") + Valor_SQL(ubica) + QLatin1Char(')'));
-            if (!Ejecuta_SQL()) {
-                Mensaje_error(QStringLiteral("No se puede genera el detalle del traslado entre bodega, VERIFIQUE LOS MENSAJES E INTENTE "
-                                             "NUEVAMENTE (NINGUNA INFORMACION FUE GRABADA)"));
+        ubicas << ubica;
+    }
+    // Sent in the order every document save takes its locks (counters, ledger rows, lines).
+    QStringList numeros(traslados.size());
+    for (const auto& paso : Distribucion_traslados::Guardado(empresa, traslados, ubicas, hoy,
+                                                             contable ? QVariant(hoy) : QVariant())) {
+        Agrega_SQL(Distribucion_traslados::Con_numeros(paso.sql, numeros));
+        if (paso.numera >= 0) {
+            Resultado n;
+            if (Lee_consulta(n) != Lectura::Filas) {
+                Mensaje_error(QStringLiteral("No se puede determinar el correlativo para la bodega: ")
+                              + traslados.at(paso.numera).origen
+                              + QStringLiteral(", defina los correlativos e intenten nuevamente (NINGUNA INFORMACION FUE GRABADA)"));
                 return false;
             }
+            numeros[paso.numera] = n.texto(1).trimmed();
+            continue;
         }
-        if (!origenes.contains(t.origen))
-            origenes << t.origen;
-        numeros[t.origen] << numero;
+        if (!Ejecuta_SQL()) {
+            Mensaje_error(paso.sql.startsWith(QLatin1String("CALL abc_in_traslado_bodega_enc"))
+                              ? QStringLiteral("No se puede genera el encabezado del traslado entre bodega, VERIFIQUE LOS MENSAJES E "
+                                               "INTENTE NUEVAMENTE (NINGUNA INFORMACION FUE GRABADA)")
+                              : QStringLiteral("No se puede genera el detalle del traslado entre bodega, VERIFIQUE LOS MENSAJES E "
+                                               "INTENTE NUEVAMENTE (NINGUNA INFORMACION FUE GRABADA)"));
+            return false;
+        }
+    }
+    QStringList origenes;
+    QHash<QString, QStringList> numerosOrigen;
+    for (int i = 0; i < traslados.size(); ++i) {
+        if (!origenes.contains(traslados.at(i).origen))
+            origenes << traslados.at(i).origen;
+        numerosOrigen[traslados.at(i).origen] << numeros.at(i);
     }
     for (const QString& o : std::as_const(origenes))
         mensajes << QStringLiteral("Para la bodega: ") + o + QStringLiteral(", se generó los siguientes documentos: ")
-                        + numeros.value(o).join(QStringLiteral(", "));
+                        + numerosOrigen.value(o).join(QStringLiteral(", "));
     return true;
 }
 

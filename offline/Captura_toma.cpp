@@ -85,41 +85,56 @@ void Captura_toma::Cambia_barras_ubicacion(const QString& texto)
 
 // --- Lookups -------------------------------------------------------------------------------------
 
-void Captura_toma::Recuperamos_bod_ubica()
+bool Captura_toma::Recuperamos_bod_ubica()
 {
     linea.bodega.clear();
+    linea.ubicacion.clear();
+    bool ok = true;
     const QStringList bodegas = Columna(QStringLiteral("SELECT CODIGO_BODEGA FROM IN_BODEGA WHERE CODIGO_BARRAS = ?1"),
-                                        {Ligado_toma(linea.barrasBodega)});
+                                        {Ligado_toma(linea.barrasBodega)}, &ok);
+    if (!ok)
+        return false;
     if (!bodegas.isEmpty())
         linea.bodega = bodegas.last();
-    linea.ubicacion.clear();
     const QStringList ubicaciones = Columna(
         QStringLiteral("SELECT CODIGO_UBICA FROM IN_UBICACION WHERE CODIGO_BARRAS = ?1 AND CODIGO_BODEGA = ?2"),
-        {Ligado_toma(linea.barrasUbicacion), Ligado_toma(linea.bodega)});
+        {Ligado_toma(linea.barrasUbicacion), Ligado_toma(linea.bodega)}, &ok);
+    if (!ok) {
+        linea.bodega.clear();
+        return false;
+    }
     if (!ubicaciones.isEmpty())
         linea.ubicacion = ubicaciones.last();
     if (!linea.bodega.isEmpty() && !linea.ubicacion.isEmpty())
-        Leer();
+        return Leer();
+    return true;
 }
 
-void Captura_toma::Recuperamos_producto()
+bool Captura_toma::Recuperamos_producto()
 {
     linea.nuevoProducto = false;
     linea.descripcionNueva.clear();
     const QString identificador = linea.identificador.trimmed();
     if (identificador.isEmpty()) {
         linea.decimales = QStringLiteral("5");
-        return;
+        return true;
     }
+    // A file that cannot be read says so once and decides nothing: only a read that worked and
+    // found no product makes the identifier a new product.
+    bool ok = true;
     QList<QList<QVariant>> filas = Lee(QStringLiteral("SELECT CODIGO_PRODUCTO, UNIDAD_SUGERIDA, DECIMALES, DESCRIPCION_PRODUCTO"
                                                       "  FROM IN_PRODUCTO WHERE CODIGO_IDENTIFICADOR = ?1"),
-                                       {identificador});
+                                       {identificador}, &ok);
+    if (!ok)
+        return false;
     if (filas.isEmpty()) {
         // No product has it: a new one, whose code is the identifier, proposed with the suggested
         // unit and decimals of the file's first product.
-        linea.nuevoProducto = true;
         const QList<QList<QVariant>> primero =
-            Lee(QStringLiteral("SELECT UNIDAD_SUGERIDA, DECIMALES FROM IN_PRODUCTO ORDER BY rowid LIMIT 1"), {});
+            Lee(QStringLiteral("SELECT UNIDAD_SUGERIDA, DECIMALES FROM IN_PRODUCTO ORDER BY rowid LIMIT 1"), {}, &ok);
+        if (!ok)
+            return false;
+        linea.nuevoProducto = true;
         QList<QVariant> propuesta{identificador, QVariant(), QVariant(), textoNuevo_};
         if (!primero.isEmpty()) {
             propuesta[1] = primero.first().value(0);
@@ -136,21 +151,22 @@ void Captura_toma::Recuperamos_producto()
         linea.descripcion = fila.value(3).isNull() ? textoNuevo_ : Texto_toma(fila.value(3));
     }
     if (!linea.um.trimmed().isEmpty())
-        return;
+        return true;
     linea.unidades.clear();
     const QString producto = linea.producto.trimmed();
     if (linea.nuevoProducto) {
         const QStringList primera =
-            Columna(QStringLiteral("SELECT CODIGO_UM FROM IN_PRODUCTO_UM ORDER BY rowid LIMIT 1"), {});
+            Columna(QStringLiteral("SELECT CODIGO_UM FROM IN_PRODUCTO_UM ORDER BY rowid LIMIT 1"), {}, &ok);
         if (!primera.isEmpty())
             linea.um = primera.first().trimmed();
-        return;
+        return ok;
     }
-    const QStringList unidades = Unidades(producto);
+    const QStringList unidades = Unidades(producto, &ok);
     if (unidades.size() == 1)
         linea.um = unidades.first();
     else
         linea.unidades = unidades;
+    return ok;
 }
 
 bool Captura_toma::Verifica_um()
@@ -188,19 +204,19 @@ bool Captura_toma::Nuevo_Producto()
                  {identificador, um});
 }
 
-QStringList Captura_toma::Unidades(const QString& producto) const
+QStringList Captura_toma::Unidades(const QString& producto, bool* ok) const
 {
     QStringList unidades;
     for (const QString& um : Columna(QStringLiteral("SELECT CODIGO_UM FROM IN_PRODUCTO_UM WHERE CODIGO_PRODUCTO = ?1"),
-                                     {Ligado_toma(producto.trimmed())}))
+                                     {Ligado_toma(producto.trimmed())}, ok))
         unidades << um.trimmed();
     return unidades;
 }
 
-void Captura_toma::Leer()
+bool Captura_toma::Leer()
 {
     if (!cambioUbicacion)
-        return;
+        return true;
     // Every reading of the place, also one whose product the file does not describe: a repeated
     // scan must find it and add to it.
     bool ok = true;
@@ -213,7 +229,7 @@ void Captura_toma::Leer()
                        " ORDER BY L.CODIGO_PRODUCTO, L.CODIGO_UM"),
         {Ligado_toma(linea.bodega.trimmed()), Ligado_toma(linea.ubicacion.trimmed())}, &ok);
     if (!ok)
-        return;
+        return false;
     lecturas.clear();
     activa = -1;
     for (const QList<QVariant>& fila : filas) {
@@ -233,6 +249,7 @@ void Captura_toma::Leer()
         cambioUbicacion = false;
         activa = 0;
     }
+    return true;
 }
 
 int Captura_toma::Encontro_dentro(const QString& producto, const QString& um) const
@@ -250,16 +267,19 @@ Paso_toma Captura_toma::Grabamos_lectura()
     auto falta = [](Caja_toma caja) { return Paso_toma{caja, true, false, false}; };
     auto selecciona = [](Caja_toma caja) { return Paso_toma{caja, true, true, false}; };
 
+    // A read that failed has said so: the scan stays on the line, not taken, for another Enter.
+    const Paso_toma sinLeer{Caja_toma::Identificador, false, false, false};
     limpiaCantidad = true;
-    if (!linea.nuevoProducto)
-        Recuperamos_producto();
+    if (!linea.nuevoProducto && !Recuperamos_producto())
+        return sinLeer;
     if (linea.nuevoProducto) {
         if (linea.descripcionNueva.isEmpty())
             return falta(Caja_toma::Descripcion);
         if (!Nuevo_Producto())
             return Paso_toma{linea.um.trimmed().isEmpty() ? Caja_toma::Unidad : Caja_toma::Ninguna, false, false, false};
     }
-    Recuperamos_bod_ubica();
+    if (!Recuperamos_bod_ubica())
+        return sinLeer;
     if (linea.barrasBodega.isEmpty())
         return falta(Caja_toma::BarrasBodega);
     if (linea.bodega.isEmpty())
@@ -268,8 +288,8 @@ Paso_toma Captura_toma::Grabamos_lectura()
         return falta(Caja_toma::BarrasUbicacion);
     if (linea.ubicacion.isEmpty())
         return selecciona(Caja_toma::BarrasUbicacion);
-    Leer();
-    Recuperamos_producto();
+    if (!Leer() || !Recuperamos_producto())
+        return sinLeer;
 
     const QString cantidad = Valor(linea.cantidad);
     const bool esUno = Compara_decimal(cantidad, QStringLiteral("1")) == 0;
@@ -562,10 +582,10 @@ QStringList Captura_toma::Lista_identificadores(const QString& texto) const
 
 // --- The count file ------------------------------------------------------------------------------
 
-QStringList Captura_toma::Columna(const QString& consulta, const QList<QVariant>& valores) const
+QStringList Captura_toma::Columna(const QString& consulta, const QList<QVariant>& valores, bool* ok) const
 {
     QStringList columna;
-    for (const QList<QVariant>& fila : Lee(consulta, valores))
+    for (const QList<QVariant>& fila : Lee(consulta, valores, ok))
         columna << Texto_toma(fila.value(0));
     return columna;
 }

@@ -70,15 +70,15 @@ public:
     void Cambia_barras_bodega(const QString& texto);
     void Cambia_barras_ubicacion(const QString& texto);
 
-    // Lookups.
-    void Recuperamos_bod_ubica();
-    void Recuperamos_producto();
+    // Lookups; False when the file could not be read (said once, the line left as it was read).
+    bool Recuperamos_bod_ubica();
+    bool Recuperamos_producto();
     bool Verifica_um();
     // Creates the line's product (code = identifier, the line's unit its only unit) unless the
     // identifier has a product by now. False after a message when it cannot.
     bool Nuevo_Producto();
     // Loads the readings of the warehouse and location while the location changed.
-    void Leer();
+    bool Leer();
     // The index of the reading of that product and unit, -1 when none.
     int Encontro_dentro(const QString& producto, const QString& um) const;
 
@@ -112,7 +112,7 @@ private:
 
     bool Graba(const QString& sentencia, const QList<QVariant>& valores) const;
     QList<QList<QVariant>> Lee(const QString& consulta, const QList<QVariant>& valores, bool* ok = nullptr) const;
-    QStringList Columna(const QString& consulta, const QList<QVariant>& valores) const;
-    QStringList Unidades(const QString& producto) const;
+    QStringList Columna(const QString& consulta, const QList<QVariant>& valores, bool* ok = nullptr) const;
+    QStringList Unidades(const QString& producto, bool* ok = nullptr) const;
     void Bitacora(const QString& accion, const Lectura_toma& l, const QString& confirmacion) const;
 };

@@ -391,6 +391,8 @@ void manTOMA_FISICA::Grabamos_lectura()
 
 void manTOMA_FISICA::Salida_caja(QObject* caja)
 {
+    if (cerrando_)
+        return;
     Toma_linea();
     if (caja == CODIGO_BARRAS_PRODUCTO) {
         captura_->Recuperamos_producto();
@@ -483,6 +485,8 @@ bool manTOMA_FISICA::Activacion()
     sesion().modoActual = MODO_MODIFICAR;
     if (Revisa_archivo(captura_->archivo()))
         return true;
+    // Closing moves the focus out of the boxes: without the file, their look-ups have nothing to say.
+    cerrando_ = true;
     Cierra_ventana(this);
     return false;
 }

@@ -67,6 +67,7 @@ private:
     int Fila_activa() const;
 
     std::unique_ptr<Captura_toma> captura_;
+    bool cerrando_ = false;   // the window closes: leaving a box looks nothing up
     QString nombreACC_;
     bool mostrando_ = false;      // boxes set from the logic: their change handlers stay quiet
     bool posicionLeida_ = false;

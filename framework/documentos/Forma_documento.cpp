@@ -1650,12 +1650,9 @@ void Forma_documento::Intercambio(const QString& clave)
             return;
         }
     }
-    QWidget* forma = servicios().Nueva_forma(QStringLiteral("parMOV_INVE_EI"));
-    auto* dialogo = qobject_cast<QDialog*>(forma);
-    if (!dialogo) {
-        delete forma;
-        return;
-    }
+    // The dialog pops its arguments as it is built: they go on the stack first, and whatever a
+    // dialog that could not be made left there is taken off again.
+    const int antes = Valores_en_pila();
     Apila_valor(d_.clase);
     QStringList llaves = Llaves_intercambio();
     while (llaves.size() < 4)
@@ -1663,6 +1660,14 @@ void Forma_documento::Intercambio(const QString& clave)
     for (const QString& l : std::as_const(llaves))
         Apila_valor(l);
     Apila_valor(clave.left(1).toUpper());
+    QWidget* forma = servicios().Nueva_forma(QStringLiteral("parMOV_INVE_EI"));
+    auto* dialogo = qobject_cast<QDialog*>(forma);
+    if (!dialogo) {
+        delete forma;
+        while (Valores_en_pila() > antes)
+            Saca_valor();
+        return;
+    }
     interaccion().ejecutaModal(*dialogo);
     delete dialogo;
     if (Saca_valor().toBool() && clave == QLatin1String("importar"))

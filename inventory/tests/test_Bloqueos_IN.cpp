@@ -2,7 +2,9 @@
 // document template sends (counter, header, the lock of its lines' ledger rows, then one statement
 // per line in the grid's order): no connection ever ends in a deadlock, whatever the order of the
 // lines, and the ledger and the averages come out as the same operations run one after another.
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "BaseDatosPrueba.h"
 #include "Catalogos_producto.h"
 #include "ConexionPrueba.h"
+#include "Distribucion_traslados.h"
 
 namespace prueba_Bloqueos_IN {
 
@@ -313,6 +316,83 @@ TEST_F(BloqueosIN, MuchasConexionesComoEnSerie)
     }
     EXPECT_EQ(Diferencias(), "0");
     EXPECT_EQ(Libro(), concurrente);
+}
+
+// The distribution of an income into transfers, saved with the statements the form sends, by 16
+// connections beside movement saves of the same products, every save with its lines in a random
+// order: no connection is ever the victim of a deadlock, every transfer is written and the
+// ledger agrees with the documents.
+TEST_F(BloqueosIN, DistribucionesJuntoAOtrosGuardados)
+{
+    constexpr int N = 16, M = 20;
+    const int antes = std::stoi(Valor(QStringLiteral("SELECT count(*) FROM IN_TRASLADO_BODEGA_ENC")));
+    std::vector<std::string> errores(N);
+    std::vector<int> traslados(N, 0);
+    std::vector<std::thread> hilos;
+    for (int i = 0; i < N; ++i)
+        hilos.emplace_back([&, i] {
+            Conexion c;
+            Pierde_ciclos(c);
+            std::mt19937 azar(2000 + i);
+            const auto uno = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
+            const auto productos = [&](int cuantos) {
+                std::vector<int> p(PRODUCTOS);
+                std::iota(p.begin(), p.end(), 0);
+                std::shuffle(p.begin(), p.end(), azar);
+                p.resize(cuantos);
+                return p;
+            };
+            for (int j = 0; j < M && errores[i].empty(); ++j) {
+                if (uno(0, 1) == 0) {
+                    std::vector<LineaGuardada> lineas;
+                    const std::string bodega = uno(0, 1) ? "B1" : "B2";
+                    for (int p : productos(uno(1, 4)))
+                        lineas.push_back({bodega, uno(0, 1) ? "U1" : "U2", Producto(p), uno(1, 3)});
+                    Operacion o = Guarda_movimiento(bodega, uno(0, 1) ? "ENT" : "SAL", lineas);
+                    Ejecuta(c, o, nullptr, errores[i]);
+                    continue;
+                }
+                // One transfer from each warehouse to the other, lines in a random order.
+                QList<Distribucion_traslados::Traslado> lista;
+                for (const char* origen : {"B2", "B1"}) {
+                    Distribucion_traslados::Traslado t{QString::fromLatin1(origen),
+                                                       QString::fromLatin1(origen[1] == '1' ? "B2" : "B1"), {}};
+                    for (int p : productos(uno(1, 4)))
+                        t.lineas.append({QString::fromLatin1(uno(0, 1) ? "U1" : "U2"), QString::fromStdString(Producto(p)),
+                                         QStringLiteral("UNI"), uno(1, 3)});
+                    lista << t;
+                }
+                QStringList numeros(lista.size());
+                bool ok = c.ejecuta("BEGIN");
+                for (const auto& paso : Distribucion_traslados::Guardado(QStringLiteral("E1"), lista, {QStringLiteral("U1"),
+                                                                         QStringLiteral("U1")},
+                                                                         QDate::currentDate().toString(Qt::ISODate), QVariant())) {
+                    const std::string sql = Distribucion_traslados::Con_numeros(paso.sql, numeros).toStdString();
+                    if (!ok || !c.ejecuta(sql)) {
+                        if (ok)
+                            errores[i] = sql + ": " + c.error;
+                        ok = false;
+                        break;
+                    }
+                    if (paso.numera >= 0)
+                        numeros[paso.numera] = QString::fromStdString(c.valor);
+                }
+                if (ok && c.ejecuta("COMMIT"))
+                    traslados[i] += static_cast<int>(lista.size());
+                else {
+                    if (errores[i].empty())
+                        errores[i] = "COMMIT: " + c.error;
+                    c.ejecuta("ROLLBACK");
+                }
+            }
+        });
+    for (auto& h : hilos)
+        h.join();
+    for (int i = 0; i < N; ++i)
+        EXPECT_EQ(errores[i], "") << "connection " << i;
+    EXPECT_EQ(std::stoi(Valor(QStringLiteral("SELECT count(*) FROM IN_TRASLADO_BODEGA_ENC"))) - antes,
+              std::accumulate(traslados.begin(), traslados.end(), 0));
+    EXPECT_EQ(Diferencias(), "0");
 }
 
 } // namespace

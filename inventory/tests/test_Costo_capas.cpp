@@ -52,12 +52,13 @@ protected:
 };
 
 // One movement of q units of PE, an entry at the given cost or an exit, made and authorised in one
-// transaction, its place in the lock order recorded before the commit.
+// transaction, its place in the lock order recorded before the commit. All are dated today at
+// midnight: layers of one date leave in the order they were authorised.
 std::string Movimiento(bool entrada, int q, int costo)
 {
     const std::string tipo = entrada ? "ENT" : "SAL";
     return "BEGIN; DO $$ DECLARE n integer; BEGIN"
-           " n := in_movimiento_crea('E1', 'B1', '" + tipo + "', localtimestamp(0), NULL, NULL,"
+           " n := in_movimiento_crea('E1', 'B1', '" + tipo + "', current_date::timestamp, NULL, NULL,"
            " ARRAY[('U1', 'PE', 'UNI', " + std::to_string(q) + ")]::in_linea_movimiento[], 1);"
            + (entrada ? " UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = " + std::to_string(costo)
                             + " WHERE CODIGO_EMPRESA = 'E1' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT'"

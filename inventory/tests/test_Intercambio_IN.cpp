@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <functional>
 #include <memory>
 #include <gtest/gtest.h>
@@ -26,7 +27,14 @@
 #include "Prueba_IN.h"
 #include "PruebaDocumento.h"
 #include "RespuestasGuionadas.h"
+#include "ListaRegistros.h"
+#include "Manejo_Listas.h"
+#include "frmMenu_IN.h"
 #include "parMOV_INVE_EI.h"
+#include "selINGRESO.h"
+#include "selMOVIMIENTO.h"
+#include "selTOMAFISICA.h"
+#include "selTRASLADO_OUT.h"
 
 namespace prueba_Intercambio_IN {
 
@@ -449,6 +457,125 @@ TEST_F(Intercambio, ProductosCreadosFueraDeLinea)
     d->reject();
     d.reset();
     Saca_valor();
+}
+
+// The Exportar and Importar buttons of each inventory document form open the dialog the program's
+// own factory makes on the document shown: the export proposes and writes that document's file,
+// readings added to it are imported into the document and shown by the form, and the parameter
+// stack is left empty. A dialog given no document says so and does nothing.
+TEST_F(Intercambio, BotonesDeCadaFormaAbrenElDialogoDeSuDocumento)
+{
+    frmMenu_IN programa;
+    ventana.fabricas.insert(QStringLiteral("parMOV_INVE_EI"),
+                            [&programa] { return programa.Nueva_forma(QStringLiteral("parMOV_INVE_EI")); });
+    struct Caso {
+        const char* caso;
+        std::function<Forma_documento*()> crea;
+        QList<QPair<QString, QString>> selectores;
+        QString numero;
+        Documento_intercambio documento;
+        QString lineas;   // a query of the document's lines after the import
+        QString esperadas;
+    };
+    const QList<Caso> casos = {
+        {"movimiento", [] { return new selMOVIMIENTO; }, {{"BODEGA", "B1"}, {"TIPO", "ENT"}}, QStringLiteral("1"), MOV1,
+         QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || ' ' || rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(ENTRADA_UM), '; ')"
+                        " FROM IN_MOVIMIENTO_DET WHERE CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = 1"),
+         QStringLiteral("U1 P1 3")},
+        {"ingreso", [] { return new selINGRESO; }, {{"TIPO", "LOC"}}, QStringLiteral("1"),
+         {QStringLiteral("IC"), QStringLiteral("S1"), QStringLiteral("LOC"), QStringLiteral("1")},
+         QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || ' ' || rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(CANTIDAD_PRODUCTO_UM)"
+                        " || ' ' || trim_scale(COSTO_UNITARIO_COMPRA), '; ') FROM IN_INGRESO_DET WHERE NUMERO_INGRESO = 1"),
+         QStringLiteral("U1 P1 7 2.5")},
+        {"traslado", [] { return new selTRASLADO_OUT; }, {{"BODEGA", "B1"}}, QStringLiteral("1"),
+         {QStringLiteral("TB"), QStringLiteral("B1"), QStringLiteral("1"), QString()},
+         QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || ' ' || rtrim(CODIGO_PRODUCTO) || ' ' || trim_scale(CANTIDAD_TRASLADO_UM)"
+                        " || ' ' || rtrim(UBICA_DESTINO), '; ') FROM IN_TRASLADO_BODEGA_DET WHERE NUMERO_TRASLADO = 1"),
+         QStringLiteral("U1 P1 3 K1")},
+        {"toma", [] { return new selTOMAFISICA; }, {}, QStringLiteral("1"), TOMA1,
+         QStringLiteral("SELECT string_agg(rtrim(CODIGO_UBICA) || ' ' || rtrim(CODIGO_PRODUCTO) || ' ' || rtrim(CODIGO_UM) || ' '"
+                        " || trim_scale(CANTIDAD_FISCA_UM), '; ' ORDER BY CODIGO_UBICA, CODIGO_UM)"
+                        " FROM IN_TOMA_FISICA_DET WHERE NUMERO_TOMA = 1 AND CANTIDAD_FISCA_UM <> 0"),
+         QStringLiteral("U1 P1 UNI 3")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        guion().limpia();
+        std::unique_ptr<Forma_documento> f(c.crea());
+        f->show();
+        QApplication::processEvents();
+        for (const auto& [nombre, codigo] : c.selectores) {
+            QComboBox* combo = f->selector(nombre);
+            ASSERT_NE(combo, nullptr) << nombre.toStdString();
+            combo->setCurrentIndex(Indice_codigo(combo, codigo));
+        }
+        Selecciona_item(f->lista(), c.numero, 0, true, QString());
+        f->Registros_ItemClick();
+        f->Opciones_click(QStringLiteral("Modificar"));
+        ASSERT_EQ(f->numeroDocumento(), c.numero) << Textos().toStdString();
+        const QString nombre = Nombre_archivo_intercambio(c.documento.tipo, QStringLiteral("E1"), c.documento.clave1,
+                                                          c.documento.clave2, c.documento.clave3);
+        const QString ruta = Ruta(nombre);
+
+        // Exportar: the dialog on this document, its file written.
+        QString titulo, propuesto;
+        guion().modales << [&titulo, &propuesto](QDialog& d) {
+            auto& dialogo = dynamic_cast<parMOV_INVE_EI&>(d);
+            titulo = dialogo.windowTitle();
+            propuesto = dialogo.archivo()->text();
+            dialogo.Aceptar();
+        };
+        f->CONPROD_click(QStringLiteral("exportar"));
+        EXPECT_EQ(titulo, QStringLiteral("Exportación para movimientos de productos - parMOV_INVE_EI"));
+        EXPECT_EQ(propuesto, ruta);
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+        EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
+                  QStringList{QStringLiteral("Se generó correctamente el archivo para ") + Palabras_exportacion(c.documento.tipo)
+                              + QLatin1Char('.')});
+        ASSERT_TRUE(QFileInfo::exists(ruta));
+        EXPECT_EQ(Valores_en_pila(), 0);
+
+        // Readings captured into it, then Importar: the document takes them (added to its lines).
+        {
+            Archivo_intercambio a;
+            ASSERT_EQ(a.abre(ruta, Archivo_intercambio::Modo::Escritura), Estado_intercambio::Correcto);
+            ASSERT_TRUE(a.ejecuta(QStringLiteral("INSERT INTO LECTURA_PRODUCTO VALUES ('B1', 'U1', 'P1', '', 'UNI', 3)"), {}))
+                << a.error().toStdString();
+        }
+        guion().limpia();
+        guion().confirmaciones = {RESPUESTA_NO};   // a document with lines: the readings are added
+        guion().modales << [&titulo](QDialog& d) {
+            auto& dialogo = dynamic_cast<parMOV_INVE_EI&>(d);
+            titulo = dialogo.windowTitle();
+            dialogo.Aceptar();
+        };
+        f->CONPROD_click(QStringLiteral("importar"));
+        EXPECT_EQ(titulo, QStringLiteral("Importación de movimientos de productos - parMOV_INVE_EI"));
+        EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
+        EXPECT_EQ(Valor(c.lineas), c.esperadas);
+        EXPECT_EQ(Valores_en_pila(), 0);
+        bool mostrada = false;
+        for (int fila = 1; fila <= f->grid()->filas(); ++fila)
+            for (int columna = 1; columna <= f->grid()->columnas(); ++columna)
+                mostrada = mostrada || f->grid()->texto(columna, fila).trimmed() == QStringLiteral("P1");
+        EXPECT_TRUE(mostrada) << "the form shows the imported lines";
+    }
+
+    // Pushed nothing: the dialog says so, closes with the flag False and touches no file.
+    guion().limpia();
+    {
+        std::unique_ptr<QWidget> w(programa.Nueva_forma(QStringLiteral("parMOV_INVE_EI")));
+        auto* d = dynamic_cast<parMOV_INVE_EI*>(w.get());
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(d->valido());
+        EXPECT_EQ(guion().textos(TipoMensaje::Error),
+                  QStringList{QStringLiteral("No se indicó el documento a exportar o importar, IMPOSIBLE CONTINUAR")});
+        d->Aceptar();
+        EXPECT_FALSE(d->ok());
+        EXPECT_EQ(d->exec(), QDialog::Rejected);
+    }
+    EXPECT_EQ(Saca_valor().toBool(), false);
+    EXPECT_EQ(Valores_en_pila(), 0);
 }
 
 } // namespace prueba_Intercambio_IN

@@ -57,15 +57,18 @@ protected:
         f.show();
         QApplication::processEvents();
     }
-    // Counts in the given states (number, state, reason, remark) of warehouse B1, without lines.
-    static void Tomas(const QString& valores)
+    // Counts in the given states (number, state, reason, remark) of warehouse B1, without lines;
+    // `pendientes`: statements run while they are all still pending (a count that left that state
+    // no longer changes).
+    static void Tomas(const QString& valores, const QString& pendientes = QString())
     {
         Datos(QStringLiteral("INSERT INTO IN_TOMA_FISICA_ENC (CODIGO_EMPRESA, NUMERO_TOMA, FECHA_TOMA, RESPONSABLE_TOMA)"
                              " SELECT 'E1', n, current_date, 'Ana' FROM (VALUES %1) v(n, e, m, o);"
                              "INSERT INTO IN_TOMA_FISICA_BODEGA SELECT 'E1', n, 'B1' FROM (VALUES %1) v(n, e, m, o);"
+                             "%2"
                              "UPDATE IN_TOMA_FISICA_ENC t SET ESTADO_TOMA = e, VALOR_MOTIVO = m, OBS_CANCELACION = o"
                              " FROM (VALUES %1) v(n, e, m, o) WHERE t.NUMERO_TOMA = v.n;")
-                  .arg(valores));
+                  .arg(valores, pendientes));
     }
     static void Marca_bodega(selTOMAFISICA& f, const QString& codigo)
     {
@@ -242,7 +245,10 @@ TEST_F(FormaToma, EstadosYBotones)
 {
     Datos(QStringLiteral("INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO)"
                          " VALUES ('E1', 'TOMAF', 'REP', 'Repetir');"));
-    Tomas(QStringLiteral("(1, 'P', NULL, NULL), (2, 'A', NULL, NULL), (3, 'C', 'REP', 'Mal contado')"));
+    // The third with family and product ranges, for the list's columns below.
+    Tomas(QStringLiteral("(1, 'P', NULL, NULL), (2, 'A', NULL, NULL), (3, 'C', 'REP', 'Mal contado')"),
+          QStringLiteral("UPDATE IN_TOMA_FISICA_ENC SET CODIGO_FAMILIA_I = 'FAM', CODIGO_FAMILIA_F = 'GAM',"
+                         " CODIGO_PRODUCTO_I = 'P1', CODIGO_PRODUCTO_F = 'P2' WHERE NUMERO_TOMA = 3;"));
     selTOMAFISICA f;
     Abre(f);
     const struct {
@@ -260,6 +266,21 @@ TEST_F(FormaToma, EstadosYBotones)
     f.ActualizaLista();
     QApplication::processEvents();
     EXPECT_TRUE(f.boton(QStringLiteral("Anular"))->isEnabled());
+    // The list's ten columns; the reason and remark only on the cancelled count.
+    QStringList titulos;
+    for (int c = 0; c < f.lista()->columnas(); ++c)
+        titulos << f.lista()->modelo()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Número", "Fecha", "Responsable", "Estado", "Familia Ini", "Familia Fin", "Producto Ini",
+                                    "Producto Fin", "Motivo cancelación", "Observaciones cancelación"}));
+    const auto fila = [&f](int n) {
+        QStringList celdas;
+        for (int c = 1; c <= f.lista()->columnas(); ++c)
+            celdas << (c == 2 ? QStringLiteral("fecha") : f.lista()->texto(n, c).trimmed());
+        return celdas.join(QLatin1Char('|'));
+    };
+    ASSERT_EQ(f.lista()->cuenta(), 3);
+    EXPECT_EQ(fila(1), QStringLiteral("1|fecha|Ana|P: Pendiente||||||"));
+    EXPECT_EQ(fila(3), QStringLiteral("3|fecha|Ana|C: Anulado|FAM|GAM|P1|P2|REP: Repetir|Mal contado"));
     const struct {
         const char* ir;
         const char* estado;

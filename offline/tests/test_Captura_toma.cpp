@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
+#include <memory>
 #include <QTemporaryDir>
 
 #include "Captura_toma.h"
@@ -60,6 +62,7 @@ protected:
     }
 
     QByteArray Bitacora() const { return Contenido(archivo + QStringLiteral(".Bit")); }
+    static QString Textos_guion() { return guion().textos().join(QLatin1Char('\n')); }
 };
 
 } // namespace
@@ -426,6 +429,59 @@ TEST_F(CapturaToma, ArchivoQueNoSePuedeGrabarDejaLaLecturaComoEstaba)
     Enter(QStringLiteral("7401234500028"));
     EXPECT_FALSE(guion().mostrados.isEmpty());
     EXPECT_EQ(c->lecturas.size(), 1);
+}
+
+// A file that cannot be read (locked by another writer, or gone) is one error: a known barcode
+// is not taken for a new product, the scan is not recorded, and the next Enter, once the file can
+// be read again, records it as the product it is.
+TEST_F(CapturaToma, ArchivoQueNoSePuedeLeerNoEsProductoNuevo)
+{
+    const QString aparte = carpeta.filePath(QStringLiteral("aparte.sqlite"));
+    struct Caso {
+        const char* caso;
+        std::function<std::function<void()>()> falla;   // makes the file unreadable; gives what mends it
+    };
+    const QList<Caso> casos = {
+        {"bloqueado",
+         [this] {
+             auto otro = std::make_shared<Archivo_intercambio>();
+             EXPECT_EQ(otro->abre(archivo, Archivo_intercambio::Modo::Escritura), Estado_intercambio::Correcto);
+             EXPECT_TRUE(otro->ejecuta(QStringLiteral("BEGIN EXCLUSIVE")));
+             EXPECT_TRUE(otro->ejecuta(QStringLiteral("UPDATE LECTURA_PRODUCTO SET CANTIDAD = CANTIDAD")));
+             return std::function<void()>([otro] { otro->cierra(); });
+         }},
+        {"quitado",
+         [this, aparte] {
+             EXPECT_TRUE(QFile::rename(archivo, aparte));
+             return std::function<void()>([this, aparte] { EXPECT_TRUE(QFile::rename(aparte, archivo)); });
+         }},
+    };
+    Lugar(QStringLiteral("BOD-TLE-B01"), QStringLiteral("UBI-B01-A01"));
+    int esperada = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        const auto arregla = caso.falla();
+        guion().limpia();
+        const Paso_toma paso = Enter(QStringLiteral("7401234500011"), QStringLiteral("4"));
+        ASSERT_EQ(guion().mostrados.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(guion().mostrados.first().tipo, TipoMensaje::Error);
+        EXPECT_TRUE(guion().mostrados.first().texto.startsWith(QStringLiteral("No se pudo leer el archivo de la toma física: ")))
+            << guion().mostrados.first().texto.toStdString();
+        EXPECT_FALSE(paso.registrado);
+        EXPECT_EQ(paso.caja, Caja_toma::Identificador);
+        EXPECT_FALSE(c->linea.nuevoProducto);
+        EXPECT_EQ(c->linea.identificador, QStringLiteral("7401234500011"));
+        arregla();
+
+        guion().limpia();
+        EXPECT_TRUE(Enter(QStringLiteral("7401234500011"), QStringLiteral("4")).registrado);
+        EXPECT_EQ(Textos_guion(), QString());
+        esperada += 4;
+        EXPECT_EQ(Lecturas_archivo(archivo),
+                  QStringList{QStringLiteral("B01|A01|P001|7401234500011|UNI|%1").arg(esperada)});
+        EXPECT_EQ(Filas_toma(archivo, QStringLiteral("SELECT count(*) FROM IN_PRODUCTO WHERE NUEVO_PRODUCTO = '1'")),
+                  QStringList{QStringLiteral("0")});
+    }
 }
 
 } // namespace prueba_Captura_toma

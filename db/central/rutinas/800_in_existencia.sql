@@ -611,6 +611,48 @@ SELECT r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, -r.
 COMMENT ON VIEW IN_EXISTENCIA_FUENTE IS
     'Existencia que resulta de los documentos (movimientos, ingresos pendientes, traslados pendientes y en tránsito, reservas de pedidos), por bodega, ubicación y producto; la ubicación nula es tránsito sin ubicar.';
 
+-- The first-in / last-in first-out products whose layers' value is not the ledger's: the ledger's
+-- value (what the authorised lines brought in less what they took out; a shortage an entry settled
+-- later was taken at a cost other than its layer's, whose counts) and the layers' (less the
+-- shortage that waits), beyond the lines' rounding. The values only with COS.
+CREATE OR REPLACE FUNCTION in_verifica_valor_capas(codigo_empresa char)
+    RETURNS TABLE (codigo_producto char(30), libro numeric, capas numeric)
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    costos constant boolean := gn_tiene_permiso('COS');
+BEGIN
+    PERFORM qev_exige_empresa(in_verifica_valor_capas.codigo_empresa);
+    RETURN QUERY
+        SELECT p.CODIGO_PRODUCTO, CASE WHEN costos THEN v.valor - coalesce(s.v, 0) END,
+               CASE WHEN costos THEN coalesce(c.v, 0) - coalesce(x.v, 0) END
+          FROM IN_PRODUCTO p
+          CROSS JOIN LATERAL (SELECT coalesce(sum(CASE WHEN d.ENTRADA_ST <> 0 THEN d.COSTO_TOTAL_MOV ELSE -d.COSTO_TOTAL_MOV END), 0)
+                                         AS valor
+                                FROM IN_MOVIMIENTO_DET d
+                                JOIN IN_MOVIMIENTO_ENC m ON m.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND m.CODIGO_BODEGA = d.CODIGO_BODEGA
+                                                        AND m.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
+                                                        AND m.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
+                               WHERE d.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND d.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                 AND m.ESTADO_MOVIMIENTO = 'A') v
+          LEFT JOIN LATERAL (SELECT sum(c.SALDO_ST * c.COSTO_UNITARIO_ST) AS v FROM IN_COSTO_CAPA c
+                              WHERE c.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND c.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO) c ON true
+          LEFT JOIN LATERAL (SELECT sum(x.CANTIDAD_ST * x.COSTO_UNITARIO_ST) AS v FROM IN_COSTO_CAPA_CONSUMO x
+                              WHERE x.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND x.SECUENCIA IS NULL) x ON true
+          LEFT JOIN LATERAL (SELECT sum((c.COSTO_UNITARIO_ST - x.COSTO_UNITARIO_ST) * (x.CANTIDAD_ST - x.DEVUELTO_ST)) AS v
+                               FROM IN_COSTO_CAPA_CONSUMO x
+                               JOIN IN_COSTO_CAPA c ON c.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND c.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO
+                                                   AND c.SECUENCIA = x.SECUENCIA
+                              WHERE x.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND x.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO
+                                AND x.COSTO_UNITARIO_ST <> c.COSTO_UNITARIO_ST) s ON true
+         WHERE p.CODIGO_EMPRESA = in_verifica_valor_capas.codigo_empresa AND p.TIPO_COSTO IN ('E', 'U')
+           AND abs(v.valor - coalesce(s.v, 0) - (coalesce(c.v, 0) - coalesce(x.v, 0))) > 0.0001;
+END
+$funcion$;
+COMMENT ON FUNCTION in_verifica_valor_capas(char) IS 'Layer-costed products whose layers'' value differs from the ledger''s';
+
 -- Ledger rows (location level, and warehouse level with an empty location) that differ from
 -- the documents.
 CREATE OR REPLACE FUNCTION in_verifica_existencias(codigo_empresa char)
@@ -656,7 +698,11 @@ BEGIN ATOMIC
                             AND x.SECUENCIA IS NULL) x ON true
      WHERE p.CODIGO_EMPRESA = in_verifica_existencias.codigo_empresa AND p.TIPO_COSTO IN ('E', 'U')
        AND e.q <> coalesce(c.q, 0) - coalesce(x.q, 0)
+    UNION ALL
+    -- Those whose layers' value is not the ledger's: the two values in the reserved columns.
+    SELECT NULL, NULL, v.codigo_producto, NULL, v.libro, NULL, NULL, v.capas, NULL
+      FROM in_verifica_valor_capas(in_verifica_existencias.codigo_empresa) v
      ORDER BY 1, 2, 3;
 END;
 COMMENT ON FUNCTION in_verifica_existencias(char) IS
-    'Ledger rows that differ from the stock the documents give; layer-costed products whose layers differ from their stock';
+    'Ledger rows that differ from the stock the documents give; layer-costed products whose layers differ from their stock or their value';

@@ -9,6 +9,9 @@
 -- An earlier version's signature of the routine below.
 DROP FUNCTION IF EXISTS in_costo_capa_aplica(char, IN_MOVIMIENTO_DET[], char[], timestamp);
 
+-- Layers leave by their entry's date, then in the order they were authorised: oldest first ('E'),
+-- newest first ('U'); an entry dated in the past but authorised later takes its date's place.
+
 -- The cost a product's next entry without cost takes: that of the next layer to leave (oldest with
 -- balance 'E', newest 'U'), the last purchase cost when none is left.
 CREATE OR REPLACE FUNCTION in_costo_capa_sigue(codigo_empresa char, codigo_producto char, tipo_costo char)
@@ -19,11 +22,11 @@ BEGIN ATOMIC
                         WHEN 'E' THEN (SELECT c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
                                         WHERE c.CODIGO_EMPRESA = in_costo_capa_sigue.codigo_empresa
                                           AND c.CODIGO_PRODUCTO = in_costo_capa_sigue.codigo_producto AND c.SALDO_ST > 0
-                                        ORDER BY c.SECUENCIA LIMIT 1)
+                                        ORDER BY c.FECHA_CAPA, c.SECUENCIA LIMIT 1)
                         ELSE (SELECT c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
                                WHERE c.CODIGO_EMPRESA = in_costo_capa_sigue.codigo_empresa
                                  AND c.CODIGO_PRODUCTO = in_costo_capa_sigue.codigo_producto AND c.SALDO_ST > 0
-                               ORDER BY c.SECUENCIA DESC LIMIT 1) END,
+                               ORDER BY c.FECHA_CAPA DESC, c.SECUENCIA DESC LIMIT 1) END,
                     (SELECT p.COSTO_ACTIVO FROM IN_PRODUCTO p
                       WHERE p.CODIGO_EMPRESA = in_costo_capa_sigue.codigo_empresa
                         AND p.CODIGO_PRODUCTO = in_costo_capa_sigue.codigo_producto));
@@ -38,7 +41,7 @@ BEGIN ATOMIC
     SELECT coalesce((SELECT c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
                       WHERE c.CODIGO_EMPRESA = in_costo_capa_ultimo.codigo_empresa
                         AND c.CODIGO_PRODUCTO = in_costo_capa_ultimo.codigo_producto
-                      ORDER BY c.SECUENCIA DESC LIMIT 1),
+                      ORDER BY c.FECHA_CAPA DESC, c.SECUENCIA DESC LIMIT 1),
                     (SELECT p.COSTO_ACTIVO FROM IN_PRODUCTO p
                       WHERE p.CODIGO_EMPRESA = in_costo_capa_ultimo.codigo_empresa
                         AND p.CODIGO_PRODUCTO = in_costo_capa_ultimo.codigo_producto));
@@ -175,11 +178,14 @@ BEGIN
         ), c AS MATERIALIZED (
             -- Each product's layers looked up by its key (OFFSET 0: one look-up per product, whatever
             -- the planner believes of the table), with their addresses for the write below.
-            SELECT k.i, c.id, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST,
-                   sum(c.SALDO_ST) OVER (PARTITION BY k.i ORDER BY CASE WHEN tipos[k.i] = 'E' THEN c.SECUENCIA ELSE -c.SECUENCIA END)
+            -- orden: the layer's place by date, then authorisation.
+            SELECT k.i, c.id, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST, c.orden,
+                   sum(c.SALDO_ST) OVER (PARTITION BY k.i ORDER BY CASE WHEN tipos[k.i] = 'E' THEN c.orden ELSE -c.orden END)
                        AS hasta
               FROM (SELECT DISTINCT l.i, l.p FROM l) k
-              CROSS JOIN LATERAL (SELECT c.ctid AS id, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST FROM IN_COSTO_CAPA c
+              CROSS JOIN LATERAL (SELECT c.ctid AS id, c.SECUENCIA, c.SALDO_ST, c.COSTO_UNITARIO_ST,
+                                         row_number() OVER (ORDER BY c.FECHA_CAPA, c.SECUENCIA) AS orden
+                                    FROM IN_COSTO_CAPA c
                                    WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = k.p AND c.SALDO_ST > 0
                                   OFFSET 0) c
         ), k AS MATERIALIZED (
@@ -189,20 +195,21 @@ BEGIN
                    coalesce(h.ultimo, in_costo_capa_ultimo(empresa, d.p)) AS ultimo
               FROM (SELECT DISTINCT l.i, l.p FROM l) d
               LEFT JOIN (SELECT c.i, sum(c.SALDO_ST) AS saldo, sum(c.SALDO_ST * c.COSTO_UNITARIO_ST) AS valor,
-                                (array_agg(c.COSTO_UNITARIO_ST ORDER BY c.SECUENCIA DESC))[1] AS ultimo
+                                (array_agg(c.COSTO_UNITARIO_ST ORDER BY c.orden DESC))[1] AS ultimo
                            FROM c GROUP BY c.i) h ON h.i = d.i
         ), x AS MATERIALIZED (
-            SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, c.id, c.SECUENCIA,
+            SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, c.id, c.SECUENCIA, c.hasta AS tomado_hasta,
                    least(l.hasta, c.hasta) - greatest(l.hasta - l.q, c.hasta - c.SALDO_ST) AS q, c.COSTO_UNITARIO_ST AS costo
               FROM l JOIN c ON c.i = l.i AND c.hasta - c.SALDO_ST < l.hasta AND l.hasta - l.q < c.hasta
             UNION ALL
-            SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, NULL, NULL, l.hasta - greatest(l.hasta - l.q, k.saldo), k.ultimo
+            SELECT l.n, l.i, l.o, l.p, l.b, l.t, l.num, l.u, l.um, NULL, NULL, NULL,
+                   l.hasta - greatest(l.hasta - l.q, k.saldo), k.ultimo
               FROM l JOIN k ON k.i = l.i WHERE l.hasta > k.saldo
         ), consumo AS (
             INSERT INTO IN_COSTO_CAPA_CONSUMO (CODIGO_EMPRESA, CODIGO_PRODUCTO, SECUENCIA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO,
                                                NUMERO_MOVIMIENTO, CODIGO_UBICA, CODIGO_UM, CANTIDAD_ST, COSTO_UNITARIO_ST)
             SELECT empresa, x.p, x.SECUENCIA, x.b, x.t, x.num, x.u, x.um, x.q, x.costo FROM x
-             ORDER BY x.i, x.o, x.SECUENCIA NULLS LAST
+             ORDER BY x.i, x.o, x.tomado_hasta NULLS LAST
         ), capa AS (
             UPDATE IN_COSTO_CAPA c SET SALDO_ST = c.SALDO_ST - y.q
               FROM (SELECT x.id, sum(x.q) AS q FROM x WHERE x.id IS NOT NULL GROUP BY x.id) y
@@ -259,6 +266,57 @@ BEGIN ATOMIC
        AND p.COSTO_PROMEDIO IS DISTINCT FROM round(s.valor / s.saldo, 10);
 END;
 REVOKE ALL ON FUNCTION in_costo_capa_promedio(char, char[]) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- What a transfer's reception or cancellation brings back of the goods its exit took: `cantidad`
+-- (stock unit) of the exit line (location, product, unit) of the transfer, from what that line
+-- took of the cost layers, in the order it took it. Answers the quantity found there and its
+-- value (Null for a product without layers, or when nothing of it was taken from a layer); with
+-- `devuelve` it also gives it back to its layers, which keep their place among the company's
+-- layers. Internal: the transfer's entry runs it under its products' locks.
+CREATE OR REPLACE FUNCTION in_costo_capa_traslado(codigo_empresa char, codigo_bodega char, numero_traslado integer,
+                                                  codigo_ubica char, codigo_producto char, codigo_um char, cantidad numeric,
+                                                  devuelve boolean, OUT devuelto numeric, OUT valor numeric)
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa constant char(5) := in_costo_capa_traslado.codigo_empresa;
+    f       record;
+    resto   numeric := in_costo_capa_traslado.cantidad;
+    q       numeric;
+BEGIN
+    FOR f IN
+        SELECT x.SECUENCIA_CONSUMO, x.SECUENCIA, x.CANTIDAD_ST - x.DEVUELTO_ST AS q, x.COSTO_UNITARIO_ST
+          FROM IN_TRASLADO_BODEGA_MOV m
+          JOIN IN_COSTO_CAPA_CONSUMO x ON x.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND x.CODIGO_BODEGA = m.BODEGA_MOVIMIENTO
+                                      AND x.CODIGO_TIPO_MOVIMIENTO = m.CODIGO_TIPO_MOVIMIENTO
+                                      AND x.NUMERO_MOVIMIENTO = m.NUMERO_MOVIMIENTO
+         WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_BODEGA = in_costo_capa_traslado.codigo_bodega
+           AND m.NUMERO_TRASLADO = in_costo_capa_traslado.numero_traslado AND m.ENTRADA_SALIDA = 'S'
+           AND x.CODIGO_UBICA = in_costo_capa_traslado.codigo_ubica AND x.CODIGO_PRODUCTO = in_costo_capa_traslado.codigo_producto
+           AND x.CODIGO_UM = in_costo_capa_traslado.codigo_um AND x.SECUENCIA IS NOT NULL AND x.DEVUELTO_ST < x.CANTIDAD_ST
+         ORDER BY x.SECUENCIA_CONSUMO
+    LOOP
+        EXIT WHEN resto <= 0;
+        q := least(resto, f.q);
+        devuelto := coalesce(devuelto, 0) + q;
+        valor := coalesce(valor, 0) + q * f.COSTO_UNITARIO_ST;
+        IF devuelve THEN
+            UPDATE IN_COSTO_CAPA_CONSUMO x SET DEVUELTO_ST = x.DEVUELTO_ST + q
+             WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = in_costo_capa_traslado.codigo_producto
+               AND x.SECUENCIA_CONSUMO = f.SECUENCIA_CONSUMO;
+            UPDATE IN_COSTO_CAPA c SET SALDO_ST = c.SALDO_ST + q
+             WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_PRODUCTO = in_costo_capa_traslado.codigo_producto
+               AND c.SECUENCIA = f.SECUENCIA;
+        END IF;
+        resto := resto - q;
+    END LOOP;
+END
+$funcion$;
+COMMENT ON FUNCTION in_costo_capa_traslado(char, char, integer, char, char, char, numeric, boolean) IS
+    'The value of what a transfer''s entry brings back of its exit''s cost layers; with devuelve, given back to them';
+REVOKE ALL ON FUNCTION in_costo_capa_traslado(char, char, integer, char, char, char, numeric, boolean)
+    FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- An authorised entry that cancels an exit of the same document (both movements reference it, in
 -- the same warehouse, the entry at the exit's cost) gives its quantity back to the layers the exit

@@ -464,6 +464,8 @@ DECLARE
     producto char(30);
     cambios  in_cambio_existencia[];
     mov      integer;
+    g        record;
+    v        record;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM set_config('qev.traslado_interno', '0', true);
@@ -509,15 +511,32 @@ BEGIN
                                   ARRAY(SELECT ROW(x.ubica_entra, x.producto, x.um, x.cantidad)::in_linea_movimiento
                                           FROM in_traslado_entra(empresa, bodega, numero, anula) x ORDER BY x.ubica_entra, x.producto, x.um));
         -- At the cost of the exit: lines of several origin locations entering one location weigh theirs.
+        -- What the exit took of a layer-costed product's layers comes back at those layers' costs.
         UPDATE IN_MOVIMIENTO_DET d
            SET COSTO_UNITARIO_ST = c.costo
           FROM (SELECT x.ubica_entra, x.producto, x.um,
-                       round(sum(x.cantidad_st * coalesce(x.costo, 0)) / nullif(sum(x.cantidad_st), 0), 10) AS costo
-                  FROM in_traslado_entra(empresa, bodega, numero, anula) x GROUP BY 1, 2, 3) c
+                       round(sum(coalesce(v.valor, 0) + (x.cantidad_st - coalesce(v.devuelto, 0)) * coalesce(x.costo, 0))
+                             / nullif(sum(x.cantidad_st), 0), 10) AS costo
+                  FROM in_traslado_entra(empresa, bodega, numero, anula) x
+                  CROSS JOIN LATERAL in_costo_capa_traslado(empresa, bodega, numero, x.ubica, x.producto, x.um,
+                                                            x.cantidad_st, false) v
+                 GROUP BY 1, 2, 3) c
          WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = entra AND d.CODIGO_TIPO_MOVIMIENTO = tipo_ent
            AND d.NUMERO_MOVIMIENTO = mov AND d.CODIGO_UBICA = c.ubica_entra AND d.CODIGO_PRODUCTO = c.producto
            AND d.CODIGO_UM = c.um AND c.costo IS NOT NULL;
         PERFORM in_movimiento_aplica(empresa, entra, tipo_ent, mov);
+        -- Those goods go back into the layers they left, which keep their place; the entry's own
+        -- layer keeps only what did not come from one (its value is theirs, the average stays).
+        FOR g IN SELECT x.ubica, x.producto, x.um, x.ubica_entra, x.cantidad_st
+                   FROM in_traslado_entra(empresa, bodega, numero, anula) x ORDER BY x.producto, x.ubica, x.um LOOP
+            v := in_costo_capa_traslado(empresa, bodega, numero, g.ubica, g.producto, g.um, g.cantidad_st, true);
+            IF v.devuelto > 0 THEN
+                UPDATE IN_COSTO_CAPA c SET SALDO_ST = greatest(c.SALDO_ST - v.devuelto, 0)
+                 WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_BODEGA = entra AND c.CODIGO_TIPO_MOVIMIENTO = tipo_ent
+                   AND c.NUMERO_MOVIMIENTO = mov AND c.CODIGO_UBICA = g.ubica_entra AND c.CODIGO_PRODUCTO = g.producto
+                   AND c.CODIGO_UM = g.um;
+            END IF;
+        END LOOP;
 
         SELECT array_agg(ROW(enc.BODEGA_DESTINO, NULL, x.producto, -x.cantidad_st, 0, 1)::in_cambio_existencia) INTO cambios
           FROM in_traslado_entra(empresa, bodega, numero, anula) x WHERE x.cantidad_st <> 0;

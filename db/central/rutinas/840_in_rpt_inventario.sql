@@ -9,9 +9,28 @@
 --                                sin_existencia)
 --
 -- A Null or blank bound is no bound; codes are compared trimmed. Only authorised movement lines
--- count; a date bound covers its whole day. Stock is valued at the average in force: the company
--- average after the product's line (for cost type 'B' the warehouse's, the company's on lines
--- older than it; for 'S' the active cost). Costs are Null for a login without COS.
+-- count; a date bound covers its whole day. Stock is valued at the average in force at that point
+-- of the dates: the company average (for cost type 'B' the warehouse's, the company's while it has
+-- none; for 'S' the active cost) worked out again over the product's lines in date order, each
+-- entry weighing in at its unit cost, so that a line dated in the past but authorised later takes
+-- its date's place (the average a line stored is the one of its authorisation). Lines of the same
+-- moment go in the order they were authorised. Costs are Null for a login without COS.
+
+-- The moving average over lines in date order: the state is the stock and the average; an entry
+-- averages its unit cost in (in_costo_promedio, as the movement engine does), an exit leaves it.
+CREATE OR REPLACE FUNCTION in_rpt_promedio_paso(estado numeric[], entrada numeric, salida numeric, costo numeric)
+    RETURNS numeric[]
+    LANGUAGE sql IMMUTABLE
+    RETURN ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
+                 CASE WHEN coalesce(entrada, 0) <> 0 THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
+                      ELSE estado[2] END];
+CREATE OR REPLACE FUNCTION in_rpt_promedio_final(estado numeric[]) RETURNS numeric
+    LANGUAGE sql IMMUTABLE
+    RETURN estado[2];
+CREATE OR REPLACE AGGREGATE in_rpt_promedio(numeric, numeric, numeric) (
+    SFUNC = in_rpt_promedio_paso, STYPE = numeric[], FINALFUNC = in_rpt_promedio_final, INITCOND = '{0,0}');
+COMMENT ON AGGREGATE in_rpt_promedio(numeric, numeric, numeric) IS
+    'Average cost after lines (entry, exit, unit cost) taken in the order given';
 
 -- Warehouses and products within the bounds (services only when asked). Internal: inlined into
 -- the reports, which run as the owner.
@@ -47,23 +66,30 @@ CREATE OR REPLACE FUNCTION in_rpt_saldos(empresa char, bodega_i text, bodega_f t
 AS $funcion$
     WITH lineas AS MATERIALIZED (
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
-               e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
-               d.ENTRADA_ST - d.SALIDA_ST AS cantidad, d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP
+               e.FECHA_MOVIMIENTO AS fecha, e.FECHA_AUTORIZO AS autorizo, d.CODIGO_TIPO_MOVIMIENTO AS tipo,
+               d.NUMERO_MOVIMIENTO AS numero, d.CODIGO_UBICA AS ubica, d.CODIGO_UM AS um,
+               d.ENTRADA_ST - d.SALIDA_ST AS cantidad, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_PROMEDIO_BP
           FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p
           JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
           JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
                                   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
                                   AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
          WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < momento),
-    -- The company average moves with every warehouse's entries: the product's last line anywhere.
+    -- The company average moves with every warehouse's entries: over the product's lines anywhere.
     empresa_prom AS (
-        SELECT DISTINCT ON (l.CODIGO_PRODUCTO) l.CODIGO_PRODUCTO, l.COSTO_PROMEDIO_ST AS promedio
+        SELECT l.CODIGO_PRODUCTO,
+               in_rpt_promedio(l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST
+                               ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.CODIGO_BODEGA, l.ubica, l.um) AS promedio
           FROM lineas l
-         ORDER BY l.CODIGO_PRODUCTO, l.fecha DESC, l.tipo DESC, l.numero DESC)
+         GROUP BY l.CODIGO_PRODUCTO)
     SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.saldo, in_costo_tipo(s.tipo_costo, ep.promedio, s.promedio_bp, s.costo_activo)
       FROM (SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo, sum(l.cantidad) AS saldo,
-                   (array_agg(l.COSTO_PROMEDIO_BP ORDER BY l.fecha DESC, l.tipo DESC, l.numero DESC)
-                        FILTER (WHERE l.tipo_costo = 'B'))[1] AS promedio_bp
+                   -- None while the last line has none (authorised before warehouses kept one).
+                   CASE WHEN (array_agg(l.COSTO_PROMEDIO_BP ORDER BY l.fecha DESC, l.autorizo DESC, l.tipo DESC,
+                                        l.numero DESC, l.ubica DESC, l.um DESC))[1] IS NOT NULL
+                        THEN in_rpt_promedio(l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST
+                                             ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.ubica, l.um)
+                                 FILTER (WHERE l.tipo_costo = 'B') END AS promedio_bp
               FROM lineas l
              WHERE l.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b)
              GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo) s
@@ -107,12 +133,11 @@ BEGIN
         SELECT * FROM in_rpt_bodegas(empresa, bodega_i, bodega_f)),
     todas AS MATERIALIZED (
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO,
-               e.FECHA_MOVIMIENTO AS fecha, d.CODIGO_TIPO_MOVIMIENTO AS tipo, d.NUMERO_MOVIMIENTO AS numero,
-               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.CODIGO_UBICA END AS CODIGO_UBICA,
-               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.CODIGO_UM END AS CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST,
-               CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.COSTO_UNITARIO_ST END AS COSTO_UNITARIO_ST,
+               e.FECHA_MOVIMIENTO AS fecha, e.FECHA_AUTORIZO AS autorizo, d.CODIGO_TIPO_MOVIMIENTO AS tipo,
+               d.NUMERO_MOVIMIENTO AS numero, d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST,
+               d.COSTO_PROMEDIO_BP AS bp_guardado,
                CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.COSTO_TOTAL_MOV END AS COSTO_TOTAL_MOV,
-               d.COSTO_PROMEDIO_ST, d.COSTO_PROMEDIO_BP, e.FECHA_MOVIMIENTO < desde AS previa,
+               e.FECHA_MOVIMIENTO < desde AS previa,
                d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b) AS propia
           FROM productos p
           JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
@@ -120,11 +145,27 @@ BEGIN
                                   AND e.CODIGO_TIPO_MOVIMIENTO = d.CODIGO_TIPO_MOVIMIENTO
                                   AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
          WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < hasta),
-    -- The company average moves with every warehouse's entries: the product's last line anywhere.
+    -- The averages in date order after each line: the company's over every warehouse's lines, the
+    -- warehouse's over its own (for the products valued at it).
+    promedios AS MATERIALIZED (
+        SELECT t.*,
+               in_rpt_promedio(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST)
+                   OVER (PARTITION BY t.CODIGO_PRODUCTO
+                         ORDER BY t.fecha, t.autorizo, t.tipo, t.numero, t.CODIGO_BODEGA, t.CODIGO_UBICA, t.CODIGO_UM
+                         ROWS UNBOUNDED PRECEDING) AS COSTO_PROMEDIO_ST,
+               -- None on a line authorised before warehouses kept one.
+               CASE WHEN t.bp_guardado IS NOT NULL
+                    THEN in_rpt_promedio(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST)
+                             OVER (PARTITION BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO
+                                   ORDER BY t.fecha, t.autorizo, t.tipo, t.numero, t.CODIGO_UBICA, t.CODIGO_UM
+                                   ROWS UNBOUNDED PRECEDING) END AS COSTO_PROMEDIO_BP
+          FROM todas t),
+    -- The company average before the period.
     empresa_prom AS (
         SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
-          FROM todas t WHERE t.previa
-         ORDER BY t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
+          FROM promedios t WHERE t.previa
+         ORDER BY t.CODIGO_PRODUCTO, t.fecha DESC, t.autorizo DESC, t.tipo DESC, t.numero DESC, t.CODIGO_BODEGA DESC,
+                  t.CODIGO_UBICA DESC, t.CODIGO_UM DESC),
     -- Per warehouse and product of the bounds, in one pass: the opening stock and whether it
     -- moved in the period.
     cuentas AS MATERIALIZED (
@@ -137,9 +178,10 @@ BEGIN
     bodega_prom AS (
         SELECT DISTINCT ON (t.CODIGO_BODEGA, t.CODIGO_PRODUCTO) t.CODIGO_BODEGA, t.CODIGO_PRODUCTO,
                t.COSTO_PROMEDIO_BP AS promedio
-          FROM todas t JOIN productos p ON p.codigo_producto = t.CODIGO_PRODUCTO AND p.tipo_costo = 'B'
+          FROM promedios t JOIN productos p ON p.codigo_producto = t.CODIGO_PRODUCTO AND p.tipo_costo = 'B'
          WHERE t.propia AND t.previa AND EXISTS (SELECT FROM productos x WHERE x.tipo_costo = 'B')
-         ORDER BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.fecha DESC, t.tipo DESC, t.numero DESC),
+         ORDER BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO, t.fecha DESC, t.autorizo DESC, t.tipo DESC, t.numero DESC,
+                  t.CODIGO_UBICA DESC, t.CODIGO_UM DESC),
     -- The cards printed: every warehouse and product with lines in the period, and with
     -- sin_existencia the others of the bounds too.
     tarjetas AS MATERIALIZED (
@@ -168,12 +210,12 @@ BEGIN
            CASE WHEN costos THEN round(m.saldo * coalesce(m.promedio, 0), 10) END
       FROM (SELECT l.*, i.saldo + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w AS saldo, row_number() OVER w AS orden,
                    in_costo_tipo(p.tipo_costo, l.COSTO_PROMEDIO_ST, l.COSTO_PROMEDIO_BP, p.costo_activo) AS promedio
-              FROM todas l
+              FROM promedios l
               JOIN inicio i ON i.codigo_bodega = l.CODIGO_BODEGA AND i.codigo_producto = l.CODIGO_PRODUCTO
               JOIN productos p ON p.codigo_producto = l.CODIGO_PRODUCTO
              WHERE l.propia AND NOT l.previa
             WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO
-                         ORDER BY l.fecha, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM
+                         ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM
                          ROWS UNBOUNDED PRECEDING)) m;
 END
 $procedimiento$;

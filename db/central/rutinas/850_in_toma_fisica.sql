@@ -152,7 +152,8 @@ COMMENT ON FUNCTION in_um_inventario(char, char) IS 'Stock unit of a product: it
 
 -- Physical stock (available plus reserved) per location and product of a count's warehouses, from
 -- the authorised movement lines dated before the count's day (EXISTENCIA_TF 'I') or up to its end
--- ('F').
+-- ('F'). The adjustments of counts authorised earlier are dated the start of their count's day:
+-- those of that very day are part of the stock too, so a recount compares with the corrected figure.
 CREATE OR REPLACE FUNCTION in_toma_fisica_sistema(codigo_empresa char, numero_toma integer)
     RETURNS TABLE (bodega char(5), ubica char(10), producto char(30), cantidad numeric)
     LANGUAGE sql STABLE
@@ -163,7 +164,12 @@ BEGIN ATOMIC
       LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = t.CODIGO_EMPRESA
       JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND e.CODIGO_BODEGA = b.CODIGO_BODEGA
        AND e.ESTADO_MOVIMIENTO = 'A'
-       AND e.FECHA_MOVIMIENTO < t.FECHA_TOMA + CASE WHEN p.EXISTENCIA_TF = 'F' THEN 1 ELSE 0 END
+       AND (e.FECHA_MOVIMIENTO < t.FECHA_TOMA + CASE WHEN p.EXISTENCIA_TF = 'F' THEN 1 ELSE 0 END
+            OR (e.FECHA_MOVIMIENTO <= t.FECHA_TOMA::timestamp
+                AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA r
+                             WHERE r.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND r.CODIGO_BODEGA = e.CODIGO_BODEGA
+                               AND r.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
+                               AND r.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO AND r.TIPO_REFERENCIA = 'TO')))
       JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
        AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
      WHERE t.CODIGO_EMPRESA = in_toma_fisica_sistema.codigo_empresa AND t.NUMERO_TOMA = in_toma_fisica_sistema.numero_toma

@@ -234,12 +234,12 @@ DECLARE
     c3      constant text := coalesce(btrim(in_intercambio_importa.clave_3), '');
     documento constant text := in_intercambio_documento(tipo, c1, c2, c3);
     estado  char(1);
-    destino char(5);
-    unica   char(5);
+    destino IN_TRASLADO_BODEGA_ENC.BODEGA_DESTINO%TYPE;
+    unica   IN_UBICACION.CODIGO_UBICA%TYPE;
     motivo  text;
     l record;
     actual numeric;
-    guardado char(5);
+    guardado IN_TRASLADO_BODEGA_DET.UBICA_DESTINO%TYPE;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM gn_exige_permiso('OPE');
@@ -309,7 +309,9 @@ BEGIN
         HAVING count(*) = 1;
     END IF;
 
-    -- One write per key, the readings of a key added up (codes compare without their padding).
+    -- One write per key, the readings of a key added up (codes compare without their padding). The
+    -- codes go to the line procedures whole: a code longer than its column is refused there, never
+    -- cut to another one.
     FOR l IN SELECT btrim(e.v->>'b') AS b, btrim(e.v->>'u') AS u, btrim(e.v->>'p') AS p, btrim(e.v->>'m') AS m,
                     sum(btrim(e.v->>'c')::numeric) AS c, min(e.n) AS n
                FROM jsonb_array_elements(in_intercambio_importa.lecturas) WITH ORDINALITY AS e(v, n)
@@ -320,18 +322,18 @@ BEGIN
             SELECT d.CANTIDAD_FISCA_UM INTO actual FROM IN_TOMA_FISICA_DET d
              WHERE d.CODIGO_EMPRESA = empresa AND d.NUMERO_TOMA = c1::integer AND d.CODIGO_BODEGA = l.b
                AND d.CODIGO_UBICA = l.u AND d.CODIGO_PRODUCTO = l.p AND d.CODIGO_UM = l.m;
-            CALL abc_in_toma_fisica_det(codigo_empresa => empresa, numero_toma => c1::integer, codigo_bodega => l.b::char(5),
-                                        codigo_ubica => l.u::char(10), codigo_producto => l.p::char(30),
-                                        codigo_um => l.m::char(5), cantidad_fisca_um => coalesce(actual, 0) + l.c);
+            CALL abc_in_toma_fisica_det(codigo_empresa => empresa, numero_toma => c1::integer, codigo_bodega => l.b::bpchar,
+                                        codigo_ubica => l.u::bpchar, codigo_producto => l.p::bpchar,
+                                        codigo_um => l.m::bpchar, cantidad_fisca_um => coalesce(actual, 0) + l.c);
         ELSIF tipo = 'IC' THEN
             SELECT d.CANTIDAD_PRODUCTO_UM INTO actual FROM IN_INGRESO_DET d
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_SUCURSAL = c1 AND d.CODIGO_TIPO_INGRESO = c2
                AND d.NUMERO_INGRESO = c3::integer AND d.CODIGO_BODEGA = l.b AND d.CODIGO_UBICA = l.u
                AND d.CODIGO_PRODUCTO = l.p AND d.CODIGO_UM = l.m;
-            CALL abc_in_ingreso_det(codigo_empresa => empresa, codigo_sucursal => c1::char(5),
-                                    codigo_tipo_ingreso => c2::char(5), numero_ingreso => c3::integer,
-                                    codigo_bodega => l.b::char(5), codigo_ubica => l.u::char(5),
-                                    codigo_producto => l.p::char(30), codigo_um => l.m::char(5),
+            CALL abc_in_ingreso_det(codigo_empresa => empresa, codigo_sucursal => c1::bpchar,
+                                    codigo_tipo_ingreso => c2::bpchar, numero_ingreso => c3::integer,
+                                    codigo_bodega => l.b::bpchar, codigo_ubica => l.u::bpchar,
+                                    codigo_producto => l.p::bpchar, codigo_um => l.m::bpchar,
                                     cantidad_producto_um => coalesce(actual, 0) + l.c,
                                     cantidad_bonificada_um => NULL, costo_unitario_compra => NULL);
         ELSIF tipo = 'MI' THEN
@@ -339,19 +341,19 @@ BEGIN
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = c1 AND d.CODIGO_TIPO_MOVIMIENTO = c2
                AND d.NUMERO_MOVIMIENTO = c3::integer AND d.CODIGO_UBICA = l.u AND d.CODIGO_PRODUCTO = l.p
                AND d.CODIGO_UM = l.m;
-            CALL abc_in_movimiento_det(codigo_empresa => empresa, codigo_bodega => c1::char(5),
-                                       codigo_tipo_movimiento => c2::char(5), numero_movimiento => c3::integer,
-                                       codigo_ubica => l.u::char(5), codigo_producto => l.p::char(30),
-                                       codigo_um => l.m::char(5), cantidad => coalesce(actual, 0) + l.c);
+            CALL abc_in_movimiento_det(codigo_empresa => empresa, codigo_bodega => c1::bpchar,
+                                       codigo_tipo_movimiento => c2::bpchar, numero_movimiento => c3::integer,
+                                       codigo_ubica => l.u::bpchar, codigo_producto => l.p::bpchar,
+                                       codigo_um => l.m::bpchar, cantidad => coalesce(actual, 0) + l.c);
         ELSE
             actual := NULL;
             guardado := NULL;
             SELECT d.CANTIDAD_TRASLADO_UM, d.UBICA_DESTINO INTO actual, guardado FROM IN_TRASLADO_BODEGA_DET d
              WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_BODEGA = c1 AND d.NUMERO_TRASLADO = c2::integer
                AND d.CODIGO_UBICA = l.u AND d.CODIGO_PRODUCTO = l.p AND d.CODIGO_UM = l.m;
-            CALL abc_in_traslado_bodega_det(codigo_empresa => empresa, codigo_bodega => c1::char(5),
-                                            numero_traslado => c2::integer, codigo_ubica => l.u::char(5),
-                                            codigo_producto => l.p::char(30), codigo_um => l.m::char(5),
+            CALL abc_in_traslado_bodega_det(codigo_empresa => empresa, codigo_bodega => c1::bpchar,
+                                            numero_traslado => c2::integer, codigo_ubica => l.u::bpchar,
+                                            codigo_producto => l.p::bpchar, codigo_um => l.m::bpchar,
                                             cantidad_traslado_um => coalesce(actual, 0) + l.c,
                                             ubica_destino => CASE WHEN guardado IS NULL THEN unica END);
         END IF;

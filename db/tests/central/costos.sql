@@ -301,3 +301,46 @@ SELECT pg_temp.comprueba(replace(pg_temp.error_de(format($$SELECT pg_temp.mov('S
                          'the same refusal at once (' || t || ')')
   FROM unnest(ARRAY['P', 'B', 'E', 'U']) t;
 SELECT pg_temp.cuadra('movements made and authorised at once');
+
+-- Layers leave by their entry's date, then by authorisation: 2@10 dated five days ago, 3@20
+-- yesterday, then 4@30 dated ten days ago but authorised last. An exit of 4 takes 4@30 ('E', the
+-- oldest date) or 3@20 + 1@10 ('U', the newest dates).
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'COS', 'FEC' || t, 'Producto FEC' || t, t, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM unnest(ARRAY['E', 'U']) t;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'COS', p, 'UNI', 'Unidad', 1, 'A' FROM unnest(ARRAY['FECE', 'FECU']) p;
+DO $$
+DECLARE
+    e record;
+    numero integer;
+BEGIN
+    FOR e IN SELECT * FROM (VALUES (1, 5, 2, 10), (2, 1, 3, 20), (3, 10, 4, 30)) v(n, dias, cantidad, costo) ORDER BY n LOOP
+        numero := in_movimiento_crea('COS', 'B1', 'ENT', getdate() - make_interval(days => e.dias), NULL, NULL,
+                                     ARRAY[('U1', 'FECE', 'UNI', e.cantidad), ('U1', 'FECU', 'UNI', e.cantidad)]::in_linea_movimiento[]);
+        UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = e.costo
+         WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+        PERFORM in_movimiento_aplica('COS', 'B1', 'ENT', numero);
+    END LOOP;
+END
+$$;
+CREATE TEMP TABLE salida_fecha AS SELECT p, pg_temp.mov('SAL', p, 4, NULL) AS numero FROM unnest(ARRAY['FECE', 'FECU']) p;
+SELECT pg_temp.comprueba(pg_temp.costo('SAL', s.numero) LIKE c.linea || ' %',
+                         format('exit of 4 of %s by date: %s', c.p, pg_temp.costo('SAL', s.numero)))
+  FROM (VALUES ('FECE', '30 120'), ('FECU', '17.5 70')) c(p, linea) JOIN salida_fecha s ON s.p = c.p;
+SELECT pg_temp.comprueba(pg_temp.capas(c.p) = c.capas, format('layers of %s after the exit: %s', c.p, pg_temp.capas(c.p)))
+  FROM (VALUES ('FECE', '2@10 3@20 0@30'), ('FECU', '1@10 0@20 4@30')) c(p, capas);
+SELECT pg_temp.cuadra('exits by the entries'' dates');
+
+-- The check of the ledger finds layers whose value drifted from the ledger's (here a layer's cost
+-- written by hand): one row for the product, with the ledger's value and the layers'.
+UPDATE IN_COSTO_CAPA SET COSTO_UNITARIO_ST = COSTO_UNITARIO_ST + 1
+ WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_PRODUCTO = 'FECE' AND SALDO_ST > 0 AND COSTO_UNITARIO_ST = 20;
+INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS) VALUES (qev_usuario(), 'Quien', 'Prueba', 1)
+ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1;
+SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s', rtrim(v.codigo_producto), trim_scale(round(v.reserva, 4)),
+                                                   trim_scale(round(v.reserva_doc, 4))), '; ')
+                            FROM in_verifica_existencias('COS') v) = 'FECE 80 83',
+                         'a drift of the layers'' value is found: '
+                         || (SELECT string_agg(v::text, ', ') FROM in_verifica_existencias('COS') v));

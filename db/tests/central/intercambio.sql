@@ -188,3 +188,43 @@ SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s', rtrim(CODIGO_U
                             FROM IN_TOMA_FISICA_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_TOMA = 1)
                          = 'U1 P1 CAJ 3.5; U2 P1 UNI 0',
                          'count: readings added to the line, the stock not read completed with 0');
+
+-- Codes travel whole: readings at a location of ten characters are booked there in an income, a
+-- movement, a transfer and a count, never at the location its first five characters name (PAS-1
+-- exists too); a location longer than the column is refused, not cut.
+INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA, ESTADO_UBICA)
+VALUES ('ITC', 'B1', 'PAS-1', 'Pasillo uno', 'A'), ('ITC', 'B1', 'PASILLO-10', 'Pasillo diez', 'A'),
+       ('ITC', 'B2', 'DESTINO-10', 'Destino largo', 'A');
+CALL abc_in_ingreso_enc(1, 'ITC', 'S1', 'LOC', 2, 100, '2025-06-02');
+CALL abc_in_movimiento_enc(1, 'ITC', 'B1', 'ENT', 3, '2025-06-02', NULL, 'Largo');
+CALL abc_in_traslado_bodega_enc(1, 'ITC', 'B1', 2, 'B2', '2025-06-10');
+CALL in_intercambio_importa('ITC', 'IC', 'S1', 'LOC', '2', 0, 'largo-1', '[{"b":"B1","u":"PASILLO-10","p":"P1","m":"UNI","c":"4"}]');
+CALL in_intercambio_importa('ITC', 'MI', 'B1', 'ENT', '3', 0, 'largo-2', '[{"b":"B1","u":"PASILLO-10","p":"P1","m":"UNI","c":"5"}]');
+CALL in_autoriza_movimiento('ITC', 'B1', 'ENT', 3);
+CALL abc_in_traslado_bodega_det('ITC', 'B1', 2, 'PASILLO-10', 'P1', 'UNI', 1, 'DESTINO-10');
+CALL in_intercambio_importa('ITC', 'TB', 'B1', '2', '', 0, 'largo-3', '[{"b":"B1","u":"PASILLO-10","p":"P1","m":"UNI","c":"2"}]');
+CALL in_intercambio_importa('ITC', 'TM', '1', '', '', 0, 'largo-4', '[{"b":"B1","u":"PASILLO-10","p":"P1","m":"UNI","c":"3"}]');
+SELECT pg_temp.comprueba(coalesce(r.lineas, 'none') = r.esperado, r.que || ': ' || coalesce(r.lineas, 'none'))
+  FROM (VALUES
+    ('income', (SELECT string_agg(format('%s %s', rtrim(CODIGO_UBICA), trim_scale(CANTIDAD_PRODUCTO_UM)), '; ')
+                  FROM IN_INGRESO_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_INGRESO = 2), 'PASILLO-10 4'),
+    ('movement', (SELECT string_agg(format('%s %s', rtrim(CODIGO_UBICA), trim_scale(ENTRADA_UM)), '; ')
+                    FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_MOVIMIENTO = 3), 'PASILLO-10 5'),
+    ('transfer', (SELECT string_agg(format('%s %s %s', rtrim(CODIGO_UBICA), trim_scale(CANTIDAD_TRASLADO_UM),
+                                           rtrim(UBICA_DESTINO)), '; ')
+                    FROM IN_TRASLADO_BODEGA_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_TRASLADO = 2),
+     'PASILLO-10 3 DESTINO-10'),
+    ('count', (SELECT string_agg(format('%s %s', rtrim(CODIGO_UBICA), trim_scale(CANTIDAD_FISCA_UM)), '; ')
+                 FROM IN_TOMA_FISICA_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_TOMA = 1 AND CODIGO_UBICA LIKE 'PAS%'
+                  AND CODIGO_UM = 'UNI'), 'PASILLO-10 3'),
+    ('nothing at PAS-1', (SELECT string_agg(x, '; ') FROM (
+        SELECT 'income' FROM IN_INGRESO_DET WHERE CODIGO_EMPRESA = 'ITC' AND CODIGO_UBICA = 'PAS-1'
+        UNION ALL SELECT 'movement' FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'ITC' AND CODIGO_UBICA = 'PAS-1'
+        UNION ALL SELECT 'transfer' FROM IN_TRASLADO_BODEGA_DET WHERE CODIGO_EMPRESA = 'ITC' AND CODIGO_UBICA = 'PAS-1'
+        UNION ALL SELECT 'count' FROM IN_TOMA_FISICA_DET WHERE CODIGO_EMPRESA = 'ITC' AND CODIGO_UBICA = 'PAS-1'
+                  AND CANTIDAD_FISCA_UM <> 0) t(x)), 'none')
+  ) r(que, lineas, esperado);
+SELECT pg_temp.comprueba(pg_temp.error_de($$CALL in_intercambio_importa('ITC', 'IC', 'S1', 'LOC', '2', 0, 'largo-5',
+                                            '[{"b":"B1","u":"PASILLO-100","p":"P1","m":"UNI","c":"1"}]')$$)
+                         = 'P0001 Lectura B1/PASILLO-100/P1/UNI: la ubicación no existe en la bodega',
+                         'a location longer than its column is refused');

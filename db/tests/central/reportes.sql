@@ -276,3 +276,34 @@ BEGIN
                               'a company the user may not reach: ' || otra);
 END
 $$;
+
+-- A line dated in the past but authorised later takes its date's place in the average: entries
+-- 10@10 on the 4th, 10@20 on the 7th, then 10@40 dated the 5th. The value now is the ledger's 700
+-- (average 70/3, not the 15 the 7th's line stored), 500 at the end of the 5th (20 at 25); the
+-- kardex's balances agree.
+UPDATE GN_USUARIO SET PERMITE_COS = 1 WHERE USUARIO = qev_usuario();
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+VALUES ('REP', 'ATR', 'Producto ATR', 'P', 0, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+VALUES ('REP', 'ATR', 'UNI', 'UNI', 1, 'A');
+SELECT pg_temp.mov('B1', 'ENT', '2024-05-04 08:00', 'ATR', 10, 10);
+SELECT pg_temp.mov('B1', 'ENT', '2024-05-07 08:00', 'ATR', 10, 20);
+SELECT pg_temp.mov('B1', 'ENT', '2024-05-05 08:00', 'ATR', 10, 40);
+DO $$
+DECLARE
+    c record;
+    v numeric;
+BEGIN
+    FOR c IN SELECT * FROM (VALUES ('now', NULL::date, 700), ('end of the 5th', '2024-05-05', 500)) x(que, fecha, valor) LOOP
+        CALL in_rpt_valor_inventario('REP', 'B1', 'B1', 'ATR', 'ATR', c.fecha, 0);
+        SELECT round(VALOR, 2) INTO v FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = pg_backend_pid();
+        PERFORM pg_temp.comprueba(v = c.valor, format('value in date order, %s: %s', c.que, v));
+    END LOOP;
+END
+$$;
+CALL in_rpt_kardex('REP', 'B1', 'B1', 'ATR', 'ATR', '2024-05-01', '2024-05-31', 0, 0);
+SELECT pg_temp.comprueba(k = '0 100 500 700', 'kardex balances in date order: ' || k)
+  FROM (SELECT string_agg(trim_scale(round(SALDO_VALOR, 2))::text, ' ' ORDER BY ORDEN) AS k
+          FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid()) x;

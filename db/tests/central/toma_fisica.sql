@@ -264,3 +264,17 @@ SELECT pg_temp.comprueba(NOT has_column_privilege('qev_usuarios', 'in_toma_fisic
                          AND has_column_privilege('qev_usuarios', 'in_toma_fisica_resultado', 'diferencia', 'SELECT')
                          AND has_table_privilege('qev_usuarios', 'in_toma_fisica_resultado_v', 'SELECT'),
                          'users read the results'' costs only through their view');
+
+-- A recount of B1 U1 on the day of count 1 compares with the stock its adjustments corrected (100
+-- before the day and 12 found): finding 115 adjusts 3, not 15; afterwards the stock is what was
+-- recounted plus the day's own entry.
+CALL abc_in_toma_fisica_enc(1, 'TOM', 3, '2025-06-15', 'Dora', NULL, NULL, 'P1', 'P1');
+INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('TOM', 3, 'B1');
+CALL abc_in_toma_fisica_det('TOM', 3, 'B1', 'U1', 'P1', 'UNI', 115);
+CALL abc_in_toma_fisica_det('TOM', 3, 'B1', 'U2', 'P1', 'UNI', 10);
+CALL in_calcula_toma_fisica('TOM', 3);
+SELECT pg_temp.comprueba(pg_temp.resultados(3) = 'B1 U1 P1 115/112/3 2 6; B1 U2 P1 10/10/0 2 0',
+                         'a recount the same day compares with the corrected stock: ' || pg_temp.resultados(3));
+INSERT INTO paso (n, sentencia) VALUES (1, $$CALL in_autoriza_toma_fisica('TOM', 3)$$);
+SELECT pg_temp.pasos('recount');
+SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '122/0', 'after the recount: ' || pg_temp.disponible('B1', 'U1', 'P1'));

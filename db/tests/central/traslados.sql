@@ -275,3 +275,77 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- First-in first-out layers belong to the company: a transfer moves the goods, never the layers'
+-- order, quantities or costs. CE takes entries 2@10, 3@12, 5@15 at B1 U2. Twice 2 sent to B2 and
+-- received: the layers are as they were, and an exit of 4 from B2 costs 2@10 + 2@12 = 44. CF, the
+-- same entries: 5 sent (the exit takes 2@10 + 3@12), 2 received (entering at 10), the other 3
+-- cancelled (back at 12): the layers hold 131, as the ledger does.
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+SELECT 'TRA', p, 'Producto ' || p, 'E', 0, 0, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM unnest(ARRAY['CE', 'CF']) p;
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+SELECT 'TRA', p, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['CE', 'CF']) p;
+CREATE FUNCTION pg_temp.capas(producto text) RETURNS text
+    LANGUAGE sql AS $$
+    SELECT coalesce(string_agg(trim_scale(c.SALDO_ST) || '@' || trim_scale(c.COSTO_UNITARIO_ST), ' ' ORDER BY c.FECHA_CAPA, c.SECUENCIA), '')
+      FROM IN_COSTO_CAPA c WHERE c.CODIGO_EMPRESA = 'TRA' AND c.CODIGO_PRODUCTO = producto AND c.SALDO_ST > 0
+$$;
+DO $$
+DECLARE
+    e record;
+    n integer;
+BEGIN
+    FOR e IN SELECT * FROM (VALUES (1, 2, 10), (2, 3, 12), (3, 5, 15)) v(i, q, c) ORDER BY i LOOP
+        n := in_movimiento_crea('TRA', 'B1', 'ENT', '2025-06-02'::timestamp + make_interval(hours => e.i), NULL, NULL,
+                                ARRAY[('U2', 'CE', 'UNI', e.q), ('U2', 'CF', 'UNI', e.q)]::in_linea_movimiento[]);
+        UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = e.c
+         WHERE CODIGO_EMPRESA = 'TRA' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = n;
+        PERFORM in_movimiento_aplica('TRA', 'B1', 'ENT', n);
+    END LOOP;
+END
+$$;
+INSERT INTO paso (n, sentencia) VALUES
+    (1, $$CALL abc_in_traslado_bodega_enc(1, 'TRA', 'B1', 20, 'B2', '2025-06-23')$$),
+    (2, $$CALL abc_in_traslado_bodega_det('TRA', 'B1', 20, 'U2', 'CE', 'UNI', 2, 'D1')$$),
+    (3, $$CALL in_traslado_aut_salida('TRA', 'B1', 20)$$),
+    (4, $$UPDATE IN_TRASLADO_BODEGA_DET SET RECEPCION_ACTIVA_UM = 2 WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 20$$),
+    (5, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 20, '2025-06-23', NULL, 0, NULL, NULL)$$),
+    (6, $$CALL abc_in_traslado_bodega_enc(1, 'TRA', 'B1', 21, 'B2', '2025-06-23')$$),
+    (7, $$CALL abc_in_traslado_bodega_det('TRA', 'B1', 21, 'U2', 'CE', 'UNI', 2, 'D1')$$),
+    (8, $$CALL in_traslado_aut_salida('TRA', 'B1', 21)$$),
+    (9, $$UPDATE IN_TRASLADO_BODEGA_DET SET RECEPCION_ACTIVA_UM = 2 WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 21$$),
+    (10, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 21, '2025-06-23', NULL, 0, NULL, NULL)$$),
+    (11, $$CALL abc_in_traslado_bodega_enc(1, 'TRA', 'B1', 22, 'B2', '2025-06-23')$$),
+    (12, $$CALL abc_in_traslado_bodega_det('TRA', 'B1', 22, 'U2', 'CF', 'UNI', 5, 'D1')$$),
+    (13, $$CALL in_traslado_aut_salida('TRA', 'B1', 22)$$),
+    (14, $$UPDATE IN_TRASLADO_BODEGA_DET SET RECEPCION_ACTIVA_UM = 2 WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 22$$),
+    (15, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 22, '2025-06-23', NULL, 0, NULL, NULL)$$),
+    (16, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 22, '2025-06-23', NULL, 1, 'DAN', 'Incompleto')$$);
+SELECT pg_temp.pasos('layers through transfers');
+SELECT pg_temp.comprueba(pg_temp.capas(c.p) = '2@10 3@12 5@15', format('the layers of %s as they were: %s', c.p, pg_temp.capas(c.p)))
+  FROM unnest(ARRAY['CE', 'CF']) c(p);
+SELECT pg_temp.comprueba(v.valor = 131, format('the ledger''s value of %s: %s', v.p, v.valor))
+  FROM (SELECT d.CODIGO_PRODUCTO AS p, sum(CASE WHEN d.ENTRADA_ST <> 0 THEN d.COSTO_TOTAL_MOV ELSE -d.COSTO_TOTAL_MOV END) AS valor
+          FROM IN_MOVIMIENTO_DET d JOIN IN_MOVIMIENTO_ENC e USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
+         WHERE d.CODIGO_EMPRESA = 'TRA' AND d.CODIGO_PRODUCTO IN ('CE', 'CF') AND e.ESTADO_MOVIMIENTO = 'A'
+         GROUP BY 1) v;
+SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s', rtrim(e.CODIGO_BODEGA), trim_scale(d.ENTRADA_UM + d.SALIDA_UM),
+                                                   trim_scale(d.COSTO_UNITARIO_ST)), '; '
+                                            ORDER BY m.ENTRADA_SALIDA DESC, e.CODIGO_BODEGA DESC)
+                            FROM IN_TRASLADO_BODEGA_MOV m
+                            JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND e.CODIGO_BODEGA = m.BODEGA_MOVIMIENTO
+                             AND e.CODIGO_TIPO_MOVIMIENTO = m.CODIGO_TIPO_MOVIMIENTO AND e.NUMERO_MOVIMIENTO = m.NUMERO_MOVIMIENTO
+                            JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
+                             AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
+                           WHERE m.CODIGO_EMPRESA = 'TRA' AND m.CODIGO_BODEGA = 'B1' AND m.NUMERO_TRASLADO = 22)
+                         = 'B1 5 11.2; B2 2 10; B1 3 12',
+                         'the reception and the cancellation enter at the costs of the layers they bring back');
+CREATE TEMP TABLE salida_b2 AS
+SELECT in_movimiento_crea('TRA', 'B2', 'TRS', '2025-06-24', NULL, NULL, ARRAY[('D1', 'CE', 'UNI', 4)]::in_linea_movimiento[]) AS n;
+SELECT in_movimiento_aplica('TRA', 'B2', 'TRS', n) FROM salida_b2;
+SELECT pg_temp.comprueba(d.COSTO_TOTAL_MOV = 44, 'first in, first out after the transfers: ' || d.COSTO_TOTAL_MOV)
+  FROM IN_MOVIMIENTO_DET d JOIN salida_b2 s ON d.NUMERO_MOVIMIENTO = s.n
+ WHERE d.CODIGO_EMPRESA = 'TRA' AND d.CODIGO_BODEGA = 'B2' AND d.CODIGO_TIPO_MOVIMIENTO = 'TRS';
+SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('TRA')), 'the ledger agrees');
