@@ -1,8 +1,10 @@
 // The kardex of one year for every warehouse and product over 1 000 000 authorised movement lines
 // (200 products in 5 warehouses over three years, valued as the engine leaves them, written
 // directly): the report routine (CALL in_rpt_kardex) and the report's read of this connection's
-// rows, against the bare aggregate (one SELECT with window functions giving the same rows). The
-// rows are compared once. The goal: the routine and its read take at most 1.5 times as long.
+// rows, against the bare aggregate (one SELECT with window functions giving the same rows, the
+// averages worked out again in date order by the same aggregate the report uses). The
+// rows are compared once. Likewise the inventory value at the end of that year (CALL
+// in_rpt_valor_inventario). The goal: each routine and its read take at most 1.5 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
@@ -73,19 +75,23 @@ const char* LECTURA =
     " FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid()"
     " ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN";
 
-// The same rows in one statement: the opening per warehouse and product (stock before the year at
-// the company average of the product's last line before it), then the year's lines with the
-// running balance.
+// The same rows in one statement: the averages in date order after each line (the company's, over
+// every warehouse's lines of the product, by the report's own moving-average aggregate), the
+// opening per warehouse and product (stock before the year at the average after the product's
+// last line before it), then the year's lines with the running balance.
 const char* DIRECTA =
-    "WITH l AS MATERIALIZED (SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, e.FECHA_MOVIMIENTO AS f, d.CODIGO_TIPO_MOVIMIENTO AS t,"
-    "        d.NUMERO_MOVIMIENTO AS n, d.CODIGO_UBICA AS u, d.CODIGO_UM AS um, d.ENTRADA_ST, d.SALIDA_ST,"
-    "        d.COSTO_UNITARIO_ST, d.COSTO_TOTAL_MOV, d.COSTO_PROMEDIO_ST"
+    "WITH l AS MATERIALIZED (SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, e.FECHA_MOVIMIENTO AS f, e.FECHA_AUTORIZO AS a,"
+    "        d.CODIGO_TIPO_MOVIMIENTO AS t, d.NUMERO_MOVIMIENTO AS n, d.CODIGO_UBICA AS u, d.CODIGO_UM AS um, d.ENTRADA_ST,"
+    "        d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_TOTAL_MOV"
     "   FROM IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
     "    AND d.CODIGO_BODEGA = e.CODIGO_BODEGA AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
     "    AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO"
     "  WHERE e.CODIGO_EMPRESA = 'KAR' AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < '2024-01-01'),"
-    " prom AS (SELECT DISTINCT ON (CODIGO_PRODUCTO) CODIGO_PRODUCTO, COSTO_PROMEDIO_ST AS p FROM l WHERE f < '2023-01-01'"
-    "           ORDER BY CODIGO_PRODUCTO, f DESC, t DESC, n DESC),"
+    " pm AS MATERIALIZED (SELECT l.*, in_rpt_promedio(l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST)"
+    "        OVER (PARTITION BY l.CODIGO_PRODUCTO ORDER BY l.f, l.a, l.t, l.n, l.CODIGO_BODEGA, l.u, l.um"
+    "              ROWS UNBOUNDED PRECEDING) AS pr FROM l),"
+    " prom AS (SELECT DISTINCT ON (CODIGO_PRODUCTO) CODIGO_PRODUCTO, pr AS p FROM pm WHERE f < '2023-01-01'"
+    "           ORDER BY CODIGO_PRODUCTO, f DESC, a DESC, t DESC, n DESC, CODIGO_BODEGA DESC, u DESC, um DESC),"
     " ap AS (SELECT a.CODIGO_BODEGA, a.CODIGO_PRODUCTO, a.s, prom.p FROM (SELECT CODIGO_BODEGA, CODIGO_PRODUCTO,"
     "        sum(ENTRADA_ST - SALIDA_ST) FILTER (WHERE f < '2023-01-01') AS s FROM l GROUP BY 1, 2"
     "        HAVING count(*) FILTER (WHERE f >= '2023-01-01') > 0) a LEFT JOIN prom USING (CODIGO_PRODUCTO))"
@@ -95,11 +101,45 @@ const char* DIRECTA =
     " UNION ALL"
     " SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, row_number() OVER w, l.f, l.t, l.n, l.ENTRADA_ST, l.SALIDA_ST,"
     "        (coalesce(ap.s, 0) + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w)::numeric(18,5), l.COSTO_UNITARIO_ST, l.COSTO_TOTAL_MOV,"
-    "        round((coalesce(ap.s, 0) + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w) * coalesce(l.COSTO_PROMEDIO_ST, 0), 10)::numeric(30,10)"
-    "   FROM l JOIN ap ON ap.CODIGO_BODEGA = l.CODIGO_BODEGA AND ap.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO"
+    "        round((coalesce(ap.s, 0) + sum(l.ENTRADA_ST - l.SALIDA_ST) OVER w) * coalesce(l.pr, 0), 10)::numeric(30,10)"
+    "   FROM pm l JOIN ap ON ap.CODIGO_BODEGA = l.CODIGO_BODEGA AND ap.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO"
     "  WHERE l.f >= '2023-01-01'"
-    " WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO ORDER BY l.f, l.t, l.n, l.u, l.um ROWS UNBOUNDED PRECEDING)"
+    " WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO ORDER BY l.f, l.a, l.t, l.n, l.u, l.um ROWS UNBOUNDED PRECEDING)"
     " ORDER BY 1, 2, 3";
+
+// The inventory value at the end of the kardex's year: the routine's read of this connection's
+// rows, and the same rows in one statement (stock per warehouse and product at the company
+// average after the product's last line, the lines taken in date order).
+const char* LECTURA_VALOR =
+    "SELECT CODIGO_BODEGA, CODIGO_PRODUCTO, EXISTENCIA_ST, COSTO_UNITARIO, VALOR"
+    " FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = pg_backend_pid() ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO";
+
+const char* DIRECTA_VALOR =
+    "WITH l AS MATERIALIZED (SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, e.FECHA_MOVIMIENTO AS f, e.FECHA_AUTORIZO AS a,"
+    "        d.CODIGO_TIPO_MOVIMIENTO AS t, d.NUMERO_MOVIMIENTO AS n, d.CODIGO_UBICA AS u, d.CODIGO_UM AS um, d.ENTRADA_ST,"
+    "        d.SALIDA_ST, d.COSTO_UNITARIO_ST"
+    "   FROM IN_MOVIMIENTO_ENC e JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA"
+    "    AND d.CODIGO_BODEGA = e.CODIGO_BODEGA AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO"
+    "    AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO"
+    "  WHERE e.CODIGO_EMPRESA = 'KAR' AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < '2024-01-01'),"
+    " ep AS (SELECT CODIGO_PRODUCTO, in_rpt_promedio(ENTRADA_ST, SALIDA_ST, COSTO_UNITARIO_ST"
+    "                                 ORDER BY f, a, t, n, CODIGO_BODEGA, u, um) AS p FROM l GROUP BY 1)"
+    " SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.s::numeric(18,5), ep.p::numeric(20,10),"
+    "        round(s.s * coalesce(ep.p, 0), 10)::numeric(30,10)"
+    "   FROM (SELECT CODIGO_BODEGA, CODIGO_PRODUCTO, sum(ENTRADA_ST - SALIDA_ST) AS s FROM l GROUP BY 1, 2) s"
+    "   JOIN ep USING (CODIGO_PRODUCTO) WHERE s.s <> 0"
+    "  ORDER BY 1, 2";
+
+// One report: the routine's call and read, and the bare statement giving the same rows.
+struct Reporte {
+    const char* llamada;
+    const char* lectura;
+    const char* directa;
+};
+
+const Reporte KARDEX{"CALL in_rpt_kardex('KAR', NULL, NULL, NULL, NULL, '2023-01-01', '2023-12-31', 0, 0)", LECTURA, DIRECTA};
+const Reporte VALOR{"CALL in_rpt_valor_inventario('KAR', NULL, NULL, NULL, NULL, '2023-12-31', 0)", LECTURA_VALOR,
+                    DIRECTA_VALOR};
 
 // The rows of a query as text, or an empty list on an error.
 std::vector<QString> Filas(PGconn* c, const char* sql)
@@ -122,21 +162,55 @@ std::vector<QString> Filas(PGconn* c, const char* sql)
 }
 
 // Milliseconds of a round: the routine and the read, or the bare statement; -1 on an error.
-double Ronda(PGconn* c, bool rutina, std::vector<QString>* filas = nullptr)
+double Ronda(PGconn* c, const Reporte& reporte, bool rutina, std::vector<QString>* filas = nullptr)
 {
     QElapsedTimer reloj;
     reloj.start();
-    if (rutina && !Ejecuta(c, "CALL in_rpt_kardex('KAR', NULL, NULL, NULL, NULL, '2023-01-01', '2023-12-31', 0, 0)"))
+    if (rutina && !Ejecuta(c, reporte.llamada))
         return -1;
-    PGresult* r = PQexec(c, rutina ? LECTURA : DIRECTA);
+    const char* sql = rutina ? reporte.lectura : reporte.directa;
+    PGresult* r = PQexec(c, sql);
     const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
     if (!ok)
         std::fprintf(stderr, "bench: %s", PQerrorMessage(c));
     const double ms = static_cast<double>(reloj.nsecsElapsed()) / 1e6;
     PQclear(r);
     if (ok && filas)
-        *filas = Filas(c, rutina ? LECTURA : DIRECTA);
+        *filas = Filas(c, sql);
     return ok ? ms : -1;
+}
+
+// The routine's rows compared once with the bare statement's, then alternated rounds of both; the
+// summary's line. False when it could not be measured or misses the goal.
+bool Mide(PGconn* c, const char* nombre, const Reporte& reporte, const QString& que)
+{
+    std::vector<QString> deRutina, directas;
+    if (Ronda(c, reporte, true, &deRutina) < 0 || Ronda(c, reporte, false, &directas) < 0)
+        return false;
+    if (deRutina.empty() || deRutina != directas) {
+        std::fprintf(stderr, "%s: the routine's %zu rows differ from the bare statement's %zu\n", nombre, deRutina.size(),
+                     directas.size());
+        for (size_t i = 0; i < deRutina.size() && i < directas.size(); ++i)
+            if (deRutina[i] != directas[i]) {
+                std::fprintf(stderr, "  %s\n  %s\n", qPrintable(deRutina[i]), qPrintable(directas[i]));
+                break;
+            }
+        return false;
+    }
+    std::vector<double> rutina, directa;
+    for (int i = 0; i < VUELTAS; ++i) {
+        const double a = Ronda(c, reporte, true);
+        const double b = Ronda(c, reporte, false);
+        if (a < 0 || b < 0)
+            return false;
+        rutina.push_back(a);
+        directa.push_back(b);
+    }
+    const double r = Mediana(rutina), d = Mediana(directa);
+    const double razon = r / d;
+    std::printf("%s: %zu rows, routine and read %.1f ms, bare statement %.1f ms, ratio %.2f (goal <= %.1f)%s\n", nombre,
+                deRutina.size(), r, d, razon, META, razon <= META ? "" : "  OVER GOAL");
+    return Informa_razon("bench_Kardex", que.arg(deRutina.size()), r, d, META, true, VUELTAS);
 }
 
 } // namespace
@@ -148,41 +222,9 @@ int main()
     PGconn* c = Conecta_con_datos(DATOS);
     if (!c)
         return 1;
-
-    std::vector<QString> deRutina, directas;
-    if (Ronda(c, true, &deRutina) < 0 || Ronda(c, false, &directas) < 0) {
-        PQfinish(c);
-        return 1;
-    }
-    if (deRutina.empty() || deRutina != directas) {
-        std::fprintf(stderr, "bench_Kardex: the routine's %zu rows differ from the bare statement's %zu\n", deRutina.size(),
-                     directas.size());
-        for (size_t i = 0; i < deRutina.size() && i < directas.size(); ++i)
-            if (deRutina[i] != directas[i]) {
-                std::fprintf(stderr, "  %s\n  %s\n", qPrintable(deRutina[i]), qPrintable(directas[i]));
-                break;
-            }
-        PQfinish(c);
-        return 1;
-    }
-
-    std::vector<double> rutina, directa;
-    for (int i = 0; i < VUELTAS; ++i) {
-        const double a = Ronda(c, true);
-        const double b = Ronda(c, false);
-        if (a < 0 || b < 0) {
-            PQfinish(c);
-            return 1;
-        }
-        rutina.push_back(a);
-        directa.push_back(b);
-    }
+    const bool kardex = Mide(c, "bench_Kardex", KARDEX, QStringLiteral("kardex, %1 rows, routine / bare aggregate"));
+    const bool valor = Mide(c, "bench_Kardex (value)", VALOR,
+                            QStringLiteral("inventory value, %1 rows, routine / bare aggregate"));
     PQfinish(c);
-    const double r = Mediana(rutina), d = Mediana(directa);
-    const double razon = r / d;
-    std::printf("bench_Kardex: %zu rows, routine and read %.1f ms, bare statement %.1f ms, ratio %.2f (goal <= %.1f)%s\n",
-                deRutina.size(), r, d, razon, META, razon <= META ? "" : "  OVER GOAL");
-    Informa_razon("bench_Kardex", QStringLiteral("%1 rows, routine / bare aggregate").arg(deRutina.size()), r, d, META, true,
-                  VUELTAS);
-    return 0;
+    return kardex && valor ? 0 : 1;
 }

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int LINEAS = 30;
-constexpr int VUELTAS = 5;
+constexpr int VUELTAS = 15;
 constexpr double META = 2.0;
 
 // 30 products of one unit priced at every level and currency of the demo lists.

@@ -45,7 +45,7 @@
 namespace {
 
 constexpr int LINEAS = 30;
-constexpr int VUELTAS = 5;
+constexpr int VUELTAS = 15;
 constexpr double META = 2.0;
 constexpr double META_LINEA = 50.0;
 

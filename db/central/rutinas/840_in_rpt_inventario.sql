@@ -65,10 +65,10 @@ CREATE OR REPLACE FUNCTION in_rpt_saldos(empresa char, bodega_i text, bodega_f t
     LANGUAGE sql STABLE
 AS $funcion$
     WITH lineas AS MATERIALIZED (
-        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo, p.costo_activo,
+        SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, p.tipo_costo = 'B' AS por_bodega,
                e.FECHA_MOVIMIENTO AS fecha, e.FECHA_AUTORIZO AS autorizo, d.CODIGO_TIPO_MOVIMIENTO AS tipo,
                d.NUMERO_MOVIMIENTO AS numero, d.CODIGO_UBICA AS ubica, d.CODIGO_UM AS um,
-               d.ENTRADA_ST - d.SALIDA_ST AS cantidad, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_PROMEDIO_BP
+               d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST, d.COSTO_PROMEDIO_BP
           FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p
           JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
           JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
@@ -81,19 +81,28 @@ AS $funcion$
                in_rpt_promedio(l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST
                                ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.CODIGO_BODEGA, l.ubica, l.um) AS promedio
           FROM lineas l
-         GROUP BY l.CODIGO_PRODUCTO)
-    SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.saldo, in_costo_tipo(s.tipo_costo, ep.promedio, s.promedio_bp, s.costo_activo)
-      FROM (SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo, sum(l.cantidad) AS saldo,
-                   -- None while the last line has none (authorised before warehouses kept one).
-                   CASE WHEN (array_agg(l.COSTO_PROMEDIO_BP ORDER BY l.fecha DESC, l.autorizo DESC, l.tipo DESC,
-                                        l.numero DESC, l.ubica DESC, l.um DESC))[1] IS NOT NULL
-                        THEN in_rpt_promedio(l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST
-                                             ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.ubica, l.um)
-                                 FILTER (WHERE l.tipo_costo = 'B') END AS promedio_bp
+         GROUP BY l.CODIGO_PRODUCTO),
+    -- The stock per warehouse and product in one hashed pass; the warehouse's own average only for
+    -- the products valued at it, whose lines alone are sorted for it.
+    bodega_prom AS (
+        SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO,
+               -- None while the last line has none (authorised before warehouses kept one).
+               CASE WHEN (array_agg(l.COSTO_PROMEDIO_BP ORDER BY l.fecha DESC, l.autorizo DESC, l.tipo DESC,
+                                    l.numero DESC, l.ubica DESC, l.um DESC))[1] IS NOT NULL
+                    THEN in_rpt_promedio(l.ENTRADA_ST, l.SALIDA_ST, l.COSTO_UNITARIO_ST
+                                         ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.ubica, l.um) END AS promedio
+          FROM lineas l
+         WHERE l.por_bodega
+           AND l.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b)
+         GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO)
+    SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, s.saldo, in_costo_tipo(p.TIPO_COSTO, ep.promedio, bp.promedio, p.COSTO_ACTIVO)
+      FROM (SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, sum(l.ENTRADA_ST - l.SALIDA_ST) AS saldo
               FROM lineas l
              WHERE l.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b)
-             GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, l.tipo_costo, l.costo_activo) s
+             GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO) s
+      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.CODIGO_PRODUCTO
       LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = s.CODIGO_PRODUCTO
+      LEFT JOIN bodega_prom bp ON bp.CODIGO_BODEGA = s.CODIGO_BODEGA AND bp.CODIGO_PRODUCTO = s.CODIGO_PRODUCTO
 $funcion$;
 
 REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, text, text, boolean),
@@ -138,7 +147,8 @@ BEGIN
                d.COSTO_PROMEDIO_BP AS bp_guardado,
                CASE WHEN e.FECHA_MOVIMIENTO >= desde THEN d.COSTO_TOTAL_MOV END AS COSTO_TOTAL_MOV,
                e.FECHA_MOVIMIENTO < desde AS previa,
-               d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b) AS propia
+               d.CODIGO_BODEGA IN (SELECT b.codigo_bodega FROM bodegas b) AS propia,
+               coalesce(p.tipo_costo = 'B', false) AS por_bodega
           FROM productos p
           JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
           JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND e.CODIGO_BODEGA = d.CODIGO_BODEGA
@@ -146,20 +156,29 @@ BEGIN
                                   AND e.NUMERO_MOVIMIENTO = d.NUMERO_MOVIMIENTO
          WHERE e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < hasta),
     -- The averages in date order after each line: the company's over every warehouse's lines, the
-    -- warehouse's over its own (for the products valued at it).
+    -- warehouse's over its own, worked out only for the products valued at it (a product is one
+    -- or the other, so each part holds all of its products' lines).
     promedios AS MATERIALIZED (
         SELECT t.*,
                in_rpt_promedio(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST)
                    OVER (PARTITION BY t.CODIGO_PRODUCTO
                          ORDER BY t.fecha, t.autorizo, t.tipo, t.numero, t.CODIGO_BODEGA, t.CODIGO_UBICA, t.CODIGO_UM
                          ROWS UNBOUNDED PRECEDING) AS COSTO_PROMEDIO_ST,
+               NULL::numeric AS COSTO_PROMEDIO_BP
+          FROM todas t WHERE NOT t.por_bodega
+        UNION ALL
+        SELECT t.*,
+               in_rpt_promedio(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST)
+                   OVER (PARTITION BY t.CODIGO_PRODUCTO
+                         ORDER BY t.fecha, t.autorizo, t.tipo, t.numero, t.CODIGO_BODEGA, t.CODIGO_UBICA, t.CODIGO_UM
+                         ROWS UNBOUNDED PRECEDING),
                -- None on a line authorised before warehouses kept one.
                CASE WHEN t.bp_guardado IS NOT NULL
                     THEN in_rpt_promedio(t.ENTRADA_ST, t.SALIDA_ST, t.COSTO_UNITARIO_ST)
                              OVER (PARTITION BY t.CODIGO_BODEGA, t.CODIGO_PRODUCTO
                                    ORDER BY t.fecha, t.autorizo, t.tipo, t.numero, t.CODIGO_UBICA, t.CODIGO_UM
-                                   ROWS UNBOUNDED PRECEDING) END AS COSTO_PROMEDIO_BP
-          FROM todas t),
+                                   ROWS UNBOUNDED PRECEDING) END
+          FROM todas t WHERE t.por_bodega),
     -- The company average before the period.
     empresa_prom AS (
         SELECT DISTINCT ON (t.CODIGO_PRODUCTO) t.CODIGO_PRODUCTO, t.COSTO_PROMEDIO_ST AS promedio
@@ -225,6 +244,9 @@ COMMENT ON PROCEDURE in_rpt_kardex(char, text, text, text, text, date, date, int
 CREATE OR REPLACE PROCEDURE in_rpt_valor_inventario(empresa char, bodega_i text, bodega_f text, producto_i text,
                                                     producto_f text, fecha_f date, sin_existencia integer DEFAULT 0)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- As the kardex: one statement over many lines, not compiled, its groupings hashed in memory;
+    -- the lines sorted per product for the averages in memory too.
+    SET jit = off SET hash_mem_multiplier = 8 SET work_mem = '64MB'
 AS $procedimiento$
 DECLARE
     proceso constant integer := pg_backend_pid();
