@@ -777,13 +777,13 @@ COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, b
     'Stores a reservation of a till sale again: the earlier row of its warehouse, location, product and unit replaced';
 
 -- The sale's machinery: its totals from its lines and payments; only a pending sale changes, with
--- its lines, discount, remarks, reservations and payments; posted or cancelled from pending, a posted
--- one cancelled; the payment rows need the order right (PED), like the sale's other children; the
+-- its lines, discount, remarks, reservations and payments; invoicing and cancelling only (a pending
+-- sale becomes an invoice, an invoice a cancelled one); the payment rows need the order right (PED), like the sale's other children; the
 -- card payments numbered and masked; the device's discount: that of the device in the till's copy
 -- (0 without a device or for one the copy has not), the lines priced again when it changed.
 CALL qev_registra_documento(
     encabezado => 'PV_FACTURA_ENC', llave => :'llave_pv_factura', prefijo => 'pv_factura', nombre => 'a till sale',
-    columna_estado => 'ESTADO_FACTURA', pendientes => 'P', transiciones => 'P>F, P>X, F>X', libres => :'libres_pv_factura',
+    columna_estado => 'ESTADO_FACTURA', pendientes => 'P', transiciones => 'P>F, F>X', libres => :'libres_pv_factura',
     lineas => 'PV_FACTURA_DET', otras => 'PV_FACTURA_DESCUENTO, PV_FACTURA_OBS, PV_FACTURA_RESERVA',
     pagos => '{"PV_FACTURA_CHEQUE": "MONTO_CHEQUE = MONTO_CHEQUE", "PV_FACTURA_TC": "MONTO_TC = MONTO_TC",
                "PV_FACTURA_OTROS": "MONTO_OTROS = MONTO_OTRO", "PV_FACTURA_DEVOLUCION": "MONTO_DEVOLUCION = TOTAL_APLICADO"}',
