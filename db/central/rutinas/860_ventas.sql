@@ -1,5 +1,8 @@
 -- Arithmetic of a sales line, shared with the till database.
 \ir ../../rutinas/ventas.sql
+-- The registration of the sales-document kinds, shared with the till database; its users are qev_usuarios.
+\set grupo_usuarios qev_usuarios
+\ir ../../rutinas/documentos.sql
 
 -- The discounts of a sales header (invoice, order, quotation) are the database's, whatever the
 -- program sends: the customer's percentage from the customer when the document takes it (a new

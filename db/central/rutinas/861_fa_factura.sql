@@ -981,124 +981,21 @@ $procedimiento$;
 COMMENT ON PROCEDURE fa_factura_det_elimina(bpchar, bpchar, bpchar, integer, bpchar, bpchar) IS
     'Deletes a line of a pending invoice (AUT, or OPE as the invoice''s creator)';
 
--- The one-row children the form writes itself (billing data, device, remarks): the same right as
--- the header's changes. The owner's routines and cascades pass.
-CREATE OR REPLACE FUNCTION fa_factura_hija_derecho() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    empresa  char(5);
-    sucursal char(5);
-    serie    char(3);
-    numero   integer;
-    creador  varchar(15);
-BEGIN
-    IF NOT qev_sentencia_del_sistema() THEN
-        IF TG_OP = 'DELETE' THEN
-            empresa := OLD.CODIGO_EMPRESA; sucursal := OLD.CODIGO_SUCURSAL; serie := OLD.CODIGO_SERIE;
-            numero := OLD.NUMERO_FACTURA;
-        ELSE
-            empresa := NEW.CODIGO_EMPRESA; sucursal := NEW.CODIGO_SUCURSAL; serie := NEW.CODIGO_SERIE;
-            numero := NEW.NUMERO_FACTURA;
-        END IF;
-        SELECT f.USUARIO_CREACION INTO creador FROM FA_FACTURA_ENC f
-         WHERE f.CODIGO_EMPRESA = empresa AND f.CODIGO_SUCURSAL = sucursal AND f.CODIGO_SERIE = serie
-           AND f.NUMERO_FACTURA = numero;
-        IF FOUND THEN
-            PERFORM fa_exige_derecho_factura(creador);
-        END IF;
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_factura_hija_derecho() IS
-    'Before a user writes an invoice''s billing data, device or remarks: AUT, or OPE as the invoice''s creator';
-
-CREATE OR REPLACE TRIGGER TR_FA_FACTURA_NIT_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_NIT
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_FACTURA_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_DESCUENTO
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_FACTURA_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_FACTURA_OBS
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_hija_derecho();
-
--- The device a user writes on a pending invoice gives its discount: the header's device
--- percentage is that of the device's row when it is active (0 without a device or for an inactive
--- one), the transaction's the sum with the customer's, and the lines are priced again when it
--- changed. The routines that copy a document with its device (an order invoiced, a till sale
--- brought in) copy its discounts with it and do not come here.
-CREATE OR REPLACE FUNCTION fa_factura_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
-                                                         codigo_serie bpchar, numero_factura integer) RETURNS void
-    LANGUAGE plpgsql
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    e   FA_FACTURA_ENC;
-    dis numeric;
-BEGIN
-    SELECT * INTO e FROM FA_FACTURA_ENC f
-     WHERE f.CODIGO_EMPRESA = fa_factura_aplica_dispositivo.codigo_empresa
-       AND f.CODIGO_SUCURSAL = fa_factura_aplica_dispositivo.codigo_sucursal
-       AND f.CODIGO_SERIE = fa_factura_aplica_dispositivo.codigo_serie
-       AND f.NUMERO_FACTURA = fa_factura_aplica_dispositivo.numero_factura
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RETURN;
-    END IF;
-    SELECT fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO) INTO dis FROM FA_FACTURA_DESCUENTO d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.CODIGO_SERIE = e.CODIGO_SERIE AND d.NUMERO_FACTURA = e.NUMERO_FACTURA;
-    dis := coalesce(dis, 0);
-    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
-        RETURN;
-    END IF;
-    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
-    UPDATE FA_FACTURA_ENC f
-       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = f.DESCUENTO_CLIENTE + dis
-     WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND f.CODIGO_SERIE = e.CODIGO_SERIE AND f.NUMERO_FACTURA = e.NUMERO_FACTURA
-    RETURNING f.* INTO e;
-    PERFORM fa_factura_reprecia(e);
-END
-$funcion$;
-COMMENT ON FUNCTION fa_factura_aplica_dispositivo(bpchar, bpchar, bpchar, integer) IS
-    'An invoice''s device discount from its device row, and its lines priced again when it changed';
-REVOKE ALL ON FUNCTION fa_factura_aplica_dispositivo(bpchar, bpchar, bpchar, integer)
-    FROM PUBLIC, qev_usuarios, qev_administradores;
-
-CREATE OR REPLACE FUNCTION fa_factura_descuento_despues() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    IF TG_OP IN ('DELETE', 'UPDATE') THEN
-        PERFORM fa_factura_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.CODIGO_SERIE, OLD.NUMERO_FACTURA);
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        PERFORM fa_factura_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.CODIGO_SERIE, NEW.NUMERO_FACTURA);
-    END IF;
-    RETURN NULL;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_factura_descuento_despues() IS
-    'After a user writes an invoice''s device: the header''s device discount from it, the lines priced again';
-REVOKE ALL ON FUNCTION fa_factura_descuento_despues() FROM PUBLIC, qev_usuarios, qev_administradores;
-CREATE OR REPLACE TRIGGER TR_FA_FACTURA_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON FA_FACTURA_DESCUENTO
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_factura_descuento_despues();
-
--- The header's totals from its lines.
-CALL qev_registra_totales('FA_FACTURA_ENC', 'FA_FACTURA_DET', :'llave_factura',
-    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
-    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
-
--- Only a pending invoice changes, with its lines and one-row children; a posted one only in the
--- header's free columns and its lines' returned quantity.
-CALL qev_registra_guarda('FA_FACTURA_DET', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura',
-                         'DEVUELTO_ST');
-CALL qev_registra_guarda('FA_FACTURA_NIT', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
-CALL qev_registra_guarda('FA_FACTURA_DESCUENTO', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
-CALL qev_registra_guarda('FA_FACTURA_OBS', 'FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P', :'libres_factura');
-
--- An invoice keeps its number for life: pending, posted or cancelled, never back.
-CALL qev_registra_estados('FA_FACTURA_ENC', :'llave_factura', 'ESTADO_FACTURA', 'P>F, P>X, F>X');
+-- The invoice's machinery: its totals from its lines and payments; only a pending invoice changes,
+-- with its lines, one-row children and payments, a posted one only in the header's free columns and
+-- its lines' returned quantity; its number for life (pending, posted or cancelled, never back); the
+-- children the form writes (billing data, device, remarks, payments) with the right of the header's
+-- changes (the owner's routines and cascades pass); the card payments numbered and masked; the
+-- device's discount. The payments' own routines are in 870_fa_factura_pagos.sql.
+CALL qev_registra_documento(
+    encabezado => 'FA_FACTURA_ENC', llave => :'llave_factura', prefijo => 'fa_factura', nombre => 'an invoice',
+    columna_estado => 'ESTADO_FACTURA', pendientes => 'P', transiciones => 'P>F, P>X, F>X', libres => :'libres_factura',
+    lineas => 'FA_FACTURA_DET', libres_lineas => 'DEVUELTO_ST',
+    hijas => 'FA_FACTURA_NIT, FA_FACTURA_DESCUENTO, FA_FACTURA_OBS',
+    pagos => '{"FA_FACTURA_CHEQUE": "MONTO_CHEQUE = MONTO_CHEQUE", "FA_FACTURA_TC": "MONTO_TC = MONTO_TC",
+               "FA_FACTURA_OTROS": "MONTO_OTROS = MONTO_OTRO"}',
+    tarjeta => 'FA_FACTURA_TC',
+    derecho => 'PERFORM fa_exige_derecho_factura(creador)', solo_usuarios => true,
+    dispositivo => 'FA_FACTURA_DESCUENTO',
+    porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
+    reprecia => 'fa_factura_reprecia(e)');

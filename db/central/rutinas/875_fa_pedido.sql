@@ -693,148 +693,25 @@ COMMENT ON FUNCTION fa_pedido_enc_anulado() IS 'After an order is cancelled: the
 CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_ENC_ANULADO AFTER UPDATE OF ESTADO_PEDIDO ON FA_PEDIDO_ENC
     FOR EACH ROW WHEN (NEW.ESTADO_PEDIDO = 'X' AND OLD.ESTADO_PEDIDO IN ('P', 'R')) EXECUTE FUNCTION fa_pedido_enc_anulado();
 
--- The one-row children and the payments the form writes itself: the right of a change of the order.
-CREATE OR REPLACE FUNCTION fa_pedido_hija_derecho() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    f       record;
-    creador varchar(15);
-BEGIN
-    IF NOT qev_sentencia_del_sistema() THEN
-        f := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-        SELECT p.USUARIO_CREACION INTO creador FROM FA_PEDIDO_ENC p
-         WHERE p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
-           AND p.NUMERO_PEDIDO = f.NUMERO_PEDIDO;
-        IF FOUND THEN
-            PERFORM fa_pedido_exige_derecho(creador, f.NUMERO_PEDIDO);
-        END IF;
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_hija_derecho() IS
-    'Before a user writes an order''s billing data, device, remarks or payments: AUT, or OPE as the order''s creator';
-
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_NIT_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_NIT
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_DESCUENTO
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_OBS
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
-
--- The device a user writes on an order gives its discount, as on an invoice
--- (fa_factura_aplica_dispositivo); an order invoiced in part keeps its discounts.
-CREATE OR REPLACE FUNCTION fa_pedido_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
-                                                        numero_pedido integer) RETURNS void
-    LANGUAGE plpgsql
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    e   FA_PEDIDO_ENC;
-    dis numeric;
-BEGIN
-    SELECT * INTO e FROM FA_PEDIDO_ENC p
-     WHERE p.CODIGO_EMPRESA = fa_pedido_aplica_dispositivo.codigo_empresa
-       AND p.CODIGO_SUCURSAL = fa_pedido_aplica_dispositivo.codigo_sucursal
-       AND p.NUMERO_PEDIDO = fa_pedido_aplica_dispositivo.numero_pedido
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RETURN;
-    END IF;
-    SELECT fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO) INTO dis FROM FA_PEDIDO_DESCUENTO d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.NUMERO_PEDIDO = e.NUMERO_PEDIDO;
-    dis := coalesce(dis, 0);
-    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
-        RETURN;
-    END IF;
-    IF e.ESTADO_PEDIDO = 'R' THEN
+-- The order's machinery: its totals from its lines and payments; only an order 'P' or 'R' changes,
+-- with its lines, children, reservations and payments, one that is no longer pending only in the
+-- header's free columns; invoiced in part or whole, cancelled from pending, an invoice cancelled
+-- bringing its quantities back; the one-row children and the payments the form writes with the
+-- right of a change of the order; the card payments numbered and masked; the device's discount, as
+-- on an invoice, which an order invoiced in part keeps.
+CALL qev_registra_documento(
+    encabezado => 'FA_PEDIDO_ENC', llave => :'llave_pedido', prefijo => 'fa_pedido', nombre => 'an order',
+    columna_estado => 'ESTADO_PEDIDO', pendientes => 'P, R', transiciones => 'P>R, P>F, R>F, P>X, F>R, F>P, R>P',
+    libres => :'libres_pedido', lineas => 'FA_PEDIDO_DET',
+    hijas => 'FA_PEDIDO_NIT, FA_PEDIDO_DESCUENTO, FA_PEDIDO_OBS', otras => 'FA_PEDIDO_RESERVA',
+    pagos => '{"FA_PEDIDO_CHEQUE": "MONTO_CHEQUE = MONTO_CHEQUE", "FA_PEDIDO_TC": "MONTO_TC = MONTO_TC",
+               "FA_PEDIDO_OTROS": "MONTO_OTROS = MONTO_OTRO"}',
+    tarjeta => 'FA_PEDIDO_TC',
+    derecho => 'PERFORM fa_pedido_exige_derecho(creador, f.NUMERO_PEDIDO)',
+    dispositivo => 'FA_PEDIDO_DESCUENTO',
+    porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
+    condicion_dispositivo => $$IF e.ESTADO_PEDIDO = 'R' THEN
         RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
               e.NUMERO_PEDIDO USING ERRCODE = 'P0001';
-    END IF;
-    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
-    UPDATE FA_PEDIDO_ENC p
-       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = p.DESCUENTO_CLIENTE + dis
-     WHERE p.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND p.NUMERO_PEDIDO = e.NUMERO_PEDIDO
-    RETURNING p.* INTO e;
-    PERFORM fa_pedido_reprecia(e, false);
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_aplica_dispositivo(bpchar, bpchar, integer) IS
-    'An order''s device discount from its device row, and its lines priced again when it changed';
-REVOKE ALL ON FUNCTION fa_pedido_aplica_dispositivo(bpchar, bpchar, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
-
-CREATE OR REPLACE FUNCTION fa_pedido_descuento_despues() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    IF TG_OP IN ('DELETE', 'UPDATE') THEN
-        PERFORM fa_pedido_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.NUMERO_PEDIDO);
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        PERFORM fa_pedido_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.NUMERO_PEDIDO);
-    END IF;
-    RETURN NULL;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_descuento_despues() IS
-    'After a user writes an order''s device: the header''s device discount from it, the lines priced again';
-REVOKE ALL ON FUNCTION fa_pedido_descuento_despues() FROM PUBLIC, qev_usuarios, qev_administradores;
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON FA_PEDIDO_DESCUENTO
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_pedido_descuento_despues();
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_CHEQUE_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_CHEQUE
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_TC_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_TC
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_OTROS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_PEDIDO_OTROS
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_hija_derecho();
-
--- A card payment: its number masked, the order's next sequence when it has none.
-CREATE OR REPLACE FUNCTION fa_pedido_tc_antes() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    NEW.NUMERO_TC := fa_enmascara_tarjeta(btrim(NEW.NUMERO_TC));
-    IF NEW.SECUENCIA_TC IS NULL THEN
-        PERFORM FROM FA_PEDIDO_ENC e
-          WHERE e.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
-            AND e.NUMERO_PEDIDO = NEW.NUMERO_PEDIDO
-            FOR NO KEY UPDATE;
-        SELECT coalesce(max(t.SECUENCIA_TC), 0) + 1 INTO NEW.SECUENCIA_TC FROM FA_PEDIDO_TC t
-         WHERE t.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND t.CODIGO_SUCURSAL = NEW.CODIGO_SUCURSAL
-           AND t.NUMERO_PEDIDO = NEW.NUMERO_PEDIDO;
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_tc_antes() IS
-    'Before a card payment of an order is written: its number masked, and the order''s next sequence when it has none';
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_TC_SECUENCIA BEFORE INSERT OR UPDATE ON FA_PEDIDO_TC
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_tc_antes();
-
--- The header's totals from its lines, and its sums of each payment kind.
-CALL qev_registra_totales('FA_PEDIDO_ENC', 'FA_PEDIDO_DET', :'llave_pedido',
-    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
-    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
-CALL qev_registra_totales('FA_PEDIDO_ENC', 'FA_PEDIDO_CHEQUE', :'llave_pedido', 'MONTO_CHEQUE = MONTO_CHEQUE');
-CALL qev_registra_totales('FA_PEDIDO_ENC', 'FA_PEDIDO_TC', :'llave_pedido', 'MONTO_TC = MONTO_TC');
-CALL qev_registra_totales('FA_PEDIDO_ENC', 'FA_PEDIDO_OTROS', :'llave_pedido', 'MONTO_OTROS = MONTO_OTRO');
-
--- Only an order 'P' or 'R' changes, with its lines, children, reservations and payments; one that
--- is no longer pending only in the header's free columns.
-CALL qev_registra_guarda('FA_PEDIDO_DET', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_NIT', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_DESCUENTO', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_OBS', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_RESERVA', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_CHEQUE', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_TC', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-CALL qev_registra_guarda('FA_PEDIDO_OTROS', 'FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P, R', :'libres_pedido');
-
--- Invoiced in part or whole, cancelled from pending; an invoice cancelled brings its quantities back.
-CALL qev_registra_estados('FA_PEDIDO_ENC', :'llave_pedido', 'ESTADO_PEDIDO', 'P>R, P>F, R>F, P>X, F>R, F>P, R>P');
+    END IF;$$,
+    reprecia => 'fa_pedido_reprecia(e, false)');

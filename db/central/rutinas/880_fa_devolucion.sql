@@ -624,35 +624,23 @@ COMMENT ON FUNCTION fa_devolucion_enc_cambio() IS
 CREATE OR REPLACE TRIGGER TR_FA_DEVOLUCION_ENC_CAMBIO BEFORE UPDATE ON FA_DEVOLUCION_ENC
     FOR EACH ROW EXECUTE FUNCTION fa_devolucion_enc_cambio();
 
--- The remarks the form writes itself: AUT, or OPE as the return's creator. The owner's routines
--- and cascades pass.
-CREATE OR REPLACE FUNCTION fa_devolucion_obs_derecho() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    fila    FA_DEVOLUCION_OBS;
-    creador varchar(15);
-BEGIN
-    fila := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    IF NOT qev_sentencia_del_sistema() THEN
-        SELECT e.USUARIO_CREACION INTO creador FROM FA_DEVOLUCION_ENC e
-         WHERE e.CODIGO_EMPRESA = fila.CODIGO_EMPRESA AND e.CODIGO_SUCURSAL = fila.CODIGO_SUCURSAL
-           AND e.NUMERO_DEVOLUCION = fila.NUMERO_DEVOLUCION;
-        IF FOUND AND NOT fa_devolucion_derecho(creador) THEN
-            RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), fila.NUMERO_DEVOLUCION
-                  USING ERRCODE = 'P0001';
-        END IF;
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_devolucion_obs_derecho() IS
-    'Before a user writes a return''s remarks: AUT, or OPE as the return''s creator';
-CREATE OR REPLACE TRIGGER TR_FA_DEVOLUCION_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_DEVOLUCION_OBS
-    FOR EACH ROW EXECUTE FUNCTION fa_devolucion_obs_derecho();
+-- The return's machinery: its totals from its lines; only a pending return changes, with its lines
+-- and remarks, an authorised or cancelled one only in the header's free columns; pending, then
+-- authorised or cancelled, never back; the remarks the form writes itself, AUT or OPE as the
+-- return's creator (the owner's routines and cascades pass).
+CALL qev_registra_documento(
+    encabezado => 'FA_DEVOLUCION_ENC', llave => :'llave_devolucion', prefijo => 'fa_devolucion', nombre => 'a return',
+    columna_estado => 'ESTADO_DEVOLUCION', pendientes => 'P', transiciones => 'P>A, P>X', libres => :'libres_devolucion',
+    lineas => 'FA_DEVOLUCION_DET',
+    sumas_lineas => 'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
+                    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL;'
+                    ' BRUTO_APLICADO = BRUTO_APLICADO; DP_APLICADO = DP_APLICADO; DC_APLICADO = DC_APLICADO;'
+                    ' NETO_APLICADO = NETO_APLICADO; IVA_APLICADO = IVA_APLICADO; TOTAL_APLICADO = TOTAL_APLICADO',
+    hijas => 'FA_DEVOLUCION_OBS', derecho_funcion => 'fa_devolucion_obs_derecho',
+    derecho => $$IF NOT fa_devolucion_derecho(creador) THEN
+                RAISE EXCEPTION 'El usuario % no puede modificar la devolución %', qev_usuario(), f.NUMERO_DEVOLUCION
+                      USING ERRCODE = 'P0001';
+            END IF$$);
 
 -- An invoice with returns pending or authorised is not cancelled: their goods would come back
 -- twice. (The cancellation holds the invoice's lock, as every return save does.)
@@ -673,23 +661,6 @@ COMMENT ON FUNCTION fa_factura_con_devoluciones() IS 'Refuses cancelling an invo
 CREATE OR REPLACE TRIGGER TR_FA_FACTURA_ENC_DEVOLUCIONES BEFORE UPDATE OF ESTADO_FACTURA ON FA_FACTURA_ENC
     FOR EACH ROW WHEN (NEW.ESTADO_FACTURA = 'X' AND OLD.ESTADO_FACTURA = 'F')
     EXECUTE FUNCTION fa_factura_con_devoluciones();
-
--- The header's totals from its lines.
-CALL qev_registra_totales('FA_DEVOLUCION_ENC', 'FA_DEVOLUCION_DET', :'llave_devolucion',
-    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
-    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL;'
-    ' BRUTO_APLICADO = BRUTO_APLICADO; DP_APLICADO = DP_APLICADO; DC_APLICADO = DC_APLICADO;'
-    ' NETO_APLICADO = NETO_APLICADO; IVA_APLICADO = IVA_APLICADO; TOTAL_APLICADO = TOTAL_APLICADO');
-
--- Only a pending return changes, with its lines and remarks; an authorised or cancelled one only in
--- the header's free columns.
-CALL qev_registra_guarda('FA_DEVOLUCION_DET', 'FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P',
-                         :'libres_devolucion');
-CALL qev_registra_guarda('FA_DEVOLUCION_OBS', 'FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P',
-                         :'libres_devolucion');
-
--- Pending, then authorised or cancelled, never back.
-CALL qev_registra_estados('FA_DEVOLUCION_ENC', :'llave_devolucion', 'ESTADO_DEVOLUCION', 'P>A, P>X');
 
 -- What each line of a return adds to the day summary of its date and salesperson: its stock
 -- quantity and its net recognised to the customer in the base currency (and in the comparison

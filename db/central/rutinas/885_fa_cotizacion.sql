@@ -464,96 +464,18 @@ COMMENT ON FUNCTION fa_cotizacion_enc_antes() IS
 CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_ENC_USUARIO BEFORE UPDATE ON FA_COTIZACION_ENC
     FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_enc_antes();
 
--- The one-row children the form writes itself: the right of a change of the quotation.
-CREATE OR REPLACE FUNCTION fa_cotizacion_hija_derecho() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-DECLARE
-    f       record;
-    creador varchar(15);
-BEGIN
-    IF NOT qev_sentencia_del_sistema() THEN
-        f := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-        SELECT c.USUARIO_CREACION INTO creador FROM FA_COTIZACION_ENC c
-         WHERE c.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
-           AND c.NUMERO_COTIZACION = f.NUMERO_COTIZACION;
-        IF FOUND THEN
-            PERFORM fa_cotizacion_exige_derecho(creador, f.NUMERO_COTIZACION);
-        END IF;
-    END IF;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_hija_derecho() IS
-    'Before a user writes a quotation''s billing data, device or remarks: AUT, or OPE as the quotation''s creator';
-CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_NIT_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_NIT
-    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_DESCUENTO_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_DESCUENTO
-    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
-CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_OBS_DERECHO BEFORE INSERT OR UPDATE OR DELETE ON FA_COTIZACION_OBS
-    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_hija_derecho();
-
--- The device a user writes on a quotation gives its discount, as on an invoice
--- (fa_factura_aplica_dispositivo).
-CREATE OR REPLACE FUNCTION fa_cotizacion_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
-                                                            numero_cotizacion integer) RETURNS void
-    LANGUAGE plpgsql
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    e   FA_COTIZACION_ENC;
-    dis numeric;
-BEGIN
-    SELECT * INTO e FROM FA_COTIZACION_ENC c
-     WHERE c.CODIGO_EMPRESA = fa_cotizacion_aplica_dispositivo.codigo_empresa
-       AND c.CODIGO_SUCURSAL = fa_cotizacion_aplica_dispositivo.codigo_sucursal
-       AND c.NUMERO_COTIZACION = fa_cotizacion_aplica_dispositivo.numero_cotizacion
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RETURN;
-    END IF;
-    SELECT fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO) INTO dis FROM FA_COTIZACION_DESCUENTO d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION;
-    dis := coalesce(dis, 0);
-    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
-        RETURN;
-    END IF;
-    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
-    UPDATE FA_COTIZACION_ENC c
-       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = c.DESCUENTO_CLIENTE + dis
-     WHERE c.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND c.NUMERO_COTIZACION = e.NUMERO_COTIZACION
-    RETURNING c.* INTO e;
-    PERFORM fa_cotizacion_reprecia(e);
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_aplica_dispositivo(bpchar, bpchar, integer) IS
-    'A quotation''s device discount from its device row, and its lines priced again when it changed';
-REVOKE ALL ON FUNCTION fa_cotizacion_aplica_dispositivo(bpchar, bpchar, integer)
-    FROM PUBLIC, qev_usuarios, qev_administradores;
-
-CREATE OR REPLACE FUNCTION fa_cotizacion_descuento_despues() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    IF TG_OP IN ('DELETE', 'UPDATE') THEN
-        PERFORM fa_cotizacion_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.NUMERO_COTIZACION);
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        PERFORM fa_cotizacion_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.NUMERO_COTIZACION);
-    END IF;
-    RETURN NULL;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_descuento_despues() IS
-    'After a user writes a quotation''s device: the header''s device discount from it, the lines priced again';
-REVOKE ALL ON FUNCTION fa_cotizacion_descuento_despues() FROM PUBLIC, qev_usuarios, qev_administradores;
-CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON FA_COTIZACION_DESCUENTO
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION fa_cotizacion_descuento_despues();
+-- The quotation's machinery: its totals from its lines; only a quotation 'C' changes, with its lines
+-- and children, one no longer quoted only in the header's free columns; made into an order, or
+-- cancelled; the one-row children the form writes with the right of a change of the quotation; the
+-- device's discount, as on an invoice.
+CALL qev_registra_documento(
+    encabezado => 'FA_COTIZACION_ENC', llave => :'llave_cotizacion', prefijo => 'fa_cotizacion', nombre => 'a quotation',
+    columna_estado => 'ESTADO_COTIZACION', pendientes => 'C', transiciones => 'C>P, C>X', libres => :'libres_cotizacion',
+    lineas => 'FA_COTIZACION_DET', hijas => 'FA_COTIZACION_NIT, FA_COTIZACION_DESCUENTO, FA_COTIZACION_OBS',
+    derecho => 'PERFORM fa_cotizacion_exige_derecho(creador, f.NUMERO_COTIZACION)',
+    dispositivo => 'FA_COTIZACION_DESCUENTO',
+    porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
+    reprecia => 'fa_cotizacion_reprecia(e)');
 
 -- An order made from a quotation stays: the quotation names it. It may be cancelled.
 CREATE OR REPLACE FUNCTION fa_pedido_cotizado_elimina() RETURNS trigger
@@ -567,18 +489,3 @@ $funcion$;
 COMMENT ON FUNCTION fa_pedido_cotizado_elimina() IS 'Refuses the delete of an order made from a quotation';
 CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_ENC_COTIZADO BEFORE DELETE ON FA_PEDIDO_ENC
     FOR EACH ROW WHEN (OLD.NUMERO_COTIZACION IS NOT NULL) EXECUTE FUNCTION fa_pedido_cotizado_elimina();
-
--- The header's totals from its lines.
-CALL qev_registra_totales('FA_COTIZACION_ENC', 'FA_COTIZACION_DET', :'llave_cotizacion',
-    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
-    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
-
--- Only a quotation 'C' changes, with its lines and children; one no longer quoted only in the
--- header's free columns.
-CALL qev_registra_guarda('FA_COTIZACION_DET', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
-CALL qev_registra_guarda('FA_COTIZACION_NIT', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
-CALL qev_registra_guarda('FA_COTIZACION_DESCUENTO', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
-CALL qev_registra_guarda('FA_COTIZACION_OBS', 'FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C', :'libres_cotizacion');
-
--- Made into an order, or cancelled.
-CALL qev_registra_estados('FA_COTIZACION_ENC', :'llave_cotizacion', 'ESTADO_COTIZACION', 'C>P, C>X');

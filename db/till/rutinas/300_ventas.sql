@@ -1,2 +1,5 @@
 -- Arithmetic of a sales line, shared with the central database.
 \ir ../../rutinas/ventas.sql
+-- The registration of the sales-document kinds, shared with the central database; its users are qev_pv_usuarios.
+\set grupo_usuarios qev_pv_usuarios
+\ir ../../rutinas/documentos.sql

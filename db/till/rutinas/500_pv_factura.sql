@@ -776,80 +776,22 @@ $procedimiento$;
 COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, numeric) IS
     'Stores a reservation of a till sale again: the earlier row of its warehouse, location, product and unit replaced';
 
--- The header's totals from its lines.
-CALL qev_registra_totales('PV_FACTURA_ENC', 'PV_FACTURA_DET', :'llave_pv_factura',
-    'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P; MONTO_DESCUENTO_C = VALOR_DESCUENTO_C;'
-    ' MONTO_NETO = VALOR_NETO; MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL');
-
--- The device a user writes on a pending sale gives its discount: the header's device percentage
--- is that of the device in the till's copy (0 without a device or for one the copy has not), the
--- transaction's the sum with the customer's, and the lines are priced again when it changed.
-CREATE OR REPLACE FUNCTION pv_factura_aplica_dispositivo(codigo_empresa bpchar, codigo_sucursal bpchar,
-                                                         secuencia_ingreso integer) RETURNS void
-    LANGUAGE plpgsql
-AS $funcion$
-#variable_conflict use_column
-DECLARE
-    e   PV_FACTURA_ENC;
-    dis numeric;
-BEGIN
-    SELECT * INTO e FROM PV_FACTURA_ENC f
-     WHERE f.CODIGO_EMPRESA = pv_factura_aplica_dispositivo.codigo_empresa
-       AND f.CODIGO_SUCURSAL = pv_factura_aplica_dispositivo.codigo_sucursal
-       AND f.SECUENCIA_INGRESO = pv_factura_aplica_dispositivo.secuencia_ingreso
-       FOR NO KEY UPDATE;
-    IF NOT FOUND THEN
-        RETURN;
-    END IF;
-    SELECT c.DESCUENTO_CLIENTE INTO dis
-      FROM PV_FACTURA_DESCUENTO d
-      JOIN PV_CLIENTE_DESCUENTO c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO;
-    dis := coalesce(dis, 0);
-    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
-        RETURN;
-    END IF;
-    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
-    UPDATE PV_FACTURA_ENC f
-       SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = f.DESCUENTO_CLIENTE + dis
-     WHERE f.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND f.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
-    RETURNING f.* INTO e;
-    PERFORM pv_factura_reprecia(e);
-END
-$funcion$;
-COMMENT ON FUNCTION pv_factura_aplica_dispositivo(bpchar, bpchar, integer) IS
-    'A till sale''s device discount from its device, and its lines priced again when it changed';
-REVOKE ALL ON FUNCTION pv_factura_aplica_dispositivo(bpchar, bpchar, integer)
-    FROM PUBLIC, qev_pv_usuarios, qev_administradores;
-
-CREATE OR REPLACE FUNCTION pv_factura_descuento_despues() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    IF TG_OP IN ('DELETE', 'UPDATE') THEN
-        PERFORM pv_factura_aplica_dispositivo(OLD.CODIGO_EMPRESA, OLD.CODIGO_SUCURSAL, OLD.SECUENCIA_INGRESO);
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        PERFORM pv_factura_aplica_dispositivo(NEW.CODIGO_EMPRESA, NEW.CODIGO_SUCURSAL, NEW.SECUENCIA_INGRESO);
-    END IF;
-    RETURN NULL;
-END
-$funcion$;
-COMMENT ON FUNCTION pv_factura_descuento_despues() IS
-    'After a user writes a till sale''s device: the header''s device discount from it, the lines priced again';
-REVOKE ALL ON FUNCTION pv_factura_descuento_despues() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
-CREATE OR REPLACE TRIGGER TR_PV_FACTURA_DESCUENTO_APLICA AFTER INSERT OR UPDATE OR DELETE ON PV_FACTURA_DESCUENTO
-    FOR EACH ROW WHEN (current_user <> 'qev_owner') EXECUTE FUNCTION pv_factura_descuento_despues();
-
--- Only a pending sale changes, with its lines, discount, remarks and reservations.
-CALL qev_registra_guarda('PV_FACTURA_DET', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
-CALL qev_registra_guarda('PV_FACTURA_DESCUENTO', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
-CALL qev_registra_guarda('PV_FACTURA_OBS', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
-CALL qev_registra_guarda('PV_FACTURA_RESERVA', 'PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P', :'libres_pv_factura');
-
-CALL qev_registra_estados('PV_FACTURA_ENC', :'llave_pv_factura', 'ESTADO_FACTURA', 'P>F, P>X, F>X');
+-- The sale's machinery: its totals from its lines and payments; only a pending sale changes, with
+-- its lines, discount, remarks, reservations and payments; invoicing and cancelling only (a pending
+-- sale becomes an invoice, an invoice a cancelled one); the payment rows need the order right (PED), like the sale's other children; the
+-- card payments numbered and masked; the device's discount: that of the device in the till's copy
+-- (0 without a device or for one the copy has not), the lines priced again when it changed.
+CALL qev_registra_documento(
+    encabezado => 'PV_FACTURA_ENC', llave => :'llave_pv_factura', prefijo => 'pv_factura', nombre => 'a till sale',
+    columna_estado => 'ESTADO_FACTURA', pendientes => 'P', transiciones => 'P>F, F>X', libres => :'libres_pv_factura',
+    lineas => 'PV_FACTURA_DET', otras => 'PV_FACTURA_DESCUENTO, PV_FACTURA_OBS, PV_FACTURA_RESERVA',
+    pagos => '{"PV_FACTURA_CHEQUE": "MONTO_CHEQUE = MONTO_CHEQUE", "PV_FACTURA_TC": "MONTO_TC = MONTO_TC",
+               "PV_FACTURA_OTROS": "MONTO_OTROS = MONTO_OTRO", "PV_FACTURA_DEVOLUCION": "MONTO_DEVOLUCION = TOTAL_APLICADO"}',
+    tarjeta => 'PV_FACTURA_TC', derecho_pagos => $$PERFORM pv_exige_permiso('PED')$$,
+    dispositivo => 'PV_FACTURA_DESCUENTO',
+    porcentaje_dispositivo => '(SELECT c.DESCUENTO_CLIENTE FROM PV_CLIENTE_DESCUENTO c
+                                 WHERE c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO LIMIT 1)',
+    reprecia => 'pv_factura_reprecia(e)');
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
 -- one-row children and the reservations itself; the reloaded copies like the other catalogues.

@@ -632,5 +632,3 @@ GRANT EXECUTE ON FUNCTION pv_facturacion(bpchar, bpchar, bpchar, integer, bpchar
     TO qev_pv_usuarios, qev_administradores;
 GRANT EXECUTE ON PROCEDURE pv_anula_factura(bpchar, bpchar, integer, bpchar, text, text) TO qev_pv_usuarios, qev_administradores;
 
--- Invoicing and cancelling only: a pending sale becomes an invoice, an invoice a cancelled one.
-CALL qev_registra_estados('PV_FACTURA_ENC', 'CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO', 'ESTADO_FACTURA', 'P>F, F>X');

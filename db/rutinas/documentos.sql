@@ -1,0 +1,272 @@
+-- The registration of a sales-document kind (invoice, order, quotation, return, the till's sale),
+-- shared by both databases: included by central/rutinas/860_ventas.sql and
+-- till/rutinas/300_ventas.sql, before the kinds' own files. Applied again whenever it changes, so
+-- every routine is CREATE OR REPLACE; the kinds' files call the registration again after it.
+
+-- A card number as it is kept: every digit but the last four as *.
+CREATE OR REPLACE FUNCTION qev_enmascara_tarjeta(numero text) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN CASE WHEN length(numero) <= 4 THEN numero
+                ELSE regexp_replace(left(numero, length(numero) - 4), '[0-9]', '*', 'g') || right(numero, 4) END;
+COMMENT ON FUNCTION qev_enmascara_tarjeta(text) IS 'A card number with every digit but the last four as *';
+
+-- CALL qev_registra_documento(encabezado => 'FA_PEDIDO_ENC', llave => 'CODIGO_EMPRESA, ...', ...)
+-- makes, for a document kind whose routines are named prefijo (fa_pedido):
+--   * the header's totals from its lines (lineas, sumas_lineas) and from each payment table (pagos:
+--     a JSON object table -> 'COLUMNA = expresión; ...'), with qev_registra_totales;
+--   * the guards (qev_registra_guarda) of the lines, of the children the user writes (hijas), of the
+--     other children (otras) and of the payment tables: they change only while the header's
+--     columna_estado is among pendientes, the header itself then only in its libres columns, the
+--     lines in libres_lineas; the states (qev_registra_estados) along transiciones;
+--   * the children's right: with derecho, the row trigger function derecho_funcion (by default
+--     <prefijo>_hija_derecho) on the children the user writes and the payment tables. Unless the
+--     owner's routines write (qev_sentencia_del_sistema), it reads the creator of the row's header
+--     into creador and, when there is one, runs derecho, a statement over creador and the row f.
+--     solo_usuarios: the triggers are skipped for the owner's own statements (WHEN). With
+--     derecho_pagos instead (the till), a statement trigger <prefijo>_pago_derecho runs it on the
+--     payment tables;
+--   * the card payments (tarjeta): <prefijo>_tc_antes masks the number and gives a row without
+--     SECUENCIA_TC the document's next one, under the header's lock; its trigger runs after the
+--     right's (names in order);
+--   * the device discount (dispositivo): <prefijo>_aplica_dispositivo(<llave>) sets the header's
+--     DESCUENTO_DISPOSITIVO to porcentaje_dispositivo (an expression over the device row d; 0 without
+--     one) and DESCUENTO_TRANSACCION to its sum with DESCUENTO_CLIENTE, runs
+--     condicion_dispositivo (statements over the header e) before a change, and then reprecia (an
+--     expression over e); <prefijo>_descuento_despues calls it after a user writes the device.
+-- nombre names a document in the comments, with its article ('an order'). The expressions and
+-- statements are the schema's own text, written by the kinds' routine files.
+CREATE OR REPLACE PROCEDURE qev_registra_documento(
+    encabezado             text,
+    llave                  text,
+    prefijo                text,
+    nombre                 text,
+    columna_estado         text,
+    pendientes             text,
+    transiciones           text,
+    libres                 text DEFAULT '',
+    lineas                 text DEFAULT NULL,
+    sumas_lineas           text DEFAULT 'MONTO_BRUTO = VALOR_BRUTO; MONTO_DESCUENTO_P = VALOR_DESCUENTO_P;'
+                                        ' MONTO_DESCUENTO_C = VALOR_DESCUENTO_C; MONTO_NETO = VALOR_NETO;'
+                                        ' MONTO_IVA = VALOR_IVA; MONTO_TOTAL = VALOR_TOTAL',
+    libres_lineas          text DEFAULT '',
+    hijas                  text DEFAULT '',
+    otras                  text DEFAULT '',
+    pagos                  jsonb DEFAULT '{}',
+    tarjeta                text DEFAULT NULL,
+    derecho                text DEFAULT NULL,
+    derecho_funcion        text DEFAULT NULL,
+    solo_usuarios          boolean DEFAULT false,
+    derecho_pagos          text DEFAULT NULL,
+    dispositivo            text DEFAULT NULL,
+    porcentaje_dispositivo text DEFAULT NULL,
+    condicion_dispositivo  text DEFAULT '',
+    reprecia               text DEFAULT NULL)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_enc  text := lower(btrim(qev_registra_documento.encabezado));
+    pre         text := lower(btrim(qev_registra_documento.prefijo));
+    claves      text[] := regexp_split_to_array(lower(btrim(qev_registra_documento.llave)), '\s*,\s*');
+    sustantivo  text := regexp_replace(qev_registra_documento.nombre, '^(an?|the) ', '');
+    lista_hijas text[] := CASE WHEN btrim(coalesce(qev_registra_documento.hijas, '')) = '' THEN '{}'::text[]
+                               ELSE regexp_split_to_array(lower(btrim(qev_registra_documento.hijas)), '\s*,\s*') END;
+    lista_otras text[] := CASE WHEN btrim(coalesce(qev_registra_documento.otras, '')) = '' THEN '{}'::text[]
+                               ELSE regexp_split_to_array(lower(btrim(qev_registra_documento.otras)), '\s*,\s*') END;
+    lista_pagos text[] := ARRAY(SELECT lower(k) FROM jsonb_object_keys(coalesce(qev_registra_documento.pagos, '{}')) k
+                                 ORDER BY 1);
+    fn_derecho  text := lower(coalesce(qev_registra_documento.derecho_funcion, pre || '_hija_derecho'));
+    fn_aplica   text := pre || '_aplica_dispositivo';
+    cuando      text := CASE WHEN qev_registra_documento.solo_usuarios THEN ' WHEN (current_user <> ''qev_owner'')' ELSE '' END;
+    tabla       text;
+    sumas       text;
+    que         text[];
+    par_llave   text;
+    une_f       text;
+    une_e       text;
+    une_d       text;
+    une_t       text;
+    une_new     text;
+    une_x       text;
+    llave_old   text;
+    llave_new   text;
+    firma       text;
+BEGIN
+    IF to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
+        RAISE EXCEPTION 'No existe la tabla %', nombre_enc;
+    END IF;
+    -- The key: as the aplica function's parameters (char(n) plain bpchar), and joined.
+    SELECT string_agg(format('%I %s', c, CASE a.atttypid WHEN 'bpchar'::regtype THEN 'bpchar'
+                                                          ELSE format_type(a.atttypid, NULL) END), ', ' ORDER BY n),
+           string_agg(format('x.%I = f.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = e.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('t.%I = NEW.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('e.%I = NEW.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('x.%I = %I.%I', c, fn_aplica, c), ' AND ' ORDER BY n),
+           string_agg(format('x.%I = e.%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('OLD.%I', c), ', ' ORDER BY n), string_agg(format('NEW.%I', c), ', ' ORDER BY n),
+           string_agg(format('%s', CASE a.atttypid WHEN 'bpchar'::regtype THEN 'bpchar'
+                                                   ELSE format_type(a.atttypid, NULL) END), ', ' ORDER BY n)
+      INTO par_llave, une_f, une_d, une_t, une_new, une_x, une_e, llave_old, llave_new, firma
+      FROM unnest(claves) WITH ORDINALITY AS k(c, n)
+      JOIN pg_attribute a ON a.attrelid = format('public.%I', nombre_enc)::regclass AND a.attname = k.c
+                         AND a.attnum > 0 AND NOT a.attisdropped;
+
+    -- Totals, guards and states.
+    IF qev_registra_documento.lineas IS NOT NULL THEN
+        CALL qev_registra_totales(nombre_enc, qev_registra_documento.lineas, qev_registra_documento.llave,
+                                  qev_registra_documento.sumas_lineas);
+        CALL qev_registra_guarda(qev_registra_documento.lineas, nombre_enc, qev_registra_documento.llave,
+                                 qev_registra_documento.columna_estado, qev_registra_documento.pendientes,
+                                 qev_registra_documento.libres, qev_registra_documento.libres_lineas);
+    END IF;
+    FOR tabla, sumas IN SELECT lower(p.k), p.v FROM jsonb_each_text(coalesce(qev_registra_documento.pagos, '{}')) p(k, v)
+                         ORDER BY 1 LOOP
+        CALL qev_registra_totales(nombre_enc, tabla, qev_registra_documento.llave, sumas);
+    END LOOP;
+    FOREACH tabla IN ARRAY lista_hijas || lista_otras || lista_pagos LOOP
+        CALL qev_registra_guarda(tabla, nombre_enc, qev_registra_documento.llave, qev_registra_documento.columna_estado,
+                                 qev_registra_documento.pendientes, qev_registra_documento.libres);
+    END LOOP;
+    CALL qev_registra_estados(nombre_enc, qev_registra_documento.llave, qev_registra_documento.columna_estado,
+                              qev_registra_documento.transiciones);
+
+    -- The children's right.
+    IF qev_registra_documento.derecho IS NOT NULL THEN
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+DECLARE
+    f       record;
+    creador varchar(15);
+BEGIN
+    IF NOT qev_sentencia_del_sistema() THEN
+        f := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+        SELECT x.USUARIO_CREACION INTO creador FROM public.%I x WHERE %s;
+        IF FOUND THEN
+            %s;
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, fn_derecho, nombre_enc, une_f, regexp_replace(qev_registra_documento.derecho, ';\s*$', ''));
+        -- What the user writes, for the comment: each child by what it holds.
+        que := ARRAY(SELECT CASE WHEN h LIKE '%\_nit' THEN 'billing data' WHEN h LIKE '%\_descuento' THEN 'device'
+                                 WHEN h LIKE '%\_obs' THEN 'remarks' ELSE 'rows' END
+                       FROM unnest(lista_hijas) WITH ORDINALITY AS x(h, n) ORDER BY n)
+               || CASE WHEN cardinality(lista_pagos) > 0 THEN ARRAY['payments'] ELSE '{}'::text[] END;
+        EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', fn_derecho,
+                       format('Before a user writes %s''s %s: AUT, or OPE as the %s''s creator', nombre,
+                              CASE WHEN cardinality(que) > 1
+                                   THEN array_to_string(que[1:cardinality(que) - 1], ', ') || ' or ' || que[cardinality(que)]
+                                   ELSE que[1] END,
+                              sustantivo));
+        FOREACH tabla IN ARRAY lista_hijas || lista_pagos LOOP
+            EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW%s'
+                           ' EXECUTE FUNCTION public.%I()',
+                           left('tr_' || tabla || '_derecho', 63), tabla, cuando, fn_derecho);
+        END LOOP;
+    END IF;
+    IF qev_registra_documento.derecho_pagos IS NOT NULL THEN
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    %s;
+    RETURN NULL;
+END
+$c$$f$, pre || '_pago_derecho', regexp_replace(qev_registra_documento.derecho_pagos, ';\s*$', ''));
+        FOREACH tabla IN ARRAY lista_pagos LOOP
+            EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE OR DELETE ON public.%I FOR EACH STATEMENT'
+                           ' EXECUTE FUNCTION public.%I()',
+                           left('tr_' || tabla || '_derecho', 63), tabla, pre || '_pago_derecho');
+        END LOOP;
+    END IF;
+
+    -- The card payments: one writer per document at a time takes the next sequence. Only for a row
+    -- the function changes: one without sequence, or whose number is not yet masked (a set's rows
+    -- come numbered and masked).
+    IF qev_registra_documento.tarjeta IS NOT NULL THEN
+        tabla := lower(btrim(qev_registra_documento.tarjeta));
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+BEGIN
+    NEW.NUMERO_TC := qev_enmascara_tarjeta(btrim(NEW.NUMERO_TC));
+    IF NEW.SECUENCIA_TC IS NULL THEN
+        PERFORM FROM public.%I e WHERE %s FOR NO KEY UPDATE;
+        SELECT coalesce(max(t.SECUENCIA_TC), 0) + 1 INTO NEW.SECUENCIA_TC FROM public.%I t WHERE %s;
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, pre || '_tc_antes', nombre_enc, une_new, tabla, une_t);
+        EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', pre || '_tc_antes',
+                       format('Before a card payment of %s is written: its number masked, and the %s''s next sequence'
+                              ' when it has none', nombre, sustantivo));
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE INSERT OR UPDATE ON public.%I FOR EACH ROW'
+                       ' WHEN (NEW.SECUENCIA_TC IS NULL OR NEW.NUMERO_TC IS DISTINCT FROM qev_enmascara_tarjeta(btrim(NEW.NUMERO_TC)))'
+                       ' EXECUTE FUNCTION public.%I()',
+                       left('tr_' || tabla || '_secuencia', 63), tabla, pre || '_tc_antes');
+    END IF;
+
+    -- The device discount. The routines that copy a document with its device (an order invoiced, a
+    -- till sale brought in) copy its discounts with it and do not come here.
+    IF qev_registra_documento.dispositivo IS NOT NULL THEN
+        tabla := lower(btrim(qev_registra_documento.dispositivo));
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(%s) RETURNS void LANGUAGE plpgsql AS $c$
+#variable_conflict use_column
+DECLARE
+    e   public.%I;
+    dis numeric;
+BEGIN
+    SELECT * INTO e FROM public.%I x WHERE %s FOR NO KEY UPDATE;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT %s INTO dis FROM public.%I d WHERE %s;
+    dis := coalesce(dis, 0);
+    IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
+        RETURN;
+    END IF;
+    %s
+    PERFORM qev_exige_descuentos(e.DESCUENTO_CLIENTE, dis);
+    UPDATE public.%I x SET DESCUENTO_DISPOSITIVO = dis, DESCUENTO_TRANSACCION = x.DESCUENTO_CLIENTE + dis
+     WHERE %s
+    RETURNING x.* INTO e;
+    PERFORM %s;
+END
+$c$$f$, fn_aplica, par_llave, nombre_enc, nombre_enc, une_x, qev_registra_documento.porcentaje_dispositivo, tabla,
+                       une_d, coalesce(qev_registra_documento.condicion_dispositivo, ''), nombre_enc, une_e,
+                       qev_registra_documento.reprecia);
+        EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', fn_aplica, firma,
+                       format('%s''s device discount from its device row, and its lines priced again when it changed',
+                              upper(left(nombre, 1)) || substr(nombre, 2)));
+        EXECUTE format('REVOKE ALL ON FUNCTION public.%I(%s) FROM PUBLIC, %I, qev_administradores',
+                       fn_aplica, firma, qev_grupo_usuarios());
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+BEGIN
+    IF TG_OP IN ('DELETE', 'UPDATE') THEN
+        PERFORM public.%I(%s);
+    END IF;
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
+        PERFORM public.%I(%s);
+    END IF;
+    RETURN NULL;
+END
+$c$$f$, pre || '_descuento_despues', fn_aplica, llave_old, fn_aplica, llave_new);
+        EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', pre || '_descuento_despues',
+                       format('After a user writes %s''s device: the header''s device discount from it, the lines priced again',
+                              nombre));
+        EXECUTE format('REVOKE ALL ON FUNCTION public.%I() FROM PUBLIC, %I, qev_administradores',
+                       pre || '_descuento_despues', qev_grupo_usuarios());
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW'
+                       ' WHEN (current_user <> ''qev_owner'') EXECUTE FUNCTION public.%I()',
+                       left('tr_' || tabla || '_aplica', 63), tabla, pre || '_descuento_despues');
+    END IF;
+END
+$generador$;
+
+COMMENT ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
+                                            text, jsonb, text, text, text, boolean, text, text, text, text, text) IS
+    'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount';
+REVOKE ALL ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
+                                               text, jsonb, text, text, text, boolean, text, text, text, text, text)
+    FROM PUBLIC, :"grupo_usuarios", qev_administradores;
