@@ -28,6 +28,9 @@
 // The inventory kind (the default) has the state filter, the accounting date and the audit box;
 // the sales kind adds its numbering before the header (Numera) and its own rows after the lines
 // (Tras_lineas).
+//
+// Its members are defined in files by job: Forma_documento.cpp and Forma_documento_<job>.cpp (the
+// layout, the reading, the lines, the save, the re-read after a save, the inquiries).
 #include <QHash>
 #include <QList>
 #include <QString>

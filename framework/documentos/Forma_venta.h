@@ -17,6 +17,9 @@
 // list's and the state box's texts, which the list's boxes show and which may be changed), the
 // list's own columns, the origin shown on the billing tab, and a numbering of its own (secuencia
 // with its arguments) instead of the series'. Every default is the invoice's.
+//
+// Its members are defined in files by job: Forma_venta.cpp and Forma_venta_<job>.cpp (the tabs,
+// the reading, the customer look-ups, the totals, the payments, the save).
 #include <QDate>
 #include <QHash>
 #include <QPointer>

@@ -1,0 +1,318 @@
+// The document template's layout: the selectors, the state band and the list; the header with its
+// audit frame; the line-entry strip, the inquiry bar and the grid; Tab's order through them.
+#include "Forma_documento.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "Caja_fecha.h"
+#include "Catalogo_iconos.h"
+#include "Grid.h"
+#include "ListaRegistros.h"
+#include "Resultado.h"
+#include "Sesion.h"
+
+namespace {
+
+// The widgets that Tab reaches in a layout, row by row and left to right, nested layouts included.
+void Campos_tabulacion(QLayout* capa, QList<QWidget*>& campos)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* rejilla = qobject_cast<QGridLayout*>(capa);
+    for (int i = 0; i < capa->count(); ++i) {
+        int fila = 0, col = i, filas = 0, cols = 0;
+        if (rejilla)
+            rejilla->getItemPosition(i, &fila, &col, &filas, &cols);
+        items.append({{fila, col}, capa->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [posicion, item] : std::as_const(items)) {
+        if (QWidget* w = item->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus)
+                campos << w;
+        } else if (QLayout* anidada = item->layout()) {
+            Campos_tabulacion(anidada, campos);
+        }
+    }
+}
+
+} // namespace
+
+void Forma_documento::Diseno()
+{
+    auto* capaMarco = new QVBoxLayout(Mantenimiento);
+    Diseno_encabezado(capaMarco);
+    if (QWidget* propio = Marco_propio(Mantenimiento))
+        capaMarco->addWidget(propio);
+    Diseno_lineas(capaMarco);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(Etiqueta_documento(QStringLiteral("** Shift+Del = Elimina línea"), QStringLiteral("lblNota"), Mantenimiento));
+    pie->addStretch(1);
+    pie->addWidget(Botones);
+    capaMarco->addLayout(pie);
+    for (QCheckBox* c : std::as_const(casillas_))
+        connect(c, &QCheckBox::clicked, this, [this] { ActualizaLista(); });
+}
+
+void Forma_documento::Diseno_seleccion()
+{
+    // Left: the selectors, the state filter and the list.
+    auto* izquierda = new QWidget(divisor());
+    divisor()->insertWidget(0, izquierda);
+    auto* capaIzquierda = new QVBoxLayout(izquierda);
+    capaIzquierda->setContentsMargins(0, 0, 0, 0);
+    capaSeleccion_ = new QFormLayout;
+    for (const Selector& s : std::as_const(d_.selectores)) {
+        auto* combo = new QComboBox(izquierda);
+        combo->setObjectName(s.nombre);
+        // The selectors keep a dozen characters; a long description is cut, not the window widened.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+        capaSeleccion_->addRow(Etiqueta_documento(s.etiqueta, QStringLiteral("lbl") + s.nombre, izquierda), combo);
+        selectores_ << combo;
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, s] {
+            if (s.ubicaciones)
+                Llena_ubicaciones(Codigo(combo));
+            if (!llenando_)
+                ActualizaLista();
+        });
+    }
+    // The state band: its caption's leading blanks give way to the selectors' column.
+    auto* lblFILTRO = Etiqueta_documento(QStringLiteral("                 Estados"), QStringLiteral("lblFILTRO"), izquierda);
+    lblFILTRO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblFILTRO->setMaximumWidth(lblFILTRO->fontMetrics().horizontalAdvance(lblFILTRO->text().trimmed()));
+    auto* filtro = new QHBoxLayout;
+    for (const Estado& e : std::as_const(estados_)) {
+        auto* c = new QCheckBox(e.casilla, izquierda);
+        c->setObjectName(e.nombre);
+        c->setToolTip(e.ayuda);
+        filtro->addWidget(c);
+        casillas_ << c;
+        c->setVisible(d_.inventario);
+    }
+    Pendiente = casilla(QStringLiteral("P"));
+    Autorizado = casilla(d_.autorizado);
+    filtro->addStretch(1);
+    capaSeleccion_->addRow(lblFILTRO, filtro);
+    lblFILTRO->setVisible(d_.inventario);
+    capaIzquierda->addLayout(capaSeleccion_);
+    // A narrow list puts the selectors below their captions instead of widening the window
+    // (Ajusta_seleccion); the list may narrow down to the selectors' own width.
+    izquierda_ = izquierda;
+    anchoSeleccion_ = capaSeleccion_->minimumSize().width();
+    capaSeleccion_->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    izquierda->setMinimumWidth(capaSeleccion_->minimumSize().width());
+    capaSeleccion_->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    capaIzquierda->addWidget(Registros, 1);
+}
+
+void Forma_documento::Diseno_encabezado(QVBoxLayout* capaMarco)
+{
+    // The audit frame beside the header, not below it: the grid keeps the window's height.
+    auto* cabecera = new QHBoxLayout;
+    capaMarco->addLayout(cabecera);
+    auto* encabezado = new QGridLayout;
+    cabecera->addLayout(encabezado, 1);
+    int fila = 0;
+    if (!d_.campos.isEmpty()) {
+        // The declared fields in a grid of their own above the number, its captions beside them.
+        auto* propios = new QGridLayout;
+        encabezado->addLayout(propios, fila++, 0, 1, 6);
+        campos_->construye(propios);
+    }
+    lblNUMERO = Etiqueta_documento(d_.etiquetaNumero, QStringLiteral("lblNUMERO_DOCUMENTO"), Mantenimiento);
+    NUMERO = Etiqueta_documento(QString(), d_.columnaNumero, Mantenimiento);
+    NUMERO->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont grande = NUMERO->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    NUMERO->setFont(grande);
+    encabezado->addWidget(lblNUMERO, fila, 0);
+    encabezado->addWidget(NUMERO, fila++, 1);
+    const QString formato = Formato_fecha(sesion().patronFecha);
+    FECHA = new Caja_fecha(Mantenimiento);
+    FECHA->setObjectName(d_.columnaFecha);
+    FECHA->setCalendarPopup(true);
+    FECHA->setDisplayFormat(formato);
+    auto* lblFECHA = Etiqueta_documento(QStringLiteral("Fecha transacción :"), QStringLiteral("lbl") + d_.columnaFecha, Mantenimiento);
+    lblFECHA->setBuddy(FECHA);   // the captions name their fields in the checks' messages
+    encabezado->addWidget(lblFECHA, fila, 0);
+    encabezado->addWidget(FECHA, fila, 1);
+    lblFECHA_CONTABILIDAD = Etiqueta_documento(QStringLiteral("Contabilización :"), QStringLiteral("lblFECHA_CONTABILIDAD"), Mantenimiento);
+    conFECHA_CONTABILIDAD = new QCheckBox(Mantenimiento);
+    conFECHA_CONTABILIDAD->setObjectName(QStringLiteral("chkFECHA_CONTABILIDAD"));
+    FECHA_CONTABILIDAD = new Caja_fecha(Mantenimiento);
+    FECHA_CONTABILIDAD->setObjectName(QStringLiteral("FECHA_CONTABILIDAD"));
+    FECHA_CONTABILIDAD->setCalendarPopup(true);
+    FECHA_CONTABILIDAD->setDisplayFormat(formato);
+    // The check box stands for an accounting date not given yet (an empty picker): ticking it gives
+    // one. The picker is typed in only while the mode edits.
+    connect(conFECHA_CONTABILIDAD, &QCheckBox::toggled, this, [this](bool marcada) {
+        FECHA_CONTABILIDAD->setEnabled(marcada && (modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR));
+    });
+    auto* contab = new QHBoxLayout;
+    contab->addWidget(conFECHA_CONTABILIDAD);
+    contab->addWidget(FECHA_CONTABILIDAD, 1);
+    encabezado->addWidget(lblFECHA_CONTABILIDAD, fila, 2);
+    encabezado->addLayout(contab, fila, 3);
+    auto* mascara = Etiqueta_documento(QLatin1Char('(') + sesion().patronFecha.toUpper() + QLatin1Char(')'), QStringLiteral("MASK"), Mantenimiento);
+    encabezado->addWidget(mascara, fila++, 4);
+    OBSERVACION = new QPlainTextEdit(Mantenimiento);
+    OBSERVACION->setObjectName(QStringLiteral("OBSERVACION"));
+    OBSERVACION->setTabChangesFocus(true);
+    OBSERVACION->setMaximumHeight(OBSERVACION->fontMetrics().lineSpacing() * 3 + 10);
+    connect(OBSERVACION, &QPlainTextEdit::textChanged, this, [this] {
+        // At most the column's length.
+        const QString t = OBSERVACION->toPlainText();
+        if (t.size() > d_.largoObservacion) {
+            const QSignalBlocker bloqueo(OBSERVACION);
+            OBSERVACION->setPlainText(t.left(d_.largoObservacion));
+            OBSERVACION->moveCursor(QTextCursor::End);
+        }
+    });
+    encabezado->addWidget(Etiqueta_documento(d_.etiquetaObservacion, QStringLiteral("lblOBSERVACION"), Mantenimiento), fila, 0);
+    encabezado->addWidget(OBSERVACION, fila++, 1, 1, 5);
+    ESTADO = new QComboBox(Mantenimiento);
+    ESTADO->setObjectName(d_.columnaEstado);
+    for (const Estado& e : std::as_const(estados_))
+        ESTADO->addItem(e.texto);
+    ESTADO->setEnabled(false);
+    connect(ESTADO, &QComboBox::currentIndexChanged, this, [this] { Estado_click(); });
+    encabezado->addWidget(Etiqueta_documento(QStringLiteral("Estado :"), QStringLiteral("lbl") + d_.columnaEstado, Mantenimiento), fila, 0);
+    encabezado->addWidget(ESTADO, fila++, 1);
+    // The free width goes after the date pattern, which so stays beside the pickers (beside the
+    // document date when the accounting date is hidden).
+    encabezado->setColumnStretch(5, 1);
+
+    auto* frmAUDIT = new QGroupBox(QStringLiteral("Auditoría"), Mantenimiento);
+    frmAUDIT->setObjectName(QStringLiteral("frmAUDIT"));
+    auto* capaAudit = new QGridLayout(frmAUDIT);
+    capaAudit->addWidget(new QLabel(QStringLiteral("Fecha "), frmAUDIT), 1, 0);
+    capaAudit->addWidget(new QLabel(QStringLiteral("Usuario "), frmAUDIT), 2, 0);
+    // A long login gives way before the window widens: the labels keep at least a date's width.
+    const int anchoAuditoria = frmAUDIT->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000"));
+    for (int i = 0; i < auditorias_.size(); ++i) {
+        const Auditoria& a = auditorias_.at(i);
+        capaAudit->addWidget(new QLabel(a.titulo, frmAUDIT), 0, 1 + i);
+        for (int j = 0; j < 2; ++j) {
+            const QString columna = j == 0 ? a.fecha : a.usuario;
+            QLabel* etiqueta = nullptr;
+            if (!columna.isEmpty()) {
+                etiqueta = Etiqueta_documento(QString(), columna, frmAUDIT);
+                etiqueta->setMinimumWidth(anchoAuditoria);
+                capaAudit->addWidget(etiqueta, 1 + j, 1 + i);
+            }
+            audit_ << etiqueta;
+        }
+    }
+    cabecera->addWidget(frmAUDIT, 0, Qt::AlignBottom);
+    frmAUDIT->setVisible(d_.inventario);
+    Campos_tabulacion(encabezado, tabulacion_);
+}
+
+void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
+{
+    auto* frmDET = new QGroupBox(QStringLiteral("Detalle del movimiento"), Mantenimiento);
+    frmDET->setObjectName(QStringLiteral("frmDET"));
+    auto* capaDet = new QVBoxLayout(frmDET);
+    DETALLE = new Grid(frmDET);
+    DETALLE->setObjectName(QStringLiteral("DETALLE"));
+    entrada_ = new Entrada_linea(frmDET, DETALLE, d_.columnas,
+                                 {.uso = [this] { return Uso_producto(); },
+                                  .edita = [this] { return modo() == MODO_AGREGAR || modo() == MODO_MODIFICAR; },
+                                  .nueva =
+                                      [this](int fila, int decimales) {
+                                          Prepara_fila(fila, decimales);
+                                          camposLinea_->pon(DETALLE, fila);
+                                          Linea_nueva(fila, decimales);
+                                      },
+                                  .limpia = [this] { Limpia_propios(); },
+                                  .bloquea = [this] { Bloquea_lineas(); },
+                                  .acepta = [this] { Aceptar(); },
+                                  .reactiva = [this] { Form_Activate(true); },
+                                  .tecladoPropio = [this](QWidget* foco) {
+                                      // A location chosen before the product is typed as usual.
+                                      const bool lugar = Lugar_antes_del_producto() && foco
+                                          && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
+                                      return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
+                                          || camposLinea_->propio(foco);
+                                  }},
+                                 d_.productos);
+    camposLinea_ = new Campos_linea(frmDET, d_.camposLinea,
+                                    {.decimales = [this] { return entrada_->decimales(); },
+                                     .ubicaciones = [this](const QString& bodega) { Llena_ubicaciones(bodega); },
+                                     .lee = [this](const QString& clave) { return Configuracion(clave, QString()); },
+                                     .guarda = [this](const QString& clave, const QString& valor) {
+                                         Guarda_configuracion(clave, valor);
+                                     },
+                                     .llenaCombo = &Forma_documento::Llena_combo});
+    if (d_.etiquetas.boton > 0)
+        etiquetas_ = new Etiquetas_lineas(frmDET, entrada_, DETALLE, d_.etiquetas, camposLinea_);
+    auto* entrada = new QGridLayout;
+    int filaDet = 0;
+    camposLinea_->construye(entrada, filaDet, true);
+    Controles_linea(entrada, filaDet, true);
+    entrada_->construye(entrada, filaDet, d_.etiquetaProducto, d_.etiquetaUnidad);
+    camposLinea_->construye(entrada, filaDet, false, etiquetas_ ? QList<QWidget*>{etiquetas_->boton()} : QList<QWidget*>());
+    Controles_linea(entrada, filaDet, false);
+    capaDet->addLayout(entrada);
+    if (!d_.conEntrada)
+        for (int i = 0; i < entrada->count(); ++i)
+            if (QWidget* w = entrada->itemAt(i)->widget())
+                w->hide();
+    // The member's fields join Tab's order where they stand, not after the template's own.
+    Campos_tabulacion(entrada, tabulacion_);
+    for (int i = 1; i < tabulacion_.size(); ++i)
+        setTabOrder(tabulacion_.at(i - 1), tabulacion_.at(i));
+
+    CONPROD = entrada_->barra_consultas(frmDET, d_.consultaProducto, Formas_consulta(),
+                                        [this](const QString& clave) { CONPROD_click(clave); });
+    // The off-line exchange, enabled by the state (Estado_click).
+    for (const auto& [texto, clave, imagen] : {std::tuple{"&3", "exportar", "CUSTOM12"}, std::tuple{"&4", "importar", "CUSTOM11"}}) {
+        QAction* a = CONPROD->addAction(QString::fromLatin1(texto));
+        a->setObjectName(QString::fromLatin1(clave));
+        a->setEnabled(false);
+        QString i = QString::fromLatin1(imagen);
+        Imagen_boton(a, i);
+        connect(a, &QAction::triggered, this, [this, a] { CONPROD_click(a->objectName()); });
+    }
+    capaDet->addWidget(CONPROD);
+    capaDet->addWidget(DETALLE, 1);
+    capaMarco->addWidget(frmDET, 1);
+    connect(DETALLE, &Grid::cambio, this, [this](int col, int fila) {
+        if (col != d_.columnas.graba && fila >= 1)
+            ::Linea_Grid(DETALLE, d_.columnas).marca(fila);
+    });
+    connect(DETALLE, &Grid::teclaAbajo, this, &Forma_documento::Grid_tecla);
+}
+
+void Forma_documento::Tras_diseno()
+{
+    // The frame's width is the header's and the entry's: Aceptar and Cancelar may go into the
+    // bar's overflow menu on a small screen rather than widen the window.
+    Botones->setMinimumWidth(0);
+    Prepara_botones(CONPROD, 24);
+}
+
+void Forma_documento::Ajusta_seleccion()
+{
+    // Switched by hand, not WrapLongRows: a height-for-width layout would let the window shrink
+    // below its controls instead of scrolling.
+    const auto politica = izquierda_->width() < anchoSeleccion_ ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows;
+    if (capaSeleccion_->rowWrapPolicy() != politica)
+        capaSeleccion_->setRowWrapPolicy(politica);
+}

@@ -1,0 +1,414 @@
+// The sales document's numbering and save: the series chosen and its number, the header's checks,
+// the header's procedure, the lines' calls, the tabs' one-row tables and the form after the save.
+#include "Forma_venta.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "Ayudas_forma.h"
+#include "Forma_venta_interno.h"
+#include "Grid.h"
+#include "Manejo_Grid.h"
+#include "Manejo_SQL.h"
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "Pagos_documento.h"
+#include "Reporta_errores.h"
+#include "Resultado.h"
+#include "Servicios.h"
+
+using namespace Forma_venta_interno;
+
+void Forma_venta::Serie_elegida()
+{
+    tipoSerie_.clear();
+    Resultado rs;
+    if (!codigoSerie().isEmpty() && !v_.catalogos.tipoSerie.isEmpty()
+        && Consulta_propia(v_.catalogos.tipoSerie, {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+        && !rs.eof())
+        tipoSerie_ = rs.texto(1).trimmed();
+    // The series is remembered per branch as soon as it is chosen.
+    if (!codigoSerie().isEmpty())
+        Guarda_configuracion(QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed(), codigoSerie());
+    if (modo() == MODO_AGREGAR && numeraSerie()) {
+        QLineEdit* n = campo(QStringLiteral("NUMERO_FACTURA"));
+        n->setText(Vista_numero());
+        ponNumero(n->text());
+        n->setEnabled(tipoSerie_ == QLatin1String("M"));
+    }
+}
+
+Lineas_venta::Fuente Forma_venta::Asociaciones_centrales()
+{
+    return {.compuesto =
+                [](const QString& producto) {
+                    Resultado rs;
+                    return Consulta_propia(QStringLiteral("Select PRODUCTO_COMPUESTO From IN_PRODUCTO"
+                                                          " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                                           {servicios().ID_EMPRESA(), producto}, rs)
+                        && !rs.eof() && rs.texto(1).trimmed() == QLatin1String("S");
+                },
+            .asociados =
+                [](const QString& producto) {
+                    QList<Lineas_venta::Asociado> l;
+                    Resultado rs;
+                    if (Consulta_propia(QStringLiteral("Select rtrim(PRODUCTO_ASOCIADO), rtrim(CODIGO_UM), CANTIDAD_ASOCIADA"
+                                                       " From IN_PRODUCTO_ASOCIADO Where CODIGO_EMPRESA = $1"
+                                                       " And CODIGO_PRODUCTO = $2 Order By PRODUCTO_ASOCIADO"),
+                                        {servicios().ID_EMPRESA(), producto}, rs))
+                        for (; !rs.eof(); rs.siguiente())
+                            l << Lineas_venta::Asociado{rs.texto(1), rs.texto(2), rs.texto(3)};
+                    return l;
+                }};
+}
+
+Lineas_venta Forma_venta::lineas()
+{
+    const ColumnasLinea& k = descripcion().columnas;
+    const Lineas_venta::Columnas columnas{
+        .cantidad = k.cantidad, .unidad = k.unidad, .producto = k.producto, .descripcion = k.descripcion, .graba = k.graba};
+    if (v_.catalogos.asociados)
+        return Lineas_venta(grid(), {.compuesto = nullptr, .asociados = v_.catalogos.asociados}, columnas);
+    return Lineas_venta(grid(), Asociaciones_centrales(), columnas);
+}
+
+bool Forma_venta::Linea_pendiente_venta()
+{
+    // The template's entry strip, with the sales kind's grid rules (associated products, no location).
+    if (!producto()->text().trimmed().isEmpty()) {
+        PRODUCTO_LostFocus();
+        if (entrada()->productoActual.isEmpty()) {
+            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            entrada()->enfoca_producto();
+            return false;
+        }
+        if (Valida_requerido(unidad(), FAC_FACTURA, MERCADERIA))
+            return false;
+        entrada()->linea = {.producto = entrada()->productoActual, .unidad = unidad()->text().trimmed()};
+        lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, descripcionProducto()->text(), cantidad()->text(),
+                     Decimales_actuales(), false);
+        Limpiar_Det();
+    } else if (!cantidad()->text().trimmed().isEmpty()) {
+        if (entrada()->linea.producto.isEmpty()) {
+            Mensaje_error(QStringLiteral("Indique el producto a trabajar"));
+            FAC_FACTURA->setCurrentIndex(MERCADERIA);
+            producto()->setFocus();
+            return false;
+        }
+        const int d = entrada()->decimales_de(entrada()->linea.producto);
+        lineas().pon(entrada()->linea.producto, entrada()->linea.unidad, QString(), cantidad()->text(), d, true);
+        Limpiar_Det();
+    }
+    Bloquea_lineas();
+    return true;
+}
+
+bool Forma_venta::Valida_encabezado()
+{
+    // A box typed in and accepted with Enter is committed first; a sensitive change saves by itself.
+    const int antes = sensibles_;
+    Confirma_cliente();
+    Confirma_nit();
+    Confirma_descuento();
+    if (sensibles_ != antes)
+        return false;
+    if (etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text() == SIN_IVA) {
+        Mensaje_error(QStringLiteral("Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar "
+                                     "hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION"));
+        return false;
+    }
+    if (codigoSerie().isEmpty() && v_.catalogos.secuencia.isEmpty()) {
+        QApplication::beep();
+        Mensaje_error(QStringLiteral("No puede agregar facturas hasta que defina la serie de las facturas"));
+        return false;
+    }
+    if (modo() == MODO_AGREGAR && numeraSerie() && tipoSerie_ == QLatin1String("M")
+        && Valida_requerido(campo(QStringLiteral("NUMERO_FACTURA")), FAC_FACTURA, FACTURACION))
+        return false;
+    if (Valida_requerido(campo(QStringLiteral("CODIGO_VENDEDOR"))))
+        return false;
+    if (leida(FACTURACION) && Valida_requerido(campo(QStringLiteral("NIT_CLIENTE")), FAC_FACTURA, FACTURACION))
+        return false;
+    if (v_.clienteRequerido && Valida_requerido(campo(QStringLiteral("CODIGO_CLIENTE"))))
+        return false;
+    if (Valida_requerido(lista_(QStringLiteral("CODIGO_MONEDA")), FAC_FACTURA, TOTALES))
+        return false;
+    return Linea_pendiente_venta();
+}
+
+QString Forma_venta::Vista_numero()
+{
+    // A document of its own counter shows the declared preview, if any.
+    if (!numeraSerie())
+        return descripcion().vistaNumero.isEmpty() ? QString() : Forma_documento::Vista_numero();
+    // A manual series' number is typed; an automatic one shows the next legal number, which the
+    // first save takes under the ranges' lock (another user may take it first).
+    if (tipoSerie_ != QLatin1String("A") && tipoSerie_ != QLatin1String("T"))
+        return QString();
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select gn_serie_siguiente($1, $2, $3)"),
+                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), codigoSerie()}, rs)
+        || rs.eof())
+        return QString();
+    return rs.texto(1).trimmed();
+}
+
+bool Forma_venta::Numera()
+{
+    if (!v_.catalogos.secuencia.isEmpty()) {
+        // The key's next number, taken under the function's lock inside the save's transaction.
+        QStringList marcas;
+        QList<QVariant> valores;
+        for (const auto& [columna, valor] : Llave()) {
+            valores << valor;
+            marcas << QStringLiteral("$%1").arg(valores.size());
+        }
+        for (const QVariant& a : std::as_const(v_.catalogos.argumentosSecuencia)) {
+            valores << a;
+            marcas << QStringLiteral("$%1").arg(valores.size());
+        }
+        Resultado rs;
+        if (!Nombres_validos({v_.catalogos.secuencia})
+            || !Consulta_propia(QStringLiteral("Select ") + v_.catalogos.secuencia + QLatin1Char('(') + marcas.join(QStringLiteral(", "))
+                                    + QLatin1Char(')'),
+                                valores, rs)
+            || rs.eof())
+            return false;
+        ponNumero(rs.texto(1).trimmed());
+        return !numeroDocumento().isEmpty();
+    }
+    if (tipoSerie_ == QLatin1String("M")) {
+        ponNumero(campo(QStringLiteral("NUMERO_FACTURA"))->text().trimmed());
+        return !numeroDocumento().isEmpty();
+    }
+    ponNumero(QString());   // the header's procedure numbers it and hands the number back
+    return true;
+}
+
+void Forma_venta::Encabezado_venta(QList<QPair<QString, QVariant>>& v)
+{
+    const auto codigo = [this](const char* n) {
+        const QString c = Codigo(lista_(QString::fromLatin1(n)));
+        return c.isEmpty() ? QVariant() : QVariant(c);
+    };
+    v << qMakePair(descripcion().columnaFecha.toLower(), QVariant(fecha()->date()))
+      << qMakePair(QStringLiteral("fecha_contabilidad"), QVariant())
+      << qMakePair(QStringLiteral("exportacion"), codigo("EXPORTACION"))
+      << qMakePair(QStringLiteral("porcentaje_iva"), Numero_o_nulo(etiqueta(QStringLiteral("PORCENTAJE_IVA"))->text()))
+      << qMakePair(QStringLiteral("descuento_cliente"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("descuento_dispositivo"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()))
+      << qMakePair(QStringLiteral("descuento_transaccion"), Numero_o_nulo(campo(QStringLiteral("DESCUENTO_TRANSACCION"))->text()))
+      << qMakePair(QStringLiteral("codigo_cliente"), Numero_o_nulo(campo(QStringLiteral("CODIGO_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("codigo_condicion"), codigo("CODIGO_CONDICION"))
+      << qMakePair(QStringLiteral("codigo_nivel_precio"), codigo("CODIGO_NIVEL_PRECIO"))
+      << qMakePair(QStringLiteral("codigo_vendedor"), Texto_o_nulo(campo(QStringLiteral("CODIGO_VENDEDOR"))->text().trimmed()))
+      << qMakePair(QStringLiteral("codigo_moneda"),
+                   Texto_o_nulo(lista_(QStringLiteral("CODIGO_MONEDA"))->currentText().left(5).trimmed()))
+      << qMakePair(QStringLiteral("tasa_cliente"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_CLIENTE"))->text()))
+      << qMakePair(QStringLiteral("tasa_moneda_base"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_MONEDA_BASE"))->text()))
+      << qMakePair(QStringLiteral("tasa_dolar"), Numero_o_nulo(etiqueta(QStringLiteral("TASA_DOLAR"))->text()))
+      << qMakePair(QStringLiteral("monto_efectivo"), QVariant(pagos_ ? pagos_->efectivo() : QStringLiteral("0")));
+}
+
+bool Forma_venta::Guarda_encabezado()
+{
+    // CALL abc_<tabla>(modo_abc => mode, ..., numero => ..., ...), every value bound; the number
+    // comes back (an automatic series' first save takes it here).
+    QList<QPair<QString, QVariant>> valores;
+    for (const auto& [columna, valor] : Llave())
+        valores << qMakePair(columna.toLower(), valor);
+    const QString numero = numeroDocumento();
+    valores << qMakePair(descripcion().columnaNumero.toLower(), numero.isEmpty() ? QVariant() : QVariant(numero));
+    Encabezado_venta(valores);
+    if (!Nombres_validos({v_.catalogos.procedimiento}))
+        return false;
+    QString llamada = QStringLiteral("CALL ") + v_.catalogos.procedimiento + QStringLiteral("(modo_abc => ") + Valor_SQL(modo());
+    for (const auto& [nombre, valor] : std::as_const(valores))
+        llamada += QStringLiteral(", ") + nombre + QStringLiteral(" => ") + Valor_SQL(valor);
+    // A document numbered before its header keeps that number: the procedure hands nothing back.
+    if (!v_.catalogos.secuencia.isEmpty())
+        return Ejecuta_SQL(llamada + QLatin1Char(')'));
+    Agrega_SQL(llamada + QLatin1Char(')'));
+    Resultado rs;
+    if (Lee_consulta(rs) != Lectura::Filas)
+        return false;
+    const QString devuelto = rs.texto(descripcion().columnaNumero.toLower().toLatin1().constData()).trimmed();
+    if (!devuelto.isEmpty())
+        ponNumero(devuelto);
+    return !numeroDocumento().isEmpty();
+}
+
+void Forma_venta::Linea_venta(int fila, QList<QPair<QString, QVariant>>& v)
+{
+    Grid* g = grid();
+    const auto celda = [g](int c, int f) { return Codigo_celda(g, c, f).trimmed(); };
+    v << qMakePair(QStringLiteral("codigo_producto"), QVariant(celda(3, fila)))
+      << qMakePair(QStringLiteral("codigo_um"), QVariant(celda(2, fila)))
+      << qMakePair(QStringLiteral("cantidad_um"), QVariant(Linea_Grid::Numero(g->texto(1, fila))))
+      << qMakePair(QStringLiteral("corr_ingreso"), Numero_o_nulo(g->texto(v_.catalogos.correlativo, fila)));
+}
+
+void Forma_venta::Define_Grid()
+{
+    Forma_documento::Define_Grid();
+    Lineas_venta::Aspecto(grid(), v_.columnaTotal);
+}
+
+bool Forma_venta::Graba_DET()
+{
+    if (v_.grabaLineas.isEmpty() || modo() == MODO_ELIMINAR)
+        return Forma_documento::Graba_DET();
+    const QList<int> filas = lineas().marcadas();
+    if (filas.isEmpty())
+        return true;
+    // CALL <procedure>(key => ..., number => ..., codigo_producto => ARRAY[...], codigo_um => ...,
+    // cantidad_um => ...), the marked lines in the grid's order, every value bound.
+    const QStringList nombres{QStringLiteral("codigo_producto"), QStringLiteral("codigo_um"), QStringLiteral("cantidad_um")};
+    QList<QStringList> arreglos(nombres.size());
+    for (int fila : filas) {
+        QList<QPair<QString, QVariant>> linea;
+        Linea_venta(fila, linea);
+        for (const auto& [nombre, valor] : std::as_const(linea))
+            if (const qsizetype k = nombres.indexOf(nombre); k >= 0)
+                arreglos[k] << Valor_SQL(valor);
+    }
+    QString llamada = QStringLiteral("CALL ") + v_.grabaLineas + QLatin1Char('(');
+    for (const auto& [columna, valor] : Llave())
+        llamada += columna.toLower() + QStringLiteral(" => ") + Valor_SQL(valor) + QStringLiteral(", ");
+    llamada += descripcion().columnaNumero.toLower() + QStringLiteral(" => ") + Valor_SQL(QVariant(numeroDocumento()));
+    const QStringList tipos{QStringLiteral("bpchar[]"), QStringLiteral("bpchar[]"), QStringLiteral("numeric[]")};
+    for (qsizetype k = 0; k < nombres.size(); ++k)
+        llamada += QStringLiteral(", ") + nombres.at(k) + QStringLiteral(" => ARRAY[") + arreglos.at(k).join(QStringLiteral(", "))
+                   + QStringLiteral("]::") + tipos.at(k);
+    Olvida_detalle_error();
+    if (Ejecuta_SQL(llamada + QLatin1Char(')')))
+        return true;
+    // A refusal names its line ("línea <n>", from 1 in the order sent): the cursor goes there.
+    static const QRegularExpression linea(QStringLiteral("^línea (\\d+)$"));
+    const QRegularExpressionMatch m = linea.match(Detalle_ultimo_error());
+    const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+    if (n >= 1 && n <= filas.size())
+        Ubica_celda(grid(), filas.at(n - 1), 1);
+    return false;
+}
+
+bool Forma_venta::Sentencia_linea(int fila, Sentencia_ligada& sentencia)
+{
+    QList<QPair<QString, QVariant>> valores;
+    for (const auto& [columna, valor] : Llave())
+        valores << qMakePair(columna.toLower(), valor);
+    valores << qMakePair(descripcion().columnaNumero.toLower(), QVariant(numeroDocumento()));
+    Linea_venta(fila, valores);
+    sentencia = Llamada_nombrada(QStringLiteral("CALL ") + descripcion().procedimientoLinea, valores);
+    return true;
+}
+
+Sentencia_ligada Forma_venta::Llamada_nombrada(const QString& inicio, const QList<QPair<QString, QVariant>>& valores)
+{
+    Sentencia_ligada sentencia;
+    QStringList argumentos;
+    for (const auto& [nombre, valor] : valores) {
+        sentencia.valores << valor;
+        argumentos << nombre + QStringLiteral(" => $") + QString::number(sentencia.valores.size());
+    }
+    sentencia.texto = inicio + QLatin1Char('(') + argumentos.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return sentencia;
+}
+
+bool Forma_venta::Tras_lineas()
+{
+    // A document deleted takes its one-row tables with its header.
+    if (modo() == MODO_ELIMINAR)
+        return true;
+    // The one-row tables of the tabs read for the document: written, or deleted when emptied.
+    QList<QPair<QString, QVariant>> llave;
+    for (const auto& [columna, valor] : Llave())
+        llave << qMakePair(columna, valor);
+    llave << qMakePair(descripcion().columnaNumero, QVariant(numeroDocumento()));
+    QStringList columnasLlave;
+    for (const auto& l : std::as_const(llave))
+        columnasLlave << l.first;
+    const auto escribe = [&](const QString& tabla, const QList<QPair<QString, QVariant>>& propios) {
+        ParametrosABC v = llave;
+        v << propios;
+        return Agrega_upsert(tabla, columnasLlave, v) && Ejecuta_SQL();
+    };
+    const auto borra = [&](const QString& tabla) {
+        QList<QVariant> valores;
+        Agrega_SQL(QStringLiteral("Delete From ") + tabla);
+        return Ejecuta_SQL(Donde_documento(valores));
+    };
+    if (leida(FACTURACION) && !v_.tablaNit.isEmpty()
+        && !escribe(v_.tablaNit, {{QStringLiteral("NIT_CLIENTE"), QVariant(campo(QStringLiteral("NIT_CLIENTE"))->text().trimmed())},
+                                  {QStringLiteral("NOMBRE_FACTURA"), Texto_o_nulo(campo(QStringLiteral("NOMBRE_FACTURA"))->text())},
+                                  {QStringLiteral("DIRECCION_FACTURA"), Texto_o_nulo(campo(QStringLiteral("DIRECCION_FACTURA"))->text())}}))
+        return false;
+    if (leida(DESCUENTOS)) {
+        // A device that gives no discount is not stored.
+        if (Compara_decimal(Linea_Grid::Numero(campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->text()), QStringLiteral("0")) == 0)
+            campo(QStringLiteral("CODIGO_DESCUENTO"))->clear();
+        const QString id = campo(QStringLiteral("CODIGO_DESCUENTO"))->text().trimmed();
+        if (!(id.isEmpty() ? borra(v_.tablaDescuento) : escribe(v_.tablaDescuento, {{QStringLiteral("CODIGO_DESCUENTO"), QVariant(id)}})))
+            return false;
+    }
+    // A credit document keeps no payments: a switch to credit deletes them with the save.
+    const QString condicion = Codigo(lista_(QStringLiteral("CODIGO_CONDICION")));
+    if (pagos_ && modo() == MODO_MODIFICAR && condicion_.difiere(condicion) && !Es_contado(condicion) && !pagos_->Borra_todos())
+        return false;
+    if (leida(OBSERVACIONES)) {
+        const bool vacia = OBSERVACION_FACTURA->toPlainText().trimmed().isEmpty();
+        if (!(vacia ? borra(v_.tablaObservacion)
+                    : escribe(v_.tablaObservacion, {{v_.columnaObservacion, QVariant(OBSERVACION_FACTURA->toHtml())}})))
+            return false;
+    }
+    return true;
+}
+
+bool Forma_venta::Borra_linea(int fila)
+{
+    QStringList marcas;
+    for (const auto& [columna, valor] : Llave())
+        marcas << Valor_SQL(valor);
+    marcas << Valor_SQL(numeroDocumento()) << Valor_SQL(Codigo_celda(grid(), 3, fila).trimmed())
+           << Valor_SQL(Codigo_celda(grid(), 2, fila).trimmed());
+    if (!Ejecuta_SQL(QStringLiteral("CALL ") + v_.eliminaLinea + QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+        return false;
+    Lee_montos();
+    return true;
+}
+
+void Forma_venta::Tras_guardar(const QString& guardado)
+{
+    guardado_ = true;
+    mostrado_ = guardado;
+    // The saved document stays inside the list's dates.
+    auto* desde = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_I")));
+    auto* hasta = qobject_cast<QDateEdit*>(campos_.value(QStringLiteral("FECHA_F")));
+    {
+        const QScopedValueRollback<bool> leyendo(leyendo_, true);
+        if (fecha()->date() < desde->date())
+            desde->setDate(fecha()->date());
+        else if (fecha()->date() > hasta->date())
+            hasta->setDate(fecha()->date());
+    }
+    // The saved document is shown on its lines' tab: on it before it is read again, the read takes
+    // the lines with the header and reads no other tab (a save from the payments left them there).
+    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    {
+        // The form is cleared and then shows the document read again: its currency boxes read their
+        // rates once, for what is shown at the end.
+        const QScopedValueRollback<bool> difiere(difiereMoneda_, true);
+        Forma_documento::Tras_guardar(guardado);
+    }
+    if (monedaPendiente_)
+        Moneda_cambio();
+    FAC_FACTURA->setCurrentIndex(MERCADERIA);
+    producto()->setFocus();
+}
