@@ -18,6 +18,7 @@
 #include "Programa.h"
 #include "Sesion.h"
 
+// --- Picture -------------------------------------------------------------------------------------
 
 QWidget* conPRODUCTO::Pestana_imagen()
 {
@@ -40,8 +41,6 @@ QWidget* conPRODUCTO::Pestana_imagen()
     capa->addWidget(AJUSTAR);
     return pagina;
 }
-
-// --- Picture -------------------------------------------------------------------------------------
 
 void conPRODUCTO::Lee_Tab4()
 {

@@ -12,6 +12,7 @@
 
 using namespace conPRODUCTO_comun;
 
+// --- Suppliers -----------------------------------------------------------------------------------
 
 QWidget* conPRODUCTO::Pestana_proveedor()
 {
@@ -20,8 +21,6 @@ QWidget* conPRODUCTO::Pestana_proveedor()
     capa->addWidget(Grid_nuevo(QStringLiteral("PRODPROV"), pagina));
     return pagina;
 }
-
-// --- Suppliers -----------------------------------------------------------------------------------
 
 void conPRODUCTO::Lee_Tab3()
 {

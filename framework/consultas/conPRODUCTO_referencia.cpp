@@ -32,6 +32,8 @@ QLabel* Titulo(const QString& texto, QWidget* padre)
 
 } // namespace
 
+// --- Reference -----------------------------------------------------------------------------------
+
 QWidget* conPRODUCTO::Pestana_referencia()
 {
     auto* pagina = new QWidget;
@@ -97,8 +99,6 @@ QWidget* conPRODUCTO::Pestana_referencia()
     capa->addWidget(frmSUBCODIGO, 1);
     return pagina;
 }
-
-// --- Reference -----------------------------------------------------------------------------------
 
 void conPRODUCTO::Lee_Tab2()
 {
