@@ -140,40 +140,10 @@ BEGIN
 END
 $$;
 
--- The day summary equals its rebuild from the posted invoices and the authorised returns.
-CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
-    LANGUAGE plpgsql AS $$
-DECLARE
-    antes text;
-BEGIN
-    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'DVT';
-    PERFORM fa_resumen_dia_reconstruye('DVT', DATE '2000-01-01', DATE '2100-12-31');
-    RETURN antes IS NOT DISTINCT FROM
-           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'DVT');
-END
-$$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one; after each, the ledger agrees with the documents and the summary with its
 -- rebuild.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('DVT')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('%s %s: the summary is its rebuild', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 -- A return's lines: product, unit, quantity, stock quantity, place, %, gross, IVA, total, applied total.
 CREATE FUNCTION pg_temp.lineas(numero integer) RETURNS text[]
     LANGUAGE sql AS $$
@@ -210,7 +180,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
           SELECT pg_temp.devolucion(4, 1, 'O'), pg_temp.devolucion(5, 1, 'A')$$, 'ok'),
     (9, $$UPDATE FA_PARAMETRO SET COSTO_A_DEVOLVER = 'O' WHERE CODIGO_EMPRESA = 'DVT'; SELECT pg_temp.devolucion(6, NULL)$$,
         'P0001 Sin factura de referencia la devolución solo puede registrarse al costo actual (A)');
-SELECT pg_temp.pasos('header');
+SELECT pg_temp.pasos('header', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s %s %s', NUMERO_DEVOLUCION, ESTADO_DEVOLUCION, COSTO_A_DEVOLVER,
                                           coalesce(FACTURA_NUMERO::text, '-'), CODIGO_CLIENTE, rtrim(CODIGO_VENDEDOR),
                                           PORCENTAJE_IVA) ORDER BY NUMERO_DEVOLUCION)
@@ -248,7 +218,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (11, $$SELECT pg_temp.linea(10, 'PP CAJ 1 B1 U1'); SELECT pg_temp.linea(10, 'PP UNI 6 B1 U1')$$,
          'P0001 La cantidad a devolver del producto PP (18) excede lo pendiente de devolver de la factura FC-1 (17)'),
     (12, $$SELECT pg_temp.linea(10, 'PP UNI 8 B1 U1 50'); SELECT pg_temp.linea(10, 'PB UNI 3 B2 U1')$$, 'ok');
-SELECT pg_temp.pasos('lines');
+SELECT pg_temp.pasos('lines', 'DVT', resumen => true);
 -- Each figure what the customer paid per unit of the line's unit: PP 8 units, 5 of them at the
 -- invoice's units line (10.00 and 1.20 of IVA each) and the 3 beyond it at the box's per unit
 -- (100.00 and 12.00 of IVA for 12), at 50 %; PB 3 of 3.
@@ -280,7 +250,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (2, $$SELECT pg_temp.linea(11, 'PB UNI 1 B1 U2')$$,
         'P0001 La cantidad a devolver del producto PB (1) excede lo pendiente de devolver de la factura FC-1 (0)'),
     (3, $$SELECT pg_temp.linea(11, 'PP UNI 9 B1 U2')$$, 'ok');
-SELECT pg_temp.pasos('pending');
+SELECT pg_temp.pasos('pending', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', rtrim(codigo_producto), trim_scale(vendido_st), trim_scale(devuelto_st),
                                           trim_scale(pendiente_st)) ORDER BY codigo_producto) = ARRAY['PB 3 0 0', 'PP 17 0 0'],
                          'nothing left with both pending: ' || array_agg(codigo_producto || pendiente_st)::text)
@@ -313,7 +283,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (6, $$CALL fa_autoriza_devolucion('DVT', 'S1', 10)$$, 'ok'),
     (7, $$CALL fa_autoriza_devolucion('DVT', 'S1', 10)$$,
         'P0001 Se detectó que la devolución 10 ya no está pendiente, IMPOSIBLE AUTORIZARLA');
-SELECT pg_temp.pasos('authorising');
+SELECT pg_temp.pasos('authorising', 'DVT', resumen => true);
 SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, USUARIO_AUTORIZACION, FECHA_AUTORIZACION IS NOT NULL) = ('A', qev_usuario(), true),
                          'return 10 authorised')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10;
@@ -363,7 +333,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (2, $$SELECT pg_temp.linea(12, 'PP UNI 1 B1 U1')$$,
         'P0001 La cantidad a devolver del producto PP (1) excede lo pendiente de devolver de la factura FC-1 (0)'),
     (3, $$CALL fa_anula_factura('DVT', 'S1', 'FC', 1, 'ERR', NULL)$$, 'P0001 La factura 1 tiene devoluciones, IMPOSIBLE ANULARLA');
-SELECT pg_temp.pasos('original cost');
+SELECT pg_temp.pasos('original cost', 'DVT', resumen => true);
 SELECT pg_temp.comprueba((i.ESTADO_INGRESO, i.CODIGO_PROVEEDOR, i.OBSERVACION, d.CODIGO_BODEGA, d.CODIGO_UBICA,
                           trim_scale(d.CANTIDAD_PRODUCTO_UM), trim_scale(d.COSTO_UNITARIO_COMPRA))
                          = ('A', 1, 'Devolución 11', 'B1', 'U2', 9::numeric, 5.8),
@@ -397,7 +367,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (1, $$SELECT pg_temp.devolucion(20, 3); SELECT pg_temp.linea(20, 'PP UNI 4 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 20)$$),
     (2, $$SELECT pg_temp.devolucion(21, 3); SELECT pg_temp.linea(21, 'PP UNI 4 B1 U1 25'); CALL fa_autoriza_devolucion('DVT', 'S1', 21)$$),
     (3, $$SELECT pg_temp.devolucion(22, 3); SELECT pg_temp.linea(22, 'PP UNI 4 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 22)$$);
-SELECT pg_temp.pasos('thirds');
+SELECT pg_temp.pasos('thirds', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_DEVOLUCION, MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, TOTAL_APLICADO)
                                    ORDER BY NUMERO_DEVOLUCION)
                          = ARRAY['20 33.3300 4.0000 37.3300 37.3300', '21 33.3300 4.0000 37.3300 9.3300',
@@ -446,7 +416,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (10, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = DEVUELTO_ST WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$, 'ok'),
     (11, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = 0, PRECIO_UM = 1 WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$,
          'P0001 Se detectó que el documento DVT-S1-FC-1 ya no está pendiente, IMPOSIBLE MODIFICARLO');
-SELECT pg_temp.pasos('states');
+SELECT pg_temp.pasos('states', 'DVT', resumen => true);
 SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, rtrim(VALOR_MOTIVO), OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO IS NOT NULL)
                          = ('X', 'ERR', 'No era', qev_usuario(), true), 'return 30 cancelled and stamped')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 30;
@@ -490,28 +460,13 @@ INSERT INTO derecho VALUES
          'P0001 El usuario qev_dvt_otro no puede modificar la devolución 42'),
     (15, 'qev_dvt_imp', $$UPDATE FA_DEVOLUCION_ENC SET CORR_IMPRESION = 7 WHERE NUMERO_DEVOLUCION = 40$$, 'ok'),
     (16, 'qev_dvt_aut', $$CALL abc_fa_devolucion_enc(2, 'DVT', 'S1', 42)$$, 'ok');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('DVT')),
-                                  format('right %s: the ledger agrees with the documents', d.n));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos('DVT');
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_DEVOLUCION, ESTADO_DEVOLUCION, USUARIO_CREACION,
                                           coalesce(USUARIO_AUTORIZACION, USUARIO_CANCELO, '-'), CORR_IMPRESION)
                                    ORDER BY NUMERO_DEVOLUCION)
                          = ARRAY['40 A qev_dvt_ope qev_dvt_aut 1', '41 X qev_dvt_ope qev_dvt_ope 0'], 'who did what')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION BETWEEN 40 AND 42;
-SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
+SELECT pg_temp.comprueba(pg_temp.resumen_cuadra('DVT'), 'the summary at the end');
 
 -- Units of different prices: PF sold as 30 units at 8.075 and 1 pack of 25 units at 190.00 (IVA in
 -- the price). A return of 10 units credits what the customer paid for 10 of those units, 80.75;
@@ -530,7 +485,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (1, $$SELECT pg_temp.devolucion(50, 50); SELECT pg_temp.linea(50, 'PF UNI 10 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 50)$$),
     (2, $$SELECT pg_temp.devolucion(51, 50); SELECT pg_temp.linea(51, 'PF UNI 20 B1 U1'); SELECT pg_temp.linea(51, 'PF FAR 1 B1 U1');
           CALL fa_autoriza_devolucion('DVT', 'S1', 51)$$);
-SELECT pg_temp.pasos('units of different prices');
+SELECT pg_temp.pasos('units of different prices', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.lineas(50) = ARRAY['PF UNI 10/10 B1/U1 100% 72.1000 8.6500 80.7500 80.7500'],
                          'ten units credit what they cost: ' || pg_temp.lineas(50)::text);
 SELECT pg_temp.comprueba((SELECT sum(TOTAL_APLICADO) FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION IN (50, 51))

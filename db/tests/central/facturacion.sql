@@ -113,40 +113,10 @@ BEGIN
 END
 $$;
 
--- The day summary equals its rebuild from the posted invoices.
-CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
-    LANGUAGE plpgsql AS $$
-DECLARE
-    antes text;
-BEGIN
-    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FCT';
-    PERFORM fa_resumen_dia_reconstruye('FCT', DATE '2000-01-01', DATE '2100-12-31');
-    RETURN antes IS NOT DISTINCT FROM
-           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FCT');
-END
-$$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one; after each, the ledger agrees with the documents and the summary with its
 -- rebuild.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('%s %s: the summary is its rebuild', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 -- What the stock, the averages and the costs are, to compare before and after.
 CREATE FUNCTION pg_temp.existencias() RETURNS text
     LANGUAGE sql AS $$
@@ -231,7 +201,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (13, $$CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 Se detectó que la factura 5 ya no está pendiente, IMPOSIBLE FACTURARLA'),
     (14, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 1, 'ERR', NULL); CALL fa_facturacion('FCT', 'S1', 'FC', 1)$$,
          'P0001 Se detectó que la factura 1 ya no está pendiente, IMPOSIBLE FACTURARLA');
-SELECT pg_temp.pasos('posting refused');
+SELECT pg_temp.pasos('posting refused', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s', NUMERO_FACTURA, ESTADO_FACTURA,
                                           USUARIO_AUTORIZACION IS NOT DISTINCT FROM qev_usuario() AND FECHA_AUTORIZACION IS NOT NULL)
                                    ORDER BY NUMERO_FACTURA) = ARRAY['1 P f', '3 P f', '4 P f', '5 F t'],
@@ -252,7 +222,7 @@ UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 0 WHERE CODIGO_EMPRESA = 'FCT' AND CO
 CREATE TEMP TABLE antes_10 AS SELECT pg_temp.existencias() AS e;
 SELECT pg_temp.factura(10, ARRAY['PP UNI 15', 'PB UNI 12', 'PS UNI 3', 'SRV UNI 2']);
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$);
-SELECT pg_temp.pasos('dispatch');
+SELECT pg_temp.pasos('dispatch', 'FCT', resumen => true);
 SELECT pg_temp.comprueba((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
 SELECT pg_temp.comprueba(pg_temp.despacho(10) = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 10 10', 'B1 U2 PS UNI 3 3',
@@ -282,7 +252,7 @@ VALUES ('FCT', 'S1', 'FC', 12, 'B1', 'U2', 'PP', 'UNI', 2, 2);
 INSERT INTO paso (n, sentencia) VALUES
     (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 12)$$),
     (2, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 12, 'ERR', NULL)$$);
-SELECT pg_temp.pasos('dispatched beforehand');
+SELECT pg_temp.pasos('dispatched beforehand', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.movimientos(12) = ARRAY['SFA B1 A t Factura FC-12: U2 PP 2 5.1058823529',
                                                          'EAN B1 A t Anulación de la factura FC-12: U2 PP 2 5.1058823529'],
                          'dispatched beforehand: ' || pg_temp.movimientos(12)::text);
@@ -327,7 +297,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (10, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$, 'P0001 Se detectó que la factura 10 ya no está pendiente, IMPOSIBLE FACTURARLA'),
     (11, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 3, 'ERR', '')$$, 'ok'),
     (12, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 5, 'ERR', 'Servicio no prestado')$$, 'ok');
-SELECT pg_temp.pasos('cancelling');
+SELECT pg_temp.pasos('cancelling', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.existencias() = replace((SELECT e FROM antes_10), 'B2/U1/PP 6.00000', 'B2/U1/PP 17.00000'),
                          'stock and averages as before invoice 10: ' || pg_temp.existencias() || ' / ' || (SELECT e FROM antes_10));
 SELECT pg_temp.comprueba(pg_temp.movimientos(10) = ARRAY['SFA B1 A t Factura FC-10: U1 PB 10 2, U1 PP 10 5.1058823529, U2 PS 3 7',
@@ -355,7 +325,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (6, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 30, 'ERR', NULL)$$),
     (7, $$DELETE FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT';
           SELECT fa_resumen_dia_reconstruye('FCT', current_date, current_date)$$);
-SELECT pg_temp.pasos('summary');
+SELECT pg_temp.pasos('summary', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(count(*) = 2, 'the summary rebuilt: ' || count(*)) FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT';
 
 -- Rights: posting with AUT or OPE (any invoice); cancelling with AUT, or OPE for its creator.
@@ -397,27 +367,12 @@ INSERT INTO derecho VALUES
     (18, 'qev_fct_aut', $$SELECT * FROM FA_RESUMENDIA_FUENTE$$, '42501 permiso denegado a la vista fa_resumendia_fuente'),
     (19, 'qev_fct_aut', $$SELECT fa_resumen_dia_reconstruye('FCT', current_date, current_date)$$,
          'P0001 El usuario qev_fct_aut no tiene el permiso ADM para esta operación');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
-                                  format('right %s: the ledger agrees with the documents', d.n));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos('FCT');
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA, USUARIO_AUTORIZACION, USUARIO_CANCELO)
                                    ORDER BY NUMERO_FACTURA)
                          = ARRAY['40 X qev_fct_otro qev_fct_ope', '41 X qev_fct_aut qev_fct_aut'], 'who posted and cancelled')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND NUMERO_FACTURA IN (40, 41);
-SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
+SELECT pg_temp.comprueba(pg_temp.resumen_cuadra('FCT'), 'the summary at the end');
 
 -- Posting then cancelling leaves every average where it was, the company's and each warehouse's,
 -- and every cost layer, whatever the cost type: one product of each type (company average P,

@@ -220,20 +220,6 @@ CREATE FUNCTION pg_temp.estado() RETURNS text
           WHERE p.CODIGO_EMPRESA = 'FDT'));
 $$;
 
--- The day summary equals its rebuild from the posted invoices and returns.
-CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
-    LANGUAGE plpgsql AS $$
-DECLARE
-    antes text;
-BEGIN
-    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FDT';
-    PERFORM fa_resumen_dia_reconstruye('FDT', DATE '2000-01-01', DATE '2100-12-31');
-    RETURN antes IS NOT DISTINCT FROM
-           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FDT');
-END
-$$;
 
 -- Cases in order: the set (statements filling the transfer tables), the outcome of posting it
 -- ('ok' or SQLSTATE and message) and a condition on the central database afterwards. Each set is
@@ -459,7 +445,7 @@ BEGIN
             EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('case ' || c.n) || ')';
             PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FDT')),
                                       format('case %s: the ledger agrees with the documents', c.n));
-            PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('case %s: the summary is its rebuild', c.n));
+            PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra('FDT'), format('case %s: the summary is its rebuild', c.n));
         END LOOP;
     END LOOP;
 END
@@ -638,7 +624,7 @@ BEGIN
         EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('set ' || c.n) || ')';
         PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FDT')),
                                   format('set %s: the ledger agrees with the documents', c.n));
-        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('set %s: the summary is its rebuild', c.n));
+        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra('FDT'), format('set %s: the summary is its rebuild', c.n));
     END LOOP;
 END
 $$;

@@ -212,19 +212,6 @@ INSERT INTO derecho VALUES
     (6, 'qev_pag_ope', $$INSERT INTO FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA,
                                                     NUMERO_TC, MONTO_TC) VALUES ('PAG', 'S1', 'FM', 2, '5555666677778888', 2)$$,
         'ok');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-    END LOOP;
-END
-$$;
 SELECT pg_temp.prueba_derechos();
 SELECT pg_temp.comprueba(pg_temp.sumas(2) = '5/2/3', 'the sums of the rights'' invoice');
 

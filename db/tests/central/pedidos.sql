@@ -180,24 +180,6 @@ $$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one, and after each the ledger agrees with the documents and the checks hold.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text DEFAULT 'true');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-    cierto    boolean;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-        EXECUTE 'SELECT ' || p.despues INTO cierto;
-        PERFORM pg_temp.comprueba(cierto, format('%s %s: %s', que, p.n, p.despues));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 
 -- The saves: numbered by the branch's counter, the IVA of the parameters, priced from the list
 -- (VAT included), the unit price kept; the totals from the lines.
@@ -245,7 +227,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
           DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 1 AND CODIGO_BODEGA = 'B5';
           SELECT pg_temp.reserva(1, 'B1', 'U2', 'PP', 'UNI', 1)$$,
         'P0001 No se pudo determinar la línea del producto a reservar');
-SELECT pg_temp.pasos('reservation events');
+SELECT pg_temp.pasos('reservation events', 'PED');
 
 -- Refused reservations and line changes; nothing of them stays.
 INSERT INTO paso (n, sentencia, esperado) VALUES
@@ -263,13 +245,13 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
                                          CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
           VALUES ('PED', 'S1', 1, 2, 'B1', 'U1', 'PP', 'UNI', 1)$$,
         'P0001 La reserva debe ser de la secuencia vigente del pedido 1 (1)');
-SELECT pg_temp.pasos('reservations refused');
+SELECT pg_temp.pasos('reservations refused', 'PED');
 -- Beyond a location's stock: B1/U2 holds 4 and order 1 reserved them.
 SELECT pg_temp.pedido(ARRAY['PP UNI 20']) AS p2 \gset
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$SELECT pg_temp.reserva(2, 'B1', 'U2', 'PP', 'UNI', 1)$$,
         'P0001 No hay existencia disponible del producto PP en la ubicación U2 de la bodega B1 (disponible 0)');
-SELECT pg_temp.pasos('beyond stock');
+SELECT pg_temp.pasos('beyond stock', 'PED');
 
 -- Conversions. Order 2 (credit): 10 reserved in two warehouses with a typed number in FC ('M'):
 -- an invoice of those 10 goes out of them, order 'R'; the rest reserved and invoiced in FA, whose
@@ -303,7 +285,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     -- Its first invoice cancelled too: the order pending again, the goods back where they left from.
     (13, $$CALL fa_anula_factura('PED', 'S1', 'FC', 71, 'ERR', NULL)$$, 'ok',
          $$pg_temp.pedido_es(2) = 'P 3 | PP UNI 20 0 0' AND pg_temp.stock('B1', 'U1') = '10 0' AND pg_temp.stock('B2', 'U1') = '6 0'$$);
-SELECT pg_temp.pasos('conversions');
+SELECT pg_temp.pasos('conversions', 'PED');
 
 -- Services and cash: a cash order is refused while a goods line is not exactly reserved; its
 -- payments move to its invoice, the services are invoiced whole.
@@ -320,7 +302,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
         $$pg_temp.pedido_es(3) = 'F 2 | PP UNI 2 0 2, SRV UNI 1 0 1' AND pg_temp.factura_es('FC', 80) = 'F 1 | PP UNI 2 22.4000, SRV UNI 1 56.0000'
           AND (SELECT MONTO_CHEQUE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 80) = 78.40
           AND NOT EXISTS (SELECT FROM FA_PEDIDO_CHEQUE WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 3)$$);
-SELECT pg_temp.pasos('cash');
+SELECT pg_temp.pasos('cash', 'PED');
 
 -- Automatic dispatch ('A'): every line's pending, the goods from their reservations first and the
 -- rest from the largest invoicing locations; a part of a line priced from its own price; the
@@ -337,7 +319,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
           AND pg_temp.despacho('FC', 90) = ARRAY['B1 U1 PB UNI 2', 'B1 U1 PP UNI 5', 'B3 U1 PP UNI 3']$$),
     (3, $$SELECT pg_temp.pedido(ARRAY['PP UNI 30']); SELECT * FROM fa_pedido_a_factura('PED', 'S1', 5, 'FC', 91)$$,
         'P0001 No hay existencia disponible del producto PP en las bodegas de facturación de la sucursal S1 (disponible 9)', 'true');
-SELECT pg_temp.pasos('automatic dispatch');
+SELECT pg_temp.pasos('automatic dispatch', 'PED');
 SELECT pg_temp.pedido(ARRAY['PP UNI 3']) AS p5 \gset
 SELECT pg_temp.reserva(:p5, 'B1', 'U1', 'PP', 'UNI', 1);
 UPDATE FA_PARAMETRO SET DESPACHO_AUTOMATICO = 'M' WHERE CODIGO_EMPRESA = 'PED';
@@ -363,7 +345,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (4, $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 2;
           SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 1)$$,
         'P0001 Se detectó que el documento PED-S1-2 ya no está pendiente, IMPOSIBLE MODIFICARLO', 'true');
-SELECT pg_temp.pasos('cancelling');
+SELECT pg_temp.pasos('cancelling', 'PED');
 -- From 'R' it is refused.
 SELECT pg_temp.pedido(ARRAY['PP UNI 4']) AS p8 \gset
 SELECT pg_temp.reserva(:p8, 'B1', 'U1', 'PP', 'UNI', 1);
@@ -448,23 +430,7 @@ INSERT INTO derecho VALUES
     (13, 'qev_ped_ope', $$DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo();
                           UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP', OBS_CANCELACION = 'O''Brien'
                            WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo()$$, 'ok');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = replace(d.esperado, '%n', pg_temp.ultimo()::text),
-                                  format('right %s (%s): %s', d.n, d.usuario, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
-                                  format('right %s: the ledger agrees with the documents', d.n));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos('PED', 'SELECT pg_temp.ultimo()');
 SELECT pg_temp.comprueba(array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' ' || coalesce(e.USUARIO_CANCELO, '-') || ' '
                                    || coalesce(e.OBS_CANCELACION, '-') ORDER BY e.NUMERO_PEDIDO)
                          = ARRAY['R qev_ped_ope - -', 'X qev_ped_ope qev_ped_ope O''Brien'],
