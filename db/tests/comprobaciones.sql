@@ -153,3 +153,50 @@ BEGIN
     TRUNCATE pg_temp.paso;
 END
 $$;
+
+-- A company's general price list L1 (from 2024-01-01, VAT in its prices) for branch S1, at the
+-- level PUB: each price is 'currency product unit price'.
+CREATE FUNCTION pg_temp.lista_general(empresa text, precios text[]) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
+    VALUES (empresa, 'L1', 'General', '2024-01-01', 'S');
+    INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES (empresa, 'L1', 'S1');
+    INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
+                                     CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
+    SELECT empresa, 'L1', split_part(p, ' ', 1), split_part(p, ' ', 2), split_part(p, ' ', 3), 'PUB',
+           split_part(p, ' ', 4)::numeric
+      FROM unnest(precios) p;
+END
+$$;
+
+-- A company that sells: quetzales (the base) and dollars at 7.75, IVA 12 %, the price level PUB and
+-- the customer class GEN. Its branches are the check's own.
+CREATE FUNCTION pg_temp.empresa_ventas(empresa text, nombre text, nit text DEFAULT '1') RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES (empresa, nombre, nit);
+    INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
+    VALUES (empresa, 'GTQ', 'Quetzal', 'Q', 1), (empresa, 'USD', 'Dólar', '$', 7.75);
+    INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO)
+    VALUES (empresa, 'IVA', 'IVA', 12);
+    INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES (empresa, 'GTQ', 'USD');
+    INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
+    VALUES (empresa, 'PUB', 'Público', 10);
+    INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES (empresa, 'GEN', 'General');
+END
+$$;
+
+-- The product catalogue a company's products hang from: subcode type SIN (none), family FAM with
+-- its subfamily SUB, brand MAR.
+CREATE FUNCTION pg_temp.catalogo_productos(empresa text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+    VALUES (empresa, 'SIN', 'Sin', 'NO');
+    INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES (empresa, 'FAM', 'Familia');
+    INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+    VALUES (empresa, 'FAM', 'SUB', 'Subfamilia');
+    INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES (empresa, 'MAR', 'Marca');
+END
+$$;

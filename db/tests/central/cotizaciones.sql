@@ -7,17 +7,10 @@
 -- Company COT, branch S1 with warehouse B1 (U1). Quetzales and dollars at 7.75, IVA 12 %, a
 -- working period of this month with 3 days of slack. Products PP (units and boxes of 12), PB, PX.
 -- Customers 1 and 2 in quetzales, 3 with a discount of 10 %; a discount card of customer 1. A list with VAT included.
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('COT', 'Cotizaciones', '1');
+SELECT pg_temp.empresa_ventas('COT', 'Cotizaciones');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('COT', 'S1', 'Central');
-INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
-VALUES ('COT', 'GTQ', 'Quetzal', 'Q', 1), ('COT', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('COT', 'IVA', 'IVA', 12);
-INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('COT', 'GTQ', 'USD');
-INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
-VALUES ('COT', 'PUB', 'Público', 10);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
 VALUES ('COT', 'CRE', 'Crédito', 30);
-INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('COT', 'GEN', 'General');
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
@@ -31,12 +24,7 @@ VALUES ('COT', 1, 'TARJETA-1', 'B', 2.5, 'A');
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('COT', 'V1', 'Uno');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('COT', 'PRO', 'Productos', 'P');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('COT', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('COT', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('COT', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('COT', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('COT');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
 SELECT 'COT', p, 'Producto ' || p, 'P', 0, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM unnest(ARRAY['PP', 'PB', 'PX']) p;
@@ -62,14 +50,8 @@ VALUES ('COT', 'IVA', 'M', 'S', 'SFA', 'EAN', 'A', 'R', 100, 'S', extract(month 
         extract(year FROM current_date), 3);
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('COT', 'SOLVT', 'DUP', 'Duplicado', 'A'), ('COT', 'SOLVT', 'VIE', 'Viejo', 'I');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
-VALUES ('COT', 'L1', 'General', '2024-01-01', 'S');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('COT', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
-SELECT 'COT', 'L1', m, p, u, 'PUB', v
-  FROM (VALUES ('GTQ', 'PP', 'UNI', 11.20), ('GTQ', 'PP', 'CAJ', 112.00), ('GTQ', 'PB', 'UNI', 5.60),
-               ('GTQ', 'PX', 'UNI', 1.12), ('USD', 'PP', 'UNI', 2.00)) x(m, p, u, v);
+SELECT pg_temp.lista_general('COT', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
+                                     'GTQ PX UNI 1.12', 'USD PP UNI 2.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
 VALUES ('COT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A');
@@ -152,7 +134,12 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
                date_trunc('month', current_date)::date - 4, date_trunc('month', current_date)::date - 3,
                (date_trunc('month', current_date) + interval '1 month')::date + 2), 'true'),
     (6, $$CALL abc_fa_cotizacion_enc(1, 'COT', 'S1', 0, current_date, 'N', 12, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
-        'P0001 El número de la cotización debe ser mayor que cero', 'true');
+        'P0001 El número de la cotización debe ser mayor que cero', 'true'),
+    (7, $$UPDATE FA_PARAMETRO SET IMPUESTO_IVA = NULL WHERE CODIGO_EMPRESA = 'COT';
+          CALL abc_fa_cotizacion_enc(1, 'COT', 'S1', 900, current_date, 'N', 12, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
+        'P0001 Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION',
+        'true'),
+    (8, $$CALL abc_fa_cotizacion_enc(9, 'COT', 'S1', 1)$$, 'P0001 Modo de mantenimiento no válido: 9', 'true');
 SELECT pg_temp.pasos('header', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 
 -- Lines: priced from the list (VAT included) and the header's discount (customer 3's), upserted

@@ -88,6 +88,9 @@ BEGIN
 END
 $f$;
 SELECT pg_temp.descuentos();
+SELECT pg_temp.comprueba(pg_temp.error_de(format('CALL abc_pv_factura_enc(%s, %L, %L, 1)', m, 'E01', 'S01'))
+                         = 'P0001 Modo de mantenimiento no válido: ' || m, 'the save refuses mode ' || m)
+  FROM unnest(ARRAY['0', '4', 'NULL']) m;
 SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 101, 0, 101,
                                                                      '123', 0, 'PUB', 'V1', 'USD')$$)
                          = 'P0001 Los descuentos del cliente (101 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
