@@ -200,3 +200,19 @@ BEGIN
     INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES (empresa, 'MAR', 'Marca');
 END
 $$;
+
+-- Goods entered in a location at a cost per unit: an entry movement ENT of the company, made and
+-- authorised by the engine.
+CREATE FUNCTION pg_temp.entrada(empresa text, bodega text, ubica text, producto text, cantidad numeric, costo numeric,
+                                fecha timestamp DEFAULT localtimestamp(0)) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    numero integer;
+BEGIN
+    numero := in_movimiento_crea(empresa::bpchar, bodega, 'ENT', fecha, NULL, 'Inicial',
+                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
+     WHERE CODIGO_EMPRESA = empresa AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica(empresa::bpchar, bodega, 'ENT', numero);
+END
+$$;

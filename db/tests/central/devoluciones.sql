@@ -66,20 +66,7 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1)
 ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_ADM = 1, PERMITE_COS = 1;
 
--- An entry of stock at a cost per unit, made and authorised by the engine.
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('DVT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('DVT', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, u, p, q, c)
+SELECT pg_temp.entrada('DVT', b, u, p, q, c)
   FROM (VALUES ('B1', 'U1', 'PP', 40, 5), ('B2', 'U1', 'PP', 10, 9), ('B1', 'U2', 'PB', 10, 2), ('B1', 'U1', 'PS', 5, 7)) v(b, u, p, q, c);
 
 -- A posted invoice of FC in S1, dated today, with lines 'product unit quantity'.
@@ -304,7 +291,7 @@ SELECT pg_temp.comprueba(MONTO_DEVOLUCION = 58.80, 'the returned amount of invoi
 -- PP is now returned whole: return 11 takes what the invoice charged less what return 10 took.
 -- A third return of invoice 1 finds nothing left; the invoice can no longer be cancelled.
 UPDATE FA_PARAMETRO SET TIPO_INGRESO_DEVOL = 'DEV', PROV_INGRESO_DEVOL = 1 WHERE CODIGO_EMPRESA = 'DVT';
-SELECT pg_temp.entrada('B2', 'U1', 'PP', 4, 20);
+SELECT pg_temp.entrada('DVT', 'B2', 'U1', 'PP', 4, 20);
 DROP TABLE antes;
 CREATE TEMP TABLE antes AS
 SELECT in_costo_promedio(sum(b.DISPONIBLE_BP + b.RESERVA_BP), min(p.COSTO_PROMEDIO), 9, 5.8) AS promedio
@@ -461,7 +448,7 @@ VALUES ('DVT', 'PF', 'UNI', 'UNI', 1, 'A'), ('DVT', 'PF', 'FAR', 'FAR', 25, 'A')
 INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
                                  CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
 VALUES ('DVT', 'L1', 'GTQ', 'PF', 'UNI', 'PUB', 8.075), ('DVT', 'L1', 'GTQ', 'PF', 'FAR', 'PUB', 190.00);
-SELECT pg_temp.entrada('B1', 'U1', 'PF', 100, 1);
+SELECT pg_temp.entrada('DVT', 'B1', 'U1', 'PF', 100, 1);
 SELECT pg_temp.factura(50, ARRAY['PF UNI 30', 'PF FAR 1']);
 INSERT INTO paso (n, sentencia) VALUES
     (1, $$SELECT pg_temp.devolucion(50, 50); SELECT pg_temp.linea(50, 'PF UNI 10 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 50)$$),

@@ -59,20 +59,7 @@ VALUES ('FCT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
--- An entry of stock at a cost per unit, made and authorised by the engine.
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('FCT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('FCT', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, u, p, q, c)
+SELECT pg_temp.entrada('FCT', b, u, p, q, c)
   FROM (VALUES ('B1', 'U1', 'PP', 10, 5), ('B1', 'U2', 'PP', 4, 5), ('B2', 'U1', 'PP', 6, 8), ('B3', 'U1', 'PP', 50, 5),
                ('B4', 'U1', 'PP', 50, 5), ('B5', 'U1', 'PP', 50, 5), ('B1', 'U1', 'PB', 10, 2), ('B2', 'U1', 'PB', 10, 4),
                ('B1', 'U2', 'PS', 20, 6)) v(b, u, p, q, c);
@@ -222,7 +209,7 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), CO
 SELECT pg_temp.comprueba((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
   FROM in_referencia_mov('FCT', 'B2', 'SFA', (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC
                                               WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_TIPO_MOVIMIENTO = 'SFA')) r;
-SELECT pg_temp.entrada('B2', 'U1', 'PP', 11, 5.1058823529);
+SELECT pg_temp.entrada('FCT', 'B2', 'U1', 'PP', 11, 5.1058823529);
 SELECT pg_temp.factura(11, ARRAY['PP CAJ 1']);
 CALL fa_facturacion('FCT', 'S1', 'FC', 11);
 SELECT pg_temp.comprueba(pg_temp.despacho(11) = ARRAY['B2 U1 PP CAJ 1 12'], 'a box whole: ' || pg_temp.despacho(11)::text);
@@ -370,7 +357,7 @@ SELECT 'FCT', 'C' || t, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['P', 'B', 'S', 'E
 INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
                                  CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
 SELECT 'FCT', 'L1', 'GTQ', 'C' || t, 'UNI', 'PUB', 20 FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t;
-SELECT pg_temp.entrada(b, 'U1', 'C' || t, q, c)
+SELECT pg_temp.entrada('FCT', b, 'U1', 'C' || t, q, c)
   FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t,
        (VALUES (1, 'B1', 10, 2), (2, 'B1', 5, 4.3), (3, 'B2', 6, 9.7)) v(n, b, q, c)
  ORDER BY t, n;

@@ -68,20 +68,7 @@ VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1)
 ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_ADM = 1, PERMITE_COS = 1;
 SELECT set_config('qev.sincroniza_maquina', 'CAJA1', false);
 
--- Goods entered in a location at a cost.
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('FDT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('FDT', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada('B1', 'U1', 'PP', 100, 5);
+SELECT pg_temp.entrada('FDT', 'B1', 'U1', 'PP', 100, 5);
 
 -- The transfer tables emptied, as before each set.
 CREATE FUNCTION pg_temp.vacia() RETURNS void
@@ -472,7 +459,7 @@ INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO
 VALUES ('FDT', 'B2', 'Dos', 'A', 'S');
 INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('FDT', 'B2', 'S1');
 INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('FDT', 'B2', 'U2', 'Dos');
-SELECT pg_temp.entrada('B2', 'U2', 'PQ', 40, 7);
+SELECT pg_temp.entrada('FDT', 'B2', 'U2', 'PQ', 40, 7);
 
 -- One more line of a sale in the set, its goods reserved where named.
 CREATE FUNCTION pg_temp.linea(secuencia integer, corr integer, producto text, um text, cantidad numeric, factor numeric,

@@ -64,19 +64,7 @@ VALUES ('PED', 'S1', 'FA', 1, 500, 599, NULL, 0, 'PED-1', 'A');
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('PED', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 5
-     WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('PED', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, u, p, q)
+SELECT pg_temp.entrada('PED', b, u, p, q, 5)
   FROM (VALUES ('B1', 'U1', 'PP', 10), ('B1', 'U2', 'PP', 4), ('B2', 'U1', 'PP', 6), ('B3', 'U1', 'PP', 50),
                ('B5', 'U1', 'PP', 50), ('B1', 'U1', 'PB', 10)) v(b, u, p, q);
 
