@@ -671,3 +671,21 @@ END
 $funcion$;
 
 COMMENT ON FUNCTION qev_control_toma() IS 'CODIGO1_TMP of this connection''s newest control row, which it deletes; Null when none';
+
+-- Whether the range of invoice numbers a series form read has changed under it: a new range
+-- (fila_leida 0) that now exists, or one read (fila_leida 1) that is gone or whose first number,
+-- authorisation or state are no longer those read. The authorisations come compared as written.
+CREATE OR REPLACE FUNCTION qev_correlativo_cambiado(existe boolean, fila_leida integer,
+                                                    numero_ini bigint, numero_ini_leido bigint,
+                                                    autorizacion text, autorizacion_leida text,
+                                                    estado bpchar, estado_leido bpchar) RETURNS boolean
+    LANGUAGE sql IMMUTABLE
+RETURN (qev_correlativo_cambiado.fila_leida = 0 AND qev_correlativo_cambiado.existe)
+       OR (qev_correlativo_cambiado.fila_leida = 1
+           AND (NOT qev_correlativo_cambiado.existe
+                OR qev_correlativo_cambiado.numero_ini IS DISTINCT FROM qev_correlativo_cambiado.numero_ini_leido
+                OR qev_correlativo_cambiado.autorizacion IS DISTINCT FROM qev_correlativo_cambiado.autorizacion_leida
+                OR qev_correlativo_cambiado.estado <> qev_correlativo_cambiado.estado_leido));
+
+COMMENT ON FUNCTION qev_correlativo_cambiado(boolean, integer, bigint, bigint, text, text, bpchar, bpchar) IS
+    'Whether a range of a series changed since its form read it (appeared, gone, or another start, authorisation or state)';

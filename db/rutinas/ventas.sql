@@ -91,3 +91,56 @@ END
 $funcion$;
 COMMENT ON FUNCTION qev_exige_descuentos(numeric, numeric) IS
     'Refuses a customer or device discount outside 0 to 100 %, or a sum of both above 100 %';
+
+-- The mode of a sales document's header save: 1 inserts, 2 deletes, 3 updates; any other refused.
+CREATE OR REPLACE FUNCTION qev_exige_modo_abc(modo_abc integer) RETURNS void
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    IF qev_exige_modo_abc.modo_abc IS NULL OR qev_exige_modo_abc.modo_abc NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(qev_exige_modo_abc.modo_abc::text, 'NULL')
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_exige_modo_abc(integer) IS 'Refuses a save mode other than 1 (insert), 2 (delete) or 3 (update)';
+
+-- The trigger that keeps a numbered sales document for life: before a header row is deleted,
+-- whoever sends the delete (a statement, a cascade), <prefijo>_exige_eliminable(the row), the
+-- document kind's own rule, refuses it when it holds a number. Makes <prefijo>_conserva_numero()
+-- and its trigger TR_CONSERVA_NUMERO_<table>, fired only WHEN cuando holds (when given); the name
+-- fires it before the header guard's own delete trigger (triggers of one event fire in name order).
+CREATE OR REPLACE PROCEDURE qev_registra_conserva_numero(tabla text, prefijo text, comentario text,
+                                                          cuando text DEFAULT NULL)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre_tabla text := lower(btrim(qev_registra_conserva_numero.tabla));
+    funcion      text := lower(btrim(qev_registra_conserva_numero.prefijo)) || '_conserva_numero';
+    exige        text := lower(btrim(qev_registra_conserva_numero.prefijo)) || '_exige_eliminable';
+BEGIN
+    EXECUTE format($cuerpo$
+CREATE OR REPLACE FUNCTION public.%1$I() RETURNS trigger
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+BEGIN
+    PERFORM public.%2$I(OLD);
+    RETURN OLD;
+END
+$funcion$$cuerpo$, funcion, exige);
+    EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', funcion, qev_registra_conserva_numero.comentario);
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I() FROM PUBLIC, %I, qev_administradores',
+                   funcion, qev_grupo_usuarios());
+    EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE DELETE ON public.%I FOR EACH ROW %s EXECUTE FUNCTION public.%I()',
+                   'tr_conserva_numero_' || nombre_tabla, nombre_tabla,
+                   coalesce('WHEN (' || qev_registra_conserva_numero.cuando || ')', ''), funcion);
+END
+$generador$;
+COMMENT ON PROCEDURE qev_registra_conserva_numero(text, text, text, text) IS
+    'Makes <prefix>_conserva_numero() and the trigger that refuses the delete of a sales document holding a number';
+DO $revoca$
+BEGIN
+    EXECUTE format('REVOKE ALL ON PROCEDURE qev_registra_conserva_numero(text, text, text, text) FROM PUBLIC, %I, qev_administradores',
+                   qev_grupo_usuarios());
+END
+$revoca$;

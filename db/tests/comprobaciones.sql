@@ -45,3 +45,174 @@ BEGIN
     RETURN n;
 END
 $$;
+
+-- What a login gets from a statement, undone either way: 'ok', or the SQLSTATE and message.
+CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
+    LANGUAGE plpgsql AS $$
+BEGIN
+    EXECUTE format('SET SESSION AUTHORIZATION %I', login);
+    EXECUTE sentencia;
+    RAISE EXCEPTION USING ERRCODE = 'QZ999';
+EXCEPTION
+    WHEN SQLSTATE 'QZ999' THEN
+        RETURN 'ok';
+    WHEN OTHERS THEN
+        RETURN SQLSTATE || ' ' || SQLERRM;
+END
+$$;
+GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
+
+-- The rights matrix of a check: each row of its temporary table derecho (n, usuario, sentencia,
+-- esperado), in the order of n, run as its login, must give what it expects ('ok', or the SQLSTATE
+-- and message); what it does stays. In esperado, %n stands for the value the statement numero gives
+-- after the row (a document number known only then). With empresa, the company's stock ledger must
+-- agree with its documents after every row.
+CREATE FUNCTION pg_temp.prueba_derechos(empresa text DEFAULT NULL, numero text DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    d record;
+    resultado text;
+    esperado text;
+    valor text;
+BEGIN
+    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
+        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
+        resultado := pg_temp.error_de(d.sentencia);
+        RESET SESSION AUTHORIZATION;
+        esperado := d.esperado;
+        IF numero IS NOT NULL THEN
+            EXECUTE numero INTO valor;
+            esperado := replace(esperado, '%n', valor);
+        END IF;
+        PERFORM pg_temp.comprueba(resultado = esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
+        IF empresa IS NOT NULL THEN
+            PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias(empresa::bpchar)),
+                                      format('right %s: the ledger agrees with the documents', d.n));
+        END IF;
+    END LOOP;
+END
+$$;
+
+-- A company's day summary equals its rebuild from the posted invoices and authorised returns.
+CREATE FUNCTION pg_temp.resumen_cuadra(empresa text) RETURNS boolean
+    LANGUAGE plpgsql AS $$
+DECLARE
+    antes text;
+BEGIN
+    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
+      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = empresa;
+    PERFORM fa_resumen_dia_reconstruye(empresa::bpchar, DATE '2000-01-01', DATE '2100-12-31');
+    RETURN antes IS NOT DISTINCT FROM
+           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
+              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = empresa);
+END
+$$;
+
+-- Runs a check's table of steps, its temporary table paso (n, sentencia, esperado, and where the
+-- check wants it despues: a boolean expression), in the order of n; que names the group in the
+-- failures. Each statement's outcome ('ok' or SQLSTATE and message) must be the expected one.
+-- After each: with empresa, the company's stock ledger agrees with its documents; with resumen,
+-- its day summary is its rebuild; with inmediatas, the deferred constraints run (the totals are
+-- made); then the row's despues must hold, its failure told with what the expression detalle gives.
+-- The table is emptied at the end.
+CREATE FUNCTION pg_temp.pasos(que text, empresa text DEFAULT NULL, resumen boolean DEFAULT false,
+                              inmediatas boolean DEFAULT false, detalle text DEFAULT NULL) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    p         record;
+    resultado text;
+    despues   text;
+    cierto    boolean;
+    contexto  text;
+BEGIN
+    FOR p IN SELECT x.n, x.sentencia, x.esperado, to_jsonb(x) ->> 'despues' AS despues
+               FROM pg_temp.paso x ORDER BY x.n LOOP
+        resultado := pg_temp.error_de(p.sentencia);
+        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
+        IF empresa IS NOT NULL THEN
+            PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias(empresa::bpchar)),
+                                      format('%s %s: the ledger agrees with the documents', que, p.n));
+        END IF;
+        IF resumen THEN
+            PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(empresa), format('%s %s: the summary is its rebuild', que, p.n));
+        END IF;
+        IF inmediatas THEN
+            SET CONSTRAINTS ALL IMMEDIATE;
+            SET CONSTRAINTS ALL DEFERRED;
+        END IF;
+        IF p.despues IS NOT NULL THEN
+            EXECUTE 'SELECT ' || p.despues INTO cierto;
+            IF detalle IS NULL THEN
+                PERFORM pg_temp.comprueba(cierto, format('%s %s: %s', que, p.n, p.despues));
+            ELSE
+                EXECUTE 'SELECT ' || detalle INTO contexto;
+                PERFORM pg_temp.comprueba(cierto, format('%s %s: %s (%s)', que, p.n, p.despues, contexto));
+            END IF;
+        END IF;
+    END LOOP;
+    TRUNCATE pg_temp.paso;
+END
+$$;
+
+-- A company's general price list L1 (from 2024-01-01, VAT in its prices) for branch S1, at the
+-- level PUB: each price is 'currency product unit price'.
+CREATE FUNCTION pg_temp.lista_general(empresa text, precios text[]) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
+    VALUES (empresa, 'L1', 'General', '2024-01-01', 'S');
+    INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES (empresa, 'L1', 'S1');
+    INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
+                                     CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
+    SELECT empresa, 'L1', split_part(p, ' ', 1), split_part(p, ' ', 2), split_part(p, ' ', 3), 'PUB',
+           split_part(p, ' ', 4)::numeric
+      FROM unnest(precios) p;
+END
+$$;
+
+-- A company that sells: quetzales (the base) and dollars at 7.75, IVA 12 %, the price level PUB and
+-- the customer class GEN. Its branches are the check's own.
+CREATE FUNCTION pg_temp.empresa_ventas(empresa text, nombre text, nit text DEFAULT '1') RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES (empresa, nombre, nit);
+    INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
+    VALUES (empresa, 'GTQ', 'Quetzal', 'Q', 1), (empresa, 'USD', 'Dólar', '$', 7.75);
+    INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO)
+    VALUES (empresa, 'IVA', 'IVA', 12);
+    INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES (empresa, 'GTQ', 'USD');
+    INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
+    VALUES (empresa, 'PUB', 'Público', 10);
+    INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES (empresa, 'GEN', 'General');
+END
+$$;
+
+-- The product catalogue a company's products hang from: subcode type SIN (none), family FAM with
+-- its subfamily SUB, brand MAR.
+CREATE FUNCTION pg_temp.catalogo_productos(empresa text) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
+    VALUES (empresa, 'SIN', 'Sin', 'NO');
+    INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES (empresa, 'FAM', 'Familia');
+    INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
+    VALUES (empresa, 'FAM', 'SUB', 'Subfamilia');
+    INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES (empresa, 'MAR', 'Marca');
+END
+$$;
+
+-- Goods entered in a location at a cost per unit: an entry movement ENT of the company, made and
+-- authorised by the engine.
+CREATE FUNCTION pg_temp.entrada(empresa text, bodega text, ubica text, producto text, cantidad numeric, costo numeric,
+                                fecha timestamp DEFAULT localtimestamp(0)) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    numero integer;
+BEGIN
+    numero := in_movimiento_crea(empresa::bpchar, bodega, 'ENT', fecha, NULL, 'Inicial',
+                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
+    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
+     WHERE CODIGO_EMPRESA = empresa AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
+    PERFORM in_movimiento_aplica(empresa::bpchar, bodega, 'ENT', numero);
+END
+$$;

@@ -146,13 +146,11 @@ BEGIN
        AND C.SECUENCIA = abc_gn_serie_correlativo.secuencia
        FOR UPDATE;
     existe := FOUND;
-    IF (abc_gn_serie_correlativo.fila_leida = 0 AND existe)
-       OR (abc_gn_serie_correlativo.fila_leida = 1
-           AND (NOT existe
-                OR guardado.NUMERO_INI IS DISTINCT FROM abc_gn_serie_correlativo.numero_ini_leido
-                OR btrim(gn_numero_autorizacion(guardado.NUMERO_AUTORIZACION))
-                   IS DISTINCT FROM btrim(abc_gn_serie_correlativo.autorizacion_leida)
-                OR guardado.ESTADO_CORRELATIVO <> abc_gn_serie_correlativo.estado_correlativo)) THEN
+    IF qev_correlativo_cambiado(existe, abc_gn_serie_correlativo.fila_leida,
+                                guardado.NUMERO_INI, abc_gn_serie_correlativo.numero_ini_leido,
+                                btrim(gn_numero_autorizacion(guardado.NUMERO_AUTORIZACION)),
+                                btrim(abc_gn_serie_correlativo.autorizacion_leida),
+                                guardado.ESTADO_CORRELATIVO, abc_gn_serie_correlativo.estado_correlativo) THEN
         RAISE EXCEPTION '%', cambiada USING ERRCODE = 'P0001';
     END IF;
     IF NOT existe THEN

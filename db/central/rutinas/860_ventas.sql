@@ -48,3 +48,57 @@ END;
 COMMENT ON FUNCTION fa_descuento_dispositivo(bpchar, varchar) IS
     'The percentage of an active discount device, 0 for one that is inactive or unknown';
 REVOKE ALL ON FUNCTION fa_descuento_dispositivo(bpchar, varchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The IVA % of a company's invoicing parameters, the rate a new sales document takes: refused
+-- while the parameters name no tax for it.
+CREATE OR REPLACE FUNCTION fa_iva_parametro(codigo_empresa bpchar) RETURNS numeric
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    iva numeric;
+BEGIN
+    SELECT i.PORCENTAJE_IMPUESTO INTO iva
+      FROM FA_PARAMETRO p
+      JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
+     WHERE p.CODIGO_EMPRESA = fa_iva_parametro.codigo_empresa;
+    IF iva IS NULL THEN
+        RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
+              USING ERRCODE = 'P0001';
+    END IF;
+    RETURN iva;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_iva_parametro(bpchar) IS
+    'The IVA % of the company''s invoicing parameters; refused when they name no IVA tax';
+REVOKE ALL ON FUNCTION fa_iva_parametro(bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The numbering kind of a series an office invoice may take: active for invoicing in the branch
+-- and numbered by no point of sale; refused otherwise.
+CREATE OR REPLACE FUNCTION fa_serie_facturacion(codigo_empresa bpchar, codigo_sucursal bpchar,
+                                                codigo_serie bpchar) RETURNS bpchar
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+DECLARE
+    tipo char(1);
+BEGIN
+    SELECT s.TIPO_CORRELATIVO INTO tipo
+      FROM GN_SERIE s
+     WHERE s.CODIGO_EMPRESA = fa_serie_facturacion.codigo_empresa
+       AND s.CODIGO_SUCURSAL = fa_serie_facturacion.codigo_sucursal
+       AND s.CODIGO_SERIE = fa_serie_facturacion.codigo_serie
+       AND s.ESTADO_SERIE = 'A' AND s.MODULO_FA = 'S'
+       AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA v
+                        WHERE v.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = s.CODIGO_SUCURSAL
+                          AND v.CODIGO_SERIE = s.CODIGO_SERIE AND v.ESTADO_PUNTO_VENTA = 'A'
+                          AND v.TIPO_PUNTO_VENTA IN ('F', 'A'));
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %',
+              coalesce(rtrim(fa_serie_facturacion.codigo_serie), ''),
+              coalesce(rtrim(fa_serie_facturacion.codigo_sucursal), '') USING ERRCODE = 'P0001';
+    END IF;
+    RETURN tipo;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_serie_facturacion(bpchar, bpchar, bpchar) IS
+    'The numbering kind of a series active for office invoicing in the branch; refused otherwise';
+REVOKE ALL ON FUNCTION fa_serie_facturacion(bpchar, bpchar, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;

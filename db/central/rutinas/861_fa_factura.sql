@@ -680,10 +680,7 @@ DECLARE
     despues  FA_FACTURA_ENC;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF abc_fa_factura_enc.modo_abc IS NULL OR abc_fa_factura_enc.modo_abc NOT IN (1, 2, 3) THEN
-        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_fa_factura_enc.modo_abc::text, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_modo_abc(abc_fa_factura_enc.modo_abc);
 
     IF abc_fa_factura_enc.modo_abc = 2 THEN
         antes := fa_factura_toma(empresa, sucursal, serie, abc_fa_factura_enc.numero_factura, 'eliminar');
@@ -711,26 +708,8 @@ BEGIN
       FROM fa_tasas_documento(empresa, abc_fa_factura_enc.codigo_moneda, abc_fa_factura_enc.codigo_cliente) x;
 
     IF abc_fa_factura_enc.modo_abc = 1 THEN
-        SELECT s.TIPO_CORRELATIVO INTO tipo
-          FROM GN_SERIE s
-         WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = sucursal AND s.CODIGO_SERIE = serie
-           AND s.ESTADO_SERIE = 'A' AND s.MODULO_FA = 'S'
-           AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA v
-                            WHERE v.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = s.CODIGO_SUCURSAL
-                              AND v.CODIGO_SERIE = s.CODIGO_SERIE AND v.ESTADO_PUNTO_VENTA = 'A'
-                              AND v.TIPO_PUNTO_VENTA IN ('F', 'A'));
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', coalesce(rtrim(serie), ''),
-                  coalesce(rtrim(sucursal), '') USING ERRCODE = 'P0001';
-        END IF;
-        SELECT i.PORCENTAJE_IMPUESTO INTO iva
-          FROM FA_PARAMETRO p
-          JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
-         WHERE p.CODIGO_EMPRESA = empresa;
-        IF iva IS NULL THEN
-            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
-                  USING ERRCODE = 'P0001';
-        END IF;
+        tipo := fa_serie_facturacion(empresa, sucursal, serie);
+        iva := fa_iva_parametro(empresa);
         IF tipo = 'M' THEN
             IF abc_fa_factura_enc.numero_factura IS NULL OR abc_fa_factura_enc.numero_factura <= 0 THEN
                 RAISE EXCEPTION 'El número de la factura debe ser mayor que cero' USING ERRCODE = 'P0001';

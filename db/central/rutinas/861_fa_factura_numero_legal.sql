@@ -24,19 +24,6 @@ COMMENT ON FUNCTION fa_factura_exige_eliminable(FA_FACTURA_ENC) IS
     'Refuses the delete of an invoice that holds a number of its series'' authorised ranges';
 REVOKE ALL ON FUNCTION fa_factura_exige_eliminable(FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
-CREATE OR REPLACE FUNCTION fa_factura_conserva_numero() RETURNS trigger
-    LANGUAGE plpgsql SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    PERFORM fa_factura_exige_eliminable(OLD);
-    RETURN OLD;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_factura_conserva_numero() IS
-    'Before an invoice is deleted: refused when it holds a number of its series'' authorised ranges';
-REVOKE ALL ON FUNCTION fa_factura_conserva_numero() FROM PUBLIC, qev_usuarios, qev_administradores;
-
--- Named to fire before the guard's own delete trigger (triggers of one event fire in name order),
--- so a posted or cancelled invoice is told the same.
-CREATE OR REPLACE TRIGGER TR_CONSERVA_NUMERO_FA_FACTURA_ENC BEFORE DELETE ON FA_FACTURA_ENC
-    FOR EACH ROW EXECUTE FUNCTION fa_factura_conserva_numero();
+-- Named to fire before the guard's own delete trigger, so a posted or cancelled invoice is told the same.
+CALL qev_registra_conserva_numero('FA_FACTURA_ENC', 'fa_factura',
+    'Before an invoice is deleted: refused when it holds a number of its series'' authorised ranges');

@@ -101,10 +101,7 @@ DECLARE
     moneda   char(5);
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF abc_tmp_hoja_ctrl_enc.modo_abc IS NULL OR abc_tmp_hoja_ctrl_enc.modo_abc NOT IN (1, 2, 3) THEN
-        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_tmp_hoja_ctrl_enc.modo_abc::text, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_modo_abc(abc_tmp_hoja_ctrl_enc.modo_abc);
 
     IF abc_tmp_hoja_ctrl_enc.modo_abc = 2 THEN
         PERFORM tmp_registro_toma(empresa, sucursal, fecha, 'eliminar', abc_tmp_hoja_ctrl_enc.version_leida, true);

@@ -24,10 +24,7 @@ DECLARE
 BEGIN
     PERFORM qev_exige_empresa(empresa);
     PERFORM gn_exige_permiso('ADM');
-    IF abc_tmp_corr_hoja_vta.modo_abc IS NULL OR abc_tmp_corr_hoja_vta.modo_abc NOT IN (1, 2, 3) THEN
-        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_tmp_corr_hoja_vta.modo_abc::text, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_modo_abc(abc_tmp_corr_hoja_vta.modo_abc);
     IF abc_tmp_corr_hoja_vta.modo_abc = 2 THEN
         DELETE FROM TMP_CORR_HOJA_VTA c WHERE c.CODIGO_EMPRESA = empresa AND c.CODIGO_SUCURSAL = sucursal;
         RETURN;

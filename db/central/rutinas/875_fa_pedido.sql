@@ -224,10 +224,7 @@ DECLARE
     despues  FA_PEDIDO_ENC;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF abc_fa_pedido_enc.modo_abc IS NULL OR abc_fa_pedido_enc.modo_abc NOT IN (1, 2, 3) THEN
-        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_fa_pedido_enc.modo_abc::text, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_modo_abc(abc_fa_pedido_enc.modo_abc);
 
     IF abc_fa_pedido_enc.modo_abc = 2 THEN
         antes := fa_pedido_toma(empresa, sucursal, numero, 'eliminar', 'P');
@@ -265,29 +262,11 @@ BEGIN
     END IF;
 
     -- The rates of the document currency: to the base, to the customer's and to the dollar currency.
-    SELECT m.TASA_EQUIVALENTE_A_BASE,
-           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT mc.TASA_EQUIVALENTE_A_BASE FROM GN_CLIENTE c
-                                                JOIN GN_MONEDA mc ON mc.CODIGO_EMPRESA = c.CODIGO_EMPRESA
-                                                                 AND mc.CODIGO_MONEDA = c.CODIGO_MONEDA
-                                               WHERE c.CODIGO_EMPRESA = empresa
-                                                 AND c.CODIGO_CLIENTE = abc_fa_pedido_enc.codigo_cliente), 7),
-           round(m.TASA_EQUIVALENTE_A_BASE / (SELECT md.TASA_EQUIVALENTE_A_BASE FROM GN_PARAMETRO g
-                                                JOIN GN_MONEDA md ON md.CODIGO_EMPRESA = g.CODIGO_EMPRESA
-                                                                 AND md.CODIGO_MONEDA = g.MONEDA_DOLAR
-                                               WHERE g.CODIGO_EMPRESA = empresa), 7)
-      INTO t_base, t_cli, t_dol
-      FROM GN_MONEDA m
-     WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = abc_fa_pedido_enc.codigo_moneda;
+    SELECT x.tasa_base, x.tasa_cliente, x.tasa_dolar INTO t_base, t_cli, t_dol
+      FROM fa_tasas_documento(empresa, abc_fa_pedido_enc.codigo_moneda, abc_fa_pedido_enc.codigo_cliente) x;
 
     IF abc_fa_pedido_enc.modo_abc = 1 THEN
-        SELECT i.PORCENTAJE_IMPUESTO INTO iva
-          FROM FA_PARAMETRO p
-          JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
-         WHERE p.CODIGO_EMPRESA = empresa;
-        IF iva IS NULL THEN
-            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
-                  USING ERRCODE = 'P0001';
-        END IF;
+        iva := fa_iva_parametro(empresa);
         INSERT INTO FA_PEDIDO_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO, FECHA_PEDIDO, FECHA_CONTABILIDAD,
                                    EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO,
                                    DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION, CODIGO_NIVEL_PRECIO,

@@ -100,18 +100,7 @@ BEGIN
     END IF;
 
     -- The invoice's header: the series as the invoice save takes it, the order's terms, dated today.
-    SELECT s.TIPO_CORRELATIVO INTO tipo
-      FROM GN_SERIE s
-     WHERE s.CODIGO_EMPRESA = empresa AND s.CODIGO_SUCURSAL = sucursal AND s.CODIGO_SERIE = serie
-       AND s.ESTADO_SERIE = 'A' AND s.MODULO_FA = 'S'
-       AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA v
-                        WHERE v.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND v.CODIGO_SUCURSAL = s.CODIGO_SUCURSAL
-                          AND v.CODIGO_SERIE = s.CODIGO_SERIE AND v.ESTADO_PUNTO_VENTA = 'A'
-                          AND v.TIPO_PUNTO_VENTA IN ('F', 'A'));
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'La serie % no está activa para facturación en la sucursal %', coalesce(rtrim(serie), ''),
-              rtrim(sucursal) USING ERRCODE = 'P0001';
-    END IF;
+    tipo := fa_serie_facturacion(empresa, sucursal, serie);
     IF tipo = 'M' THEN
         factura := fa_pedido_a_factura.numero_factura;
         IF factura IS NULL OR factura <= 0 THEN

@@ -377,10 +377,7 @@ DECLARE
     l          record;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF abc_fa_devolucion_enc.modo_abc IS NULL OR abc_fa_devolucion_enc.modo_abc NOT IN (1, 2, 3) THEN
-        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_fa_devolucion_enc.modo_abc::text, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_modo_abc(abc_fa_devolucion_enc.modo_abc);
 
     IF abc_fa_devolucion_enc.modo_abc = 2 THEN
         antes := fa_devolucion_toma(empresa, sucursal, abc_fa_devolucion_enc.numero_devolucion, 'eliminar');

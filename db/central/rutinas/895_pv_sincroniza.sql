@@ -589,14 +589,7 @@ BEGIN
         END IF;
         -- The header as the till's document has it (no invoice: the goods came back at the till,
         -- whatever the office requires of its own returns), then its lines valued by the line body.
-        SELECT i.PORCENTAJE_IMPUESTO INTO iva
-          FROM FA_PARAMETRO p
-          JOIN GN_IMPUESTO i ON i.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND i.CODIGO_IMPUESTO = p.IMPUESTO_IVA
-         WHERE p.CODIGO_EMPRESA = doc.CODIGO_EMPRESA;
-        IF iva IS NULL THEN
-            RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
-                  USING ERRCODE = 'P0001';
-        END IF;
+        iva := fa_iva_parametro(doc.CODIGO_EMPRESA);
         numero := fa_correlativo_toma(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, 'D');
         INSERT INTO FA_DEVOLUCION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION, FECHA_DEVOLUCION,
                                        FECHA_CONTABILIDAD, CODIGO_CLIENTE, CODIGO_VENDEDOR, CODIGO_MONEDA,

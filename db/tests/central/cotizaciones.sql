@@ -7,17 +7,10 @@
 -- Company COT, branch S1 with warehouse B1 (U1). Quetzales and dollars at 7.75, IVA 12 %, a
 -- working period of this month with 3 days of slack. Products PP (units and boxes of 12), PB, PX.
 -- Customers 1 and 2 in quetzales, 3 with a discount of 10 %; a discount card of customer 1. A list with VAT included.
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('COT', 'Cotizaciones', '1');
+SELECT pg_temp.empresa_ventas('COT', 'Cotizaciones');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('COT', 'S1', 'Central');
-INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
-VALUES ('COT', 'GTQ', 'Quetzal', 'Q', 1), ('COT', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('COT', 'IVA', 'IVA', 12);
-INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('COT', 'GTQ', 'USD');
-INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
-VALUES ('COT', 'PUB', 'Público', 10);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
 VALUES ('COT', 'CRE', 'Crédito', 30);
-INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('COT', 'GEN', 'General');
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
@@ -31,12 +24,7 @@ VALUES ('COT', 1, 'TARJETA-1', 'B', 2.5, 'A');
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('COT', 'V1', 'Uno');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('COT', 'PRO', 'Productos', 'P');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('COT', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('COT', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('COT', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('COT', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('COT');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
 SELECT 'COT', p, 'Producto ' || p, 'P', 0, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM unnest(ARRAY['PP', 'PB', 'PX']) p;
@@ -62,14 +50,8 @@ VALUES ('COT', 'IVA', 'M', 'S', 'SFA', 'EAN', 'A', 'R', 100, 'S', extract(month 
         extract(year FROM current_date), 3);
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('COT', 'SOLVT', 'DUP', 'Duplicado', 'A'), ('COT', 'SOLVT', 'VIE', 'Viejo', 'I');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
-VALUES ('COT', 'L1', 'General', '2024-01-01', 'S');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('COT', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
-SELECT 'COT', 'L1', m, p, u, 'PUB', v
-  FROM (VALUES ('GTQ', 'PP', 'UNI', 11.20), ('GTQ', 'PP', 'CAJ', 112.00), ('GTQ', 'PB', 'UNI', 5.60),
-               ('GTQ', 'PX', 'UNI', 1.12), ('USD', 'PP', 'UNI', 2.00)) x(m, p, u, v);
+SELECT pg_temp.lista_general('COT', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
+                                     'GTQ PX UNI 1.12', 'USD PP UNI 2.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
 VALUES ('COT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A');
@@ -122,25 +104,11 @@ $$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one, then the totals are made and the condition after it must hold.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text DEFAULT 'true');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-    cierto    boolean;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        SET CONSTRAINTS ALL IMMEDIATE;
-        SET CONSTRAINTS ALL DEFERRED;
-        EXECUTE 'SELECT ' || p.despues INTO cierto;
-        PERFORM pg_temp.comprueba(cierto, format('%s %s: %s (quotations: %s)', que, p.n, p.despues,
-                                                 (SELECT string_agg(pg_temp.cot_es(e.NUMERO_COTIZACION), ' / ')
-                                                    FROM FA_COTIZACION_ENC e WHERE e.CODIGO_EMPRESA = 'COT')));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
+-- The quotations as they stand, told with a failed step.
+CREATE FUNCTION pg_temp.cotizaciones_es() RETURNS text
+    LANGUAGE sql AS $$
+    SELECT format('quotations: %s', (SELECT string_agg(pg_temp.cot_es(e.NUMERO_COTIZACION), ' / ')
+                                     FROM FA_COTIZACION_ENC e WHERE e.CODIGO_EMPRESA = 'COT'))
 $$;
 
 -- The header: the IVA of the parameters and the discounts of the customer (none) and of its
@@ -166,8 +134,13 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
                date_trunc('month', current_date)::date - 4, date_trunc('month', current_date)::date - 3,
                (date_trunc('month', current_date) + interval '1 month')::date + 2), 'true'),
     (6, $$CALL abc_fa_cotizacion_enc(1, 'COT', 'S1', 0, current_date, 'N', 12, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
-        'P0001 El número de la cotización debe ser mayor que cero', 'true');
-SELECT pg_temp.pasos('header');
+        'P0001 El número de la cotización debe ser mayor que cero', 'true'),
+    (7, $$UPDATE FA_PARAMETRO SET IMPUESTO_IVA = NULL WHERE CODIGO_EMPRESA = 'COT';
+          CALL abc_fa_cotizacion_enc(1, 'COT', 'S1', 900, current_date, 'N', 12, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
+        'P0001 Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION',
+        'true'),
+    (8, $$CALL abc_fa_cotizacion_enc(9, 'COT', 'S1', 1)$$, 'P0001 Modo de mantenimiento no válido: 9', 'true');
+SELECT pg_temp.pasos('header', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 
 -- Lines: priced from the list (VAT included) and the header's discount (customer 3's), upserted
 -- by product and unit keeping their sequence, refused without a quantity, an active product or a
@@ -198,7 +171,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
                 AND (SELECT TASA_MONEDA_BASE = 7.75 FROM FA_COTIZACION_ENC WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_COTIZACION = 1)$$),
     (10, $$CALL abc_fa_cotizacion_enc(3, 'COT', 'S1', 1, current_date, 'N', 12, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'GTQ', 1, 1, 1)$$,
          'ok', $$pg_temp.cot_es(1) = 'C - | PP UNI 5 1 11.2 56, PB UNI 5 3 5.6 28, PP CAJ 1 4 112 112 | 196'$$);
-SELECT pg_temp.pasos('lines');
+SELECT pg_temp.pasos('lines', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 
 -- Transitions and cancellation: 'C' to 'X' with an active reason, the user and date the
 -- database's; a cancelled quotation changes no more; a deleted one takes its rows.
@@ -228,7 +201,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
           CALL abc_fa_cotizacion_enc(2, 'COT', 'S1', pg_temp.ultima())$$, 'ok',
         format($$NOT EXISTS (SELECT FROM FA_COTIZACION_ENC WHERE CODIGO_EMPRESA = 'COT' AND NUMERO_COTIZACION > %s)
                  AND NOT EXISTS (SELECT FROM FA_COTIZACION_OBS WHERE CODIGO_EMPRESA = 'COT')$$, :c2));
-SELECT pg_temp.pasos('cancelling');
+SELECT pg_temp.pasos('cancelling', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 
 -- Conversion refused: no lines, a product or unit no longer active, today outside the period.
 SELECT pg_temp.cotizacion(ARRAY[]::text[]) AS c3 \gset
@@ -243,7 +216,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (4, format($$UPDATE FA_PARAMETRO SET MES_TRABAJO = MES_TRABAJO %% 12 + 1, HOLGURA_TRABAJO = 0 WHERE CODIGO_EMPRESA = 'COT';
                  SELECT * FROM fa_cotizacion_a_pedido('COT', 'S1', %s)$$, :c4), 'P0001 La fecha');
 UPDATE paso SET esperado = pg_temp.error_de(sentencia) WHERE n = 4 AND pg_temp.error_de(sentencia) LIKE 'P0001 La fecha % está fuera del periodo de trabajo de facturación%';
-SELECT pg_temp.pasos('conversion refused');
+SELECT pg_temp.pasos('conversion refused', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 SELECT pg_temp.comprueba(pg_temp.cot_es(:c4) LIKE 'C - |%', 'a refused conversion leaves the quotation quoted');
 
 -- Conversion: the order dated today (and its accounting date), with the quotation's terms, rows and
@@ -324,7 +297,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
         'true'),
     (8, format($$CALL abc_fa_pedido_enc(2, 'COT', 'S1', %s)$$, :p1),
         format('P0001 Se detectó que el documento COT-S1-%s ya no está pendiente, IMPOSIBLE MODIFICARLO', :p1), 'true');
-SELECT pg_temp.pasos('the order made');
+SELECT pg_temp.pasos('the order made', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 -- A second order from a quotation: a new currency prices its lines from the list; it cannot be
 -- deleted, it can be cancelled.
 UPDATE IN_PRODUCTO SET ESTADO_PRODUCTO = 'A' WHERE CODIGO_EMPRESA = 'COT';
@@ -339,7 +312,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
         format('P0001 El pedido %s proviene de la cotización %s, anúlelo en lugar de eliminarlo', :p2, :c4), 'true'),
     (3, format($$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP' WHERE CODIGO_EMPRESA = 'COT'
                  AND NUMERO_PEDIDO = %s$$, :p2), 'ok', format($$pg_temp.cot_es(%s) LIKE 'P %s |%%'$$, :c4, :p2));
-SELECT pg_temp.pasos('a second order');
+SELECT pg_temp.pasos('a second order', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 
 -- Rights, as the users themselves: a user with OPE makes and changes their own quotations; another
 -- one with OPE changes and cancels none of them (whatever the letter case of the creator), but
@@ -400,21 +373,7 @@ INSERT INTO derecho VALUES
     (19, 'qev_cot_ope', format($$UPDATE FA_COTIZACION_ENC SET OBS_CANCELACION = 'Otra' WHERE CODIGO_EMPRESA = 'COT'
                                  AND NUMERO_COTIZACION = %s$$, :cm),
          format('P0001 Se detectó que el documento COT-S1-%s ya no está pendiente, IMPOSIBLE MODIFICARLO', :cm));
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = replace(d.esperado, '%n', pg_temp.ultima()::text),
-                                  format('right %s (%s): %s', d.n, d.usuario, resultado));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos(numero => 'SELECT pg_temp.ultima()');
 SELECT pg_temp.comprueba(array_agg(e.ESTADO_COTIZACION || ' ' || lower(e.USUARIO_CREACION) || ' ' || coalesce(e.USUARIO_CANCELO, '-')
                                    || ' ' || coalesce(p.USUARIO_CREACION, '-') ORDER BY e.NUMERO_COTIZACION)
                          = ARRAY['X qev_cot_ope qev_cot_ope -', 'P qev_cot_ope - qev_cot_otro', 'P qev_cot_ope - qev_cot_aut'],

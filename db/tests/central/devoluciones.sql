@@ -14,16 +14,9 @@
 -- invoice), EAN (entry by cancellation), ENT (opening entries), EDV (entry by return), EIC
 -- (goods income); income type DEV from supplier 1. Goods states BUE and VIE (inactive), return
 -- cancellation reason ERR. Series FC (typed numbers).
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('DVT', 'Devoluciones', '1');
+SELECT pg_temp.empresa_ventas('DVT', 'Devoluciones');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('DVT', 'S1', 'Central'), ('DVT', 'S2', 'Norte');
-INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
-VALUES ('DVT', 'GTQ', 'Quetzal', 'Q', 1), ('DVT', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('DVT', 'IVA', 'IVA', 12);
-INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('DVT', 'GTQ', 'USD');
-INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
-VALUES ('DVT', 'PUB', 'Público', 10);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO) VALUES ('DVT', 'CON', 'Contado', 0);
-INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('DVT', 'GEN', 'General');
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
@@ -35,12 +28,7 @@ VALUES ('DVT', 1, 'Devoluciones de clientes', 'CON', 'GTQ');
 INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO) VALUES ('DVT', 'DEV', 'Devolución');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('DVT', 'PRO', 'Productos', 'P'), ('DVT', 'SER', 'Servicios', 'S');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('DVT', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('DVT', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('DVT', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('DVT', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('DVT');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
 SELECT 'DVT', p, 'Producto ' || p, c, a, 'E', t, 'SIN', 'FAM', 'SUB', 'MAR'
@@ -69,14 +57,8 @@ VALUES ('DVT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'EDV', 'S', 'R', 100, 'S', 'S');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('DVT', 'ANFAC', 'ERR', 'Error', 'A'), ('DVT', 'ANDEV', 'ERR', 'Error', 'A'), ('DVT', 'ANDEV', 'VIE', 'Viejo', 'I'),
        ('DVT', 'ESTME', 'BUE', 'Buen estado', 'A'), ('DVT', 'ESTME', 'VIE', 'Inactivo', 'I');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
-VALUES ('DVT', 'L1', 'General', '2024-01-01', 'S');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('DVT', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
-SELECT 'DVT', 'L1', 'GTQ', p, u, 'PUB', v
-  FROM (VALUES ('PP', 'UNI', 11.20), ('PP', 'CAJ', 112.00), ('PB', 'UNI', 5.60), ('PS', 'UNI', 22.40),
-               ('SRV', 'UNI', 56.00)) x(p, u, v);
+SELECT pg_temp.lista_general('DVT', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
+                                     'GTQ PS UNI 22.40', 'GTQ SRV UNI 56.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
 VALUES ('DVT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A');
@@ -84,20 +66,7 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1)
 ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_ADM = 1, PERMITE_COS = 1;
 
--- An entry of stock at a cost per unit, made and authorised by the engine.
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('DVT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('DVT', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, u, p, q, c)
+SELECT pg_temp.entrada('DVT', b, u, p, q, c)
   FROM (VALUES ('B1', 'U1', 'PP', 40, 5), ('B2', 'U1', 'PP', 10, 9), ('B1', 'U2', 'PB', 10, 2), ('B1', 'U1', 'PS', 5, 7)) v(b, u, p, q, c);
 
 -- A posted invoice of FC in S1, dated today, with lines 'product unit quantity'.
@@ -140,40 +109,10 @@ BEGIN
 END
 $$;
 
--- The day summary equals its rebuild from the posted invoices and the authorised returns.
-CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
-    LANGUAGE plpgsql AS $$
-DECLARE
-    antes text;
-BEGIN
-    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'DVT';
-    PERFORM fa_resumen_dia_reconstruye('DVT', DATE '2000-01-01', DATE '2100-12-31');
-    RETURN antes IS NOT DISTINCT FROM
-           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'DVT');
-END
-$$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one; after each, the ledger agrees with the documents and the summary with its
 -- rebuild.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('DVT')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('%s %s: the summary is its rebuild', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 -- A return's lines: product, unit, quantity, stock quantity, place, %, gross, IVA, total, applied total.
 CREATE FUNCTION pg_temp.lineas(numero integer) RETURNS text[]
     LANGUAGE sql AS $$
@@ -210,7 +149,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
           SELECT pg_temp.devolucion(4, 1, 'O'), pg_temp.devolucion(5, 1, 'A')$$, 'ok'),
     (9, $$UPDATE FA_PARAMETRO SET COSTO_A_DEVOLVER = 'O' WHERE CODIGO_EMPRESA = 'DVT'; SELECT pg_temp.devolucion(6, NULL)$$,
         'P0001 Sin factura de referencia la devolución solo puede registrarse al costo actual (A)');
-SELECT pg_temp.pasos('header');
+SELECT pg_temp.pasos('header', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s %s %s', NUMERO_DEVOLUCION, ESTADO_DEVOLUCION, COSTO_A_DEVOLVER,
                                           coalesce(FACTURA_NUMERO::text, '-'), CODIGO_CLIENTE, rtrim(CODIGO_VENDEDOR),
                                           PORCENTAJE_IVA) ORDER BY NUMERO_DEVOLUCION)
@@ -248,7 +187,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (11, $$SELECT pg_temp.linea(10, 'PP CAJ 1 B1 U1'); SELECT pg_temp.linea(10, 'PP UNI 6 B1 U1')$$,
          'P0001 La cantidad a devolver del producto PP (18) excede lo pendiente de devolver de la factura FC-1 (17)'),
     (12, $$SELECT pg_temp.linea(10, 'PP UNI 8 B1 U1 50'); SELECT pg_temp.linea(10, 'PB UNI 3 B2 U1')$$, 'ok');
-SELECT pg_temp.pasos('lines');
+SELECT pg_temp.pasos('lines', 'DVT', resumen => true);
 -- Each figure what the customer paid per unit of the line's unit: PP 8 units, 5 of them at the
 -- invoice's units line (10.00 and 1.20 of IVA each) and the 3 beyond it at the box's per unit
 -- (100.00 and 12.00 of IVA for 12), at 50 %; PB 3 of 3.
@@ -280,7 +219,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (2, $$SELECT pg_temp.linea(11, 'PB UNI 1 B1 U2')$$,
         'P0001 La cantidad a devolver del producto PB (1) excede lo pendiente de devolver de la factura FC-1 (0)'),
     (3, $$SELECT pg_temp.linea(11, 'PP UNI 9 B1 U2')$$, 'ok');
-SELECT pg_temp.pasos('pending');
+SELECT pg_temp.pasos('pending', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', rtrim(codigo_producto), trim_scale(vendido_st), trim_scale(devuelto_st),
                                           trim_scale(pendiente_st)) ORDER BY codigo_producto) = ARRAY['PB 3 0 0', 'PP 17 0 0'],
                          'nothing left with both pending: ' || array_agg(codigo_producto || pendiente_st)::text)
@@ -313,7 +252,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (6, $$CALL fa_autoriza_devolucion('DVT', 'S1', 10)$$, 'ok'),
     (7, $$CALL fa_autoriza_devolucion('DVT', 'S1', 10)$$,
         'P0001 Se detectó que la devolución 10 ya no está pendiente, IMPOSIBLE AUTORIZARLA');
-SELECT pg_temp.pasos('authorising');
+SELECT pg_temp.pasos('authorising', 'DVT', resumen => true);
 SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, USUARIO_AUTORIZACION, FECHA_AUTORIZACION IS NOT NULL) = ('A', qev_usuario(), true),
                          'return 10 authorised')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10;
@@ -352,7 +291,7 @@ SELECT pg_temp.comprueba(MONTO_DEVOLUCION = 58.80, 'the returned amount of invoi
 -- PP is now returned whole: return 11 takes what the invoice charged less what return 10 took.
 -- A third return of invoice 1 finds nothing left; the invoice can no longer be cancelled.
 UPDATE FA_PARAMETRO SET TIPO_INGRESO_DEVOL = 'DEV', PROV_INGRESO_DEVOL = 1 WHERE CODIGO_EMPRESA = 'DVT';
-SELECT pg_temp.entrada('B2', 'U1', 'PP', 4, 20);
+SELECT pg_temp.entrada('DVT', 'B2', 'U1', 'PP', 4, 20);
 DROP TABLE antes;
 CREATE TEMP TABLE antes AS
 SELECT in_costo_promedio(sum(b.DISPONIBLE_BP + b.RESERVA_BP), min(p.COSTO_PROMEDIO), 9, 5.8) AS promedio
@@ -363,7 +302,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (2, $$SELECT pg_temp.linea(12, 'PP UNI 1 B1 U1')$$,
         'P0001 La cantidad a devolver del producto PP (1) excede lo pendiente de devolver de la factura FC-1 (0)'),
     (3, $$CALL fa_anula_factura('DVT', 'S1', 'FC', 1, 'ERR', NULL)$$, 'P0001 La factura 1 tiene devoluciones, IMPOSIBLE ANULARLA');
-SELECT pg_temp.pasos('original cost');
+SELECT pg_temp.pasos('original cost', 'DVT', resumen => true);
 SELECT pg_temp.comprueba((i.ESTADO_INGRESO, i.CODIGO_PROVEEDOR, i.OBSERVACION, d.CODIGO_BODEGA, d.CODIGO_UBICA,
                           trim_scale(d.CANTIDAD_PRODUCTO_UM), trim_scale(d.COSTO_UNITARIO_COMPRA))
                          = ('A', 1, 'Devolución 11', 'B1', 'U2', 9::numeric, 5.8),
@@ -397,7 +336,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (1, $$SELECT pg_temp.devolucion(20, 3); SELECT pg_temp.linea(20, 'PP UNI 4 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 20)$$),
     (2, $$SELECT pg_temp.devolucion(21, 3); SELECT pg_temp.linea(21, 'PP UNI 4 B1 U1 25'); CALL fa_autoriza_devolucion('DVT', 'S1', 21)$$),
     (3, $$SELECT pg_temp.devolucion(22, 3); SELECT pg_temp.linea(22, 'PP UNI 4 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 22)$$);
-SELECT pg_temp.pasos('thirds');
+SELECT pg_temp.pasos('thirds', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_DEVOLUCION, MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, TOTAL_APLICADO)
                                    ORDER BY NUMERO_DEVOLUCION)
                          = ARRAY['20 33.3300 4.0000 37.3300 37.3300', '21 33.3300 4.0000 37.3300 9.3300',
@@ -446,7 +385,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (10, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = DEVUELTO_ST WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$, 'ok'),
     (11, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = 0, PRECIO_UM = 1 WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$,
          'P0001 Se detectó que el documento DVT-S1-FC-1 ya no está pendiente, IMPOSIBLE MODIFICARLO');
-SELECT pg_temp.pasos('states');
+SELECT pg_temp.pasos('states', 'DVT', resumen => true);
 SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, rtrim(VALOR_MOTIVO), OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO IS NOT NULL)
                          = ('X', 'ERR', 'No era', qev_usuario(), true), 'return 30 cancelled and stamped')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 30;
@@ -490,28 +429,13 @@ INSERT INTO derecho VALUES
          'P0001 El usuario qev_dvt_otro no puede modificar la devolución 42'),
     (15, 'qev_dvt_imp', $$UPDATE FA_DEVOLUCION_ENC SET CORR_IMPRESION = 7 WHERE NUMERO_DEVOLUCION = 40$$, 'ok'),
     (16, 'qev_dvt_aut', $$CALL abc_fa_devolucion_enc(2, 'DVT', 'S1', 42)$$, 'ok');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('DVT')),
-                                  format('right %s: the ledger agrees with the documents', d.n));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos('DVT');
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', NUMERO_DEVOLUCION, ESTADO_DEVOLUCION, USUARIO_CREACION,
                                           coalesce(USUARIO_AUTORIZACION, USUARIO_CANCELO, '-'), CORR_IMPRESION)
                                    ORDER BY NUMERO_DEVOLUCION)
                          = ARRAY['40 A qev_dvt_ope qev_dvt_aut 1', '41 X qev_dvt_ope qev_dvt_ope 0'], 'who did what')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION BETWEEN 40 AND 42;
-SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
+SELECT pg_temp.comprueba(pg_temp.resumen_cuadra('DVT'), 'the summary at the end');
 
 -- Units of different prices: PF sold as 30 units at 8.075 and 1 pack of 25 units at 190.00 (IVA in
 -- the price). A return of 10 units credits what the customer paid for 10 of those units, 80.75;
@@ -524,13 +448,13 @@ VALUES ('DVT', 'PF', 'UNI', 'UNI', 1, 'A'), ('DVT', 'PF', 'FAR', 'FAR', 25, 'A')
 INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
                                  CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
 VALUES ('DVT', 'L1', 'GTQ', 'PF', 'UNI', 'PUB', 8.075), ('DVT', 'L1', 'GTQ', 'PF', 'FAR', 'PUB', 190.00);
-SELECT pg_temp.entrada('B1', 'U1', 'PF', 100, 1);
+SELECT pg_temp.entrada('DVT', 'B1', 'U1', 'PF', 100, 1);
 SELECT pg_temp.factura(50, ARRAY['PF UNI 30', 'PF FAR 1']);
 INSERT INTO paso (n, sentencia) VALUES
     (1, $$SELECT pg_temp.devolucion(50, 50); SELECT pg_temp.linea(50, 'PF UNI 10 B1 U1'); CALL fa_autoriza_devolucion('DVT', 'S1', 50)$$),
     (2, $$SELECT pg_temp.devolucion(51, 50); SELECT pg_temp.linea(51, 'PF UNI 20 B1 U1'); SELECT pg_temp.linea(51, 'PF FAR 1 B1 U1');
           CALL fa_autoriza_devolucion('DVT', 'S1', 51)$$);
-SELECT pg_temp.pasos('units of different prices');
+SELECT pg_temp.pasos('units of different prices', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.lineas(50) = ARRAY['PF UNI 10/10 B1/U1 100% 72.1000 8.6500 80.7500 80.7500'],
                          'ten units credit what they cost: ' || pg_temp.lineas(50)::text);
 SELECT pg_temp.comprueba((SELECT sum(TOTAL_APLICADO) FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION IN (50, 51))

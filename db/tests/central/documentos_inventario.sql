@@ -9,12 +9,7 @@ INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('DO
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('DOC', 'S1', 'Central'), ('DOC', 'S2', 'Norte');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('DOC', 'PRO', 'Productos', 'P'), ('DOC', 'SER', 'Servicios', 'S');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('DOC', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('DOC', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('DOC', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('DOC', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('DOC');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
                          SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
                          CODIGO_MARCA)
@@ -49,21 +44,6 @@ VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one and the ledger must agree with the documents after it.
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('DOC')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
 
 -- Movement types of the parameters: set, active, of the right direction.
@@ -163,7 +143,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (34, $$CALL in_autoriza_movimiento('DOC', 'B1', 'XXX', 1)$$, 'P0001 No existe el movimiento 1 en la bodega B1'),
     (35, $$CALL in_autoriza_movimiento('DOC', 'B1', 'ENT', NULL)$$, 'P0001 No existe el movimiento  en la bodega B1'),
     (36, $$CALL in_autoriza_movimiento('DOC', NULL, 'ENT', 1)$$, 'P0001 No existe el movimiento 1 en la bodega ');
-SELECT pg_temp.pasos('movement');
+SELECT pg_temp.pasos('movement', 'DOC');
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(d.CODIGO_TIPO_MOVIMIENTO), rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_PRODUCTO),
                                                       rtrim(d.CODIGO_UM), d.ENTRADA_UM, d.SALIDA_UM, d.ENTRADA_ST, d.SALIDA_ST), ', '
                                             ORDER BY d.CODIGO_TIPO_MOVIMIENTO, d.CODIGO_UBICA)
@@ -215,7 +195,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (22, $$DELETE FROM IN_INGRESO_DET WHERE CODIGO_EMPRESA = 'DOC' AND NUMERO_INGRESO = 2;
            CALL abc_in_ingreso_enc(2, 'DOC', 'S1', 'LOC', 2)$$, 'ok'),
     (23, $$CALL abc_in_ingreso_det('DOC', 'S1', 'LOC', 1, 'B1', ' ', 'P1', 'UNI', 1, 0, 1)$$, 'P0001 Debe indicar la ubicación');
-SELECT pg_temp.pasos('income line');
+SELECT pg_temp.pasos('income line', 'DOC');
 SELECT pg_temp.comprueba((SELECT string_agg(concat_ws(' ', rtrim(d.CODIGO_BODEGA), rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM),
                                                       d.CANTIDAD_PRODUCTO_UM, d.CANTIDAD_BONIFICADA_UM, d.COSTO_UNITARIO_COMPRA,
                                                       d.TOTAL_LINEA_COMPRA, d.CANTIDAD_ST), ', '
@@ -256,7 +236,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (12, $$CALL abc_in_ingreso_enc(2, 'DOC', 'S1', 'LOC', 1)$$,
          'P0001 Se detectó que el documento DOC-S1-LOC-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     (13, $$UPDATE IN_INGRESO_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'DOC'$$, 'ok');
-SELECT pg_temp.pasos('income authorisation');
+SELECT pg_temp.pasos('income authorisation', 'DOC');
 -- Before: B1 holds P1 24 and P2 4 at cost 0. The income: B1 P1 36 bought at 10 per unit (average
 -- (24*0 + 36*10)/60 = 6) and 12 bonus at 0 (72 at 5), P3 4 at 9; B2 P1 5 at 12 (company (72*5 + 60)/77),
 -- P2 10 at 3.5 (company 35/14 = 2.5). Last cost of P1: (3*120 + 5*12)/(36 + 5).
@@ -311,7 +291,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (1, $$CALL abc_in_ingreso_enc(1, 'DOC', 'S1', 'LOC', 3, 100, '2025-06-20', NULL, NULL)$$),
     (2, $$CALL abc_in_ingreso_det('DOC', 'S1', 'LOC', 3, 'B1', 'U1', 'P2', 'UNI', 6, 0, 0)$$),
     (3, $$CALL in_autoriza_ingreso('DOC', 'S1', 'LOC', 3)$$);
-SELECT pg_temp.pasos('zero cost');
+SELECT pg_temp.pasos('zero cost', 'DOC');
 SELECT pg_temp.comprueba((SELECT string_agg(rtrim(CODIGO_TIPO_MOVIMIENTO) || ' ' || NUMERO_MOVIMIENTO, ', ' ORDER BY CODIGO_TIPO_MOVIMIENTO)
                             FROM IN_INGRESO_REFERENCIA WHERE CODIGO_EMPRESA = 'DOC' AND NUMERO_INGRESO = 3) = 'ING 2',
                          'one movement for an income without bonus, numbered after the first');
@@ -408,7 +388,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (11, $$UPDATE IN_PRODUCTO SET COSTO_ACTIVO = COSTO_ACTIVO, COSTO_PROMEDIO = COSTO_PROMEDIO
             WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_PRODUCTO = 'P1'$$, '42501 permiso denegado a la tabla in_producto');
 SET ROLE qev_usuarios;
-SELECT pg_temp.pasos('user');
+SELECT pg_temp.pasos('user', 'DOC');
 -- The engine's setting that allows negative stock, set by a user, allows nothing.
 SELECT set_config('qev.permite_negativo', '1', false);
 SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_movimiento_enc(1, 'DOC', 'B2', 'SAL', 5, localtimestamp(0), NULL, NULL);

@@ -145,19 +145,7 @@ SELECT 'EST', p, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['P1', 'P2', 'P5']) p;
 INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
                                 SUGERENCIA_DE_COMPRA)
 VALUES ('EST', 'ENT', 'Entrada', 'E', 0);
-CREATE FUNCTION pg_temp.entrada(bodega text, producto text, fecha timestamp, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('EST', bodega, 'ENT', fecha, NULL, 'Inicial',
-                                 ARRAY[ROW('U1', producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'EST' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('EST', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, p, f, q, c)
+SELECT pg_temp.entrada('EST', b, 'U1', p, q, c, f)
   FROM (VALUES ('B1', 'P1', '2024-04-01 10:00'::timestamp, 10, 4), ('B2', 'P2', '2024-04-01 10:00', 6, 2),
                ('B1', 'P5', '2024-04-30 23:59', 2, 8), ('B1', 'P5', '2024-05-01 00:00', 50, 8)) v(b, p, f, q, c);
 INSERT INTO RPT_RESUMEN_VTA (ID_PROCESO, ORDEN, SECUENCIA, REGISTRO)

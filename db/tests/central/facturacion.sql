@@ -12,16 +12,9 @@
 -- active cost 7, and the service SRV (active cost 4). Movement types SFA (exit by invoice), EAN
 -- (entry by cancellation), ENT (opening entries). Series FC (typed numbers, letter format), FS
 -- without format.
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('FCT', 'Facturación', '1');
+SELECT pg_temp.empresa_ventas('FCT', 'Facturación');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('FCT', 'S1', 'Central'), ('FCT', 'S2', 'Norte');
-INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
-VALUES ('FCT', 'GTQ', 'Quetzal', 'Q', 1), ('FCT', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('FCT', 'IVA', 'IVA', 12);
-INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('FCT', 'GTQ', 'USD');
-INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
-VALUES ('FCT', 'PUB', 'Público', 10);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO) VALUES ('FCT', 'CON', 'Contado', 0);
-INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('FCT', 'GEN', 'General');
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
@@ -29,12 +22,7 @@ VALUES ('FCT', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FCT', 'V1', 'Uno'), ('FCT', 'V2', 'Dos');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('FCT', 'PRO', 'Productos', 'P'), ('FCT', 'SER', 'Servicios', 'S');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('FCT', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('FCT', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('FCT', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('FCT', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('FCT');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
 SELECT 'FCT', p, 'Producto ' || p, c, a, 'E', t, 'SIN', 'FAM', 'SUB', 'MAR'
@@ -62,14 +50,8 @@ INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INF
 VALUES ('FCT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'A', 'R', 100, 'S');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('FCT', 'ANFAC', 'ERR', 'Error', 'A'), ('FCT', 'ANFAC', 'VIE', 'Inactivo', 'I'), ('FCT', 'TRASB', 'OTR', 'Otro', 'A');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
-VALUES ('FCT', 'L1', 'General', '2024-01-01', 'S');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('FCT', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
-SELECT 'FCT', 'L1', 'GTQ', p, u, 'PUB', v
-  FROM (VALUES ('PP', 'UNI', 11.20), ('PP', 'CAJ', 112.00), ('PB', 'UNI', 5.60), ('PS', 'UNI', 22.40),
-               ('SRV', 'UNI', 56.00)) x(p, u, v);
+SELECT pg_temp.lista_general('FCT', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
+                                     'GTQ PS UNI 22.40', 'GTQ SRV UNI 56.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
 VALUES ('FCT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
@@ -77,20 +59,7 @@ VALUES ('FCT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
--- An entry of stock at a cost per unit, made and authorised by the engine.
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('FCT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('FCT', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, u, p, q, c)
+SELECT pg_temp.entrada('FCT', b, u, p, q, c)
   FROM (VALUES ('B1', 'U1', 'PP', 10, 5), ('B1', 'U2', 'PP', 4, 5), ('B2', 'U1', 'PP', 6, 8), ('B3', 'U1', 'PP', 50, 5),
                ('B4', 'U1', 'PP', 50, 5), ('B5', 'U1', 'PP', 50, 5), ('B1', 'U1', 'PB', 10, 2), ('B2', 'U1', 'PB', 10, 4),
                ('B1', 'U2', 'PS', 20, 6)) v(b, u, p, q, c);
@@ -113,40 +82,10 @@ BEGIN
 END
 $$;
 
--- The day summary equals its rebuild from the posted invoices.
-CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
-    LANGUAGE plpgsql AS $$
-DECLARE
-    antes text;
-BEGIN
-    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FCT';
-    PERFORM fa_resumen_dia_reconstruye('FCT', DATE '2000-01-01', DATE '2100-12-31');
-    RETURN antes IS NOT DISTINCT FROM
-           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FCT');
-END
-$$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one; after each, the ledger agrees with the documents and the summary with its
 -- rebuild.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('%s %s: the summary is its rebuild', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 -- What the stock, the averages and the costs are, to compare before and after.
 CREATE FUNCTION pg_temp.existencias() RETURNS text
     LANGUAGE sql AS $$
@@ -231,7 +170,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (13, $$CALL fa_facturacion('FCT', 'S1', 'FC', 5)$$, 'P0001 Se detectó que la factura 5 ya no está pendiente, IMPOSIBLE FACTURARLA'),
     (14, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 1, 'ERR', NULL); CALL fa_facturacion('FCT', 'S1', 'FC', 1)$$,
          'P0001 Se detectó que la factura 1 ya no está pendiente, IMPOSIBLE FACTURARLA');
-SELECT pg_temp.pasos('posting refused');
+SELECT pg_temp.pasos('posting refused', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s', NUMERO_FACTURA, ESTADO_FACTURA,
                                           USUARIO_AUTORIZACION IS NOT DISTINCT FROM qev_usuario() AND FECHA_AUTORIZACION IS NOT NULL)
                                    ORDER BY NUMERO_FACTURA) = ARRAY['1 P f', '3 P f', '4 P f', '5 F t'],
@@ -252,7 +191,7 @@ UPDATE GN_SERIE SET CANTIDAD_DET_FACTURA = 0 WHERE CODIGO_EMPRESA = 'FCT' AND CO
 CREATE TEMP TABLE antes_10 AS SELECT pg_temp.existencias() AS e;
 SELECT pg_temp.factura(10, ARRAY['PP UNI 15', 'PB UNI 12', 'PS UNI 3', 'SRV UNI 2']);
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$);
-SELECT pg_temp.pasos('dispatch');
+SELECT pg_temp.pasos('dispatch', 'FCT', resumen => true);
 SELECT pg_temp.comprueba((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
 SELECT pg_temp.comprueba(pg_temp.despacho(10) = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 10 10', 'B1 U2 PS UNI 3 3',
@@ -270,7 +209,7 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), CO
 SELECT pg_temp.comprueba((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
   FROM in_referencia_mov('FCT', 'B2', 'SFA', (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC
                                               WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_TIPO_MOVIMIENTO = 'SFA')) r;
-SELECT pg_temp.entrada('B2', 'U1', 'PP', 11, 5.1058823529);
+SELECT pg_temp.entrada('FCT', 'B2', 'U1', 'PP', 11, 5.1058823529);
 SELECT pg_temp.factura(11, ARRAY['PP CAJ 1']);
 CALL fa_facturacion('FCT', 'S1', 'FC', 11);
 SELECT pg_temp.comprueba(pg_temp.despacho(11) = ARRAY['B2 U1 PP CAJ 1 12'], 'a box whole: ' || pg_temp.despacho(11)::text);
@@ -282,7 +221,7 @@ VALUES ('FCT', 'S1', 'FC', 12, 'B1', 'U2', 'PP', 'UNI', 2, 2);
 INSERT INTO paso (n, sentencia) VALUES
     (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 12)$$),
     (2, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 12, 'ERR', NULL)$$);
-SELECT pg_temp.pasos('dispatched beforehand');
+SELECT pg_temp.pasos('dispatched beforehand', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.movimientos(12) = ARRAY['SFA B1 A t Factura FC-12: U2 PP 2 5.1058823529',
                                                          'EAN B1 A t Anulación de la factura FC-12: U2 PP 2 5.1058823529'],
                          'dispatched beforehand: ' || pg_temp.movimientos(12)::text);
@@ -327,7 +266,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (10, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$, 'P0001 Se detectó que la factura 10 ya no está pendiente, IMPOSIBLE FACTURARLA'),
     (11, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 3, 'ERR', '')$$, 'ok'),
     (12, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 5, 'ERR', 'Servicio no prestado')$$, 'ok');
-SELECT pg_temp.pasos('cancelling');
+SELECT pg_temp.pasos('cancelling', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.existencias() = replace((SELECT e FROM antes_10), 'B2/U1/PP 6.00000', 'B2/U1/PP 17.00000'),
                          'stock and averages as before invoice 10: ' || pg_temp.existencias() || ' / ' || (SELECT e FROM antes_10));
 SELECT pg_temp.comprueba(pg_temp.movimientos(10) = ARRAY['SFA B1 A t Factura FC-10: U1 PB 10 2, U1 PP 10 5.1058823529, U2 PS 3 7',
@@ -355,7 +294,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (6, $$CALL fa_anula_factura('FCT', 'S1', 'FC', 30, 'ERR', NULL)$$),
     (7, $$DELETE FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT';
           SELECT fa_resumen_dia_reconstruye('FCT', current_date, current_date)$$);
-SELECT pg_temp.pasos('summary');
+SELECT pg_temp.pasos('summary', 'FCT', resumen => true);
 SELECT pg_temp.comprueba(count(*) = 2, 'the summary rebuilt: ' || count(*)) FROM FA_RESUMENDIA_PR WHERE CODIGO_EMPRESA = 'FCT';
 
 -- Rights: posting with AUT or OPE (any invoice); cancelling with AUT, or OPE for its creator.
@@ -397,27 +336,12 @@ INSERT INTO derecho VALUES
     (18, 'qev_fct_aut', $$SELECT * FROM FA_RESUMENDIA_FUENTE$$, '42501 permiso denegado a la vista fa_resumendia_fuente'),
     (19, 'qev_fct_aut', $$SELECT fa_resumen_dia_reconstruye('FCT', current_date, current_date)$$,
          'P0001 El usuario qev_fct_aut no tiene el permiso ADM para esta operación');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FCT')),
-                                  format('right %s: the ledger agrees with the documents', d.n));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos('FCT');
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', NUMERO_FACTURA, ESTADO_FACTURA, USUARIO_AUTORIZACION, USUARIO_CANCELO)
                                    ORDER BY NUMERO_FACTURA)
                          = ARRAY['40 X qev_fct_otro qev_fct_ope', '41 X qev_fct_aut qev_fct_aut'], 'who posted and cancelled')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND NUMERO_FACTURA IN (40, 41);
-SELECT pg_temp.comprueba(pg_temp.resumen_cuadra(), 'the summary at the end');
+SELECT pg_temp.comprueba(pg_temp.resumen_cuadra('FCT'), 'the summary at the end');
 
 -- Posting then cancelling leaves every average where it was, the company's and each warehouse's,
 -- and every cost layer, whatever the cost type: one product of each type (company average P,
@@ -433,7 +357,7 @@ SELECT 'FCT', 'C' || t, 'UNI', 'UNI', 1, 'A' FROM unnest(ARRAY['P', 'B', 'S', 'E
 INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
                                  CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
 SELECT 'FCT', 'L1', 'GTQ', 'C' || t, 'UNI', 'PUB', 20 FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t;
-SELECT pg_temp.entrada(b, 'U1', 'C' || t, q, c)
+SELECT pg_temp.entrada('FCT', b, 'U1', 'C' || t, q, c)
   FROM unnest(ARRAY['P', 'B', 'S', 'E', 'U']) t,
        (VALUES (1, 'B1', 10, 2), (2, 'B1', 5, 4.3), (3, 'B2', 6, 9.7)) v(n, b, q, c)
  ORDER BY t, n;

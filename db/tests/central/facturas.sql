@@ -42,12 +42,7 @@ VALUES ('FAC', 4, 'TAR-25', 'B', 2.5, 'A'), ('FAC', 2, 'TAR-75', 'B', 7.5, 'A');
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FAC', 'V1', 'Vendedor');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_PRECIO)
 VALUES ('FAC', 'DOS', 'Dos decimales', 2), ('FAC', 'CIN', 'Cinco decimales', 5);
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('FAC', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('FAC', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('FAC', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('FAC', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('FAC');
 -- P1 plain (2 price decimals), P2 with a 10 % discount, EX exempt, M1 and M2 for margins (5
 -- decimals, so 4 in prices; M2 costed by its active cost), C0 without cost, IN inactive.
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
@@ -256,21 +251,8 @@ SELECT pg_temp.comprueba(
 UPDATE FA_PARAMETRO SET MES_TRABAJO = NULL, ANIO_TRABAJO = NULL, HOLGURA_TRABAJO = NULL WHERE CODIGO_EMPRESA = 'FAC';
 
 -- The header save: series kinds, numbers, discounts, period, the IVA parameter, the mode.
-CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(pg_temp.totales_cuadran(), format('%s %s: the totals are the lines'' sums', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
+-- After every step the totals are the lines' sums.
+CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text DEFAULT 'pg_temp.totales_cuadran()');
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$SELECT pg_temp.factura(0)$$, 'P0001 El número de la factura debe ser mayor que cero'),
     (2, $$SELECT pg_temp.factura(NULL)$$, 'P0001 El número de la factura debe ser mayor que cero'),
@@ -637,19 +619,6 @@ INSERT INTO derecho VALUES
                            = 'P0001 El usuario qev_fac_otro no tiene el permiso AUT para esta operación', 'the lines at once')$$, 'ok'),
     (23, 'qev_fac_ope', $$SELECT pg_temp.comprueba(pg_temp.lote('FM', 40, '{P2}', '{UNI}', '{1}') = 'ok', 'the lines at once')$$,
          'ok');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-    END LOOP;
-END
-$$;
 SELECT pg_temp.prueba_derechos();
 SELECT pg_temp.comprueba((USUARIO_CREACION, CORR_IMPRESION) = ('qev_fac_ope', 1), 'the creator stamped, the print counter one up')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 40;

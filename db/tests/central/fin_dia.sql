@@ -13,17 +13,10 @@
 -- the machine CAJA1 (range 1, 1-1000, at 3), series FC of the office. Customer 1 with the tax
 -- number NIT-1; the defaults of new customers. Movement types SFA, EAN, EDV, ENT. The office's
 -- returns must name their invoice (the till's do not).
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('FDT', 'Fin de día', '1');
+SELECT pg_temp.empresa_ventas('FDT', 'Fin de día');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('FDT', 'S1', 'Central');
-INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
-VALUES ('FDT', 'GTQ', 'Quetzal', 'Q', 1), ('FDT', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('FDT', 'IVA', 'IVA', 12);
-INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('FDT', 'GTQ', 'USD');
-INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
-VALUES ('FDT', 'PUB', 'Público', 10);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
 VALUES ('FDT', 'CON', 'Contado', 0), ('FDT', 'C30', 'Crédito', 30);
-INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('FDT', 'GEN', 'General');
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES, TELEFONO_CLIENTE)
@@ -36,12 +29,7 @@ VALUES ('FDT', 0, 'GEN', 'GTQ', 'PUB', 'CON');
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FDT', 'V1', 'Uno');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('FDT', 'PRO', 'Productos', 'P');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('FDT', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('FDT', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('FDT', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('FDT', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('FDT');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
 VALUES ('FDT', 'PP', 'Producto PP', 'P', 0, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
@@ -64,12 +52,7 @@ INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INF
 VALUES ('FDT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'EDV', 'A', 'R', 100, 'S');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('FDT', 'ANFAC', 'ERR', 'Error', 'A'), ('FDT', 'ESTME', 'BUE', 'Buen estado', 'A');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
-VALUES ('FDT', 'L1', 'General', '2024-01-01', 'S');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('FDT', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
-VALUES ('FDT', 'L1', 'GTQ', 'PP', 'UNI', 'PUB', 11.20);
+SELECT pg_temp.lista_general('FDT', ARRAY['GTQ PP UNI 11.20']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
 VALUES ('FDT', 'S1', 'PV', 'Caja', 'A', 'S', 'Factura_Caja', 0, 'A'),
@@ -85,20 +68,7 @@ VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1)
 ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_OPE = 1, PERMITE_AUT = 1, PERMITE_ADM = 1, PERMITE_COS = 1;
 SELECT set_config('qev.sincroniza_maquina', 'CAJA1', false);
 
--- Goods entered in a location at a cost.
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric, costo numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('FDT', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = costo
-     WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('FDT', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada('B1', 'U1', 'PP', 100, 5);
+SELECT pg_temp.entrada('FDT', 'B1', 'U1', 'PP', 100, 5);
 
 -- The transfer tables emptied, as before each set.
 CREATE FUNCTION pg_temp.vacia() RETURNS void
@@ -220,20 +190,6 @@ CREATE FUNCTION pg_temp.estado() RETURNS text
           WHERE p.CODIGO_EMPRESA = 'FDT'));
 $$;
 
--- The day summary equals its rebuild from the posted invoices and returns.
-CREATE FUNCTION pg_temp.resumen_cuadra() RETURNS boolean
-    LANGUAGE plpgsql AS $$
-DECLARE
-    antes text;
-BEGIN
-    SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-      INTO antes FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FDT';
-    PERFORM fa_resumen_dia_reconstruye('FDT', DATE '2000-01-01', DATE '2100-12-31');
-    RETURN antes IS NOT DISTINCT FROM
-           (SELECT string_agg(row(r.*)::text, ';' ORDER BY r.CODIGO_SUCURSAL, r.FECHA_RESUMEN, r.CODIGO_PRODUCTO, r.CODIGO_VENDEDOR)
-              FROM FA_RESUMENDIA_PR r WHERE r.CODIGO_EMPRESA = 'FDT');
-END
-$$;
 
 -- Cases in order: the set (statements filling the transfer tables), the outcome of posting it
 -- ('ok' or SQLSTATE and message) and a condition on the central database afterwards. Each set is
@@ -459,7 +415,7 @@ BEGIN
             EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('case ' || c.n) || ')';
             PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FDT')),
                                       format('case %s: the ledger agrees with the documents', c.n));
-            PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('case %s: the summary is its rebuild', c.n));
+            PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra('FDT'), format('case %s: the summary is its rebuild', c.n));
         END LOOP;
     END LOOP;
 END
@@ -503,7 +459,7 @@ INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO
 VALUES ('FDT', 'B2', 'Dos', 'A', 'S');
 INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('FDT', 'B2', 'S1');
 INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('FDT', 'B2', 'U2', 'Dos');
-SELECT pg_temp.entrada('B2', 'U2', 'PQ', 40, 7);
+SELECT pg_temp.entrada('FDT', 'B2', 'U2', 'PQ', 40, 7);
 
 -- One more line of a sale in the set, its goods reserved where named.
 CREATE FUNCTION pg_temp.linea(secuencia integer, corr integer, producto text, um text, cantidad numeric, factor numeric,
@@ -638,7 +594,7 @@ BEGIN
         EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('set ' || c.n) || ')';
         PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('FDT')),
                                   format('set %s: the ledger agrees with the documents', c.n));
-        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra(), format('set %s: the summary is its rebuild', c.n));
+        PERFORM pg_temp.comprueba(pg_temp.resumen_cuadra('FDT'), format('set %s: the summary is its rebuild', c.n));
     END LOOP;
 END
 $$;

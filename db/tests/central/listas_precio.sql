@@ -17,12 +17,7 @@ VALUES ('PLP', 'GTQ', 'Quetzal', 'Q', 1);
 INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
 VALUES ('PLP', 'PUB', 'Público', 1);
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD) VALUES ('PLP', 'PRO', 'Productos');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('PLP', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PLP', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('PLP', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PLP', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('PLP');
 CALL abc_in_producto(modo_abc => 1, codigo_empresa => 'PLP', codigo_producto => 'P1', descripcion_producto => 'Uno',
                      sugerencia_compra => 'P', codigo_tipo_prod => 'PRO', codigo_tipo_subcodigo => 'SIN',
                      codigo_familia => 'FAM', codigo_subfamilia => 'SUB', codigo_marca => 'MAR');

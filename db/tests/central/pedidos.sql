@@ -9,17 +9,10 @@
 -- another use (U1); branch S2 with B5. Quetzales and dollars at 7.75, IVA 12 %. Products PP (units
 -- and boxes of 12), PB, and the service SRV. Conditions CRE (30 days) and CON (cash). Series FC
 -- (typed numbers), FA (numbered from its range).
-INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('PED', 'Pedidos', '1');
+SELECT pg_temp.empresa_ventas('PED', 'Pedidos');
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('PED', 'S1', 'Central'), ('PED', 'S2', 'Norte');
-INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
-VALUES ('PED', 'GTQ', 'Quetzal', 'Q', 1), ('PED', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO GN_IMPUESTO (CODIGO_EMPRESA, CODIGO_IMPUESTO, DESCRIPCION_IMPUESTO, PORCENTAJE_IMPUESTO) VALUES ('PED', 'IVA', 'IVA', 12);
-INSERT INTO GN_PARAMETRO (CODIGO_EMPRESA, MONEDA_BASE, MONEDA_DOLAR) VALUES ('PED', 'GTQ', 'USD');
-INSERT INTO GN_NIVEL_PRECIO (CODIGO_EMPRESA, CODIGO_NIVEL_PRECIO, DESCRIPCION_NIVEL_PRECIO, JERARQUIA_NIVEL)
-VALUES ('PED', 'PUB', 'Público', 10);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
 VALUES ('PED', 'CON', 'Contado', 0), ('PED', 'CRE', 'Crédito', 30);
-INSERT INTO GN_CLASE_CLIENTE (CODIGO_EMPRESA, CODIGO_CLASE, DESCRIPCION_CLASE) VALUES ('PED', 'GEN', 'General');
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
@@ -31,12 +24,7 @@ INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUE
 INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO) VALUES ('PED', 'BK', 'Banco');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('PED', 'PRO', 'Productos', 'P'), ('PED', 'SER', 'Servicios', 'S');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('PED', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('PED', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('PED', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('PED', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('PED');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
 SELECT 'PED', p, 'Producto ' || p, 'P', a, 'E', t, 'SIN', 'FAM', 'SUB', 'MAR'
@@ -64,14 +52,8 @@ INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INF
 VALUES ('PED', 'IVA', 'M', 'N', 'SFA', 'EAN', 'A', 'R', 100, 'S');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('PED', 'ANFAC', 'ERR', 'Error', 'A'), ('PED', 'SOLVT', 'DUP', 'Duplicado', 'A'), ('PED', 'SOLVT', 'VIE', 'Viejo', 'I');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO)
-VALUES ('PED', 'L1', 'General', '2024-01-01', 'S');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('PED', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
-SELECT 'PED', 'L1', m, p, u, 'PUB', v
-  FROM (VALUES ('GTQ', 'PP', 'UNI', 11.20), ('GTQ', 'PP', 'CAJ', 112.00), ('GTQ', 'PB', 'UNI', 5.60),
-               ('GTQ', 'SRV', 'UNI', 56.00), ('USD', 'PP', 'UNI', 2.00)) x(m, p, u, v);
+SELECT pg_temp.lista_general('PED', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
+                                     'GTQ SRV UNI 56.00', 'USD PP UNI 2.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
 VALUES ('PED', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
@@ -82,19 +64,7 @@ VALUES ('PED', 'S1', 'FA', 1, 500, 599, NULL, 0, 'PED-1', 'A');
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
 VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
-CREATE FUNCTION pg_temp.entrada(bodega text, ubica text, producto text, cantidad numeric) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    numero integer;
-BEGIN
-    numero := in_movimiento_crea('PED', bodega, 'ENT', localtimestamp(0), NULL, 'Inicial',
-                                 ARRAY[ROW(ubica, producto, 'UNI', cantidad)]::in_linea_movimiento[]);
-    UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = 5
-     WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_BODEGA = bodega AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
-    PERFORM in_movimiento_aplica('PED', bodega, 'ENT', numero);
-END
-$$;
-SELECT pg_temp.entrada(b, u, p, q)
+SELECT pg_temp.entrada('PED', b, u, p, q, 5)
   FROM (VALUES ('B1', 'U1', 'PP', 10), ('B1', 'U2', 'PP', 4), ('B2', 'U1', 'PP', 6), ('B3', 'U1', 'PP', 50),
                ('B5', 'U1', 'PP', 50), ('B1', 'U1', 'PB', 10)) v(b, u, p, q);
 
@@ -180,24 +150,6 @@ $$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one, and after each the ledger agrees with the documents and the checks hold.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text DEFAULT 'true');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-    cierto    boolean;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-        EXECUTE 'SELECT ' || p.despues INTO cierto;
-        PERFORM pg_temp.comprueba(cierto, format('%s %s: %s', que, p.n, p.despues));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 
 -- The saves: numbered by the branch's counter, the IVA of the parameters, priced from the list
 -- (VAT included), the unit price kept; the totals from the lines.
@@ -212,6 +164,15 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', rtrim(CODIGO_UM), trim_
                          'the lines keep their list price: ' || array_agg(format('%s %s %s %s', rtrim(CODIGO_UM),
                              trim_scale(CANTIDAD_ST), PRECIO_BASE, IVA_EN_PRECIO) ORDER BY CORR_INGRESO)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p1;
+
+-- The header save refuses a new order while the parameters name no IVA tax, and an unknown mode.
+INSERT INTO paso (n, sentencia, esperado) VALUES
+    (1, $$UPDATE FA_PARAMETRO SET IMPUESTO_IVA = NULL WHERE CODIGO_EMPRESA = 'PED';
+          CALL abc_fa_pedido_enc(1, 'PED', 'S1', 900, current_date, NULL, 'N', 0, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'GTQ',
+                                 NULL, NULL, NULL, 0)$$,
+        'P0001 Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'),
+    (2, $$CALL abc_fa_pedido_enc(NULL, 'PED', 'S1', 1)$$, 'P0001 Modo de mantenimiento no válido: NULL');
+SELECT pg_temp.pasos('header refusals', 'PED');
 
 -- Reservation events on order 1 (PP in units, 10, and in a box, 12): each event's reserved quantity
 -- of the lines and the stock of the locations.
@@ -245,7 +206,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
           DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 1 AND CODIGO_BODEGA = 'B5';
           SELECT pg_temp.reserva(1, 'B1', 'U2', 'PP', 'UNI', 1)$$,
         'P0001 No se pudo determinar la línea del producto a reservar');
-SELECT pg_temp.pasos('reservation events');
+SELECT pg_temp.pasos('reservation events', 'PED');
 
 -- Refused reservations and line changes; nothing of them stays.
 INSERT INTO paso (n, sentencia, esperado) VALUES
@@ -263,13 +224,13 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
                                          CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM)
           VALUES ('PED', 'S1', 1, 2, 'B1', 'U1', 'PP', 'UNI', 1)$$,
         'P0001 La reserva debe ser de la secuencia vigente del pedido 1 (1)');
-SELECT pg_temp.pasos('reservations refused');
+SELECT pg_temp.pasos('reservations refused', 'PED');
 -- Beyond a location's stock: B1/U2 holds 4 and order 1 reserved them.
 SELECT pg_temp.pedido(ARRAY['PP UNI 20']) AS p2 \gset
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$SELECT pg_temp.reserva(2, 'B1', 'U2', 'PP', 'UNI', 1)$$,
         'P0001 No hay existencia disponible del producto PP en la ubicación U2 de la bodega B1 (disponible 0)');
-SELECT pg_temp.pasos('beyond stock');
+SELECT pg_temp.pasos('beyond stock', 'PED');
 
 -- Conversions. Order 2 (credit): 10 reserved in two warehouses with a typed number in FC ('M'):
 -- an invoice of those 10 goes out of them, order 'R'; the rest reserved and invoiced in FA, whose
@@ -303,7 +264,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     -- Its first invoice cancelled too: the order pending again, the goods back where they left from.
     (13, $$CALL fa_anula_factura('PED', 'S1', 'FC', 71, 'ERR', NULL)$$, 'ok',
          $$pg_temp.pedido_es(2) = 'P 3 | PP UNI 20 0 0' AND pg_temp.stock('B1', 'U1') = '10 0' AND pg_temp.stock('B2', 'U1') = '6 0'$$);
-SELECT pg_temp.pasos('conversions');
+SELECT pg_temp.pasos('conversions', 'PED');
 
 -- Services and cash: a cash order is refused while a goods line is not exactly reserved; its
 -- payments move to its invoice, the services are invoiced whole.
@@ -320,7 +281,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
         $$pg_temp.pedido_es(3) = 'F 2 | PP UNI 2 0 2, SRV UNI 1 0 1' AND pg_temp.factura_es('FC', 80) = 'F 1 | PP UNI 2 22.4000, SRV UNI 1 56.0000'
           AND (SELECT MONTO_CHEQUE FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'PED' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 80) = 78.40
           AND NOT EXISTS (SELECT FROM FA_PEDIDO_CHEQUE WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 3)$$);
-SELECT pg_temp.pasos('cash');
+SELECT pg_temp.pasos('cash', 'PED');
 
 -- Automatic dispatch ('A'): every line's pending, the goods from their reservations first and the
 -- rest from the largest invoicing locations; a part of a line priced from its own price; the
@@ -337,7 +298,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
           AND pg_temp.despacho('FC', 90) = ARRAY['B1 U1 PB UNI 2', 'B1 U1 PP UNI 5', 'B3 U1 PP UNI 3']$$),
     (3, $$SELECT pg_temp.pedido(ARRAY['PP UNI 30']); SELECT * FROM fa_pedido_a_factura('PED', 'S1', 5, 'FC', 91)$$,
         'P0001 No hay existencia disponible del producto PP en las bodegas de facturación de la sucursal S1 (disponible 9)', 'true');
-SELECT pg_temp.pasos('automatic dispatch');
+SELECT pg_temp.pasos('automatic dispatch', 'PED');
 SELECT pg_temp.pedido(ARRAY['PP UNI 3']) AS p5 \gset
 SELECT pg_temp.reserva(:p5, 'B1', 'U1', 'PP', 'UNI', 1);
 UPDATE FA_PARAMETRO SET DESPACHO_AUTOMATICO = 'M' WHERE CODIGO_EMPRESA = 'PED';
@@ -363,7 +324,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (4, $$UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = 2;
           SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 1)$$,
         'P0001 Se detectó que el documento PED-S1-2 ya no está pendiente, IMPOSIBLE MODIFICARLO', 'true');
-SELECT pg_temp.pasos('cancelling');
+SELECT pg_temp.pasos('cancelling', 'PED');
 -- From 'R' it is refused.
 SELECT pg_temp.pedido(ARRAY['PP UNI 4']) AS p8 \gset
 SELECT pg_temp.reserva(:p8, 'B1', 'U1', 'PP', 'UNI', 1);
@@ -448,23 +409,7 @@ INSERT INTO derecho VALUES
     (13, 'qev_ped_ope', $$DELETE FROM FA_PEDIDO_RESERVA WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo();
                           UPDATE FA_PEDIDO_ENC SET ESTADO_PEDIDO = 'X', VALOR_MOTIVO = 'DUP', OBS_CANCELACION = 'O''Brien'
                            WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = pg_temp.ultimo()$$, 'ok');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = replace(d.esperado, '%n', pg_temp.ultimo()::text),
-                                  format('right %s (%s): %s', d.n, d.usuario, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('PED')),
-                                  format('right %s: the ledger agrees with the documents', d.n));
-    END LOOP;
-END
-$$;
-SELECT pg_temp.prueba_derechos();
+SELECT pg_temp.prueba_derechos('PED', 'SELECT pg_temp.ultimo()');
 SELECT pg_temp.comprueba(array_agg(e.ESTADO_PEDIDO || ' ' || e.USUARIO_CREACION || ' ' || coalesce(e.USUARIO_CANCELO, '-') || ' '
                                    || coalesce(e.OBS_CANCELACION, '-') ORDER BY e.NUMERO_PEDIDO)
                          = ARRAY['R qev_ped_ope - -', 'X qev_ped_ope qev_ped_ope O''Brien'],

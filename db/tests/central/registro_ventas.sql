@@ -22,12 +22,7 @@ VALUES ('RVT', 'PUB', 'Público', 10, NULL, NULL), ('RVT', 'MAY', 'Mayoreo', 5, 
 INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('RVT', 'V1', 'Uno'), ('RVT', 'V2', 'Dos');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO, DECIMAL_EN_PRECIO)
 VALUES ('RVT', 'PRO', 'Productos', 'P', 2), ('RVT', 'SER', 'Servicios', 'S', 2);
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('RVT', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('RVT', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('RVT', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('RVT', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('RVT');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
                          CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA, EXENTO_IVA,
                          DESCUENTO_PRODUCTO)
@@ -108,25 +103,11 @@ $$;
 -- Runs a table of steps in order: each statement's outcome ('ok' or SQLSTATE and message) must be
 -- the expected one, then the totals are made and the condition after it must hold.
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text DEFAULT 'true');
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-    cierto    boolean;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        SET CONSTRAINTS ALL IMMEDIATE;
-        SET CONSTRAINTS ALL DEFERRED;
-        EXECUTE 'SELECT ' || p.despues INTO cierto;
-        PERFORM pg_temp.comprueba(cierto, format('%s %s: %s (days: %s)', que, p.n, p.despues,
-                                                 (SELECT string_agg(e.FECHA_VENTA || ' ' || pg_temp.dia_es(e.FECHA_VENTA, e.CODIGO_SUCURSAL), ' / ')
-                                                    FROM TMP_HOJA_CTRL_ENC e WHERE e.CODIGO_EMPRESA = 'RVT')));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
+-- The days of the register as they stand, told with a failed step.
+CREATE FUNCTION pg_temp.dias_es() RETURNS text
+    LANGUAGE sql AS $$
+    SELECT format('days: %s', (SELECT string_agg(e.FECHA_VENTA || ' ' || pg_temp.dia_es(e.FECHA_VENTA, e.CODIGO_SUCURSAL), ' / ')
+                               FROM TMP_HOJA_CTRL_ENC e WHERE e.CODIGO_EMPRESA = 'RVT'))
 $$;
 
 -- The header: modes by state and version, its refusals.
@@ -164,7 +145,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
          'P0001 No existe el registro que desea modificar', 'true'),
     (13, $$CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date, version_leida => 2)$$, 'ok',
          $$NOT EXISTS (SELECT FROM TMP_HOJA_CTRL_ENC WHERE CODIGO_EMPRESA = 'RVT')$$);
-SELECT pg_temp.pasos('header');
+SELECT pg_temp.pasos('header', inmediatas => true, detalle => 'pg_temp.dias_es()');
 
 -- Lines: their refusals, the salesperson as the catalogue spells it, a sequence replaced.
 SELECT pg_temp.dia(current_date, ARRAY['PA UNI 2 V1']);
@@ -188,7 +169,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     -- A product not in the catalogue is refused by its unit, before any key of the line.
     (9, $$CALL abc_tmp_hoja_ctrl_det('RVT', 'S1', current_date, 3, 'NOHAY', 'UNI', 1, 'V1')$$,
         'P0001 La unidad de medida UNI no existe para el producto NOHAY', 'true');
-SELECT pg_temp.pasos('lines');
+SELECT pg_temp.pasos('lines', inmediatas => true, detalle => 'pg_temp.dias_es()');
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
 
 -- Pricing: the list in force on the sale date (VAT in its prices or not), the exempt product, the
@@ -246,7 +227,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (3, $$CALL tmp_hoja_ctrl_det_elimina('RVT', 'S1', current_date, 1, 'PA', 'UNI', 1)$$,
         'P0001 El registro de ventas del día ' || to_char(current_date, 'DD/MM/YYYY')
         || ' fue modificado por otro usuario, vuelva a leerlo', 'true');
-SELECT pg_temp.pasos('line deleted');
+SELECT pg_temp.pasos('line deleted', inmediatas => true, detalle => 'pg_temp.dias_es()');
 CALL abc_tmp_hoja_ctrl_enc(2, 'RVT', 'S1', current_date);
 
 -- Control sheets: the counter of S1 gives 121, 122; a removed sheet is not given again; S2 has
@@ -274,7 +255,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
          $$NOT EXISTS (SELECT FROM TMP_CORR_HOJA_VTA WHERE CODIGO_EMPRESA = 'RVT' AND CODIGO_SUCURSAL = 'S2')$$),
     (12, $$CALL abc_tmp_corr_hoja_vta(3, 'RVT', 'S1', 'PUB', 120)$$,
          'P0001 El correlativo de hojas de la sucursal S1 cambió mientras se editaba (ahora 130), vuelva a leerlo', 'true');
-SELECT pg_temp.pasos('sheets');
+SELECT pg_temp.pasos('sheets', inmediatas => true, detalle => 'pg_temp.dias_es()');
 
 -- Authorisation: PA 13 units over U2 (8) and U1 (5), 2 more below zero at U2; PB 3 over U1 (1), 2
 -- below zero there; a service moves nothing. The movement, its reference, costs, state, summary.
@@ -346,7 +327,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
            SELECT pg_temp.dia(current_date - 2, '{PA UNI 1 V1}');
            SELECT * FROM tmp_autoriza_venta('RVT', 'S1', current_date - 2)$$,
          'P0001 La fecha ' || to_char(current_date - 2, 'YYYY-MM-DD') || ' está fuera del periodo de trabajo de inventario (2000-01-01 a 2000-01-31)', 'true');
-SELECT pg_temp.pasos('after authorising');
+SELECT pg_temp.pasos('after authorising', inmediatas => true, detalle => 'pg_temp.dias_es()');
 
 -- Rights, as the users themselves: OPE saves days, lines and sheets but does not authorise; AUT
 -- authorises; without ADM no counter; nobody writes the tables directly.
@@ -376,18 +357,5 @@ INSERT INTO derecho VALUES
     (9, 'qev_rvt_aut', $$SELECT * FROM tmp_autoriza_venta('RVT', 'S1', current_date - 3)$$, 'ok'),
     (10, 'qev_rvt_ope', $$SELECT tmp_precia_dia('RVT', 'S1', current_date - 3)$$,
          '42501 permiso denegado a la función tmp_precia_dia');
-CREATE FUNCTION pg_temp.prueba_derechos() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    d record;
-    resultado text;
-BEGIN
-    FOR d IN SELECT * FROM derecho ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
-        resultado := pg_temp.error_de(d.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = d.esperado, format('right %s (%s): %s', d.n, d.usuario, resultado));
-    END LOOP;
-END
-$$;
 SELECT pg_temp.prueba_derechos();
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('RVT')), 'ledger at the end');

@@ -66,21 +66,6 @@ CALL in_autoriza_movimiento('TOM', 'B1', 'ENT', 2);
 CALL abc_in_movimiento_enc(1, 'TOM', 'B2', 'SAL', 1, '2025-06-20', NULL, 'Pendiente');
 CALL abc_in_movimiento_det('TOM', 'B2', 'SAL', 1, 'V1', 'P1', 'UNI', 18);
 
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('TOM')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
 
 -- The lines of a count, and its results, as text.
@@ -133,7 +118,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (18, $$INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('TOM', 1, 'B1'), ('TOM', 1, 'B2')$$, 'ok'),
     (19, $$SET CONSTRAINTS FK_IN_TOMA_FISICA_DET_BODEGA IMMEDIATE$$, 'ok'),
     (20, $$SET CONSTRAINTS FK_IN_TOMA_FISICA_DET_BODEGA DEFERRED$$, 'ok');
-SELECT pg_temp.pasos('lines');
+SELECT pg_temp.pasos('lines', 'TOM');
 SELECT pg_temp.comprueba(pg_temp.lineas(1) = 'B1 U1 P1 DOC 9; B1 U1 P1 UNI 4; B1 U1 P2 UNI 25; B1 U2 P1 UNI 10; B2 V1 P1 UNI 15',
                          'a line save sets exactly the quantity given: ' || pg_temp.lineas(1));
 SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '107/0', 'the lines of a count move no stock');
@@ -161,7 +146,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (4, $$INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('TOM', 2, 'B1')$$, 'ok'),
     (5, $$CALL in_comp_toma_fisica('TOM', 2)$$, 'ok'),
     (6, $$CALL in_comp_toma_fisica('TOM', 9)$$, 'P0001 La toma física 9 no existe');
-SELECT pg_temp.pasos('completion');
+SELECT pg_temp.pasos('completion', 'TOM');
 SELECT pg_temp.comprueba(pg_temp.lineas(1) = 'B1 U1 P1 DOC 9; B1 U1 P1 UNI 4; B1 U1 P2 UNI 25; B1 U2 P1 UNI 10; B1 U2 P4 UNI 0; B2 V1 P1 UNI 15',
                          'completion within the ranges, once: ' || pg_temp.lineas(1));
 SELECT pg_temp.comprueba(pg_temp.lineas(2) = 'B1 U1 P3 UNI 0', 'completion within a product range: ' || pg_temp.lineas(2));
@@ -181,7 +166,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (9, $$CALL in_anula_toma_fisica('TOM', 1, 'REP', 'x')$$,
         'P0001 Se detectó que la toma física 1 ya no está pendiente, IMPOSIBLE ANULARLA'),
     (10, $$CALL in_autoriza_toma_fisica('TOM', 8)$$, 'P0001 Se detectó que la toma física 8 ya no está pendiente, IMPOSIBLE AUTORIZARLA');
-SELECT pg_temp.pasos('authorisation');
+SELECT pg_temp.pasos('authorisation', 'TOM');
 SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s %s %s %s %s', rtrim(e.CODIGO_BODEGA), rtrim(e.CODIGO_TIPO_MOVIMIENTO),
                                                    e.ESTADO_MOVIMIENTO, to_char(e.FECHA_MOVIMIENTO, 'YYYY-MM-DD'), e.OBSERVACION,
                                                    rtrim(d.CODIGO_UBICA), rtrim(d.CODIGO_PRODUCTO),
@@ -224,7 +209,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (6, $$CALL in_comp_toma_fisica('TOM', 1)$$, 'P0001 Se detectó que el documento TOM-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     (7, $$CALL in_calcula_toma_fisica('TOM', 1)$$, 'ok'),
     (8, $$UPDATE IN_TOMA_FISICA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 1$$, 'ok');
-SELECT pg_temp.pasos('authorised');
+SELECT pg_temp.pasos('authorised', 'TOM');
 UPDATE IN_PARAMETRO SET EXISTENCIA_TF = 'I' WHERE CODIGO_EMPRESA = 'TOM';
 SELECT pg_temp.comprueba(pg_temp.resultados(1) LIKE 'B1 U1 P1 112/100/12 2 24; %', 'an authorised count keeps its results');
 SELECT pg_temp.comprueba((SELECT CORR_IMPRESION FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 1) = 1,
@@ -239,7 +224,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (5, $$CALL in_anula_toma_fisica('TOM', 2, 'REP', 'Otra vez')$$,
         'P0001 Se detectó que la toma física 2 ya no está pendiente, IMPOSIBLE ANULARLA'),
     (6, $$CALL in_autoriza_toma_fisica('TOM', 2)$$, 'P0001 Se detectó que la toma física 2 ya no está pendiente, IMPOSIBLE AUTORIZARLA');
-SELECT pg_temp.pasos('cancellation');
+SELECT pg_temp.pasos('cancellation', 'TOM');
 SELECT pg_temp.comprueba((SELECT format('%s %s %s %s', ESTADO_TOMA, rtrim(VALOR_MOTIVO), OBS_CANCELACION, (USUARIO_ANULACION = qev_usuario())::text)
                             FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 2) = 'C REP Conteo mal hecho true',
                          'the count cancelled with its reason');
@@ -276,5 +261,5 @@ CALL in_calcula_toma_fisica('TOM', 3);
 SELECT pg_temp.comprueba(pg_temp.resultados(3) = 'B1 U1 P1 115/112/3 2 6; B1 U2 P1 10/10/0 2 0',
                          'a recount the same day compares with the corrected stock: ' || pg_temp.resultados(3));
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL in_autoriza_toma_fisica('TOM', 3)$$);
-SELECT pg_temp.pasos('recount');
+SELECT pg_temp.pasos('recount', 'TOM');
 SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '122/0', 'after the recount: ' || pg_temp.disponible('B1', 'U1', 'P1'));

@@ -8,12 +8,7 @@ INSERT INTO GN_EMPRESA (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA) VALUES ('TR
 INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('TRA', 'S1', 'Central');
 INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
 VALUES ('TRA', 'PRO', 'Productos', 'P'), ('TRA', 'SER', 'Servicios', 'S');
-INSERT INTO IN_TIPO_SUBCODIGO (CODIGO_EMPRESA, CODIGO_TIPO_SUBCODIGO, DESCRIPCION_TIPO_SUBCODIGO, TIPO_SUBCODIGO)
-VALUES ('TRA', 'SIN', 'Sin', 'NO');
-INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('TRA', 'FAM', 'Familia');
-INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
-VALUES ('TRA', 'FAM', 'SUB', 'Subfamilia');
-INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES ('TRA', 'MAR', 'Marca');
+SELECT pg_temp.catalogo_productos('TRA');
 INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
                          SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
                          CODIGO_MARCA)
@@ -48,21 +43,6 @@ UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = CASE WHEN CODIGO_PRODUCTO = 'P2
  WHERE CODIGO_EMPRESA = 'TRA';
 CALL in_autoriza_movimiento('TRA', 'B1', 'ENT', 1);
 
-CREATE FUNCTION pg_temp.pasos(que text) RETURNS void
-    LANGUAGE plpgsql AS $$
-DECLARE
-    p         record;
-    resultado text;
-BEGIN
-    FOR p IN SELECT * FROM pg_temp.paso ORDER BY n LOOP
-        resultado := pg_temp.error_de(p.sentencia);
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('%s %s: %s -> %s', que, p.n, p.sentencia, resultado));
-        PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('TRA')),
-                                  format('%s %s: the ledger agrees with the documents', que, p.n));
-    END LOOP;
-    TRUNCATE pg_temp.paso;
-END
-$$;
 CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
 
 -- Stock of a product at a warehouse (and location): available, reserved, transit.
@@ -110,7 +90,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (21, $$CALL abc_in_traslado_bodega_det('TRA', 'B1', 2, 'U1', 'P1', 'UNI', 3, 'D1')$$, 'ok'),
     (22, $$CALL abc_in_traslado_bodega_enc(2, 'TRA', 'B1', 2, 'B2', '2025-06-12')$$, 'ok'),
     (23, $$CALL abc_in_traslado_bodega_enc(7, 'TRA', 'B1', 2, 'B2', '2025-06-12')$$, 'P0001 Modo de mantenimiento no válido: 7');
-SELECT pg_temp.pasos('pending');
+SELECT pg_temp.pasos('pending', 'TRA');
 SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s %s %s', rtrim(CODIGO_UBICA), rtrim(CODIGO_PRODUCTO), rtrim(CODIGO_UM),
                                                    trim_scale(CANTIDAD_TRASLADO_UM), trim_scale(CANTIDAD_TRASLADO_ST),
                                                    coalesce(rtrim(UBICA_DESTINO), '-')), '; '
@@ -151,7 +131,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
          'P0001 Se detectó que el documento TRA-B1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     (18, $$UPDATE IN_TRASLADO_BODEGA_DET SET CANTIDAD_TRASLADO_UM = 1 WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1$$,
          'P0001 Se detectó que el documento TRA-B1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO');
-SELECT pg_temp.pasos('exit');
+SELECT pg_temp.pasos('exit', 'TRA');
 SELECT pg_temp.comprueba(pg_temp.existencia('B1', 'U1', 'P1') = '40/0/0' AND pg_temp.existencia('B1', 'U2', 'P1') = '40/0/0'
                          AND pg_temp.existencia('B2', NULL, 'P1') = '0/0/70' AND pg_temp.existencia('B2', NULL, 'P2') = '0/0/3.3333',
                          'the exit takes the stock out of the origin; it is in transit at the destination');
@@ -188,7 +168,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (7, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 1, '2025-07-20', NULL, 0, NULL, NULL)$$,
         'P0001 La fecha 2025-07-20 está fuera del periodo de trabajo de inventario (2025-06-01 a 2025-06-30)'),
     (8, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 1, '2025-06-20', NULL, 0, NULL, NULL)$$, 'ok');
-SELECT pg_temp.pasos('partial reception');
+SELECT pg_temp.pasos('partial reception', 'TRA');
 SELECT pg_temp.comprueba(pg_temp.existencia('B2', 'D1', 'P1') = '28/0/0' AND pg_temp.existencia('B2', NULL, 'P1') = '28/0/42'
                          AND pg_temp.existencia('B2', 'D1', 'P2') = '3.3333/0/0' AND pg_temp.existencia('B2', NULL, 'P2') = '3.3333/0/0',
                          'a partial reception: received in, the rest in transit, a line''s last reception clears what is left');
@@ -224,7 +204,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
         'P0001 Se detectó que el traslado 1 no está pendiente de recepción, IMPOSIBLE PROCESARLO'),
     (5, $$UPDATE IN_TRASLADO_BODEGA_DET SET RECEPCION_ACTIVA_UM = 0 WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1$$,
         'P0001 Se detectó que el documento TRA-B1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO');
-SELECT pg_temp.pasos('complete reception');
+SELECT pg_temp.pasos('complete reception', 'TRA');
 SELECT pg_temp.comprueba(pg_temp.existencia('B2', 'D1', 'P1') = '70/0/0' AND pg_temp.existencia('B2', NULL, 'P1') = '70/0/0'
                          AND (SELECT format('%s %s', ESTADO_TRASLADO, FECHA_COMPLETADO IS NOT NULL) FROM IN_TRASLADO_BODEGA_ENC
                                WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 1) = 'C t'
@@ -247,7 +227,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (8, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 3, '2025-06-22', NULL, 1, 'DAN', 'Roto en camino')$$, 'ok'),
     (9, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 3, '2025-06-22', NULL, 1, 'DAN', 'Otra vez')$$,
         'P0001 Se detectó que el traslado 3 no está pendiente de recepción, IMPOSIBLE PROCESARLO');
-SELECT pg_temp.pasos('cancellation');
+SELECT pg_temp.pasos('cancellation', 'TRA');
 SELECT pg_temp.comprueba(pg_temp.existencia('B1', 'U1', 'P1') = '37/0/0' AND pg_temp.existencia('B2', NULL, 'P1') = '73/0/0'
                          AND (SELECT format('%s %s %s', ESTADO_TRASLADO, rtrim(VALOR_MOTIVO), OBS_CANCELACION) FROM IN_TRASLADO_BODEGA_ENC
                                WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 3) = 'X DAN Roto en camino',
@@ -323,7 +303,7 @@ INSERT INTO paso (n, sentencia) VALUES
     (14, $$UPDATE IN_TRASLADO_BODEGA_DET SET RECEPCION_ACTIVA_UM = 2 WHERE CODIGO_EMPRESA = 'TRA' AND NUMERO_TRASLADO = 22$$),
     (15, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 22, '2025-06-23', NULL, 0, NULL, NULL)$$),
     (16, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 22, '2025-06-23', NULL, 1, 'DAN', 'Incompleto')$$);
-SELECT pg_temp.pasos('layers through transfers');
+SELECT pg_temp.pasos('layers through transfers', 'TRA');
 SELECT pg_temp.comprueba(pg_temp.capas(c.p) = '2@10 3@12 5@15', format('the layers of %s as they were: %s', c.p, pg_temp.capas(c.p)))
   FROM unnest(ARRAY['CE', 'CF']) c(p);
 SELECT pg_temp.comprueba(v.valor = 131, format('the ledger''s value of %s: %s', v.p, v.valor))

@@ -72,21 +72,6 @@ CREATE ROLE qpv_cat_sin_fila LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_cat_adm LOGIN IN ROLE qev_administradores;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('qpv_cat_cajero', 'Caja', 'Uno');
 
-CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE format('SET SESSION AUTHORIZATION %I', login);
-    EXECUTE sentencia;
-    RAISE EXCEPTION USING ERRCODE = 'QZ999';
-EXCEPTION
-    WHEN SQLSTATE 'QZ999' THEN
-        RETURN 'ok';
-    WHEN OTHERS THEN
-        RETURN CASE WHEN SQLSTATE = 'P0001' THEN 'P0001' ELSE SQLSTATE END;
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
-
 CREATE TEMPORARY TABLE escrituras (sentencia text, cajero text, sin_fila text, adm text);
 INSERT INTO escrituras VALUES
     ($$CALL abc_pv_banco(1, 'E01', 'B1', 'Banco')$$, 'ok', 'P0001', 'ok'),
@@ -102,7 +87,7 @@ SELECT pg_temp.comprueba(resultado IS NOT DISTINCT FROM esperado,
   FROM escrituras
  CROSS JOIN LATERAL (VALUES ('qpv_cat_cajero', cajero), ('qpv_cat_sin_fila', sin_fila),
                             ('qpv_cat_adm', adm)) AS l(login, esperado)
- CROSS JOIN LATERAL pg_temp.como(login, sentencia) AS resultado;
+ CROSS JOIN LATERAL split_part(pg_temp.como(login, sentencia), ' ', 1) AS resultado;
 
 -- The synchroniser's start of day: one TRUNCATE empties every reloaded table holding rows.
 INSERT INTO PV_BANCO VALUES ('E01', 'B1', 'Banco');

@@ -41,7 +41,7 @@ CALL abc_pv_serie_correlativo(modo_abc => 1, codigo_empresa => 'E01', codigo_suc
 
 -- What a login gets from a statement, undone either way: 'ok', the SQLSTATE of the server's
 -- refusal, or a routine's own text. Deferred constraints are checked at once.
-CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
+CREATE FUNCTION pg_temp.como_derecho(login text, sentencia text) RETURNS text
     LANGUAGE plpgsql AS $$
 BEGIN
     SET CONSTRAINTS ALL IMMEDIATE;
@@ -55,7 +55,7 @@ EXCEPTION
         RETURN CASE WHEN SQLSTATE = 'P0001' THEN SQLERRM ELSE SQLSTATE END;
 END
 $$;
-GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
+GRANT EXECUTE ON FUNCTION pg_temp.como_derecho(text, text) TO PUBLIC;
 
 -- The till matrix: what each login gets. Rows: the statement, then the cashier's, the login
 -- without a row's and the administrator's outcome.
@@ -116,7 +116,7 @@ SELECT pg_temp.comprueba(resultado IS NOT DISTINCT FROM esperado,
   FROM casos
  CROSS JOIN LATERAL (VALUES ('qpv_cajero', cajero), ('qpv_sin_fila', sin_fila),
                             ('qpv_adm', adm)) AS l(login, esperado)
- CROSS JOIN LATERAL pg_temp.como(login, sentencia) AS resultado;
+ CROSS JOIN LATERAL pg_temp.como_derecho(login, sentencia) AS resultado;
 
 -- What the routines leave: the cashier's range stamped with the cashier, counters set only while
 -- they hold what was read, the renumbering after a deletion.

@@ -219,20 +219,6 @@ CREATE ROLE qpv_pag_fac LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_pag_ped LOGIN IN ROLE qev_pv_usuarios;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC, CODIGO_ANULACION)
 VALUES ('qpv_pag_fac', 'Con', 'Facturas', 1, 1, crypt('d''Arco', gen_salt('bf', 4))), ('qpv_pag_ped', 'Sin', 'Facturas', 1, 0, NULL);
-CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE format('SET SESSION AUTHORIZATION %I', login);
-    EXECUTE sentencia;
-    RAISE EXCEPTION USING ERRCODE = 'QZ999';
-EXCEPTION
-    WHEN SQLSTATE 'QZ999' THEN
-        RETURN 'ok';
-    WHEN OTHERS THEN
-        RETURN SQLSTATE || ' ' || SQLERRM;
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
 CREATE TEMPORARY TABLE anulaciones (login text, secuencia integer, codigo text, esperado text, n serial);
 INSERT INTO anulaciones (login, secuencia, codigo, esperado) VALUES
     ('qpv_pag_ped', 1, 'd''Arco', 'P0001 El usuario qpv_pag_ped no tiene el permiso PERMITE_FAC para esta operación'),

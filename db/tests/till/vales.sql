@@ -137,21 +137,6 @@ CREATE ROLE qpv_val_fac LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_val_ped LOGIN IN ROLE qev_pv_usuarios;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)
 VALUES ('qpv_val_fac', 'Con', 'Facturas', 1, 1), ('qpv_val_ped', 'Sin', 'Facturas', 1, 0);
--- A statement as a login, always undone.
-CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE format('SET SESSION AUTHORIZATION %I', login);
-    EXECUTE sentencia;
-    RAISE EXCEPTION USING ERRCODE = 'QZ999';
-EXCEPTION
-    WHEN SQLSTATE 'QZ999' THEN
-        RETURN 'ok';
-    WHEN OTHERS THEN
-        RETURN SQLSTATE || ' ' || SQLERRM;
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
 CREATE TEMPORARY TABLE autorizaciones (login text, vale integer, esperado text, n serial);
 INSERT INTO autorizaciones (login, vale, esperado) VALUES
     ('qpv_val_ped', 2, 'P0001 El usuario qpv_val_ped no tiene el permiso PERMITE_FAC para esta operación'),

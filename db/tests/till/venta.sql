@@ -88,6 +88,9 @@ BEGIN
 END
 $f$;
 SELECT pg_temp.descuentos();
+SELECT pg_temp.comprueba(pg_temp.error_de(format('CALL abc_pv_factura_enc(%s, %L, %L, 1)', m, 'E01', 'S01'))
+                         = 'P0001 Modo de mantenimiento no válido: ' || m, 'the save refuses mode ' || m)
+  FROM unnest(ARRAY['0', '4', 'NULL']) m;
 SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 101, 0, 101,
                                                                      '123', 0, 'PUB', 'V1', 'USD')$$)
                          = 'P0001 Los descuentos del cliente (101 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
@@ -322,20 +325,6 @@ CREATE ROLE qpv_ven_con LOGIN IN ROLE qev_pv_usuarios;
 CREATE ROLE qpv_ven_sin LOGIN IN ROLE qev_pv_usuarios;
 INSERT INTO PV_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_PED, PERMITE_FAC)
 VALUES ('qpv_ven_con', 'Con', 'Pedidos', 1, 0), ('qpv_ven_sin', 'Sin', 'Pedidos', 0, 1);
-CREATE FUNCTION pg_temp.como(login text, sentencia text) RETURNS text
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE format('SET SESSION AUTHORIZATION %I', login);
-    EXECUTE sentencia;
-    RAISE EXCEPTION USING ERRCODE = 'QZ999';
-EXCEPTION
-    WHEN SQLSTATE 'QZ999' THEN
-        RETURN 'ok';
-    WHEN OTHERS THEN
-        RETURN SQLSTATE || ' ' || SQLERRM;
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
 SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_con', $$CALL abc_pv_factura_enc(1, 'E01', 'S01', 3, 'CAJ01', '2026-03-03', 12, 0,
                                                        0, 0, '123', 0, 'PUB', 'V1', 'GTQ')$$) = 'ok',
                          'a till user with PERMITE_PED saves an order');

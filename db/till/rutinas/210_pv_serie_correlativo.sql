@@ -81,13 +81,11 @@ BEGIN
        AND c.SECUENCIA = abc_pv_serie_correlativo.secuencia
        FOR UPDATE;
     existe := FOUND;
-    IF (abc_pv_serie_correlativo.fila_leida = 0 AND existe)
-       OR (abc_pv_serie_correlativo.fila_leida = 1
-           AND (NOT existe
-                OR guardado.NUMERO_INI IS DISTINCT FROM abc_pv_serie_correlativo.numero_ini_leido
-                OR btrim(pv_autorizacion(guardado.NUMERO_AUTORIZACION))
-                   IS DISTINCT FROM btrim(abc_pv_serie_correlativo.autorizacion_leida)
-                OR guardado.ESTADO_CORRELATIVO <> coalesce(abc_pv_serie_correlativo.estado_correlativo, 'P'))) THEN
+    IF qev_correlativo_cambiado(existe, abc_pv_serie_correlativo.fila_leida,
+                                guardado.NUMERO_INI, abc_pv_serie_correlativo.numero_ini_leido,
+                                btrim(pv_autorizacion(guardado.NUMERO_AUTORIZACION)),
+                                btrim(abc_pv_serie_correlativo.autorizacion_leida),
+                                guardado.ESTADO_CORRELATIVO, coalesce(abc_pv_serie_correlativo.estado_correlativo, 'P')) THEN
         RAISE EXCEPTION 'La secuencia % de la serie % cambió mientras se editaba, vuelva a leerla.',
             abc_pv_serie_correlativo.secuencia, rtrim(abc_pv_serie_correlativo.codigo_serie);
     END IF;

@@ -345,10 +345,7 @@ DECLARE
     antes    PV_FACTURA_ENC;
     despues  PV_FACTURA_ENC;
 BEGIN
-    IF abc_pv_factura_enc.modo_abc IS NULL OR abc_pv_factura_enc.modo_abc NOT IN (1, 2, 3) THEN
-        RAISE EXCEPTION 'Modo de mantenimiento no válido: %', coalesce(abc_pv_factura_enc.modo_abc::text, 'NULL')
-              USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_modo_abc(abc_pv_factura_enc.modo_abc);
     PERFORM pv_exige_permiso('PED');
     IF abc_pv_factura_enc.modo_abc = 2 THEN
         -- A document with an invoice number is cancelled, never deleted: said before its state.

@@ -18,19 +18,6 @@ COMMENT ON FUNCTION pv_factura_exige_eliminable(PV_FACTURA_ENC) IS
     'Refuses the delete of a till document that holds an invoice number';
 REVOKE ALL ON FUNCTION pv_factura_exige_eliminable(PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
-CREATE OR REPLACE FUNCTION pv_factura_conserva_numero() RETURNS trigger
-    LANGUAGE plpgsql SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    PERFORM pv_factura_exige_eliminable(OLD);
-    RETURN OLD;
-END
-$funcion$;
-COMMENT ON FUNCTION pv_factura_conserva_numero() IS
-    'Before a till document is deleted: refused when it holds an invoice number';
-REVOKE ALL ON FUNCTION pv_factura_conserva_numero() FROM PUBLIC, qev_pv_usuarios, qev_administradores;
-
--- Named to fire before the guard's own delete trigger (triggers of one event fire in name order),
--- so the message says what to do.
-CREATE OR REPLACE TRIGGER TR_CONSERVA_NUMERO_PV_FACTURA_ENC BEFORE DELETE ON PV_FACTURA_ENC
-    FOR EACH ROW WHEN (OLD.NUMERO_FACTURA IS NOT NULL) EXECUTE FUNCTION pv_factura_conserva_numero();
+-- Named to fire before the guard's own delete trigger, so the message says what to do.
+CALL qev_registra_conserva_numero('PV_FACTURA_ENC', 'pv_factura',
+    'Before a till document is deleted: refused when it holds an invoice number', 'OLD.NUMERO_FACTURA IS NOT NULL');
