@@ -244,9 +244,8 @@ COMMENT ON PROCEDURE in_rpt_kardex(char, text, text, text, text, date, date, int
 CREATE OR REPLACE PROCEDURE in_rpt_valor_inventario(empresa char, bodega_i text, bodega_f text, producto_i text,
                                                     producto_f text, fecha_f date, sin_existencia integer DEFAULT 0)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
-    -- As the kardex: one statement over many lines, not compiled, its groupings hashed in memory;
-    -- the lines sorted per product for the averages in memory too.
-    SET jit = off SET hash_mem_multiplier = 8 SET work_mem = '64MB'
+    -- As the kardex: one statement over many lines, where compiling it costs more than it saves.
+    SET jit = off
 AS $procedimiento$
 DECLARE
     proceso constant integer := pg_backend_pid();
