@@ -10,6 +10,69 @@ CREATE OR REPLACE FUNCTION qev_enmascara_tarjeta(numero text) RETURNS text
                 ELSE regexp_replace(left(numero, length(numero) - 4), '[0-9]', '*', 'g') || right(numero, 4) END;
 COMMENT ON FUNCTION qev_enmascara_tarjeta(text) IS 'A card number with every digit but the last four as *';
 
+-- CALL qev_registra_reprecio(funcion, encabezado, detalle, llave, linea, ...) makes funcion(encabezado
+-- <header row> [, extras]): every line of the document priced again from its header as stored, in one
+-- statement. linea is the pricing call of a stored line l, over the header $1 (and the extras $2...);
+-- its columns set the line's quantities, price, discounts and values, plus asigna (more
+-- 'COLUMNA = x.columna' pairs) from columnas (more expressions over l, by name). The texts are the
+-- schema's own, written by the kinds' routine files.
+CREATE OR REPLACE PROCEDURE qev_registra_reprecio(funcion text, encabezado text, detalle text, llave text,
+                                                  linea text, comentario text, asigna text DEFAULT NULL,
+                                                  columnas text DEFAULT NULL, extras text DEFAULT NULL)
+    LANGUAGE plpgsql
+AS $generador$
+DECLARE
+    nombre   text := lower(btrim(qev_registra_reprecio.funcion));
+    enc      text := lower(btrim(qev_registra_reprecio.encabezado));
+    det      text := lower(btrim(qev_registra_reprecio.detalle));
+    une_l    text;
+    une_d    text;
+    cuantas  integer;
+    claves   text[] := regexp_split_to_array(lower(btrim(qev_registra_reprecio.llave)), '\s*,\s*');
+    firma    regprocedure;
+BEGIN
+    IF to_regclass(format('public.%I', det)) IS NULL OR to_regclass(format('public.%I', enc)) IS NULL THEN
+        RAISE EXCEPTION 'No existe la tabla % o %', det, enc;
+    END IF;
+    SELECT string_agg(format('l.%I = ($1).%I', c, c), ' AND ' ORDER BY n),
+           string_agg(format('d.%I = ($1).%I', c, c), ' AND ' ORDER BY n), count(*)
+      INTO une_l, une_d, cuantas
+      FROM unnest(claves) WITH ORDINALITY AS k(c, n)
+      JOIN pg_attribute a ON a.attrelid = format('public.%I', det)::regclass AND a.attname = k.c
+                         AND a.attnum > 0 AND NOT a.attisdropped;
+    IF cuantas IS DISTINCT FROM cardinality(claves) THEN
+        RAISE EXCEPTION 'La llave % no es de la tabla %', qev_registra_reprecio.llave, det;
+    END IF;
+    EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(encabezado public.%I%s) RETURNS void
+    LANGUAGE sql
+BEGIN ATOMIC
+    UPDATE public.%I d
+       SET CANTIDAD_ST = x.cantidad_st, %s PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
+           PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva, VALOR_BRUTO = x.valor_bruto,
+           VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c, VALOR_NETO = x.valor_neto,
+           VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
+      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.* %s
+              FROM public.%I l
+             CROSS JOIN LATERAL %s c
+             WHERE %s) x
+     WHERE %s
+       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
+END$f$,
+                   nombre, enc, coalesce(', ' || nullif(btrim(qev_registra_reprecio.extras), ''), ''), det,
+                   coalesce(nullif(btrim(qev_registra_reprecio.asigna), '') || ',', ''),
+                   coalesce(', ' || nullif(btrim(qev_registra_reprecio.columnas), ''), ''), det,
+                   qev_registra_reprecio.linea, une_l, une_d);
+    SELECT p.oid::regprocedure INTO STRICT firma
+      FROM pg_proc p WHERE p.proname = nombre AND p.pronamespace = 'public'::regnamespace;
+    EXECUTE format('COMMENT ON FUNCTION %s IS %L', firma, qev_registra_reprecio.comentario);
+    EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC, %I, qev_administradores', firma, qev_grupo_usuarios());
+END
+$generador$;
+COMMENT ON PROCEDURE qev_registra_reprecio(text, text, text, text, text, text, text, text, text) IS
+    'Makes a sales-document kind''s repricing of its lines from its stored header';
+REVOKE ALL ON PROCEDURE qev_registra_reprecio(text, text, text, text, text, text, text, text, text)
+    FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- CALL qev_registra_documento(encabezado => 'FA_PEDIDO_ENC', llave => 'CODIGO_EMPRESA, ...', ...)
 -- makes, for a document kind whose routines are named prefijo (fa_pedido):
 --   * the header's totals from its lines (lineas, sumas_lineas) and from each payment table (pagos:

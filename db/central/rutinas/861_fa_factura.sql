@@ -580,30 +580,11 @@ COMMENT ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) IS
 REVOKE ALL ON FUNCTION fa_factura_toma(bpchar, bpchar, bpchar, integer, text) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Prices again every line of an invoice from its header as stored, in one statement.
-CREATE OR REPLACE FUNCTION fa_factura_reprecia(encabezado FA_FACTURA_ENC) RETURNS void
-    LANGUAGE sql
-BEGIN ATOMIC
-    UPDATE FA_FACTURA_DET d
-       SET CANTIDAD_ST = x.cantidad_st, PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
-           PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva, VALOR_BRUTO = x.valor_bruto,
-           VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c, VALOR_NETO = x.valor_neto,
-           VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
-      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*
-              FROM FA_FACTURA_DET l
-             CROSS JOIN LATERAL fa_factura_linea(fa_factura_reprecia.encabezado, l.CODIGO_PRODUCTO, l.CODIGO_UM,
-                                                 l.CANTIDAD_UM) c
-             WHERE l.CODIGO_EMPRESA = (fa_factura_reprecia.encabezado).CODIGO_EMPRESA
-               AND l.CODIGO_SUCURSAL = (fa_factura_reprecia.encabezado).CODIGO_SUCURSAL
-               AND l.CODIGO_SERIE = (fa_factura_reprecia.encabezado).CODIGO_SERIE
-               AND l.NUMERO_FACTURA = (fa_factura_reprecia.encabezado).NUMERO_FACTURA) x
-     WHERE d.CODIGO_EMPRESA = (fa_factura_reprecia.encabezado).CODIGO_EMPRESA
-       AND d.CODIGO_SUCURSAL = (fa_factura_reprecia.encabezado).CODIGO_SUCURSAL
-       AND d.CODIGO_SERIE = (fa_factura_reprecia.encabezado).CODIGO_SERIE
-       AND d.NUMERO_FACTURA = (fa_factura_reprecia.encabezado).NUMERO_FACTURA
-       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
-END;
-COMMENT ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) IS 'Prices every line of an invoice again from its stored header';
-REVOKE ALL ON FUNCTION fa_factura_reprecia(FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
+CALL qev_registra_reprecio(
+    funcion => 'fa_factura_reprecia', encabezado => 'FA_FACTURA_ENC', detalle => 'FA_FACTURA_DET',
+    llave => 'CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA',
+    linea => 'fa_factura_linea($1, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)',
+    comentario => 'Prices every line of an invoice again from its stored header');
 
 -- The rates of a document's currency: to the base, to the customer's and to the dollar currency
 -- (Null where a currency is missing). In PL/pgSQL: its statement's plan is kept by the connection

@@ -156,33 +156,15 @@ REVOKE ALL ON FUNCTION fa_pedido_linea(FA_PEDIDO_ENC, bpchar, bpchar, numeric, n
 
 -- Prices every line of an order again from its header as stored: a quoted line from its own price,
 -- unless the currency or the level changed (lista true), when it takes the list's and loses its mark.
-CREATE OR REPLACE FUNCTION fa_pedido_reprecia(encabezado FA_PEDIDO_ENC, lista boolean) RETURNS void
-    LANGUAGE sql
-BEGIN ATOMIC
-    UPDATE FA_PEDIDO_DET d
-       SET CANTIDAD_ST = x.cantidad_st, PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base,
-           PRECIO_COTIZADO = x.cotizado, PRECIO_UM = x.precio_um,
-           DESCUENTO_PRODUCTO = x.descuento_producto, PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva,
-           VALOR_BRUTO = x.valor_bruto, VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c,
-           VALOR_NETO = x.valor_neto, VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
-      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*,
-                   CASE WHEN l.PRECIO_COTIZADO = 'S' AND NOT fa_pedido_reprecia.lista THEN 'S' ELSE 'N' END AS cotizado
-              FROM FA_PEDIDO_DET l
-             CROSS JOIN LATERAL fa_pedido_linea(fa_pedido_reprecia.encabezado, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM,
-                                                CASE WHEN l.PRECIO_COTIZADO = 'S' AND NOT fa_pedido_reprecia.lista
-                                                     THEN l.PRECIO_BASE END,
-                                                l.IVA_EN_PRECIO) c
-             WHERE l.CODIGO_EMPRESA = (fa_pedido_reprecia.encabezado).CODIGO_EMPRESA
-               AND l.CODIGO_SUCURSAL = (fa_pedido_reprecia.encabezado).CODIGO_SUCURSAL
-               AND l.NUMERO_PEDIDO = (fa_pedido_reprecia.encabezado).NUMERO_PEDIDO) x
-     WHERE d.CODIGO_EMPRESA = (fa_pedido_reprecia.encabezado).CODIGO_EMPRESA
-       AND d.CODIGO_SUCURSAL = (fa_pedido_reprecia.encabezado).CODIGO_SUCURSAL
-       AND d.NUMERO_PEDIDO = (fa_pedido_reprecia.encabezado).NUMERO_PEDIDO
-       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
-END;
-COMMENT ON FUNCTION fa_pedido_reprecia(FA_PEDIDO_ENC, boolean) IS
-    'Prices every line of an order again from its stored header (quoted lines from their own price unless the list is asked)';
-REVOKE ALL ON FUNCTION fa_pedido_reprecia(FA_PEDIDO_ENC, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
+CALL qev_registra_reprecio(
+    funcion => 'fa_pedido_reprecia', encabezado => 'FA_PEDIDO_ENC', detalle => 'FA_PEDIDO_DET',
+    llave => 'CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_PEDIDO', extras => 'lista boolean',
+    linea => 'fa_pedido_linea($1, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM,
+                              CASE WHEN l.PRECIO_COTIZADO = ''S'' AND NOT $2 THEN l.PRECIO_BASE END,
+                              l.IVA_EN_PRECIO)',
+    asigna => 'PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base, PRECIO_COTIZADO = x.cotizado',
+    columnas => 'CASE WHEN l.PRECIO_COTIZADO = ''S'' AND NOT $2 THEN ''S'' ELSE ''N'' END AS cotizado',
+    comentario => 'Prices every line of an order again from its stored header (quoted lines from their own price unless the list is asked)');
 
 -- The header save.
 CREATE OR REPLACE PROCEDURE abc_fa_pedido_enc(

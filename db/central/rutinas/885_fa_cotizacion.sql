@@ -105,29 +105,12 @@ COMMENT ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) IS
 REVOKE ALL ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Prices every line of a quotation again from the list and its header as stored.
-CREATE OR REPLACE FUNCTION fa_cotizacion_reprecia(encabezado FA_COTIZACION_ENC) RETURNS void
-    LANGUAGE sql
-BEGIN ATOMIC
-    UPDATE FA_COTIZACION_DET d
-       SET CANTIDAD_ST = x.cantidad_st, PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base, PRECIO_UM = x.precio_um,
-           DESCUENTO_PRODUCTO = x.descuento_producto, PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva,
-           VALOR_BRUTO = x.valor_bruto, VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c,
-           VALOR_NETO = x.valor_neto, VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
-      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*
-              FROM FA_COTIZACION_DET l
-             CROSS JOIN LATERAL fa_pedido_linea(fa_cotizacion_terminos(fa_cotizacion_reprecia.encabezado),
-                                                l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM) c
-             WHERE l.CODIGO_EMPRESA = (fa_cotizacion_reprecia.encabezado).CODIGO_EMPRESA
-               AND l.CODIGO_SUCURSAL = (fa_cotizacion_reprecia.encabezado).CODIGO_SUCURSAL
-               AND l.NUMERO_COTIZACION = (fa_cotizacion_reprecia.encabezado).NUMERO_COTIZACION) x
-     WHERE d.CODIGO_EMPRESA = (fa_cotizacion_reprecia.encabezado).CODIGO_EMPRESA
-       AND d.CODIGO_SUCURSAL = (fa_cotizacion_reprecia.encabezado).CODIGO_SUCURSAL
-       AND d.NUMERO_COTIZACION = (fa_cotizacion_reprecia.encabezado).NUMERO_COTIZACION
-       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
-END;
-COMMENT ON FUNCTION fa_cotizacion_reprecia(FA_COTIZACION_ENC) IS
-    'Prices every line of a quotation again from the list and its stored header';
-REVOKE ALL ON FUNCTION fa_cotizacion_reprecia(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
+CALL qev_registra_reprecio(
+    funcion => 'fa_cotizacion_reprecia', encabezado => 'FA_COTIZACION_ENC', detalle => 'FA_COTIZACION_DET',
+    llave => 'CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION',
+    linea => 'fa_pedido_linea(fa_cotizacion_terminos($1), l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM)',
+    asigna => 'PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base',
+    comentario => 'Prices every line of a quotation again from the list and its stored header');
 
 -- The header save.
 CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_enc(

@@ -265,28 +265,11 @@ COMMENT ON FUNCTION pv_factura_secuencia(bpchar, bpchar) IS
     'Next SECUENCIA_INGRESO of a branch''s till sales, under the company''s local counter lock';
 
 -- Every line of a sale priced again from its stored header, as new lines are.
-CREATE OR REPLACE FUNCTION pv_factura_reprecia(encabezado PV_FACTURA_ENC) RETURNS void
-    LANGUAGE sql
-BEGIN ATOMIC
-    UPDATE PV_FACTURA_DET d
-       SET CANTIDAD_ST = x.cantidad_st, PRECIO_UM = x.precio_um, DESCUENTO_PRODUCTO = x.descuento_producto,
-           PRECIO_UM_NETO = x.precio_um_neto, PRECIO_UM_IVA = x.precio_um_iva, VALOR_BRUTO = x.valor_bruto,
-           VALOR_DESCUENTO_P = x.valor_descuento_p, VALOR_DESCUENTO_C = x.valor_descuento_c, VALOR_NETO = x.valor_neto,
-           VALOR_IVA = x.valor_iva, VALOR_TOTAL = x.valor_total
-      FROM (SELECT l.CODIGO_PRODUCTO, l.CODIGO_UM, c.*
-              FROM PV_FACTURA_DET l
-             CROSS JOIN LATERAL pv_factura_linea(pv_factura_reprecia.encabezado, l.CODIGO_PRODUCTO, l.CODIGO_UM,
-                                                 l.CANTIDAD_UM, NULL) c
-             WHERE l.CODIGO_EMPRESA = (pv_factura_reprecia.encabezado).CODIGO_EMPRESA
-               AND l.CODIGO_SUCURSAL = (pv_factura_reprecia.encabezado).CODIGO_SUCURSAL
-               AND l.SECUENCIA_INGRESO = (pv_factura_reprecia.encabezado).SECUENCIA_INGRESO) x
-     WHERE d.CODIGO_EMPRESA = (pv_factura_reprecia.encabezado).CODIGO_EMPRESA
-       AND d.CODIGO_SUCURSAL = (pv_factura_reprecia.encabezado).CODIGO_SUCURSAL
-       AND d.SECUENCIA_INGRESO = (pv_factura_reprecia.encabezado).SECUENCIA_INGRESO
-       AND d.CODIGO_PRODUCTO = x.CODIGO_PRODUCTO AND d.CODIGO_UM = x.CODIGO_UM;
-END;
-COMMENT ON FUNCTION pv_factura_reprecia(PV_FACTURA_ENC) IS 'Prices every line of a till sale again from its stored header';
-REVOKE ALL ON FUNCTION pv_factura_reprecia(PV_FACTURA_ENC) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
+CALL qev_registra_reprecio(
+    funcion => 'pv_factura_reprecia', encabezado => 'PV_FACTURA_ENC', detalle => 'PV_FACTURA_DET',
+    llave => 'CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO',
+    linea => 'pv_factura_linea($1, l.CODIGO_PRODUCTO, l.CODIGO_UM, l.CANTIDAD_UM, NULL)',
+    comentario => 'Prices every line of a till sale again from its stored header');
 
 -- Whether the login may grant a customer discount at the till: an administrator, or a till user
 -- with a discount code of its own (the code the sale form asks before it lets the cashier type
