@@ -102,3 +102,16 @@ $funcion$;
 COMMENT ON FUNCTION fa_serie_facturacion(bpchar, bpchar, bpchar) IS
     'The numbering kind of a series active for office invoicing in the branch; refused otherwise';
 REVOKE ALL ON FUNCTION fa_serie_facturacion(bpchar, bpchar, bpchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The right of a conversion (a quotation into an order, an order into an invoice): AUT, or else OPE.
+CREATE OR REPLACE FUNCTION fa_exige_derecho_conversion() RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF NOT gn_tiene_permiso('AUT') THEN
+        PERFORM gn_exige_permiso('OPE');
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_exige_derecho_conversion() IS 'Refuses a conversion of sales documents to a user with neither AUT nor OPE';
+REVOKE ALL ON FUNCTION fa_exige_derecho_conversion() FROM PUBLIC, qev_usuarios, qev_administradores;

@@ -96,6 +96,49 @@ COMMENT ON FUNCTION fa_resumen_dia_agrega(bpchar, bpchar, bpchar, integer, integ
 REVOKE ALL ON FUNCTION fa_resumen_dia_agrega(bpchar, bpchar, bpchar, integer, integer)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- One origin's rows of the day summary of a company in a date range, made again from its source:
+-- the posted invoices ('FA', FA_RESUMENDIA_FUENTE) or the sales register's authorised days ('RV',
+-- TMP_RESUMENDIA_FUENTE, rutinas/864_tmp_autoriza_venta.sql); the rows written. The caller holds
+-- the summary table.
+CREATE OR REPLACE FUNCTION fa_resumen_dia_escribe(codigo_empresa bpchar, origen bpchar, desde date, hasta date)
+    RETURNS integer
+    LANGUAGE plpgsql SET search_path = public, pg_temp
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    filas integer;
+BEGIN
+    DELETE FROM FA_RESUMENDIA_PR r
+     WHERE r.CODIGO_EMPRESA = fa_resumen_dia_escribe.codigo_empresa AND r.ORIGEN = fa_resumen_dia_escribe.origen
+       AND r.FECHA_RESUMEN BETWEEN fa_resumen_dia_escribe.desde AND fa_resumen_dia_escribe.hasta;
+    INSERT INTO FA_RESUMENDIA_PR (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR,
+                                  CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL,
+                                  VALOR_NETO_DOLAR, COSTO_VENTA)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
+           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
+           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
+      FROM (SELECT x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.FECHA_RESUMEN, x.ORIGEN, x.CODIGO_PRODUCTO, x.CODIGO_VENDEDOR,
+                   x.CANTIDAD_ST, x.VALOR_BRUTO, x.VALOR_DESCUENTO, x.VALOR_NETO, x.VALOR_IVA, x.VALOR_TOTAL,
+                   x.VALOR_NETO_DOLAR, x.COSTO_VENTA
+              FROM FA_RESUMENDIA_FUENTE x
+             WHERE fa_resumen_dia_escribe.origen = 'FA' AND x.ESTADO_FACTURA = 'F'
+            UNION ALL
+            SELECT x.CODIGO_EMPRESA, x.CODIGO_SUCURSAL, x.FECHA_RESUMEN, x.ORIGEN, x.CODIGO_PRODUCTO, x.CODIGO_VENDEDOR,
+                   x.CANTIDAD_ST, x.VALOR_BRUTO, x.VALOR_DESCUENTO, x.VALOR_NETO, x.VALOR_IVA, x.VALOR_TOTAL,
+                   x.VALOR_NETO_DOLAR, x.COSTO_VENTA
+              FROM TMP_RESUMENDIA_FUENTE x
+             WHERE fa_resumen_dia_escribe.origen = 'RV' AND x.ESTADO_VENTA = 'A') f
+     WHERE f.CODIGO_EMPRESA = fa_resumen_dia_escribe.codigo_empresa
+       AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_escribe.desde AND fa_resumen_dia_escribe.hasta
+     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR;
+    GET DIAGNOSTICS filas = ROW_COUNT;
+    RETURN filas;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_resumen_dia_escribe(bpchar, bpchar, date, date) IS
+    'Makes one origin''s rows (FA invoices, RV sales register) of the day summary of sales in a date range again';
+REVOKE ALL ON FUNCTION fa_resumen_dia_escribe(bpchar, bpchar, date, date) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The day summary of a company's posted invoices dated in a range, made again. The table is held
 -- against postings and cancellations meanwhile (they wait for it; those already running have
 -- committed before it is granted), and the invoices are read after that.
@@ -112,20 +155,8 @@ BEGIN
         RAISE EXCEPTION 'Debe indicar las fechas inicial y final' USING ERRCODE = 'P0001';
     END IF;
     LOCK TABLE FA_RESUMENDIA_PR IN SHARE ROW EXCLUSIVE MODE;
-    DELETE FROM FA_RESUMENDIA_PR r
-     WHERE r.CODIGO_EMPRESA = fa_resumen_dia_reconstruye.codigo_empresa AND r.ORIGEN = 'FA'
-       AND r.FECHA_RESUMEN BETWEEN fa_resumen_dia_reconstruye.desde AND fa_resumen_dia_reconstruye.hasta;
-    INSERT INTO FA_RESUMENDIA_PR (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR,
-                                  CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL,
-                                  VALOR_NETO_DOLAR, COSTO_VENTA)
-    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
-           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
-           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
-      FROM FA_RESUMENDIA_FUENTE f
-     WHERE f.CODIGO_EMPRESA = fa_resumen_dia_reconstruye.codigo_empresa AND f.ESTADO_FACTURA = 'F'
-       AND f.FECHA_RESUMEN BETWEEN fa_resumen_dia_reconstruye.desde AND fa_resumen_dia_reconstruye.hasta
-     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR;
-    GET DIAGNOSTICS filas = ROW_COUNT;
+    filas := fa_resumen_dia_escribe(fa_resumen_dia_reconstruye.codigo_empresa, 'FA', fa_resumen_dia_reconstruye.desde,
+                                    fa_resumen_dia_reconstruye.hasta);
     -- The authorised returns of the range (rutinas/880_fa_devolucion.sql).
     filas := filas + fa_resumen_dia_devoluciones(fa_resumen_dia_reconstruye.codigo_empresa, fa_resumen_dia_reconstruye.desde,
                                                  fa_resumen_dia_reconstruye.hasta);

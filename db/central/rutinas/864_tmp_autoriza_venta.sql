@@ -38,25 +38,9 @@ REVOKE ALL ON TMP_RESUMENDIA_FUENTE FROM PUBLIC, qev_usuarios, qev_administrador
 CREATE OR REPLACE FUNCTION tmp_resumen_dia_reconstruye(codigo_empresa bpchar, desde date, hasta date) RETURNS integer
     LANGUAGE plpgsql SET search_path = public, pg_temp
 AS $funcion$
-#variable_conflict use_column
-DECLARE
-    filas integer;
 BEGIN
-    DELETE FROM FA_RESUMENDIA_PR r
-     WHERE r.CODIGO_EMPRESA = tmp_resumen_dia_reconstruye.codigo_empresa AND r.ORIGEN = 'RV'
-       AND r.FECHA_RESUMEN BETWEEN tmp_resumen_dia_reconstruye.desde AND tmp_resumen_dia_reconstruye.hasta;
-    INSERT INTO FA_RESUMENDIA_PR (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO, CODIGO_VENDEDOR,
-                                  CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA, VALOR_TOTAL,
-                                  VALOR_NETO_DOLAR, COSTO_VENTA)
-    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR,
-           sum(f.CANTIDAD_ST), sum(f.VALOR_BRUTO), sum(f.VALOR_DESCUENTO), sum(f.VALOR_NETO), sum(f.VALOR_IVA),
-           sum(f.VALOR_TOTAL), sum(f.VALOR_NETO_DOLAR), sum(f.COSTO_VENTA)
-      FROM TMP_RESUMENDIA_FUENTE f
-     WHERE f.CODIGO_EMPRESA = tmp_resumen_dia_reconstruye.codigo_empresa AND f.ESTADO_VENTA = 'A'
-       AND f.FECHA_RESUMEN BETWEEN tmp_resumen_dia_reconstruye.desde AND tmp_resumen_dia_reconstruye.hasta
-     GROUP BY f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.FECHA_RESUMEN, f.ORIGEN, f.CODIGO_PRODUCTO, f.CODIGO_VENDEDOR;
-    GET DIAGNOSTICS filas = ROW_COUNT;
-    RETURN filas;
+    RETURN fa_resumen_dia_escribe(tmp_resumen_dia_reconstruye.codigo_empresa, 'RV', tmp_resumen_dia_reconstruye.desde,
+                                  tmp_resumen_dia_reconstruye.hasta);
 END
 $funcion$;
 COMMENT ON FUNCTION tmp_resumen_dia_reconstruye(bpchar, date, date) IS

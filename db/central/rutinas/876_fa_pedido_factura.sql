@@ -48,9 +48,7 @@ DECLARE
     despues  boolean;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF NOT gn_tiene_permiso('AUT') THEN
-        PERFORM gn_exige_permiso('OPE');
-    END IF;
+    PERFORM fa_exige_derecho_conversion();
     SELECT * INTO o FROM FA_PEDIDO_ENC p
      WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal AND p.NUMERO_PEDIDO = pedido
        FOR NO KEY UPDATE;

@@ -315,9 +315,7 @@ DECLARE
     hoy        constant date := current_date;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    IF NOT gn_tiene_permiso('AUT') THEN
-        PERFORM gn_exige_permiso('OPE');
-    END IF;
+    PERFORM fa_exige_derecho_conversion();
     SELECT * INTO c FROM FA_COTIZACION_ENC x
      WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_SUCURSAL = sucursal AND x.NUMERO_COTIZACION = cotizacion
        FOR NO KEY UPDATE;
