@@ -115,3 +115,23 @@ END
 $funcion$;
 COMMENT ON FUNCTION fa_exige_derecho_conversion() IS 'Refuses a conversion of sales documents to a user with neither AUT nor OPE';
 REVOKE ALL ON FUNCTION fa_exige_derecho_conversion() FROM PUBLIC, qev_usuarios, qev_administradores;
+
+-- The reason of a cancellation of a sales document: an active reason of the kind given (SOLVT for
+-- orders and quotations, ANDEV for returns) of the company. Runs as the caller, as the header
+-- triggers that call it.
+CREATE OR REPLACE FUNCTION fa_exige_motivo_anulacion(codigo_empresa bpchar, tipo_motivo bpchar, valor_motivo bpchar)
+    RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $funcion$
+BEGIN
+    IF NOT EXISTS (SELECT FROM GN_MOTIVO m
+                    WHERE m.CODIGO_EMPRESA = fa_exige_motivo_anulacion.codigo_empresa
+                      AND m.TIPO_MOTIVO = fa_exige_motivo_anulacion.tipo_motivo
+                      AND m.VALOR_MOTIVO = fa_exige_motivo_anulacion.valor_motivo AND m.ESTADO_MOTIVO = 'A') THEN
+        RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(fa_exige_motivo_anulacion.valor_motivo), '')
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_exige_motivo_anulacion(bpchar, bpchar, bpchar) IS
+    'Refuses a cancellation of a sales document without an active reason of the kind given of its company';

@@ -575,11 +575,7 @@ CREATE OR REPLACE FUNCTION fa_devolucion_enc_cambio() RETURNS trigger
 AS $funcion$
 BEGIN
     IF NEW.ESTADO_DEVOLUCION = 'X' AND OLD.ESTADO_DEVOLUCION IS DISTINCT FROM 'X' THEN
-        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                        WHERE m.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND m.TIPO_MOTIVO = 'ANDEV'
-                          AND m.VALOR_MOTIVO = NEW.VALOR_MOTIVO AND m.ESTADO_MOTIVO = 'A') THEN
-            RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(NEW.VALOR_MOTIVO), '') USING ERRCODE = 'P0001';
-        END IF;
+        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'ANDEV', NEW.VALOR_MOTIVO);
         IF NOT qev_sentencia_del_sistema() AND NOT fa_devolucion_derecho(OLD.USUARIO_CREACION) THEN
             RAISE EXCEPTION 'El usuario % no puede anular la devolución %', qev_usuario(), OLD.NUMERO_DEVOLUCION
                   USING ERRCODE = 'P0001';

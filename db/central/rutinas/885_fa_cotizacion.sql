@@ -407,11 +407,7 @@ BEGIN
     END IF;
     IF NEW.ESTADO_COTIZACION = 'X' AND OLD.ESTADO_COTIZACION <> 'X' THEN
         PERFORM fa_cotizacion_exige_derecho(OLD.USUARIO_CREACION, OLD.NUMERO_COTIZACION, 'anular');
-        IF NOT EXISTS (SELECT FROM GN_MOTIVO m
-                        WHERE m.CODIGO_EMPRESA = NEW.CODIGO_EMPRESA AND m.TIPO_MOTIVO = 'SOLVT'
-                          AND m.VALOR_MOTIVO = NEW.VALOR_MOTIVO AND m.ESTADO_MOTIVO = 'A') THEN
-            RAISE EXCEPTION 'No existe el motivo de anulación %', coalesce(rtrim(NEW.VALOR_MOTIVO), '') USING ERRCODE = 'P0001';
-        END IF;
+        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'SOLVT', NEW.VALOR_MOTIVO);
         NEW.USUARIO_CANCELO := qev_usuario();
         NEW.FECHA_CANCELO := getdate();
     END IF;
