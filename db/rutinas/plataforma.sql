@@ -321,10 +321,18 @@ $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, esta
                           (SELECT string_agg(format('n.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c),
                           (SELECT string_agg(format('v.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c))
                ELSE 'true' END);
-        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
+        -- The owner's routines that write a document whole, its header already in its final state
+        -- (the end of day's posting), say so in qev.documento_entero for their inserts: there is no
+        -- pending document to guard. Honoured only for a statement run as the owner.
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT%s'
+                       ' EXECUTE FUNCTION public.%I()',
                        left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), evento, nombre_tabla,
                        CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'
                                    ELSE 'NEW TABLE AS nuevas OLD TABLE AS viejas' END,
+                       CASE evento WHEN 'INSERT'
+                            THEN ' WHEN (current_user <> ''qev_owner'''
+                                 ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'')'
+                            ELSE '' END,
                        fn_lineas || '_' || lower(evento));
     END LOOP;
 

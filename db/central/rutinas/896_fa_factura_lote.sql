@@ -194,10 +194,12 @@ BEGIN
      WHERE c.CODIGO_EMPRESA = x.CODIGO_EMPRESA AND c.CODIGO_BODEGA = x.CODIGO_BODEGA
        AND c.CODIGO_TIPO_MOVIMIENTO = x.tipo;
 
+    -- Written once, authorised already: its lines below are its whole content.
     INSERT INTO IN_MOVIMIENTO_ENC (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
-                                   FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION)
+                                   FECHA_MOVIMIENTO, FECHA_CONTABILIDAD, OBSERVACION, ESTADO_MOVIMIENTO, FECHA_AUTORIZO,
+                                   USUARIO_AUTORIZO)
     SELECT m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, k.FECHA_FACTURA, k.FECHA_CONTABILIDAD,
-           format('Factura %s-%s', rtrim(k.CODIGO_SERIE), k.NUMERO_FACTURA)
+           format('Factura %s-%s', rtrim(k.CODIGO_SERIE), k.NUMERO_FACTURA), 'A', getdate(), qev_usuario()
       FROM pv_lote_movimiento m
       JOIN pv_lote_factura k ON k.n = m.n
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
@@ -230,6 +232,7 @@ BEGIN
     -- sale too). Their stock is in the ledger already: the lines' own trigger leaves it ('D').
     PERFORM fa_lote_valora();
     PERFORM set_config('qev.permite_negativo', 'D', true);
+    PERFORM set_config('qev.documento_entero', '1', true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                    CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
                                    COSTO_UNITARIO_ST, COSTO_TOTAL_MOV, COSTO_PROMEDIO_ST, COSTO_PROMEDIO_BP)
@@ -240,12 +243,9 @@ BEGIN
       JOIN pv_lote_costo_bodega c ON c.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND c.CODIGO_BODEGA = l.CODIGO_BODEGA
                                  AND c.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
      ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
+    PERFORM set_config('qev.documento_entero', '0', true);
     PERFORM set_config('qev.permite_negativo', '0', true);
 
-    UPDATE IN_MOVIMIENTO_ENC e SET ESTADO_MOVIMIENTO = 'A', FECHA_AUTORIZO = getdate(), USUARIO_AUTORIZO = qev_usuario()
-      FROM pv_lote_movimiento m
-     WHERE e.CODIGO_EMPRESA = m.CODIGO_EMPRESA AND e.CODIGO_BODEGA = m.CODIGO_BODEGA
-       AND e.CODIGO_TIPO_MOVIMIENTO = m.tipo AND e.NUMERO_MOVIMIENTO = m.numero;
     INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
                                           TIPO_REFERENCIA, REFERENCIA1, REFERENCIA2, REFERENCIA3)
     SELECT m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero, 'FA', btrim(k.CODIGO_SUCURSAL), btrim(k.CODIGO_SERIE),
