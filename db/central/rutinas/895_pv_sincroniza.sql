@@ -4,13 +4,16 @@
 --
 --   CALL PV_SincronizaCliente()       the set's customers: the central code of each till customer
 --   CALL PV_SincronizaCorrelativo()   the till's number ranges merged into the central ones
---   CALL PV_SincronizaFactura()       invoices not yet here inserted pending, with their children;
---                                     a posted one the till cancelled, cancelled; counts, deposits
+--   CALL PV_SincronizaFactura()       invoices not yet here inserted with their children, posted
+--                                     at once when they came invoiced and the set allows it, else
+--                                     pending; a posted one the till cancelled, cancelled; counts,
+--                                     deposits
 --   CALL PV_SincronizaFacturacion()   the pending till invoices posted ('F') or cancelled ('X')
 --   CALL FA_Devolucion_desde_pv()     the goods taken back at the till, each document one return
 --
 -- Each statement works on the whole set (one per target table); the posting writes the set's
--- invoices at once (rutinas/896_fa_factura_lote.sql: the same rows as the posting body one by one);
+-- invoices at once (rutinas/896_fa_factura_lote.sql: the same rows as the posting body one by one),
+-- a new set that allows it as it is loaded, each row written once in its final state;
 -- a cancellation after posting and the returns use the engine's bodies, one document at a time.
 -- Every step is idempotent: the same set posted again changes nothing. A refusal raises (P0001)
 -- and the caller's transaction is rolled back whole.
@@ -187,9 +190,11 @@ $procedimiento$;
 COMMENT ON PROCEDURE PV_SincronizaCorrelativo() IS
     'End of day: the till''s number ranges merged into the central ones (greater number, later state)';
 
--- The set's invoices by company, branch, series and number. One not here is inserted pending with
--- its lines, billing data, device, remarks, payments and reservations (as its dispatch rows), its
--- customer through the map, the company's cash condition and its origin; one here from the same
+-- The set's invoices by company, branch, series and number. One not here is inserted with its
+-- lines, billing data, device, remarks, payments and reservations (as its dispatch rows), its
+-- customer through the map, the company's cash condition and its origin: pending, or posted as the
+-- till's sale when it came invoiced and the new set is postable at once (the rows the posting of
+-- PV_SincronizaFacturacion would leave, written once); one here from the same
 -- till sequence is skipped, or cancelled when it arrives cancelled and is posted here; one here of
 -- another origin stops the set. The counts and their deposits not here are inserted.
 CREATE OR REPLACE PROCEDURE PV_SincronizaFactura()
@@ -200,8 +205,9 @@ CREATE OR REPLACE PROCEDURE PV_SincronizaFactura()
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    r        record;
-    busqueda text;
+    r          record;
+    busqueda   text;
+    de_una_vez boolean;
 BEGIN
     -- Each of the set's invoices looked up by its key (walking the central invoices in key order
     -- for the first of them would compare every one with the whole set).
@@ -251,6 +257,68 @@ BEGIN
                           AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA);
     ANALYZE pv_factura_nueva;
 
+    -- The dispatch rows (the rows the posting takes), gathered first: whether the set is posted
+    -- at once depends on them, and that decides the state its headers are written in. The till's
+    -- reservations: where the goods left from.
+    CREATE TEMP TABLE IF NOT EXISTS pv_factura_despacho (LIKE FA_FACTURA_RESERVA) ON COMMIT DROP;
+    TRUNCATE pv_factura_despacho;
+    INSERT INTO pv_factura_despacho (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+    SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, r.CODIGO_BODEGA, r.CODIGO_UBICA,
+           r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM), sum(r.RESERVA_ST)
+      FROM pv_factura_nueva n
+      JOIN TM_FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
+                                  AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
+     WHERE r.RESERVA_UM > 0
+     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
+    -- Goods the till sold without reserving them (it was short): from the branch's invoicing
+    -- location with the most of the product, else its first, even below zero (the sale happened).
+    -- Per product and unit, as the posting finds a line's goods among its dispatch rows.
+    INSERT INTO pv_factura_despacho (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
+                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
+    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
+           f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
+      FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, q.CODIGO_PRODUCTO, q.um, q.st
+              -- Sold less reserved per till sequence, product and unit, the lines and the
+              -- reservations grouped together once.
+              FROM (SELECT q.CODIGO_EMPRESA, q.CODIGO_SUCURSAL, q.SECUENCIA_INGRESO, q.CODIGO_PRODUCTO, q.CODIGO_UM AS um,
+                           sum(q.st) FILTER (WHERE q.linea) - coalesce(sum(q.st) FILTER (WHERE NOT q.linea), 0) AS st
+                      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO, d.CODIGO_PRODUCTO, d.CODIGO_UM,
+                                   d.CANTIDAD_ST AS st, true AS linea
+                              FROM TM_FA_FACTURA_DET d
+                            UNION ALL
+                            SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
+                                   r.RESERVA_ST, false
+                              FROM TM_FA_FACTURA_RESERVA r
+                             WHERE r.RESERVA_UM > 0) q
+                     GROUP BY 1, 2, 3, 4, 5) q
+              JOIN pv_factura_nueva n ON n.CODIGO_EMPRESA = q.CODIGO_EMPRESA AND n.CODIGO_SUCURSAL = q.CODIGO_SUCURSAL
+                                     AND n.SECUENCIA_INGRESO = q.SECUENCIA_INGRESO
+             WHERE q.st > 0) f
+      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
+      JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+                           AND m.CODIGO_UM = f.um
+      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA
+                            FROM IN_BODEGA_SUCURSAL s
+                            JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
+                            JOIN IN_UBICACION u ON u.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND u.CODIGO_BODEGA = b.CODIGO_BODEGA
+                            LEFT JOIN IN_UBICACION_PRODUCTO e ON e.CODIGO_EMPRESA = u.CODIGO_EMPRESA
+                                                             AND e.CODIGO_BODEGA = u.CODIGO_BODEGA
+                                                             AND e.CODIGO_UBICA = u.CODIGO_UBICA
+                                                             AND e.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
+                           WHERE s.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
+                             AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
+                           ORDER BY coalesce(e.DISPONIBLE_UP, 0) DESC, u.CODIGO_BODEGA, u.CODIGO_UBICA
+                           LIMIT 1) x
+     WHERE f.st > 0 AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S';
+    ANALYZE pv_factura_despacho;
+    -- The new invoices that came invoiced, their lines and dispatch rows in the posting's working
+    -- tables (897_fa_factura_lote_costo.sql): a set postable at once is written posted, each row
+    -- once in its final state (headers F, movements authorised, lines with their cost of sale);
+    -- otherwise pending, for PV_SincronizaFacturacion to post.
+    de_una_vez := fa_lote_carga_pv();
+
     INSERT INTO FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
                                 FECHA_CONTABILIDAD, EXPORTACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE,
                                 DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, CODIGO_CLIENTE, CODIGO_CONDICION,
@@ -266,7 +334,8 @@ BEGIN
            (SELECT min(c.CODIGO_CONDICION) FROM GN_CONDICION_PAGO c
              WHERE c.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND c.DIAS_PLAZO = 0 AND c.ESTADO_CONDICION = 'A'),
            t.CODIGO_NIVEL_PRECIO, t.CODIGO_VENDEDOR, t.CODIGO_MONEDA, coalesce(t.TASA_MONEDA_BASE, 1),
-           coalesce(t.TASA_CLIENTE, 1), coalesce(t.TASA_DOLAR, 1), coalesce(t.MONTO_EFECTIVO, 0), 'P',
+           coalesce(t.TASA_CLIENTE, 1), coalesce(t.TASA_DOLAR, 1), coalesce(t.MONTO_EFECTIVO, 0),
+           CASE WHEN de_una_vez AND t.ESTADO_FACTURA = 'F' THEN 'F' ELSE 'P' END,
            coalesce(t.FECHA_CREACION, localtimestamp(0)), coalesce(t.USUARIO_CREACION, qev_usuario()),
            t.FECHA_AUTORIZACION, t.USUARIO_AUTORIZACION, coalesce(t.CORR_IMPRESION, 0), t.CODIGO_PUNTO_VENTA,
            t.SECUENCIA_INGRESO, t.CORRELATIVO_CUADRE, coalesce(d.bruto, 0), coalesce(d.descuento_p, 0),
@@ -300,6 +369,9 @@ BEGIN
        AND pa.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA;
 
+    -- The children of headers just written: a posted one's too (the lines' guards let the owner's
+    -- whole-document inserts pass).
+    PERFORM set_config('qev.documento_entero', '1', true);
     INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE,
                                 NOMBRE_FACTURA, DIRECCION_FACTURA)
     SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, t.NIT_CLIENTE, t.NOMBRE_FACTURA,
@@ -349,64 +421,23 @@ BEGIN
       JOIN TM_FA_FACTURA_OTROS o ON o.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND o.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                                 AND o.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO;
 
-    -- The till's reservations: where the goods left from (the dispatch rows the posting takes).
+    -- The dispatch rows, one per invoice, location, product and unit.
     INSERT INTO FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
                                     CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-    SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, r.CODIGO_BODEGA, r.CODIGO_UBICA,
+    SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.CODIGO_SERIE, r.NUMERO_FACTURA, r.CODIGO_BODEGA, r.CODIGO_UBICA,
            r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM), sum(r.RESERVA_ST)
-      FROM pv_factura_nueva n
-      JOIN TM_FA_FACTURA_RESERVA r ON r.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
-                                  AND r.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO
-     WHERE r.RESERVA_UM > 0
+      FROM pv_factura_despacho r
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
-    -- Goods the till sold without reserving them (it was short): from the branch's invoicing
-    -- location with the most of the product, else its first, even below zero (the sale happened).
-    -- Per product and unit, as the posting finds a line's goods among its dispatch rows.
-    INSERT INTO FA_FACTURA_RESERVA AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA,
-                                         CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)
-    SELECT f.CODIGO_EMPRESA, f.CODIGO_SUCURSAL, f.CODIGO_SERIE, f.NUMERO_FACTURA, x.CODIGO_BODEGA, x.CODIGO_UBICA,
-           f.CODIGO_PRODUCTO, f.um, round(f.st / m.FACTOR_CONVERSION, 5), f.st
-      FROM (SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, q.CODIGO_PRODUCTO, q.um, q.st
-              -- Sold less reserved per till sequence, product and unit, the lines and the
-              -- reservations grouped together once.
-              FROM (SELECT q.CODIGO_EMPRESA, q.CODIGO_SUCURSAL, q.SECUENCIA_INGRESO, q.CODIGO_PRODUCTO, q.CODIGO_UM AS um,
-                           sum(q.st) FILTER (WHERE q.linea) - coalesce(sum(q.st) FILTER (WHERE NOT q.linea), 0) AS st
-                      FROM (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO, d.CODIGO_PRODUCTO, d.CODIGO_UM,
-                                   d.CANTIDAD_ST AS st, true AS linea
-                              FROM TM_FA_FACTURA_DET d
-                            UNION ALL
-                            SELECT r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.SECUENCIA_INGRESO, r.CODIGO_PRODUCTO, r.CODIGO_UM,
-                                   r.RESERVA_ST, false
-                              FROM TM_FA_FACTURA_RESERVA r
-                             WHERE r.RESERVA_UM > 0) q
-                     GROUP BY 1, 2, 3, 4, 5) q
-              JOIN pv_factura_nueva n ON n.CODIGO_EMPRESA = q.CODIGO_EMPRESA AND n.CODIGO_SUCURSAL = q.CODIGO_SUCURSAL
-                                     AND n.SECUENCIA_INGRESO = q.SECUENCIA_INGRESO
-             WHERE q.st > 0) f
-      JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
-      LEFT JOIN IN_TIPO_PRODUCTO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_PROD = p.CODIGO_TIPO_PROD
-      JOIN IN_PRODUCTO_UM m ON m.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND m.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
-                           AND m.CODIGO_UM = f.um
-      CROSS JOIN LATERAL (SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA
-                            FROM IN_BODEGA_SUCURSAL s
-                            JOIN IN_BODEGA b ON b.CODIGO_EMPRESA = s.CODIGO_EMPRESA AND b.CODIGO_BODEGA = s.CODIGO_BODEGA
-                            JOIN IN_UBICACION u ON u.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND u.CODIGO_BODEGA = b.CODIGO_BODEGA
-                            LEFT JOIN IN_UBICACION_PRODUCTO e ON e.CODIGO_EMPRESA = u.CODIGO_EMPRESA
-                                                             AND e.CODIGO_BODEGA = u.CODIGO_BODEGA
-                                                             AND e.CODIGO_UBICA = u.CODIGO_UBICA
-                                                             AND e.CODIGO_PRODUCTO = f.CODIGO_PRODUCTO
-                           WHERE s.CODIGO_EMPRESA = f.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL
-                             AND b.ESTADO_BODEGA = 'A' AND b.BODEGA_PARA_FACTURAR = 'S'
-                           ORDER BY coalesce(e.DISPONIBLE_UP, 0) DESC, u.CODIGO_BODEGA, u.CODIGO_UBICA
-                           LIMIT 1) x
-     WHERE f.st > 0 AND coalesce(t.TIPO_PRODUCTO, 'P') <> 'S'
-    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_BODEGA, CODIGO_UBICA,
-                 CODIGO_PRODUCTO, CODIGO_UM)
-    DO UPDATE SET RESERVA_UM = r.RESERVA_UM + excluded.RESERVA_UM, RESERVA_ST = r.RESERVA_ST + excluded.RESERVA_ST;
 
-    -- The lines with the cost of sale the posting will give them (897_fa_factura_lote_costo.sql, from
-    -- the dispatch rows above), so it need not write them again.
-    PERFORM fa_factura_costo_pv_previo();
+    -- A set postable at once: its stock posted now (896_fa_factura_lote.sql), its movements on the
+    -- till's day outside the working period too, its lines' cost of sale valued there.
+    IF de_una_vez THEN
+        INSERT INTO GN_SINCRONIZACION_EN_CURSO (TRANSACCION) VALUES (pg_current_xact_id()) ON CONFLICT DO NOTHING;
+        PERFORM fa_lote_asienta();
+    END IF;
+    -- The lines with the cost of sale the posting gives them (valued from the dispatch rows above
+    -- when the set is left pending), so it need not write them again.
+    PERFORM fa_factura_costo_pv(de_una_vez);
     INSERT INTO FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, CODIGO_PRODUCTO, CODIGO_UM,
                                 CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO,
                                 PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA,
@@ -423,10 +454,11 @@ BEGIN
       LEFT JOIN pv_factura_costo c ON c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_SUCURSAL = d.CODIGO_SUCURSAL
                                   AND c.SECUENCIA_INGRESO = d.SECUENCIA_INGRESO AND c.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
                                   AND c.CODIGO_UM = d.CODIGO_UM;
+    PERFORM set_config('qev.documento_entero', '0', true);
 
-    -- The header sums of the lines and payments, made now while the invoices are pending: each
-    -- header's rows looked up by its key, also when the set has outgrown what the statistics know
-    -- of those tables (a plan that scans them whole would read every line once per header).
+    -- The header sums of the lines and payments (written with them, so none changes), checked now:
+    -- each header's rows looked up by its key, also when the set has outgrown what the statistics
+    -- know of those tables (a plan that scans them whole would read every line once per header).
     busqueda := current_setting('enable_seqscan');
     PERFORM set_config('enable_seqscan', 'off', true);
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
@@ -434,6 +466,11 @@ BEGIN
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
                     tr_totales_fa_factura_otros DEFERRED;
     PERFORM set_config('enable_seqscan', busqueda, true);
+    -- A set posted now: its lines in the day summary.
+    IF de_una_vez THEN
+        PERFORM fa_lote_resumen();
+        DELETE FROM GN_SINCRONIZACION_EN_CURSO s WHERE s.TRANSACCION = pg_current_xact_id();
+    END IF;
 
     INSERT INTO GN_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
                                        CORRELATIVO_CUADRE, FECHA_LIQUIDACION, EFECTIVO_REPORTADO, CHEQUE_REPORTADO,

@@ -7,6 +7,10 @@
 --   fa_factura_contabiliza_pv_lote()  posts the invoices listed in the caller's temporary table
 --        pv_factura_lote (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA): pending
 --        invoices of a till's set, each locked here in key order.
+--   fa_lote_de_una_vez(), fa_lote_asienta(), fa_lote_resumen()  its parts, shared with the load
+--        (PV_SincronizaFactura), which writes a new set that is postable at once posted already:
+--        whether the set in the working tables is postable at once; its stock (movements, ledger,
+--        the lines' cost of sale valued); its day summary.
 --
 -- What makes a set postable at once: its goods already have their dispatch rows (the end of day
 -- writes them from the till's reservations, and puts goods the till did not reserve in the
@@ -26,7 +30,8 @@
 --   authorisation; the day summary.
 -- The set's lines and dispatch rows are read once into working tables (897_fa_factura_lote_costo.sql),
 -- and every check, movement and figure made from them; a line is rewritten only when its cost of
--- sale changes (the load writes new lines with the cost they will get).
+-- sale changes (the load writes new lines with the cost they will get, and a new set that is
+-- postable at once with its headers, lines and movements in their final state, each row once).
 -- Locks, in the order every writer of stock takes them: the invoices' headers, the movement
 -- counters, the location rows, the warehouse rows, the products, then the summary rows.
 
@@ -35,11 +40,7 @@ CREATE OR REPLACE FUNCTION fa_factura_contabiliza_pv_lote() RETURNS void
 AS $funcion$
 #variable_conflict use_column
 DECLARE
-    e       FA_FACTURA_ENC;
-    empresa char(5);
-    bodega  char(5);
-    tipo_m  char(5);
-    cambios in_cambio_existencia[];
+    e FA_FACTURA_ENC;
 BEGIN
     -- The headers, locked in key order, numbered in that order (the working tables:
     -- 897_fa_factura_lote_costo.sql).
@@ -74,6 +75,47 @@ BEGIN
     PERFORM fa_lote_reservas();
     PERFORM fa_lote_productos();
 
+    -- Not postable at once: the body, one invoice at a time in key order.
+    IF NOT fa_lote_de_una_vez() THEN
+        FOR e IN
+            SELECT f.* FROM pv_lote_factura k
+              JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                   AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA
+             ORDER BY k.n
+        LOOP
+            PERFORM fa_factura_contabiliza(e, NULL, true);
+        END LOOP;
+        RETURN;
+    END IF;
+
+
+    PERFORM fa_lote_asienta();
+
+    -- Cost of sale (valued above): only the lines whose cost it changes are written, each by its
+    -- address (the load writes the new lines with it already).
+    UPDATE FA_FACTURA_DET d
+       SET COSTO_ST = c.costo_st, COSTO_TOTAL = c.costo_total
+      FROM pv_lote_costo_linea c
+     WHERE c.cambia AND d.ctid = c.id;
+
+    -- Posted, keeping the till's authorisation.
+    PERFORM fa_totales_ahora();
+    UPDATE FA_FACTURA_ENC f
+       SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = f.USUARIO_AUTORIZACION, FECHA_AUTORIZACION = f.FECHA_AUTORIZACION
+      FROM pv_lote_factura k
+     WHERE f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+       AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA;
+
+    PERFORM fa_lote_resumen();
+END
+$funcion$;
+
+-- Whether the set in the working tables is postable at once (above); it counts each invoice's
+-- lines and whether any is of goods.
+CREATE OR REPLACE FUNCTION fa_lote_de_una_vez() RETURNS boolean
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET jit = off
+AS $funcion$
+BEGIN
     -- How many lines each invoice has, and whether any is of goods.
     UPDATE pv_lote_factura k SET lineas = coalesce(x.lineas, 0), bienes = coalesce(x.bienes, false)
       FROM pv_lote_factura k2
@@ -85,8 +127,7 @@ BEGIN
      WHERE k.n = k2.n;
     ANALYZE pv_lote_factura;
 
-    -- Not postable at once: the body, one invoice at a time in key order.
-    IF EXISTS (SELECT FROM pv_lote_factura k WHERE k.lineas = 0)
+    RETURN NOT (EXISTS (SELECT FROM pv_lote_factura k WHERE k.lineas = 0)
        -- Goods beyond their dispatch rows (the body would look for them in stock).
        OR EXISTS (SELECT FROM pv_lote_det d
                     JOIN pv_lote_producto p ON p.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = d.CODIGO_PRODUCTO
@@ -112,18 +153,24 @@ BEGIN
                                         AND x.CODIGO_UBICA = r.CODIGO_UBICA)
                      AND EXISTS (SELECT FROM pv_lote_reserva s JOIN pv_lote_factura k ON k.n = s.n
                                   WHERE k.bienes AND s.CODIGO_EMPRESA = r.CODIGO_EMPRESA
-                                    AND s.CODIGO_BODEGA = r.CODIGO_BODEGA AND s.CODIGO_UBICA = r.CODIGO_UBICA)) THEN
-        FOR e IN
-            SELECT f.* FROM pv_lote_factura k
-              JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-                                   AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA
-             ORDER BY k.n
-        LOOP
-            PERFORM fa_factura_contabiliza(e, NULL, true);
-        END LOOP;
-        RETURN;
-    END IF;
+                                    AND s.CODIGO_BODEGA = r.CODIGO_BODEGA AND s.CODIGO_UBICA = r.CODIGO_UBICA)));
+END
+$funcion$;
 
+-- The set's stock, from the working tables: the movement counters, one exit movement per invoice
+-- of goods and warehouse, written authorised with its lines and reference, the ledger, and the
+-- lines' cost of sale valued (pv_lote_costo_linea). The caller holds the invoices' headers.
+CREATE OR REPLACE FUNCTION fa_lote_asienta() RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB' SET jit = off
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    empresa char(5);
+    bodega  char(5);
+    tipo_m  char(5);
+    cambios in_cambio_existencia[];
+    entero  text;
+BEGIN
     -- Only the invoices of goods move stock.
     DELETE FROM pv_lote_reserva r USING pv_lote_factura k WHERE k.n = r.n AND NOT k.bienes;
 
@@ -232,6 +279,7 @@ BEGIN
     -- sale too). Their stock is in the ledger already: the lines' own trigger leaves it ('D').
     PERFORM fa_lote_valora();
     PERFORM set_config('qev.permite_negativo', 'D', true);
+    entero := coalesce(current_setting('qev.documento_entero', true), '0');
     PERFORM set_config('qev.documento_entero', '1', true);
     INSERT INTO IN_MOVIMIENTO_DET (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, CODIGO_UBICA,
                                    CODIGO_PRODUCTO, CODIGO_UM, ENTRADA_UM, SALIDA_UM, ENTRADA_ST, SALIDA_ST,
@@ -243,7 +291,7 @@ BEGIN
       JOIN pv_lote_costo_bodega c ON c.CODIGO_EMPRESA = l.CODIGO_EMPRESA AND c.CODIGO_BODEGA = l.CODIGO_BODEGA
                                  AND c.CODIGO_PRODUCTO = l.CODIGO_PRODUCTO
      ORDER BY l.CODIGO_EMPRESA, l.CODIGO_BODEGA, m.tipo, m.numero, l.CODIGO_UBICA, l.CODIGO_PRODUCTO, l.CODIGO_UM;
-    PERFORM set_config('qev.documento_entero', '0', true);
+    PERFORM set_config('qev.documento_entero', entero, true);
     PERFORM set_config('qev.permite_negativo', '0', true);
 
     INSERT INTO IN_MOVIMIENTO_REFERENCIA (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO,
@@ -253,22 +301,14 @@ BEGIN
       FROM pv_lote_movimiento m
       JOIN pv_lote_factura k ON k.n = m.n
      ORDER BY m.CODIGO_EMPRESA, m.CODIGO_BODEGA, m.tipo, m.numero;
+END
+$funcion$;
 
-    -- Cost of sale (valued above): only the lines whose cost it changes are written, each by its
-    -- address (the load writes the new lines with it already).
-    UPDATE FA_FACTURA_DET d
-       SET COSTO_ST = c.costo_st, COSTO_TOTAL = c.costo_total
-      FROM pv_lote_costo_linea c
-     WHERE c.cambia AND d.ctid = c.id;
-
-    -- Posted, keeping the till's authorisation.
-    PERFORM fa_totales_ahora();
-    UPDATE FA_FACTURA_ENC f
-       SET ESTADO_FACTURA = 'F', USUARIO_AUTORIZACION = f.USUARIO_AUTORIZACION, FECHA_AUTORIZACION = f.FECHA_AUTORIZACION
-      FROM pv_lote_factura k
-     WHERE f.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
-       AND f.CODIGO_SERIE = k.CODIGO_SERIE AND f.NUMERO_FACTURA = k.NUMERO_FACTURA;
-
+-- The set's lines added to the day summary (its invoices posted already).
+CREATE OR REPLACE FUNCTION fa_lote_resumen() RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB' SET jit = off
+AS $funcion$
+BEGIN
     -- The day summary: the set's lines added, one row per product, taken in key order.
     INSERT INTO FA_RESUMENDIA_PR AS r (CODIGO_EMPRESA, CODIGO_SUCURSAL, FECHA_RESUMEN, ORIGEN, CODIGO_PRODUCTO,
                                        CODIGO_VENDEDOR, CANTIDAD_ST, VALOR_BRUTO, VALOR_DESCUENTO, VALOR_NETO, VALOR_IVA,
@@ -292,4 +332,9 @@ END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_contabiliza_pv_lote() IS
     'Posts a till set''s pending invoices (listed in pv_factura_lote) at once, leaving the rows the posting body leaves one by one';
-REVOKE ALL ON FUNCTION fa_factura_contabiliza_pv_lote() FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION fa_lote_de_una_vez() IS 'Whether a till set in the working tables is postable at once';
+COMMENT ON FUNCTION fa_lote_asienta() IS
+    'A till set''s exit movements, written authorised, its ledger and its lines'' cost of sale valued';
+COMMENT ON FUNCTION fa_lote_resumen() IS 'A posted till set''s lines added to the day summary';
+REVOKE ALL ON FUNCTION fa_factura_contabiliza_pv_lote(), fa_lote_de_una_vez(), fa_lote_asienta(), fa_lote_resumen()
+    FROM PUBLIC, qev_usuarios, qev_administradores;

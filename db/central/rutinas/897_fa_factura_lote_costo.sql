@@ -20,9 +20,12 @@
 --   fa_lote_valora()           the exits valued as the engine values an exit (the product's cost by its
 --        type, the warehouse's average for type B while it has one), per warehouse and product, and
 --        each line's cost of sale: goods at what their exits cost, services by their cost type.
---   fa_factura_costo_pv_previo()  the cost of sale of the new lines of the set being loaded
---        (pv_factura_nueva of PV_SincronizaFactura) of the invoices that came invoiced, from their
---        dispatch rows already written: pv_factura_costo (CODIGO_EMPRESA, CODIGO_SUCURSAL,
+--   fa_lote_carga_pv()         the new invoices of the set being loaded (pv_factura_nueva of
+--        PV_SincronizaFactura) that came invoiced, into the working tables, numbered in key order:
+--        their lines as the load writes them and the dispatch rows it will write
+--        (pv_factura_despacho); whether they are postable at once (896_fa_factura_lote.sql).
+--   fa_factura_costo_pv(valorada)  the cost of sale of those lines (valued here unless the
+--        load's posting valued them): pv_factura_costo (CODIGO_EMPRESA, CODIGO_SUCURSAL,
 --        SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM, COSTO_ST, COSTO_TOTAL).
 
 -- Made once per transaction and emptied at each call: the load and the posting both call it, and
@@ -147,27 +150,29 @@ BEGIN
 END
 $funcion$;
 
-CREATE OR REPLACE FUNCTION fa_factura_costo_pv_previo() RETURNS void
+-- An earlier version prepared and valued the load's set in one call.
+DROP FUNCTION IF EXISTS fa_factura_costo_pv_previo();
+
+CREATE OR REPLACE FUNCTION fa_lote_carga_pv() RETURNS boolean
     LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB' SET jit = off
 AS $funcion$
 BEGIN
-    CREATE TEMP TABLE IF NOT EXISTS pv_factura_costo (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
-        SECUENCIA_INGRESO integer, CODIGO_PRODUCTO char(30), CODIGO_UM char(5), COSTO_ST numeric, COSTO_TOTAL numeric)
-        ON COMMIT DROP;
-    TRUNCATE pv_factura_costo;
     PERFORM fa_lote_tablas();
-    INSERT INTO pv_lote_factura (n, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA)
-    SELECT row_number() OVER (), n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA
+    -- Numbered in key order, as the posting numbers its set (its movements follow that order).
+    INSERT INTO pv_lote_factura (n, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, FECHA_FACTURA,
+                                 FECHA_CONTABILIDAD)
+    SELECT row_number() OVER (ORDER BY n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA),
+           n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.CODIGO_SERIE, n.NUMERO_FACTURA, t.FECHA_FACTURA, t.FECHA_FACTURA
       FROM pv_factura_nueva n
       JOIN TM_FA_FACTURA_ENC t ON t.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND t.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                               AND t.CODIGO_SERIE = n.CODIGO_SERIE AND t.NUMERO_FACTURA = n.NUMERO_FACTURA
      WHERE t.ESTADO_FACTURA = 'F';
     IF NOT FOUND THEN
-        RETURN;
+        RETURN false;
     END IF;
     ANALYZE pv_lote_factura;
 
-    -- The lines as the load writes them; the dispatch rows it wrote.
+    -- The lines as the load writes them; the dispatch rows it will write.
     INSERT INTO pv_lote_det
     SELECT k.n, NULL, d.CODIGO_EMPRESA, d.CODIGO_PRODUCTO, d.CODIGO_UM, coalesce(d.CANTIDAD_ST, 0), 0, 0
       FROM pv_lote_factura k
@@ -175,10 +180,33 @@ BEGIN
                              AND n.CODIGO_SERIE = k.CODIGO_SERIE AND n.NUMERO_FACTURA = k.NUMERO_FACTURA
       JOIN TM_FA_FACTURA_DET d ON d.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                               AND d.SECUENCIA_INGRESO = n.SECUENCIA_INGRESO;
-    PERFORM fa_lote_reservas();
+    INSERT INTO pv_lote_reserva
+    SELECT k.n, r.CODIGO_EMPRESA, r.CODIGO_BODEGA, r.CODIGO_UBICA, r.CODIGO_PRODUCTO, r.CODIGO_UM, sum(r.RESERVA_UM),
+           sum(r.RESERVA_ST)
+      FROM pv_lote_factura k
+      JOIN pv_factura_despacho r ON r.CODIGO_EMPRESA = k.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = k.CODIGO_SUCURSAL
+                                AND r.CODIGO_SERIE = k.CODIGO_SERIE AND r.NUMERO_FACTURA = k.NUMERO_FACTURA
+     GROUP BY 1, 2, 3, 4, 5, 6;
     PERFORM fa_lote_productos();
-    PERFORM fa_lote_salidas();
-    PERFORM fa_lote_valora();
+    RETURN fa_lote_de_una_vez();
+END
+$funcion$;
+
+CREATE OR REPLACE FUNCTION fa_factura_costo_pv(valorada boolean) RETURNS void
+    LANGUAGE plpgsql SET search_path = public, pg_temp SET work_mem = '64MB' SET jit = off
+AS $funcion$
+BEGIN
+    CREATE TEMP TABLE IF NOT EXISTS pv_factura_costo (CODIGO_EMPRESA char(5), CODIGO_SUCURSAL char(5),
+        SECUENCIA_INGRESO integer, CODIGO_PRODUCTO char(30), CODIGO_UM char(5), COSTO_ST numeric, COSTO_TOTAL numeric)
+        ON COMMIT DROP;
+    TRUNCATE pv_factura_costo;
+    IF NOT EXISTS (SELECT FROM pv_lote_factura) THEN
+        RETURN;
+    END IF;
+    IF NOT valorada THEN
+        PERFORM fa_lote_salidas();
+        PERFORM fa_lote_valora();
+    END IF;
 
     INSERT INTO pv_factura_costo
     SELECT n.CODIGO_EMPRESA, n.CODIGO_SUCURSAL, n.SECUENCIA_INGRESO, c.CODIGO_PRODUCTO, c.CODIGO_UM, c.costo_st,
@@ -199,8 +227,10 @@ COMMENT ON FUNCTION fa_lote_productos() IS 'A till set''s products and dispatch 
 COMMENT ON FUNCTION fa_lote_salidas() IS 'A till set''s exits in the stock unit, from its dispatch rows';
 COMMENT ON FUNCTION fa_lote_valora() IS
     'A till set''s exits valued as the engine values an exit, and its lines'' cost of sale';
-COMMENT ON FUNCTION fa_factura_costo_pv_previo() IS
-    'The cost of sale the posting will give the new lines of the till set being loaded (pv_factura_costo)';
+COMMENT ON FUNCTION fa_lote_carga_pv() IS
+    'The new invoiced invoices of the till set being loaded into the working tables; whether postable at once';
+COMMENT ON FUNCTION fa_factura_costo_pv(boolean) IS
+    'The cost of sale the posting gives the new lines of the till set being loaded (pv_factura_costo)';
 REVOKE ALL ON FUNCTION fa_lote_tablas(), fa_lote_reservas(), fa_lote_productos(), fa_lote_salidas(), fa_lote_valora(),
-                       fa_factura_costo_pv_previo()
+                       fa_lote_carga_pv(), fa_factura_costo_pv(boolean)
     FROM PUBLIC, qev_usuarios, qev_administradores;
