@@ -408,6 +408,8 @@ DECLARE
     une_d_k    text;
     variables_k text;
     asigna_k   text;
+    entero     text := 'current_user <> ''qev_owner'''
+                       ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1''';
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -582,9 +584,11 @@ $c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
                    ' EXECUTE FUNCTION public.%I()',
                    left('tr_totales_abre_' || nombre_det, 63), nombre_det, disparados, funcion || '_abre');
     -- After the guard's statement triggers (by name), which refuse a document no longer pending.
+    -- The owner's routines that write documents whole (qev.documento_entero, qev_registra_guarda)
+    -- write each header with the sums of the lines they insert with it: those inserts note nothing.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT ON public.%I REFERENCING NEW TABLE AS nuevas'
-                   ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, funcion || '_anota');
+                   ' FOR EACH STATEMENT WHEN (%s) EXECUTE FUNCTION public.%I()',
+                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, entero, funcion || '_anota');
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER UPDATE ON public.%I REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, funcion || '_anota');

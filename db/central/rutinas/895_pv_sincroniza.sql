@@ -346,8 +346,7 @@ BEGIN
                               AND t.CODIGO_SERIE = n.CODIGO_SERIE AND t.NUMERO_FACTURA = n.NUMERO_FACTURA
       LEFT JOIN TM_FA_CLIENTE_MAPA m ON m.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND m.NIT_CLIENTE = t.NIT_CLIENTE
                                     AND m.CODIGO_PV = coalesce(t.CODIGO_CLIENTE, 0)
-      -- The sums the totals of the lines and payments below will find (so the header is not
-      -- written again for them).
+      -- The sums of the lines and payments below, which the totals then need not make.
       LEFT JOIN (SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.SECUENCIA_INGRESO,
                         sum(coalesce(d.VALOR_BRUTO, 0)) AS bruto, sum(coalesce(d.VALOR_DESCUENTO_P, 0)) AS descuento_p,
                         sum(coalesce(d.VALOR_DESCUENTO_C, 0)) AS descuento_c, sum(coalesce(d.VALOR_NETO, 0)) AS neto,
@@ -370,7 +369,8 @@ BEGIN
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA;
 
     -- The children of headers just written: a posted one's too (the lines' guards let the owner's
-    -- whole-document inserts pass).
+    -- whole-document inserts pass), the headers carrying their sums already (the totals note
+    -- nothing of those inserts).
     PERFORM set_config('qev.documento_entero', '1', true);
     INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE,
                                 NOMBRE_FACTURA, DIRECCION_FACTURA)
@@ -456,9 +456,9 @@ BEGIN
                                   AND c.CODIGO_UM = d.CODIGO_UM;
     PERFORM set_config('qev.documento_entero', '0', true);
 
-    -- The header sums of the lines and payments (written with them, so none changes), checked now:
-    -- each header's rows looked up by its key, also when the set has outgrown what the statistics
-    -- know of those tables (a plan that scans them whole would read every line once per header).
+    -- Any header sums still to make (the headers above carry theirs) made now: each header's rows
+    -- looked up by its key, also when the set has outgrown what the statistics know of those
+    -- tables (a plan that scans them whole would read every line once per header).
     busqueda := current_setting('enable_seqscan');
     PERFORM set_config('enable_seqscan', 'off', true);
     SET CONSTRAINTS tr_totales_fa_factura_det, tr_totales_fa_factura_cheque, tr_totales_fa_factura_tc,
