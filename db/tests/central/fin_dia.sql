@@ -438,10 +438,12 @@ END
 $$;
 
 -- The set posting leaves exactly the rows the posting body leaves posting the invoices one by one
--- in key order. Each set of a table of sets is posted both ways from the same start (the per-
--- document way: the body called per invoice, then the procedures with nothing left to post but
--- the cancelled ones), every row of the tables the end of day writes compared, and then posted for
--- the next set to build on. The set way runs without the body, so it can not fall back on it.
+-- in key order. Each set of a table of sets is posted three ways from the same start (as the load
+-- writes it, posted as it is loaded; left pending by the load and posted as a set by
+-- PV_SincronizaFacturacion; the per-document way: left pending, the body called per invoice, then
+-- the procedures with nothing left to post but the cancelled ones), every row of the tables the
+-- end of day writes compared, and then posted for the next set to build on. The set ways run
+-- without the body, so they can not fall back on it.
 -- Warehouse B2 (location U2) also invoices for S1; product PQ (warehouse cost, boxes of 12) is in
 -- stock there; SV is a service.
 UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = 'SFA', PORCENTAJE_DEVOLUCION = 100, PORCENTAJE_OPCIONAL = DEFAULT
@@ -503,6 +505,17 @@ BEGIN
 END
 $$;
 
+-- The load leaving the set pending (as it does a set it can not post at once): its check of the
+-- set answers no. Until the end of the caller's subtransaction.
+CREATE FUNCTION pg_temp.carga_pendiente() RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    ALTER FUNCTION fa_lote_carga_pv() RENAME TO fa_lote_carga_pv_probada;
+    CREATE FUNCTION public.fa_lote_carga_pv() RETURNS boolean
+        LANGUAGE plpgsql AS $f$ BEGIN PERFORM fa_lote_carga_pv_probada(); RETURN false; END $f$;
+END
+$$;
+
 CREATE TEMP TABLE caso_lote (n int, lote text, condicion text);
 INSERT INTO caso_lote VALUES
     -- Sales of goods reserved in two warehouses (boxes of PQ, PP already short in B1), a service
@@ -548,6 +561,7 @@ DECLARE
     c          record;
     e          FA_FACTURA_ENC;
     por_lote   text[];
+    pendiente  text[];
     por_doc    text[];
     i          integer;
 BEGIN
@@ -563,11 +577,27 @@ BEGIN
         EXCEPTION WHEN SQLSTATE 'QP001' THEN
             NULL;
         END;
+        -- Left pending by the load, then as a set, without the body.
+        BEGIN
+            ALTER FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) RENAME TO fa_factura_contabiliza_fuera;
+            PERFORM pg_temp.carga_pendiente();
+            PERFORM pg_temp.registra();
+            pendiente := pg_temp.filas();
+            RAISE EXCEPTION USING ERRCODE = 'QP001';
+        EXCEPTION WHEN SQLSTATE 'QP001' THEN
+            NULL;
+        END;
         -- One invoice at a time, by the body.
         BEGIN
+            PERFORM pg_temp.carga_pendiente();
             CALL PV_SincronizaCliente();
             CALL PV_SincronizaCorrelativo();
             CALL PV_SincronizaFactura();
+            PERFORM pg_temp.comprueba(EXISTS (SELECT FROM TM_FA_FACTURA_ENC t
+                                                JOIN FA_FACTURA_ENC f USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE,
+                                                                             NUMERO_FACTURA)
+                                               WHERE t.ESTADO_FACTURA = 'F' AND f.ESTADO_FACTURA = 'P'),
+                                      format('set %s: the load left it pending', c.n));
             FOR e IN
                 SELECT f.* FROM TM_FA_FACTURA_ENC t
                   JOIN FA_FACTURA_ENC f ON f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
@@ -589,6 +619,9 @@ BEGIN
             PERFORM pg_temp.comprueba(por_lote[i] = por_doc[i],
                                       format(E'set %s: the same rows both ways:\n%s\n--- one by one:\n%s', c.n, por_lote[i],
                                              por_doc[i]));
+            PERFORM pg_temp.comprueba(pendiente[i] = por_doc[i],
+                                      format(E'set %s: the same rows left pending and posted as a set:\n%s\n--- one by one:\n%s',
+                                             c.n, pendiente[i], por_doc[i]));
         END LOOP;
         PERFORM pg_temp.registra();
         EXECUTE 'SELECT pg_temp.comprueba(' || c.condicion || ', ' || quote_literal('set ' || c.n) || ')';
