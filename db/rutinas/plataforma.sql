@@ -228,6 +228,31 @@ COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to 
 -- their number. An update of lines that changes only the columns in libres_lineas passes whatever
 -- the state. llave, estados, libres and libres_lineas are comma lists. The columns that are not
 -- free are listed when the generator runs: a column added later is guarded once it runs again.
+-- Whether the owner's statement running now writes documents whole, their headers already in their
+-- final state and with their sums (the end of day's posting of a till's sales): its routine says so
+-- in qev.documento_entero, and its transaction stands in GN_SINCRONIZACION_EN_CURSO, which only the
+-- owner's posting routines write and take away again before they return, so a value a user set
+-- never reaches any other routine. Called by the lines' guards and the totals' notes
+-- (qev_registra_guarda, qev_registra_totales) only for the owner's statements with the setting on;
+-- a database without that table (the till's) has no such writes.
+CREATE OR REPLACE FUNCTION qev_documento_entero() RETURNS boolean
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
+AS $funcion$
+DECLARE
+    marcada boolean;
+BEGIN
+    IF coalesce(current_setting('qev.documento_entero', true), '') <> '1'
+       OR to_regclass('public.gn_sincronizacion_en_curso') IS NULL THEN
+        RETURN false;
+    END IF;
+    EXECUTE 'SELECT EXISTS (SELECT FROM public.gn_sincronizacion_en_curso s WHERE s.transaccion = pg_current_xact_id())'
+       INTO marcada;
+    RETURN marcada;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_documento_entero() IS
+    'Whether the owner''s end-of-day posting writes documents whole now (its guards and totals'' notes pass)';
+
 DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
                                                 estados text, libres text DEFAULT '', libres_lineas text DEFAULT '')
@@ -321,9 +346,8 @@ $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, esta
                           (SELECT string_agg(format('n.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c),
                           (SELECT string_agg(format('v.%I = k.%I', c, c), ' AND ') FROM unnest(claves) c))
                ELSE 'true' END);
-        -- The owner's routines that write a document whole, its header already in its final state
-        -- (the end of day's posting), say so in qev.documento_entero for their inserts: there is no
-        -- pending document to guard. Honoured only for a statement run as the owner.
+        -- The owner's inserts of documents written whole, their headers already in their final state
+        -- (qev_documento_entero): there is no pending document to guard.
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER %s ON public.%I REFERENCING %s FOR EACH STATEMENT%s'
                        ' EXECUTE FUNCTION public.%I()',
                        left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), evento, nombre_tabla,
@@ -331,7 +355,8 @@ $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, esta
                                    ELSE 'NEW TABLE AS nuevas OLD TABLE AS viejas' END,
                        CASE evento WHEN 'INSERT'
                             THEN ' WHEN (current_user <> ''qev_owner'''
-                                 ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'')'
+                                 ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'''
+                                 ' OR NOT qev_documento_entero())'
                             ELSE '' END,
                        fn_lineas || '_' || lower(evento));
     END LOOP;
@@ -409,7 +434,8 @@ DECLARE
     variables_k text;
     asigna_k   text;
     entero     text := 'current_user <> ''qev_owner'''
-                       ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1''';
+                       ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'''
+                       ' OR NOT qev_documento_entero()';
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -584,8 +610,8 @@ $c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
                    ' EXECUTE FUNCTION public.%I()',
                    left('tr_totales_abre_' || nombre_det, 63), nombre_det, disparados, funcion || '_abre');
     -- After the guard's statement triggers (by name), which refuse a document no longer pending.
-    -- The owner's routines that write documents whole (qev.documento_entero, qev_registra_guarda)
-    -- write each header with the sums of the lines they insert with it: those inserts note nothing.
+    -- The owner's inserts of documents written whole (qev_documento_entero) write each header with
+    -- the sums of the lines they insert with it: those inserts note nothing.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT ON public.%I REFERENCING NEW TABLE AS nuevas'
                    ' FOR EACH STATEMENT WHEN (%s) EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, entero, funcion || '_anota');

@@ -370,7 +370,9 @@ BEGIN
 
     -- The children of headers just written: a posted one's too (the lines' guards let the owner's
     -- whole-document inserts pass), the headers carrying their sums already (the totals note
-    -- nothing of those inserts).
+    -- nothing of those inserts). Its transaction stands in GN_SINCRONIZACION_EN_CURSO meanwhile
+    -- (qev_documento_entero); the sales' movements keep their day outside the working period too.
+    INSERT INTO GN_SINCRONIZACION_EN_CURSO (TRANSACCION) VALUES (pg_current_xact_id()) ON CONFLICT DO NOTHING;
     PERFORM set_config('qev.documento_entero', '1', true);
     INSERT INTO FA_FACTURA_NIT (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUMERO_FACTURA, NIT_CLIENTE,
                                 NOMBRE_FACTURA, DIRECCION_FACTURA)
@@ -429,10 +431,9 @@ BEGIN
       FROM pv_factura_despacho r
      GROUP BY 1, 2, 3, 4, 5, 6, 7, 8;
 
-    -- A set postable at once: its stock posted now (896_fa_factura_lote.sql), its movements on the
-    -- till's day outside the working period too, its lines' cost of sale valued there.
+    -- A set postable at once: its stock posted now (896_fa_factura_lote.sql), its lines' cost of
+    -- sale valued there.
     IF de_una_vez THEN
-        INSERT INTO GN_SINCRONIZACION_EN_CURSO (TRANSACCION) VALUES (pg_current_xact_id()) ON CONFLICT DO NOTHING;
         PERFORM fa_lote_asienta();
     END IF;
     -- The lines with the cost of sale the posting gives them (valued from the dispatch rows above
@@ -469,8 +470,8 @@ BEGIN
     -- A set posted now: its lines in the day summary.
     IF de_una_vez THEN
         PERFORM fa_lote_resumen();
-        DELETE FROM GN_SINCRONIZACION_EN_CURSO s WHERE s.TRANSACCION = pg_current_xact_id();
     END IF;
+    DELETE FROM GN_SINCRONIZACION_EN_CURSO s WHERE s.TRANSACCION = pg_current_xact_id();
 
     INSERT INTO GN_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
                                        CORRELATIVO_CUADRE, FECHA_LIQUIDACION, EFECTIVO_REPORTADO, CHEQUE_REPORTADO,

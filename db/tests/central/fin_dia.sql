@@ -421,6 +421,36 @@ BEGIN
 END
 $$;
 
+-- The end of day's whole-document writes pass the lines' guards only inside its posting: a session
+-- that sets the posting's setting itself still may not add a line to a posted invoice or to an
+-- authorised movement through the routines that write lines.
+DO $$
+DECLARE
+    movimiento integer := (SELECT min(r.NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_REFERENCIA r
+                            WHERE r.CODIGO_EMPRESA = 'FDT' AND r.TIPO_REFERENCIA = 'FA' AND r.REFERENCIA3 = '6');
+    lineas     bigint := (SELECT count(*) FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6)
+                         + (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FDT'
+                                                                     AND CODIGO_TIPO_MOVIMIENTO = 'SFA'
+                                                                     AND NUMERO_MOVIMIENTO = movimiento);
+BEGIN
+    PERFORM set_config('qev.documento_entero', '1', true);
+    PERFORM pg_temp.comprueba(pg_temp.error_de($q$CALL abc_fa_factura_det('FDT', 'S1', 'PV', 6, 1, 'GTQ', current_date, 'N',
+                                                                           'PUB', 0, 'PP', 'UNI', 1, NULL)$q$)
+                              = 'P0001 Se detectó que el documento FDT-S1-PV-6 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                              'a line added to a posted invoice with the posting''s setting is refused');
+    PERFORM pg_temp.comprueba(pg_temp.error_de(format($q$CALL abc_in_movimiento_det('FDT', 'B1', 'SFA', %s, 'U1', 'PP', 'UNI', 1)$q$,
+                                                      movimiento))
+                              LIKE 'P0001 Se detectó que el documento %ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                              'a line added to an authorised movement with the posting''s setting is refused');
+    PERFORM pg_temp.comprueba((SELECT count(*) FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 6)
+                              + (SELECT count(*) FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'FDT'
+                                                                          AND CODIGO_TIPO_MOVIMIENTO = 'SFA'
+                                                                          AND NUMERO_MOVIMIENTO = movimiento) = lineas,
+                              'no line added with the posting''s setting');
+    PERFORM set_config('qev.documento_entero', '0', true);
+END
+$$;
+
 -- The loader's login: the procedures are the administrators'; a user may not run them nor touch
 -- the transfer tables, and reads the counts.
 DO $$
