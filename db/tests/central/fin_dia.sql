@@ -546,6 +546,25 @@ BEGIN
 END
 $$;
 
+-- The rows the set in the transfer tables leaves posted as a set, without the body (so it can not
+-- fall back on it), left pending by the load or not; all undone again.
+CREATE FUNCTION pg_temp.como_lote(pendiente boolean) RETURNS text[]
+    LANGUAGE plpgsql AS $$
+DECLARE
+    filas text[];
+BEGIN
+    ALTER FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) RENAME TO fa_factura_contabiliza_fuera;
+    IF pendiente THEN
+        PERFORM pg_temp.carga_pendiente();
+    END IF;
+    PERFORM pg_temp.registra();
+    filas := pg_temp.filas();
+    RAISE EXCEPTION USING ERRCODE = 'QP001';
+EXCEPTION WHEN SQLSTATE 'QP001' THEN
+    RETURN filas;
+END
+$$;
+
 CREATE TEMP TABLE caso_lote (n int, lote text, condicion text);
 INSERT INTO caso_lote VALUES
     -- Sales of goods reserved in two warehouses (boxes of PQ, PP already short in B1), a service
@@ -598,25 +617,9 @@ BEGIN
     FOR c IN SELECT * FROM pg_temp.caso_lote ORDER BY n LOOP
         PERFORM pg_temp.vacia();
         EXECUTE c.lote;
-        -- As a set, without the body.
-        BEGIN
-            ALTER FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) RENAME TO fa_factura_contabiliza_fuera;
-            PERFORM pg_temp.registra();
-            por_lote := pg_temp.filas();
-            RAISE EXCEPTION USING ERRCODE = 'QP001';
-        EXCEPTION WHEN SQLSTATE 'QP001' THEN
-            NULL;
-        END;
-        -- Left pending by the load, then as a set, without the body.
-        BEGIN
-            ALTER FUNCTION fa_factura_contabiliza(FA_FACTURA_ENC, integer, boolean) RENAME TO fa_factura_contabiliza_fuera;
-            PERFORM pg_temp.carga_pendiente();
-            PERFORM pg_temp.registra();
-            pendiente := pg_temp.filas();
-            RAISE EXCEPTION USING ERRCODE = 'QP001';
-        EXCEPTION WHEN SQLSTATE 'QP001' THEN
-            NULL;
-        END;
+        -- As a set, without the body: as the load writes it, and left pending by the load.
+        por_lote := pg_temp.como_lote(false);
+        pendiente := pg_temp.como_lote(true);
         -- One invoice at a time, by the body.
         BEGIN
             PERFORM pg_temp.carga_pendiente();
