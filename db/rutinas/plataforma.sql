@@ -233,10 +233,10 @@ COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to 
 -- in qev.documento_entero, and its transaction stands in GN_SINCRONIZACION_EN_CURSO, which only the
 -- owner's posting routines write and take away again before they return, so a value a user set
 -- never reaches any other routine. Called by the lines' guards and the totals' notes
--- (qev_registra_guarda, qev_registra_totales) only for the owner's statements with the setting on;
--- a database without that table (the till's) has no such writes.
+-- (qev_registra_guarda, qev_registra_totales) only for the owner's statements with the setting on,
+-- so it reads that table as the owner; a database without it (the till's) has no such writes.
 CREATE OR REPLACE FUNCTION qev_documento_entero() RETURNS boolean
-    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
+    LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
     marcada boolean;
