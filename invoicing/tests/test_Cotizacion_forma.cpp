@@ -400,9 +400,9 @@ TEST_F(FormaCotizacion, LineaRechazadaTomaElCursor)
     }
     const QString activo = QStringLiteral("UPDATE IN_PRODUCTO SET ESTADO_PRODUCTO = '%1' WHERE CODIGO_EMPRESA = 'TLE'"
                                           " AND CODIGO_PRODUCTO = '%2'");
-    Sin_guardas(activo.arg(QLatin1Char('I'), producto));
+    Sin_guardas(activo.arg(QStringLiteral("I"), producto));
     f.Aceptar();
-    Sin_guardas(activo.arg(QLatin1Char('A'), producto));
+    Sin_guardas(activo.arg(QStringLiteral("A"), producto));
     EXPECT_TRUE(guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).contains(QStringLiteral("El producto %1 no está activo").arg(producto)))
         << Mensajes().toStdString();
     EXPECT_EQ(f.grid()->filaActiva(), 2);

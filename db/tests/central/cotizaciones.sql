@@ -179,13 +179,14 @@ SELECT pg_temp.pasos('lines', inmediatas => true, detalle => 'pg_temp.cotizacion
 CREATE FUNCTION pg_temp.lineas_juntas(numero integer, lineas text[]) RETURNS text
     LANGUAGE plpgsql AS $$
 DECLARE
-    estado  text;
-    mensaje text;
-    detalle text;
+    productos  bpchar[] := ARRAY(SELECT split_part(l, ' ', 1) FROM unnest(lineas) l);
+    unidades   bpchar[] := ARRAY(SELECT split_part(l, ' ', 2) FROM unnest(lineas) l);
+    cantidades numeric[] := ARRAY(SELECT split_part(l, ' ', 3)::numeric FROM unnest(lineas) l);
+    estado     text;
+    mensaje    text;
+    detalle    text;
 BEGIN
-    CALL abc_fa_cotizacion_lineas('COT', 'S1', numero, ARRAY(SELECT split_part(l, ' ', 1) FROM unnest(lineas) l)::bpchar[],
-                                  ARRAY(SELECT split_part(l, ' ', 2) FROM unnest(lineas) l)::bpchar[],
-                                  ARRAY(SELECT split_part(l, ' ', 3)::numeric FROM unnest(lineas) l));
+    CALL abc_fa_cotizacion_lineas('COT', 'S1', numero, productos, unidades, cantidades);
     SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
     SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
     RETURN 'ok';
