@@ -241,6 +241,8 @@ DECLARE
     terminos  constant FA_FACTURA_ENC := jsonb_populate_record(NULL::FA_FACTURA_ENC, to_jsonb(fa_cotizacion_terminos(e)));
     lineas    jsonb;
     malo      record;
+    mayor     integer;
+    guardadas jsonb;
 BEGIN
     -- Each element priced, with its product, unit and quantity, in the arrays' order.
     SELECT jsonb_agg(to_jsonb(c) || jsonb_build_object('producto', x.producto, 'um', x.um, 'cantidad', x.cantidad) ORDER BY x.i)
@@ -258,6 +260,15 @@ BEGIN
         RAISE EXCEPTION '%', malo.error USING ERRCODE = 'P0001', DETAIL = format('línea %s', malo.i);
     END IF;
 
+    -- The lines stored so far, read by the quotation's key alone (whatever the statistics say of
+    -- the other indexes): their sequences by product and unit, and the greatest.
+    SELECT coalesce(max(d.CORR_INGRESO), 0),
+           coalesce(jsonb_object_agg(jsonb_build_array(rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM))::text, d.CORR_INGRESO), '{}')
+      INTO mayor, guardadas
+      FROM FA_COTIZACION_DET d
+     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+       AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION;
+
     -- Each product and unit once, with its last element's values: a stored line keeps its
     -- sequence, the new ones take the next, in the order of their first elements.
     INSERT INTO FA_COTIZACION_DET AS x (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM,
@@ -265,25 +276,17 @@ BEGIN
                                         DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
                                         VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
     SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_COTIZACION, l.producto, l.um,
-           coalesce(d.CORR_INGRESO,
-                    -- The greatest sequence so far, read from the end of its own index.
-                    coalesce((SELECT s.CORR_INGRESO FROM FA_COTIZACION_DET s
-                               WHERE s.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND s.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                                 AND s.NUMERO_COTIZACION = e.NUMERO_COTIZACION
-                               ORDER BY s.CORR_INGRESO DESC LIMIT 1), 0)
-                    + count(*) FILTER (WHERE d.CORR_INGRESO IS NULL) OVER (ORDER BY l.primera)),
+           coalesce(l.guardada, mayor + count(*) FILTER (WHERE l.guardada IS NULL) OVER (ORDER BY l.primera)),
            l.cantidad, l.cantidad_st, l.precio_base, l.iva_base, l.precio_um, l.descuento_producto, l.precio_um_neto,
            l.precio_um_iva, l.valor_bruto, l.valor_descuento_p, l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total
-      FROM (SELECT l.*, min(l.i) OVER k AS primera, max(l.i) OVER k AS ultima
+      FROM (SELECT l.*, min(l.i) OVER k AS primera, max(l.i) OVER k AS ultima,
+                   (guardadas ->> jsonb_build_array(rtrim(l.producto), rtrim(l.um))::text)::integer AS guardada
               FROM jsonb_to_recordset(lineas)
                    l(i integer, producto bpchar, um bpchar, cantidad numeric, cantidad_st numeric, precio_base numeric,
                      iva_base bpchar, precio_um numeric, descuento_producto numeric, precio_um_neto numeric,
                      precio_um_iva numeric, valor_bruto numeric, valor_descuento_p numeric, valor_descuento_c numeric,
                      valor_neto numeric, valor_iva numeric, valor_total numeric)
             WINDOW k AS (PARTITION BY l.producto, l.um)) l
-      LEFT JOIN FA_COTIZACION_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                                   AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION
-                                   AND d.CODIGO_PRODUCTO = l.producto AND d.CODIGO_UM = l.um
      WHERE l.i = l.ultima
      ORDER BY l.primera
     ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM) DO UPDATE
