@@ -260,14 +260,25 @@ BEGIN
         RAISE EXCEPTION '%', malo.error USING ERRCODE = 'P0001', DETAIL = format('línea %s', malo.i);
     END IF;
 
-    -- The lines stored so far, read by the quotation's key alone (whatever the statistics say of
-    -- the other indexes): their sequences by product and unit, and the greatest.
-    SELECT coalesce(max(d.CORR_INGRESO), 0),
-           coalesce(jsonb_object_agg(jsonb_build_array(rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM))::text, d.CORR_INGRESO), '{}')
-      INTO mayor, guardadas
-      FROM FA_COTIZACION_DET d
-     WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-       AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION;
+    IF cardinality(fa_cotizacion_graba_lineas.productos) = 1 THEN
+        -- One line: a stored one keeps its sequence (the update of the conflict leaves it), a new
+        -- one takes the next after the greatest, read from the end of its own index.
+        guardadas := '{}';
+        mayor := coalesce((SELECT d.CORR_INGRESO FROM FA_COTIZACION_DET d
+                            WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                              AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION
+                            ORDER BY d.CORR_INGRESO DESC LIMIT 1), 0);
+    ELSE
+        -- The lines stored so far, read by the quotation's key alone (whatever the statistics say
+        -- of the other indexes): their sequences by product and unit, and the greatest.
+        SELECT coalesce(max(d.CORR_INGRESO), 0),
+               coalesce(jsonb_object_agg(jsonb_build_array(rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM))::text,
+                                         d.CORR_INGRESO), '{}')
+          INTO mayor, guardadas
+          FROM FA_COTIZACION_DET d
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION;
+    END IF;
 
     -- Each product and unit once, with its last element's values: a stored line keeps its
     -- sequence, the new ones take the next, in the order of their first elements.
