@@ -1,10 +1,11 @@
 // Saving quotations of 20 and of 200 lines as the quotation form does (one transaction: the
 // number from the branch's counter, the header save, one call that saves the lines at once, each
-// priced from the list and the header by the database; the totals at commit), then converting each into a sales
-// order (one call of fa_cotizacion_a_pedido: rights, the quotation's lock and checks, the order's
-// header, children and lines copied with their quoted prices, the quotation's state). Each against
-// bare statements that leave the same kinds of rows in copies of the tables with the same keys and
-// no trigger (bench_comun.h). The goal: each takes at most 2 times as long.
+// priced from the list and the header by the database; the totals at commit), then converting
+// each into a sales order (one call of fa_cotizacion_a_pedido: rights, the quotation's lock and
+// checks, the order's header, children and lines copied with their quoted prices, the quotation's
+// state). Each against bare statements that leave the same kinds of rows in copies of the tables
+// with the same keys and no trigger (bench_comun.h). The goal: each takes at most 2 times as long.
+// The same saves by a call of the single line save each are timed too, for information.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
