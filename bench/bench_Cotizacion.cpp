@@ -1,13 +1,15 @@
 // Saving quotations of 20 and of 200 lines as the quotation form does (one transaction: the
-// number from the branch's counter, the header save, a line save per line, each priced from the
-// list and the header by the database; the totals at commit), then converting each into a sales
-// order (one call of fa_cotizacion_a_pedido: rights, the quotation's lock and checks, the order's
-// header, children and lines copied with their quoted prices, the quotation's state). Each against
-// bare statements that leave the same kinds of rows in copies of the tables with the same keys and
-// no trigger (bench_comun.h). The goal: each takes at most 2 times as long.
+// number from the branch's counter, the header save, one call that saves the lines at once, each
+// priced from the list and the header by the database; the totals at commit), then converting
+// each into a sales order (one call of fa_cotizacion_a_pedido: rights, the quotation's lock and
+// checks, the order's header, children and lines copied with their quoted prices, the quotation's
+// state). Each against bare statements that leave the same kinds of rows in copies of the tables
+// with the same keys and no trigger (bench_comun.h). The goal: each takes at most 2 times as long.
+// The same saves by a call of the single line save each are timed too, for information.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <vector>
@@ -71,19 +73,31 @@ const char* DATOS =
     " FROM generate_series(1, 200) i;"
     "ANALYZE;";
 
-// The form's save of quotation n with its lines.
-QString Guarda(int n, int lineas)
+// The form's save of quotation n with its lines (saved by one call, as the form does, or by a call
+// of the single line save each).
+QString Guarda(int n, int lineas, bool porLinea = false)
 {
     QString sql = QStringLiteral("BEGIN; SELECT * FROM fa_correlativo('BCZ', 'S1', 'C', 'S');"
                                  "CALL abc_fa_cotizacion_enc(1, 'BCZ', 'S1', %1, current_date, 'N', 12, 0, 0, 0, 1, 'CRE',"
                                  " 'PUB', 'V1', 'GTQ', 1, 1, 1);")
                       .arg(n);
-    for (int i = 1; i <= lineas; ++i)
-        sql += QStringLiteral("CALL abc_fa_cotizacion_det('BCZ', 'S1', %1, 1, 'GTQ', current_date, 'N', 'PUB', 0, 'P%2',"
-                              " 'UNI', %3);")
-                   .arg(n)
-                   .arg(i)
-                   .arg(2 + i % 4);
+    QStringList productos, unidades, cantidades;
+    for (int i = 1; i <= lineas; ++i) {
+        if (porLinea)
+            sql += QStringLiteral("CALL abc_fa_cotizacion_det('BCZ', 'S1', %1, 1, 'GTQ', current_date, 'N', 'PUB', 0, 'P%2',"
+                                  " 'UNI', %3);")
+                       .arg(n)
+                       .arg(i)
+                       .arg(2 + i % 4);
+        productos << QStringLiteral("'P%1'").arg(i);
+        unidades << QStringLiteral("'UNI'");
+        cantidades << QString::number(2 + i % 4);
+    }
+    if (!porLinea)
+        sql += QStringLiteral("CALL abc_fa_cotizacion_lineas('BCZ', 'S1', %1, ARRAY[%2]::bpchar[], ARRAY[%3]::bpchar[],"
+                              " ARRAY[%4]::numeric[]);")
+                   .arg(QString::number(n), productos.join(QLatin1Char(',')), unidades.join(QLatin1Char(',')),
+                        cantidades.join(QLatin1Char(',')));
     return sql + QStringLiteral("COMMIT;");
 }
 
@@ -192,6 +206,27 @@ int main()
                 [&](int vuelta) { return Ejecuta(c, Guarda_directo(numeros[vuelta], lineas)); }, guarda))
             return 1;
         informa("save", lineas, guarda);
+        // For information: the same saves by a call of the single line save each, which leave the
+        // same lines.
+        double unaPorLinea = 0, formas = 0;
+        int porLinea = 0, juntas = 0;
+        if (!Mide_a_turnos(
+                VUELTAS, [&](int) { return Ejecuta(c, Guarda(porLinea = ++siguiente, lineas, true)); },
+                [&](int) { return Ejecuta(c, Guarda(juntas = ++siguiente, lineas)); }, unaPorLinea, formas))
+            return 1;
+        if (!Ejecuta(c, QStringLiteral("DO $$ BEGIN IF EXISTS (SELECT CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM,"
+                                       " PRECIO_BASE, PRECIO_UM, VALOR_TOTAL, NUMERO_COTIZACION = %1 FROM FA_COTIZACION_DET"
+                                       " WHERE CODIGO_EMPRESA = 'BCZ' AND NUMERO_COTIZACION IN (%1, %2)"
+                                       " EXCEPT SELECT CODIGO_PRODUCTO, CODIGO_UM, CORR_INGRESO, CANTIDAD_UM, PRECIO_BASE,"
+                                       " PRECIO_UM, VALOR_TOTAL, NUMERO_COTIZACION <> %1 FROM FA_COTIZACION_DET"
+                                       " WHERE CODIGO_EMPRESA = 'BCZ' AND NUMERO_COTIZACION IN (%1, %2))"
+                                       " THEN RAISE EXCEPTION 'the saves at once and line by line left different lines'; END IF;"
+                                       " END $$")
+                                    .arg(porLinea)
+                                    .arg(juntas)))
+            return 1;
+        std::printf("bench_Cotizacion: %4d lines: a call per line %.2f ms, the form's save %.2f ms (for information)\n", lineas,
+                    unaPorLinea, formas);
         if (!Mide_con_anclas(
                 c, VUELTAS,
                 [&](int vuelta) {

@@ -98,6 +98,7 @@ selFAC_COTIZACION::selFAC_COTIZACION(QWidget* padre)
                    .tablaDescuento = QStringLiteral("FA_COTIZACION_DESCUENTO"),
                    .tablaObservacion = QStringLiteral("FA_COTIZACION_OBS"),
                    .eliminaLinea = QStringLiteral("fa_cotizacion_det_elimina"),
+                   .grabaLineas = QStringLiteral("abc_fa_cotizacion_lineas"),
                    .columnaTotal = 6,
                    .catalogos = Catalogos_cotizacion(),
                    .eliminable = true,

@@ -376,6 +376,39 @@ TEST_F(FormaCotizacion, CambioDeMonedaPreguntaYVuelveAPreciar)
               Columna(numero, "MONTO_TOTAL").toDouble());
 }
 
+// Lines changed in the grid are saved together: a line the database refuses takes the cursor with
+// the database's message, and none of them is saved.
+TEST_F(FormaCotizacion, LineaRechazadaTomaElCursor)
+{
+    const QString numero = Numero('C');
+    const auto cantidades = [&] {
+        return Valor(QStringLiteral("SELECT string_agg(trim_scale(CANTIDAD_UM)::text, ',' ORDER BY CORR_INGRESO) FROM FA_COTIZACION_DET"
+                                    " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND NUMERO_COTIZACION = %1")
+                         .arg(numero));
+    };
+    const QString antes = cantidades();
+    selFAC_COTIZACION f;
+    f.Carga();
+    ASSERT_TRUE(Muestra(f, numero));
+    f.Opciones_click(QStringLiteral("Modificar"));
+    ASSERT_EQ(f.modo(), MODO_MODIFICAR);
+    ASSERT_GE(f.grid()->filas(), 2);
+    const QString producto = f.grid()->texto(3, 2).trimmed();
+    for (int fila : {1, 2}) {
+        f.grid()->ponTexto(1, fila, QStringLiteral("7"));
+        f.grid()->ponTexto(16, fila, QStringLiteral("*"));
+    }
+    const QString activo = QStringLiteral("UPDATE IN_PRODUCTO SET ESTADO_PRODUCTO = '%1' WHERE CODIGO_EMPRESA = 'TLE'"
+                                          " AND CODIGO_PRODUCTO = '%2'");
+    Sin_guardas(activo.arg(QStringLiteral("I"), producto));
+    f.Aceptar();
+    Sin_guardas(activo.arg(QStringLiteral("A"), producto));
+    EXPECT_TRUE(guion().textos(TipoMensaje::Error).join(QLatin1Char('\n')).contains(QStringLiteral("El producto %1 no está activo").arg(producto)))
+        << Mensajes().toStdString();
+    EXPECT_EQ(f.grid()->filaActiva(), 2);
+    EXPECT_EQ(cantidades(), antes);
+}
+
 // Pedido: No changes nothing; Yes makes the order, says its number and shows the quotation made
 // into it; a second conversion is refused by the database and said so.
 TEST_F(FormaCotizacion, ConversionEnPedido)

@@ -75,25 +75,25 @@ END;
 COMMENT ON FUNCTION in_usado_tras(char, char) IS 'Highest transfer number used by an origin warehouse (0 none)';
 
 -- The invoicing documents' tables come with their programs: a kind whose table is not there yet
--- has used no number.
+-- has used no number. Each kind's query is written out (a statement built at each call would be
+-- planned again at every number taken); the one of a table not there is never run.
 CREATE OR REPLACE FUNCTION fa_usado(codigo_empresa char, codigo_sucursal char, tipo_corr char) RETURNS integer
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
 AS $funcion$
+#variable_conflict use_column
 DECLARE
-    tabla   text;
-    columna text;
-    usado   integer;
+    usado integer;
 BEGIN
-    SELECT d.tabla, d.columna INTO tabla, columna
-      FROM (VALUES ('P', 'fa_pedido_enc', 'numero_pedido'), ('C', 'fa_cotizacion_enc', 'numero_cotizacion'),
-                   ('D', 'fa_devolucion_enc', 'numero_devolucion')) d(tipo, tabla, columna)
-     WHERE d.tipo = fa_usado.tipo_corr;
-    IF tabla IS NULL OR to_regclass('public.' || tabla) IS NULL THEN
-        RETURN 0;
+    IF fa_usado.tipo_corr = 'P' AND to_regclass('public.fa_pedido_enc') IS NOT NULL THEN
+        SELECT max(d.NUMERO_PEDIDO) INTO usado FROM FA_PEDIDO_ENC d
+         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
+    ELSIF fa_usado.tipo_corr = 'C' AND to_regclass('public.fa_cotizacion_enc') IS NOT NULL THEN
+        SELECT max(d.NUMERO_COTIZACION) INTO usado FROM FA_COTIZACION_ENC d
+         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
+    ELSIF fa_usado.tipo_corr = 'D' AND to_regclass('public.fa_devolucion_enc') IS NOT NULL THEN
+        SELECT max(d.NUMERO_DEVOLUCION) INTO usado FROM FA_DEVOLUCION_ENC d
+         WHERE d.CODIGO_EMPRESA = fa_usado.codigo_empresa AND d.CODIGO_SUCURSAL = fa_usado.codigo_sucursal;
     END IF;
-    -- The names come from the fixed list above.
-    EXECUTE format('SELECT max(%I) FROM public.%I WHERE codigo_empresa = $1 AND codigo_sucursal = $2', columna, tabla)
-       INTO usado USING fa_usado.codigo_empresa, fa_usado.codigo_sucursal;
     RETURN coalesce(usado, 0);
 END
 $funcion$;
@@ -265,17 +265,23 @@ BEGIN
         RAISE EXCEPTION 'Tipo de correlativo no válido: %', coalesce(fa_correlativo_toma.tipo_corr, 'NULL')
               USING ERRCODE = 'P0001';
     END IF;
-    INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
-    SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, fa_correlativo_toma.tipo_corr
-      FROM GN_SUCURSAL s
-     WHERE s.CODIGO_EMPRESA = fa_correlativo_toma.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo_toma.codigo_sucursal
-    ON CONFLICT DO NOTHING;
-    -- Numbers already used (a counter set back) are skipped.
-    UPDATE FA_CORRELATIVO c
-       SET ULTIMO_NUMERO = greatest(c.ULTIMO_NUMERO, fa_usado(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.TIPO_CORR)) + 1
-     WHERE c.CODIGO_EMPRESA = fa_correlativo_toma.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo_toma.codigo_sucursal
-       AND c.TIPO_CORR = fa_correlativo_toma.tipo_corr
-    RETURNING c.ULTIMO_NUMERO INTO numero;
+    -- The counter is taken by its own row lock; a missing one is made (when the branch exists) and
+    -- taken then. Numbers already used (a counter set back) are skipped.
+    FOR vuelta IN 1 .. 2 LOOP
+        UPDATE FA_CORRELATIVO c
+           SET ULTIMO_NUMERO = greatest(c.ULTIMO_NUMERO, fa_usado(c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.TIPO_CORR)) + 1
+         WHERE c.CODIGO_EMPRESA = fa_correlativo_toma.codigo_empresa AND c.CODIGO_SUCURSAL = fa_correlativo_toma.codigo_sucursal
+           AND c.TIPO_CORR = fa_correlativo_toma.tipo_corr
+        RETURNING c.ULTIMO_NUMERO INTO numero;
+        IF FOUND OR vuelta = 2 THEN
+            RETURN numero;
+        END IF;
+        INSERT INTO FA_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, TIPO_CORR)
+        SELECT s.CODIGO_EMPRESA, s.CODIGO_SUCURSAL, fa_correlativo_toma.tipo_corr
+          FROM GN_SUCURSAL s
+         WHERE s.CODIGO_EMPRESA = fa_correlativo_toma.codigo_empresa AND s.CODIGO_SUCURSAL = fa_correlativo_toma.codigo_sucursal
+        ON CONFLICT DO NOTHING;
+    END LOOP;
     RETURN numero;
 END
 $funcion$;

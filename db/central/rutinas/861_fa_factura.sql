@@ -386,12 +386,25 @@ REVOKE ALL ON FUNCTION fa_precio(bpchar, bpchar, bpchar, bpchar, bpchar, bpchar,
 -- product (active), its unit (active), the stock-unit quantity, the price in force and the line's
 -- arithmetic at the invoice's IVA, or 0 for an exempt product or customer or an export; a line
 -- refused has its message in error (the first of its refusals, in the order a single line
--- meets them) and no values. The products and the prices are read once for all the lines.
+-- meets them) and no values. The products and the prices are read once for all the lines. The
+-- list's price and whether it includes VAT come too (precio_base, iva_base: the documents that
+-- keep them, a quotation priced with these terms).
+DO $quita$
+BEGIN
+    -- The version without the list's price (its columns are not those of a replacement).
+    IF EXISTS (SELECT FROM pg_proc p
+                WHERE p.oid = to_regprocedure('fa_factura_lineas(fa_factura_enc, bpchar[], bpchar[], numeric[])')
+                  AND NOT ('precio_base' = ANY (p.proargnames))) THEN
+        DROP FUNCTION fa_factura_lineas(FA_FACTURA_ENC, bpchar[], bpchar[], numeric[]);
+    END IF;
+END
+$quita$;
 CREATE OR REPLACE FUNCTION fa_factura_lineas(encabezado FA_FACTURA_ENC, productos bpchar[], unidades bpchar[],
                                              cantidades numeric[])
     RETURNS TABLE (i integer, cantidad_st numeric, precio_um numeric, descuento_producto numeric, precio_um_neto numeric,
                    precio_um_iva numeric, valor_bruto numeric, valor_descuento_p numeric, valor_descuento_c numeric,
-                   valor_neto numeric, valor_iva numeric, valor_total numeric, error text)
+                   valor_neto numeric, valor_iva numeric, valor_total numeric, error text, precio_base numeric,
+                   iva_base bpchar)
     LANGUAGE plpgsql STABLE
 AS $funcion$
 #variable_conflict use_column
@@ -472,10 +485,11 @@ BEGIN
             precio_um_iva := c.precio_um_iva; valor_bruto := c.valor_bruto; valor_descuento_p := c.valor_descuento_p;
             valor_descuento_c := c.valor_descuento_c; valor_neto := c.valor_neto; valor_iva := c.valor_iva;
             valor_total := c.valor_total;
+            precio_base := p.precio; iva_base := p.iva_en_precio;
         ELSE
             cantidad_st := NULL; precio_um := NULL; descuento_producto := NULL; precio_um_neto := NULL; precio_um_iva := NULL;
             valor_bruto := NULL; valor_descuento_p := NULL; valor_descuento_c := NULL; valor_neto := NULL; valor_iva := NULL;
-            valor_total := NULL;
+            valor_total := NULL; precio_base := NULL; iva_base := NULL;
         END IF;
         RETURN NEXT;
     END LOOP;

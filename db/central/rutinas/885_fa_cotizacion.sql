@@ -19,6 +19,10 @@
 --            codigo_producto, codigo_um, cantidad_um)
 --        adds or replaces the line of the product and unit, priced from the header as stored (the
 --        customer, currency, date, destination, level and discount sent are not used).
+--   CALL abc_fa_cotizacion_lineas(codigo_empresa, codigo_sucursal, numero_cotizacion, codigo_producto[],
+--            codigo_um[], cantidad_um[])
+--        the form's lines at once: each element as one line save, in order; a refusal's DETAIL
+--        "línea <n>" names its element.
 --   CALL fa_cotizacion_det_elimina(codigo_empresa, codigo_sucursal, numero_cotizacion, codigo_producto, codigo_um)
 --   SELECT * FROM fa_cotizacion_a_pedido(codigo_empresa, codigo_sucursal, numero_cotizacion)
 --        -> one row, numero: the order made from the quotation, with its quoted prices.
@@ -220,6 +224,96 @@ $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_cotizacion_enc IS
     'Quotation header save: 1 inserts a quotation C, 3 updates a C one and prices its lines again when their terms changed, 2 deletes a C one';
 
+-- Writes lines of a quotation the caller has taken (fa_cotizacion_toma): each element of the
+-- arrays adds or replaces the line of its product and unit, priced from the list and the header as
+-- stored, as that many single saves in the arrays' order would (a product and unit twice: the
+-- later one stays); a new line takes the next sequence. The first refusal, in that order, is
+-- raised with the number of its line (DETAIL "línea <n>"). The lines are priced together and
+-- written by one statement.
+CREATE OR REPLACE FUNCTION fa_cotizacion_graba_lineas(encabezado FA_COTIZACION_ENC, productos bpchar[], unidades bpchar[],
+                                                      cantidades numeric[]) RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+#variable_conflict use_column
+DECLARE
+    e         FA_COTIZACION_ENC := fa_cotizacion_graba_lineas.encabezado;
+    -- The pricing terms as the invoice lines' pricing takes them (the columns of the same names).
+    terminos  constant FA_FACTURA_ENC := jsonb_populate_record(NULL::FA_FACTURA_ENC, to_jsonb(fa_cotizacion_terminos(e)));
+    lineas    jsonb;
+    malo      record;
+    mayor     integer;
+    guardadas jsonb;
+BEGIN
+    -- Each element priced, with its product, unit and quantity, in the arrays' order.
+    SELECT jsonb_agg(to_jsonb(c) || jsonb_build_object('producto', x.producto, 'um', x.um, 'cantidad', x.cantidad) ORDER BY x.i)
+      INTO lineas
+      FROM unnest(fa_cotizacion_graba_lineas.productos, fa_cotizacion_graba_lineas.unidades,
+                  fa_cotizacion_graba_lineas.cantidades) WITH ORDINALITY x(producto, um, cantidad, i)
+      JOIN fa_factura_lineas(terminos, fa_cotizacion_graba_lineas.productos, fa_cotizacion_graba_lineas.unidades,
+                             fa_cotizacion_graba_lineas.cantidades) c ON c.i = x.i;
+    IF lineas IS NULL THEN
+        RETURN;
+    END IF;
+    SELECT l.i, l.error INTO malo FROM jsonb_to_recordset(lineas) l(i integer, error text)
+     WHERE l.error IS NOT NULL ORDER BY l.i LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', malo.error USING ERRCODE = 'P0001', DETAIL = format('línea %s', malo.i);
+    END IF;
+
+    IF cardinality(fa_cotizacion_graba_lineas.productos) = 1 THEN
+        -- One line: a stored one keeps its sequence (the update of the conflict leaves it), a new
+        -- one takes the next after the greatest, read from the end of its own index.
+        guardadas := '{}';
+        mayor := coalesce((SELECT d.CORR_INGRESO FROM FA_COTIZACION_DET d
+                            WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+                              AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION
+                            ORDER BY d.CORR_INGRESO DESC LIMIT 1), 0);
+    ELSE
+        -- The lines stored so far, read by the quotation's key alone (whatever the statistics say
+        -- of the other indexes): their sequences by product and unit, and the greatest.
+        SELECT coalesce(max(d.CORR_INGRESO), 0),
+               coalesce(jsonb_object_agg(jsonb_build_array(rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UM))::text,
+                                         d.CORR_INGRESO), '{}')
+          INTO mayor, guardadas
+          FROM FA_COTIZACION_DET d
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION;
+    END IF;
+
+    -- Each product and unit once, with its last element's values: a stored line keeps its
+    -- sequence, the new ones take the next, in the order of their first elements.
+    INSERT INTO FA_COTIZACION_DET AS x (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM,
+                                        CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_BASE, IVA_EN_PRECIO, PRECIO_UM,
+                                        DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
+                                        VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
+    SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_COTIZACION, l.producto, l.um,
+           coalesce(l.guardada, mayor + count(*) FILTER (WHERE l.guardada IS NULL) OVER (ORDER BY l.primera)),
+           l.cantidad, l.cantidad_st, l.precio_base, l.iva_base, l.precio_um, l.descuento_producto, l.precio_um_neto,
+           l.precio_um_iva, l.valor_bruto, l.valor_descuento_p, l.valor_descuento_c, l.valor_neto, l.valor_iva, l.valor_total
+      FROM (SELECT l.*, min(l.i) OVER k AS primera, max(l.i) OVER k AS ultima,
+                   (guardadas ->> jsonb_build_array(rtrim(l.producto), rtrim(l.um))::text)::integer AS guardada
+              FROM jsonb_to_recordset(lineas)
+                   l(i integer, producto bpchar, um bpchar, cantidad numeric, cantidad_st numeric, precio_base numeric,
+                     iva_base bpchar, precio_um numeric, descuento_producto numeric, precio_um_neto numeric,
+                     precio_um_iva numeric, valor_bruto numeric, valor_descuento_p numeric, valor_descuento_c numeric,
+                     valor_neto numeric, valor_iva numeric, valor_total numeric)
+            WINDOW k AS (PARTITION BY l.producto, l.um)) l
+     WHERE l.i = l.ultima
+     ORDER BY l.primera
+    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM) DO UPDATE
+       SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, CANTIDAD_ST = EXCLUDED.CANTIDAD_ST, PRECIO_BASE = EXCLUDED.PRECIO_BASE,
+           IVA_EN_PRECIO = EXCLUDED.IVA_EN_PRECIO, PRECIO_UM = EXCLUDED.PRECIO_UM,
+           DESCUENTO_PRODUCTO = EXCLUDED.DESCUENTO_PRODUCTO, PRECIO_UM_NETO = EXCLUDED.PRECIO_UM_NETO,
+           PRECIO_UM_IVA = EXCLUDED.PRECIO_UM_IVA, VALOR_BRUTO = EXCLUDED.VALOR_BRUTO,
+           VALOR_DESCUENTO_P = EXCLUDED.VALOR_DESCUENTO_P, VALOR_DESCUENTO_C = EXCLUDED.VALOR_DESCUENTO_C,
+           VALOR_NETO = EXCLUDED.VALOR_NETO, VALOR_IVA = EXCLUDED.VALOR_IVA, VALOR_TOTAL = EXCLUDED.VALOR_TOTAL;
+END
+$funcion$;
+COMMENT ON FUNCTION fa_cotizacion_graba_lineas(FA_COTIZACION_ENC, bpchar[], bpchar[], numeric[]) IS
+    'Adds or replaces lines of a taken quotation, priced from the list and its stored header, as that many single line saves in order';
+REVOKE ALL ON FUNCTION fa_cotizacion_graba_lineas(FA_COTIZACION_ENC, bpchar[], bpchar[], numeric[])
+    FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The line save: adds or replaces the line of a product and unit of a quotation 'C', priced from the
 -- list and the header as stored, under the header's lock; a new line takes the next sequence.
 CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_det(
@@ -240,39 +334,37 @@ CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_det(
     SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
 AS $procedimiento$
 #variable_conflict use_column
-DECLARE
-    e FA_COTIZACION_ENC;
-    l record;
 BEGIN
-    e := fa_cotizacion_toma(abc_fa_cotizacion_det.codigo_empresa, abc_fa_cotizacion_det.codigo_sucursal,
-                            abc_fa_cotizacion_det.numero_cotizacion);
-    SELECT * INTO l FROM fa_pedido_linea(fa_cotizacion_terminos(e), abc_fa_cotizacion_det.codigo_producto,
-                                         abc_fa_cotizacion_det.codigo_um, abc_fa_cotizacion_det.cantidad_um);
-    INSERT INTO FA_COTIZACION_DET AS x (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM,
-                                        CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, PRECIO_BASE, IVA_EN_PRECIO, PRECIO_UM,
-                                        DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA, VALOR_BRUTO, VALOR_DESCUENTO_P,
-                                        VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)
-    SELECT e.CODIGO_EMPRESA, e.CODIGO_SUCURSAL, e.NUMERO_COTIZACION, abc_fa_cotizacion_det.codigo_producto,
-           abc_fa_cotizacion_det.codigo_um,
-           -- The greatest sequence so far, read from the end of its own index.
-           coalesce((SELECT d.CORR_INGRESO FROM FA_COTIZACION_DET d
-                      WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
-                        AND d.NUMERO_COTIZACION = e.NUMERO_COTIZACION
-                      ORDER BY d.CORR_INGRESO DESC LIMIT 1), 0) + 1,
-           abc_fa_cotizacion_det.cantidad_um, l.cantidad_st, l.base, l.iva_base, l.precio_um, l.descuento_producto,
-           l.precio_um_neto, l.precio_um_iva, l.valor_bruto, l.valor_descuento_p, l.valor_descuento_c, l.valor_neto,
-           l.valor_iva, l.valor_total
-    ON CONFLICT (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, CODIGO_PRODUCTO, CODIGO_UM) DO UPDATE
-       SET CANTIDAD_UM = EXCLUDED.CANTIDAD_UM, CANTIDAD_ST = EXCLUDED.CANTIDAD_ST, PRECIO_BASE = EXCLUDED.PRECIO_BASE,
-           IVA_EN_PRECIO = EXCLUDED.IVA_EN_PRECIO, PRECIO_UM = EXCLUDED.PRECIO_UM,
-           DESCUENTO_PRODUCTO = EXCLUDED.DESCUENTO_PRODUCTO, PRECIO_UM_NETO = EXCLUDED.PRECIO_UM_NETO,
-           PRECIO_UM_IVA = EXCLUDED.PRECIO_UM_IVA, VALOR_BRUTO = EXCLUDED.VALOR_BRUTO,
-           VALOR_DESCUENTO_P = EXCLUDED.VALOR_DESCUENTO_P, VALOR_DESCUENTO_C = EXCLUDED.VALOR_DESCUENTO_C,
-           VALOR_NETO = EXCLUDED.VALOR_NETO, VALOR_IVA = EXCLUDED.VALOR_IVA, VALOR_TOTAL = EXCLUDED.VALOR_TOTAL;
+    PERFORM fa_cotizacion_graba_lineas(fa_cotizacion_toma(abc_fa_cotizacion_det.codigo_empresa,
+                                                          abc_fa_cotizacion_det.codigo_sucursal,
+                                                          abc_fa_cotizacion_det.numero_cotizacion),
+                                       ARRAY[abc_fa_cotizacion_det.codigo_producto], ARRAY[abc_fa_cotizacion_det.codigo_um],
+                                       ARRAY[abc_fa_cotizacion_det.cantidad_um]);
 END
 $procedimiento$;
 COMMENT ON PROCEDURE abc_fa_cotizacion_det IS
     'Quotation line save: adds or replaces the line of a product and unit, priced from the list and the stored header';
+
+-- The lines a form saves at once: the save of each element of the arrays, in order, as that many
+-- calls of abc_fa_cotizacion_det would do (same rights, checks and refusals; the refusal's DETAIL
+-- "línea <n>" names the element, from 1), the quotation taken once and the lines written together.
+CREATE OR REPLACE PROCEDURE abc_fa_cotizacion_lineas(codigo_empresa bpchar, codigo_sucursal bpchar, numero_cotizacion integer,
+                                                     codigo_producto bpchar[], codigo_um bpchar[], cantidad_um numeric[])
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+    -- One plan per statement for every call, by the tables' keys (as the other documents' routines).
+    SET plan_cache_mode = force_generic_plan SET enable_seqscan = off
+AS $procedimiento$
+#variable_conflict use_column
+BEGIN
+    PERFORM fa_cotizacion_graba_lineas(fa_cotizacion_toma(abc_fa_cotizacion_lineas.codigo_empresa,
+                                                          abc_fa_cotizacion_lineas.codigo_sucursal,
+                                                          abc_fa_cotizacion_lineas.numero_cotizacion),
+                                       abc_fa_cotizacion_lineas.codigo_producto, abc_fa_cotizacion_lineas.codigo_um,
+                                       abc_fa_cotizacion_lineas.cantidad_um);
+END
+$procedimiento$;
+COMMENT ON PROCEDURE abc_fa_cotizacion_lineas(bpchar, bpchar, integer, bpchar[], bpchar[], numeric[]) IS
+    'Quotation lines saved at once: each element as one abc_fa_cotizacion_det call, in order';
 
 -- Shift+Del of a stored line: the rights of a change, the quotation 'C'.
 CREATE OR REPLACE PROCEDURE fa_cotizacion_det_elimina(codigo_empresa bpchar, codigo_sucursal bpchar,

@@ -173,6 +173,60 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
          'ok', $$pg_temp.cot_es(1) = 'C - | PP UNI 5 1 11.2 56, PB UNI 5 3 5.6 28, PP CAJ 1 4 112 112 | 196'$$);
 SELECT pg_temp.pasos('lines', inmediatas => true, detalle => 'pg_temp.cotizaciones_es()');
 
+-- The lines a form saves at once: as the single saves of the elements in order (a stored line
+-- keeps its sequence, a product and unit twice leaves the later one), priced alike; the first
+-- refusal names its element in the DETAIL and writes nothing; the quotation's checks as a line's.
+CREATE FUNCTION pg_temp.lineas_juntas(numero integer, lineas text[]) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    productos  bpchar[] := ARRAY(SELECT split_part(l, ' ', 1) FROM unnest(lineas) l);
+    unidades   bpchar[] := ARRAY(SELECT split_part(l, ' ', 2) FROM unnest(lineas) l);
+    cantidades numeric[] := ARRAY(SELECT split_part(l, ' ', 3)::numeric FROM unnest(lineas) l);
+    estado     text;
+    mensaje    text;
+    detalle    text;
+BEGIN
+    CALL abc_fa_cotizacion_lineas('COT', 'S1', numero, productos, unidades, cantidades);
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
+    SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
+    RETURN 'ok';
+EXCEPTION WHEN OTHERS THEN
+    GET STACKED DIAGNOSTICS estado = RETURNED_SQLSTATE, mensaje = MESSAGE_TEXT, detalle = PG_EXCEPTION_DETAIL;
+    RETURN concat_ws(' ', estado, mensaje, '(' || nullif(detalle, '') || ')');
+END
+$$;
+SELECT pg_temp.cotizacion(ARRAY['PP UNI 10', 'PB UNI 5', 'PP CAJ 1', 'PP UNI 3', 'PB UNI 2', 'PP CAJ 2']) AS c_una,
+       pg_temp.cotizacion(ARRAY[]::text[]) AS c_juntas \gset
+SET CONSTRAINTS tr_totales_fa_cotizacion_det IMMEDIATE;
+SET CONSTRAINTS tr_totales_fa_cotizacion_det DEFERRED;
+-- The cases in order on the second quotation; queda Null: as the first one (saved line by line).
+CREATE TEMP TABLE juntas (n int, lineas text[], esperado text, queda text);
+INSERT INTO juntas VALUES
+    (1, ARRAY['PP UNI 10', 'PB UNI 5'], 'ok', 'C - | PP UNI 10 1 11.2 112, PB UNI 5 2 5.6 28 | 140'),
+    (2, ARRAY['PP CAJ 1', 'PP UNI 3', 'PB UNI 2', 'PP CAJ 2'], 'ok', NULL),
+    (3, ARRAY['PB UNI 1', 'PX UNI 1', 'PB CAJ 1'], 'P0001 El producto PX no está activo (línea 2)', NULL),
+    (4, ARRAY['PB UNI 1', 'PB UNI 0'], 'P0001 La cantidad debe ser mayor que cero (línea 2)', NULL),
+    (5, ARRAY['PB CAJ 1'], 'P0001 La unidad de medida que ha definido no existe (línea 1)', NULL),
+    (6, ARRAY[]::text[], 'ok', NULL);
+CREATE FUNCTION pg_temp.juntas(una integer, juntas integer) RETURNS void
+    LANGUAGE plpgsql AS $$
+DECLARE
+    r         record;
+    resultado text;
+BEGIN
+    FOR r IN SELECT * FROM pg_temp.juntas ORDER BY n LOOP
+        resultado := pg_temp.lineas_juntas(juntas, r.lineas);
+        PERFORM pg_temp.comprueba(resultado = r.esperado AND pg_temp.cot_es(juntas) = coalesce(r.queda, pg_temp.cot_es(una)),
+                                  format('lines at once %s: %s, %s', r.n, resultado, pg_temp.cot_es(juntas)));
+    END LOOP;
+END
+$$;
+SELECT pg_temp.juntas(:c_una, :c_juntas);
+SELECT pg_temp.comprueba(pg_temp.cot_es(:c_una) = 'C - | PP UNI 3 1 11.2 33.6, PB UNI 2 2 5.6 11.2, PP CAJ 2 3 112 224 | 268.8',
+                         pg_temp.cot_es(:c_una));
+SELECT pg_temp.comprueba(pg_temp.lineas_juntas(999999, ARRAY['PB UNI 1']) = 'P0001 No existe el registro que desea modificar',
+                         'lines at once of an unknown quotation');
+
 -- Transitions and cancellation: 'C' to 'X' with an active reason, the user and date the
 -- database's; a cancelled quotation changes no more; a deleted one takes its rows.
 SELECT pg_temp.cotizacion(ARRAY['PP UNI 1']) AS c2 \gset
@@ -336,6 +390,8 @@ INSERT INTO derecho VALUES
     (2, 'qev_cot_ope', $$CALL abc_fa_cotizacion_det('COT', 'S1', pg_temp.ultima(), NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3);
                          INSERT INTO FA_COTIZACION_NIT VALUES ('COT', 'S1', pg_temp.ultima(), 'CF', 'C', 'D')$$, 'ok'),
     (3, 'qev_cot_otro', $$CALL abc_fa_cotizacion_det('COT', 'S1', pg_temp.ultima(), NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 4)$$,
+        'P0001 El usuario qev_cot_otro no puede modificar la cotización %n'),
+    (3, 'qev_cot_otro', $$CALL abc_fa_cotizacion_lineas('COT', 'S1', pg_temp.ultima(), ARRAY['PP'], ARRAY['UNI'], ARRAY[4])$$,
         'P0001 El usuario qev_cot_otro no puede modificar la cotización %n'),
     (4, 'qev_cot_otro', $$CALL fa_cotizacion_det_elimina('COT', 'S1', pg_temp.ultima(), 'PB', 'UNI')$$,
         'P0001 El usuario qev_cot_otro no puede modificar la cotización %n'),

@@ -449,6 +449,15 @@ SELECT pg_temp.comprueba((c.vista IS NULL OR pg_temp.numero(c.vista) = 51)
   ) c(vista, contador);
 SELECT pg_temp.comprueba(in_siguiente_es('DOC', 'B2', 'SAL') IS NULL AND fa_usado('DOC', 'S1', 'C') = 0,
                          'no preview without a counter row; no number used of a kind without its table');
+-- Each kind's highest number used in the branch, from its own table; none of an unknown kind.
+SET session_replication_role = replica;
+INSERT INTO FA_COTIZACION_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_COTIZACION, FECHA_COTIZACION, CODIGO_CLIENTE,
+                               CODIGO_VENDEDOR, CODIGO_MONEDA)
+VALUES ('DOC', 'S1', 70, current_date, 1, 'V1', 'GTQ');
+SET session_replication_role = origin;
+SELECT pg_temp.comprueba(ARRAY[fa_usado('DOC', 'S1', 'P'), fa_usado('DOC', 'S1', 'C'), fa_usado('DOC', 'S1', 'D'),
+                               fa_usado('DOC', 'S2', 'C'), fa_usado('DOC', 'S1', 'Z')] = ARRAY[50, 70, 0, 0, 0],
+                         'each kind''s highest number used in its branch');
 
 -- The ledger rows of a document's lines locked before its first line: made when missing, in key
 -- order, for the keys that exist only; users may call it, not the ledger's own lock routines.
