@@ -1,8 +1,11 @@
 #include "FUN_PV_PRODUCTO.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <utility>
+
+#include <libpq-fe.h>
 
 #include "FUN_IN_PRODUCTO.h"
 #include "Lista_seleccion.h"
@@ -31,27 +34,99 @@ struct Asociados_buscados {
 } ultimaBusqueda;
 } // namespace
 
-QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad, QString* decimales)
+namespace {
+// What a lookup found for a typed code.
+struct Producto_buscado {
+    QString producto, descripcion, unidad, decimales;
+    QList<QStringList> asociados;
+};
+
+// The till's catalogue copies change only with a start of day (the synchroniser's load, recorded in
+// PV_SINCRONIZACION), so the lookups found are kept for the codes typed again, under the start of
+// day they were read in. The first lookup for each document the line entry works on reads the
+// catalogue again, with the start of day now loaded: another one forgets every kept answer. The
+// lookups for that document then answer a code already found without asking the database.
+struct Busquedas_guardadas {
+    QString carga;        // the start of day the kept answers were read under
+    QString documento;    // the document whose first lookup read the catalogue again
+    bool vigentes = false;
+    PGconn* conexion = nullptr;   // the connection that read them
+    QHash<QString, Producto_buscado> productos;   // by company and typed code
+} busquedas;
+
+QString Llave_busqueda(const QString& empresa, const QString& codigo)
+{
+    return empresa + QChar(u'\x1f') + codigo;
+}
+
+void Toma_busqueda(const QString& empresa, const Producto_buscado& p, QString& descripcion, QString& unidad,
+                   QString& cantidad, QString* decimales)
+{
+    descripcion = p.descripcion;
+    unidad = p.unidad;
+    cantidad = QStringLiteral("1");
+    if (decimales)
+        *decimales = p.decimales;
+    ultimaBusqueda = {.empresa = empresa, .producto = p.producto, .filas = p.asociados, .hay = true};
+}
+// The document the next lookups are for: another one than the last reads the catalogue again.
+void Documento_busquedas(const QString& documento)
+{
+    if (documento != busquedas.documento)
+        busquedas.vigentes = false;
+    busquedas.documento = documento;
+}
+
+// The lookup; `guardadas`: a code found before for the document may be answered as kept.
+QString Busca_producto(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad, QString* decimales,
+                       bool guardadas)
 {
     ultimaBusqueda = {};
+    const QString empresa = servicios().ID_EMPRESA();
+    const QString llave = Llave_busqueda(empresa, codigo);
+    if (guardadas && busquedas.vigentes && busquedas.conexion == sesion().conexion)
+        if (const auto p = busquedas.productos.constFind(llave); p != busquedas.productos.cend()) {
+            Toma_busqueda(empresa, *p, descripcion, unidad, cantidad, decimales);
+            return p->producto;
+        }
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select * From pv_busca_producto($1, $2)"), {servicios().ID_EMPRESA(), codigo}, rs)
+    if (!Consulta_propia(QStringLiteral("Select b.*, (Select s.ID_CONJUNTO::text From PV_SINCRONIZACION s"
+                                        " Where s.DIRECCION = 'INICIO_DIA') From pv_busca_producto($1, $2) b"),
+                         {empresa, codigo}, rs)
         || rs.eof()) {
         Mensaje_error(QStringLiteral("No se puede encontrar el producto relacionado a: ") + codigo
                       + QStringLiteral(", INGRESE OTRO CODIGO."));
         return QString();
     }
-    const QString producto = rs.texto(1).trimmed();
-    descripcion = Valor_campo(rs, 2);
-    unidad = Valor_campo(rs, 4);
-    cantidad = QStringLiteral("1");
-    if (decimales)
-        *decimales = Valor_campo(rs, 3);
-    ultimaBusqueda = {.empresa = servicios().ID_EMPRESA(), .producto = producto, .hay = true};
+    Producto_buscado p{.producto = rs.texto(1).trimmed(),
+                       .descripcion = Valor_campo(rs, 2),
+                       .unidad = Valor_campo(rs, 4),
+                       .decimales = Valor_campo(rs, 3)};
+    // The start of day on this connection's database: another connection (a login again, another
+    // database) reads everything again.
+    PGconn* c = sesion().conexion;
+    const QString carga = rs.texto(8) + QChar(u'\x1f') + QString::number(quintptr(c)) + QChar(u'\x1f')
+        + QString::number(c ? PQbackendPID(c) : 0) + QChar(u'\x1f') + QString::fromUtf8(c ? PQdb(c) : "");
     for (; !rs.eof(); rs.siguiente())
         if (!rs.texto(5).isEmpty())
-            ultimaBusqueda.filas << QStringList{rs.texto(5), rs.texto(6), rs.texto(7)};
-    return producto;
+            p.asociados << QStringList{rs.texto(5), rs.texto(6), rs.texto(7)};
+    // Read now: the kept answers stand for this document while the same start of day is loaded.
+    if (carga != busquedas.carga || !busquedas.vigentes) {
+        if (carga != busquedas.carga)
+            busquedas.productos.clear();
+        busquedas.carga = carga;
+        busquedas.conexion = c;
+        busquedas.vigentes = true;
+    }
+    busquedas.productos.insert(llave, p);
+    Toma_busqueda(empresa, p, descripcion, unidad, cantidad, decimales);
+    return p.producto;
+}
+} // namespace
+
+QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad, QString* decimales)
+{
+    return Busca_producto(codigo, descripcion, unidad, cantidad, decimales, false);
 }
 
 bool Toma_asociados_PV(const QString& producto, QList<QStringList>& asociados)
@@ -87,8 +162,9 @@ int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraT
 Entrada_linea::Productos Productos_PV()
 {
     return {.busca = [](const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad, QString& decimales) {
-                return Busca_Producto_PV(codigo, descripcion, unidad, cantidad, &decimales);
+                return Busca_producto(codigo, descripcion, unidad, cantidad, &decimales, true);
             },
+            .documento = [](const QString& documento) { Documento_busquedas(documento); },
             .decimales = [](const QString& producto, const QString& tipo) { return Decimales_Producto_PV(producto, tipo); },
             .listaProductos =
                 [](QString& producto) {

@@ -16,7 +16,8 @@ class QLineEdit;
 // with that code: the last in code order. Found: the product code trimmed, with its description,
 // its unit when it has exactly one (else empty) and the quantity "1". Not found: "" after the
 // message, the out values untouched. Codes are matched exactly. `decimales`, when given, takes the
-// product's quantity decimals as Decimales_Producto_PV gives them.
+// product's quantity decimals as Decimales_Producto_PV gives them. Always asks the database (the
+// line entry's lookup of Productos_PV may answer a code found before: see there).
 QString Busca_Producto_PV(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad,
                           QString* decimales = nullptr);
 
@@ -35,5 +36,8 @@ int Teclado_Numerico_PV(const QKeyEvent& evento, QLineEdit* caja, bool& primeraT
                         const QString& producto, QString& decimales);
 
 // The document forms' line entry on the till's copies: the lookup above, its decimals, the
-// till's product and unit pick lists and its locations (PV_UBICACION).
+// till's product and unit pick lists and its locations (PV_UBICACION). The catalogue copies change
+// only with a start of day, so its lookup keeps what it found: a code found before is answered
+// again without asking the database, once a lookup for the same document read the catalogue
+// again under the start of day still loaded (the first lookup for each document does).
 Entrada_linea::Productos Productos_PV();

@@ -168,6 +168,8 @@ void Entrada_linea::busca()
     if (codigo.isEmpty())
         return;
     QString descripcion, unidad, cantidad, decimales;
+    if (p_.documento)
+        p_.documento(g_.documento ? g_.documento() : QString());
     productoActual = p_.busca ? p_.busca(codigo, descripcion, unidad, cantidad, decimales)
                               : Busca_Producto(servicios().ID_EMPRESA(), codigo, g_.uso(), descripcion, unidad, cantidad);
     decimales_.clear();

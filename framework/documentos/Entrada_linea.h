@@ -60,6 +60,8 @@ public:
         std::function<bool(QWidget*)> tecladoPropio;        // the form's controls where the keypad types as usual
         // Whether equal lines merge ("Acumula detalles"); set: the register's rules of Linea_Grid.
         std::function<bool()> acumula;
+        // The document the lines are entered into (its number as shown), told to the lookup.
+        std::function<QString()> documento;
     };
 
     // Where products are looked up; an empty function takes the central catalogue's
@@ -70,6 +72,9 @@ public:
         std::function<QString(const QString& codigo, QString& descripcion, QString& unidad, QString& cantidad,
                               QString& decimales)>
             busca;
+        // Told before each lookup which document it is for (the `documento` hook's number): a lookup
+        // that keeps its answers across documents confirms them again at each new one.
+        std::function<void(const QString& documento)> documento;
         // A product's quantity ("C") or price decimals.
         std::function<QString(const QString& producto, const QString& tipo)> decimales;
         // The pick lists: a product code, or a unit of the product; True when one was picked.

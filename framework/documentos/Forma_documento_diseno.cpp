@@ -250,7 +250,8 @@ void Forma_documento::Diseno_lineas(QVBoxLayout* capaMarco)
                                           && (foco == ubicacion() || ubicacion()->isAncestorOf(foco));
                                       return lugar || Teclado_propio(foco) || campos_->controles().contains(foco)
                                           || camposLinea_->propio(foco);
-                                  }},
+                                  },
+                                  .documento = [this] { return numeroDocumento(); }},
                                  d_.productos);
     camposLinea_ = new Campos_linea(frmDET, d_.camposLinea,
                                     {.decimales = [this] { return entrada_->decimales(); },

@@ -35,6 +35,13 @@ ListaRegistros::ListaRegistros(QWidget* padre) : QTableView(padre), modelo_(new 
 
 int ListaRegistros::seleccionada() const
 {
+    // Rows are selected whole, one at most: its range names it, without testing each of its
+    // cells as selectedRows does.
+    const int ultima = modelo_->columnCount() - 1;
+    const QItemSelection seleccion = selectionModel()->selection();
+    for (const QItemSelectionRange& r : seleccion)
+        if (r.isValid() && r.left() == 0 && r.right() == ultima)
+            return r.top() + 1;
     const QModelIndexList filas = selectionModel()->selectedRows();
     return filas.isEmpty() ? 0 : filas.first().row() + 1;
 }

@@ -181,8 +181,11 @@ bool Pon_fila_lista(ListaRegistros* lista, int fila, Resultado& rs, const QList<
     if (lista && fila >= 1 && fila <= lista->cuenta() && rs.filas() == 1) {
         rs.ir(0);
         const QList<ModeloLista::LectorCelda> lectores = Lectores(rs, columnas);
-        for (int c = 1; c <= lectores.size(); ++c)
-            lista->modelo()->ponCelda(fila - 1, c - 1, lectores.at(c - 1)(rs));
+        QStringList textos;
+        textos.reserve(lectores.size());
+        for (const ModeloLista::LectorCelda& lector : lectores)
+            textos << lector(rs);
+        lista->modelo()->ponFila(fila - 1, textos);
         hecho = true;
     }
     rs.ir(rs.filas());

@@ -180,6 +180,17 @@ void ModeloLista::ponCelda(int fila, int columna, const QString& texto)
     emit dataChanged(index(fila, columna), index(fila, columna));
 }
 
+void ModeloLista::ponFila(int fila, const QStringList& textos)
+{
+    const int n = qMin(int(textos.size()), ancho_);
+    if (fila < 0 || fila >= filas_ || n == 0)
+        return;
+    for (int c = 0; c < n; ++c)
+        cambiadas_.insert(qint64(fila) * ancho_ + c, textos.at(c));
+    // One change for the row: the view repaints it once, not once per cell.
+    emit dataChanged(index(fila, 0), index(fila, n - 1));
+}
+
 QStringList ModeloLista::fila(int fila) const
 {
     QStringList salida;

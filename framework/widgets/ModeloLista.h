@@ -48,6 +48,8 @@ public:
     QString celda(int fila, int columna) const;
     // One cell shown with another text until the rows are replaced (a saved row's new total).
     void ponCelda(int fila, int columna, const QString& texto);
+    // The first cells of a row (0-based) given these texts, as ponCelda gives each.
+    void ponFila(int fila, const QStringList& textos);
     QStringList fila(int fila) const;
 
     // A tag per row, searched by Selecciona_item (find where 2).

@@ -46,6 +46,14 @@ protected:
         return f;
     }
 
+    // A code scanned in the unit UNI and accepted.
+    static void Escanea(selPV_FACTURA* f, const char* codigo)
+    {
+        f->producto()->setText(QString::fromLatin1(codigo));
+        f->unidad()->setText(QStringLiteral("UNI"));
+        f->Aceptar();
+    }
+
     static QString ValorPV(const QString& sql)
     {
         return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
@@ -59,11 +67,7 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     frmMenu_PV menu;
     selPV_FACTURA* f = Nueva_venta(menu);
     ASSERT_NE(f, nullptr);
-    const auto escanea = [f](const char* codigo) {
-        f->producto()->setText(QString::fromLatin1(codigo));
-        f->unidad()->setText(QStringLiteral("UNI"));
-        f->Aceptar();
-    };
+    const auto escanea = [f](const char* codigo) { Escanea(f, codigo); };
     escanea("LEC001");
     Sin_mensajes();
     const QString numero = f->numeroDocumento();
@@ -128,6 +132,50 @@ TEST_F(GuardadoPV, LineaYReservaEnUnViajeConSuCommit)
     guion().limpia();
     EXPECT_EQ(lineas(), QStringLiteral("LEC001=1/1 AGU001=1/0"));
     EXPECT_EQ(PQtransactionStatus(c), PQTRANS_IDLE);
+}
+
+// A code found before is answered again without asking the database while the same start of day
+// is loaded: the first lookup for each document reads the catalogue again, and a catalogue another
+// start of day loaded forgets every answer kept (here the till reads barcodes from then on).
+TEST_F(GuardadoPV, ProductoBuscadoAntesSinOtraConsulta)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Nueva_venta(menu);
+    ASSERT_NE(f, nullptr);
+    Escanea(f, "LEC001");
+    Escanea(f, "AGU001");
+    Sin_mensajes();
+    Viajes_prueba viajes(sesion().conexion);
+    ASSERT_TRUE(viajes.activa());
+    // The milk again: only its save travels.
+    viajes.nuevos();
+    Escanea(f, "LEC001");
+    Sin_mensajes();
+    EXPECT_EQ(viajes.nuevos(), 1);
+    ASSERT_EQ(f->grid()->filas(), 2);
+
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("UPDATE PV_PARAMETRO SET CODIGO_UTILIZA = 'B';"
+                       "INSERT INTO PV_SINCRONIZACION (DIRECCION, ID_CONJUNTO, FECHA_CONJUNTO)"
+                       " VALUES ('INICIO_DIA', gen_random_uuid(), now())"
+                       " ON CONFLICT (DIRECCION) DO UPDATE SET ID_CONJUNTO = EXCLUDED.ID_CONJUNTO,"
+                       " FECHA_CONJUNTO = EXCLUDED.FECHA_CONJUNTO"),
+        BaseDatosPrueba::instancia().punto_venta()));
+    f->Opciones_click(QStringLiteral("Agregar"));
+    f->campo(QStringLiteral("NIT_CLIENTE"))->setText(QStringLiteral("C/F"));
+    f->Confirma_nit();
+    Escanea(f, "7405550000601");   // the water's barcode
+    Escanea(f, "7402001100015");   // the milk's
+    Sin_mensajes();
+    ASSERT_EQ(f->grid()->filas(), 2);
+    EXPECT_EQ(f->grid()->texto(3, 1).trimmed(), QStringLiteral("AGU001"));
+    EXPECT_EQ(f->grid()->texto(3, 2).trimmed(), QStringLiteral("LEC001"));
+    // The water's product code, found before, is no code of the till now.
+    Escanea(f, "AGU001");
+    ASSERT_EQ(guion().textos().size(), 1);
+    EXPECT_EQ(guion().textos().value(0), QStringLiteral("No se puede encontrar el producto relacionado a: AGU001, INGRESE OTRO CODIGO."));
+    guion().limpia();
+    EXPECT_EQ(f->grid()->filas(), 2);
 }
 
 // The reservation tab shows the chosen product's stored reservations, one row each (one empty row

@@ -142,13 +142,13 @@ TEST_F(FormaValePV, UnValeComoUnCajeroNuevo)
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
     EXPECT_EQ(f->ubicacion()->currentText().section(QLatin1Char(':'), 0, 0).trimmed(), QStringLiteral("A-01"));   // the place kept
     {
-        // A line added to a saved voucher: the product's look-up (on leaving its box, again on
-        // Enter), then the line's save with its BEGIN and COMMIT, the list row and the saved line read
-        // again.
+        // A line added to a saved voucher: the product's look-up on leaving its box (Enter finds it
+        // again without asking), then the line's save with its BEGIN and COMMIT, the list row and the
+        // saved line read again.
         Viajes_prueba viajes(sesion().conexion);
         ASSERT_TRUE(viajes.activa());
         Escanea(f, "FRI001");
-        EXPECT_EQ(viajes.nuevos(), 3);
+        EXPECT_EQ(viajes.nuevos(), 2);
     }
     Escanea(f, "ARR001");                     // the same product again adds
     EXPECT_EQ(Lineas(numero), QStringLiteral("ARR001=2 FRI001=1"));

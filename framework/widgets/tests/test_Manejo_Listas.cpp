@@ -5,9 +5,12 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BaseDatosPrueba.h"
 #include "ListaRegistros.h"
 #include "Manejo_Listas.h"
+#include "ModeloLista.h"
 #include "Pila_valores.h"
 #include "Sesion.h"
 
@@ -141,6 +144,30 @@ TEST_F(ListaPrueba, MovimientosRelativosSeDetienenEnLosExtremos)
     EXPECT_EQ(lista.seleccionada(), 3);
     Selecciona_item(&lista, QString(), 0, false, QStringLiteral("9"));  // outside the list: nothing selected
     EXPECT_EQ(lista.seleccionada(), 0);
+}
+
+// A row's cells given at once change only that row, told to the view as one change; the cells past
+// the list's columns and a row outside the list are left alone.
+TEST_F(ListaPrueba, UnaFilaDeUnaVezCambiaSoloEsaFila)
+{
+    ListaRegistros lista;
+    llena(lista, 3);
+    ModeloLista* m = lista.modelo();
+    QList<std::pair<QModelIndex, QModelIndex>> cambios;
+    QObject::connect(m, &QAbstractItemModel::dataChanged, &lista,
+                     [&](const QModelIndex& a, const QModelIndex& b) { cambios << std::pair{a, b}; });
+    m->ponFila(1, {QStringLiteral("G2"), QStringLiteral("Otro"), QStringLiteral("9"), QStringLiteral("de más")});
+    m->ponFila(3, {QStringLiteral("X")});
+    m->ponFila(-1, {QStringLiteral("X")});
+    EXPECT_EQ(m->fila(0), (QStringList{QStringLiteral("F1"), QStringLiteral("Nombre 1"), QStringLiteral("1")}));
+    EXPECT_EQ(m->fila(1), (QStringList{QStringLiteral("G2"), QStringLiteral("Otro"), QStringLiteral("9")}));
+    EXPECT_EQ(m->fila(2), (QStringList{QStringLiteral("F3"), QStringLiteral("Nombre 3"), QStringLiteral("3")}));
+    ASSERT_EQ(cambios.size(), 1);
+    EXPECT_EQ(cambios.at(0).first, m->index(1, 0));
+    EXPECT_EQ(cambios.at(0).second, m->index(1, 2));
+    // The row selected stays the one shown selected.
+    Selecciona_item(&lista, QString(), 0, false, QStringLiteral("2"));
+    EXPECT_EQ(lista.seleccionada(), 2);
 }
 
 TEST_F(ListaPrueba, BuscaPorTextoSubelementoYEtiqueta)
