@@ -49,6 +49,9 @@ QByteArray Utf8(const QString& texto)
 // connection is the session's and a level is open (a session started again forgets it).
 PGconn* beginPendiente = nullptr;
 
+// Every batch sent to the server (Envios_hechos).
+quint64 enviosHechos = 0;
+
 bool Begin_pendiente()
 {
     const Sesion& s = sesion();
@@ -282,6 +285,7 @@ bool Envia_en_linea(PGconn* c, std::vector<Pieza>& piezas, bool abre)
 // could be sent.
 bool Envia_piezas(std::vector<Pieza>& piezas)
 {
+    ++enviosHechos;
     Sesion& s = sesion();
     const qsizetype desde = s.errores.size();
     if (!s.conexion)
@@ -314,6 +318,30 @@ bool Envia_piezas(std::vector<Pieza>& piezas)
     if (abre && !conValores)
         piezas.front().sql.prepend("BEGIN;\r");
     beginPendiente = nullptr;
+    // A long run's statement is prepared by the same rule as any other (Preparadas), in a round
+    // trip of its own that only parses it; a statement the server refuses to prepare is reported
+    // as when it runs, and nothing else goes.
+    if (largo && conValores) {
+        Pieza& p = piezas.front();
+        p.nombre = preparadas().nombre(s.conexion, p.sql, p.prepara);
+        if (p.prepara) {
+            PGresult* r = PQprepare(s.conexion, p.nombre.constData(), p.sql.constData(), p.cuantos(), nullptr);
+            const bool preparada = PQresultStatus(r) == PGRES_COMMAND_OK;
+            if (preparada) {
+                preparadas().preparada(s.conexion, p.sql, p.nombre);
+                PQclear(r);
+            } else {
+                p.nombre.clear();
+                if (PQstatus(s.conexion) != CONNECTION_OK) {
+                    PQclear(r);
+                    Marca_conexion_perdida(desde);
+                    return false;
+                }
+                Toma_resultado(r, p.texto, p.valores, p.envio, true);
+                return true;
+            }
+        }
+    }
     struct Bloqueo {
         PGconn* c;
         ~Bloqueo()
@@ -991,6 +1019,11 @@ bool Confirma_en_un_viaje(int nivel, bool& ok)
 }
 
 } // namespace
+
+quint64 Envios_hechos()
+{
+    return enviosHechos;
+}
 
 void Lee_al_confirmar(const QList<Sentencia_ligada>& lecturas, bool* leidas)
 {

@@ -126,6 +126,11 @@ struct Sentencia_ligada {
 // the later ones do not run, their destinations left unopened like its own. True when every one ran.
 bool Consultas_propias(const QList<Sentencia_ligada>& sentencias, bool reporta = true);
 
+// How many batches went to the server so far, on any connection of the program: the same figure
+// read before and after some work says that nothing was sent in between (what was read before is
+// still what this program last saw).
+quint64 Envios_hechos();
+
 // Reads for after the outermost COMMIT of the transaction open now, sent in its round trip, after
 // it: each in its own snapshot, seeing what the COMMIT wrote (deferred triggers' work included).
 // They go only with that COMMIT, confirmed as Confirma_transaccion confirms it; a COMMIT that fails

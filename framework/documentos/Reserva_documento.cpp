@@ -395,21 +395,26 @@ QString Reserva_documento::Lectura(bool todas) const
 {
     // One statement: the lines (the product's, or every one of the document when asked), in
     // their order, with each unit's ordered, reserved and pending figures and the product's
-    // quantity decimals; then the product's stored reservations.
+    // quantity decimals; then the stored reservations (the product's, or every product's when
+    // every line is asked). Each row names its product last.
+    const auto delProducto = [todas](const QString& alias) {
+        return todas ? QString() : QStringLiteral(" And ") + alias + QStringLiteral("CODIGO_PRODUCTO = $4");
+    };
     return QStringLiteral("Select 1 As K, D.CORR_INGRESO As C, D.CODIGO_PRODUCTO = $4 As DEL_PRODUCTO, rtrim(D.CODIGO_UM) As UM,"
                           " D.CANTIDAD_UM As CUM, D.CANTIDAD_ST As CST, D.RESERVA_ST As RST, D.CANTIDAD_ST - D.RESERVA_ST As PST,"
                           " P.DECIMALES_CANTIDAD As DEC, P.CODIGO_PRODUCTO Is Not Null As HAY,"
                           " Null As BODEGA, Null As UBICA, Null As R_UM, Null As R_RUM, Null As R_RST,"
-                          " Null As O_BODEGA, Null As O_UBICA, Null As O_UM From ")
+                          " Null As O_BODEGA, Null As O_UBICA, Null As O_UM, rtrim(D.CODIGO_PRODUCTO) As PRODUCTO From ")
         + d_.lineas + QStringLiteral(" D Left Join ") + d_.productos
         + QStringLiteral(" P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO Where ")
-        + Llave(QStringLiteral("D.")) + (todas ? QString() : QStringLiteral(" And D.CODIGO_PRODUCTO = $4"))
-        + QStringLiteral(" Union All Select 2, Null, Null, Null, Null, Null, Null, Null, Null, Null,"
+        + Llave(QStringLiteral("D.")) + delProducto(QStringLiteral("D."))
+        + QStringLiteral(" Union All Select 2, Null, R.CODIGO_PRODUCTO = $4, Null, Null, Null, Null, Null, Null, Null,"
                          " rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
-                         " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM From ")
+                         " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM,"
+                         " rtrim(R.CODIGO_PRODUCTO) From ")
         + d_.reservas + QStringLiteral(" R Left Join ") + d_.nombresBodega
         + QStringLiteral(" B On B.CODIGO_EMPRESA = R.CODIGO_EMPRESA And B.CODIGO_BODEGA = R.CODIGO_BODEGA Where ")
-        + Llave(QStringLiteral("R.")) + QStringLiteral(" And R.CODIGO_PRODUCTO = $4 Order By K, C, O_BODEGA, O_UBICA, O_UM");
+        + Llave(QStringLiteral("R.")) + delProducto(QStringLiteral("R.")) + QStringLiteral(" Order By K, C, O_BODEGA, O_UBICA, O_UM");
 }
 
 bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
@@ -419,24 +424,39 @@ bool Reserva_documento::Lee_producto(QList<Cifras_guardadas>* todas)
     // the read of every line that follows it; it serves once.
     Resultado rs = std::exchange(leidaGrabada_, Resultado());
     const bool grabada = std::exchange(productoGrabado_, QString()) == producto && todas && !producto.isEmpty();
+    // A read of every line holds every product's figures and reservations: while nothing else went
+    // to the server since, the product chosen next is shown from it, as the lines' grid shows it.
+    const bool vigente = !todas && !producto.isEmpty() && vigente_.filas() > 0 && vigenteEnvio_ == Envios_hechos()
+        && vigenteNumero_ == numero_();
+    if (vigente)
+        rs = std::move(vigente_);
+    vigente_ = Resultado();
     QList<QStringList> lineas, reservas;
     QString decimales;
     bool leido = true;
     if (!producto.isEmpty() || todas) {
-        if (!grabada)
+        if (!grabada && !vigente)
             leido = Consulta_propia(Lectura(todas), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto}, rs);
-        for (; leido && !rs.eof(); rs.siguiente()) {
+        const quint64 envio = grabada ? leidaEnvio_ : Envios_hechos();
+        for (rs.primero(); leido && !rs.eof(); rs.siguiente()) {
+            const bool delProducto = rs.texto(19).trimmed() == producto;
             if (rs.texto(1) == QLatin1String("2")) {
-                reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
+                if (delProducto)
+                    reservas << QStringList{rs.texto(11), rs.texto(12), rs.texto(13), rs.texto(14), rs.texto(15)};
                 continue;
             }
             if (todas)
                 *todas << Cifras_guardadas{rs.texto(2), rs.texto(8), rs.texto(7)};
-            if (rs.texto(3) != QLatin1String("t"))
+            if (!delProducto)
                 continue;
             lineas << QStringList{rs.texto(4), rs.texto(5), rs.texto(6), rs.texto(7), rs.texto(8)};
             if (decimales.isEmpty())
                 decimales = rs.texto(10) == QLatin1String("t") ? Valor_campo(rs, 9) : QStringLiteral("5");
+        }
+        if (leido && (todas || vigente)) {
+            vigente_ = std::move(rs);
+            vigenteEnvio_ = envio;
+            vigenteNumero_ = numero_();
         }
     }
     Muestra_reservas(reservas);
@@ -580,8 +600,10 @@ bool Reserva_documento::Graba()
                                      {Lectura(true), {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numero_(), producto},
                                       &leidaGrabada_}},
                                     [this, producto](bool ok) {
-                                        if (ok)
+                                        if (ok) {
                                             productoGrabado_ = producto;
+                                            leidaEnvio_ = Envios_hechos();
+                                        }
                                     });
     }
     QString ubica = CODIGO_UBICA->currentText().trimmed();

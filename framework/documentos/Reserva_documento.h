@@ -13,7 +13,9 @@
 //   divides the figures. A reservation typed is checked whole (Valida) before the save.
 // - the till's (`caja`): one call of the routine `graba` stores the reservation, replacing an
 //   earlier row, and the product's units, figures and reservations are read with every line's
-//   figures in the same round trip, for the form to show after the commit (Lee_producto).
+//   figures in the same round trip, for the form to show after the commit (Lee_producto); that read
+//   holds every product's reservations, and serves the product chosen next when nothing else went
+//   to the server in between.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -148,7 +150,13 @@ private:
     QLabel* CST;
     QList<QLabel*> cifras_;
     int decimales_ = 5;
-    // What the last reservation stored read in its save, and of which product (the till's Graba).
+    // What the last reservation stored read in its save, of which product, and when (the till's
+    // Graba; Envios_hechos).
     Resultado leidaGrabada_;
     QString productoGrabado_;
+    quint64 leidaEnvio_ = 0;
+    // The last read of every line of the document numbered `vigenteNumero_`, and when it was read.
+    Resultado vigente_;
+    QString vigenteNumero_;
+    quint64 vigenteEnvio_ = 0;
 };

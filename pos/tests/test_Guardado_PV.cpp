@@ -235,4 +235,78 @@ TEST_F(GuardadoPV, ReservasDelProductoElegido)
     EXPECT_TRUE(g->texto(1, 2).startsWith(QStringLiteral("B01: "))) << g->texto(1, 2).toStdString();
 }
 
+// After a reservation is saved, the product chosen next is shown from what the save read back (it
+// holds every product's figures and reservations) without asking the database again, as long as
+// nothing else went to it since; a reservation deleted in between is read again.
+TEST_F(GuardadoPV, ProductoElegidoTrasReservarSinOtraConsulta)
+{
+    frmMenu_PV menu;
+    selPV_FACTURA* f = Nueva_venta(menu);
+    ASSERT_NE(f, nullptr);
+    for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {   // the sugar brings its water
+        f->producto()->setText(QString::fromLatin1(codigo));
+        f->unidad()->setText(QString::fromLatin1(unidad));
+        f->cantidad()->setText(QStringLiteral("3"));
+        f->Aceptar();
+        Sin_mensajes();
+    }
+    const QString numero = f->numeroDocumento();
+    ASSERT_FALSE(numero.isEmpty());
+    // Two reservations of the water, stored before the form saves one of the milk.
+    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
+        QStringLiteral("INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
+                       " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+                       " SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, 'B01', u, CODIGO_PRODUCTO, 'UNI', 'UNI', 1, 0"
+                       " FROM PV_FACTURA_DET, unnest(ARRAY['A-01', 'REF-01']) u"
+                       " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'AGU001'")
+            .arg(numero),
+        BaseDatosPrueba::instancia().punto_venta()));
+    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+    Reserva_PV* r = f->reserva();
+    Grid* g = r->grid();
+    r->Elige_producto(QStringLiteral("LEC001"));
+    Elige(r->bodega(), QStringLiteral("B01"));
+    Elige(r->ubicacion(), QStringLiteral("A-01"));
+    r->cantidad()->setText(QStringLiteral("1"));
+    f->Aceptar();
+    Sin_mensajes();
+
+    Viajes_prueba viajes(sesion().conexion);
+    ASSERT_TRUE(viajes.activa());
+    viajes.nuevos();
+    const auto muestra = [&] {
+        QStringList t;
+        for (int fila = 1; fila <= g->filas(); ++fila)
+            t << g->texto(2, fila) + QLatin1Char('/') + g->texto(3, fila);
+        return t.join(QLatin1Char(' ')) + QStringLiteral(" pedido ") + r->cifra(QStringLiteral("CP_UM"))->text()
+            + QStringLiteral(" reservado ") + r->cifra(QStringLiteral("CR_UM"))->text() + QStringLiteral(" pendiente ")
+            + r->cifra(QStringLiteral("PR_UM"))->text() + QStringLiteral(" en ") + r->unidad()->text();
+    };
+    // What a read of its own shows for each product, against what is shown without one.
+    const struct {
+        const char* producto;
+        const char* mostrado;
+    } casos[] = {{"AGU001", "A-01/UNI REF-01/UNI pedido 2 reservado 2 pendiente 0 en UNI"},
+                 {"AZU001", "/ pedido 3 reservado 0 pendiente 3 en LB"},
+                 {"LEC001", "A-01/UNI pedido 3 reservado 1 pendiente 2 en UNI"}};
+    for (const auto& caso : casos) {
+        r->Elige_producto(QString::fromLatin1(caso.producto));
+        Sin_mensajes();
+        EXPECT_EQ(muestra().toStdString(), caso.mostrado) << caso.producto;
+    }
+    EXPECT_EQ(viajes.nuevos(), 0);
+
+    // The milk's reservation deleted (Shift+Del, asked): the water is read again.
+    guion().confirmaciones << RESPUESTA_SI;
+    ASSERT_TRUE(r->Elimina(1));
+    EXPECT_EQ(guion().textos().size(), 1);
+    guion().limpia();
+    viajes.nuevos();
+    r->Elige_producto(QStringLiteral("AGU001"));
+    EXPECT_EQ(viajes.nuevos(), 1);
+    EXPECT_EQ(muestra().toStdString(), "A-01/UNI REF-01/UNI pedido 2 reservado 2 pendiente 0 en UNI");
+    r->Elige_producto(QStringLiteral("LEC001"));
+    EXPECT_EQ(muestra().toStdString(), "/ pedido 3 reservado 0 pendiente 3 en UNI");
+}
+
 } // namespace prueba_Guardado_PV

@@ -111,5 +111,39 @@ TEST_F(ProcesoLargo, UnaConsultaBreveDaSusFilasSinDialogo)
     EXPECT_NE(guion().textos().value(0), MENSAJE_CANCELADO);
 }
 
+// A statement with values sent again inside a long run is prepared as outside one (the server does
+// not parse and plan it anew each time); one the server cannot prepare is refused with its own
+// message each time.
+TEST_F(ProcesoLargo, UnaSentenciaRepetidaSePreparaComoFueraDeUnoLargo)
+{
+    const QString sentencia = QStringLiteral("SELECT $1::integer + 1 AS siguiente");
+    const auto preparadas = [&sentencia] {
+        Resultado rs;
+        return Consulta_propia(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement = $1"), {sentencia}, rs)
+            ? rs.texto(1)
+            : QString();
+    };
+    for (const int valor : {1, 5, 9}) {
+        Proceso_largo proceso(QStringLiteral("Consulta"));
+        Resultado rs;
+        ASSERT_TRUE(Consulta_propia(sentencia, {valor}, rs)) << valor;
+        EXPECT_EQ(rs.texto(1), QString::number(valor + 1));
+        EXPECT_EQ(preparadas(), valor == 1 ? QStringLiteral("0") : QStringLiteral("1")) << valor;
+    }
+    QStringList mensajes;
+    for (int vez = 0; vez < 2; ++vez) {
+        Proceso_largo proceso(QStringLiteral("Consulta"));
+        Resultado rs;
+        EXPECT_FALSE(Consulta_propia(QStringLiteral("SELECT * FROM tabla_que_no_existe WHERE x = $1"), {1}, rs));
+        EXPECT_FALSE(rs.abierto());
+        mensajes << guion().textos();
+        guion().limpia();
+    }
+    ASSERT_EQ(mensajes.size(), 2);
+    EXPECT_TRUE(mensajes.at(0).contains(QStringLiteral("tabla_que_no_existe"))) << mensajes.at(0).toStdString();
+    EXPECT_EQ(mensajes.at(1), mensajes.at(0));
+    EXPECT_EQ(PQtransactionStatus(sesion().conexion), PQTRANS_IDLE);
+}
+
 } // namespace
 } // namespace prueba_Proceso_largo
