@@ -246,7 +246,10 @@ QLineEdit* Pagos_documento::caja(const QString& nombre) const
 
 QLabel* Pagos_documento::etiqueta(const QString& nombre) const
 {
-    return findChild<QLabel*>(nombre);
+    QPointer<QLabel>& l = etiquetas_[nombre];
+    if (!l)
+        l = findChild<QLabel*>(nombre);
+    return l;
 }
 
 Pagos_documento::Subtab Pagos_documento::subtab() const
@@ -526,9 +529,11 @@ void Pagos_documento::Calcula_Pagos()
     const Diferencia_pago d = Diferencia(d_.total ? d_.total() : QString(), suma);
     diferencia_ = d.texto;
     QLabel* l = etiqueta(QStringLiteral("DIFERENCIA"));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, d.color);
-    l->setPalette(p);
+    if (l->palette().color(QPalette::WindowText) != d.color) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, d.color);
+        l->setPalette(p);
+    }
     l->setText(d.texto);
 }
 

@@ -15,8 +15,10 @@
 // number and expiry; the rest of the swipe, up to and with the reader's Enter, is swallowed (the
 // Enter never accepts the form), and the box then reads the next swipe.
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -120,6 +122,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // The labels found by name, kept (the totals are shown again after every line saved).
+    mutable QHash<QString, QPointer<QLabel>> etiquetas_;
     Subtab subtab() const;
     QString tipoOtro() const;
     void Grid_Cheque();
