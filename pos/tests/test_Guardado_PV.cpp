@@ -58,6 +58,36 @@ protected:
     {
         return BaseDatosPrueba::instancia().valorSuperusuario(sql, BaseDatosPrueba::instancia().punto_venta());
     }
+
+    // A new order of 3 LB of sugar (which brings its water) and 3 milks, on the reservation tab, with
+    // two reservations (B01, A-01 and REF-01) stored past the form for each product of `reservados`
+    // ("'LEC001', 'AGU001'"); null when the order could not be made.
+    selPV_FACTURA* Venta_con_reservas(frmMenu_PV& menu, const QString& reservados)
+    {
+        selPV_FACTURA* f = Nueva_venta(menu);
+        if (!f)
+            return nullptr;
+        for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {
+            f->producto()->setText(QString::fromLatin1(codigo));
+            f->unidad()->setText(QString::fromLatin1(unidad));
+            f->cantidad()->setText(QStringLiteral("3"));
+            f->Aceptar();
+            Sin_mensajes();
+        }
+        const QString numero = f->numeroDocumento();
+        if (numero.isEmpty()
+            || !BaseDatosPrueba::instancia().superusuario(
+                QStringLiteral("INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
+                               " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
+                               " SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, 'B01', u, CODIGO_PRODUCTO, 'UNI', 'UNI', 1, 0"
+                               " FROM PV_FACTURA_DET, unnest(ARRAY['A-01', 'REF-01']) u"
+                               " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO IN (%2)")
+                    .arg(numero, reservados),
+                BaseDatosPrueba::instancia().punto_venta()))
+            return nullptr;
+        f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+        return f;
+    }
 };
 
 } // namespace
@@ -183,27 +213,9 @@ TEST_F(GuardadoPV, ProductoBuscadoAntesSinOtraConsulta)
 TEST_F(GuardadoPV, ReservasDelProductoElegido)
 {
     frmMenu_PV menu;
-    selPV_FACTURA* f = Nueva_venta(menu);
-    ASSERT_NE(f, nullptr);
-    for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {   // the sugar brings its water
-        f->producto()->setText(QString::fromLatin1(codigo));
-        f->unidad()->setText(QString::fromLatin1(unidad));
-        f->cantidad()->setText(QStringLiteral("3"));
-        f->Aceptar();
-        Sin_mensajes();
-    }
-    const QString numero = f->numeroDocumento();
-    ASSERT_FALSE(numero.isEmpty());
     // Two reservations of the milk and of the water, none of the sugar.
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
-        QStringLiteral("INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
-                       " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
-                       " SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, 'B01', u, CODIGO_PRODUCTO, 'UNI', 'UNI', 1, 0"
-                       " FROM PV_FACTURA_DET, unnest(ARRAY['A-01', 'REF-01']) u"
-                       " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO IN ('LEC001', 'AGU001')")
-            .arg(numero),
-        BaseDatosPrueba::instancia().punto_venta()));
-    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+    selPV_FACTURA* f = Venta_con_reservas(menu, QStringLiteral("'LEC001', 'AGU001'"));
+    ASSERT_NE(f, nullptr);
     Reserva_PV* r = f->reserva();
     Grid* g = r->grid();
     const auto filas = [g] {
@@ -241,27 +253,9 @@ TEST_F(GuardadoPV, ReservasDelProductoElegido)
 TEST_F(GuardadoPV, ProductoElegidoTrasReservarSinOtraConsulta)
 {
     frmMenu_PV menu;
-    selPV_FACTURA* f = Nueva_venta(menu);
-    ASSERT_NE(f, nullptr);
-    for (const auto& [codigo, unidad] : {std::pair{"AZU001", "LB"}, std::pair{"LEC001", "UNI"}}) {   // the sugar brings its water
-        f->producto()->setText(QString::fromLatin1(codigo));
-        f->unidad()->setText(QString::fromLatin1(unidad));
-        f->cantidad()->setText(QStringLiteral("3"));
-        f->Aceptar();
-        Sin_mensajes();
-    }
-    const QString numero = f->numeroDocumento();
-    ASSERT_FALSE(numero.isEmpty());
     // Two reservations of the water, stored before the form saves one of the milk.
-    ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
-        QStringLiteral("INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA,"
-                       " CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM, UM_SOLICITADA, RESERVA_UM, RESERVA_ST)"
-                       " SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, 'B01', u, CODIGO_PRODUCTO, 'UNI', 'UNI', 1, 0"
-                       " FROM PV_FACTURA_DET, unnest(ARRAY['A-01', 'REF-01']) u"
-                       " WHERE SECUENCIA_INGRESO = %1 AND CODIGO_PRODUCTO = 'AGU001'")
-            .arg(numero),
-        BaseDatosPrueba::instancia().punto_venta()));
-    f->pestanas()->setCurrentIndex(f->indice(Forma_venta::RESERVA));
+    selPV_FACTURA* f = Venta_con_reservas(menu, QStringLiteral("'AGU001'"));
+    ASSERT_NE(f, nullptr);
     Reserva_PV* r = f->reserva();
     Grid* g = r->grid();
     r->Elige_producto(QStringLiteral("LEC001"));
