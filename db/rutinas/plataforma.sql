@@ -220,14 +220,6 @@ $funcion$;
 
 COMMENT ON FUNCTION qev_aviso(text) IS 'Sends an information message (QI000) to the client';
 
--- Guard of a document that may change only while pending. Makes statement triggers on the lines
--- (tabla) that lock the headers the statement touched, in key order, and refuse when a state is
--- not among estados, and a row trigger on the header that refuses changes and deletes of a header
--- not in those states, except changes of the columns in libres only. A line whose header is gone
--- (a cascade) passes. A statement's lines are checked at once, one look-up per header, whatever
--- their number. An update of lines that changes only the columns in libres_lineas passes whatever
--- the state. llave, estados, libres and libres_lineas are comma lists. The columns that are not
--- free are listed when the generator runs: a column added later is guarded once it runs again.
 -- Whether the owner's statement running now writes documents whole, their headers already in their
 -- final state and with their sums (the end of day's posting of a till's sales): its routine says so
 -- in qev.documento_entero, and its transaction stands in GN_SINCRONIZACION_EN_CURSO, which only the
@@ -253,6 +245,24 @@ $funcion$;
 COMMENT ON FUNCTION qev_documento_entero() IS
     'Whether the owner''s end-of-day posting writes documents whole now (its guards and totals'' notes pass)';
 
+-- The condition the lines' guards and the totals' notes run under on inserts: not for the owner's
+-- whole-document writes (qev_documento_entero), the cheap tests first so that no other statement
+-- calls it.
+CREATE OR REPLACE FUNCTION qev_sin_documento_entero() RETURNS text
+    LANGUAGE sql IMMUTABLE
+AS $funcion$
+    SELECT 'current_user <> ''qev_owner'' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'''
+           ' OR NOT qev_documento_entero()'
+$funcion$;
+
+-- Guard of a document that may change only while pending. Makes statement triggers on the lines
+-- (tabla) that lock the headers the statement touched, in key order, and refuse when a state is
+-- not among estados, and a row trigger on the header that refuses changes and deletes of a header
+-- not in those states, except changes of the columns in libres only. A line whose header is gone
+-- (a cascade) passes. A statement's lines are checked at once, one look-up per header, whatever
+-- their number. An update of lines that changes only the columns in libres_lineas passes whatever
+-- the state. llave, estados, libres and libres_lineas are comma lists. The columns that are not
+-- free are listed when the generator runs: a column added later is guarded once it runs again.
 DROP PROCEDURE IF EXISTS qev_registra_guarda(text, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_guarda(tabla text, encabezado text, llave text, columna_estado text,
                                                 estados text, libres text DEFAULT '', libres_lineas text DEFAULT '')
@@ -353,11 +363,7 @@ $c$$f$, fn_lineas || '_' || lower(evento), lista_cols, fuentes, lista_cols, esta
                        left('tr_guarda_' || nombre_tabla || '_' || lower(evento), 63), evento, nombre_tabla,
                        CASE evento WHEN 'INSERT' THEN 'NEW TABLE AS nuevas' WHEN 'DELETE' THEN 'OLD TABLE AS viejas'
                                    ELSE 'NEW TABLE AS nuevas OLD TABLE AS viejas' END,
-                       CASE evento WHEN 'INSERT'
-                            THEN ' WHEN (current_user <> ''qev_owner'''
-                                 ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'''
-                                 ' OR NOT qev_documento_entero())'
-                            ELSE '' END,
+                       CASE evento WHEN 'INSERT' THEN ' WHEN (' || qev_sin_documento_entero() || ')' ELSE '' END,
                        fn_lineas || '_' || lower(evento));
     END LOOP;
 
@@ -433,9 +439,6 @@ DECLARE
     une_d_k    text;
     variables_k text;
     asigna_k   text;
-    entero     text := 'current_user <> ''qev_owner'''
-                       ' OR coalesce(current_setting(''qev.documento_entero'', true), '''') <> ''1'''
-                       ' OR NOT qev_documento_entero()';
 BEGIN
     IF to_regclass(format('public.%I', nombre_det)) IS NULL OR to_regclass(format('public.%I', nombre_enc)) IS NULL THEN
         RAISE EXCEPTION 'No existe la tabla % o %', nombre_det, nombre_enc;
@@ -614,7 +617,8 @@ $c$$f$, funcion, disparados, disparados, marca, marca, funcion || '_hace');
     -- the sums of the lines they insert with it: those inserts note nothing.
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT ON public.%I REFERENCING NEW TABLE AS nuevas'
                    ' FOR EACH STATEMENT WHEN (%s) EXECUTE FUNCTION public.%I()',
-                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, entero, funcion || '_anota');
+                   left('tr_totales_anota_' || nombre_det || '_i', 63), nombre_det, qev_sin_documento_entero(),
+                   funcion || '_anota');
     EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER UPDATE ON public.%I REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas'
                    ' FOR EACH STATEMENT EXECUTE FUNCTION public.%I()',
                    left('tr_totales_anota_' || nombre_det || '_u', 63), nombre_det, funcion || '_anota');
