@@ -127,8 +127,13 @@ server_start() {
         (umask 077 && : >"$SERVER_LOG")
         [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$SERVER_LOG"
     fi
+    # glibc gives a process's free heap top back to the kernel once it passes 128 KB. A backend
+    # whose transactions run the routines' triggers grows past that and shrinks again at every
+    # commit, and pays page faults and a TLB flush for it each time (a sixth of a till line's save).
+    # The private server's backends keep up to 16 MB of free heap instead.
+    local tunables=glibc.malloc.trim_threshold=16777216${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
     # The server outlives us: it must not inherit the set-up's lock (fd 9) and hold it for good.
-    if ! as_server_user "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start 9>&-; then
+    if ! as_server_user env GLIBC_TUNABLES="$tunables" "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start 9>&-; then
         tail -n 20 "$SERVER_LOG" >&2
         die "the PostgreSQL server did not start (log: $SERVER_LOG)"
     fi
