@@ -126,6 +126,16 @@ BEGIN
          LIMIT 1;
     END IF;
 
+    -- The row of this unit in the document currency comes first in the order below whenever it
+    -- exists (the list's key holds one at most): it is read alone, without the others' sort.
+    SELECT d.PRECIO_VENTA INTO precio
+      FROM PV_LISTA_PRECIO d
+     WHERE d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = producto AND d.CODIGO_UM = um
+       AND d.CODIGO_MONEDA = moneda AND d.CODIGO_NIVEL_PRECIO = nivel;
+    IF FOUND THEN
+        RETURN;
+    END IF;
+
     SELECT least(greatest(p.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION INTO dec, factor
       FROM PV_PRODUCTO p
       LEFT JOIN PV_PRODUCTO_UM u ON u.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND u.CODIGO_PRODUCTO = p.CODIGO_PRODUCTO

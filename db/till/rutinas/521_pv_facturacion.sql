@@ -95,27 +95,35 @@ CREATE OR REPLACE FUNCTION pv_valida_devolucion(codigo_empresa bpchar, codigo_bo
     LANGUAGE plpgsql STABLE SET search_path = public, pg_temp
 AS $funcion$
 DECLARE
-    maximo numeric;
+    maximo     numeric;
+    bodega     boolean;
+    ubicacion  boolean;
+    estado     boolean;
 BEGIN
-    SELECT x.PORCENTAJE_DEVOLUCION INTO maximo FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa;
+    -- Everything it checks in one look-up; refused in the order the messages are given.
+    SELECT (SELECT x.PORCENTAJE_DEVOLUCION FROM PV_PARAMETRO x WHERE x.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa),
+           EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
+                                             AND b.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega AND b.BODEGA_DEL_PUNTO = 1),
+           EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
+                                                AND u.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega
+                                                AND u.CODIGO_UBICA = pv_valida_devolucion.codigo_ubica),
+           EXISTS (SELECT FROM PV_MOTIVO m WHERE m.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa AND m.TIPO_MOTIVO = 'ESTME'
+                                             AND m.VALOR_MOTIVO = pv_valida_devolucion.valor_motivo)
+      INTO maximo, bodega, ubicacion, estado;
     IF pv_valida_devolucion.porc_aplicable IS NULL OR pv_valida_devolucion.porc_aplicable < 0
        OR pv_valida_devolucion.porc_aplicable > coalesce(maximo, 0) THEN
         RAISE EXCEPTION 'El porcentaje aplicado no puede ser mayor a % %%', trim_scale(coalesce(maximo, 0))
               USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM PV_BODEGA b WHERE b.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
-                                             AND b.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega AND b.BODEGA_DEL_PUNTO = 1) THEN
+    IF NOT bodega THEN
         RAISE EXCEPTION 'La bodega % no es una bodega del punto de venta', rtrim(pv_valida_devolucion.codigo_bodega)
               USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM PV_UBICACION u WHERE u.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa
-                                                AND u.CODIGO_BODEGA = pv_valida_devolucion.codigo_bodega
-                                                AND u.CODIGO_UBICA = pv_valida_devolucion.codigo_ubica) THEN
+    IF NOT ubicacion THEN
         RAISE EXCEPTION 'La ubicación % no pertenece a la bodega %', rtrim(pv_valida_devolucion.codigo_ubica),
               rtrim(pv_valida_devolucion.codigo_bodega) USING ERRCODE = 'P0001';
     END IF;
-    IF NOT EXISTS (SELECT FROM PV_MOTIVO m WHERE m.CODIGO_EMPRESA = pv_valida_devolucion.codigo_empresa AND m.TIPO_MOTIVO = 'ESTME'
-                                             AND m.VALOR_MOTIVO = pv_valida_devolucion.valor_motivo) THEN
+    IF NOT estado THEN
         RAISE EXCEPTION 'El estado de la mercadería % no existe', coalesce(rtrim(pv_valida_devolucion.valor_motivo), '')
               USING ERRCODE = 'P0001';
     END IF;
