@@ -127,11 +127,14 @@ server_start() {
         (umask 077 && : >"$SERVER_LOG")
         [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$SERVER_LOG"
     fi
-    # glibc gives a process's free heap top back to the kernel once it passes 128 KB. A backend
-    # whose transactions run the routines' triggers grows past that and shrinks again at every
-    # commit, and pays page faults and a TLB flush for it each time (a sixth of a till line's save).
-    # The private server's backends keep up to 16 MB of free heap instead.
-    local tunables=glibc.malloc.trim_threshold=16777216${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
+    # glibc gives a process's free heap top back to the kernel once it passes 128 KB, and serves a
+    # block of 128 KB or more with a mapping of its own, raising both thresholds only as such
+    # mappings are freed (up to 32 MB and twice that). A backend whose transactions run the
+    # routines' triggers but never a block that large keeps the low thresholds: its heap grows and
+    # shrinks again at every commit, paying page faults and a TLB flush each time (measured at a
+    # sixth of the server's work for a till line's save). The private server's backends start at
+    # the thresholds glibc would reach itself.
+    local tunables=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
     # The server outlives us: it must not inherit the set-up's lock (fd 9) and hold it for good.
     if ! as_server_user env GLIBC_TUNABLES="$tunables" "$PG_BIN/pg_ctl" -D "$SERVER_DATA" -w -s -l "$SERVER_LOG" start 9>&-; then
         tail -n 20 "$SERVER_LOG" >&2
