@@ -131,8 +131,8 @@ server_start() {
     # block of 128 KB or more with a mapping of its own, raising both thresholds only as such
     # mappings are freed (up to 32 MB and twice that). A backend whose transactions run the
     # routines' triggers but never a block that large keeps the low thresholds: its heap grows and
-    # shrinks again at every commit, paying page faults and a TLB flush each time (measured at a
-    # sixth of the server's work for a till line's save). The private server's backends start at
+    # shrinks again at every commit, paying page faults and a TLB flush each time (measured at an
+    # eighth of the server's work for a till line's save). The private server's backends start at
     # the thresholds glibc would reach itself.
     local tunables=glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}
     # The server outlives us: it must not inherit the set-up's lock (fd 9) and hold it for good.

@@ -396,7 +396,8 @@ QString Reserva_documento::Lectura(bool todas) const
     // One statement: the lines (the product's, or every one of the document when asked), in
     // their order, with each unit's ordered, reserved and pending figures and the product's
     // quantity decimals; then the stored reservations (the product's, or every product's when
-    // every line is asked). Each row names its product last.
+    // every line is asked). Each row names its product last, which is what the reader goes by (a
+    // read of every line may serve a product other than $4); DEL_PRODUCTO only gives $4 its type.
     const auto delProducto = [todas](const QString& alias) {
         return todas ? QString() : QStringLiteral(" And ") + alias + QStringLiteral("CODIGO_PRODUCTO = $4");
     };
@@ -408,7 +409,7 @@ QString Reserva_documento::Lectura(bool todas) const
         + d_.lineas + QStringLiteral(" D Left Join ") + d_.productos
         + QStringLiteral(" P On P.CODIGO_EMPRESA = D.CODIGO_EMPRESA And P.CODIGO_PRODUCTO = D.CODIGO_PRODUCTO Where ")
         + Llave(QStringLiteral("D.")) + delProducto(QStringLiteral("D."))
-        + QStringLiteral(" Union All Select 2, Null, R.CODIGO_PRODUCTO = $4, Null, Null, Null, Null, Null, Null, Null,"
+        + QStringLiteral(" Union All Select 2, Null, Null, Null, Null, Null, Null, Null, Null, Null,"
                          " rtrim(R.CODIGO_BODEGA) || ': ' || coalesce(B.DESCRIPCION_BODEGA, ''), rtrim(R.CODIGO_UBICA),"
                          " rtrim(R.CODIGO_UM), R.RESERVA_UM, R.RESERVA_ST, R.CODIGO_BODEGA, R.CODIGO_UBICA, R.CODIGO_UM,"
                          " rtrim(R.CODIGO_PRODUCTO) From ")
