@@ -14,7 +14,6 @@
 #include "Mensajes.h"
 #include "Prueba_PV.h"
 #include "RespuestasGuionadas.h"
-#include "Sesion.h"
 #include "Version_programa.h"
 #include "frmMenu_PV.h"
 #include "manPARAM_PV.h"
@@ -45,6 +44,15 @@ protected:
         ASSERT_TRUE(conecta(cajero, QStringLiteral("clave de pedidos"), QStringLiteral("QEV_PV")));
         Graba_config(NSeccion(), QStringLiteral("SNC"), QStringLiteral("True"));
     }
+    // The main window shown and the tool's form opened in it, no message shown.
+    template <class Forma>
+    Forma* Abre(frmMenu_PV& menu, const QString& herramienta, const QString& forma)
+    {
+        Muestra_menu(&menu, QSize(1024, 768));
+        menu.Herramienta_click(herramienta);
+        Sin_mensajes();
+        return qobject_cast<Forma*>(menu.Forma_cargada(forma));
+    }
     // The first value of a query run as superuser on the till's database.
     static QString Caja(const QString& sql)
     {
@@ -57,11 +65,8 @@ protected:
 TEST_F(CopiasPV, ElCajeroVendeAUnClienteNuevoPeroNoCambiaPrecios)
 {
     frmMenu_PV menu;
-    Muestra_menu(&menu, QSize(1024, 768));
-    menu.Herramienta_click(QStringLiteral("B_FACTURA"));
-    auto* f = qobject_cast<selPV_FACTURA*>(menu.Forma_cargada(QStringLiteral("selPV_FACTURA")));
+    auto* f = Abre<selPV_FACTURA>(menu, QStringLiteral("B_FACTURA"), QStringLiteral("selPV_FACTURA"));
     ASSERT_NE(f, nullptr);
-    Sin_mensajes();
     f->Opciones_click(QStringLiteral("Agregar"));
     f->pestanas()->setCurrentIndex(Forma_venta::FACTURACION);
     f->campo(QStringLiteral("NIT_CLIENTE"))->setFocus();
@@ -77,36 +82,32 @@ TEST_F(CopiasPV, ElCajeroVendeAUnClienteNuevoPeroNoCambiaPrecios)
     Sin_mensajes();
     EXPECT_EQ(f->modo(), MODO_MODIFICAR);
     EXPECT_EQ(Caja(QStringLiteral("SELECT NOMBRE_FACTURA || '/' || CODIGO_CLIENTE || '/' || IVA_EN_PRECIO || '/'"
-                                   " || trim_scale(DESCUENTO_CLIENTE) || '/' || ACTUALIZAR_REGISTRO FROM PV_CLIENTE"
-                                   " WHERE NIT_CLIENTE = '5550002-K'")),
+                                  " || trim_scale(DESCUENTO_CLIENTE) || '/' || ACTUALIZAR_REGISTRO FROM PV_CLIENTE"
+                                  " WHERE NIT_CLIENTE = '5550002-K'")),
               QStringLiteral("Tienda nueva/0/S/0/1"));
 
     // The same login outside the forms: the price list is the start of day's.
-    const QString antes = Caja(QStringLiteral("SELECT string_agg(PRECIO_VENTA::text, ',' ORDER BY 1) FROM PV_LISTA_PRECIO"));
+    const QString precios = QStringLiteral("SELECT string_agg(PRECIO_VENTA::text, ',' ORDER BY 1) FROM PV_LISTA_PRECIO");
+    const QString antes = Caja(precios);
     EXPECT_FALSE(Ejecuta_SQL(QStringLiteral("UPDATE PV_LISTA_PRECIO SET PRECIO_VENTA = 0.01")));
     EXPECT_EQ(guion().textos(TipoMensaje::Error),
               QStringList{QStringLiteral("No puede modificar precios en esta caja: vienen del inicio de día y solo el "
                                          "sincronizador o un administrador puede cambiar esa información.")});
     guion().limpia();
-    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(PRECIO_VENTA::text, ',' ORDER BY 1) FROM PV_LISTA_PRECIO")), antes);
-    sesion().formaPrincipal = nullptr;
+    EXPECT_EQ(Caja(precios), antes);
 }
 
 TEST_F(CopiasPV, ElCajeroGuardaLosContadores)
 {
     frmMenu_PV menu;
-    Muestra_menu(&menu, QSize(1024, 768));
-    menu.Herramienta_click(QStringLiteral("B_PARAMETRO"));
-    auto* f = qobject_cast<manPARAM_PV*>(menu.Forma_cargada(QStringLiteral("manPARAM_PV")));
+    auto* f = Abre<manPARAM_PV>(menu, QStringLiteral("B_PARAMETRO"), QStringLiteral("manPARAM_PV"));
     ASSERT_NE(f, nullptr);
-    Sin_mensajes();
     EXPECT_FALSE(f->control(QStringLiteral("NOMBRE_EMPRESA"))->isEnabled());
     f->campos()->ponTexto(QStringLiteral("ULTIMO_VALE"), QStringLiteral("9"));
     f->Aceptar();
     Sin_mensajes();
     EXPECT_EQ(Caja(QStringLiteral("SELECT ULTIMO_VALE FROM PV_PARAMETRO_LOCAL WHERE CODIGO_EMPRESA = 'TLE'")),
               QStringLiteral("9"));
-    sesion().formaPrincipal = nullptr;
 }
 
 } // namespace prueba_Copias_PV
