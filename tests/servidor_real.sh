@@ -416,7 +416,7 @@ mv "$T/QEV.ini.aparte" /etc/qev/QEV.ini
 # home of its own) into the centre's processing folder, which the till below takes as its copy
 # folder (a shared folder between them).
 CENTRO=$T/centro
-mkdir -m 0700 -p "$CENTRO"
+mkdir -m 0700 "$CENTRO"
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$CENTRO" QEV_LOGIN="carmen/$CLAVE_ADMIN" \
     XDG_RUNTIME_DIR=$T/runtime timeout 300 /opt/qev/bin/QEV_SYNC 1 --consola >"$T/sincro1.log" 2>&1 || true
 INTERCAMBIO=$CENTRO/.local/share/QEV/QEVync
@@ -472,7 +472,7 @@ comprueba "the till's server: the till's database only, in UTF8 with the Spanish
 comprueba "the till's schema files all applied" \
     [ "$(como_caja qev_pv "SELECT count(*) FROM qev_version")" = "$cajas" ]
 comprueba "the till's schema files recorded with the version of the checkout postgres ran from ($VERSION_CAJA)" \
-    [ "$(como_caja qev_pv "SELECT string_agg(DISTINCT coalesce(version_programas, '(none)'), ',')")" = "$VERSION_CAJA" ]
+    [ "$(como_caja qev_pv "SELECT string_agg(DISTINCT coalesce(version_programas, '(none)'), ',') FROM qev_version")" = "$VERSION_CAJA" ]
 comprueba "carmen and sincro: logins of the till's groups, till users with every right" \
     [ "$(como_caja postgres "SELECT string_agg(r.rolname || ':' || (SELECT string_agg(g.rolname, '+' ORDER BY g.rolname) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid), ',' ORDER BY r.rolname) FROM pg_roles r WHERE r.rolname IN ('carmen', 'sincro') AND r.rolcanlogin AND NOT r.rolsuper")/$(como_caja qev_pv "SELECT string_agg(USUARIO || ':' || (PERMITE_PED + PERMITE_FAC + PERMITE_CUA), ',' ORDER BY USUARIO) FROM PV_USUARIO")" \
       = "carmen:qev_administradores+qev_pv_usuarios,sincro:qev_administradores+qev_pv_usuarios/carmen:3,sincro:3" ]
