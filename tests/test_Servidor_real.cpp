@@ -229,8 +229,9 @@ TEST_F(ServidorReal, SinArchivoINI)
                                          "del programa, ")
                           + Carpeta_programa()
                           + QStringLiteral("). Si los programas se instalaron con su paquete, el administrador lo "
-                                           "restaura con: sudo apt install --reinstall -o "
-                                           "Dpkg::Options::=--force-confmiss qev")});
+                                           "restaura reinstalando el paquete de esta versión: sudo apt install "
+                                           "--reinstall -o Dpkg::Options::=--force-confmiss ./qev_<versión>_amd64.deb "
+                                           "(o qev, si vino de un repositorio)")});
     EXPECT_FALSE(QFile::exists(Carpeta_programa() + QStringLiteral("QEV.ini")));
     EXPECT_EQ(sesion().dsn, QStringLiteral("QEV"));
 }

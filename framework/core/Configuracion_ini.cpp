@@ -92,8 +92,9 @@ QString Mensaje_INI_sin_escribir(const QString& ruta)
     // writes; an upgrade does not put back a file that was deleted.
     return QStringLiteral("Falta el archivo de configuración ") + Carpeta_sistema() + QStringLiteral("QEV.ini")
         + QStringLiteral(" (tampoco está en la carpeta del programa, ") + Carpeta_programa()
-        + QStringLiteral("). Si los programas se instalaron con su paquete, el administrador lo restaura con: "
-                         "sudo apt install --reinstall -o Dpkg::Options::=--force-confmiss qev");
+        + QStringLiteral("). Si los programas se instalaron con su paquete, el administrador lo restaura "
+                         "reinstalando el paquete de esta versión: sudo apt install --reinstall -o "
+                         "Dpkg::Options::=--force-confmiss ./qev_<versión>_amd64.deb (o qev, si vino de un repositorio)");
 }
 
 QString Archivo_configuracion(const QString& nombre)

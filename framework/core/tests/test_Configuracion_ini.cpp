@@ -106,7 +106,8 @@ TEST_F(ConfiguracionINI, InstaladoSinArchivoDiceComoRestaurarlo)
     const QString texto = Mensaje_INI_sin_escribir(Carpeta_programa() + QStringLiteral("QEV.ini"));
     qputenv("QEV_HOME", anterior);
     EXPECT_TRUE(texto.startsWith(QStringLiteral("Falta el archivo de configuración /etc/qev/QEV.ini"))) << texto.toStdString();
-    EXPECT_TRUE(texto.endsWith(QStringLiteral("sudo apt install --reinstall -o Dpkg::Options::=--force-confmiss qev")))
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "sudo apt install --reinstall -o Dpkg::Options::=--force-confmiss ./qev_<versión>_amd64.deb")))
         << texto.toStdString();
 }
 
