@@ -8,8 +8,10 @@
 # --demo, with a failing file, with an unknown zone; an older package installed before the README's,
 # which upgrades it; the package's Depends, contents and ownership; QEV_GN from the installed folder
 # under a virtual display; a folder others can change refused; the programs' side
-# (test_Servidor_real: the login, the table of connection failures, a second user's session); and
-# the README's "A till with its own server", block by block, on a third server of the till's own.
+# (test_Servidor_real: the login, the table of connection failures, a second user's session, a
+# deleted machine QEV.ini); and
+# the README's "A till with its own server", block by block, on a third server of the till's own,
+# made by pg_createcluster as Debian makes it, with the start of day made at the centre loaded twice.
 #
 #   servidor_real.sh TEST_PROGRAM BUILD_FOLDER
 set -euo pipefail
