@@ -1,7 +1,8 @@
 -- Checks of the discounts of the sales documents (invoices, orders, quotations), on a copy of the
 -- central template, as a user with OPE calling the saves directly: the customer's percentage is
--- the customer's and the device's that of an active device row, whatever the call sends; a device
--- written on the document prices it again; a sum above 100 % is refused. Run by ./qev test inside
+-- the customer's and the device's that of an active device row of the document's customer,
+-- whatever the call sends; a device written on the document prices it again; another customer's
+-- device and a sum above 100 % are refused. Run by ./qev test inside
 -- a transaction that is rolled back.
 
 \set ON_ERROR_STOP 1
@@ -148,18 +149,25 @@ INSERT INTO paso VALUES
     (5, 'SELECT pg_temp.dispositivo(%k, 1, ''NO-EXISTE'')', 1,
         '23503 inserción o actualización en la tabla «fa_%t_descuento» viola la llave foránea «fk_fa_%t_descuento_dispositivo»',
         '0/0/0/0'),
-    (6, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1, 'ok', '0/10/10/10'),
-    (7, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 60, 0)', 1, 'ok', '0/10/10/10'),
-    (8, 'SELECT pg_temp.linea(%k, 1)', 1, 'ok', '0/10/10/10'),
+    -- A device discounts only the documents of its own customer: ACTIVA is customer 2's.
+    (6, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1,
+        'P0001 El dispositivo de descuento ACTIVA es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 1',
+        '0/0/0/0'),
+    (7, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 60, 0)', 1, 'ok', '0/0/0/0'),
+    (8, 'SELECT pg_temp.linea(%k, 1)', 1, 'ok', '0/0/0/0'),
     (9, 'SELECT pg_temp.dispositivo(%k, 1, NULL)', 1, 'ok', '0/0/0/0'),
     (10, 'SELECT pg_temp.encabezado(%k, 3, 1, 2, 60, 0)', 1, 'ok', '5/0/5/5'),
     (11, 'SELECT pg_temp.dispositivo(%k, 1, ''GRANDE'')', 1,
          'P0001 Los descuentos del cliente (5 %) y del dispositivo (99 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
          '5/0/5/5'),
     (12, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1, 'ok', '5/10/15/15'),
-    (13, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 5, 10)', 1, 'ok', '0/10/10/10'),
-    (14, 'SELECT pg_temp.encabezado(%k, 1, 2, 2, 0, 0), pg_temp.linea(%k, 2)', 2, 'ok', '5/0/5/5'),
-    (15, 'SELECT pg_temp.encabezado(%k, 1, 3, 1, 100, 0), pg_temp.linea(%k, 3)', 3, 'ok', '0/0/0/0');
+    (13, 'SELECT pg_temp.encabezado(%k, 3, 1, 2, 60, 0), pg_temp.linea(%k, 1)', 1, 'ok', '5/10/15/15'),
+    -- Another customer with the device still on the document (the checks run at once here).
+    (14, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 5, 10)', 1,
+         'P0001 El dispositivo de descuento ACTIVA es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 1',
+         '5/10/15/15'),
+    (15, 'SELECT pg_temp.encabezado(%k, 1, 2, 2, 0, 0), pg_temp.linea(%k, 2)', 2, 'ok', '5/0/5/5'),
+    (16, 'SELECT pg_temp.encabezado(%k, 1, 3, 1, 100, 0), pg_temp.linea(%k, 3)', 3, 'ok', '0/0/0/0');
 CREATE FUNCTION pg_temp.prueba_descuentos() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     tipo text;

@@ -1,7 +1,8 @@
 -- Checks of the discounts of the till's sale, on a copy of the till template, as till users calling
 -- the saves directly: the customer's percentage is the till's copy of the customer's, but for a
 -- login holding a discount code (the one that may grant one); the device's that of the device in
--- the till's copy; a sum above 100 % is refused. Run by ./qev test inside a transaction that is
+-- the till's copy, of the sale's customer only; another customer's device and a sum above 100 %
+-- are refused. Run by ./qev test inside a transaction that is
 -- rolled back.
 
 \set ON_ERROR_STOP 1
@@ -53,8 +54,15 @@ BEGIN
     END IF;
 END
 $$;
+-- The check of the sale's device deferred to the commit, run now.
+CREATE FUNCTION pg_temp.al_confirmar() RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+    SET CONSTRAINTS tr_pv_factura_enc_dispositivo_cliente IMMEDIATE;
+    SET CONSTRAINTS tr_pv_factura_enc_dispositivo_cliente DEFERRED;
+END
+$$;
 GRANT EXECUTE ON FUNCTION pg_temp.encabezado(integer, integer, text, integer, numeric, numeric), pg_temp.linea(integer),
-                          pg_temp.dispositivo(integer, text), pg_temp.error_de(text) TO PUBLIC;
+                          pg_temp.dispositivo(integer, text), pg_temp.al_confirmar(), pg_temp.error_de(text) TO PUBLIC;
 
 -- The steps in order: who, what, the call's outcome, then what the sale holds: customer / device /
 -- transaction % / the lines' customer discount.
@@ -62,8 +70,11 @@ CREATE TEMP TABLE paso (n int, usuario text, sentencia text, secuencia int, espe
 INSERT INTO paso VALUES
     (1, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(1, 1, '123', 0, 60, 0), pg_temp.linea(1)$$, 1, 'ok', '0/0/0/0'),
     (2, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 30)$$, 1, 'ok', '0/0/0/0'),
-    (3, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1, 'ok', '0/10/10/10'),
-    (4, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 0)$$, 1, 'ok', '0/10/10/10'),
+    -- A device discounts only the sales of its own customer: TARJ-10 is customer 7's.
+    (3, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1,
+        'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
+        '0/0/0/0'),
+    (4, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 0)$$, 1, 'ok', '0/0/0/0'),
     (5, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'NO-EXISTE')$$, 1, 'ok', '0/0/0/0'),
     (6, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, NULL)$$, 1, 'ok', '0/0/0/0'),
     (7, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 60, 0)$$, 1, 'ok', '5/0/5/5'),
@@ -75,7 +86,10 @@ INSERT INTO paso VALUES
     (10, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 20, 0), pg_temp.linea(1)$$, 1, 'ok', '20/0/20/20'),
     (11, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 60, 0)$$, 1, 'ok', '20/0/20/20'),
     (12, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1, 'ok', '20/10/30/30'),
-    (13, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 20, 10)$$, 1, 'ok', '0/10/10/10'),
+    -- Another customer with the device still on the sale: refused when the save ends.
+    (13, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 20, 10), pg_temp.al_confirmar()$$, 1,
+         'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
+         '20/10/30/30'),
     (14, 'qpv_dsc_sup', $$SELECT pg_temp.encabezado(1, 2, '123', 0, 100.001, 0)$$, 2,
          'P0001 Los descuentos del cliente (100.001 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
          NULL),
