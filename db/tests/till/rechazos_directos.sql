@@ -6,21 +6,9 @@
 
 \set ON_ERROR_STOP 1
 
--- Company E01, quetzales, IVA 12 %; P1 at 100.00. Customer 123 (code 0) and customer 555 (code 7),
--- whose card TARJ-7 gives 10 %.
-INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,
-                          PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM,
-                          UNIDAD_MEDIDA_ST, MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
-VALUES ('E01', 'Empresa', '1', 'S01', 'Central', 12, 'N', 'S', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'N');
-INSERT INTO PV_MONEDA VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO PV_NIVEL_PRECIO VALUES ('E01', 'PUB', 'Público', 10, NULL, NULL);
-INSERT INTO PV_PRODUCTO VALUES ('E01', 'P1', 'Uno', '7401', NULL, 0, 2, 'N', 0, 'P');
-INSERT INTO PV_PRODUCTO_UM VALUES ('E01', 'P1', 'UNI', 'Unidad', 1);
-INSERT INTO PV_LISTA_PRECIO VALUES ('E01', 'P1', 'UNI', 'GTQ', 'PUB', 100);
-INSERT INTO PV_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, EXENTO_IVA, DESCUENTO_CLIENTE,
-                        CODIGO_MONEDA)
-VALUES ('E01', '123', 0, 'Sin código', 'N', 0, 'GTQ'), ('E01', '555', 7, 'Con tarjeta', 'N', 0, 'GTQ');
-INSERT INTO PV_CLIENTE_DESCUENTO VALUES ('E01', 7, 'TARJ-7', 'B', NULL, NULL, 10);
+-- The till company E01 of the discount checks: customer 123 (code 0) and customer 555 (code 7,
+-- 5 %), whose card TARJ-10 gives 10 %.
+\ir descuentos_empresa.psql
 
 -- A cashier with the order right only, and a full cashier (orders, invoices, counts).
 CREATE ROLE qpv_rch_ped LOGIN IN ROLE qev_pv_usuarios;
@@ -36,14 +24,7 @@ BEGIN
                             'PUB', 'V1', 'GTQ', NULL, NULL, NULL, efectivo, nombre, 'Ciudad');
 END
 $$;
--- The check of the sale's device deferred to the commit, run now (a save's transaction ends).
-CREATE FUNCTION pg_temp.al_confirmar() RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-    SET CONSTRAINTS tr_pv_factura_enc_dispositivo_cliente IMMEDIATE;
-    SET CONSTRAINTS tr_pv_factura_enc_dispositivo_cliente DEFERRED;
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.venta(integer, integer, text, integer, numeric, text), pg_temp.al_confirmar() TO PUBLIC;
+GRANT EXECUTE ON FUNCTION pg_temp.venta(integer, integer, text, integer, numeric, text) TO PUBLIC;
 
 -- The message the program shows for a check constraint.
 CREATE FUNCTION pg_temp.mensaje(restriccion text) RETURNS text LANGUAGE sql AS $$
@@ -53,24 +34,24 @@ $$;
 -- Sale 1 of customer 0, sale 2 of customer 7 with its card.
 SET LOCAL SESSION AUTHORIZATION qpv_rch_caj;
 SELECT pg_temp.venta(1, 1, '123', 0, 100, 'Uno'), pg_temp.venta(1, 2, '555', 7, 100, 'Dos');
-INSERT INTO PV_FACTURA_DESCUENTO VALUES ('E01', 'S01', 2, 'TARJ-7');
+INSERT INTO PV_FACTURA_DESCUENTO VALUES ('E01', 'S01', 2, 'TARJ-10');
 RESET SESSION AUTHORIZATION;
 
 -- Each step as its login: the outcome, then what must hold after it.
-CREATE TEMP TABLE paso (n int, usuario text, sentencia text, esperado text, despues text);
-INSERT INTO paso VALUES
+CREATE TEMP TABLE derecho (n int, usuario text, sentencia text, esperado text, despues text);
+INSERT INTO derecho VALUES
     -- Another customer's device, when the row is written; the sale's discount untouched.
-    (1, 'qpv_rch_ped', $$INSERT INTO PV_FACTURA_DESCUENTO VALUES ('E01', 'S01', 1, 'TARJ-7')$$,
-        'P0001 El dispositivo de descuento TARJ-7 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
+    (1, 'qpv_rch_ped', $$INSERT INTO PV_FACTURA_DESCUENTO VALUES ('E01', 'S01', 1, 'TARJ-10')$$,
+        'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
         $$(SELECT DESCUENTO_DISPOSITIVO = 0 FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1)
           AND NOT EXISTS (SELECT FROM PV_FACTURA_DESCUENTO WHERE SECUENCIA_INGRESO = 1)$$),
     (2, 'qpv_rch_caj', $$UPDATE PV_FACTURA_DESCUENTO SET SECUENCIA_INGRESO = 1 WHERE SECUENCIA_INGRESO = 2$$,
-        'P0001 El dispositivo de descuento TARJ-7 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
+        'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
         $$(SELECT DESCUENTO_DISPOSITIVO = 10 FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 2)
           AND NOT EXISTS (SELECT FROM PV_FACTURA_DESCUENTO WHERE SECUENCIA_INGRESO = 1)$$),
     -- The card's sale given to another customer, the card still on it: refused when the save ends.
-    (3, 'qpv_rch_caj', $$SELECT pg_temp.venta(3, 2, '123', 0, 100, 'Dos'), pg_temp.al_confirmar()$$,
-        'P0001 El dispositivo de descuento TARJ-7 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
+    (3, 'qpv_rch_caj', $$SELECT pg_temp.venta(3, 2, '123', 0, 100, 'Dos'), pg_temp.al_confirmar('tr_pv_factura_enc_dispositivo_cliente')$$,
+        'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
         $$(SELECT (CODIGO_CLIENTE, DESCUENTO_DISPOSITIVO) = (7, 10) FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 2)$$),
     -- Negative cash, new or changed.
     (4, 'qpv_rch_ped', $$SELECT pg_temp.venta(1, 3, '123', 0, -100, 'Tres')$$,
@@ -102,25 +83,7 @@ INSERT INTO paso VALUES
     (12, 'qpv_rch_ped', $$INSERT INTO PV_FACTURA_OBS VALUES ('E01', 'S01', 1, E'<p>uno</p>\n\t<p>dos</p>')$$, 'ok',
          $$EXISTS (SELECT FROM PV_FACTURA_OBS WHERE SECUENCIA_INGRESO = 1)$$);
 
-CREATE FUNCTION pg_temp.recorre() RETURNS void LANGUAGE plpgsql AS $$
-DECLARE
-    p record;
-    resultado text;
-    cierto boolean;
-BEGIN
-    FOR p IN SELECT * FROM paso ORDER BY n LOOP
-        EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', p.usuario);
-        resultado := pg_temp.error_de(p.sentencia);
-        RESET SESSION AUTHORIZATION;
-        PERFORM pg_temp.comprueba(resultado = p.esperado, format('step %s (%s): %s -> %s', p.n, p.usuario, p.sentencia, resultado));
-        IF p.despues IS NOT NULL THEN
-            EXECUTE 'SELECT ' || p.despues INTO cierto;
-            PERFORM pg_temp.comprueba(cierto, format('step %s: %s', p.n, p.despues));
-        END IF;
-    END LOOP;
-END
-$$;
-SELECT pg_temp.recorre();
+SELECT pg_temp.prueba_derechos();
 
 -- No till login may run a lock function of the server; the owner's routines may.
 SELECT pg_temp.comprueba(count(DISTINCT p.oid) = 16 AND bool_and(NOT has_function_privilege(g, p.oid, 'EXECUTE'))
