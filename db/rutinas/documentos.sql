@@ -116,9 +116,8 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 --     expression over e); <prefijo>_descuento_despues calls it after a user writes the device.
 --     With dueno_dispositivo (an expression over d: the customer that owns the device, Null for
 --     a device unknown to the database) a device of another customer than the header's is refused
---     when a user writes it, and at commit (<prefijo>_dispositivo_cliente, a deferred trigger)
---     when the header's customer changed, so a save may change the customer and the device in
---     either order.
+--     when a user writes it, and when a pending header takes another customer its device of the
+--     customer it had goes, with its discount (<prefijo>_dispositivo_cliente).
 -- nombre names a document in the comments, with its article ('an order'). The expressions and
 -- statements are the schema's own text, written by the kinds' routine files.
 -- dueno_dispositivo was added: the earlier signature goes first.
@@ -356,38 +355,39 @@ $c$$f$, pre || '_descuento_despues', fn_aplica, llave_old, fn_aplica, llave_new)
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW'
                        ' WHEN (current_user <> ''qev_owner'') EXECUTE FUNCTION public.%I()',
                        left('tr_' || tabla || '_aplica', 63), tabla, pre || '_descuento_despues');
-        -- The header's customer changed: its device, as it stands at commit, must be the new
-        -- customer's.
+        -- A pending document given another customer: the device of the customer it had no longer
+        -- discounts it (the forms clear it on screen): it goes, with its discount; the header's
+        -- save prices the lines again for the new customer.
         IF qev_registra_documento.dueno_dispositivo IS NOT NULL THEN
             EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
     SECURITY DEFINER SET search_path = public, pg_temp AS $c$
 DECLARE
-    e      public.%I;
-    codigo text;
-    dueno  integer;
+    e     public.%I := NEW;
+    dueno integer;
 BEGIN
-    SELECT * INTO e FROM public.%I t WHERE %s;
-    IF FOUND THEN
-        SELECT d.CODIGO_DESCUENTO, %s INTO codigo, dueno FROM public.%I d WHERE %s;
-        IF dueno IS NOT NULL THEN
-            PERFORM qev_exige_dispositivo_del_cliente(codigo, dueno, e.CODIGO_CLIENTE);
-        END IF;
+    SELECT %s INTO dueno FROM public.%I d WHERE %s;
+    IF dueno IS DISTINCT FROM NEW.CODIGO_CLIENTE AND dueno IS NOT NULL THEN
+        DELETE FROM public.%I d WHERE %s;
+        NEW.DESCUENTO_DISPOSITIVO := 0;
+        NEW.DESCUENTO_TRANSACCION := NEW.DESCUENTO_CLIENTE;
     END IF;
-    RETURN NULL;
+    RETURN NEW;
 END
-$c$$f$, pre || '_dispositivo_cliente', nombre_enc, nombre_enc, une_t, dueno, tabla, une_d);
+$c$$f$, pre || '_dispositivo_cliente', nombre_enc, dueno, tabla, une_d, tabla, une_d);
             EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', pre || '_dispositivo_cliente',
-                           format('At the commit of a change of %s''s customer: its device must be the new customer''s',
+                           format('Before %s''s customer changes: the device of another customer goes, with its discount',
                                   nombre));
             EXECUTE format('REVOKE ALL ON FUNCTION public.%I() FROM PUBLIC, %I, qev_administradores',
                            pre || '_dispositivo_cliente', qev_grupo_usuarios());
             EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_' || nombre_enc || '_dispositivo_cliente', 63),
                            nombre_enc);
-            EXECUTE format('CREATE CONSTRAINT TRIGGER %I AFTER UPDATE OF CODIGO_CLIENTE ON public.%I'
-                           ' DEFERRABLE INITIALLY DEFERRED FOR EACH ROW'
-                           ' WHEN (OLD.CODIGO_CLIENTE IS DISTINCT FROM NEW.CODIGO_CLIENTE)'
+            EXECUTE format('CREATE TRIGGER %I BEFORE UPDATE OF CODIGO_CLIENTE ON public.%I FOR EACH ROW'
+                           ' WHEN (OLD.CODIGO_CLIENTE IS DISTINCT FROM NEW.CODIGO_CLIENTE AND OLD.%I = ANY (%L))'
                            ' EXECUTE FUNCTION public.%I()',
-                           left('tr_' || nombre_enc || '_dispositivo_cliente', 63), nombre_enc, pre || '_dispositivo_cliente');
+                           left('tr_' || nombre_enc || '_dispositivo_cliente', 63), nombre_enc,
+                           lower(btrim(qev_registra_documento.columna_estado)),
+                           regexp_split_to_array(btrim(qev_registra_documento.pendientes), '\s*,\s*')::text,
+                           pre || '_dispositivo_cliente');
         END IF;
     END IF;
 END

@@ -101,17 +101,6 @@ BEGIN
 END
 $$;
 
--- A constraint trigger deferred to the commit, run now: what the end of a save's transaction
--- checks.
-CREATE FUNCTION pg_temp.al_confirmar(restriccion text) RETURNS void
-    LANGUAGE plpgsql AS $$
-BEGIN
-    EXECUTE format('SET CONSTRAINTS %I IMMEDIATE', restriccion);
-    EXECUTE format('SET CONSTRAINTS %I DEFERRED', restriccion);
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.al_confirmar(text) TO PUBLIC;
-
 -- A company's day summary equals its rebuild from the posted invoices and authorised returns.
 CREATE FUNCTION pg_temp.resumen_cuadra(empresa text) RETURNS boolean
     LANGUAGE plpgsql AS $$

@@ -125,10 +125,8 @@ INSERT INTO paso VALUES
          '5/0/5/5'),
     (12, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1, 'ok', '5/10/15/15'),
     (13, 'SELECT pg_temp.encabezado(%k, 3, 1, 2, 60, 0), pg_temp.linea(%k, 1)', 1, 'ok', '5/10/15/15'),
-    -- Another customer with the device still on the document (the checks run at once here).
-    (14, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 5, 10)', 1,
-         'P0001 El dispositivo de descuento ACTIVA es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 1',
-         '5/10/15/15'),
+    -- Another customer: the device of the customer the document had goes, with its discount.
+    (14, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 5, 10)', 1, 'ok', '0/0/0/0'),
     (15, 'SELECT pg_temp.encabezado(%k, 1, 2, 2, 0, 0), pg_temp.linea(%k, 2)', 2, 'ok', '5/0/5/5'),
     (16, 'SELECT pg_temp.encabezado(%k, 1, 3, 1, 100, 0), pg_temp.linea(%k, 3)', 3, 'ok', '0/0/0/0');
 CREATE FUNCTION pg_temp.prueba_descuentos() RETURNS void LANGUAGE plpgsql AS $$

@@ -429,13 +429,9 @@ DECLARE
 BEGIN
     SELECT string_agg(row(d.*)::text, ';' ORDER BY d.CORR_INGRESO) INTO antes FROM FA_FACTURA_DET d
      WHERE d.CODIGO_EMPRESA = 'FAC' AND d.CODIGO_SERIE = 'FM' AND d.NUMERO_FACTURA = numero;
-    -- The customer and the device change in one save, as the form's: the device is checked against
-    -- the customer at the end.
-    SET CONSTRAINTS tr_fa_factura_enc_dispositivo_cliente DEFERRED;
     CALL abc_fa_factura_enc(3, 'FAC', 'S1', 'FM', numero, current_date, NULL, exportacion, 0, 0, 0, 0, cliente,
                             'CON', nivel, 'V1', moneda, NULL, NULL, NULL, efectivo);
     PERFORM pg_temp.dispositivo(numero, dispositivo);
-    SET CONSTRAINTS tr_fa_factura_enc_dispositivo_cliente IMMEDIATE;
     SELECT string_agg(format('%s %s %s %s', d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CORR_INGRESO,
                              (d.CANTIDAD_ST, d.PRECIO_UM, d.DESCUENTO_PRODUCTO, d.PRECIO_UM_NETO, d.PRECIO_UM_IVA,
                               d.VALOR_BRUTO, d.VALOR_DESCUENTO_P, d.VALOR_DESCUENTO_C, d.VALOR_NETO, d.VALOR_IVA,

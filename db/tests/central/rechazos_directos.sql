@@ -58,13 +58,13 @@ INSERT INTO derecho VALUES
         'P0001 El dispositivo de descuento ACTIVA es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 1',
         $$(SELECT DESCUENTO_DISPOSITIVO = 0 FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)
           AND NOT EXISTS (SELECT FROM FA_FACTURA_DESCUENTO WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$),
-    -- The card's own customer's invoice keeps it; a change of its customer is refused at the end.
-    (2, 'qev_rch_ope', $$SELECT pg_temp.factura(3, 2, 1, 100), pg_temp.al_confirmar('tr_fa_factura_enc_dispositivo_cliente')$$,
-        'P0001 El dispositivo de descuento ACTIVA es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 1',
-        $$(SELECT (CODIGO_CLIENTE, DESCUENTO_DISPOSITIVO) = (2, 10) FROM FA_FACTURA_ENC
-            WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 2)$$),
-    -- The customer and the device changed in one save pass.
-    (3, 'qev_rch_ope', $$SELECT pg_temp.factura(3, 1, 2, 100), pg_temp.al_confirmar('tr_fa_factura_enc_dispositivo_cliente')$$, 'ok',
+    -- The card's invoice given to another customer: the card goes, with its discount.
+    (2, 'qev_rch_ope', $$SELECT pg_temp.factura(3, 2, 1, 100)$$, 'ok',
+        $$(SELECT (CODIGO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION) = (1, 0, 0) FROM FA_FACTURA_ENC
+            WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 2)
+          AND NOT EXISTS (SELECT FROM FA_FACTURA_DESCUENTO WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 2)$$),
+    -- The card's own customer, then the card: it discounts.
+    (3, 'qev_rch_ope', $$SELECT pg_temp.factura(3, 1, 2, 100)$$, 'ok',
         $$(SELECT CODIGO_CLIENTE = 2 FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$),
     (4, 'qev_rch_ope', $$INSERT INTO FA_FACTURA_DESCUENTO VALUES ('DSC', 'S1', 'FM', 1, 'ACTIVA')$$, 'ok',
         $$(SELECT DESCUENTO_DISPOSITIVO = 10 FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DSC' AND NUMERO_FACTURA = 1)$$),

@@ -65,10 +65,8 @@ INSERT INTO paso VALUES
     (10, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 20, 0), pg_temp.linea(1)$$, 1, 'ok', '20/0/20/20'),
     (11, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 60, 0)$$, 1, 'ok', '20/0/20/20'),
     (12, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1, 'ok', '20/10/30/30'),
-    -- Another customer with the device still on the sale: refused when the save ends.
-    (13, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 20, 10), pg_temp.al_confirmar('tr_pv_factura_enc_dispositivo_cliente')$$, 1,
-         'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
-         '20/10/30/30'),
+    -- Another customer: the device of the customer the sale had goes, with its discount.
+    (13, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 20, 10)$$, 1, 'ok', '0/0/0/0'),
     (14, 'qpv_dsc_sup', $$SELECT pg_temp.encabezado(1, 2, '123', 0, 100.001, 0)$$, 2,
          'P0001 Los descuentos del cliente (100.001 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
          NULL),

@@ -49,10 +49,11 @@ INSERT INTO derecho VALUES
         'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
         $$(SELECT DESCUENTO_DISPOSITIVO = 10 FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 2)
           AND NOT EXISTS (SELECT FROM PV_FACTURA_DESCUENTO WHERE SECUENCIA_INGRESO = 1)$$),
-    -- The card's sale given to another customer, the card still on it: refused when the save ends.
-    (3, 'qpv_rch_caj', $$SELECT pg_temp.venta(3, 2, '123', 0, 100, 'Dos'), pg_temp.al_confirmar('tr_pv_factura_enc_dispositivo_cliente')$$,
-        'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
-        $$(SELECT (CODIGO_CLIENTE, DESCUENTO_DISPOSITIVO) = (7, 10) FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 2)$$),
+    -- The card's sale given to another customer: the card goes, with its discount.
+    (3, 'qpv_rch_caj', $$SELECT pg_temp.venta(3, 2, '123', 0, 100, 'Dos')$$, 'ok',
+        $$(SELECT (CODIGO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION) = (0, 0, 0) FROM PV_FACTURA_ENC
+            WHERE SECUENCIA_INGRESO = 2)
+          AND NOT EXISTS (SELECT FROM PV_FACTURA_DESCUENTO WHERE SECUENCIA_INGRESO = 2)$$),
     -- Negative cash, new or changed.
     (4, 'qpv_rch_ped', $$SELECT pg_temp.venta(1, 3, '123', 0, -100, 'Tres')$$,
         '23514 el nuevo registro para la relación «pv_factura_enc» viola la restricción «check» «ck_pv_factura_enc_efectivo»',
