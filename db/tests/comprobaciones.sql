@@ -66,7 +66,8 @@ GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
 -- esperado), in the order of n, run as its login, must give what it expects ('ok', or the SQLSTATE
 -- and message); what it does stays. In esperado, %n stands for the value the statement numero gives
 -- after the row (a document number known only then). With empresa, the company's stock ledger must
--- agree with its documents after every row.
+-- agree with its documents after every row. Where the table has it, the row's despues (a boolean
+-- expression) must then hold: what stays after the row.
 CREATE FUNCTION pg_temp.prueba_derechos(empresa text DEFAULT NULL, numero text DEFAULT NULL) RETURNS void
     LANGUAGE plpgsql AS $$
 DECLARE
@@ -74,6 +75,8 @@ DECLARE
     resultado text;
     esperado text;
     valor text;
+    despues text;
+    cierto boolean;
 BEGIN
     FOR d IN SELECT * FROM derecho ORDER BY n LOOP
         EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
@@ -88,6 +91,11 @@ BEGIN
         IF empresa IS NOT NULL THEN
             PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias(empresa::bpchar)),
                                       format('right %s: the ledger agrees with the documents', d.n));
+        END IF;
+        despues := to_jsonb(d) ->> 'despues';
+        IF despues IS NOT NULL THEN
+            EXECUTE 'SELECT ' || despues INTO cierto;
+            PERFORM pg_temp.comprueba(cierto, format('right %s: %s', d.n, despues));
         END IF;
     END LOOP;
 END

@@ -1312,8 +1312,9 @@ TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
     for (const Tabla_set& t : Tablas_inicio_dia())
         tablas << t.tabla.toLower();
     // Single-column checks: "<table>.<column>\t<entero, numero or texto>\t<expression>" a line. The
-    // finite-number checks (cf_<column>) are left out: the rights registration puts the same one on
-    // every numeric column of both databases.
+    // finite-number checks (cf_<column>) and those of control characters (ct_<column>) are left out:
+    // the rights registration puts the same one on every numeric column, and on every name, address
+    // and remark column, of both databases.
     const auto revisiones = [&bd](const QString& condicion, const QString& base) {
         return bd
             .valorSuperusuario(
@@ -1323,7 +1324,8 @@ TEST_F(Sync, InicioDiaLaCajaAceptaLoQueAceptaLaCentral)
                                " '^CHECK \\((.*)\\)( NOT VALID)?$', '\\1'), E'\\n' ORDER BY 1)"
                                " FROM pg_constraint c JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
                                " JOIN pg_type t ON t.oid = a.atttypid"
-                               " WHERE c.contype = 'c' AND cardinality(c.conkey) = 1 AND c.conname NOT LIKE 'cf\\_%' AND ")
+                               " WHERE c.contype = 'c' AND cardinality(c.conkey) = 1"
+                               " AND c.conname NOT LIKE 'cf\\_%' AND c.conname NOT LIKE 'ct\\_%' AND ")
                     + condicion,
                 base)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);

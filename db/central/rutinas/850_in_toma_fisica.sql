@@ -14,13 +14,15 @@ CALL qev_registra_guarda('IN_TOMA_FISICA_BODEGA', 'IN_TOMA_FISICA_ENC', 'CODIGO_
 
 -- The next count number of a company: the highest + 1, taken under a lock per company held to the
 -- end of the caller's transaction, so two counts created at once get consecutive numbers. Nothing
--- is reserved: a deleted highest count gives its number again.
+-- is reserved: a deleted highest count gives its number again. It runs as the owner, who alone
+-- takes lock keys, for a company of the login; a wait for another save is bounded.
 CREATE OR REPLACE FUNCTION in_correlativo_toma(codigo_empresa char) RETURNS integer
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 BEGIN
     PERFORM qev_exige_empresa(in_correlativo_toma.codigo_empresa);
-    PERFORM pg_advisory_xact_lock(hashtext('IN_TOMA_FISICA_ENC'), hashtext(rtrim(in_correlativo_toma.codigo_empresa)));
+    PERFORM qev_toma_llave('IN_TOMA_FISICA_ENC', rtrim(in_correlativo_toma.codigo_empresa),
+                           format('una toma física de la empresa %s', rtrim(in_correlativo_toma.codigo_empresa)));
     RETURN (SELECT coalesce(max(e.NUMERO_TOMA), 0) + 1 FROM IN_TOMA_FISICA_ENC e
              WHERE e.CODIGO_EMPRESA = in_correlativo_toma.codigo_empresa);
 END

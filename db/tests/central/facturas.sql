@@ -476,9 +476,9 @@ INSERT INTO reprecio VALUES
     (4, 'exempt customer', 2, 'GTQ', 'PUB', NULL, 'N', 10, 'priced again'),
     (5, 'level', 2, 'GTQ', 'MAY', NULL, 'N', 10, 'priced again'),
     (6, 'discount', 2, 'GTQ', 'MAY', 'TAR-75', 'N', 10, 'priced again'),
-    (7, 'export', 1, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
-    (8, 'customer with a discount', 4, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
-    (9, 'device taken off', 4, 'GTQ', 'PUB', NULL, 'S', 10, 'priced again');
+    (7, 'export', 2, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
+    (8, 'customer with a discount and its device', 4, 'GTQ', 'PUB', 'TAR-25', 'N', 10, 'priced again'),
+    (9, 'device taken off', 4, 'GTQ', 'PUB', NULL, 'N', 10, 'priced again');
 CREATE FUNCTION pg_temp.reprecios() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     c record;
