@@ -114,6 +114,19 @@ void Forma_documento::Muestra_registro(int fila)
     LeerDatos();
 }
 
+void Forma_documento::Muestra_numero(const QString& numero)
+{
+    numeroLeido_ = numero;
+    ponNumero(numero);
+    Lee_encabezado(numero);
+    LeerDatos();
+}
+
+bool Forma_documento::Fuera_de_lista() const
+{
+    return modo() == MODO_CONSULTAR && Registros->seleccionada() <= 0 && !numeroDocumento().isEmpty();
+}
+
 QString Forma_documento::Donde(const QString& alias, const QString& numero) const
 {
     const QString prefijo = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
