@@ -498,6 +498,7 @@ private:
     QToolBar* CONPROD = nullptr;
     Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
+    QString fueraDeLista_;        // the document just authorised, shown while no list row is chosen
     QString tagNumero_;           // the saved document's number until it was reselected
     bool limpiaGuardado_ = false; // the clear before the saved document is shown again
     int propiasLista_ = 0;        // the member's list columns after the number

@@ -371,6 +371,7 @@ void Forma_documento::Autoriza_mov()
     Pon_modo(MODO_CONSULTAR);
     Set_mantenimiento();
     Muestra_numero(numero);
+    fueraDeLista_ = numero;
     Marca_sin_cambios(Mantenimiento);
 }
 
