@@ -567,6 +567,8 @@ bool parCUADRE_PV::Falla(int pasoDestino, Grid* grid, int fila, int col, const Q
 
 bool parCUADRE_PV::Revisa_paso(int paso)
 {
+    if (paso != 1 && paso != 2)
+        return true;
     for (int c = 2; c <= FISICO->columnas(); ++c) {
         // The column's physical total; a deposit is due when it is above zero.
         QString fisico = QStringLiteral("0");
@@ -578,8 +580,6 @@ bool parCUADRE_PV::Revisa_paso(int paso)
                 return Falla(1, FISICO, F_EFECTIVO, c, QStringLiteral("Debe ingresar los valores resultado de las ventas (físicos)"));
             continue;
         }
-        if (paso != 2)
-            return true;
         const bool debe = Compara_decimal(fisico, QStringLiteral("0")) > 0;
         if (debe && Codigo(DEPOSITO, c, D_BANCO).isEmpty())
             return Falla(2, DEPOSITO, D_BANCO, c, QStringLiteral("Ingrese el banco al que depositará el dinero del cuadre"));
