@@ -315,7 +315,7 @@ TEST_F(FormaFactura, OtroClienteLimpiaLosDatosDeFacturacion)
 
 // A product code that matches nothing, left with Tab or accepted with Enter: after the message the
 // cursor is back on the code, selected, so the next code typed or scanned replaces it; the unit
-// takes nothing.
+// takes nothing. Also when the message is a real box that takes the focus while it is shown.
 TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
 {
     selFAC_FACTURA f;
@@ -329,23 +329,31 @@ TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
     QTest::keyClicks(cliente, QStringLiteral("2"));
     QTest::keyClick(cliente, Qt::Key_Tab);
     f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
-    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
-        guion().limpia();
-        f.producto()->setFocus();
-        f.producto()->clear();
-        QTest::keyClicks(f.producto(), QStringLiteral("noexiste"));
-        QTest::keyClick(f.producto(), tecla);
-        QApplication::processEvents();
-        EXPECT_EQ(guion().textos(),
-                  QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
-            << tecla;
-        EXPECT_EQ(QApplication::focusWidget(), f.producto())
-            << tecla << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-        EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
-        EXPECT_EQ(f.unidad()->text(), QString()) << tecla;
-    }
-    QTest::keyClicks(f.producto(), QStringLiteral("x"));
-    EXPECT_EQ(f.producto()->text(), QStringLiteral("X"));
+    for (const bool ventana : {false, true})
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+            guion().limpia();
+            guion().mensajesEnVentana = ventana;
+            QApplication::setActiveWindow(&f);
+            f.producto()->setFocus();
+            f.producto()->clear();
+            QTest::keyClicks(f.producto(), QStringLiteral("noexiste"));
+            QTest::keyClick(f.producto(), tecla);
+            QApplication::processEvents();
+            if (ventana)
+                QTest::qWait(200);
+            EXPECT_EQ(guion().textos(),
+                      QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
+                << tecla << ventana;
+            EXPECT_EQ(QApplication::focusWidget(), f.producto())
+                << tecla << ventana << " "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+            EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla << ventana;
+            EXPECT_EQ(f.unidad()->text(), QString()) << tecla << ventana;
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+            EXPECT_EQ(f.producto()->text(), QStringLiteral("X")) << tecla << ventana;
+            EXPECT_EQ(f.unidad()->text(), QString()) << tecla << ventana;
+        }
+    guion().limpia();
 }
 
 // The series a point of sale of the branch numbers are not offered; there is no Eliminar, the

@@ -146,7 +146,8 @@ CREATE TEMPORARY TABLE emisiones (punto text, secuencia integer, serie text, num
 INSERT INTO emisiones (punto, secuencia, serie, numero, esperado) VALUES
     ('CAJ01', 7, 'B', NULL, 'P0001 El pago registrado no cubre el total del documento'),     -- 0.50 short
     ('CAJ01', 8, 'B', NULL, 'P0001 No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'),
-    ('CAJ02', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ02'),
+    ('CAJ02', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ02; utilice la serie A'),
+    ('CAJ09', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ09'),   -- no such point
     ('CAJ01', 2, 'B', NULL, '1'),
     ('CAJ01', 2, 'B', NULL, 'P0001 La transacción 2 no está pendiente, IMPOSIBLE FACTURARLA'),
     ('CAJ01', 3, 'B', NULL, '2'),                                                            -- the first range ends
