@@ -25,3 +25,40 @@ SELECT e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO, e.ESTADO_
 -- The sales statistics' views.
 SELECT * FROM FA_RESUMENDIA_PR_V WHERE CODIGO_EMPRESA = 'TLE' ORDER BY 2, 3, 4, 5, 6;
 SELECT * FROM FA_VENTA_V WHERE CODIGO_EMPRESA = 'TLE' ORDER BY 2, 3, 4, 5, 6, 9, 10;
+
+-- The sales statistics' report functions, every mode, for the central branch over the demo's
+-- sales (the last two months).
+SELECT * FROM fa_resumen_venta('TLE', 'CEN', current_date - 90, current_date, 10, 0, 'L')
+ ORDER BY ORDEN, SECUENCIA;
+SELECT * FROM fa_resumen_venta('TLE', 'CEN', current_date - 90, current_date, 5, 1, 'U')
+ ORDER BY ORDEN, SECUENCIA;
+SELECT * FROM fa_resumen_venta('TLE', 'CEN', current_date - 90, current_date, 0, 0, 'C', NULL, NULL)
+ ORDER BY ORDEN, SECUENCIA;
+SELECT * FROM fa_resumen_venta('TLE', 'CEN', current_date - 90, current_date, 0, 1, 'U', NULL, NULL, 'U')
+ ORDER BY ORDEN, SECUENCIA;
+SELECT * FROM fa_resumen_venta('TLE', 'CEN', current_date - 90, current_date, 0, 0, 'L', NULL, NULL, 'L')
+ ORDER BY ORDEN, SECUENCIA;
+SELECT * FROM fa_resumen_venta('TLE', 'CEN', current_date - 90, current_date, 0, 0, 'C', NULL, NULL, 'C')
+ ORDER BY ORDEN, SECUENCIA;
+SELECT * FROM fa_venta_sfm('TLE', 1, 'CEN', 'CEN', NULL, NULL, 'L', current_date - 90, current_date, 'N')
+ ORDER BY ENTIDAD, PERIODO;
+SELECT * FROM fa_venta_sfm('TLE', 1, 'CEN', 'CEN', NULL, NULL, 'U', current_date - 90, current_date)
+ ORDER BY ENTIDAD, PERIODO;
+SELECT * FROM fa_venta_sfm('TLE', 2, 'CEN', 'CEN', NULL, NULL, 'C', current_date - 90, current_date, 'N')
+ ORDER BY ENTIDAD, PERIODO;
+SELECT * FROM fa_venta_sfm('TLE', 2, 'CEN', 'CEN', NULL, NULL, 'L', current_date - 90, current_date)
+ ORDER BY ENTIDAD, PERIODO;
+SELECT * FROM fa_venta_sfm('TLE', 3, 'CEN', 'CEN', NULL, NULL, 'U', current_date - 90, current_date, 'N')
+ ORDER BY ENTIDAD, PERIODO;
+SELECT * FROM fa_venta_sfm('TLE', 3, 'CEN', 'CEN', NULL, NULL, 'L', current_date - 90, current_date)
+ ORDER BY ENTIDAD, PERIODO;
+SELECT * FROM fa_venta_familia_producto('TLE', 'CEN', current_date - 90, current_date, 'U', NULL, NULL, 3)
+ ORDER BY CODIGO_FAMILIA, RANGO, CODIGO_PRODUCTO;
+SELECT * FROM fa_venta_familia_producto('TLE', 'CEN', current_date - 90, current_date, 'L', NULL, NULL, NULL)
+ ORDER BY CODIGO_FAMILIA, RANGO, CODIGO_PRODUCTO;
+SELECT * FROM fa_venta_familia_producto('TLE', 'CEN', current_date - 90, current_date, 'C', NULL, NULL, 1)
+ ORDER BY CODIGO_FAMILIA, RANGO, CODIGO_PRODUCTO;
+SELECT ORDEN, CLASE, CODIGO, DESCRIPCION, MONTO FROM fa_venta_desglose('TLE', 'CEN', 'GTQ', current_date - 90, current_date)
+ ORDER BY ORDEN, CODIGO;
+SELECT ORDEN, CLASE, CODIGO, DESCRIPCION, MONTO FROM fa_venta_desglose('TLE', 'CEN', 'USD', current_date - 90, current_date)
+ ORDER BY ORDEN, CODIGO;

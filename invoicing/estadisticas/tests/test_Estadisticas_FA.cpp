@@ -307,16 +307,14 @@ TEST_F(EstadisticasFA, ComisionPorBaseYMoneda)
     otra->close();
 }
 
-// A report routine that fails (here on a date the server refuses) prints nothing and leaves no
+// A report routine that fails (here on a count the server refuses) prints nothing and leaves no
 // entry for the next report.
 TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
 {
-    Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("_Inluye_NA=1");
-    sesion().parametrosReporte[1] = QStringLiteral("_Compara=True");
-    EXPECT_FALSE(Forma_reporte::Imprime_rutina(QStringLiteral("CALL fa_resumen_venta($1, NULL, $2, $3, 0, 0, 'L')"),
-                                               {QStringLiteral("E1"), QStringLiteral("31/31/2024"), QDate(2024, 3, 31)}, {},
-                                               QStringLiteral("FA_Venta_Margen"), QString(), QStringLiteral("Resumen")));
+    Forma_reporte::Imprime_filas({QStringLiteral("_Inluye_NA=1"), QStringLiteral("_Compara=True"),
+                                  QStringLiteral("EMPRESA='E1'"), QStringLiteral("FINI=Date(2024,3,1)"),
+                                  QStringLiteral("FFIN=Date(2024,3,31)"), QStringLiteral("REGISTROS=99999999999")},
+                                 QStringLiteral("FA_Existencia_venta"), QString(), QStringLiteral("Resumen"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
@@ -396,7 +394,12 @@ TEST_F(EstadisticasFA, VentaSFValoresPorModoYComparacion)
             if (!c.valores.at(i).isNull())
                 EXPECT_EQ(v.toString().trimmed(), c.valores.at(i).toString());
         }
-        EXPECT_EQ(f->Llamada().contains(QStringLiteral("'N'")), c.modo == 1);
+        // The same values are the report's entries; only the volume leaves the empty months out.
+        const QStringList formulas = f->Formulas_filas();
+        ASSERT_EQ(formulas.size(), 10);
+        EXPECT_EQ(formulas.at(0), QStringLiteral("EMPRESA='E1'"));
+        EXPECT_EQ(formulas.at(7), QStringLiteral("FINI=Date(2024,3,1)"));
+        EXPECT_EQ(formulas.at(9), c.modo == 1 ? QStringLiteral("COMPLETA='N'") : QStringLiteral("COMPLETA='S'"));
         f->close();
     }
 }
@@ -607,21 +610,21 @@ TEST_F(EstadisticasFA, VentaFPValoresPorModo)
         bool existencia;          // EXISTENCIA ticked (mode 3)
         const char* valor;        // the value option chosen
         QList<QVariant> valores;  // after the two dates
-        QString llamada;
+        QString nombres;          // the report's entries of the values
         QString reporte;
         QString titulo;
     };
     const QVariant nulo;
     const QList<Caso> casos = {
-        {1, 0, "7", true, "optMONTOS", {"L", "F1", "F2"}, "fa_resumen_venta($1, $2, $3, $4, 0, 0,", "FA_Venta_Genero",
+        {1, 0, "7", true, "optMONTOS", {"L", "F1", "F2"}, "EMPRESA SUCURSAL FINI FFIN VALOR FAMILIAI FAMILIAF", "FA_Venta_Genero",
          "Ventas por familia - género"},
-        {2, 1, "3", true, "optUNIDADES", {"U", "F1", "F2", 3}, "fa_venta_familia_producto(", "FA_Venta_Mejores",
+        {2, 1, "3", true, "optUNIDADES", {"U", "F1", "F2", 3}, "EMPRESA SUCURSAL FINI FFIN VALOR FAMILIAI FAMILIAF TOP_N", "FA_Venta_Mejores",
          "Productos mejor vendidos por familia"},
-        {2, 0, "", true, "optMONTOS", {"L", "F1", "F2", nulo}, "fa_venta_familia_producto(", "FA_Venta_Mejores",
+        {2, 0, "", true, "optMONTOS", {"L", "F1", "F2", nulo}, "EMPRESA SUCURSAL FINI FFIN VALOR FAMILIAI FAMILIAF TOP_N", "FA_Venta_Mejores",
          "Productos mejor vendidos por familia"},
-        {3, 2, "7", true, "optMONTO_COMPARA", {1, "C", "F1", "F2", "C"}, "fa_resumen_venta($1, $2, $3, $4, 0, $5,",
+        {3, 2, "7", true, "optMONTO_COMPARA", {1, "C", "F1", "F2", "C"}, "EMPRESA SUCURSAL FINI FFIN SIN_VENTA VALOR FAMILIAI FAMILIAF EXISTENCIA",
          "FA_Existencia_venta", "Existencia y ventas por familia - género"},
-        {3, 0, "7", false, "optMONTOS", {1, "L", "F1", "F2", nulo}, "fa_resumen_venta($1, $2, $3, $4, 0, $5,",
+        {3, 0, "7", false, "optMONTOS", {1, "L", "F1", "F2", nulo}, "EMPRESA SUCURSAL FINI FFIN SIN_VENTA VALOR FAMILIAI FAMILIAF EXISTENCIA",
          "FA_Existencia_venta", "Existencia y ventas por familia - género"},
     };
     const QList<QVariant> tiendas{nulo, "S1", "S2"};
@@ -650,7 +653,14 @@ TEST_F(EstadisticasFA, VentaFPValoresPorModo)
             EXPECT_EQ(valores.at(i + 4).isNull(), c.valores.at(i).isNull());
             EXPECT_EQ(valores.at(i + 4).toString(), c.valores.at(i).toString());
         }
-        EXPECT_TRUE(f->Llamada().contains(c.llamada)) << f->Llamada().toStdString();
+        const QStringList entradas = f->Formulas_filas();
+        QStringList nombres;
+        for (const QString& e : entradas)
+            nombres << e.section(QLatin1Char('='), 0, 0);
+        EXPECT_EQ(nombres.join(QLatin1Char(' ')), c.nombres);
+        EXPECT_EQ(entradas.value(1), QStringLiteral("SUCURSAL=") + (c.tienda == 0 ? QStringLiteral("Null")
+                                                                                : QStringLiteral("'S%1'").arg(c.tienda)));
+        EXPECT_EQ(entradas.value(3), QStringLiteral("FFIN=Date(2024,4,30)"));
         const QString compara = c.valor == std::string("optMONTO_COMPARA") ? QStringLiteral("True") : QStringLiteral("False");
         const QStringList formulas = c.modo == 3 ? QStringList{QStringLiteral("_Inluye_NA=0"), QStringLiteral("_Compara=") + compara}
                                                  : QStringList{};
@@ -882,7 +892,7 @@ TEST_F(EstadisticasFA, ResumenAjustesYTeclas)
     otra->close();
 }
 
-// "Imprimir" runs the routine again and prints this connection's rows, with no formula entries.
+// "Imprimir" prints the rows the routine returns and leaves no entry for the next report.
 TEST_F(EstadisticasFA, ResumenImpreso)
 {
     auto* f = Abre_resumen();
