@@ -13,6 +13,34 @@ BEGIN
 END
 $$;
 
+-- A check over the rows of a query, which it aggregates: SELECT pg_temp.comprueba_filas(n, condition,
+-- que) FROM ... fails unless the query gives exactly n rows and the condition holds on each of them
+-- (a failing row told by its que, as comprueba does); pg_temp.comprueba_fila(condition, que) wants
+-- exactly one. Unlike comprueba called once a row, it fails when the row it checks is missing.
+CREATE FUNCTION pg_temp.comprueba_filas_paso(estado text[], filas integer, condicion boolean, que text) RETURNS text[]
+    LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.comprueba(condicion, que);
+    RETURN ARRAY[(coalesce(estado[1], '0')::integer + 1)::text, filas::text, que];
+END
+$$;
+CREATE FUNCTION pg_temp.comprueba_filas_fin(estado text[]) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    IF estado IS NULL THEN
+        RAISE EXCEPTION 'Falló la comprobación: no row to check';
+    ELSIF estado[1] IS DISTINCT FROM estado[2] THEN
+        RAISE EXCEPTION 'Falló la comprobación: % rows instead of % (%)', estado[1], estado[2], estado[3];
+    END IF;
+END
+$$;
+CREATE AGGREGATE pg_temp.comprueba_filas(integer, boolean, text) (
+    SFUNC = pg_temp.comprueba_filas_paso, STYPE = text[], FINALFUNC = pg_temp.comprueba_filas_fin);
+CREATE FUNCTION pg_temp.comprueba_fila_paso(estado text[], condicion boolean, que text) RETURNS text[]
+    LANGUAGE sql AS 'SELECT pg_temp.comprueba_filas_paso(estado, 1, condicion, que)';
+CREATE AGGREGATE pg_temp.comprueba_fila(boolean, text) (
+    SFUNC = pg_temp.comprueba_fila_paso, STYPE = text[], FINALFUNC = pg_temp.comprueba_filas_fin);
+
 -- The SQLSTATE of a statement expected to fail, or 'ok'.
 CREATE FUNCTION pg_temp.estado_de(sentencia text) RETURNS text
     LANGUAGE plpgsql AS $$

@@ -285,7 +285,7 @@ SELECT numero AS p1 FROM fa_cotizacion_a_pedido('COT', 'S1', :c5) \gset
 SET CONSTRAINTS ALL IMMEDIATE;
 SET CONSTRAINTS ALL DEFERRED;
 SELECT pg_temp.comprueba(pg_temp.cot_es(:c5) LIKE format('P %s |%%', :p1), 'the quotation made into order ' || :p1);
-SELECT pg_temp.comprueba(
+SELECT pg_temp.comprueba_fila(
            (p.FECHA_PEDIDO, p.FECHA_CONTABILIDAD, p.ESTADO_PEDIDO, p.CORR_RESERVA, p.NUMERO_COTIZACION, p.USUARIO_CREACION,
             p.MONTO_EFECTIVO, p.EXPORTACION, p.PORCENTAJE_IVA, p.DESCUENTO_CLIENTE, p.DESCUENTO_DISPOSITIVO,
             p.DESCUENTO_TRANSACCION, p.CODIGO_CLIENTE, p.CODIGO_CONDICION, p.CODIGO_NIVEL_PRECIO, p.CODIGO_VENDEDOR,

@@ -192,7 +192,7 @@ CREATE TEMP TABLE antes_10 AS SELECT pg_temp.existencias() AS e;
 SELECT pg_temp.factura(10, ARRAY['PP UNI 15', 'PB UNI 12', 'PS UNI 3', 'SRV UNI 2']);
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$);
 SELECT pg_temp.pasos('dispatch', 'FCT', resumen => true);
-SELECT pg_temp.comprueba((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
+SELECT pg_temp.comprueba_fila((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
 SELECT pg_temp.comprueba(pg_temp.despacho(10) = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 10 10', 'B1 U2 PS UNI 3 3',
                                                       'B2 U1 PB UNI 2 2', 'B2 U1 PP UNI 5 5'],
@@ -206,7 +206,7 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), CO
                          'the costs of invoice 10: ' || array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), COSTO_ST, COSTO_TOTAL)
                                                                   ORDER BY CORR_INGRESO)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
-SELECT pg_temp.comprueba((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
+SELECT pg_temp.comprueba_fila((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
   FROM in_referencia_mov('FCT', 'B2', 'SFA', (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC
                                               WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_TIPO_MOVIMIENTO = 'SFA')) r;
 SELECT pg_temp.entrada('FCT', 'B2', 'U1', 'PP', 11, 5.1058823529);

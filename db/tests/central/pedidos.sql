@@ -156,8 +156,8 @@ CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despu
 SELECT pg_temp.pedido(ARRAY['PP UNI 10', 'PP CAJ 1', 'SRV UNI 1']) AS p1 \gset
 SET CONSTRAINTS ALL IMMEDIATE;
 SET CONSTRAINTS ALL DEFERRED;
-SELECT pg_temp.comprueba((e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL) = (1, 12, 250, 280),
-                         'order 1: ' || row(e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL)::text)
+SELECT pg_temp.comprueba_fila((e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL) = (1, 12, 250, 280),
+                              'order 1: ' || row(e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL)::text)
   FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.NUMERO_PEDIDO = :p1;
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', rtrim(CODIGO_UM), trim_scale(CANTIDAD_ST), PRECIO_BASE, IVA_EN_PRECIO)
                                    ORDER BY CORR_INGRESO) = ARRAY['UNI 10 11.2000 S', 'CAJ 12 112.0000 S', 'UNI 1 56.0000 S'],
@@ -249,7 +249,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (6, $$SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 4); SELECT pg_temp.reserva(2, 'B2', 'U1', 'PP', 'UNI', 2);
           SELECT pg_temp.reserva(2, 'B3', 'U1', 'PP', 'UNI', 4)$$, 'ok',
         $$pg_temp.pedido_es(2) = 'R 2 | PP UNI 20 10 10'$$),
-    (7, $$SELECT pg_temp.comprueba(n = 500, 'the range''s number') FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA') x(n)$$, 'ok',
+    (7, $$SELECT pg_temp.comprueba_fila(n = 500, 'the range''s number') FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA') x(n)$$, 'ok',
         $$pg_temp.pedido_es(2) = 'F 3 | PP UNI 20 0 20' AND pg_temp.despacho('FA', 500) = ARRAY['B1 U1 PP UNI 4', 'B2 U1 PP UNI 2', 'B3 U1 PP UNI 4']
           AND pg_temp.stock('B3', 'U1') = '46 0'$$),
     (8, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA')$$,
@@ -302,8 +302,8 @@ SELECT pg_temp.pasos('automatic dispatch', 'PED');
 SELECT pg_temp.pedido(ARRAY['PP UNI 3']) AS p5 \gset
 SELECT pg_temp.reserva(:p5, 'B1', 'U1', 'PP', 'UNI', 1);
 UPDATE FA_PARAMETRO SET DESPACHO_AUTOMATICO = 'M' WHERE CODIGO_EMPRESA = 'PED';
-SELECT pg_temp.comprueba(pg_temp.factura_es('FC', 92) = 'F 1 | PP UNI 1 11.2000', 'a part priced from the line''s price: '
-                         || pg_temp.factura_es('FC', 92))
+SELECT pg_temp.comprueba_fila(pg_temp.factura_es('FC', 92) = 'F 1 | PP UNI 1 11.2000', 'a part priced from the line''s price: '
+                              || pg_temp.factura_es('FC', 92))
   FROM fa_pedido_a_factura('PED', 'S1', :p5, 'FC', 92);
 
 -- Cancelling orders: only from 'P', with an active SOLVT reason; the reservations deleted and the
@@ -342,16 +342,16 @@ SELECT pg_temp.comprueba(pg_temp.error_de(format($$INSERT INTO FA_PEDIDO_DESCUEN
 SELECT pg_temp.pedido(ARRAY['PP UNI 2']) AS p9 \gset
 UPDATE FA_PEDIDO_DET SET PRECIO_BASE = 10, PRECIO_COTIZADO = 'S' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 CALL abc_fa_pedido_det('PED', 'S1', :p9, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL);
-SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 30), 'a quoted line keeps its price: '
-                         || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
+SELECT pg_temp.comprueba_fila((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 30), 'a quoted line keeps its price: '
+                              || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 INSERT INTO FA_PEDIDO_DESCUENTO VALUES ('PED', 'S1', :p9, 'TAR-10');
-SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 27), 'and at a change of discount: '
-                         || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
+SELECT pg_temp.comprueba_fila((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 27), 'and at a change of discount: '
+                              || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 CALL abc_fa_pedido_enc(3, 'PED', 'S1', :p9, current_date, NULL, 'N', 0, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'USD', NULL, NULL, NULL, 0);
-SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO) = (2, 'N'), 'a new currency prices it from the list: '
-                         || row(PRECIO_BASE, PRECIO_COTIZADO)::text)
+SELECT pg_temp.comprueba_fila((PRECIO_BASE, PRECIO_COTIZADO) = (2, 'N'), 'a new currency prices it from the list: '
+                              || row(PRECIO_BASE, PRECIO_COTIZADO)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 
 -- Deleting an order (mode 2) frees its reservations; users write neither headers nor lines.
