@@ -70,7 +70,7 @@ TEST_F(KardexConcurrencia, CadaConexionLeeSusFilas)
     ASSERT_TRUE(a.ejecuta("BEGIN"));
     ASSERT_TRUE(a.ejecuta(Kardex("P1"))) << a.error;
     ASSERT_TRUE(b.envia(Kardex("P2")));
-    Espera_bloqueo(vigia, b.pid(), Kardex("P2"));
+    Espera_bloqueo(vigia, b);
     const bool espero = b.ocupada();
     EXPECT_FALSE(espero) << "b waited for a's run";
     if (espero)
