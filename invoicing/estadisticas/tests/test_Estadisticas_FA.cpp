@@ -25,8 +25,11 @@
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
 #include "Pila_valores.h"
+#include "PruebaRecorrido.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "conPRODUCTO.h"
+#include "frmMenu_FA.h"
 
 namespace prueba_Estadisticas_FA {
 namespace {
@@ -902,15 +905,21 @@ TEST_F(EstadisticasFA, ResumenImpreso)
     f->close();
 }
 
-// A product's button opens an inquiry of its code, every click another; a row without a product
-// says so and opens none.
+// A product's button opens the program's product inquiry on its code, in the main window's work
+// area with its data read, every click another; a row without a product says so and opens none.
 TEST_F(EstadisticasFA, ResumenBotonDeProducto)
 {
-    QStringList abiertas;
-    ventana.fabricas.insert(QStringLiteral("conPRODUCTO"), [&abiertas] {
-        abiertas << Saca_valor().toString();
-        return new QWidget;
-    });
+    frmMenu_FA programa;
+    AyudaRecorrido::Muestra_menu(&programa);
+    sesion().formaPrincipal = &programa;
+    ASSERT_EQ(programa.ID_EMPRESA(), QStringLiteral("E1"));
+    const auto abiertas = [&programa] {
+        QStringList productos;
+        for (QWidget* w : programa.Formas_cargadas())
+            if (auto* c = qobject_cast<conPRODUCTO*>(w))
+                productos << c->producto() + QLatin1Char(' ') + c->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text();
+        return productos;
+    };
     auto* f = Abre_resumen();
     f->botonConsultar()->trigger();
     QApplication::processEvents();
@@ -919,14 +928,16 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
     emit mejores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
-    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P2")}));
+    const QStringList productos{QStringLiteral("P1 Camisa blanca"), QStringLiteral("P2 Gorra azul"), QStringLiteral("P2 Gorra azul")};
+    EXPECT_EQ(abiertas(), productos);
     Nueva_fila(mejores, true);
     emit mejores->botonPresionado(3, mejores->filas());
-    EXPECT_EQ(abiertas.size(), 3);
+    EXPECT_EQ(abiertas(), productos);
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
     EXPECT_EQ(Valores_en_pila(), 0);
     f->close();
+    sesion().formaPrincipal = &ventana;
 }
 
 // Enter prints in the windows that put the program in Modificar, also after mode Consultar, and
