@@ -32,7 +32,6 @@
 #include "PruebaDocumento.h"
 #include "PruebaRecorrido.h"
 #include "Sesion.h"
-#include "conPRODUCTO.h"
 #include "frmMenu_IN.h"
 #include "selMOVIMIENTO.h"
 
@@ -451,10 +450,7 @@ TEST_F(FormaMovimiento, ConsultaDeProductoDelPrograma)
             EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
         f.producto()->setText(QStringLiteral("P2"));
         f.CONPROD_click(QStringLiteral("Producto"));
-        auto* consulta = qobject_cast<conPRODUCTO*>(programa.Forma_cargada(QStringLiteral("conPRODUCTO")));
-        ASSERT_NE(consulta, nullptr);
-        EXPECT_EQ(consulta->producto(), QStringLiteral("P2"));
-        EXPECT_EQ(consulta->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text(), QStringLiteral("Tuerca fina"));
+        EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), QStringList{QStringLiteral("P2 Tuerca fina")});
         EXPECT_EQ(Valores_en_pila(), 0);
     }
     sesion().formaPrincipal = &ventana;

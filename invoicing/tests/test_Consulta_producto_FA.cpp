@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QLineEdit>
 #include <QStringList>
 
 #include "Forma_documento.h"
@@ -12,7 +11,6 @@
 #include "Pila_valores.h"
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
-#include "conPRODUCTO.h"
 #include "frmMenu_FA.h"
 
 namespace prueba_Consulta_producto_FA {
@@ -22,16 +20,6 @@ namespace {
 class ConsultaProductoFA : public PruebaRecorrido {
 protected:
     ConsultaProductoFA() : PruebaRecorrido(QStringLiteral("QEV_FA"), QStringLiteral("Facturación y estadísticas de ventas")) {}
-
-    // The product inquiries open in the main window.
-    static QList<conPRODUCTO*> Consultas(frmMenu_FA& menu)
-    {
-        QList<conPRODUCTO*> consultas;
-        for (QWidget* w : menu.Formas_cargadas())
-            if (auto* c = qobject_cast<conPRODUCTO*>(w))
-                consultas << c;
-        return consultas;
-    }
 };
 
 TEST_F(ConsultaProductoFA, CadaDocumentoAbreLaConsultaDelProductoDeSuLinea)
@@ -60,20 +48,18 @@ TEST_F(ConsultaProductoFA, CadaDocumentoAbreLaConsultaDelProductoDeSuLinea)
         f->grid()->ponCeldaActiva(1, 1);
         f->CONPROD_click(QStringLiteral("Producto"));
         Sin_mensajes();
-        const QList<conPRODUCTO*> consultas = Consultas(menu);
+        const QStringList consultas = Consultas_de_producto(menu);
         ASSERT_EQ(consultas.size(), 1);
-        const QString codigo = consultas.first()->producto();
+        const QString codigo = consultas.first().section(QLatin1Char(' '), 0, 0);
         QStringList linea;
         for (int col = 1; col < f->grid()->columnas(); ++col)
             linea << f->grid()->texto(col, 1).trimmed();
         EXPECT_TRUE(!codigo.isEmpty() && linea.contains(codigo)) << codigo.toStdString() << " / "
                                                                  << linea.join(QLatin1Char('|')).toStdString();
-        const QLineEdit* descripcion = consultas.first()->campo(QStringLiteral("DESCRIPCION_PRODUCTO"));
-        ASSERT_NE(descripcion, nullptr);
-        EXPECT_EQ(descripcion->text(),
-                  Valor(QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE'"
-                                       " AND CODIGO_PRODUCTO = '%1'")
-                            .arg(codigo)));
+        EXPECT_EQ(consultas.first(), codigo + QLatin1Char(' ')
+                                         + Valor(QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO"
+                                                                " WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO = '%1'")
+                                                     .arg(codigo)));
         EXPECT_EQ(Valores_en_pila(), 0);
     }
 }

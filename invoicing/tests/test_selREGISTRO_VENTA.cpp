@@ -31,7 +31,6 @@
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
 #include "conIN_MOVIMIENTO.h"
-#include "conPRODUCTO.h"
 #include "frmMenu_FA.h"
 #include "selREGISTRO_VENTA.h"
 
@@ -638,13 +637,6 @@ TEST_F(RegistroVentaForma, ConsultaDeProducto)
     frmMenu_FA menu;
     selREGISTRO_VENTA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
-    const auto abiertas = [&menu] {
-        QStringList productos;
-        for (QWidget* w : menu.Formas_cargadas())
-            if (auto* c = qobject_cast<conPRODUCTO*>(w))
-                productos << c->producto() + QLatin1Char(' ') + c->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text();
-        return productos;
-    };
     const auto descrito = [](const char* producto) {
         return QLatin1String(producto) + QLatin1Char(' ')
                + Valor(QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE'"
@@ -655,7 +647,7 @@ TEST_F(RegistroVentaForma, ConsultaDeProducto)
     f->CONPROD_click(QStringLiteral("Producto"));
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
-    EXPECT_TRUE(abiertas().isEmpty());
+    EXPECT_TRUE(Consultas_de_producto(menu).isEmpty());
     guion().limpia();
     Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"));
     Sin_mensajes();
@@ -664,7 +656,7 @@ TEST_F(RegistroVentaForma, ConsultaDeProducto)
     f->entrada()->producto()->setText(QStringLiteral("AGU001"));
     f->CONPROD_click(QStringLiteral("Producto"));
     Sin_mensajes();
-    EXPECT_EQ(abiertas(), (QStringList{descrito("ARR001"), descrito("AGU001")}));
+    EXPECT_EQ(Consultas_de_producto(menu), (QStringList{descrito("ARR001"), descrito("AGU001")}));
 }
 
 // The state boxes: with neither ticked no day is listed and the window browses a cleared day;

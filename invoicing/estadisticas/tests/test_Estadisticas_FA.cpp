@@ -28,7 +28,6 @@
 #include "PruebaRecorrido.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
-#include "conPRODUCTO.h"
 #include "frmMenu_FA.h"
 
 namespace prueba_Estadisticas_FA {
@@ -913,13 +912,6 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
     AyudaRecorrido::Muestra_menu(&programa);
     sesion().formaPrincipal = &programa;
     ASSERT_EQ(programa.ID_EMPRESA(), QStringLiteral("E1"));
-    const auto abiertas = [&programa] {
-        QStringList productos;
-        for (QWidget* w : programa.Formas_cargadas())
-            if (auto* c = qobject_cast<conPRODUCTO*>(w))
-                productos << c->producto() + QLatin1Char(' ') + c->campo(QStringLiteral("DESCRIPCION_PRODUCTO"))->text();
-        return productos;
-    };
     auto* f = Abre_resumen();
     f->botonConsultar()->trigger();
     QApplication::processEvents();
@@ -929,10 +921,10 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
     emit peores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
     const QStringList productos{QStringLiteral("P1 Camisa blanca"), QStringLiteral("P2 Gorra azul"), QStringLiteral("P2 Gorra azul")};
-    EXPECT_EQ(abiertas(), productos);
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), productos);
     Nueva_fila(mejores, true);
     emit mejores->botonPresionado(3, mejores->filas());
-    EXPECT_EQ(abiertas(), productos);
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), productos);
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
     EXPECT_EQ(Valores_en_pila(), 0);
