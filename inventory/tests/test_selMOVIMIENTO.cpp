@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -439,9 +440,9 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
 TEST_F(FormaMovimiento, ConsultaDeProductoDelPrograma)
 {
     frmMenu_IN programa;
-    AyudaRecorrido::Muestra_menu(&programa);
-    sesion().formaPrincipal = &programa;
-    ASSERT_EQ(programa.ID_EMPRESA(), QStringLiteral("E1"));
+    programa.show();
+    ventana.programa = &programa;
+    const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
     {
         selMOVIMIENTO f;
         Abre(f, QStringLiteral("ENT"));
@@ -453,7 +454,6 @@ TEST_F(FormaMovimiento, ConsultaDeProductoDelPrograma)
         EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), QStringList{QStringLiteral("P2 Tuerca fina")});
         EXPECT_EQ(Valores_en_pila(), 0);
     }
-    sesion().formaPrincipal = &ventana;
 }
 
 // Shift+Del: adding, the line only leaves the grid; modifying, a stored line goes at once after the

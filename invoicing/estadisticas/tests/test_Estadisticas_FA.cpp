@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -889,9 +890,9 @@ TEST_F(EstadisticasFA, ResumenImpreso)
 TEST_F(EstadisticasFA, ResumenBotonDeProducto)
 {
     frmMenu_FA programa;
-    AyudaRecorrido::Muestra_menu(&programa);
-    sesion().formaPrincipal = &programa;
-    ASSERT_EQ(programa.ID_EMPRESA(), QStringLiteral("E1"));
+    programa.show();
+    ventana.programa = &programa;
+    const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
     auto* f = Abre_resumen();
     f->botonConsultar()->trigger();
     QApplication::processEvents();
@@ -909,7 +910,6 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
     EXPECT_EQ(Valores_en_pila(), 0);
     f->close();
-    sesion().formaPrincipal = &ventana;
 }
 
 // Enter prints in the windows that put the program in Modificar, also after mode Consultar, and
