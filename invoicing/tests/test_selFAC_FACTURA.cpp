@@ -425,22 +425,24 @@ TEST_F(FormaFactura, TotalesSoloConOtrasMonedas)
 }
 
 // A pending invoice in Modificar accepted with nothing changed, twice: nothing lost, still shown in
-// Modificar; Modificar on a posted one is refused with the key named.
+// Modificar; Modificar on a posted one is refused with the key named. In the typed series, where the
+// demo has both.
 TEST_F(FormaFactura, AceptarSinCambiosYEstado)
 {
-    const QString pendiente = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
-                                                   " AND CODIGO_SERIE = 'FC' AND ESTADO_FACTURA = 'P'"));
-    const QString posteada = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
-                                                  " AND CODIGO_SERIE = 'FC' AND ESTADO_FACTURA = 'F'"));
+    const auto primera = [](const char* estado) {
+        return Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                    " AND CODIGO_SERIE = 'FM' AND ESTADO_FACTURA = '%1'")
+                         .arg(QLatin1String(estado)));
+    };
+    const QString pendiente = primera("P"), posteada = primera("F");
     ASSERT_FALSE(pendiente.isEmpty());
+    ASSERT_FALSE(posteada.isEmpty());
     selFAC_FACTURA f;
-    Abre(f, QStringLiteral("FC"));
+    Abre(f, QStringLiteral("FM"));
     ASSERT_TRUE(Muestra(f, pendiente));
     f.Opciones_click(QStringLiteral("Modificar"));
     Acepta_sin_cambios(f, pendiente);
     guion().limpia();
-    if (posteada.isEmpty())
-        return;
     // The pending one shown (Modificar enabled), then the list's selection moved to the posted one.
     f.Opciones_click(QStringLiteral("Consultar"));
     ASSERT_TRUE(Muestra(f, pendiente));

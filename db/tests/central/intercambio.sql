@@ -78,7 +78,7 @@ CALL in_autoriza_movimiento('ITC', 'B1', 'ENT', 2);
 CALL abc_in_traslado_bodega_enc(1, 'ITC', 'B1', 1, 'B2', '2025-06-10');
 
 -- Readings checked against each document: the first one refused, named.
-SELECT pg_temp.comprueba(r.resultado = r.esperado, r.que || ': ' || r.resultado)
+SELECT pg_temp.comprueba_filas(12, r.resultado = r.esperado, r.que || ': ' || r.resultado)
   FROM (SELECT c.que, c.esperado, coalesce(in_intercambio_revisa('ITC', c.tipo, c.c1, c.c2, c.c3, c.lecturas::jsonb,
                                                                  c.nuevos::jsonb), 'ok') AS resultado
   FROM (VALUES
@@ -200,7 +200,7 @@ CALL in_autoriza_movimiento('ITC', 'B1', 'ENT', 3);
 CALL abc_in_traslado_bodega_det('ITC', 'B1', 2, 'PASILLO-10', 'P1', 'UNI', 1, 'DESTINO-10');
 CALL in_intercambio_importa('ITC', 'TB', 'B1', '2', '', 0, 'largo-3', '[{"b":"B1","u":"PASILLO-10","p":"P1","m":"UNI","c":"2"}]');
 CALL in_intercambio_importa('ITC', 'TM', '1', '', '', 0, 'largo-4', '[{"b":"B1","u":"PASILLO-10","p":"P1","m":"UNI","c":"3"}]');
-SELECT pg_temp.comprueba(coalesce(r.lineas, 'none') = r.esperado, r.que || ': ' || coalesce(r.lineas, 'none'))
+SELECT pg_temp.comprueba_filas(5, coalesce(r.lineas, 'none') = r.esperado, r.que || ': ' || coalesce(r.lineas, 'none'))
   FROM (VALUES
     ('income', (SELECT string_agg(format('%s %s', rtrim(CODIGO_UBICA), trim_scale(CANTIDAD_PRODUCTO_UM)), '; ')
                   FROM IN_INGRESO_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_INGRESO = 2), 'PASILLO-10 4'),

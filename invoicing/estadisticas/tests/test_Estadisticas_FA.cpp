@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,8 +26,10 @@
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
 #include "Pila_valores.h"
+#include "PruebaRecorrido.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "frmMenu_FA.h"
 
 namespace prueba_Estadisticas_FA {
 namespace {
@@ -439,40 +442,6 @@ TEST_F(EstadisticasFA, VentaSFCambioDeComparacion)
     f->close();
 }
 
-// Each mode prints its report of this run's rows: the families' totals and share (March's 80 and
-// 40 less returns, April's 5 000), by month, and between the families.
-TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
-{
-    struct Caso {
-        int modo;
-        QStringList lineas;
-    };
-    const QList<Caso> casos = {
-        {1, {"F1: Camisas 80.00 1.56", "F2: Gorras 5,040.00 98.44", "Total general 5,120.00 100.00"}},
-        {2, {"F1: Camisas", "2024-03 80.00", "2024-04 0.00", "F2: Gorras", "2024-04 5,000.00", "Total 5,040.00"}},
-        {3, {"2024-03", "F1: Camisas 80.00", "F2: Gorras 40.00", "Total del mes 120.00", "Total general 5,120.00"}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.modo);
-        guion().limpia();
-        auto* f = Abre_venta_sf(c.modo);
-        f->findChild<QRadioButton*>(QStringLiteral("optFAMILIAS"))->setChecked(true);
-        f->botonImprimir()->trigger();
-        QApplication::processEvents();
-        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        const QString texto = Vista().simplified();
-        for (const QString& l : c.lineas)
-            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("FAMILIA")));
-        // The period the window asked for, on the printed report.
-        ASSERT_FALSE(f->Periodo().isEmpty());
-        EXPECT_EQ(f->Periodo(), QStringLiteral("Del ") + f->fecha(QStringLiteral("FEC_INI"))->text() + QStringLiteral(" al ")
-                                    + f->fecha(QStringLiteral("FEC_FIN"))->text());
-        EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
-        f->close();
-    }
-}
-
 // The value kind comes back per mode's caption, "L" the first time.
 TEST_F(EstadisticasFA, VentaSFValorPorModo)
 {
@@ -721,33 +690,47 @@ TEST(EstadisticasReportes, GraficasSoloDondeLaHerramientaLoEs)
     }
 }
 
-// Each mode prints its report of this run's rows: per family and gender, each family's best sellers
-// ranked (March's 80 less returns, and 40 plus April's 5 000), stock and sales (no stock kept here;
-// the not-applicable gender hidden unless asked).
-TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
+// Each mode of the two sales windows prints its report of this run's rows, with the period the
+// window asked for. By family: the families' totals and share (March's 80 and 40 less returns,
+// April's 5 000), by month, and between the families. By family and gender: each family's best
+// sellers ranked, stock and sales (no stock kept here; the not-applicable gender hidden unless asked).
+TEST_F(EstadisticasFA, VentasImpresasPorModo)
 {
     struct Caso {
+        const char* ventana;
         int modo;
         QStringList lineas;
     };
     const QList<Caso> casos = {
-        {1, {"Familia Masculino Femenino Unisex N/Aplica Total", "F1: Camisas 0.00 0.00 0.00 80.00 80.00",
-             "F2: Gorras 0.00 0.00 0.00 5,040.00 5,040.00", "Total general 0.00 0.00 0.00 5,120.00 5,120.00"}},
-        {2, {"Familia F1: Camisas", "1 P1 Camisa blanca 80.00", "Total de la familia 80.00", "Familia F2: Gorras",
-             "1 P2 Gorra azul 5,040.00", "Total general 5,120.00"}},
-        {3, {"Familia Masculino Femenino Unisex Total Ventas", "F1: Camisas 0.00 0.00 0.00 80.00",
-             "Total 0.00 0.00 0.00 5,120.00"}},
+        {"SF", 1, {"FAMILIA", "F1: Camisas 80.00 1.56", "F2: Gorras 5,040.00 98.44", "Total general 5,120.00 100.00"}},
+        {"SF", 2, {"FAMILIA", "F1: Camisas", "2024-03 80.00", "2024-04 0.00", "F2: Gorras", "2024-04 5,000.00", "Total 5,040.00"}},
+        {"SF", 3, {"FAMILIA", "2024-03", "F1: Camisas 80.00", "F2: Gorras 40.00", "Total del mes 120.00", "Total general 5,120.00"}},
+        {"FP", 1, {"Familia Masculino Femenino Unisex N/Aplica Total", "F1: Camisas 0.00 0.00 0.00 80.00 80.00",
+                   "F2: Gorras 0.00 0.00 0.00 5,040.00 5,040.00", "Total general 0.00 0.00 0.00 5,120.00 5,120.00"}},
+        {"FP", 2, {"Familia F1: Camisas", "1 P1 Camisa blanca 80.00", "Total de la familia 80.00", "Familia F2: Gorras",
+                   "1 P2 Gorra azul 5,040.00", "Total general 5,120.00"}},
+        {"FP", 3, {"Familia Masculino Femenino Unisex Total Ventas", "F1: Camisas 0.00 0.00 0.00 80.00",
+                   "Total 0.00 0.00 0.00 5,120.00"}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.modo);
+        SCOPED_TRACE(std::string(c.ventana) + " " + std::to_string(c.modo));
         guion().limpia();
-        auto* f = Abre_venta_fp(c.modo);
+        Forma_reporte* f = nullptr;
+        if (QLatin1String(c.ventana) == QLatin1String("SF")) {
+            f = Abre_venta_sf(c.modo);
+            f->findChild<QRadioButton*>(QStringLiteral("optFAMILIAS"))->setChecked(true);
+        } else {
+            f = Abre_venta_fp(c.modo);
+        }
         f->botonImprimir()->trigger();
         QApplication::processEvents();
         ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
         const QString texto = Vista().simplified();
         for (const QString& l : c.lineas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        ASSERT_FALSE(f->Periodo().isEmpty());
+        EXPECT_EQ(f->Periodo(), QStringLiteral("Del ") + f->fecha(QStringLiteral("FEC_INI"))->text() + QStringLiteral(" al ")
+                                    + f->fecha(QStringLiteral("FEC_FIN"))->text());
         EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
         f->close();
     }
@@ -912,15 +895,14 @@ TEST_F(EstadisticasFA, ResumenImpreso)
     f->close();
 }
 
-// A product's button opens an inquiry of its code, every click another; a row without a product
-// says so and opens none.
+// A product's button opens the program's product inquiry on its code, in the main window's work
+// area with its data read, every click another; a row without a product says so and opens none.
 TEST_F(EstadisticasFA, ResumenBotonDeProducto)
 {
-    QStringList abiertas;
-    ventana.fabricas.insert(QStringLiteral("conPRODUCTO"), [&abiertas] {
-        abiertas << Saca_valor().toString();
-        return new QWidget;
-    });
+    frmMenu_FA programa;
+    programa.show();
+    ventana.programa = &programa;
+    const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
     auto* f = Abre_resumen();
     f->botonConsultar()->trigger();
     QApplication::processEvents();
@@ -929,10 +911,11 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
     emit mejores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
-    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P2")}));
+    const QStringList productos{QStringLiteral("P1 Camisa blanca"), QStringLiteral("P2 Gorra azul"), QStringLiteral("P2 Gorra azul")};
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), productos);
     Nueva_fila(mejores, true);
     emit mejores->botonPresionado(3, mejores->filas());
-    EXPECT_EQ(abiertas.size(), 3);
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), productos);
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
     EXPECT_EQ(Valores_en_pila(), 0);
