@@ -64,17 +64,27 @@ $funcion$;
 -- The same moving average keeping its whole state, started from given figures: the state is the
 -- stock, the average and whether the last line kept a warehouse average (1, 0; Null where not
 -- followed). A line with a seed (semilla: a month start's state) sets the state to it instead.
-CREATE OR REPLACE FUNCTION in_rpt_estado_paso(estado numeric[], entrada numeric, salida numeric, costo numeric,
-                                              semilla numeric[], marca numeric)
+-- In PL/pgSQL: an aggregate calls a SQL function through the executor for each line, many times
+-- slower.
+DROP AGGREGATE IF EXISTS in_rpt_promedio_estado(numeric, numeric, numeric, numeric[], numeric);
+DROP FUNCTION IF EXISTS in_rpt_estado_paso(numeric[], numeric, numeric, numeric, numeric[], numeric);
+CREATE FUNCTION in_rpt_estado_paso(estado numeric[], entrada numeric, salida numeric, costo numeric,
+                                   semilla numeric[], marca numeric)
     RETURNS numeric[]
-    LANGUAGE sql IMMUTABLE
-    RETURN CASE WHEN semilla IS NOT NULL THEN semilla
-                ELSE ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
-                           CASE WHEN coalesce(entrada, 0) <> 0
-                                THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
-                                ELSE estado[2] END,
-                           marca] END;
-CREATE OR REPLACE AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[], numeric) (
+    LANGUAGE plpgsql IMMUTABLE
+AS $funcion$
+BEGIN
+    IF semilla IS NOT NULL THEN
+        RETURN semilla;
+    END IF;
+    RETURN ARRAY[estado[1] + coalesce(entrada, 0) - coalesce(salida, 0),
+                 CASE WHEN coalesce(entrada, 0) <> 0
+                      THEN in_costo_promedio(estado[1], estado[2], entrada, coalesce(costo, estado[2]))
+                      ELSE estado[2] END,
+                 marca];
+END
+$funcion$;
+CREATE AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[], numeric) (
     SFUNC = in_rpt_estado_paso, STYPE = numeric[], INITCOND = '{0,0,NULL}');
 COMMENT ON AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[], numeric) IS
     'Stock, average cost and warehouse-average mark after lines (entry, exit, unit cost, seed, mark) in the order given';
@@ -89,8 +99,9 @@ COMMENT ON AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[]
 -- last line stored; per product and warehouse of the bounds that had authorised lines by then.
 -- Each product starts from its latest month start at or before the moment (IN_SALDO_PERIODO,
 -- unless cortes is false) and reads only its lines after it: those of the products at the
--- company's latest month start by date, the others (moved back, or new) by product. The warehouse
--- average is worked out for the products valued at it, or for all with bodegas_todas.
+-- company's latest month start (all, without one) by date, the others (taken back, or new) by
+-- product. The warehouse average is worked out for the products valued at it, or for all with
+-- bodegas_todas. Its sorts are kept in memory at a month of a chain's lines.
 CREATE OR REPLACE FUNCTION in_rpt_estado(empresa char, producto_i text, producto_f text, servicios boolean,
                                          momento timestamp, cortes boolean DEFAULT true,
                                          bodegas_todas boolean DEFAULT false)
@@ -98,7 +109,9 @@ CREATE OR REPLACE FUNCTION in_rpt_estado(empresa char, producto_i text, producto
                    con_promedio_bodega boolean, existencia_empresa numeric, promedio_empresa numeric,
                    promedio_linea numeric)
     LANGUAGE plpgsql STABLE ROWS 20000 SET search_path = public, pg_temp
-    SET jit = off SET hash_mem_multiplier = 8 SET enable_memoize = off
+    -- Planned for the month start at hand, each call (a plan for any would read every line).
+    SET plan_cache_mode = force_custom_plan
+    SET jit = off SET work_mem = '64MB' SET hash_mem_multiplier = 4 SET enable_memoize = off
 AS $funcion$
 #variable_conflict use_column
 DECLARE
@@ -123,9 +136,13 @@ BEGIN
                NULL::numeric AS costo, CASE WHEN s.CON_PROMEDIO_BODEGA THEN 1 ELSE 0 END::numeric AS marca,
                s.PROMEDIO_LINEA AS guardado, ARRAY[s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA] AS semilla_emp,
                ARRAY[s.EXISTENCIA_ST, s.PROMEDIO_BODEGA, CASE WHEN s.CON_PROMEDIO_BODEGA THEN 1 ELSE 0 END] AS semilla_bod
-          FROM productos p
-          JOIN IN_SALDO_PERIODO s ON s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.codigo_producto
-                                 AND s.FECHA_PERIODO = p.corte
+          FROM (SELECT s.* FROM IN_SALDO_PERIODO s JOIN productos p ON p.codigo_producto = s.CODIGO_PRODUCTO
+                 WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO = comun AND p.corte = comun
+                UNION ALL
+                SELECT s.* FROM productos p
+                  JOIN IN_SALDO_PERIODO s ON s.CODIGO_EMPRESA = empresa AND s.CODIGO_PRODUCTO = p.codigo_producto
+                                         AND s.FECHA_PERIODO = p.corte
+                 WHERE p.corte < comun) s
         UNION ALL
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, d.f::date, d.a, d.q, d.f, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO,
                d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST, d.SALIDA_ST, d.COSTO_UNITARIO_ST,
@@ -135,15 +152,17 @@ BEGIN
                   JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
                                           AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
                                           AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-                  JOIN productos p ON p.codigo_producto = d.CODIGO_PRODUCTO AND p.corte = comun
+                  -- (Never after the common start: as an inequality, the planner counts the many it is.)
+                  JOIN productos p ON p.codigo_producto = d.CODIGO_PRODUCTO AND (comun IS NULL OR p.corte >= comun)
                  WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A'
-                   AND e.FECHA_MOVIMIENTO >= comun AND e.FECHA_MOVIMIENTO < momento
+                   AND e.FECHA_MOVIMIENTO >= coalesce(comun, '-infinity'::date) AND e.FECHA_MOVIMIENTO < momento
                 UNION ALL
                 SELECT e.FECHA_MOVIMIENTO, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO, d.*
                   FROM productos p
                   JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = empresa AND d.CODIGO_PRODUCTO = p.codigo_producto
                   JOIN IN_MOVIMIENTO_ENC e USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
-                 WHERE (p.corte IS NULL OR p.corte < comun) AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < momento
+                 WHERE comun IS NOT NULL AND (p.corte IS NULL OR p.corte < comun)
+                   AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < momento
                    AND e.FECHA_MOVIMIENTO >= coalesce(p.corte, '-infinity'::date)) d),
     -- The company's figures move with every warehouse's lines; the stored average is the last
     -- line's, read for the layer-costed products only.
@@ -205,11 +224,13 @@ REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, 
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The close of the inventory's months: the figures of every product and warehouse at each month
--- start up to hasta (from the company's latest month start kept, or from its first line's month),
--- written where the product has none for that month. Each month is worked out from the one before
--- (in_rpt_estado), so a close reads the lines of the months it adds. Administrators only. Returns
--- the rows written.
-CREATE OR REPLACE FUNCTION in_cierre_inventario(empresa char, hasta date) RETURNS bigint
+-- start up to hasta (from the company's latest month start kept; for a company with none, from
+-- desde's month, or the month after its first line's), written where the product has none for
+-- that month. Each month is worked out from the one before (in_rpt_estado), so a close reads the
+-- lines of the months it adds (a first close from desde reads the history before it once).
+-- Administrators only. Returns the rows written.
+DROP FUNCTION IF EXISTS in_cierre_inventario(char, date);
+CREATE OR REPLACE FUNCTION in_cierre_inventario(empresa char, hasta date, desde date DEFAULT NULL) RETURNS bigint
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $funcion$
 #variable_conflict use_column
@@ -227,7 +248,9 @@ BEGIN
         RAISE EXCEPTION 'Indique la fecha hasta la que se cierra el inventario' USING ERRCODE = 'P0001';
     END IF;
     SELECT max(s.FECHA_PERIODO) INTO mes FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO <= ultimo;
-    IF mes IS NULL THEN
+    IF mes IS NULL AND desde IS NOT NULL THEN
+        mes := date_trunc('month', desde)::date;
+    ELSIF mes IS NULL THEN
         SELECT (date_trunc('month', min(e.FECHA_MOVIMIENTO)) + interval '1 month')::date INTO mes
           FROM IN_MOVIMIENTO_ENC e WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_MOVIMIENTO = 'A';
     END IF;
@@ -243,15 +266,17 @@ BEGIN
                               AND x.FECHA_PERIODO = mes);
         GET DIAGNOSTICS n = ROW_COUNT;
         filas := filas + n;
+        -- The next month reads this one's rows: planned with them counted.
+        ANALYZE IN_SALDO_PERIODO;
         mes := (mes + interval '1 month')::date;
     END LOOP;
     RETURN filas;
 END
 $funcion$;
-COMMENT ON FUNCTION in_cierre_inventario(char, date) IS
+COMMENT ON FUNCTION in_cierre_inventario(char, date, date) IS
     'Closes the inventory''s months up to a date: each product''s and warehouse''s figures at every month start, the reports'' starting points';
-REVOKE ALL ON FUNCTION in_cierre_inventario(char, date) FROM PUBLIC, qev_usuarios;
-GRANT EXECUTE ON FUNCTION in_cierre_inventario(char, date) TO qev_administradores;
+REVOKE ALL ON FUNCTION in_cierre_inventario(char, date, date) FROM PUBLIC, qev_usuarios;
+GRANT EXECUTE ON FUNCTION in_cierre_inventario(char, date, date) TO qev_administradores;
 
 -- A line authorised, changed or removed dated before a month start makes that product's figures
 -- from then on wrong: they go (the next close makes them again). Per statement, over the lines of
@@ -386,7 +411,8 @@ CREATE OR REPLACE FUNCTION in_rpt_kardex(empresa char, bodega_i text, bodega_f t
     -- One statement over many lines: compiling it costs more than it saves. Its grouping per
     -- warehouse and product is hashed in memory (the planner cannot know how few groups the line
     -- set makes and would sort all of it); no cached nested loop over the lines instead of one pass.
-    SET jit = off SET hash_mem_multiplier = 8 SET enable_memoize = off
+    SET jit = off SET work_mem = '64MB' SET hash_mem_multiplier = 4 SET enable_memoize = off
+    SET plan_cache_mode = force_custom_plan
 AS $funcion$
 #variable_conflict use_column
 DECLARE
