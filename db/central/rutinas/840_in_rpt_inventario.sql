@@ -247,6 +247,9 @@ BEGIN
     IF hasta IS NULL THEN
         RAISE EXCEPTION 'Indique la fecha hasta la que se cierra el inventario' USING ERRCODE = 'P0001';
     END IF;
+    -- The movements that change lines wait for the close, and it for those under way: it reads
+    -- every line they wrote, and they remove what it writes that their lines make wrong.
+    LOCK TABLE IN_SALDO_PERIODO IN EXCLUSIVE MODE;
     SELECT max(s.FECHA_PERIODO) INTO mes FROM IN_SALDO_PERIODO s WHERE s.CODIGO_EMPRESA = empresa AND s.FECHA_PERIODO <= ultimo;
     IF mes IS NULL AND desde IS NOT NULL THEN
         mes := date_trunc('month', desde)::date;
@@ -288,6 +291,9 @@ AS $funcion$
 DECLARE
     lineas IN_MOVIMIENTO_DET[];
 BEGIN
+    -- Held to the end: a close waits for this transaction, or this one for the close and then
+    -- sees its months (in_cierre_inventario).
+    LOCK TABLE IN_SALDO_PERIODO IN ROW EXCLUSIVE MODE;
     IF NOT EXISTS (SELECT FROM IN_SALDO_PERIODO) THEN
         RETURN NULL;
     END IF;
