@@ -454,12 +454,16 @@ BEGIN
                NULL::integer AS numero, NULL::char(10) AS CODIGO_UBICA, NULL::char(5) AS CODIGO_UM,
                s.existencia AS ENTRADA_ST, 0::numeric AS SALIDA_ST, NULL::numeric AS COSTO_UNITARIO_ST,
                CASE WHEN s.con_promedio_bodega THEN 0 END::numeric AS bp_guardado, s.promedio_linea AS st_guardado,
-               NULL::numeric AS COSTO_TOTAL_MOV, true AS previa,
-               s.codigo_bodega IN (SELECT b.codigo_bodega FROM bodegas b) AS propia,
+               NULL::numeric AS COSTO_TOTAL_MOV, true AS previa, s.propia,
                coalesce(p.tipo_costo = 'B', false) AS por_bodega, p.tipo_costo IN ('E', 'U') AS capas,
                ARRAY[s.existencia_empresa, s.promedio_empresa] AS semilla_emp,
                ARRAY[s.existencia, s.promedio_bodega, NULL] AS semilla_bod
-          FROM estado s JOIN productos p ON p.codigo_producto = s.codigo_producto
+          -- The warehouses of the bounds, and one other where a product has none there: it only
+          -- brings the company's figures, the same on each.
+          FROM (SELECT x.*, row_number() OVER (PARTITION BY x.codigo_producto ORDER BY x.propia DESC) AS n
+                  FROM (SELECT e.*, e.codigo_bodega IN (SELECT b.codigo_bodega FROM bodegas b) AS propia FROM estado e) x) s
+          JOIN productos p ON p.codigo_producto = s.codigo_producto
+         WHERE s.propia OR s.n = 1
         UNION ALL
         SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, e.FECHA_MOVIMIENTO::date, e.FECHA_AUTORIZO, e.SECUENCIA_AUTORIZO,
                e.FECHA_MOVIMIENTO, d.CODIGO_TIPO_MOVIMIENTO, d.NUMERO_MOVIMIENTO, d.CODIGO_UBICA, d.CODIGO_UM, d.ENTRADA_ST,
