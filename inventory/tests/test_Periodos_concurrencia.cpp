@@ -10,43 +10,24 @@
 #include <thread>
 
 #include "BaseDatosPrueba.h"
-#include "Catalogos_producto.h"
 #include "ConexionPrueba.h"
+#include "Movimientos_marzo.h"
 
 namespace prueba_Periodos_concurrencia {
 
 namespace {
 
-// 5 P1 into B1 dated 20 January 2024, made and authorised at once.
+// 5 P1 into B1 dated 10 March 2024, made and authorised at once.
 const char* ENTRADA_ATRASADA =
-    "SELECT in_movimiento_aplica('E1', 'B1', 'ENT', in_movimiento_crea('E1', 'B1', 'ENT', '2024-01-20 08:00', NULL, NULL,"
+    "SELECT in_movimiento_aplica('E1', 'B1', 'ENT', in_movimiento_crea('E1', 'B1', 'ENT', '2024-03-10 08:00', NULL, NULL,"
     " ARRAY[('U1', 'P1', 'UNI', 5)]::in_linea_movimiento[]))";
-const char* CIERRE = "SELECT in_cierre_inventario('E1', '2024-03-31')";
+const char* CIERRE = "SELECT in_cierre_inventario('E1', '2024-04-30')";
 
 class PeriodosConcurrencia : public ::testing::Test {
 protected:
-    // In B1 of company E1: 10 P1 and 4 P2 in on 5 January 2024, 3 P1 out on 20 March.
     void SetUp() override
     {
-        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(
-            QStringLiteral(
-                "%1%2"
-                "INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, SUGERENCIA_COMPRA, CODIGO_TIPO_PROD,"
-                " CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)"
-                " SELECT 'E1', 'P' || i, 'Producto ' || i, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR' FROM generate_series(1, 2) i;"
-                "INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION)"
-                " SELECT 'E1', 'P' || i, 'UNI', 'U', 1 FROM generate_series(1, 2) i;"
-                "INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('E1', 'B1', 'Uno');"
-                "INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA) VALUES ('E1', 'B1', 'U1', 'Uno');"
-                "INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO,"
-                " TIPO_MOVIMIENTO, SUGERENCIA_DE_COMPRA) VALUES ('E1', 'ENT', 'Entrada', 'E', 0), ('E1', 'SAL', 'Salida', 'S', 0);"
-                "DO $$BEGIN"
-                " PERFORM in_movimiento_aplica('E1', 'B1', 'ENT', in_movimiento_crea('E1', 'B1', 'ENT', '2024-01-05 08:00', NULL,"
-                "   NULL, ARRAY[('U1', 'P1', 'UNI', 10), ('U1', 'P2', 'UNI', 4)]::in_linea_movimiento[]));"
-                " PERFORM in_movimiento_aplica('E1', 'B1', 'SAL', in_movimiento_crea('E1', 'B1', 'SAL', '2024-03-20 08:00', NULL,"
-                "   NULL, ARRAY[('U1', 'P1', 'UNI', 3)]::in_linea_movimiento[]));"
-                " END$$;")
-                .arg(QLatin1String(Sql_empresa_con_proveedor), QLatin1String(Sql_catalogos_producto))));
+        ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(Sql_movimientos_marzo()));
     }
 
     // Whether the connection's statement waits for a lock (polled for up to 30 s).
@@ -83,7 +64,7 @@ TEST_F(PeriodosConcurrencia, ElCierreEsperaLaAutorizacionYLaCuenta)
     EXPECT_TRUE(Espera_bloqueo(c, b));
     ASSERT_TRUE(a.ejecuta("COMMIT")) << a.error;
     ASSERT_TRUE(b.recibe()) << b.error;
-    EXPECT_EQ(Meses(c), "P1:02:15 P1:03:15 P2:02:4 P2:03:4 / 0");
+    EXPECT_EQ(Meses(c), "P1:04:12 P2:04:4 / 0");
 }
 
 TEST_F(PeriodosConcurrencia, LaAutorizacionEsperaElCierreYQuitaSusMeses)
@@ -96,7 +77,7 @@ TEST_F(PeriodosConcurrencia, LaAutorizacionEsperaElCierreYQuitaSusMeses)
     EXPECT_TRUE(Espera_bloqueo(c, a));
     ASSERT_TRUE(b.ejecuta("COMMIT")) << b.error;
     ASSERT_TRUE(a.recibe()) << a.error;
-    EXPECT_EQ(Meses(c), "P2:02:4 P2:03:4 / 0");
+    EXPECT_EQ(Meses(c), "P2:04:4 / 0");
 }
 
 } // namespace
