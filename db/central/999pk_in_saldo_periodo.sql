@@ -17,11 +17,13 @@ CREATE TABLE IN_SALDO_PERIODO (
     -- kept are valued at the company's).
     CON_PROMEDIO_BODEGA boolean   NOT NULL,
     -- The company's stock and moving average over every warehouse's lines (the same on each
-    -- warehouse's row), and the average the product's last line stored (the cost layers' figure
-    -- of a first-in or last-in first-out product).
+    -- warehouse's row), and the average the product's line authorised last stored (the cost
+    -- layers' figure of a first-in or last-in first-out product) with that authorisation's order.
     EXISTENCIA_EMPRESA  numeric   NOT NULL,
     PROMEDIO_EMPRESA    numeric   NOT NULL,
     PROMEDIO_LINEA      numeric,
+    AUTORIZO_LINEA      timestamp(0),
+    SECUENCIA_LINEA     bigint,
     CONSTRAINT PK_IN_SALDO_PERIODO PRIMARY KEY (CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA),
     CONSTRAINT CK_IN_SALDO_PERIODO_MES CHECK (FECHA_PERIODO = date_trunc('month', FECHA_PERIODO)::date),
     CONSTRAINT FK_IN_SALDO_PERIODO_PRODUCTO FOREIGN KEY (CODIGO_EMPRESA, CODIGO_PRODUCTO)

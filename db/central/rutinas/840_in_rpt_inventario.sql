@@ -96,7 +96,8 @@ COMMENT ON AGGREGATE in_rpt_promedio_estado(numeric, numeric, numeric, numeric[]
 
 -- The figures per product and warehouse before a moment: the warehouse's stock and average (with
 -- whether its last line kept one), the company's stock and average, and the average the product's
--- last line stored; per product and warehouse of the bounds that had authorised lines by then.
+-- line authorised last stored (with that authorisation's order); per product and warehouse of the
+-- bounds that had authorised lines by then.
 -- Each product starts from its latest month start at or before the moment (IN_SALDO_PERIODO,
 -- unless cortes is false) and reads only its lines after it: those of the products at the
 -- company's latest month start (all, without one) by date, the others (taken back, or new) by
@@ -107,7 +108,7 @@ CREATE OR REPLACE FUNCTION in_rpt_estado(empresa char, producto_i text, producto
                                          bodegas_todas boolean DEFAULT false)
     RETURNS TABLE (codigo_producto char(30), codigo_bodega char(5), existencia numeric, promedio_bodega numeric,
                    con_promedio_bodega boolean, existencia_empresa numeric, promedio_empresa numeric,
-                   promedio_linea numeric)
+                   promedio_linea numeric, autorizo_linea timestamp, secuencia_linea bigint)
     LANGUAGE plpgsql STABLE ROWS 20000 SET search_path = public, pg_temp
     -- Planned for the month start at hand, each call (a plan for any would read every line).
     SET plan_cache_mode = force_custom_plan
@@ -130,8 +131,8 @@ BEGIN
           FROM in_rpt_productos(empresa, producto_i, producto_f, servicios) p),
     lineas AS MATERIALIZED (
         -- The month start's figures, as a first line of each warehouse.
-        SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, '-infinity'::date AS dia, NULL::timestamp AS autorizo,
-               NULL::bigint AS secuencia, '-infinity'::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero,
+        SELECT s.CODIGO_BODEGA, s.CODIGO_PRODUCTO, '-infinity'::date AS dia, s.AUTORIZO_LINEA::timestamp AS autorizo,
+               s.SECUENCIA_LINEA AS secuencia, '-infinity'::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero,
                NULL::char(10) AS ubica, NULL::char(5) AS um, s.EXISTENCIA_ST AS entrada, 0::numeric AS salida,
                NULL::numeric AS costo, CASE WHEN s.CON_PROMEDIO_BODEGA THEN 1 ELSE 0 END::numeric AS marca,
                s.PROMEDIO_LINEA AS guardado, ARRAY[s.EXISTENCIA_EMPRESA, s.PROMEDIO_EMPRESA] AS semilla_emp,
@@ -164,16 +165,22 @@ BEGIN
                  WHERE comun IS NOT NULL AND (p.corte IS NULL OR p.corte < comun)
                    AND e.ESTADO_MOVIMIENTO = 'A' AND e.FECHA_MOVIMIENTO < momento
                    AND e.FECHA_MOVIMIENTO >= coalesce(p.corte, '-infinity'::date)) d),
-    -- The company's figures move with every warehouse's lines; the stored average is the last
-    -- line's, read for the layer-costed products only.
+    -- The company's figures move with every warehouse's lines; the stored average is that of the
+    -- line authorised last (the layers as it left them), read for the layer-costed products only.
     empresa_prom AS (
         SELECT l.CODIGO_PRODUCTO,
                in_rpt_promedio_estado(l.entrada, l.salida, l.costo, l.semilla_emp, NULL
                                       ORDER BY l.dia, l.autorizo, l.secuencia, l.fecha, l.tipo, l.numero, l.CODIGO_BODEGA,
                                                l.ubica, l.um) AS estado,
-               (array_agg(l.guardado ORDER BY l.dia DESC, l.autorizo DESC, l.secuencia DESC, l.fecha DESC, l.tipo DESC,
-                                              l.numero DESC, l.CODIGO_BODEGA DESC, l.ubica DESC, l.um DESC)
-                    FILTER (WHERE p.tipo_costo IN ('E', 'U')))[1] AS guardado
+               (array_agg(l.guardado ORDER BY l.autorizo DESC NULLS LAST, l.secuencia DESC NULLS LAST, l.dia DESC, l.fecha DESC,
+                                              l.tipo DESC, l.numero DESC, l.CODIGO_BODEGA DESC, l.ubica DESC, l.um DESC)
+                    FILTER (WHERE p.tipo_costo IN ('E', 'U')))[1] AS guardado,
+               (array_agg(l.autorizo ORDER BY l.autorizo DESC NULLS LAST, l.secuencia DESC NULLS LAST, l.dia DESC, l.fecha DESC,
+                                              l.tipo DESC, l.numero DESC, l.CODIGO_BODEGA DESC, l.ubica DESC, l.um DESC)
+                    FILTER (WHERE p.tipo_costo IN ('E', 'U')))[1] AS guardado_autorizo,
+               (array_agg(l.secuencia ORDER BY l.autorizo DESC NULLS LAST, l.secuencia DESC NULLS LAST, l.dia DESC, l.fecha DESC,
+                                               l.tipo DESC, l.numero DESC, l.CODIGO_BODEGA DESC, l.ubica DESC, l.um DESC)
+                    FILTER (WHERE p.tipo_costo IN ('E', 'U')))[1] AS guardado_secuencia
           FROM lineas l JOIN productos p ON p.codigo_producto = l.CODIGO_PRODUCTO
          GROUP BY l.CODIGO_PRODUCTO),
     -- Per warehouse: the stock in one hashed pass, and the warehouse's average over its own lines
@@ -186,7 +193,7 @@ BEGIN
          WHERE bodegas_todas OR p.tipo_costo = 'B'
          GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO)
     SELECT s.CODIGO_PRODUCTO, s.CODIGO_BODEGA, s.saldo, bp.estado[2], bp.estado[3] = 1, ep.estado[1], ep.estado[2],
-           ep.guardado
+           ep.guardado, ep.guardado_autorizo, ep.guardado_secuencia
       FROM (SELECT l.CODIGO_BODEGA, l.CODIGO_PRODUCTO, sum(l.entrada - l.salida) AS saldo
               FROM lineas l GROUP BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO) s
       JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = s.CODIGO_PRODUCTO
@@ -196,7 +203,7 @@ $funcion$;
 
 -- The average a report values stock at, by cost type: 'B' the warehouse's (Null while its last
 -- line kept none: the company's), 'S' the active cost, first-in or last-in first-out products
--- their layers' (the average the last line stored), the others the company's.
+-- their layers' (the average the line authorised last stored), the others the company's.
 CREATE OR REPLACE FUNCTION in_rpt_costo(tipo_costo char, promedio_empresa numeric, promedio_linea numeric,
                                         promedio_bodega numeric, costo_activo numeric) RETURNS numeric
     LANGUAGE sql IMMUTABLE
@@ -260,9 +267,10 @@ BEGIN
     WHILE mes <= ultimo LOOP
         INSERT INTO IN_SALDO_PERIODO (CODIGO_EMPRESA, CODIGO_PRODUCTO, FECHA_PERIODO, CODIGO_BODEGA, EXISTENCIA_ST,
                                       PROMEDIO_BODEGA, CON_PROMEDIO_BODEGA, EXISTENCIA_EMPRESA, PROMEDIO_EMPRESA,
-                                      PROMEDIO_LINEA)
+                                      PROMEDIO_LINEA, AUTORIZO_LINEA, SECUENCIA_LINEA)
         SELECT empresa, s.codigo_producto, mes, s.codigo_bodega, s.existencia, s.promedio_bodega,
-               coalesce(s.con_promedio_bodega, false), s.existencia_empresa, s.promedio_empresa, s.promedio_linea
+               coalesce(s.con_promedio_bodega, false), s.existencia_empresa, s.promedio_empresa, s.promedio_linea,
+               s.autorizo_linea, s.secuencia_linea
           FROM in_rpt_estado(empresa, NULL, NULL, true, mes::timestamp, true, true) s
          WHERE NOT EXISTS (SELECT FROM IN_SALDO_PERIODO x
                             WHERE x.CODIGO_EMPRESA = empresa AND x.CODIGO_PRODUCTO = s.codigo_producto
