@@ -157,3 +157,34 @@ SELECT pg_temp.comprueba((v.EXISTENCIA_ST, v.COSTO_UNITARIO, v.VALOR) = (5, 20, 
   JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = 'FIF'
   CROSS JOIN (SELECT SALDO_VALOR FROM in_rpt_kardex('REP', 'B1', 'B1', 'FIF', 'FIF', '2025-05-01', '2025-05-31', 0, 0)
                ORDER BY ORDEN DESC LIMIT 1) k;
+
+-- A layer-costed entry authorised after a later-dated exit: the layers the last authorisation left
+-- (5 at 10 and 10 at 20, 250), not the figure of the line dated last (the exit's 10 a unit).
+INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_PROMEDIO, COSTO_ACTIVO,
+                         SUGERENCIA_COMPRA, CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA,
+                         CODIGO_MARCA)
+VALUES ('REP', 'FI2', 'Producto FI2', 'E', 0, 7, 'E', 'PRO', 'SIN', 'FAM', 'SUB', 'MAR');
+INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+VALUES ('REP', 'FI2', 'UNI', 'UNI', 1, 'A');
+SELECT pg_temp.mov('B1', t, f::timestamp, 'FI2', q, c)
+  FROM (VALUES (1, 'ENT', '2025-06-10 08:00', 10, 10), (2, 'SAL', '2025-06-12 08:00', 5, NULL),
+               (3, 'ENT', '2025-06-05 08:00', 10, 20)) v(n, t, f, q, c)
+ ORDER BY n;
+-- From the lines, then from the months kept up to July.
+DO $$
+DECLARE
+    cerrado boolean;
+    v record;
+    promedio numeric;
+BEGIN
+    FOREACH cerrado IN ARRAY ARRAY[false, true] LOOP
+        IF cerrado THEN
+            PERFORM in_cierre_inventario('REP', '2025-07-31');
+        END IF;
+        SELECT * INTO v FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'FI2', 'FI2', '2025-06-30', 0);
+        SELECT COSTO_PROMEDIO INTO promedio FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'FI2';
+        PERFORM pg_temp.comprueba(round(v.VALOR, 4) = 250 AND v.COSTO_UNITARIO = promedio,
+                                  format('a back-dated layer-costed entry (months kept: %s): %s, ledger %s', cerrado, v, promedio));
+    END LOOP;
+END
+$$;
