@@ -59,9 +59,9 @@ SELECT pg_temp.mov('B2', 'ENT', '2024-02-06 08:00', 'P2', 10, 8);        -- B2 a
 SELECT pg_temp.mov('B1', 'SAL', '2024-03-10 10:00', 'P2', 5);            -- at B1's 4
 SELECT pg_temp.mov('B1', 'ENT', '2024-02-01 08:00', 'P3', 2);            -- at the active cost 7
 
-SELECT pg_temp.comprueba(round(COSTO_PROMEDIO, 6) = 7.166667, 'the company average the engine leaves: ' || COSTO_PROMEDIO)
+SELECT pg_temp.comprueba_fila(round(COSTO_PROMEDIO, 6) = 7.166667, 'the company average the engine leaves: ' || COSTO_PROMEDIO)
   FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_PRODUCTO = 'P1';
-SELECT pg_temp.comprueba(d.COSTO_PROMEDIO_BP = c.bp, format('warehouse average after the line %s %s: %s', c.bodega, c.tipo, d.COSTO_PROMEDIO_BP))
+SELECT pg_temp.comprueba_filas(3, d.COSTO_PROMEDIO_BP = c.bp, format('warehouse average after the line %s %s: %s', c.bodega, c.tipo, d.COSTO_PROMEDIO_BP))
   FROM (VALUES ('B1', 'ENT', 4), ('B2', 'ENT', 8), ('B1', 'SAL', 4)) c(bodega, tipo, bp)
   JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = 'REP' AND d.CODIGO_BODEGA = c.bodega
    AND d.CODIGO_TIPO_MOVIMIENTO = c.tipo AND d.CODIGO_PRODUCTO = 'P2';
@@ -121,11 +121,11 @@ $$;
 
 -- One card's rows: opening balance, the lines of the month in order with the running balance and
 -- value (the opening at the company average in force on the 1st, the last line of February in B2).
-SELECT pg_temp.comprueba((k.FECHA, k.CODIGO_TIPO_MOVIMIENTO, k.ENTRADA_ST, k.SALIDA_ST, k.SALDO_ST, k.COSTO_UNITARIO,
-                          k.COSTO_TOTAL, k.SALDO_VALOR)
-                         IS NOT DISTINCT FROM (e.fecha::timestamp, e.tipo::char(5), e.entrada::numeric, e.salida::numeric,
-                                               e.saldo::numeric, e.costo::numeric, e.total::numeric, e.valor::numeric),
-                         format('kardex row %s: %s', e.orden, k))
+SELECT pg_temp.comprueba_filas(4, (k.FECHA, k.CODIGO_TIPO_MOVIMIENTO, k.ENTRADA_ST, k.SALIDA_ST, k.SALDO_ST, k.COSTO_UNITARIO,
+                                k.COSTO_TOTAL, k.SALDO_VALOR)
+                               IS NOT DISTINCT FROM (e.fecha::timestamp, e.tipo::char(5), e.entrada::numeric, e.salida::numeric,
+                                                     e.saldo::numeric, e.costo::numeric, e.total::numeric, e.valor::numeric),
+                               format('kardex row %s: %s', e.orden, k))
   FROM (VALUES
     (0, '2024-03-01 00:00:00', NULL, 0, 0, 10, 6, NULL, 60),
     (1, '2024-03-01 00:00:00', 'ENT', 5, 0, 15, 9, 45, 99),
@@ -167,11 +167,11 @@ SET LOCAL session_replication_role = origin;
 
 -- Against the ledger: each card's last balance is the warehouse's stock, and its value the stock
 -- at the average the ledger holds (the company's for P1 in B1, whose line is the product's last).
-SELECT pg_temp.comprueba(k.SALDO_ST = b.DISPONIBLE_BP + b.RESERVA_BP
-                         AND k.SALDO_VALOR = round(k.SALDO_ST * CASE p.TIPO_COSTO WHEN 'B' THEN b.COSTO_BP
-                                                                                  WHEN 'S' THEN p.COSTO_ACTIVO
-                                                                                  ELSE p.COSTO_PROMEDIO END, 10),
-                         format('last kardex row against the ledger: %s', k))
+SELECT pg_temp.comprueba_filas(4, k.SALDO_ST = b.DISPONIBLE_BP + b.RESERVA_BP
+                               AND k.SALDO_VALOR = round(k.SALDO_ST * CASE p.TIPO_COSTO WHEN 'B' THEN b.COSTO_BP
+                                                                                        WHEN 'S' THEN p.COSTO_ACTIVO
+                                                                                        ELSE p.COSTO_PROMEDIO END, 10),
+                               format('last kardex row against the ledger: %s', k))
   FROM (SELECT DISTINCT ON (CODIGO_BODEGA, CODIGO_PRODUCTO) * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0)
          ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN DESC) k
   JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = 'REP' AND b.CODIGO_BODEGA = k.CODIGO_BODEGA AND b.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO
@@ -217,10 +217,10 @@ BEGIN
 END
 $$;
 -- Now: the ledger's stock at the ledger's averages.
-SELECT pg_temp.comprueba(v.EXISTENCIA_ST IS NOT DISTINCT FROM b.DISPONIBLE_BP + b.RESERVA_BP
-                         AND v.VALOR IS NOT DISTINCT FROM round((b.DISPONIBLE_BP + b.RESERVA_BP)
-                             * CASE p.TIPO_COSTO WHEN 'B' THEN b.COSTO_BP WHEN 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END, 10),
-                         format('value now against the ledger: %s %s', b.CODIGO_BODEGA, b.CODIGO_PRODUCTO))
+SELECT pg_temp.comprueba_filas(5, v.EXISTENCIA_ST IS NOT DISTINCT FROM b.DISPONIBLE_BP + b.RESERVA_BP
+                               AND v.VALOR IS NOT DISTINCT FROM round((b.DISPONIBLE_BP + b.RESERVA_BP)
+                                   * CASE p.TIPO_COSTO WHEN 'B' THEN b.COSTO_BP WHEN 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END, 10),
+                               format('value now against the ledger: %s %s', b.CODIGO_BODEGA, b.CODIGO_PRODUCTO))
   FROM IN_BODEGA_PRODUCTO b
   JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = b.CODIGO_PRODUCTO
   LEFT JOIN in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, NULL, 0) v ON v.CODIGO_BODEGA = b.CODIGO_BODEGA
@@ -282,6 +282,6 @@ BEGIN
     END LOOP;
 END
 $$;
-SELECT pg_temp.comprueba(k = '0 100 500 700', 'kardex balances in date order: ' || k)
+SELECT pg_temp.comprueba_fila(k = '0 100 500 700', 'kardex balances in date order: ' || k)
   FROM (SELECT string_agg(trim_scale(round(SALDO_VALOR, 2))::text, ' ' ORDER BY ORDEN) AS k
           FROM in_rpt_kardex('REP', 'B1', 'B1', 'ATR', 'ATR', '2024-05-01', '2024-05-31', 0, 0)) x;

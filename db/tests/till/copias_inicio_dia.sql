@@ -150,7 +150,7 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$UPDATE PV_LISTA_PRECIO SET PRECIO_VE
                          'the cashier''s price change is refused');
 CALL abc_pv_cliente(1, 'E01', 'NUEVO', 0, 'Nuevo', 'Ciudad', NULL, 'N', 'N', 0, 'GTQ', 'PUB', 'N');
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(PRECIO_VENTA = 100, 'the price is the start of day''s') FROM PV_LISTA_PRECIO;
+SELECT pg_temp.comprueba_fila(PRECIO_VENTA = 100, 'the price is the start of day''s') FROM PV_LISTA_PRECIO;
 SELECT pg_temp.comprueba(count(*) = 1 AND min(DESCUENTO_CLIENTE) = 0 AND min(ACTUALIZAR_REGISTRO) = 1,
                          'the sale''s new customer, with the defaults'' discount, marked for the day-end')
   FROM PV_CLIENTE WHERE NIT_CLIENTE = 'NUEVO';

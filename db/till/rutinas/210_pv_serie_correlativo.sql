@@ -14,17 +14,19 @@ COMMENT ON FUNCTION pv_autorizacion(text) IS 'The authorisation of a range: the 
 
 -- The ranges of one series are written one transaction at a time: every writer takes this lock
 -- (held to the end of its transaction) before it reads what it checks, so two saves of one series
--- never both pass their checks on what the other has not committed yet.
+-- never both pass their checks on what the other has not committed yet. Called by the routines
+-- below, which run as the owner after checking the login; a wait for another save is bounded.
 CREATE OR REPLACE FUNCTION pv_bloquea_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
     RETURNS void
     LANGUAGE sql VOLATILE
-    RETURN pg_advisory_xact_lock(hashtext('PV_SERIE_CORRELATIVO'),
-                                 hashtext(concat_ws('/', rtrim(pv_bloquea_serie.codigo_empresa),
-                                                    rtrim(pv_bloquea_serie.codigo_sucursal),
-                                                    rtrim(pv_bloquea_serie.codigo_serie))));
+    RETURN qev_toma_llave('PV_SERIE_CORRELATIVO',
+                          concat_ws('/', rtrim(pv_bloquea_serie.codigo_empresa), rtrim(pv_bloquea_serie.codigo_sucursal),
+                                    rtrim(pv_bloquea_serie.codigo_serie)),
+                          format('los rangos de la serie %s', rtrim(pv_bloquea_serie.codigo_serie)));
 
 COMMENT ON FUNCTION pv_bloquea_serie(bpchar, bpchar, bpchar) IS
     'Takes the lock of a till series'' ranges until the end of the transaction';
+REVOKE ALL ON FUNCTION pv_bloquea_serie(bpchar, bpchar, bpchar) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- Records one range, new or stored, in modes 1 and 3 alike, under the series' lock. A caller that
 -- says what it read (fila_leida 0: no range at this sequence; 1: the range in the state
@@ -137,7 +139,7 @@ BEGIN
     END IF;
     -- Writers of authorisations take one lock in turn (after their series'), so two sessions
     -- saving the same number at once get this message rather than a bare duplicate key.
-    PERFORM pg_advisory_xact_lock(hashtext('PV_SERIE_CORRELATIVO.NUMERO_AUTORIZACION'));
+    PERFORM qev_toma_llave('PV_SERIE_CORRELATIVO.NUMERO_AUTORIZACION', '', 'una autorización de rangos de series');
     IF EXISTS (SELECT
                  FROM PV_SERIE_CORRELATIVO c
                 WHERE pv_autorizacion(c.NUMERO_AUTORIZACION) = autoriza

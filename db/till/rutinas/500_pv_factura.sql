@@ -789,7 +789,8 @@ COMMENT ON PROCEDURE pv_factura_reserva_graba(bpchar, bpchar, integer, bpchar, b
 -- its lines, discount, remarks, reservations and payments; invoicing and cancelling only (a pending
 -- sale becomes an invoice, an invoice a cancelled one); the payment rows need the order right (PED), like the sale's other children; the
 -- card payments numbered and masked; the device's discount: that of the device in the till's copy
--- (0 without a device or for one the copy has not), the lines priced again when it changed.
+-- (0 without a device or for one the copy has not), the lines priced again when it changed; a
+-- device of another customer than the sale's is refused.
 CALL qev_registra_documento(
     encabezado => 'PV_FACTURA_ENC', llave => :'llave_pv_factura', prefijo => 'pv_factura', nombre => 'a till sale',
     columna_estado => 'ESTADO_FACTURA', pendientes => 'P', transiciones => 'P>F, F>X', libres => :'libres_pv_factura',
@@ -800,6 +801,8 @@ CALL qev_registra_documento(
     dispositivo => 'PV_FACTURA_DESCUENTO',
     porcentaje_dispositivo => '(SELECT c.DESCUENTO_CLIENTE FROM PV_CLIENTE_DESCUENTO c
                                  WHERE c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO LIMIT 1)',
+    dueno_dispositivo => '(SELECT c.CODIGO_CLIENTE FROM PV_CLIENTE_DESCUENTO c
+                            WHERE c.CODIGO_EMPRESA = d.CODIGO_EMPRESA AND c.CODIGO_DESCUENTO = d.CODIGO_DESCUENTO LIMIT 1)',
     reprecia => 'pv_factura_reprecia(e)');
 
 -- Rights: the sales' header and lines are written by the routines above; the program writes the
