@@ -524,7 +524,9 @@ BEGIN
                                  'fa_resumendia_pr', 'fa_devolucion_enc', 'fa_devolucion_det', 'fa_devolucion_pv',
                                  'fa_correlativo', 'gn_cliente', 'gn_cliente_nit', 'gn_serie_correlativo',
                                  'gn_punto_venta_cuadre'] LOOP
-        EXECUTE format('SELECT string_agg(t::text, E''\n'' ORDER BY t::text) FROM %I t WHERE t.codigo_empresa = ''FDT''', tabla)
+        -- An authorisation's sequence number is not rolled back with the other way's subtransaction.
+        EXECUTE format('SELECT string_agg(t, E''\n'' ORDER BY t) FROM (SELECT (to_jsonb(t) - ''secuencia_autorizo'')::text AS t'
+                       ' FROM %I t WHERE t.codigo_empresa = ''FDT'') t', tabla)
            INTO texto;
         todo := todo || (tabla || E':\n' || coalesce(texto, ''));
     END LOOP;
