@@ -80,6 +80,23 @@ TEST_F(PeriodosConcurrencia, LaAutorizacionEsperaElCierreYQuitaSusMeses)
     EXPECT_EQ(Meses(c), "P2:04:4 / 0");
 }
 
+// A save does not wait for a close without end: past its bound (the session's shorter one here) it
+// gives up saying why, and nothing of it stays.
+TEST_F(PeriodosConcurrencia, LaAutorizacionNoEsperaSinFin)
+{
+    Conexion a, b, c;
+    ASSERT_TRUE(a.lista() && b.lista() && c.lista());
+    ASSERT_TRUE(b.ejecuta("BEGIN"));
+    ASSERT_TRUE(b.ejecuta(CIERRE)) << b.error;
+    ASSERT_TRUE(a.ejecuta("SET lock_timeout = '1s'"));
+    EXPECT_FALSE(a.ejecuta(ENTRADA_ATRASADA));
+    EXPECT_NE(a.error.find("Un administrador está cerrando los períodos del inventario; intente de nuevo en unos momentos"),
+              std::string::npos)
+        << a.error;
+    ASSERT_TRUE(b.ejecuta("COMMIT")) << b.error;
+    EXPECT_EQ(Meses(c), "P1:04:7 P2:04:4 / 0");
+}
+
 } // namespace
 
 } // namespace prueba_Periodos_concurrencia

@@ -298,10 +298,21 @@ CREATE OR REPLACE FUNCTION in_saldo_periodo_invalida() RETURNS trigger
 AS $funcion$
 DECLARE
     lineas IN_MOVIMIENTO_DET[];
+    espera text := current_setting('lock_timeout');
 BEGIN
     -- Held to the end: a close waits for this transaction, or this one for the close and then
-    -- sees its months (in_cierre_inventario).
-    LOCK TABLE IN_SALDO_PERIODO IN ROW EXCLUSIVE MODE;
+    -- sees its months (in_cierre_inventario). The save waits for a close a bounded time, as for
+    -- another user's save (qev_toma_llave), and then gives up saying why.
+    IF espera = '0' OR espera::interval > interval '15 seconds' THEN
+        PERFORM set_config('lock_timeout', '15s', true);
+    END IF;
+    BEGIN
+        LOCK TABLE IN_SALDO_PERIODO IN ROW EXCLUSIVE MODE;
+    EXCEPTION WHEN lock_not_available THEN
+        RAISE EXCEPTION 'Un administrador está cerrando los períodos del inventario; intente de nuevo en unos momentos'
+              USING ERRCODE = '55P03';
+    END;
+    PERFORM set_config('lock_timeout', espera, true);
     IF NOT EXISTS (SELECT FROM IN_SALDO_PERIODO) THEN
         RETURN NULL;
     END IF;
