@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -131,8 +132,16 @@ QString Venta(int secuencia, int numero, const QString& punto, int cantidad, boo
         .arg(contada ? QStringLiteral("1") : QStringLiteral("NULL"));
 }
 
+// The till's company and branch (what its start of day gave it; its sets name them).
+#define PARAMETRO_CAJA                                                                                                \
+    "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,"          \
+    " PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST,"    \
+    " MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"                                          \
+    " VALUES ('FDT', 'Fin de día', '1', 'S1', 'Central', 12, 'S', 'P', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'S');"
+
 const char* CAJA =
     "SET session_replication_role = replica;"
+    PARAMETRO_CAJA
     "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,"
     " NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', 1, 1, 1000, 5, 'AUT-FDT-1', 'A');"
     "INSERT INTO PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,"
@@ -195,6 +204,9 @@ protected:
                            " PERMITE_OPE = 1, PERMITE_AUT = 1")
                 .arg(bd.administrador())));
         ASSERT_TRUE(bd.superusuario(QString::fromUtf8(CAJA), bd.punto_venta()));
+        // The till's secret, known to the centre under every machine name the tests give it.
+        clave = Registra_clave_caja(bd.punto_venta(), {QStringLiteral("CAJA1"), QStringLiteral("CAJA1B")});
+        ASSERT_FALSE(clave.isEmpty());
     }
 
     // A run of mode 3 (the till of `servicio`) or 4 (the centre) on the processing folder `proceso`
@@ -267,9 +279,23 @@ protected:
         return QDir(centro + QStringLiteral("rechazados")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
 
+    // The manifest `ruta` changed by `cambia` and signed again with the till's secret, as only the
+    // till could.
+    void Refirma(const QString& ruta, const std::function<void(Manifiesto&)>& cambia) const
+    {
+        Manifiesto m;
+        ASSERT_TRUE(Lee_manifiesto(ruta, m, nullptr));
+        cambia(m);
+        m.firma = QString::fromLatin1(QMessageAuthenticationCode::hash(Texto_manifiesto(m), QByteArray::fromHex(clave.toLatin1()),
+                                                                       QCryptographicHash::Sha256)
+                                          .toHex());
+        ASSERT_TRUE(Escribe_manifiesto(ruta, m, nullptr));
+    }
+
     QTemporaryDir carpeta;
     QTemporaryDir servicios_;
     QStringList fallas;
+    QString clave; // the till's end-of-day secret, in hex
 };
 
 // The same runs over each transport: the processing folder the till and the centre share, or a
@@ -377,8 +403,10 @@ TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
 // rows marked and the next sales sent: nothing is lost.
 TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
 {
-    // Rewrites a file of the set and makes its manifest match, so that only what the file says is wrong.
-    const auto reescribe = [](const QString& c, const char* tabla, const std::function<void(QByteArray&)>& cambia) {
+    // Rewrites a file of the set and makes its manifest match (signed again with the till's secret
+    // when `firma`), so that only what the file says is wrong.
+    const auto reescribe = [this](const QString& c, const char* tabla, const std::function<void(QByteArray&)>& cambia,
+                                  bool firma = true) {
         const QString ruta = c + QStringLiteral("CAJA1_") + QLatin1String(tabla) + QStringLiteral(".Qev");
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -388,14 +416,19 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(b);
         f.close();
-        Manifiesto m;
         const QString manifiesto = c + QStringLiteral("CAJA1_FIN_DIA.Qev");
+        const auto rehace = [&](Manifiesto& m) {
+            for (Archivo_set& a : m.archivos)
+                if (a.tabla == QLatin1String(tabla)) {
+                    a.filas = b.count('\n') - 1;
+                    a.sha256 = Resumen_archivo(ruta, &a.bytes);
+                }
+        };
+        if (firma)
+            return Refirma(manifiesto, rehace);
+        Manifiesto m;
         ASSERT_TRUE(Lee_manifiesto(manifiesto, m, nullptr));
-        for (Archivo_set& a : m.archivos)
-            if (a.tabla == QLatin1String(tabla)) {
-                a.filas = b.count('\n') - 1;
-                a.sha256 = Resumen_archivo(ruta, &a.bytes);
-            }
+        rehace(m);
         ASSERT_TRUE(Escribe_manifiesto(manifiesto, m, nullptr));
     };
     struct Caso {
@@ -417,6 +450,20 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
              f.write(b);
          },
          "no coincide con su resumen", "P1"},
+        // One byte of an amount changed and the manifest's digests made again: only the till's
+        // secret could sign that manifest.
+        {"un byte cambiado con su resumen rehecho",
+         [&](const QString& c) {
+             reescribe(c, "TM_FA_FACTURA_DET", [](QByteArray& b) { b[b.size() - 3] = b[b.size() - 3] == '1' ? '2' : '1'; }, false);
+         },
+         "no coincide con su firma: fue alterado o firmado con una clave que la central no tiene", "P1"},
+        // A manifest (signed) that names another company than its rows'.
+        {"filas de una empresa que el resumen no nombra",
+         [&](const QString& c) {
+             Refirma(c + QStringLiteral("CAJA1_FIN_DIA.Qev"),
+                     [](Manifiesto& m) { m.sucursales = {{QStringLiteral("OTRA"), QStringLiteral("S1")}}; });
+         },
+         "filas de FDT S1, empresa que su resumen no nombra", "P1"},
         {"filas de otra caja", [](const QString&) {}, "que no es un punto de venta activo de esa máquina", "P9",
          "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
          " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P9', 'F', 'PV', 'CAJA1', 'Cajero')"},
@@ -581,10 +628,6 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
     ASSERT_TRUE(bd.superusuario(
         QStringLiteral(
             "SET session_replication_role = replica;"
-            "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,"
-            " PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST,"
-            " MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
-            " VALUES ('FDT', 'Fin de día', '1', 'S1', 'Central', 12, 'S', 'P', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'S');"
             "INSERT INTO PV_VALE_DEV_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, ESTADO_VALE)"
             " VALUES ('FDT', 'S1', 7, current_date, 1, 'A'), ('FDT', 'S1', 100007, current_date, 1, 'A'),"
             " ('FDT', 'S1', 8, current_date, 1, 'P');"
@@ -857,12 +900,13 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
     ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(base2),
                                 QStringLiteral("postgres")));
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
-                                    "SET session_replication_role = replica;"
+                                    "SET session_replication_role = replica;" PARAMETRO_CAJA
                                     "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA,"
                                     " NUMERO_INI, NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
                                     " VALUES ('FDT', 'S1', 'PV', 1, 1, 1000, 5, 'AUT-FDT-1', 'A');"
                                     "RESET session_replication_role;"),
                                 base2));
+    ASSERT_FALSE(Registra_clave_caja(base2, {QStringLiteral("CAJA2")}).isEmpty());
     QFile servicios(servicios_.path() + QStringLiteral("/pg_service.conf"));
     ASSERT_TRUE(servicios.open(QIODevice::Append));
     servicios.write(QStringLiteral("[caja2]\nhost=%1\ndbname=%2\n").arg(bd.host(), base2).toUtf8());
@@ -985,7 +1029,7 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
         // Till k numbers 2k01…2k09 (as 2000 + 10k + j) under its own range, sequence 100 + k.
         const int inicio = 2000 + 10 * k + 1;
         QString sql = QStringLiteral(
-                          "SET session_replication_role = replica;"
+                          "SET session_replication_role = replica;" PARAMETRO_CAJA
                           "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                           " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
                           " VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %4, 'AUT-%1', 'A');"
@@ -1002,6 +1046,7 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
         for (int j = 0; j < VENTAS; ++j)
             sql += Venta(j + 1, inicio + j, QStringLiteral("P") + n, k);
         ASSERT_TRUE(bd.superusuario(sql, base));
+        ASSERT_FALSE(Registra_clave_caja(base, {QStringLiteral("CAJA") + n}).isEmpty());
         central += QStringLiteral(
                        "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                        " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %2,"
