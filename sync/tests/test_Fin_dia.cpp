@@ -1152,6 +1152,68 @@ TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
 INSTANTIATE_TEST_SUITE_P(Transporte, SyncFinDiaTransporte, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "FTP" : "carpeta"; });
 
+// A till whose secret was replaced: the centre, which still knows the old one, sets its set aside
+// (also the same set sent again, signed with the new secret) until an administrator registers the
+// new one there; the till's next run sends it again and the centre posts it, nothing lost.
+TEST_F(SyncFinDia, SyncFinDia_una_clave_nueva_registra_cuando_la_central_la_conoce)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    const QString nueva = Caja(QStringLiteral("SELECT pv_clave_fin_dia_nueva()"));
+    ASSERT_EQ(nueva.size(), 64);
+    ASSERT_NE(nueva, clave);
+    const QString antes = Estado_central();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(Modo4(), SYNC_FALLA);
+        EXPECT_TRUE(Fallas().find("no coincide con su firma") != std::string::npos) << Fallas();
+        EXPECT_EQ(Estado_central(), antes);
+        EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+    }
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("CALL gn_clave_fin_dia_registra('caja1', '%1')").arg(nueva)));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ') FROM FA_FACTURA_ENC"
+                                     " WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("4F"));
+    ASSERT_TRUE(bd.superusuario(Venta(2, 5, QStringLiteral("P1"), 1), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("1"));
+
+    // A machine whose secret the centre does not have: set aside, saying so.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("DELETE FROM GN_SINCRONIZACION_CLAVE WHERE NOMBRE_PC = 'CAJA1'")));
+    EXPECT_EQ(Modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("La central no tiene la clave de fin de día de la máquina CAJA1") != std::string::npos) << Fallas();
+}
+
+// A set whose id is no UUID (its manifest signed all the same) is set aside at once, under a name
+// of the centre's own (the id never names a folder), never tried again; the till's own copy is
+// then sent again and posted.
+TEST_F(SyncFinDia, SyncFinDia_un_lote_sin_uuid_se_aparta)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    const QString raiz = carpeta.path() + QLatin1Char('/');
+    const QString antes = Estado_central();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    Refirma(raiz + QStringLiteral("CAJA1_FIN_DIA.Qev"), [](Manifiesto& m) { m.id = QStringLiteral("../fuera"); });
+    EXPECT_EQ(Modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("El lote ../fuera de CAJA1 no tiene por identificador un UUID") != std::string::npos) << Fallas();
+    EXPECT_EQ(Estado_central(), antes);
+    const QStringList apartados = Apartados(raiz);
+    ASSERT_EQ(apartados.size(), 1);
+    EXPECT_TRUE(apartados.first().startsWith(QStringLiteral("CAJA1-"))) << apartados.first().toStdString();
+    EXPECT_FALSE(QDir(raiz + QStringLiteral("fuera")).exists());
+    EXPECT_FALSE(Lote_en(raiz));
+    // Not tried again by the centre; the till sends its own copy, which is posted.
+    EXPECT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ') FROM FA_FACTURA_ENC"
+                                     " WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("4F"));
+}
+
 } // namespace
 
 } // namespace prueba_Fin_dia

@@ -566,8 +566,8 @@ COMMENT ON PROCEDURE PV_SincronizaFacturacion() IS
 -- line body (priced as invoice lines); the goods enter by the authorising body. A document is the
 -- till's number and its date, of the till database's incarnation: the same number on another day,
 -- or from a till database made again (its numbers started again), is another document; the same
--- number and day of the same incarnation (or of one posted before incarnations were told) with
--- other goods than the return linked to it is refused, never passed over.
+-- number and day of the same incarnation with other goods than the return linked to it is
+-- refused, never passed over.
 CREATE OR REPLACE PROCEDURE FA_Devolucion_desde_pv()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
@@ -609,7 +609,7 @@ BEGIN
         SELECT p.NUMERO_DEVOLUCION INTO numero FROM FA_DEVOLUCION_PV p
          WHERE p.CODIGO_EMPRESA = doc.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = doc.CODIGO_SUCURSAL AND p.NOMBRE_PC = maquina
            AND p.ORIGEN = doc.origen AND p.NUMERO = doc.documento AND p.FECHA_DOCUMENTO = doc.fecha
-           AND p.ID_CAJA IN (caja, '00000000-0000-0000-0000-000000000000');
+           AND p.ID_CAJA = caja;
         IF FOUND THEN
             -- Already entered: the same goods, or a document the centre cannot tell from it.
             IF EXISTS (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CODIGO_BODEGA, d.CODIGO_UBICA, sum(d.CANTIDAD_UM)
