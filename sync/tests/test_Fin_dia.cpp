@@ -438,6 +438,7 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         const char* punto; // of the sale in the set
         const char* arregla = nullptr; // what the office does at the centre after the second refusal
         const char* prepara = nullptr; // at the centre before the set comes
+        const char* en_caja = nullptr; // at the till with the sale (%1 its sequence)
     };
     const std::vector<Caso> casos = {
         {"un byte cambiado",
@@ -482,6 +483,20 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         {"la base central la rehúsa", [](const QString&) {}, "La base central rechazó el lote ", "P1",
          "ALTER TABLE FA_FACTURA_ENC DROP CONSTRAINT prueba_rehusa",
          "ALTER TABLE FA_FACTURA_ENC ADD CONSTRAINT prueba_rehusa CHECK (CODIGO_PUNTO_VENTA IS DISTINCT FROM 'P1') NOT VALID"},
+        // A sale with a discount device the centre does not have: the reason names the device; once
+        // the office adds it there, the set the till sends again is posted.
+        {"un dispositivo que la central no tiene", [](const QString&) {}, "codigo_descuento)=(FDT  , D-99)", "P1",
+         "INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION,"
+         " LIMITE_CREDITO_CLIENTE, EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,"
+         " CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)"
+         " VALUES ('FDT', 99, 'Con tarjeta', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CON', 'N');"
+         "INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO,"
+         " DESCUENTO_CLIENTE, ESTADO_DESCUENTO) VALUES ('FDT', 99, 'D-99', 'B', 5, 'A')",
+         nullptr,
+         "SET session_replication_role = replica;"
+         "INSERT INTO PV_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_DESCUENTO)"
+         " VALUES ('FDT', 'S1', %1, 'D-99');"
+         "RESET session_replication_role;"},
     };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     const auto marca = [this](int secuencia) {
@@ -494,7 +509,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
             ASSERT_TRUE(bd.superusuario(QString::fromUtf8(caso.prepara)));
         const QString antes = Estado_central();
         const int apartada = secuencia++;
-        ASSERT_TRUE(bd.superusuario(Venta(apartada, apartada, QLatin1String(caso.punto), 1), bd.punto_venta()));
+        ASSERT_TRUE(bd.superusuario(Venta(apartada, apartada, QLatin1String(caso.punto), 1)
+                                        + (caso.en_caja ? QString::fromUtf8(caso.en_caja).arg(apartada) : QString()),
+                                    bd.punto_venta()));
         ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
         ASSERT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
         const QStringList guardados = Guardados(caja());
