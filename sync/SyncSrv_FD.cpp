@@ -203,7 +203,12 @@ bool Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const Manifiesto
 enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
 Resultado Prueba_fin_dia(Conexion_sync& c, const QString& maquina, const Manifiesto& m, QString& mensaje)
 {
-    const QString lote = QStringLiteral("El lote ") + m.id + QStringLiteral(" de ") + maquina;
+    // The id as the log can show it: what came from the file, its unprintable characters as "?".
+    QString visible = m.id.left(80);
+    for (QChar& ch : visible)
+        if (!ch.isPrint())
+            ch = QLatin1Char('?');
+    const QString lote = QStringLiteral("El lote ") + visible + QStringLiteral(" de ") + maquina;
     if (!Es_uuid(m.id))
         mensaje = lote + QStringLiteral(" no tiene por identificador un UUID");
     else if (!Es_uuid(m.caja))

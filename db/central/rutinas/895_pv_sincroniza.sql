@@ -211,16 +211,16 @@ DECLARE
 BEGIN
     -- Each of the set's invoices looked up by its key (walking the central invoices in key order
     -- for the first of them would compare every one with the whole set).
-    -- The same till sequence of another incarnation of the till (a database made again) is
-    -- another origin too; an invoice posted before incarnations were told has none.
+    -- An invoice is its legal number: one a till database made again (another incarnation) sends
+    -- again, as a restore does, is the same invoice; the incarnation only keeps the new invoices'
+    -- till sequences, which start again, apart from the old ones (FA_FACTURA_ENC.ID_CAJA).
     SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
       FROM TM_FA_FACTURA_ENC t
-     CROSS JOIN LATERAL (SELECT f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO, f.ID_CAJA FROM FA_FACTURA_ENC f
+     CROSS JOIN LATERAL (SELECT f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO FROM FA_FACTURA_ENC f
                           WHERE f.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND f.CODIGO_SUCURSAL = t.CODIGO_SUCURSAL
                             AND f.CODIGO_SERIE = t.CODIGO_SERIE AND f.NUMERO_FACTURA = t.NUMERO_FACTURA
                          OFFSET 0) f
      WHERE (f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO) IS DISTINCT FROM (t.CODIGO_PUNTO_VENTA, t.SECUENCIA_INGRESO)
-        OR coalesce(f.ID_CAJA, pv_sincroniza_caja()) <> pv_sincroniza_caja()
      ORDER BY t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION 'La factura %-% de la sucursal % ya existe con otro origen; no se registra el lote de %',
