@@ -3,8 +3,8 @@
 // up directly and summarised by the day summary's rebuild. Each of the three reads the statistics
 // windows make, over one year and all branches, against one bare aggregate query over the invoice
 // lines that returns the same figures (compared equal once, before timing):
-//   - the sales summary: CALL fa_resumen_venta ('L', 10 products) and the read of its rows;
-//   - the sales by family and month: CALL fa_venta_sfm and the read of its rows;
+//   - the sales summary: the rows fa_resumen_venta returns ('L', 10 products);
+//   - the sales by family and month: the rows fa_venta_sfm returns;
 //   - the profit margins report's query.
 // Medians of 5 rounds; the goal: each at most 1.5 times the bare query.
 //
@@ -72,10 +72,9 @@ const char* PERIODO =
 
 // The summary's rows: families by gender, the ten products of most and of least value.
 const QString RESUMEN = QStringLiteral(
-    "CALL fa_resumen_venta('BES', NULL, '2024-01-01', '2024-12-31', 10, 0, 'L');"
     "SELECT ORDEN, SECUENCIA, REGISTRO, VALOR1::numeric(19,4), VALOR2::numeric(19,4), VALOR3::numeric(19,4),"
     "       VALOR4::numeric(19,4), VALOR5::numeric(19,4)"
-    "  FROM RPT_RESUMEN_VTA WHERE ID_PROCESO = pg_backend_pid() ORDER BY ORDEN, SECUENCIA");
+    "  FROM fa_resumen_venta('BES', NULL, '2024-01-01', '2024-12-31', 10, 0, 'L') ORDER BY ORDEN, SECUENCIA");
 QString Resumen_directo()
 {
     return QStringLiteral(
@@ -105,9 +104,8 @@ QString Resumen_directo()
 
 // Sales by family and month.
 const QString FAMILIAS_MES = QStringLiteral(
-    "CALL fa_venta_sfm('BES', 2, NULL, NULL, NULL, NULL, 'L', '2024-01-01', '2024-12-31', 'N');"
     "SELECT ENTIDAD, DESCRIPCION, PERIODO, VALOR::numeric(19,4)"
-    "  FROM RPT_VENTA_SF WHERE ID_PROCESO = pg_backend_pid() ORDER BY ENTIDAD, PERIODO");
+    "  FROM fa_venta_sfm('BES', 2, NULL, NULL, NULL, NULL, 'L', '2024-01-01', '2024-12-31', 'N') ORDER BY ENTIDAD, PERIODO");
 QString Familias_mes_directo()
 {
     return QStringLiteral("SELECT rtrim(p.CODIGO_FAMILIA), f.DESCRIPCION_FAMILIA, to_char(e.FECHA_FACTURA, 'YYYY-MM'),"

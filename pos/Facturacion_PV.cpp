@@ -166,7 +166,9 @@ void selPV_FACTURA::Genera_Factura()
     }
     Mensaje_aviso(QStringLiteral("Se generó correctamente la factura: ") + numero.texto(1).trimmed());
     NUM_FACTURA->clear();
-    Formato_Factura(QStringLiteral("I"));
+    // Without a printer the invoice opens in the preview, from which it is printed or kept as a
+    // PDF (and counted then): the till's reprint is not always offered.
+    Formato_Factura(interaccion().impresoraDisponible() ? QStringLiteral("I") : QStringLiteral("P"));
     // Ready for the next customer: the list refilled and a new transaction, empty; without the
     // right to add, the issued one stays shown.
     QAction* agregar = boton(QStringLiteral("Agregar"));

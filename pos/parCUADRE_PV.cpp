@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -212,6 +216,7 @@ parCUADRE_PV::parCUADRE_PV(QWidget* padre) : QWidget(padre)
     Titulo_forma(this, QString());
     Define_Grid();
     LeeSettings();
+    Ajusta_tamano();
     connect(CORRELATIVO, &QComboBox::activated, this, [this] {
         Carga_cuadre();
         if (paso() == 3)
@@ -461,8 +466,30 @@ void parCUADRE_PV::GrabaSettings()
     }
 }
 
+void parCUADRE_PV::Ajusta_tamano()
+{
+    int ancho = 0, alto = 0;
+    for (Grid* g : {FISICO, DEPOSITO, FACTURAS}) {
+        ancho = std::max(ancho, g->horizontalHeader()->length() + 2 * g->frameWidth()
+                                    + g->verticalScrollBar()->sizeHint().width());
+        alto = std::max(alto, g->verticalHeader()->length() + g->horizontalHeader()->sizeHint().height() + 2 * g->frameWidth()
+                                  + g->horizontalScrollBar()->sizeHint().height());
+    }
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (pantalla) {
+        const QRect zona = pantalla->availableGeometry();
+        ancho = std::min(ancho, zona.width() * 9 / 10);
+        alto = std::min(alto, zona.height() / 2);
+    }
+    for (Grid* g : {FISICO, DEPOSITO, FACTURAS})
+        g->setMinimumSize(ancho, alto);
+}
+
 void parCUADRE_PV::Siguiente()
 {
+    // A step is left only with its values right: the count's, then the deposit's.
+    if (!reimpresion_ && !Revisa_paso(paso()))
+        return;
     cmdANTERIOR->setEnabled(true);
     if (paso() == 1) {
         PASOS->setCurrentIndex(1);
@@ -487,6 +514,9 @@ void parCUADRE_PV::Anterior()
 void parCUADRE_PV::Confirma()
 {
     if (paso() != 3)
+        return;
+    // What is missing is asked for before the question, on its step.
+    if (!reimpresion_ && (!Revisa_paso(1) || !Revisa_paso(2)))
         return;
     const QString pregunta = QStringLiteral("Esta seguro de ")
                              + (reimpresion_ ? QStringLiteral("reimprimir el cuadre de caja") : QStringLiteral("cuadrar la caja con estos valores"))
@@ -535,17 +565,21 @@ bool parCUADRE_PV::Falla(int pasoDestino, Grid* grid, int fila, int col, const Q
     return false;
 }
 
-bool parCUADRE_PV::Cuadre_Caja()
+bool parCUADRE_PV::Revisa_paso(int paso)
 {
-    const int n = int(tipos_.size());
-    QJsonArray columnas;
+    if (paso != 1 && paso != 2)
+        return true;
     for (int c = 2; c <= FISICO->columnas(); ++c) {
+        // The column's physical total; a deposit is due when it is above zero.
         QString fisico = QStringLiteral("0");
         for (int f = F_EFECTIVO; f <= filaOtrosTotal(); ++f)
             fisico = Suma_decimal(fisico, Monto(FISICO, c, f));
         fisico = Suma_decimal(fisico, Monto(FISICO, c, filaGastos()));
-        if (Compara_decimal(fisico, QStringLiteral("0")) < 0)
-            return Falla(1, FISICO, F_EFECTIVO, c, QStringLiteral("Debe ingresar los valores resultado de las ventas (físicos)"));
+        if (paso == 1) {
+            if (Compara_decimal(fisico, QStringLiteral("0")) < 0)
+                return Falla(1, FISICO, F_EFECTIVO, c, QStringLiteral("Debe ingresar los valores resultado de las ventas (físicos)"));
+            continue;
+        }
         const bool debe = Compara_decimal(fisico, QStringLiteral("0")) > 0;
         if (debe && Codigo(DEPOSITO, c, D_BANCO).isEmpty())
             return Falla(2, DEPOSITO, D_BANCO, c, QStringLiteral("Ingrese el banco al que depositará el dinero del cuadre"));
@@ -562,6 +596,17 @@ bool parCUADRE_PV::Cuadre_Caja()
         if (Compara_decimal(Monto(DEPOSITO, c, D_TOTAL), QStringLiteral("0")) < 0)
             return Falla(2, DEPOSITO, D_TOTAL, c,
                          QStringLiteral("El total del depósito es CERO (0), POR FAVOR VERIFIQUE LOS VALORES ANTES DE CONTINUAR"));
+    }
+    return true;
+}
+
+bool parCUADRE_PV::Cuadre_Caja()
+{
+    const int n = int(tipos_.size());
+    if (!Revisa_paso(1) || !Revisa_paso(2))
+        return false;
+    QJsonArray columnas;
+    for (int c = 2; c <= FISICO->columnas(); ++c) {
         QJsonObject o;
         o[QStringLiteral("moneda")] = Moneda(c);
         o[QStringLiteral("efectivo")] = Monto(FISICO, c, F_EFECTIVO);

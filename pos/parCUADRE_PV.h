@@ -68,6 +68,12 @@ private:
     QString Moneda(int col) const;
     QString Seccion(int col) const;
     bool Falla(int paso, Grid* grid, int fila, int col, const QString& mensaje);
+    // The checks of the values a step holds (1 the count, 2 the deposit), column by column; the
+    // first failure is said with the cursor on its cell, on its step. True when all pass.
+    bool Revisa_paso(int paso);
+    // The grids as wide and high as their columns and rows (within the screen), so that the window
+    // shows every drawer.
+    void Ajusta_tamano();
 
     bool reimpresion_ = false;
     bool posicionLeida_ = false;

@@ -63,6 +63,21 @@ QVariant Numero_o_nulo(const QString& texto)
     return n.isEmpty() ? QVariant() : QVariant(n);
 }
 
+// The series of this computer's point of sale (PV_PUNTO_VENTA); empty when it has none.
+QString Serie_del_punto()
+{
+    auto* menu = qobject_cast<frmMenu_PV*>(sesion().formaPrincipal.data());
+    if (!menu || menu->ID_PUNTO_VENTA().trimmed().isEmpty())
+        return QString();
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select rtrim(CODIGO_SERIE) From PV_PUNTO_VENTA Where CODIGO_EMPRESA = $1"
+                                        " And CODIGO_SUCURSAL = $2 And CODIGO_PUNTO_VENTA = $3"),
+                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), menu->ID_PUNTO_VENTA()}, rs)
+        || rs.eof())
+        return QString();
+    return rs.texto(1).trimmed();
+}
+
 Forma_documento::Descripcion Descripcion_PV()
 {
     return {
@@ -78,7 +93,9 @@ Forma_documento::Descripcion Descripcion_PV()
                         .consulta = "Select CODIGO_SERIE, DESCRIPCION_SERIE From PV_SERIE Where CODIGO_EMPRESA = $1"
                                     " And CODIGO_SUCURSAL = $2 Order By CODIGO_SERIE",
                         .configuracion = QStringLiteral("SERIE_") + servicios().ID_SUCURSAL().trimmed(),
-                        .llave = false}},
+                        .llave = false,
+                        // Until the cashier chooses one, the series this point of sale numbers.
+                        .omision = [] { return Serie_del_punto(); }}},
         .etiquetaProducto = QStringLiteral("Producto :"),
         .documento = QStringLiteral("transacción"),
         .columnas = {.producto = 3, .descripcion = 4, .unidad = 2, .cantidad = 1, .ubicacion = 0, .graba = 19},

@@ -200,6 +200,14 @@ COMMENT ON TABLE qev_rutina IS 'Routine files applied to this database, by path 
 -- owners' default privileges gave them writing rights too.
 REVOKE ALL ON qev_version, qev_rutina FROM :"grupo", qev_administradores;
 GRANT SELECT ON qev_version, qev_rutina TO :"grupo", qev_administradores;
+RESET ROLE;
+-- The server's advisory-lock functions are the owner's routines' alone (rutinas/llaves.sql): a
+-- login that took a key by hand could hold another company's numbering or the end of day.
+SELECT format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', p.oid::regprocedure),
+       format('GRANT EXECUTE ON FUNCTION %s TO qev_owner', p.oid::regprocedure)
+  FROM pg_catalog.pg_proc p
+ WHERE p.pronamespace = 'pg_catalog'::regnamespace
+   AND p.proname ~ '^pg_(try_)?advisory_(xact_)?lock(_shared)?$' \gexec
 SQL
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 const QString SUFIJO_FIN_DIA = QStringLiteral("_FIN_DIA.Qev");
-// The lock every end-of-day load takes over the transfer tables (a constant of this program).
-constexpr qint64 LLAVE_TM_FA = 4700470047;
 
 // The machine's files moved into `destino` (a sub-folder of the processing folder).
 bool Archiva_fin_dia(const QString& carpeta, const QString& maquina, const QString& destino)
@@ -240,12 +238,12 @@ bool Toma_turno_fin_dia(Conexion_sync& c, Corrida_sync& corrida)
 {
     QList<QStringList> filas;
     if (!c.ejecuta(QStringLiteral("SET statement_timeout = 0"))
-        || !c.consulta(QStringLiteral("SELECT pg_try_advisory_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)}, filas))
+        || !c.consulta(QStringLiteral("SELECT pv_fin_dia_turno(false, false)"), {}, filas))
         return false;
     if (filas.value(0).value(0) == QLatin1String("t"))
         return true;
     corrida.Escribe_Bitacora(QStringLiteral("Esperando a otra carga de fin de día…"));
-    return c.ejecuta(QStringLiteral("SELECT pg_advisory_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)});
+    return c.ejecuta(QStringLiteral("SELECT pv_fin_dia_turno(true, false)"));
 }
 
 // The connection lost while a set was posted: a new one for the sets that follow, once the run's
@@ -289,13 +287,13 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         return deshace(Resultado::Fallido);
     }
     QList<QStringList> filas;
-    if (!c.consulta(QStringLiteral("SELECT pg_try_advisory_xact_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)}, filas)) {
+    if (!c.consulta(QStringLiteral("SELECT pv_fin_dia_turno(false, true)"), {}, filas)) {
         mensaje = Error_fin_dia(c);
         return deshace(Resultado::Fallido);
     }
     if (filas.value(0).value(0) != QLatin1String("t")) {
         corrida.Escribe_Bitacora(QStringLiteral("Esperando a otra carga de fin de día…"));
-        if (!c.ejecuta(QStringLiteral("SELECT pg_advisory_xact_lock($1::bigint)"), {QString::number(LLAVE_TM_FA)})) {
+        if (!c.ejecuta(QStringLiteral("SELECT pv_fin_dia_turno(true, true)"))) {
             mensaje = Error_fin_dia(c);
             return deshace(Resultado::Fallido);
         }

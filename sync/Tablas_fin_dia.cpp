@@ -19,8 +19,11 @@ QStringList Columnas(const char* lista)
     return c;
 }
 
-// A sale still to send: counted by a till count, numbered, not yet marked.
-const char* PENDIENTE = " e.ACTUALIZADO_A_CENTRAL = 0 AND e.CODIGO_SERIE IS NOT NULL AND e.CORRELATIVO_CUADRE IS NOT NULL";
+// A sale still to send: counted by a till count, numbered, not yet marked. A cancelled one waits
+// for the count that takes its cancellation in (the money given back), and travels with it: the
+// centre undoes its stock and statistics in the same set that brings the refund.
+const char* PENDIENTE = " e.ACTUALIZADO_A_CENTRAL = 0 AND e.CODIGO_SERIE IS NOT NULL AND e.CORRELATIVO_CUADRE IS NOT NULL"
+                        " AND (e.ESTADO_FACTURA <> 'X' OR e.CORRELATIVO_CUADRE_ANUL IS NOT NULL)";
 // A voucher's goods under the sequence year × 100000 + its number (the year of the extraction); the
 // voucher's own number travels beside it in NUMERO_VALE and is what the centre goes by.
 const char* SECUENCIA_VALE = " CAST(EXTRACT(YEAR FROM current_date) AS integer) * 100000 + l.NUMERO_VALE";

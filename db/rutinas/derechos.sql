@@ -125,56 +125,118 @@ CREATE OR REPLACE FUNCTION qev_nombre_campo(columna text) RETURNS text
 
 COMMENT ON FUNCTION qev_nombre_campo(text) IS 'A column''s name in words, as the error reporter names a field';
 
+-- Checks of a table's columns, one per column, each with its message, which names the field: the
+-- check <prefijo><column> (expresiones: each column's condition) where it is missing, all of the
+-- table's in one statement (one pass over its rows); rows an earlier version let in keep the checks
+-- from being validated: they are then added NOT VALID (every new or changed row is still checked)
+-- and a warning (aviso: %s the table, %s its columns) names them. The messages (mensaje: %s the
+-- field in words) also for the checks made earlier (the messages' routine file empties its table).
+CREATE OR REPLACE PROCEDURE qev_agrega_comprobaciones(relacion regclass, prefijo text, columnas text[],
+                                                     expresiones text[], mensaje text, aviso text)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    faltan  text[];
+    nombres text[];
+    nombre  text := (SELECT c.relname FROM pg_catalog.pg_class c WHERE c.oid = relacion);
+BEGIN
+    SELECT array_agg(format('ADD CONSTRAINT %I CHECK (%s)', left(prefijo || x.columna, 63), x.expresion) ORDER BY x.n),
+           array_agg(x.columna ORDER BY x.n)
+      INTO faltan, nombres
+      FROM unnest(columnas, expresiones) WITH ORDINALITY AS x(columna, expresion, n)
+     WHERE NOT EXISTS (SELECT FROM pg_catalog.pg_constraint k
+                        WHERE k.conrelid = relacion AND k.contype = 'c' AND k.conname = left(prefijo || x.columna, 63));
+    IF faltan IS NOT NULL THEN
+        BEGIN
+            EXECUTE format('ALTER TABLE %s %s', relacion, array_to_string(faltan, ', '));
+        EXCEPTION WHEN check_violation THEN
+            EXECUTE format('ALTER TABLE %s %s', relacion, array_to_string(faltan, ' NOT VALID, ') || ' NOT VALID');
+            RAISE WARNING '%', format(aviso, nombre, array_to_string(nombres, ', '));
+        END;
+    END IF;
+    INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE)
+    SELECT upper(nombre), upper(k.conname), format(mensaje, qev_nombre_campo(a.attname))
+      FROM pg_catalog.pg_constraint k
+      JOIN pg_catalog.pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[1]
+     WHERE k.conrelid = relacion AND k.contype = 'c' AND k.conname = left(prefijo || a.attname, 63)
+    ON CONFLICT ON CONSTRAINT PK_QEV_MENSAJE_RESTRICCION DO UPDATE SET MENSAJE = excluded.MENSAJE
+     WHERE QEV_MENSAJE_RESTRICCION.MENSAJE IS DISTINCT FROM excluded.MENSAJE;
+END
+$funcion$;
+
+COMMENT ON PROCEDURE qev_agrega_comprobaciones(regclass, text, text[], text[], text, text) IS
+    'Adds to a table a check per column where missing (NOT VALID over old rows), with their messages';
+
 -- numeric and float columns take NaN and the infinities, which pass every comparison a check makes
 -- of a quantity or price ('NaN' >= 0 is true). Every such column of a registered table refuses them:
--- a check cf_<column> per column with its message, which names the field. The checks are named so
--- that they sort before the ck_ checks of the schema (the server applies a table's checks in name
--- order), so a NaN reads as what it is. Added where missing, all of a table's in one statement
--- (one pass over its rows); rows an earlier version let in keep the check from being validated:
--- it is then added NOT VALID (every new or changed row is still checked) and a warning names them.
+-- a check cf_<column> per column. The checks are named so that they sort before the ck_ checks of
+-- the schema (the server applies a table's checks in name order), so a NaN reads as what it is.
 -- The column is read as numeric, so a later change of its type (to an integer, say) keeps the check
 -- valid.
 CREATE OR REPLACE PROCEDURE qev_numeros_finitos(relacion regclass)
     LANGUAGE plpgsql
 AS $funcion$
 DECLARE
-    faltan  text[];
-    nombres text[];
-    validas text;
-    nombre  text := (SELECT c.relname FROM pg_catalog.pg_class c WHERE c.oid = relacion);
+    columnas    text[];
+    expresiones text[];
 BEGIN
-    SELECT array_agg(format('ADD CONSTRAINT %I CHECK (%I::numeric NOT IN (''NaN'', ''Infinity'', ''-Infinity''))',
-                            left('cf_' || a.attname, 63), a.attname) ORDER BY a.attnum),
-           array_agg(a.attname::text ORDER BY a.attnum)
-      INTO faltan, nombres
+    SELECT array_agg(a.attname::text ORDER BY a.attnum),
+           array_agg(format('%I::numeric NOT IN (''NaN'', ''Infinity'', ''-Infinity'')', a.attname) ORDER BY a.attnum)
+      INTO columnas, expresiones
       FROM pg_catalog.pg_attribute a
      WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
-       AND a.atttypid IN ('numeric'::regtype, 'float4'::regtype, 'float8'::regtype)
-       AND NOT EXISTS (SELECT FROM pg_catalog.pg_constraint k
-                        WHERE k.conrelid = relacion AND k.contype = 'c' AND k.conname = left('cf_' || a.attname, 63));
-    IF faltan IS NOT NULL THEN
-        validas := array_to_string(faltan, ', ');
-        BEGIN
-            EXECUTE format('ALTER TABLE %s %s', relacion, validas);
-        EXCEPTION WHEN check_violation THEN
-            EXECUTE format('ALTER TABLE %s %s', relacion, array_to_string(faltan, ' NOT VALID, ') || ' NOT VALID');
-            RAISE WARNING 'La tabla % guarda NaN o infinito en alguna de estas columnas: %; corríjalas', nombre,
-                          array_to_string(nombres, ', ');
-        END;
-    END IF;
-    -- The messages, also for the checks made earlier (the messages' routine file empties its table).
-    INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE)
-    SELECT upper(nombre), upper(k.conname), 'El valor de ' || qev_nombre_campo(a.attname) || ' no es un número válido'
-      FROM pg_catalog.pg_constraint k
-      JOIN pg_catalog.pg_attribute a ON a.attrelid = k.conrelid AND a.attnum = k.conkey[1]
-     WHERE k.conrelid = relacion AND k.contype = 'c' AND k.conname = left('cf_' || a.attname, 63)
-    ON CONFLICT ON CONSTRAINT PK_QEV_MENSAJE_RESTRICCION DO UPDATE SET MENSAJE = excluded.MENSAJE
-     WHERE QEV_MENSAJE_RESTRICCION.MENSAJE IS DISTINCT FROM excluded.MENSAJE;
+       AND a.atttypid IN ('numeric'::regtype, 'float4'::regtype, 'float8'::regtype);
+    CALL qev_agrega_comprobaciones(relacion, 'cf_', coalesce(columnas, '{}'), coalesce(expresiones, '{}'),
+                                   'El valor de %s no es un número válido',
+                                   'La tabla %s guarda NaN o infinito en alguna de estas columnas: %s; corríjalas');
 END
 $funcion$;
 
 COMMENT ON PROCEDURE qev_numeros_finitos(regclass) IS
     'Adds to a table the checks that refuse NaN and the infinities in its numeric columns, with their messages';
+
+-- Names, addresses and remarks are shown on screens, printed, logged and sent in the end-of-day
+-- sets: they never carry control characters (an escape sequence, a bell...; NUL cannot be stored).
+-- A remark (lineas) may hold tabs and line ends; a name or an address is one line. DEL and the C1
+-- controls count too.
+CREATE OR REPLACE FUNCTION qev_sin_control(texto text, lineas boolean) RETURNS boolean
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    RETURN texto !~ CASE WHEN lineas THEN '[\x01-\x08\x0b\x0c\x0e-\x1f\x7f-\x9f]' ELSE '[\x01-\x1f\x7f-\x9f]' END;
+
+COMMENT ON FUNCTION qev_sin_control(text, boolean) IS
+    'Whether a text is free of control characters (tabs and line ends allowed in lines of remarks)';
+
+-- Every name, address and remark column (NOMBRE..., NOMBRES..., APELLIDOS..., DIRECCION...,
+-- OBSERVACION..., OBS_...) of a table the users write (not the administrators' reloads and
+-- transfer tables, filled from rows already checked where they were written) refuses control
+-- characters: a check ct_<column> per column.
+CREATE OR REPLACE PROCEDURE qev_textos_sin_control(relacion regclass)
+    LANGUAGE plpgsql
+AS $funcion$
+DECLARE
+    columnas    text[];
+    expresiones text[];
+BEGIN
+    IF EXISTS (SELECT FROM qev_derecho d WHERE d.tabla = (SELECT c.relname FROM pg_catalog.pg_class c WHERE c.oid = relacion)
+                                          AND d.modo = 'A') THEN
+        RETURN;
+    END IF;
+    SELECT array_agg(a.attname::text ORDER BY a.attnum),
+           array_agg(format('qev_sin_control(%I::text, %s)', a.attname,
+                            CASE WHEN a.attname ~ '^(observacion|obs)(_|$)' THEN 'true' ELSE 'false' END) ORDER BY a.attnum)
+      INTO columnas, expresiones
+      FROM pg_catalog.pg_attribute a
+     WHERE a.attrelid = relacion AND a.attnum > 0 AND NOT a.attisdropped
+       AND a.atttypid IN ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype)
+       AND a.attname ~ '^(nombre|nombres|apellidos|direccion|observacion|obs)(_|$)';
+    CALL qev_agrega_comprobaciones(relacion, 'ct_', coalesce(columnas, '{}'), coalesce(expresiones, '{}'),
+                                   'El valor de %s no puede llevar caracteres de control',
+                                   'La tabla %s guarda caracteres de control en alguna de estas columnas: %s; corríjalas');
+END
+$funcion$;
+
+COMMENT ON PROCEDURE qev_textos_sin_control(regclass) IS
+    'Adds to a table the checks that refuse control characters in its names, addresses and remarks, with their messages';
 
 CREATE OR REPLACE PROCEDURE qev_registra_derechos(tabla text, derecho text, modo char)
     LANGUAGE plpgsql
@@ -266,6 +328,7 @@ BEGIN
     END IF;
 
     CALL qev_numeros_finitos(relacion);
+    CALL qev_textos_sin_control(relacion);
 
     -- Creation stamps, where the table keeps them (not on reloaded administrators' tables).
     IF qev_registra_derechos.modo IN ('D', 'R')
@@ -310,10 +373,11 @@ BEGIN
     IF faltan IS NOT NULL THEN
         RAISE EXCEPTION 'Tablas sin derechos registrados: %', faltan;
     END IF;
-    -- A numeric column a numbered file added to a registered table gets its check here, as the
-    -- set-up runs this check after the routine files whether or not they changed.
+    -- A numeric or text column a numbered file added to a registered table gets its check here, as
+    -- the set-up runs this check after the routine files whether or not they changed.
     FOR relacion IN SELECT to_regclass(format('public.%I', d.tabla)) FROM qev_derecho d ORDER BY d.tabla LOOP
         CALL qev_numeros_finitos(relacion);
+        CALL qev_textos_sin_control(relacion);
     END LOOP;
 END
 $funcion$;
@@ -321,7 +385,8 @@ $funcion$;
 COMMENT ON PROCEDURE qev_exige_derechos_registrados() IS 'Stops the set-up when a table of the schema is not registered';
 
 REVOKE ALL ON PROCEDURE qev_registra_derechos(text, text, char), qev_exige_derechos_registrados(),
-                        qev_numeros_finitos(regclass)
+                        qev_numeros_finitos(regclass), qev_textos_sin_control(regclass),
+                        qev_agrega_comprobaciones(regclass, text, text[], text[], text, text)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 REVOKE ALL ON FUNCTION qev_filtro_empresa(), qev_sella_creacion(), qev_derecho_sentencia()
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -73,6 +73,24 @@ COMMENT ON PROCEDURE qev_registra_reprecio(text, text, text, text, text, text, t
 REVOKE ALL ON PROCEDURE qev_registra_reprecio(text, text, text, text, text, text, text, text, text)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 
+-- A discount device discounts only the documents of its own customer.
+CREATE OR REPLACE FUNCTION qev_exige_dispositivo_del_cliente(codigo_descuento text, dueno integer, cliente integer)
+    RETURNS void
+    LANGUAGE plpgsql
+AS $funcion$
+BEGIN
+    IF qev_exige_dispositivo_del_cliente.dueno IS DISTINCT FROM qev_exige_dispositivo_del_cliente.cliente THEN
+        RAISE EXCEPTION 'El dispositivo de descuento % es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente %',
+              btrim(qev_exige_dispositivo_del_cliente.codigo_descuento), coalesce(qev_exige_dispositivo_del_cliente.cliente, 0)
+              USING ERRCODE = 'P0001';
+    END IF;
+END
+$funcion$;
+COMMENT ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer) IS
+    'Refuses a discount device on a document of a customer that is not its owner';
+REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
+    FROM PUBLIC, :"grupo_usuarios", qev_administradores;
+
 -- CALL qev_registra_documento(encabezado => 'FA_PEDIDO_ENC', llave => 'CODIGO_EMPRESA, ...', ...)
 -- makes, for a document kind whose routines are named prefijo (fa_pedido):
 --   * the header's totals from its lines (lineas, sumas_lineas) and from each payment table (pagos:
@@ -96,8 +114,15 @@ REVOKE ALL ON PROCEDURE qev_registra_reprecio(text, text, text, text, text, text
 --     one) and DESCUENTO_TRANSACCION to its sum with DESCUENTO_CLIENTE, runs
 --     condicion_dispositivo (statements over the header e) before a change, and then reprecia (an
 --     expression over e); <prefijo>_descuento_despues calls it after a user writes the device.
+--     With dueno_dispositivo (an expression over d: the customer that owns the device, Null for
+--     a device unknown to the database) a device of another customer than the header's is refused
+--     when a user writes it, and when a pending header takes another customer its device of the
+--     customer it had goes, with its discount (<prefijo>_dispositivo_cliente).
 -- nombre names a document in the comments, with its article ('an order'). The expressions and
 -- statements are the schema's own text, written by the kinds' routine files.
+-- dueno_dispositivo was added: the earlier signature goes first.
+DROP PROCEDURE IF EXISTS qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
+                                                  text, jsonb, text, text, text, boolean, text, text, text, text, text);
 CREATE OR REPLACE PROCEDURE qev_registra_documento(
     encabezado             text,
     llave                  text,
@@ -123,7 +148,8 @@ CREATE OR REPLACE PROCEDURE qev_registra_documento(
     dispositivo            text DEFAULT NULL,
     porcentaje_dispositivo text DEFAULT NULL,
     condicion_dispositivo  text DEFAULT '',
-    reprecia               text DEFAULT NULL)
+    reprecia               text DEFAULT NULL,
+    dueno_dispositivo      text DEFAULT NULL)
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -139,6 +165,7 @@ DECLARE
                                  ORDER BY 1);
     fn_derecho  text := lower(coalesce(qev_registra_documento.derecho_funcion, pre || '_hija_derecho'));
     fn_aplica   text := pre || '_aplica_dispositivo';
+    dueno       text := coalesce(nullif(btrim(qev_registra_documento.dueno_dispositivo), ''), 'NULL::integer');
     cuando      text := CASE WHEN qev_registra_documento.solo_usuarios THEN ' WHEN (current_user <> ''qev_owner'')' ELSE '' END;
     tabla       text;
     sumas       text;
@@ -276,14 +303,19 @@ $c$$f$, pre || '_tc_antes', nombre_enc, une_new, tabla, une_t);
         EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I(%s) RETURNS void LANGUAGE plpgsql AS $c$
 #variable_conflict use_column
 DECLARE
-    e   public.%I;
-    dis numeric;
+    e      public.%I;
+    dis    numeric;
+    codigo text;
+    dueno  integer;
 BEGIN
     SELECT * INTO e FROM public.%I x WHERE %s FOR NO KEY UPDATE;
     IF NOT FOUND THEN
         RETURN;
     END IF;
-    SELECT %s INTO dis FROM public.%I d WHERE %s;
+    SELECT %s, d.CODIGO_DESCUENTO, %s INTO dis, codigo, dueno FROM public.%I d WHERE %s;
+    IF dueno IS NOT NULL THEN
+        PERFORM qev_exige_dispositivo_del_cliente(codigo, dueno, e.CODIGO_CLIENTE);
+    END IF;
     dis := coalesce(dis, 0);
     IF (e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION) = (dis, e.DESCUENTO_CLIENTE + dis) THEN
         RETURN;
@@ -295,7 +327,7 @@ BEGIN
     RETURNING x.* INTO e;
     PERFORM %s;
 END
-$c$$f$, fn_aplica, par_llave, nombre_enc, nombre_enc, une_x, qev_registra_documento.porcentaje_dispositivo, tabla,
+$c$$f$, fn_aplica, par_llave, nombre_enc, nombre_enc, une_x, qev_registra_documento.porcentaje_dispositivo, dueno, tabla,
                        une_d, coalesce(qev_registra_documento.condicion_dispositivo, ''), nombre_enc, une_e,
                        qev_registra_documento.reprecia);
         EXECUTE format('COMMENT ON FUNCTION public.%I(%s) IS %L', fn_aplica, firma,
@@ -323,13 +355,47 @@ $c$$f$, pre || '_descuento_despues', fn_aplica, llave_old, fn_aplica, llave_new)
         EXECUTE format('CREATE OR REPLACE TRIGGER %I AFTER INSERT OR UPDATE OR DELETE ON public.%I FOR EACH ROW'
                        ' WHEN (current_user <> ''qev_owner'') EXECUTE FUNCTION public.%I()',
                        left('tr_' || tabla || '_aplica', 63), tabla, pre || '_descuento_despues');
+        -- A pending document given another customer: the device of the customer it had no longer
+        -- discounts it (the forms clear it on screen): it goes, with its discount; the header's
+        -- save prices the lines again for the new customer.
+        IF qev_registra_documento.dueno_dispositivo IS NOT NULL THEN
+            EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%I() RETURNS trigger LANGUAGE plpgsql
+    SECURITY DEFINER SET search_path = public, pg_temp AS $c$
+DECLARE
+    e     public.%I := NEW;
+    dueno integer;
+BEGIN
+    SELECT %s INTO dueno FROM public.%I d WHERE %s;
+    IF dueno IS DISTINCT FROM NEW.CODIGO_CLIENTE AND dueno IS NOT NULL THEN
+        DELETE FROM public.%I d WHERE %s;
+        NEW.DESCUENTO_DISPOSITIVO := 0;
+        NEW.DESCUENTO_TRANSACCION := NEW.DESCUENTO_CLIENTE;
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, pre || '_dispositivo_cliente', nombre_enc, dueno, tabla, une_d, tabla, une_d);
+            EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', pre || '_dispositivo_cliente',
+                           format('Before %s''s customer changes: the device of another customer goes, with its discount',
+                                  nombre));
+            EXECUTE format('REVOKE ALL ON FUNCTION public.%I() FROM PUBLIC, %I, qev_administradores',
+                           pre || '_dispositivo_cliente', qev_grupo_usuarios());
+            EXECUTE format('DROP TRIGGER IF EXISTS %I ON public.%I', left('tr_' || nombre_enc || '_dispositivo_cliente', 63),
+                           nombre_enc);
+            EXECUTE format('CREATE TRIGGER %I BEFORE UPDATE OF CODIGO_CLIENTE ON public.%I FOR EACH ROW'
+                           ' WHEN (OLD.CODIGO_CLIENTE IS DISTINCT FROM NEW.CODIGO_CLIENTE AND OLD.%I = ANY (%L))'
+                           ' EXECUTE FUNCTION public.%I()',
+                           left('tr_' || nombre_enc || '_dispositivo_cliente', 63), nombre_enc,
+                           lower(btrim(qev_registra_documento.columna_estado)),
+                           regexp_split_to_array(btrim(qev_registra_documento.pendientes), '\s*,\s*')::text,
+                           pre || '_dispositivo_cliente');
+        END IF;
     END IF;
 END
 $generador$;
 
 COMMENT ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
-                                            text, jsonb, text, text, text, boolean, text, text, text, text, text) IS
+                                            text, jsonb, text, text, text, boolean, text, text, text, text, text, text) IS
     'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount';
 REVOKE ALL ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
-                                               text, jsonb, text, text, text, boolean, text, text, text, text, text)
+                                               text, jsonb, text, text, text, boolean, text, text, text, text, text, text)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

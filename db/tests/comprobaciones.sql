@@ -13,6 +13,34 @@ BEGIN
 END
 $$;
 
+-- A check over the rows of a query, which it aggregates: SELECT pg_temp.comprueba_filas(n, condition,
+-- que) FROM ... fails unless the query gives exactly n rows and the condition holds on each of them
+-- (a failing row told by its que, as comprueba does); pg_temp.comprueba_fila(condition, que) wants
+-- exactly one. Unlike comprueba called once a row, it fails when the row it checks is missing.
+CREATE FUNCTION pg_temp.comprueba_filas_paso(estado text[], filas integer, condicion boolean, que text) RETURNS text[]
+    LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.comprueba(condicion, que);
+    RETURN ARRAY[(coalesce(estado[1], '0')::integer + 1)::text, filas::text, que];
+END
+$$;
+CREATE FUNCTION pg_temp.comprueba_filas_fin(estado text[]) RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    IF estado IS NULL THEN
+        RAISE EXCEPTION 'Falló la comprobación: no row to check';
+    ELSIF estado[1] IS DISTINCT FROM estado[2] THEN
+        RAISE EXCEPTION 'Falló la comprobación: % rows instead of % (%)', estado[1], estado[2], estado[3];
+    END IF;
+END
+$$;
+CREATE AGGREGATE pg_temp.comprueba_filas(integer, boolean, text) (
+    SFUNC = pg_temp.comprueba_filas_paso, STYPE = text[], FINALFUNC = pg_temp.comprueba_filas_fin);
+CREATE FUNCTION pg_temp.comprueba_fila_paso(estado text[], condicion boolean, que text) RETURNS text[]
+    LANGUAGE sql AS 'SELECT pg_temp.comprueba_filas_paso(estado, 1, condicion, que)';
+CREATE AGGREGATE pg_temp.comprueba_fila(boolean, text) (
+    SFUNC = pg_temp.comprueba_fila_paso, STYPE = text[], FINALFUNC = pg_temp.comprueba_filas_fin);
+
 -- The SQLSTATE of a statement expected to fail, or 'ok'.
 CREATE FUNCTION pg_temp.estado_de(sentencia text) RETURNS text
     LANGUAGE plpgsql AS $$
@@ -66,7 +94,8 @@ GRANT EXECUTE ON FUNCTION pg_temp.como(text, text) TO PUBLIC;
 -- esperado), in the order of n, run as its login, must give what it expects ('ok', or the SQLSTATE
 -- and message); what it does stays. In esperado, %n stands for the value the statement numero gives
 -- after the row (a document number known only then). With empresa, the company's stock ledger must
--- agree with its documents after every row.
+-- agree with its documents after every row. Where the table has it, the row's despues (a boolean
+-- expression) must then hold: what stays after the row.
 CREATE FUNCTION pg_temp.prueba_derechos(empresa text DEFAULT NULL, numero text DEFAULT NULL) RETURNS void
     LANGUAGE plpgsql AS $$
 DECLARE
@@ -74,6 +103,8 @@ DECLARE
     resultado text;
     esperado text;
     valor text;
+    despues text;
+    cierto boolean;
 BEGIN
     FOR d IN SELECT * FROM derecho ORDER BY n LOOP
         EXECUTE format('SET LOCAL SESSION AUTHORIZATION %I', d.usuario);
@@ -88,6 +119,11 @@ BEGIN
         IF empresa IS NOT NULL THEN
             PERFORM pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias(empresa::bpchar)),
                                       format('right %s: the ledger agrees with the documents', d.n));
+        END IF;
+        despues := to_jsonb(d) ->> 'despues';
+        IF despues IS NOT NULL THEN
+            EXECUTE 'SELECT ' || despues INTO cierto;
+            PERFORM pg_temp.comprueba(cierto, format('right %s: %s', d.n, despues));
         END IF;
     END LOOP;
 END
@@ -198,6 +234,62 @@ BEGIN
     INSERT INTO IN_SUBFAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, DESCRIPCION_SUBFAMILIA)
     VALUES (empresa, 'FAM', 'SUB', 'Subfamilia');
     INSERT INTO IN_MARCA (CODIGO_EMPRESA, CODIGO_MARCA, DESCRIPCION_MARCA) VALUES (empresa, 'MAR', 'Marca');
+END
+$$;
+
+-- A company that invoices, as the sales documents' checks set it up: empresa_ventas and the
+-- product catalogue; branches S1 'Central' and S2 'Norte' as its warehouses name them; each
+-- warehouse 'branch warehouse description state invoicing location...' (the locations described
+-- 'Uno', 'Dos' in order); each product 'code cost-type active-cost type unit:factor...' of the
+-- types PRO (goods) and SER (services); movement types SFA (exit by invoice), EAN (entry by
+-- cancellation) and ENT; the inventory and invoicing parameters (dispatch and accounting as
+-- given); salesperson V1; the typed series FC of S1; the check's login with OPE, AUT, ADM and COS.
+CREATE FUNCTION pg_temp.empresa_facturacion(empresa text, nombre text, bodegas text[], productos text[],
+                                            despacho text DEFAULT 'M', contable text DEFAULT 'N') RETURNS void
+    LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.empresa_ventas(empresa, nombre);
+    INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL)
+    SELECT DISTINCT empresa, split_part(b, ' ', 1), CASE split_part(b, ' ', 1) WHEN 'S1' THEN 'Central' ELSE 'Norte' END
+      FROM unnest(bodegas) b;
+    INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
+    SELECT DISTINCT empresa, split_part(p, ' ', 4), CASE split_part(p, ' ', 4) WHEN 'PRO' THEN 'Productos' ELSE 'Servicios' END,
+           CASE split_part(p, ' ', 4) WHEN 'PRO' THEN 'P' ELSE 'S' END
+      FROM unnest(productos) p;
+    PERFORM pg_temp.catalogo_productos(empresa);
+    INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
+                             CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
+    SELECT empresa, split_part(p, ' ', 1), 'Producto ' || split_part(p, ' ', 1), split_part(p, ' ', 2),
+           split_part(p, ' ', 3)::numeric, 'E', split_part(p, ' ', 4), 'SIN', 'FAM', 'SUB', 'MAR'
+      FROM unnest(productos) p;
+    INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
+    SELECT empresa, split_part(p, ' ', 1), split_part(u, ':', 1), split_part(u, ':', 1), split_part(u, ':', 2)::numeric, 'A'
+      FROM unnest(productos) p CROSS JOIN LATERAL unnest((string_to_array(p, ' '))[5:]) u;
+    INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
+    SELECT empresa, split_part(b, ' ', 2), split_part(b, ' ', 3), split_part(b, ' ', 4), split_part(b, ' ', 5)
+      FROM unnest(bodegas) b;
+    INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL)
+    SELECT empresa, split_part(b, ' ', 2), split_part(b, ' ', 1) FROM unnest(bodegas) b;
+    INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
+    SELECT empresa, split_part(b, ' ', 2), u.ubica, (ARRAY['Uno', 'Dos', 'Tres'])[u.n]
+      FROM unnest(bodegas) b CROSS JOIN LATERAL unnest((string_to_array(b, ' '))[6:]) WITH ORDINALITY u(ubica, n);
+    INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
+                                    SUGERENCIA_DE_COMPRA)
+    VALUES (empresa, 'SFA', 'Salida por factura', 'S', 0), (empresa, 'EAN', 'Entrada por anulación', 'E', 0),
+           (empresa, 'ENT', 'Entrada', 'E', 0);
+    INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
+                              DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
+    VALUES (empresa, 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
+    INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,
+                              TMOV_ENT_ANUL_FACT, COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION,
+                              DATOS_TC_OPCIONAL)
+    VALUES (empresa, 'IVA', despacho, contable, 'SFA', 'EAN', 'A', 'R', 100, 'S');
+    INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES (empresa, 'V1', 'Uno');
+    INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
+                          FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
+    VALUES (empresa, 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A');
+    INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
+    VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 END
 $$;
 

@@ -1,5 +1,7 @@
 #include "Forma_reporte.h"
 
+#include "Literales_SQL.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +27,6 @@
 #include "Permiso_usuario.h"
 #include "Pila_valores.h"
 #include "Posicion_ventana.h"
-#include "Proceso_largo.h"
 #include "Manejo_Reportes.h"
 #include "Resultado.h"
 #include "Sesion.h"
@@ -426,46 +427,37 @@ QString Forma_reporte::Suprime_costo()
                                                                                       : QStringLiteral("True"));
 }
 
-QString Forma_reporte::Proceso()
+void Forma_reporte::Imprime_filas(const QStringList& formulas, const QString& reporte, const QString& seleccion,
+                                  const QString& titulo)
 {
-    Resultado rs;
-    if (!Consulta_propia(QStringLiteral("SELECT pg_backend_pid()"), {}, rs) || rs.filas() == 0)
-        return QString();
-    return rs.texto(1);
-}
-
-bool Forma_reporte::Corre_rutina(const QString& llamada, const QList<QVariant>& valores, const QString& titulo)
-{
-    bool corrida = false;
-    {
-        Proceso_largo proceso(titulo);
-        corrida = Ejecuta_parametros(llamada, valores);
-    }
-    // Entries a member wrote before the call must not reach the next report printed.
-    if (!corrida)
-        Dimensiona_parametros(0);
-    return corrida;
-}
-
-bool Forma_reporte::Imprime_proceso(const QStringList& formulas, const QString& reporte, const QString& seleccion,
-                                    const QString& titulo)
-{
-    const QString proceso = Proceso();
-    if (proceso.isEmpty()) {
-        Dimensiona_parametros(0);
-        return false;
-    }
     Dimensiona_parametros(static_cast<int>(formulas.size()));
     for (int i = 0; i < formulas.size(); ++i)
         sesion().parametrosReporte[i] = formulas.at(i);
-    Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
-    return true;
+    Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
 }
 
-bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
-                                   const QString& reporte, const QString& seleccion, const QString& titulo)
+QString Forma_reporte::Formula_codigo(const QString& nombre, const QString& codigo)
 {
-    return Corre_rutina(llamada, valores, titulo) && Imprime_proceso(formulas, reporte, seleccion, titulo);
+    return nombre + QLatin1Char('=') + Texto_SQL(codigo.trimmed());
+}
+
+QStringList Forma_reporte::Formulas_valores(const QStringList& nombres, const QList<QVariant>& valores)
+{
+    QStringList formulas;
+    for (int i = 0; i < nombres.size(); ++i) {
+        const QVariant valor = valores.value(i);
+        QString texto;
+        if (valor.isNull())
+            texto = QStringLiteral("Null");
+        else if (valor.typeId() == QMetaType::QDate)
+            texto = Fecha_reporte(valor.toDate());
+        else if (valor.typeId() == QMetaType::Int || valor.typeId() == QMetaType::LongLong)
+            texto = QString::number(valor.toLongLong());
+        else
+            texto = Texto_SQL(valor.toString());
+        formulas << nombres.at(i) + QLatin1Char('=') + texto;
+    }
+    return formulas;
 }
 
 QLabel* Forma_reporte::Imagen(const QString& nombre, const QString& clave, QWidget* padre)

@@ -113,22 +113,15 @@ public:
     static QString Fecha_reporte(const QDate& fecha, bool hora = false);
     // "SUPRIME_COSTO=False" with the right COS, "True" without it.
     static QString Suprime_costo();
-    // This connection's process id (the report routines write under it), empty when unreadable.
-    static QString Proceso();
-
-    // Pattern B: runs the report routine (its values bound) as a long run the user may cancel,
-    // then prints the routine's rows of this connection: the selection formula given followed by
-    // the process id, with the formula entries given. A failed or cancelled routine prints nothing
-    // and leaves the report parameter list empty. False when nothing was printed for that reason.
-    static bool Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,
-                               const QString& reporte, const QString& seleccion, const QString& titulo);
-    // The report routine alone, as the same long run; a failed or cancelled one empties the report
-    // parameter list. False when it did not end well.
-    static bool Corre_rutina(const QString& llamada, const QList<QVariant>& valores, const QString& titulo);
-    // Prints the rows of this connection (the selection formula followed by the process id) with the
-    // formula entries given; False, printing nothing, when the process id cannot be read.
-    static bool Imprime_proceso(const QStringList& formulas, const QString& reporte, const QString& seleccion,
-                                const QString& titulo);
+    // Pattern C: prints a report whose query reads the rows its routine returns, the routine's
+    // bounds given as formula entries ("NAME=value") beside the others, under the selection given.
+    static void Imprime_filas(const QStringList& formulas, const QString& reporte, const QString& seleccion,
+                              const QString& titulo);
+    // A code bound as a report's text entry: "NAME='code'" (blank for none).
+    static QString Formula_codigo(const QString& nombre, const QString& codigo);
+    // A routine's bound values as the report's formula entries, "NAME=value" for each name in turn:
+    // Null, a date as Fecha_reporte gives it, a number, or a text.
+    static QStringList Formulas_valores(const QStringList& nombres, const QList<QVariant>& valores);
     // A small picture of the catalogue's key (a mode's or a window's icon), named `nombre`.
     static QLabel* Imagen(const QString& nombre, const QString& clave, QWidget* padre);
 

@@ -472,20 +472,25 @@ bool Entrada_linea::eventFilter(QObject* objeto, QEvent* evento)
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !PRODUCTO->text().trimmed().isEmpty()
             && g_.edita()) {
+            // Where the move was going, taken before the lookup: its message takes the focus away
+            // while it is shown.
+            const QPointer<QWidget> destino = QApplication::focusWidget();
             busca();
             // A code that matched nothing, left by the user's own move (Tab, a click, a key), brings
             // the cursor back to it once the move is over, the code selected: the next code typed or
-            // scanned replaces it instead of going into the box beyond. A move the form makes itself
-            // (to the warehouse or location it asks first) is left alone, and so is the user's next
-            // move made meanwhile.
+            // scanned replaces it instead of going into the box beyond. The message's box has closed
+            // by then, and the form's window may not have the focus back yet: it gets it on the
+            // code. A move the form makes itself (to the warehouse or location it asks first) is
+            // left alone, and so is the user's next move made meanwhile.
             const bool delUsuario = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason
                 || razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason;
             if (productoActual.isEmpty() && delUsuario) {
-                const QPointer<QWidget> destino = QApplication::focusWidget();
                 const QString codigo = PRODUCTO->text();
                 QTimer::singleShot(0, this, [this, destino, codigo] {
-                    if (destino && QApplication::focusWidget() == destino && PRODUCTO->text() == codigo
-                        && productoActual.isEmpty() && g_.edita() && PRODUCTO->isEnabled() && PRODUCTO->isVisible())
+                    QWidget* foco = QApplication::focusWidget();
+                    const bool sinMover = foco == destino.data() || !foco || foco->window() != PRODUCTO->window();
+                    if (sinMover && PRODUCTO->text() == codigo && productoActual.isEmpty() && g_.edita() && PRODUCTO->isEnabled()
+                        && PRODUCTO->isVisible())
                         enfoca_producto();
                 });
             }

@@ -165,7 +165,7 @@ void Forma_documento::Define_propios()
         const QScopedValueRollback<bool> llenando(llenando_, true);
         for (int i = 0; i < d_.selectores.size(); ++i) {
             const Selector& s = d_.selectores.at(i);
-            Llena_combo(selectores_.at(i), s.consulta, Configuracion(s.configuracion, QString()));
+            Llena_combo(selectores_.at(i), s.consulta, Configuracion(s.configuracion, s.omision ? s.omision() : QString()));
             if (s.ubicaciones)
                 Llena_ubicaciones(Codigo(selectores_.at(i)));
         }
@@ -367,7 +367,8 @@ QString Forma_documento::Estado_fila() const
 bool Forma_documento::Permite_cambio(bool elimina)
 {
     // The default states: all but the authorised one change; declared ones: the pending one only.
-    const QString estado = Estado_fila();
+    // A document shown outside the list was just authorised.
+    const QString estado = Fuera_de_lista() ? d_.autorizado : Estado_fila();
     if (estado != d_.autorizado && (d_.estados.isEmpty() || estado.isEmpty() || estado == d_.estadoEditable))
         return true;
     const QString accion = elimina ? QStringLiteral("eliminar") : QStringLiteral("modificar");
@@ -389,13 +390,16 @@ void Forma_documento::Opcion(const QString& clave, QAction* accion)
     }
     if (!Confirma_permiso(accion))
         return;
-    Consulta_Registro();
+    // The document shown outside the list is the one asked about (the database refuses it again).
+    if (!Fuera_de_lista())
+        Consulta_Registro();
     Autoriza_mov();
 }
 
 void Forma_documento::Listado()
 {
-    if (Registros->cuenta() == 0) {
+    // The document shown is printed, also one the list's filter left out after its authorisation.
+    if (Registros->cuenta() == 0 && !Fuera_de_lista()) {
         Mensaje_aviso(QStringLiteral("No existen registros para imprimir"));
         return;
     }

@@ -36,6 +36,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 #include "Campos_forma.h"
 #include "Campos_linea.h"
 #include "Condicion_SQL.h"
@@ -70,6 +72,8 @@ public:
         bool ubicaciones = false;       // its code gives the entry's locations
         // Part of the documents' key; else it only filters the list (a till's series over its orders).
         bool llave = true;
+        // The code chosen while the setting holds none (else the first item): a till's own series.
+        std::function<QString()> omision;
     };
 
     // A column of the lines' grid.
@@ -205,6 +209,8 @@ public:
     // `muestra` false: the caller shows the document in Consultar itself when this returns false,
     // so in Consultar the first one is chosen and read once, not twice.
     bool ActualizaLista(bool muestra = true);
+    // Authorises the document shown; it stays shown, in Consultar, also when the list's filter
+    // leaves it out (no list row is then chosen).
     void Autoriza_mov();
     bool Del_DET();
     // The marked lines' saves, a call of the line procedure each (a member may send them at once).
@@ -355,6 +361,9 @@ protected:
     virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
     // The authorisation's question.
     virtual QString Pregunta_autoriza(const QString& numero) const;
+    // Before the question: what the user should see of the document first; False ends the
+    // authorisation (its message was shown).
+    virtual bool Antes_de_autorizar(const QString& numero) { Q_UNUSED(numero); return true; }
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.
@@ -405,6 +414,10 @@ protected:
     void Columnas_lista() override;
     Condicion Condicion_lista() override { return Cond_seleccion(); }
     void Muestra_registro(int fila) override;
+    // A stored document read and shown by its number, whether the list holds it or not.
+    void Muestra_numero(const QString& numero);
+    // A document is shown that no list row stands for (one just authorised that the filter left out).
+    bool Fuera_de_lista() const;
     void Aplica_modo(int modo) override;
     void Enfoca(int modo) override;
     bool Permite_cambio(bool elimina) override;
@@ -488,6 +501,7 @@ private:
     QToolBar* CONPROD = nullptr;
     Grid* DETALLE = nullptr;
     QString numeroLeido_;         // the number of the list row shown
+    QString fueraDeLista_;        // the document just authorised, shown while no list row is chosen
     QString tagNumero_;           // the saved document's number until it was reselected
     bool limpiaGuardado_ = false; // the clear before the saved document is shown again
     int propiasLista_ = 0;        // the member's list columns after the number

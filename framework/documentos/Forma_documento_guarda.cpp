@@ -346,7 +346,9 @@ void Forma_documento::Tras_guardar(const QString& guardado)
 void Forma_documento::Autoriza_mov()
 {
     const QString numero = numeroDocumento();
-    if (Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
+    if (numero.isEmpty())
+        return;
+    if (!Antes_de_autorizar(numero) || Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
         return;
     if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
         Mensaje_error(d_.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero
@@ -357,11 +359,20 @@ void Forma_documento::Autoriza_mov()
     if (!Columnas_propias())
         Datos_seleccion();
     Llena();
-    if (Autorizado->isChecked())
-        Selecciona_item(Registros, numero, 0, true, QString());
-    else
-        Selecciona_item(Registros, QString(), 0, false, QStringLiteral("1"));
-    Consulta_Registro();
+    // The document just authorised stays shown (its print, "Imp Doc.", is of it): chosen in the
+    // list when the filter keeps it there, else read by its number with no row chosen.
+    Selecciona_item(Registros, numero, 0, true, QString());
+    const int fila = Registros->seleccionada();
+    if (fila > 0 && Registros->texto(fila, 1).remove(QLatin1Char(',')).trimmed() == numero) {
+        Consulta_Registro();
+        return;
+    }
+    Registros->deselecciona();
+    Pon_modo(MODO_CONSULTAR);
+    Set_mantenimiento();
+    Muestra_numero(numero);
+    fueraDeLista_ = numero;
+    Marca_sin_cambios(Mantenimiento);
 }
 
 QString Forma_documento::Pregunta_autoriza(const QString& numero) const

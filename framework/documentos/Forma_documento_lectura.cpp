@@ -90,6 +90,7 @@ void Forma_documento::Limpiar()
 
 void Forma_documento::Muestra_registro(int fila)
 {
+    fueraDeLista_.clear();
     if (fila == 0) {
         numeroLeido_.clear();
         Limpiar();
@@ -112,6 +113,20 @@ void Forma_documento::Muestra_registro(int fila)
     if (modo() == MODO_AGREGAR)
         ESTADO->setCurrentIndex(0);
     LeerDatos();
+}
+
+void Forma_documento::Muestra_numero(const QString& numero)
+{
+    numeroLeido_ = numero;
+    ponNumero(numero);
+    Lee_encabezado(numero);
+    LeerDatos();
+}
+
+bool Forma_documento::Fuera_de_lista() const
+{
+    return modo() == MODO_CONSULTAR && Registros->seleccionada() <= 0 && !fueraDeLista_.isEmpty()
+        && numeroDocumento() == fueraDeLista_;
 }
 
 QString Forma_documento::Donde(const QString& alias, const QString& numero) const

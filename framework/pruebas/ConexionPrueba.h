@@ -9,7 +9,9 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "BaseDatosPrueba.h"
 #include "Reporta_errores.h"
@@ -92,16 +94,20 @@ private:
     PGconn* con_ = nullptr;
 };
 
-// Waits until the connection with that server process is blocked on a lock (another connection
-// holds what it needs) while running the statement sent, or has ended it (so a failure shows
-// rather than a hang).
-inline void Espera_bloqueo(Conexion& vigia, int pid, const std::string& enviada)
+// Waits until the statement the connection sent with envia is blocked on a lock another connection
+// holds, or has ended (so a failure shows rather than a hang). Each is read where it cannot be
+// stale: the block from the server's lock graph, true only while the process waits; the end from
+// the connection itself, which has its result only once the statement ran. (The server's activity
+// view reads a process as done before its result reaches the client.)
+inline void Espera_bloqueo(Conexion& vigia, Conexion& enviada)
 {
-    const std::string consulta = "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid)
-                                 + " AND (wait_event_type = 'Lock' OR (state <> 'active' AND query = $q$" + enviada + "$q$))";
-    do
-        ASSERT_TRUE(vigia.ejecuta(consulta)) << vigia.error;
-    while (vigia.valor != "1");
+    const std::string bloqueada = "SELECT cardinality(pg_blocking_pids(" + std::to_string(enviada.pid()) + ")) > 0";
+    while (enviada.ocupada()) {
+        ASSERT_TRUE(vigia.ejecuta(bloqueada)) << vigia.error;
+        if (vigia.valor == "t")
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // The race of two savers made certain: `a` runs its statement in a transaction it keeps open
@@ -130,7 +136,7 @@ inline std::array<std::string, 2> Mientras_otra_espera(Conexion& a, Conexion& b,
         a.ejecuta("ROLLBACK");
         return errores;
     }
-    Espera_bloqueo(vigia, b.pid(), sqlB);
+    Espera_bloqueo(vigia, b);
     if (!a.ejecuta("COMMIT"))
         anota(a, errores[0]);
     if (!b.recibe() || !b.ejecuta("COMMIT"))

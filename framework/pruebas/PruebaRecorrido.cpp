@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "ModeloGrid.h"
 #include "Reporte_vista.h"
 #include "RespuestasGuionadas.h"
+#include "Servicios.h"
 #include "Sesion.h"
 
 void AyudaRecorrido::Muestra_menu(QWidget* menu, QSize tamano)
@@ -55,6 +57,19 @@ bool AyudaRecorrido::Guarda_PDF_vista(const QString& archivo)
 QString AyudaRecorrido::Valor(const QString& sql)
 {
     return BaseDatosPrueba::instancia().valorSuperusuario(sql);
+}
+
+QStringList AyudaRecorrido::Consultas_de_producto(const Servicios& menu)
+{
+    QStringList consultas;
+    const auto caja = [](const QWidget* forma, const char* nombre) {
+        const auto* c = forma->findChild<QLineEdit*>(QLatin1String(nombre));
+        return c ? c->text() : QStringLiteral("(sin %1)").arg(QLatin1String(nombre));
+    };
+    for (QWidget* w : menu.Formas_cargadas())
+        if (w->objectName() == QLatin1String("conPRODUCTO"))
+            consultas << caja(w, "CODIGO_PRODUCTO") + QLatin1Char(' ') + caja(w, "DESCRIPCION_PRODUCTO");
+    return consultas;
 }
 
 void AyudaRecorrido::Sin_mensajes(bool soloMensajes)

@@ -5,10 +5,12 @@
 #include <QSize>
 #include <qnamespace.h>
 #include <QString>
+#include <QStringList>
 
 #include "BaseDatosPrueba.h"
 
 class Grid;
+class Servicios;
 class QComboBox;
 class QWidget;
 
@@ -25,6 +27,9 @@ public:
     static bool Guarda_PDF_vista(const QString& archivo);
     // The first value of a query run as superuser.
     static QString Valor(const QString& sql);
+    // The product inquiries open in a main window, in the order opened: each its product's code and
+    // description as it shows them.
+    static QStringList Consultas_de_producto(const Servicios& menu);
     // No message shown since the last check; the scripted responder emptied (only its messages
     // when `soloMensajes`, so earlier prints and previews stay).
     static void Sin_mensajes(bool soloMensajes = false);

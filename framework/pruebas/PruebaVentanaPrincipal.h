@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include <memory>
+
 #include "Archivo_diseno.h"
 #include "Barra_opciones.h"
 #include "ComboSelector.h"
@@ -73,5 +75,23 @@ protected:
         for (QAction* a : menu.menuBar()->actions())
             textos << a->text();
         return textos;
+    }
+
+    // What the user finds of every form tool of the program: enabled (but those that wait for the
+    // first activation's checks), with a tooltip of its own, and the form it names made by the
+    // program's factory.
+    static void Herramientas_con_su_forma(frmMenu& menu, const TablaHerramientas& tabla, const QStringList& esperan = {})
+    {
+        for (const FormaHerramienta& f : tabla.formas) {
+            SCOPED_TRACE(f.clave.toStdString());
+            QAction* accion = menu.herramienta(f.clave);
+            ASSERT_NE(accion, nullptr);
+            EXPECT_EQ(accion->isEnabled(), !esperan.contains(f.clave));
+            EXPECT_FALSE(accion->toolTip().isEmpty());
+            EXPECT_NE(accion->toolTip(), frmMenu::Texto_proximamente());
+            const std::unique_ptr<QWidget> forma(menu.Nueva_forma(f.forma));
+            ASSERT_NE(forma, nullptr);
+            EXPECT_EQ(forma->objectName(), f.forma);
+        }
     }
 };

@@ -1,8 +1,14 @@
 #include "RespuestasGuionadas.h"
 
-#include <QProcess>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "Documento_impreso.h"
 
@@ -23,6 +29,7 @@ void RespuestasGuionadas::limpia()
     fuentes.clear();
     documentosAbiertos.clear();
     terminaciones = 0;
+    mensajesEnVentana = false;
     dialogosModales = 0;
     hayImpresora = true;
     impresiones.clear();
@@ -52,6 +59,24 @@ QStringList RespuestasGuionadas::textos(TipoMensaje tipo) const
 int RespuestasGuionadas::mensaje(TipoMensaje tipo, const QString& texto, bool)
 {
     mostrados.append({tipo, texto});
+    if (mensajesEnVentana) {
+        // The window under it gets the focus back a moment after the box closes, as a window
+        // manager gives it back.
+        const QPointer<QWidget> anterior = QApplication::activeWindow();
+        QMessageBox caja(QMessageBox::Information, QStringLiteral("QEV"), texto, QMessageBox::Ok, anterior.data());
+        QTimer reloj;
+        const QDeadlineTimer limite(2000);
+        QObject::connect(&reloj, &QTimer::timeout, &caja, [&caja, &limite] {
+            if (caja.isActiveWindow() || limite.hasExpired())
+                caja.button(QMessageBox::Ok)->click();
+        });
+        reloj.start(10);
+        caja.exec();
+        QTimer::singleShot(50, [anterior] {
+            if (anterior)
+                QApplication::setActiveWindow(anterior);
+        });
+    }
     if (tipo != TipoMensaje::Confirmacion)
         return 0;
     return confirmaciones.isEmpty() ? 7 : confirmaciones.takeFirst();

@@ -31,6 +31,10 @@ public:
     QList<std::pair<QFont, QColor>> fuentes;
     QStringList documentosAbiertos;
     int terminaciones = 0;         // times the program would have ended
+    // Each message also shown in a real modal box, which takes the focus as the program's does and
+    // is closed as soon as it is the active window (the user's Enter); the window under it is
+    // active again 50 ms later. The answers stay scripted.
+    bool mensajesEnVentana = false;
     int dialogosModales = 0;
     // Printers: whether a default printer is there; what went to it and what the preview windows
     // showed, each as a PDF file the test can read, with the titles of the previews.

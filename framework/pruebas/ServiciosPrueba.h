@@ -24,16 +24,28 @@ public:
     QWidget* ventana() override { return this; }
     QSlider* Visualiza_Regs() override { return nullptr; }
     QSerialPort* Comm_Ctrl() override { return nullptr; }
-    QList<QWidget*> Formas_cargadas() const override { return {}; }
+    // A program's main window (shown) whose factories make the forms the test registers none for,
+    // and whose work area shows and keeps the forms opened: the form under test then opens the
+    // program's own windows.
+    Servicios* programa = nullptr;
+
+    QList<QWidget*> Formas_cargadas() const override { return programa ? programa->Formas_cargadas() : QList<QWidget*>{}; }
     void Registra_forma(QWidget*) override {}
-    QWidget* Forma_cargada(const QString&) const override { return nullptr; }
-    QMdiSubWindow* Muestra_forma(QWidget*) override { return nullptr; }
+    QWidget* Forma_cargada(const QString& nombre) const override
+    {
+        return programa ? programa->Forma_cargada(nombre) : nullptr;
+    }
+    QMdiSubWindow* Muestra_forma(QWidget* forma) override { return programa ? programa->Muestra_forma(forma) : nullptr; }
     // Forms other forms open by name: a test registers the ones it needs.
     QHash<QString, std::function<QWidget*()>> fabricas;
-    bool Forma_disponible(const QString& nombre) const override { return fabricas.contains(nombre); }
+    bool Forma_disponible(const QString& nombre) const override
+    {
+        return fabricas.contains(nombre) || (programa && programa->Forma_disponible(nombre));
+    }
     QWidget* Nueva_forma(const QString& nombre) override
     {
-        const auto fabrica = fabricas.value(nombre);
-        return fabrica ? fabrica() : nullptr;
+        if (const auto fabrica = fabricas.value(nombre))
+            return fabrica();
+        return programa ? programa->Nueva_forma(nombre) : nullptr;
     }
 };

@@ -120,44 +120,16 @@ TEST_F(MenuGN, BandasMenusYHerramientas)
     EXPECT_EQ(menu.selectorEmpresa()->toolTip(), QStringLiteral("Indica la empresa en la cual se efectúan las operaciones"));
 }
 
-TEST_F(MenuGN, HerramientasSinFormaAunDeshabilitadasConSuIcono)
+TEST_F(MenuGN, CadaHerramientaConSuFormaYSuIcono)
 {
     frmMenu_GN menu;
-    // Companies, branches, users, parameters and the label designers are here; the other forms are
-    // still to come.
-    const QStringList hechas = {QStringLiteral("selEMPRESA"),   QStringLiteral("selSUCURSAL"),
-                                QStringLiteral("selUSUARIO"),   QStringLiteral("manPARAMETRO"),
-                                QStringLiteral("manETIQUETA"),  QStringLiteral("manETIQUETA_OTRAS"),
-                                QStringLiteral("manETIQUETA_TSC"), QStringLiteral("selMONEDA"),
-                                QStringLiteral("selIMPUESTO"),  QStringLiteral("selEMISOR_TC"),
-                                QStringLiteral("selCONDICION"), QStringLiteral("selSTD_COLOR"),
-                                QStringLiteral("selBANCO"),     QStringLiteral("selPROVEEDOR"),
-                                QStringLiteral("selOTRO_TIPO_PAGO"), QStringLiteral("selNIVELPRECIO"),
-                                QStringLiteral("selMOTIVO"), QStringLiteral("selCLASE_CLIENTE"),
-                                QStringLiteral("manCLIENTE_OMISION"), QStringLiteral("selCLIENTE")};
-    QStringList construidas;
-    for (const FormaHerramienta& f : Tabla_QEV_GN().formas) {
-        QAction* accion = menu.herramienta(f.clave);
-        ASSERT_NE(accion, nullptr) << f.clave.toStdString();
-        const bool disponible = hechas.contains(f.forma);
-        EXPECT_EQ(menu.Forma_disponible(f.forma), disponible) << f.clave.toStdString();
-        if (disponible) {
-            construidas << f.clave;
-            EXPECT_NE(accion->toolTip(), QStringLiteral("Disponible próximamente")) << f.clave.toStdString();
-            // "Usuarios" waits for the user check of the first activation.
-            EXPECT_EQ(accion->isEnabled(), f.clave != QLatin1String("B_USUARIO")) << f.clave.toStdString();
-            continue;
-        }
-        EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
-        EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
-    }
+    // "Usuarios" waits for the user check of the first activation.
+    Herramientas_con_su_forma(menu, Tabla_QEV_GN(), {QStringLiteral("B_USUARIO")});
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_EMPRESA"))->toolTip(), QStringLiteral("Empresas a ser administradas"));
     // The menu's twins follow their tools.
     for (QAction* a : menu.findChild<QMenu*>(QStringLiteral("PM_GENPAR"))->actions()) {
         EXPECT_EQ(a->isEnabled(), menu.herramienta(a->objectName())->isEnabled()) << a->objectName().toStdString();
         EXPECT_EQ(a->toolTip(), menu.herramienta(a->objectName())->toolTip());
-        if (!construidas.contains(a->objectName()))
-            EXPECT_FALSE(a->isEnabled());
     }
     for (const Herramienta& h : Tabla_QEV_GN().herramientas)
         EXPECT_FALSE(Icono(h.clave).isNull()) << h.clave.toStdString();

@@ -74,7 +74,7 @@ protected:
         EXPECT_TRUE(a.ejecuta("BEGIN"));
         EXPECT_TRUE(a.ejecuta(primero)) << a.error;
         EXPECT_TRUE(b.envia(segundo));
-        Espera_bloqueo(vigia, b.pid(), segundo);
+        Espera_bloqueo(vigia, b);
         EXPECT_TRUE(a.ejecuta("COMMIT"));
         const bool ok = b.recibe();
         error = b.error;

@@ -97,7 +97,7 @@ TEST_F(Existencias, NumeroDevueltoAlDeshacer)
         EXPECT_EQ(a.valor, "1") << contador;
         ASSERT_TRUE(b.envia(contador));
         // B is waiting on A's row lock.
-        Espera_bloqueo(vigia, b.pid(), contador);
+        Espera_bloqueo(vigia, b);
         ASSERT_TRUE(a.ejecuta("ROLLBACK"));
         ASSERT_TRUE(b.recibe()) << b.error;
         EXPECT_EQ(b.valor, "1") << contador;

@@ -83,27 +83,6 @@ protected:
     static std::string Diferencias() { return Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")); }
 };
 
-// A cancellation and an authorisation at once, in either order: the second is refused, and a
-// cancelled count never has movements.
-TEST_F(TomaConcurrencia, AnulacionContraAutorizacion)
-{
-    const struct {
-        const char* que;
-        std::string primero, segundo, rechazo, situacion;
-    } casos[] = {
-        {"authorisation first", AUTORIZA, ANULA, "IMPOSIBLE ANULARLA", "A 2 12/7"},
-        {"cancellation first", ANULA, AUTORIZA, "IMPOSIBLE AUTORIZARLA", "C 0 10/10"},
-    };
-    for (const auto& c : casos) {
-        SetUp();
-        const auto errores = Carrera(c.primero, c.segundo);
-        EXPECT_EQ(errores[0], "") << c.que;
-        EXPECT_NE(errores[1].find(c.rechazo), std::string::npos) << c.que << ": " << errores[1];
-        EXPECT_EQ(Situacion(), c.situacion) << c.que;
-        EXPECT_EQ(Diferencias(), "0") << c.que;
-    }
-}
-
 // Two new counts at once take consecutive numbers.
 TEST_F(TomaConcurrencia, NumeracionDeDosTomas)
 {
@@ -114,34 +93,51 @@ TEST_F(TomaConcurrencia, NumeracionDeDosTomas)
     EXPECT_EQ(Valor(QStringLiteral("SELECT string_agg(NUMERO_TOMA::text, ',' ORDER BY NUMERO_TOMA) FROM IN_TOMA_FISICA_ENC")), "1,2,3");
 }
 
-// A line deleted (Shift+Del) and the count authorised at once: deleted first, the authorisation
-// does not count it (P1 is then a line short: its stock stays); authorised first, the deletion is
-// refused and the line stays with its adjustment.
-TEST_F(TomaConcurrencia, BorradoContraAutorizacion)
+// The count authorised at once with a cancellation or a line's deletion (Shift+Del), in either
+// order. Cancellation and authorisation: the second is refused, and a cancelled count never has
+// movements. Deleted first, the authorisation does not count the line (P1 is then a line short: its
+// stock stays); authorised first, the deletion is refused and the line stays with its adjustment.
+TEST_F(TomaConcurrencia, AutorizacionContraAnulacionOBorrado)
 {
     const struct {
         const char* que;
         std::string primero, segundo;
-        bool segundoRechazado;
+        const char* rechazo;  // of the second; empty: it goes through
         std::string lineas, situacion;
     } casos[] = {
-        {"deletion first", BORRA, AUTORIZA, false, "1", "A 1 12/10"},
-        {"authorisation first", AUTORIZA, BORRA, true, "2", "A 2 12/7"},
+        {"authorisation before cancellation", AUTORIZA, ANULA, "IMPOSIBLE ANULARLA", "2", "A 2 12/7"},
+        {"cancellation before authorisation", ANULA, AUTORIZA, "IMPOSIBLE AUTORIZARLA", "2", "C 0 10/10"},
+        {"deletion before authorisation", BORRA, AUTORIZA, "", "1", "A 1 12/10"},
+        {"authorisation before deletion", AUTORIZA, BORRA, "ya no está pendiente, IMPOSIBLE MODIFICARLO", "2", "A 2 12/7"},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
         SetUp();
         const auto errores = Carrera(c.primero, c.segundo);
-        EXPECT_EQ(errores[0], "") << c.que;
-        if (c.segundoRechazado)
-            EXPECT_NE(errores[1].find("ya no está pendiente, IMPOSIBLE MODIFICARLO"), std::string::npos) << c.que << ": " << errores[1];
+        EXPECT_EQ(errores[0], "");
+        if (*c.rechazo)
+            EXPECT_NE(errores[1].find(c.rechazo), std::string::npos) << errores[1];
         else
-            EXPECT_EQ(errores[1], "") << c.que;
-        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TOMA_FISICA_DET")), c.lineas) << c.que;
-        EXPECT_EQ(Situacion(), c.situacion) << c.que;
-        EXPECT_EQ(Diferencias(), "0") << c.que;
+            EXPECT_EQ(errores[1], "");
+        EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM IN_TOMA_FISICA_DET")), c.lineas);
+        EXPECT_EQ(Situacion(), c.situacion);
+        EXPECT_EQ(Diferencias(), "0");
     }
 }
 
 } // namespace
+
+// A sale of 3 P0 made while the count is authorised: the authorisation waits for it and compares
+// with the stock it left (7), so the locations end with what was counted, not with 12 less the sale.
+TEST_F(TomaConcurrencia, VentaContraAutorizacion)
+{
+    const std::string venta = "SELECT in_movimiento_aplica('E1', 'B1', 'SAL', in_movimiento_crea('E1', 'B1', 'SAL',"
+                              " localtimestamp(0), NULL, 'Venta', ARRAY[ROW('U1', 'P0', 'UNI', 3)::in_linea_movimiento]))";
+    const auto errores = Carrera(venta, AUTORIZA);
+    EXPECT_EQ(errores[0], "");
+    EXPECT_EQ(errores[1], "");
+    EXPECT_EQ(Situacion(), "A 2 12/7");
+    EXPECT_EQ(Diferencias(), "0");
+}
 
 } // namespace prueba_Toma_concurrencia

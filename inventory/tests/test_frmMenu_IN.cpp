@@ -115,17 +115,10 @@ TEST_F(PruebaMenuIN, BandasMenusYHerramientas)
     EXPECT_NE(menu.Comm_Ctrl(), nullptr);
 }
 
-TEST_F(PruebaMenuIN, HerramientasSinFormaAunDeshabilitadas)
+TEST_F(PruebaMenuIN, CadaHerramientaConSuForma)
 {
     frmMenu_IN menu;
-    for (const FormaHerramienta& f : Tabla_QEV_IN().formas) {
-        QAction* accion = menu.herramienta(f.clave);
-        ASSERT_NE(accion, nullptr) << f.clave.toStdString();
-        if (menu.Forma_disponible(f.forma))
-            continue;
-        EXPECT_FALSE(accion->isEnabled()) << f.clave.toStdString();
-        EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
-    }
+    Herramientas_con_su_forma(menu, Tabla_QEV_IN());
     for (const char* clave : {"B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT", "MB_GENERAL", "MB_SALIR"})
         EXPECT_TRUE(menu.herramienta(QLatin1String(clave))->isEnabled()) << clave;
 }

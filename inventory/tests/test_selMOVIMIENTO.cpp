@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,7 +31,9 @@
 #include "ConexionPrueba.h"
 #include "Prueba_IN.h"
 #include "PruebaDocumento.h"
+#include "PruebaRecorrido.h"
 #include "Sesion.h"
+#include "frmMenu_IN.h"
 #include "selMOVIMIENTO.h"
 
 namespace prueba_selMOVIMIENTO {
@@ -431,37 +434,26 @@ TEST_F(FormaMovimiento, EntradaAutorizadaYSalidaSinExistencia)
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM in_verifica_existencias('E1')")), QStringLiteral("0"));
 }
 
-// The inquiry and exchange tools open later forms: disabled with "Disponible próximamente" until the
-// program has them; the product inquiry then opens a new window with the product on the stack.
-TEST_F(FormaMovimiento, HerramientasDeFormasPosteriores)
+// The inquiry bar in the program: its tools are the program's forms, and "Producto" opens the
+// product inquiry the program's own factory makes, in its work area, on the product typed with its
+// data read.
+TEST_F(FormaMovimiento, ConsultaDeProductoDelPrograma)
 {
+    frmMenu_IN programa;
+    programa.show();
+    ventana.programa = &programa;
+    const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
     {
         selMOVIMIENTO f;
         Abre(f, QStringLiteral("ENT"));
         f.Opciones_click(QStringLiteral("Agregar"));
-        for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"}) {
-            QAction* a = f.boton(QString::fromLatin1(clave));
-            ASSERT_TRUE(a) << clave;
-            EXPECT_FALSE(a->isEnabled()) << clave;
-            EXPECT_EQ(a->toolTip(), QStringLiteral("Disponible próximamente")) << clave;
-        }
+        for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
+            EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
+        f.producto()->setText(QStringLiteral("P2"));
+        f.CONPROD_click(QStringLiteral("Producto"));
+        EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), QStringList{QStringLiteral("P2 Tuerca fina")});
+        EXPECT_EQ(Valores_en_pila(), 0);
     }
-    QStringList abiertas;
-    for (const char* forma : {"conPRODUCTO", "conIN_MOVIMIENTO", "parMOV_INVE_EI"})
-        ventana.fabricas.insert(QString::fromLatin1(forma), [&abiertas, forma] {
-            abiertas << QString::fromLatin1(forma) + QLatin1Char('=') + Saca_valor().toString();
-            return new QWidget;
-        });
-    selMOVIMIENTO f;
-    Abre(f, QStringLiteral("ENT"));
-    f.Opciones_click(QStringLiteral("Agregar"));
-    for (const char* clave : {"Producto", "Movimiento", "exportar", "importar"})
-        EXPECT_TRUE(f.boton(QString::fromLatin1(clave))->isEnabled()) << clave;
-    f.producto()->setText(QStringLiteral("P2"));
-    f.CONPROD_click(QStringLiteral("Producto"));
-    EXPECT_EQ(abiertas, QStringList{"conPRODUCTO=P2"});
-    for (QWidget* w : ventana.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        delete w;
 }
 
 // Shift+Del: adding, the line only leaves the grid; modifying, a stored line goes at once after the

@@ -35,14 +35,6 @@ QString Momento(const QDate& fecha, bool fin)
         .arg(fin ? QStringLiteral("23,59,59") : QStringLiteral("00,00,00"));
 }
 
-void Imprime_formulas(const QStringList& formulas, const QString& reporte, const QString& seleccion, const QString& titulo)
-{
-    Dimensiona_parametros(static_cast<int>(formulas.size()));
-    for (int i = 0; i < formulas.size(); ++i)
-        sesion().parametrosReporte[i] = formulas.at(i);
-    Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
-}
-
 struct ModoVenta {
     QString titulo;
     QString reporte;
@@ -149,7 +141,7 @@ QString pcrDESCUADRES::Seleccion() const
 
 void pcrDESCUADRES::Imprime_miembro()
 {
-    Imprime_formulas(Formulas(), QStringLiteral("FA_Descuadre_Venta"), Seleccion(), QStringLiteral("Descuadres en ventas"));
+    Imprime_filas(Formulas(), QStringLiteral("FA_Descuadre_Venta"), Seleccion(), QStringLiteral("Descuadres en ventas"));
 }
 
 pcrMARGEN_UTILIDAD::pcrMARGEN_UTILIDAD(QWidget* padre)
@@ -203,7 +195,7 @@ QString pcrMARGEN_UTILIDAD::Seleccion() const
 
 void pcrMARGEN_UTILIDAD::Imprime_miembro()
 {
-    Imprime_formulas(Formulas(), QStringLiteral("FA_Venta_Margen"), Seleccion(), QStringLiteral("Margen de utilidades"));
+    Imprime_filas(Formulas(), QStringLiteral("FA_Venta_Margen"), Seleccion(), QStringLiteral("Margen de utilidades"));
 }
 
 pcrCOMISION::pcrCOMISION(QWidget* padre)
@@ -288,7 +280,7 @@ QString pcrCOMISION::Reporte() const
 
 void pcrCOMISION::Imprime_miembro()
 {
-    Imprime_formulas(Formulas(), Reporte(), QString(), QStringLiteral("Comisiones sobre ventas"));
+    Imprime_filas(Formulas(), Reporte(), QString(), QStringLiteral("Comisiones sobre ventas"));
 }
 
 pcrVENTA_SF::pcrVENTA_SF(QWidget* padre) : pcrVENTA_SF(Modo_pila(), padre) {}
@@ -443,11 +435,13 @@ QString pcrVENTA_SF::Entidad() const
                                    : optFAMILIAS->isChecked() ? QStringLiteral("FAMILIA") : QStringLiteral("MARCA");
 }
 
-QString pcrVENTA_SF::Llamada() const
+QStringList pcrVENTA_SF::Formulas_filas()
 {
     // Only the volume asks for the months without sales left out.
-    return modo_ == 1 ? QStringLiteral("CALL fa_venta_sfm($1, $2, $3, $4, $5, $6, $7, $8, $9, 'N')")
-                      : QStringLiteral("CALL fa_venta_sfm($1, $2, $3, $4, $5, $6, $7, $8, $9)");
+    return Formulas_valores({QStringLiteral("EMPRESA"), QStringLiteral("TIPO"), QStringLiteral("SUCURSALI"),
+                             QStringLiteral("SUCURSALF"), QStringLiteral("FILTROI"), QStringLiteral("FILTROF"),
+                             QStringLiteral("VALOR"), QStringLiteral("FINI"), QStringLiteral("FFIN"), QStringLiteral("COMPLETA")},
+                            Valores() << (modo_ == 1 ? QStringLiteral("N") : QStringLiteral("S")));
 }
 
 QList<QVariant> pcrVENTA_SF::Valores()
@@ -473,8 +467,7 @@ QStringList pcrVENTA_SF::Formulas() const
 
 void pcrVENTA_SF::Imprime_miembro()
 {
-    Imprime_rutina(Llamada(), Valores(), Formulas(), Reporte(), QStringLiteral("{RPT_VENTA_SF.ID_PROCESO} = "),
-                   Modo_venta_sf(modo_).titulo);
+    Imprime_filas(Formulas() + Formulas_filas(), Reporte(), QString(), Modo_venta_sf(modo_).titulo);
 }
 
 pcrDESGLOSE::pcrDESGLOSE(QWidget* padre)
@@ -548,12 +541,13 @@ QStringList pcrDESGLOSE::Param_Reporte(int reporte) const
 
 void pcrDESGLOSE::Imprime_miembro()
 {
-    if (!Imprime_rutina(QStringLiteral("CALL fa_venta_desglose($1, $2, $3, $4, $5)"), Valores(), Param_Reporte(1),
-                        QStringLiteral("FA_Venta_Desglose"), QStringLiteral("{RPT_VENTA_DESGLOSE.ID_PROCESO} = "),
-                        QStringLiteral("Desglose de formas de pago")))
-        return;
+    Imprime_filas(Param_Reporte(1)
+                      + Formulas_valores({QStringLiteral("EMPRESA"), QStringLiteral("SUCURSAL"), QStringLiteral("MONEDA"),
+                                          QStringLiteral("FINI"), QStringLiteral("FFIN")},
+                                         Valores()),
+                  QStringLiteral("FA_Venta_Desglose"), QString(), QStringLiteral("Desglose de formas de pago"));
     if (casilla(QStringLiteral("TCREDITO"))->isChecked())
-        Imprime_formulas(Param_Reporte(0), QStringLiteral("FA_Voucher"), QString(),
+        Imprime_filas(Param_Reporte(0), QStringLiteral("FA_Voucher"), QString(),
                          QStringLiteral("Tarjetas de crédito/débito utilizadas"));
 }
 
@@ -680,15 +674,19 @@ QString pcrVENTA_FP::Reporte() const
     return Modo_venta_fp(modo_).reporte;
 }
 
-QString pcrVENTA_FP::Llamada() const
+QStringList pcrVENTA_FP::Formulas_filas()
 {
+    const QStringList inicio{QStringLiteral("EMPRESA"), QStringLiteral("SUCURSAL"), QStringLiteral("FINI"), QStringLiteral("FFIN")};
+    const QStringList familias{QStringLiteral("VALOR"), QStringLiteral("FAMILIAI"), QStringLiteral("FAMILIAF")};
     switch (modo_) {
     case 2:
-        return QStringLiteral("CALL fa_venta_familia_producto($1, $2, $3, $4, $5, $6, $7, $8)");
+        return Formulas_valores(inicio + familias + QStringList{QStringLiteral("TOP_N")}, Valores());
     case 3:
-        return QStringLiteral("CALL fa_resumen_venta($1, $2, $3, $4, 0, $5, $6, $7, $8, $9)");
+        return Formulas_valores(inicio + QStringList{QStringLiteral("SIN_VENTA")} + familias
+                                    + QStringList{QStringLiteral("EXISTENCIA")},
+                                Valores());
     default:
-        return QStringLiteral("CALL fa_resumen_venta($1, $2, $3, $4, 0, 0, $5, $6, $7)");
+        return Formulas_valores(inicio + familias, Valores());
     }
 }
 
@@ -724,7 +722,5 @@ QStringList pcrVENTA_FP::Formulas()
 
 void pcrVENTA_FP::Imprime_miembro()
 {
-    Imprime_rutina(Llamada(), Valores(), Formulas(), Reporte(),
-                   modo_ == 2 ? QStringLiteral("{RPT_VENTA_FP.ID_PROCESO} = ") : QStringLiteral("{RPT_RESUMEN_VTA.ID_PROCESO} = "),
-                   Modo_venta_fp(modo_).titulo);
+    Imprime_filas(Formulas() + Formulas_filas(), Reporte(), QString(), Modo_venta_fp(modo_).titulo);
 }

@@ -65,9 +65,10 @@ public:
     explicit pcrVENTA_SF(QWidget* padre = nullptr);
     int modo() const { return modo_; }
     QString Reporte() const;
-    // The routine's call and its bound values, in the routine's order.
-    QString Llamada() const;
+    // The routine's bound values, in the routine's order, and the same as the report's formula
+    // entries (the report reads the rows the routine returns).
     QList<QVariant> Valores();
+    QStringList Formulas_filas();
     QStringList Formulas() const;
     void LlenaFiltros(const QString& tipo);
     void Refresh_data() override;
@@ -123,9 +124,10 @@ public:
     explicit pcrVENTA_FP(QWidget* padre = nullptr);
     int modo() const { return modo_; }
     QString Reporte() const;
-    // The routine's call and its bound values, in the routine's order.
-    QString Llamada() const;
+    // The routine's bound values, in the routine's order, and the same as the report's formula
+    // entries (the report reads the rows the routine returns).
     QList<QVariant> Valores();
+    QStringList Formulas_filas();
     QStringList Formulas();
     void Refresh_data() override;
 

@@ -19,6 +19,7 @@
 #include "Manejo_combo.h"
 #include "Mensajes.h"
 #include "Pila_valores.h"
+#include "Proceso_largo.h"
 #include "Resultado.h"
 #include "Servicios.h"
 
@@ -65,8 +66,8 @@ pcrRESUMEN_VTA::pcrRESUMEN_VTA(QWidget* padre)
                      .inferior = [this](QGridLayout& capa, int& fila) { Grids(capa, fila); },
                      .consultar =
                          [this] {
-                             if (Calcula_valores())
-                                 Procesa_datos(QStringLiteral("BUSCAR"));
+                             Calcula_valores();
+                             Procesa_datos(QStringLiteral("BUSCAR"));
                          },
                      .mascara = false},
                     padre)
@@ -196,11 +197,6 @@ void pcrRESUMEN_VTA::Define_grids()
     Limpia_columnas_grid();
 }
 
-QString pcrRESUMEN_VTA::Llamada()
-{
-    return QStringLiteral("CALL fa_resumen_venta($1, $2, $3, $4, $5, $6, $7)");
-}
-
 QList<QVariant> pcrRESUMEN_VTA::Valores()
 {
     const QString sucursal = CODIGO_TIENDA->currentIndex() < 0 ? QString() : Codigo_combo(CODIGO_TIENDA).trimmed();
@@ -209,35 +205,43 @@ QList<QVariant> pcrRESUMEN_VTA::Valores()
             REGS->text().remove(QLatin1Char(',')).trimmed().toInt(), MOVS->isChecked() ? 1 : 0, Valor_consulta(false)};
 }
 
-bool pcrRESUMEN_VTA::Calcula_valores()
+void pcrRESUMEN_VTA::Calcula_valores()
 {
     // An empty count is taken as 10, and shown.
     if (Valida_requerido(REGS))
         REGS->setText(QStringLiteral("10"));
-    return Corre_rutina(Llamada(), Valores(), QStringLiteral("Resumen de venta"));
 }
 
 void pcrRESUMEN_VTA::Imprime_miembro()
 {
-    if (Calcula_valores())
-        Procesa_datos(QStringLiteral("LISTADO"));
+    Calcula_valores();
+    Procesa_datos(QStringLiteral("LISTADO"));
 }
 
 void pcrRESUMEN_VTA::Procesa_datos(const QString& modalidad)
 {
+    const QList<QVariant> valores = Valores();
     if (modalidad == QLatin1String("LISTADO")) {
-        Imprime_proceso({}, QStringLiteral("FA_Resumen_venta"), QStringLiteral("{RPT_RESUMEN_VTA.ID_PROCESO} = "),
-                        QStringLiteral("Resumen de venta"));
+        Imprime_filas(Formulas_valores({QStringLiteral("EMPRESA"), QStringLiteral("SUCURSAL"), QStringLiteral("FINI"),
+                                        QStringLiteral("FFIN"), QStringLiteral("REGISTROS"), QStringLiteral("SIN_VENTA"),
+                                        QStringLiteral("VALOR")},
+                                       valores),
+                      QStringLiteral("FA_Resumen_venta"), QString(), QStringLiteral("Resumen de venta"));
         return;
     }
     if (modalidad != QLatin1String("BUSCAR"))
         return;
     Refresh_data();
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("SELECT ORDEN, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5"
-                                        " FROM RPT_RESUMEN_VTA WHERE ID_PROCESO = pg_backend_pid()"
-                                        " ORDER BY ORDEN, SECUENCIA"),
-                         {}, rs))
+    bool leidas = false;
+    {
+        // A long read the user may cancel.
+        Proceso_largo proceso(QStringLiteral("Resumen de venta"));
+        leidas = Consulta_propia(QStringLiteral("SELECT ORDEN, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5"
+                                                " FROM fa_resumen_venta($1, $2, $3, $4, $5, $6, $7) ORDER BY ORDEN, SECUENCIA"),
+                                 valores, rs);
+    }
+    if (!leidas)
         return;
     for (; !rs.eof(); rs.siguiente()) {
         const QString orden = rs.texto(1).trimmed();

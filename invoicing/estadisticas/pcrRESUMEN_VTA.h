@@ -12,15 +12,14 @@ class pcrRESUMEN_VTA : public Forma_reporte {
 public:
     explicit pcrRESUMEN_VTA(QWidget* padre = nullptr);
 
-    // Checks the parameters and runs the routine; True when it ended well.
-    bool Calcula_valores();
-    // "BUSCAR" fills the grids from this connection's rows, "LISTADO" prints them.
+    // Readies the parameters: an empty count is taken as 10, and shown.
+    void Calcula_valores();
+    // "BUSCAR" fills the grids from the rows the summary routine returns, "LISTADO" prints them.
     void Procesa_datos(const QString& modalidad);
     // Reloads the branches (keeping the choice), the currency suffix and the empty grids.
     void Refresh_data() override;
 
-    // The routine's call and its bound values, in the routine's order.
-    static QString Llamada();
+    // The summary routine's bound values, in the routine's order.
     QList<QVariant> Valores();
     // The suffix of the figure columns: empty in units, " (<symbol>)" in amounts.
     QString sufijo() const { return sufijo_; }

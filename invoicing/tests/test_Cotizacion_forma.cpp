@@ -124,8 +124,8 @@ protected:
     static QString Mensajes() { return guion().textos().join(QLatin1Char('\n')); }
 };
 
-// The frame: six tabs F5 to F10 (no payments), the tools of a quotation, the product inquiry
-// waiting for its form and no movements' inquiry.
+// The frame: six tabs F5 to F10 (no payments), the tools of a quotation and no movements' inquiry
+// (its product inquiry in the program: test_Consulta_producto_FA).
 TEST_F(FormaCotizacion, MarcoDeLaCotizacion)
 {
     selFAC_COTIZACION f;
@@ -148,8 +148,6 @@ TEST_F(FormaCotizacion, MarcoDeLaCotizacion)
     }
     EXPECT_EQ(f.boton(QStringLiteral("Factura")), nullptr);
     EXPECT_TRUE(f.boton(QStringLiteral("Eliminar"))->isVisible());
-    EXPECT_FALSE(f.boton(QStringLiteral("Producto"))->isEnabled());
-    EXPECT_EQ(f.boton(QStringLiteral("Producto"))->toolTip(), QStringLiteral("Disponible próximamente"));
     EXPECT_FALSE(f.boton(QStringLiteral("Movimiento"))->isVisible());
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lblNUMERO_PEDIDO"))->text(), QStringLiteral("Pedido generado :"));
 }

@@ -76,26 +76,10 @@ TEST(IconosFA, UnIconoPorHerramienta)
         EXPECT_FALSE(Icono(QLatin1String(clave)).isNull()) << clave;
 }
 
-TEST_F(MenuFA, HerramientasSinFormaAunDeshabilitadas)
+TEST_F(MenuFA, CadaHerramientaConSuForma)
 {
     frmMenu_FA menu;
-    // The salespeople, the series, the sheet counters, the sales register, the quotations, the orders,
-    // the invoices, the returns and the statistics windows are built; the other forms are not yet.
-    const QStringList construidas{QStringLiteral("B_VENDEDOR"), QStringLiteral("B_SERIE"), QStringLiteral("B_CORR_VTA"),
-                                  QStringLiteral("B_REG_VTA"), QStringLiteral("B_COTIZA"), QStringLiteral("B_PEDIDO"),
-                                  QStringLiteral("B_FACTURA"), QStringLiteral("B_DEVOLUCION"),
-                                  QStringLiteral("B_DESCUADRE"), QStringLiteral("B_MARGEN"), QStringLiteral("B_COMISION"),
-                                  QStringLiteral("B_SUC_FAM"), QStringLiteral("B_EVOLUCION"), QStringLiteral("B_COMPARATIVO"),
-                                  QStringLiteral("B_DESGLOSE"), QStringLiteral("B_GENERO"), QStringLiteral("B_MEJORES"),
-                                  QStringLiteral("B_EXISTENCIA_VTA"), QStringLiteral("B_RESUMEN_VTA")};
-    for (const FormaHerramienta& f : Tabla_QEV_FA().formas) {
-        QAction* accion = menu.herramienta(f.clave);
-        ASSERT_NE(accion, nullptr) << f.clave.toStdString();
-        const bool construida = construidas.contains(f.clave);
-        EXPECT_EQ(accion->isEnabled(), construida) << f.clave.toStdString();
-        if (!construida)
-            EXPECT_EQ(accion->toolTip(), QStringLiteral("Disponible próximamente"));
-    }
+    Herramientas_con_su_forma(menu, Tabla_QEV_FA());
     EXPECT_EQ(menu.herramienta(QStringLiteral("B_SERIE"))->toolTip(), QStringLiteral("Series de documentos"));
     for (const char* clave : {"B_FOPC", "B_FWRK", "B_TITMENU", "B_TITOPC", "B_ABOUT", "MB_GENERAL", "MB_SALIR"})
         EXPECT_TRUE(menu.herramienta(QLatin1String(clave))->isEnabled()) << clave;

@@ -315,7 +315,7 @@ TEST_F(FormaFactura, OtroClienteLimpiaLosDatosDeFacturacion)
 
 // A product code that matches nothing, left with Tab or accepted with Enter: after the message the
 // cursor is back on the code, selected, so the next code typed or scanned replaces it; the unit
-// takes nothing.
+// takes nothing. Also when the message is a real box that takes the focus while it is shown.
 TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
 {
     selFAC_FACTURA f;
@@ -329,23 +329,31 @@ TEST_F(FormaFactura, CodigoDesconocidoVuelveAlProducto)
     QTest::keyClicks(cliente, QStringLiteral("2"));
     QTest::keyClick(cliente, Qt::Key_Tab);
     f.pestanas()->setCurrentIndex(Forma_venta::MERCADERIA);
-    for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
-        guion().limpia();
-        f.producto()->setFocus();
-        f.producto()->clear();
-        QTest::keyClicks(f.producto(), QStringLiteral("noexiste"));
-        QTest::keyClick(f.producto(), tecla);
-        QApplication::processEvents();
-        EXPECT_EQ(guion().textos(),
-                  QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
-            << tecla;
-        EXPECT_EQ(QApplication::focusWidget(), f.producto())
-            << tecla << " " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
-        EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla;
-        EXPECT_EQ(f.unidad()->text(), QString()) << tecla;
-    }
-    QTest::keyClicks(f.producto(), QStringLiteral("x"));
-    EXPECT_EQ(f.producto()->text(), QStringLiteral("X"));
+    for (const bool ventana : {false, true})
+        for (const Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Return}) {
+            guion().limpia();
+            guion().mensajesEnVentana = ventana;
+            QApplication::setActiveWindow(&f);
+            f.producto()->setFocus();
+            f.producto()->clear();
+            QTest::keyClicks(f.producto(), QStringLiteral("noexiste"));
+            QTest::keyClick(f.producto(), tecla);
+            QApplication::processEvents();
+            if (ventana)
+                QTest::qWait(200);
+            EXPECT_EQ(guion().textos(),
+                      QStringList{QStringLiteral("No se puede encontrar el producto relacionado a: NOEXISTE, INGRESE OTRO CODIGO.")})
+                << tecla << ventana;
+            EXPECT_EQ(QApplication::focusWidget(), f.producto())
+                << tecla << ventana << " "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+            EXPECT_EQ(f.producto()->selectedText(), QStringLiteral("NOEXISTE")) << tecla << ventana;
+            EXPECT_EQ(f.unidad()->text(), QString()) << tecla << ventana;
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+            EXPECT_EQ(f.producto()->text(), QStringLiteral("X")) << tecla << ventana;
+            EXPECT_EQ(f.unidad()->text(), QString()) << tecla << ventana;
+        }
+    guion().limpia();
 }
 
 // The series a point of sale of the branch numbers are not offered; there is no Eliminar, the
@@ -417,22 +425,24 @@ TEST_F(FormaFactura, TotalesSoloConOtrasMonedas)
 }
 
 // A pending invoice in Modificar accepted with nothing changed, twice: nothing lost, still shown in
-// Modificar; Modificar on a posted one is refused with the key named.
+// Modificar; Modificar on a posted one is refused with the key named. In the typed series, where the
+// demo has both.
 TEST_F(FormaFactura, AceptarSinCambiosYEstado)
 {
-    const QString pendiente = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
-                                                   " AND CODIGO_SERIE = 'FC' AND ESTADO_FACTURA = 'P'"));
-    const QString posteada = Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
-                                                  " AND CODIGO_SERIE = 'FC' AND ESTADO_FACTURA = 'F'"));
+    const auto primera = [](const char* estado) {
+        return Valor(QStringLiteral("SELECT min(NUMERO_FACTURA) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
+                                    " AND CODIGO_SERIE = 'FM' AND ESTADO_FACTURA = '%1'")
+                         .arg(QLatin1String(estado)));
+    };
+    const QString pendiente = primera("P"), posteada = primera("F");
     ASSERT_FALSE(pendiente.isEmpty());
+    ASSERT_FALSE(posteada.isEmpty());
     selFAC_FACTURA f;
-    Abre(f, QStringLiteral("FC"));
+    Abre(f, QStringLiteral("FM"));
     ASSERT_TRUE(Muestra(f, pendiente));
     f.Opciones_click(QStringLiteral("Modificar"));
     Acepta_sin_cambios(f, pendiente);
     guion().limpia();
-    if (posteada.isEmpty())
-        return;
     // The pending one shown (Modificar enabled), then the list's selection moved to the posted one.
     f.Opciones_click(QStringLiteral("Consultar"));
     ASSERT_TRUE(Muestra(f, pendiente));

@@ -30,6 +30,7 @@
 #include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "conIN_MOVIMIENTO.h"
 #include "frmMenu_FA.h"
 #include "selREGISTRO_VENTA.h"
 
@@ -201,28 +202,27 @@ TEST_F(RegistroVentaForma, DiaGuardadoYAutorizado)
     EXPECT_EQ(forma->modo(), MODO_CONSULTAR);
     guion().limpia();
 
-    // Its movement: the list of the movements of reference 'RV', the branch and the sale date as
-    // stored, then the movement's inquiry on the one chosen.
-    QStringList abiertas;
-    menu.Registra_fabrica(QStringLiteral("lisMOVXREFERENCIA"), [] { return new QDialog; });
-    menu.Registra_fabrica(QStringLiteral("conIN_MOVIMIENTO"), [&abiertas] {
-        abiertas << QStringLiteral("conIN_MOVIMIENTO");
-        return new QWidget;
-    });
-    guion().modales << [&abiertas](QDialog&) {
-        QStringList referencias;
-        for (int i = 0; i < 6; ++i)
-            referencias.prepend(Saca_valor().toString());
-        abiertas << referencias.join(QLatin1Char('|'));
-        Apila_valor(QStringLiteral("B01"));
-        Apila_valor(QStringLiteral("SVT"));
-        Apila_valor(QStringLiteral("1"));
-        Apila_valor(true);
-    };
+    // Its movement: the program's list of the movements of reference 'RV', the branch and the sale
+    // date as stored finds the day's one and opens the program's movement inquiry on it.
+    const QString movimiento = Valor(QStringLiteral("SELECT string_agg(rtrim(CODIGO_BODEGA) || ' ' || rtrim(CODIGO_TIPO_MOVIMIENTO)"
+                                                    " || ' ' || NUMERO_MOVIMIENTO, ', ') FROM IN_MOVIMIENTO_REFERENCIA"
+                                                    " WHERE CODIGO_EMPRESA = 'TLE' AND TIPO_REFERENCIA = 'RV'"
+                                                    " AND REFERENCIA1 = 'CEN' AND REFERENCIA2 = '%1'")
+                                         .arg(ayer.toString(QStringLiteral("MM/dd/yyyy"))));
+    ASSERT_FALSE(movimiento.isEmpty());
+    ASSERT_FALSE(movimiento.contains(QLatin1Char(','))) << movimiento.toStdString();
     ASSERT_TRUE(forma->boton(QStringLiteral("Movimiento"))->isEnabled());
     forma->CONPROD_click(QStringLiteral("Movimiento"));
-    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("RV|CEN|") + ayer.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral("|||"),
-                                     QStringLiteral("conIN_MOVIMIENTO")}));
+    Sin_mensajes();
+    auto* consulta = qobject_cast<conIN_MOVIMIENTO*>(menu.Forma_cargada(QStringLiteral("conIN_MOVIMIENTO")));
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(QStringList({consulta->caja(QStringLiteral("CODIGO_BODEGA"))->text().section(QLatin1Char(':'), 0, 0).trimmed(),
+                           consulta->caja(QStringLiteral("CODIGO_TIPO_MOVIMIENTO"))->text().section(QLatin1Char(':'), 0, 0).trimmed(),
+                           consulta->caja(QStringLiteral("NUMERO_MOVIMIENTO"))->text().remove(QLatin1Char(',')).trimmed()})
+                  .join(QLatin1Char(' ')),
+              movimiento);
+    EXPECT_EQ(consulta->caja(QStringLiteral("ESTADO_MOVIMIENTO"))->text(), QStringLiteral("Autorizado"));
+    EXPECT_EQ(Valores_en_pila(), 0);
     for (const char* modo : {"Modificar", "Eliminar"}) {
         guion().limpia();
         forma->Opciones_click(QString::fromLatin1(modo));
@@ -629,22 +629,25 @@ TEST_F(RegistroVentaForma, TecladoNumerico)
     guion().limpia();
 }
 
-// "Producto" of the inquiry bar: the product typed, else the grid's active line's; with neither, the
-// window says so and opens nothing.
+// "Producto" of the inquiry bar: the product inquiry the program makes opens in its work area on the
+// product typed, else the grid's active line's, with its data read; with neither, the window says so
+// and opens nothing.
 TEST_F(RegistroVentaForma, ConsultaDeProducto)
 {
     frmMenu_FA menu;
     selREGISTRO_VENTA* f = Abre(menu);
     ASSERT_NE(f, nullptr);
-    QStringList abiertas;
-    menu.Registra_fabrica(QStringLiteral("conPRODUCTO"), [&abiertas] {
-        abiertas << Saca_valor().toString();
-        return new QWidget;
-    });
+    const auto descrito = [](const char* producto) {
+        return QLatin1String(producto) + QLatin1Char(' ')
+               + Valor(QStringLiteral("SELECT DESCRIPCION_PRODUCTO FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE'"
+                                      " AND CODIGO_PRODUCTO = '%1'")
+                           .arg(QLatin1String(producto)));
+    };
     Nuevo_dia(f);
     f->CONPROD_click(QStringLiteral("Producto"));
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
+    EXPECT_TRUE(Consultas_de_producto(menu).isEmpty());
     guion().limpia();
     Linea(f, QStringLiteral("ARR001"), QStringLiteral("UNI"), QStringLiteral("1"));
     Sin_mensajes();
@@ -653,7 +656,7 @@ TEST_F(RegistroVentaForma, ConsultaDeProducto)
     f->entrada()->producto()->setText(QStringLiteral("AGU001"));
     f->CONPROD_click(QStringLiteral("Producto"));
     Sin_mensajes();
-    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("ARR001"), QStringLiteral("AGU001")}));
+    EXPECT_EQ(Consultas_de_producto(menu), (QStringList{descrito("ARR001"), descrito("AGU001")}));
 }
 
 // The state boxes: with neither ticked no day is listed and the window browses a cleared day;

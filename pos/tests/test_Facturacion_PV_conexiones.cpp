@@ -86,7 +86,7 @@ TEST_F(FacturacionPVConexiones, FacturasALaVezSinHuecos)
         ASSERT_TRUE(a.ejecuta(Factura(p.a))) << a.error;
         ASSERT_TRUE(b.ejecuta("BEGIN")) << b.error;
         ASSERT_TRUE(b.envia(Factura(p.b)));
-        Espera_bloqueo(vigia, b.pid(), Factura(p.b));
+        Espera_bloqueo(vigia, b);
         ASSERT_TRUE(a.ejecuta(p.revierteA ? "ROLLBACK" : "COMMIT")) << a.error;
         if (!b.recibe())
             b.ejecuta("ROLLBACK");

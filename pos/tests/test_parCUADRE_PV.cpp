@@ -1,6 +1,6 @@
 // The till count through the main window on the till's demo rows, as a cashier closes the day:
-// the three steps and their keys, the deposit that follows the count, the window's checks with
-// their step and cell, the settings per currency, a whole count printed (slips, the question
+// the three steps and their keys, the deposit that follows the count, the window's checks (on
+// leaving the deposit's step) with their step and cell, the settings per currency, a whole count printed (slips, the question
 // between them, the report) and the reprint of the demo count.
 #include <gtest/gtest.h>
 
@@ -292,12 +292,10 @@ TEST_F(CuadrePV, LasRevisionesVuelvenAlPasoYLaCelda)
         ASSERT_NE(f, nullptr);
         c.llena(f);
         f->cmdSIGUIENTE->click();
-        f->cmdSIGUIENTE->click();
         guion().limpia();
-        guion().confirmaciones = {6};
-        f->Confirma();
-        EXPECT_EQ(guion().textos(), (QStringList{QStringLiteral("Esta seguro de cuadrar la caja con estos valores?"),
-                                                 QString::fromUtf8(c.mensaje)}));
+        // The deposit is checked when its step is left, before any question.
+        f->cmdSIGUIENTE->click();
+        EXPECT_EQ(guion().textos(), QStringList{QString::fromUtf8(c.mensaje)});
         EXPECT_EQ(f->paso(), c.paso);
         Grid* g = c.paso == 1 ? f->FISICO : f->DEPOSITO;
         EXPECT_EQ(g->filaActiva(), c.fila);

@@ -1166,6 +1166,67 @@ TEST_F(SyncFinDia, SyncFinDia_dos_modos_3_a_la_vez_no_pierden_ventas)
     }
 }
 
+// A sale counted and posted, then cancelled at the till: the cancellation waits for the till's next
+// count, which gives the money back (its reported cash lowered by the sale's), and both reach the
+// centre in one set: at every posted set the centre's counts equal the cash of its invoices still
+// issued (the payments' breakdown), and the stock comes back with the refund.
+TEST_F(SyncFinDia, SyncFinDia_una_venta_anulada_tras_su_cuadre_viaja_con_el_cuadre_que_la_devuelve)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    // A cancelled invoice's goods come back at the centre by its entry movement type.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE FA_PARAMETRO SET TMOV_ENT_ANUL_FACT = 'ENT' WHERE CODIGO_EMPRESA = 'FDT'")));
+    // Count 1 of the fixture reports 56: the sales it took in are 4 (22.40) and 5 (33.60).
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2) + Venta(2, 5, QStringLiteral("P1"), 3), bd.punto_venta()));
+    const auto cuadran = [this] {
+        return Central(QStringLiteral(
+            "SELECT (SELECT coalesce(sum(EFECTIVO_REPORTADO), 0) FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT')"
+            " || ' = ' || (SELECT coalesce(sum(MONTO_EFECTIVO), 0) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'"
+            " AND ESTADO_FACTURA = 'F')"));
+    };
+    // The centre's invoices, its stock and its counts.
+    const auto ventas = [this] {
+        return Central(QStringLiteral(
+            "SELECT concat_ws(' | ', (SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ' ORDER BY NUMERO_FACTURA)"
+            " FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT'), (SELECT DISPONIBLE_UP FROM IN_UBICACION_PRODUCTO"
+            " WHERE CODIGO_EMPRESA = 'FDT'), (SELECT count(*) FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT'))"));
+    };
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(ventas(), QStringLiteral("4F 5F | 95.00000 | 1"));
+    EXPECT_EQ(cuadran(), QStringLiteral("56.0000 = 56.0000"));
+
+    // Sale 4 cancelled at the till (as pv_anula_factura leaves it); an end of day before the next
+    // count carries nothing of it.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("SET session_replication_role = replica;"
+                                               "UPDATE PV_FACTURA_ENC SET ESTADO_FACTURA = 'X', USUARIO_CANCELO = 'cajero',"
+                                               " FECHA_CANCELO = localtimestamp(0), ACTUALIZADO_A_CENTRAL = 0"
+                                               " WHERE SECUENCIA_INGRESO = 1;"
+                                               "RESET session_replication_role;"),
+                                bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(ventas(), QStringLiteral("4F 5F | 95.00000 | 1"));
+    EXPECT_EQ(cuadran(), QStringLiteral("56.0000 = 56.0000"));
+
+    // The till's count 2 takes the cancellation in and gives its 22.40 back; the next set carries
+    // both, and the centre posts both.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("SET session_replication_role = replica;"
+                                               "UPDATE PV_FACTURA_ENC SET CORRELATIVO_CUADRE_ANUL = 2 WHERE SECUENCIA_INGRESO = 1;"
+                                               "INSERT INTO PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA,"
+                                               " CODIGO_MONEDA, CORRELATIVO_CUADRE, EFECTIVO_REPORTADO, EFECTIVO_FISICO,"
+                                               " USUARIO_LIQUIDACION, FECHA_LIQUIDACION)"
+                                               " VALUES ('FDT', 'S1', 'P1', 'GTQ', 2, -22.40, 0, 'cajero', localtimestamp(0));"
+                                               "RESET session_replication_role;"),
+                                bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(ventas(), QStringLiteral("4X 5F | 97.00000 | 2"));
+    EXPECT_EQ(cuadran(), QStringLiteral("33.6000 = 33.6000"));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT string_agg(ACTUALIZADO_A_CENTRAL::text, '' ORDER BY SECUENCIA_INGRESO) FROM PV_FACTURA_ENC")),
+              QStringLiteral("11"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transporte, SyncFinDiaTransporte, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "FTP" : "carpeta"; });
 

@@ -17,16 +17,17 @@ CREATE OR REPLACE FUNCTION gn_numero_autorizacion(texto text) RETURNS text
 
 -- Before an authorisation is written: no other range, of any company, branch or series, may hold
 -- its number. Writers of authorisations take one lock in turn, so two sessions saving the same
--- number at once get this message rather than a bare duplicate key.
+-- number at once get this message rather than a bare duplicate key. It runs as the owner: it sees
+-- the ranges of every company, and takes the lock only for a row the login may write.
 CREATE OR REPLACE FUNCTION gn_serie_correlativo_autorizacion() RETURNS trigger
-    LANGUAGE plpgsql AS $$
+    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $$
 DECLARE
     numero text := gn_numero_autorizacion(NEW.NUMERO_AUTORIZACION);
 BEGIN
     IF TG_OP = 'UPDATE' AND numero IS NOT DISTINCT FROM gn_numero_autorizacion(OLD.NUMERO_AUTORIZACION) THEN
         RETURN NEW;
     END IF;
-    PERFORM pg_advisory_xact_lock(hashtext('GN_SERIE_CORRELATIVO.NUMERO_AUTORIZACION'));
+    PERFORM qev_toma_llave('GN_SERIE_CORRELATIVO.NUMERO_AUTORIZACION', '', 'una autorización de rangos de series');
     PERFORM FROM GN_SERIE_CORRELATIVO C
       WHERE gn_numero_autorizacion(C.NUMERO_AUTORIZACION) = numero
         AND (C.CODIGO_EMPRESA, C.CODIGO_SUCURSAL, C.CODIGO_SERIE, C.SECUENCIA)
@@ -51,15 +52,21 @@ CREATE OR REPLACE TRIGGER TR_GN_SERIE_CORRELATIVO_AUTORIZACION
 -- The ranges of one series are written one transaction at a time: every writer takes this lock
 -- (held to the end of its transaction) before it reads what it checks, so two saves of one series
 -- never both pass their checks on what the other has not committed yet.
+-- Only for a company the login reaches; a wait for another save is bounded (qev_toma_llave).
 CREATE OR REPLACE FUNCTION gn_bloquea_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
     RETURNS void
-    LANGUAGE sql VOLATILE
-    RETURN pg_advisory_xact_lock(hashtext('GN_SERIE_CORRELATIVO'),
-                                 hashtext(concat_ws('/', rtrim(gn_bloquea_serie.codigo_empresa),
-                                                    rtrim(gn_bloquea_serie.codigo_sucursal),
-                                                    rtrim(gn_bloquea_serie.codigo_serie))));
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = public, pg_temp
+AS $$
+BEGIN
+    PERFORM qev_exige_empresa(gn_bloquea_serie.codigo_empresa);
+    PERFORM qev_toma_llave('GN_SERIE_CORRELATIVO',
+                           concat_ws('/', rtrim(gn_bloquea_serie.codigo_empresa), rtrim(gn_bloquea_serie.codigo_sucursal),
+                                     rtrim(gn_bloquea_serie.codigo_serie)),
+                           format('los rangos o números de la serie %s', rtrim(gn_bloquea_serie.codigo_serie)));
+END
+$$;
 COMMENT ON FUNCTION gn_bloquea_serie(bpchar, bpchar, bpchar) IS
-    'Takes the lock of a series'' ranges until the end of the transaction';
+    'Takes the lock of a series'' ranges until the end of the transaction, for a company of the login';
 
 -- At commit: a range may not share a number with another range of its series. Checked at the end,
 -- so ranges exchanged within one save are no overlap, and under the series' lock, so that a

@@ -49,6 +49,17 @@ COMMENT ON FUNCTION fa_descuento_dispositivo(bpchar, varchar) IS
     'The percentage of an active discount device, 0 for one that is inactive or unknown';
 REVOKE ALL ON FUNCTION fa_descuento_dispositivo(bpchar, varchar) FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The customer that owns a discount device (Null for a device unknown here).
+CREATE OR REPLACE FUNCTION fa_dueno_dispositivo(codigo_empresa bpchar, codigo_descuento varchar) RETURNS integer
+    LANGUAGE sql STABLE
+BEGIN ATOMIC
+    SELECT d.CODIGO_CLIENTE FROM GN_CLIENTE_DESCUENTO d
+     WHERE d.CODIGO_EMPRESA = fa_dueno_dispositivo.codigo_empresa
+       AND d.CODIGO_DESCUENTO = fa_dueno_dispositivo.codigo_descuento;
+END;
+COMMENT ON FUNCTION fa_dueno_dispositivo(bpchar, varchar) IS 'The customer that owns a discount device';
+REVOKE ALL ON FUNCTION fa_dueno_dispositivo(bpchar, varchar) FROM PUBLIC, qev_usuarios, qev_administradores;
+
 -- The IVA % of a company's invoicing parameters, the rate a new sales document takes: refused
 -- while the parameters name no tax for it.
 CREATE OR REPLACE FUNCTION fa_iva_parametro(codigo_empresa bpchar) RETURNS numeric

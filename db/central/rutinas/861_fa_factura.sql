@@ -960,7 +960,8 @@ COMMENT ON PROCEDURE fa_factura_det_elimina(bpchar, bpchar, bpchar, integer, bpc
 -- its lines' returned quantity; its number for life (pending, posted or cancelled, never back); the
 -- children the form writes (billing data, device, remarks, payments) with the right of the header's
 -- changes (the owner's routines and cascades pass); the card payments numbered and masked; the
--- device's discount. The payments' own routines are in 870_fa_factura_pagos.sql.
+-- device's discount, from a device of the invoice's customer only. The payments' own routines are
+-- in 870_fa_factura_pagos.sql.
 CALL qev_registra_documento(
     encabezado => 'FA_FACTURA_ENC', llave => :'llave_factura', prefijo => 'fa_factura', nombre => 'an invoice',
     columna_estado => 'ESTADO_FACTURA', pendientes => 'P', transiciones => 'P>F, P>X, F>X', libres => :'libres_factura',
@@ -972,4 +973,5 @@ CALL qev_registra_documento(
     derecho => 'PERFORM fa_exige_derecho_factura(creador)', solo_usuarios => true,
     dispositivo => 'FA_FACTURA_DESCUENTO',
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
+    dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     reprecia => 'fa_factura_reprecia(e)');

@@ -6,16 +6,16 @@
 --   FA_RESUMENDIA_PR_V  the day summary with its costs
 --   FA_VENTA_V          a row per sold line and per authorised return line (negated)
 --
--- Procedures (SECURITY DEFINER): each replaces the rows of its connection (ID_PROCESO =
--- pg_backend_pid()) in its RPT_ table, and those of connections gone; each user reads only the
--- rows of the connection. Between steps they send the notice QP000 "n/m" (never shown as a message).
---   CALL fa_resumen_venta(codigo_empresa, codigo_sucursal, fecha_inicial, fecha_final, registros,
---                         incluye_sinm, unidades_montos, fam_i, fam_f, existencia)
---   CALL fa_venta_sfm(codigo_empresa, tipo_reporte, codigo_tienda, codigo_tienda_f, filtro_ini,
---                     filtro_fin, expresado, fecha_inicial, fecha_final, completa_meses)
---   CALL fa_venta_familia_producto(codigo_empresa, codigo_sucursal, fecha_inicial, fecha_final,
---                                  unidades_montos, fam_i, fam_f, top_n)
---   CALL fa_venta_desglose(codigo_empresa, codigo_sucursal, codigo_moneda, fecha_ini, fecha_fin)
+-- Report functions (SECURITY DEFINER): each returns its rows, which the report reads
+-- (SELECT ... FROM fa_resumen_venta(...)); nothing is written, so they run on a read-only standby
+-- as on the primary. Between steps they send the notice QP000 "n/m" (never shown as a message).
+--   fa_resumen_venta(codigo_empresa, codigo_sucursal, fecha_inicial, fecha_final, registros,
+--                    incluye_sinm, unidades_montos, fam_i, fam_f, existencia)
+--   fa_venta_sfm(codigo_empresa, tipo_reporte, codigo_tienda, codigo_tienda_f, filtro_ini,
+--                filtro_fin, expresado, fecha_inicial, fecha_final, completa_meses)
+--   fa_venta_familia_producto(codigo_empresa, codigo_sucursal, fecha_inicial, fecha_final,
+--                             unidades_montos, fam_i, fam_f, top_n)
+--   fa_venta_desglose(codigo_empresa, codigo_sucursal, codigo_moneda, fecha_ini, fecha_fin)
 -- A Null bound is no bound; codes are compared trimmed; an inverted range finds nothing.
 
 \set filtro_empresa '((SELECT qev_empresas_usuario()) IS NULL OR CODIGO_EMPRESA = ANY ((SELECT qev_empresas_usuario())::bpchar[]))'
@@ -120,20 +120,9 @@ COMMENT ON VIEW FA_VENTA_V IS
 REVOKE ALL ON FA_VENTA_V FROM PUBLIC;
 GRANT SELECT ON FA_VENTA_V TO qev_usuarios, qev_administradores;
 
--- Internal (inlined into the procedures, which run as the owner) --------------------------------
+-- Internal (inlined into the report functions, which run as the owner) --------------------------
 
--- The rows a connection left in a work table, and those of connections gone (a process id is
--- reused by later connections).
-CREATE OR REPLACE FUNCTION fa_rpt_limpia(tabla regclass) RETURNS void
-    LANGUAGE plpgsql SET search_path = public, pg_temp
-AS $funcion$
-BEGIN
-    EXECUTE format('DELETE FROM %s WHERE ID_PROCESO = pg_backend_pid()'
-                   ' OR ID_PROCESO <> ALL (ARRAY(SELECT a.pid FROM pg_catalog.pg_stat_activity a))', tabla);
-END
-$funcion$;
-
--- One step of a procedure, for the dialog of a long run.
+-- One step of a report function, for the dialog of a long run.
 CREATE OR REPLACE FUNCTION fa_rpt_paso(paso integer, pasos integer) RETURNS void
     LANGUAGE plpgsql
 AS $funcion$
@@ -184,7 +173,7 @@ AS $funcion$
     SELECT CASE genero WHEN 'M' THEN 1 WHEN 'F' THEN 2 WHEN 'U' THEN 3 ELSE 4 END
 $funcion$;
 
-REVOKE ALL ON FUNCTION fa_rpt_limpia(regclass), fa_rpt_paso(integer, integer),
+REVOKE ALL ON FUNCTION fa_rpt_paso(integer, integer),
                        fa_rpt_ventas(char, text, text, date, date, text)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
@@ -195,16 +184,17 @@ REVOKE ALL ON FUNCTION fa_rpt_limpia(regclass), fa_rpt_paso(integer, integer),
 -- active products without sales count as 0. Section 4, when existencia ('U', 'L' or 'C') is given:
 -- stock at the end of fecha_final in the branch's warehouses (all for Null) per family and gender,
 -- in units or valued as the inventory value report does (Null amounts without COS).
-CREATE OR REPLACE PROCEDURE fa_resumen_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_inicial date,
-                                             fecha_final date, registros integer, incluye_sinm integer,
-                                             unidades_montos bpchar, fam_i bpchar DEFAULT NULL,
-                                             fam_f bpchar DEFAULT NULL, existencia bpchar DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
-AS $procedimiento$
+CREATE OR REPLACE FUNCTION fa_resumen_venta(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_inicial date,
+                                            fecha_final date, registros integer, incluye_sinm integer,
+                                            unidades_montos bpchar, fam_i bpchar DEFAULT NULL,
+                                            fam_f bpchar DEFAULT NULL, existencia bpchar DEFAULT NULL)
+    RETURNS TABLE (ORDEN integer, SECUENCIA integer, REGISTRO varchar(120), VALOR1 numeric(30,4),
+                   VALOR2 numeric(30,4), VALOR3 numeric(30,4), VALOR4 numeric(30,4), VALOR5 numeric(30,4))
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+AS $funcion$
 #variable_conflict use_variable
 DECLARE
     empresa   constant char(5) := codigo_empresa;
-    proceso   constant integer := pg_backend_pid();
     sucursal  constant text := nullif(btrim(codigo_sucursal), '');
     todos     constant boolean := coalesce(incluye_sinm, 0) = 1;
     n         constant integer := greatest(coalesce(registros, 0), 0);
@@ -213,23 +203,20 @@ DECLARE
     x0        numeric;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    PERFORM fa_rpt_limpia('RPT_RESUMEN_VTA');
     PERFORM fa_rpt_paso(1, 3);
 
-    CREATE TEMP TABLE IF NOT EXISTS fa_rpt_producto_venta (codigo_producto char(30), valor numeric) ON COMMIT DROP;
-    TRUNCATE fa_rpt_producto_venta;
-    INSERT INTO fa_rpt_producto_venta
-    SELECT v.codigo_producto, sum(v.valor)
-      FROM fa_rpt_ventas(empresa, sucursal, sucursal, fecha_inicial, fecha_final, letra) v
-     GROUP BY v.codigo_producto;
-
-    PERFORM fa_rpt_paso(2, 3);
-    WITH productos AS (
+    -- Each figure in its column's type, as the report has always read it.
+    RETURN QUERY
+    WITH ventas AS (
+        SELECT v.codigo_producto, sum(v.valor) AS valor
+          FROM fa_rpt_ventas(empresa, sucursal, sucursal, fecha_inicial, fecha_final, letra) v
+         GROUP BY v.codigo_producto),
+    productos AS (
         SELECT p.CODIGO_PRODUCTO, p.DESCRIPCION_PRODUCTO, p.CODIGO_FAMILIA, fa_rpt_genero(t.GENERO) AS genero,
                v.valor, v.codigo_producto IS NOT NULL AS vendido
           FROM IN_PRODUCTO p
           JOIN IN_TIPO_SUBCODIGO t ON t.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND t.CODIGO_TIPO_SUBCODIGO = p.CODIGO_TIPO_SUBCODIGO
-          LEFT JOIN fa_rpt_producto_venta v ON v.codigo_producto = p.CODIGO_PRODUCTO
+          LEFT JOIN ventas v ON v.codigo_producto = p.CODIGO_PRODUCTO
          WHERE p.CODIGO_EMPRESA = empresa AND fa_rpt_en_rango(p.CODIGO_FAMILIA, fam_i, fam_f)
            AND (v.codigo_producto IS NOT NULL OR (todos AND p.ESTADO_PRODUCTO = 'A'))),
     familias AS (
@@ -243,33 +230,37 @@ BEGIN
           LEFT JOIN productos x ON x.CODIGO_FAMILIA = f.CODIGO_FAMILIA AND x.vendido
          WHERE f.CODIGO_EMPRESA = empresa AND fa_rpt_en_rango(f.CODIGO_FAMILIA, fam_i, fam_f)
          GROUP BY f.CODIGO_FAMILIA, f.DESCRIPCION_FAMILIA)
-    INSERT INTO RPT_RESUMEN_VTA (ID_PROCESO, ORDEN, SECUENCIA, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5)
-    SELECT proceso, 1, row_number() OVER (ORDER BY f.CODIGO_FAMILIA),
-           rtrim(f.CODIGO_FAMILIA) || ': ' || f.DESCRIPCION_FAMILIA, f.v1, f.v2, f.v3, f.v4, f.v5
+    SELECT r.orden::integer, r.secuencia::integer, r.registro::varchar(120), r.v1::numeric(30,4), r.v2::numeric(30,4),
+           r.v3::numeric(30,4), r.v4::numeric(30,4), r.v5::numeric(30,4)
+      FROM (
+    SELECT 1 AS orden, row_number() OVER (ORDER BY f.CODIGO_FAMILIA) AS secuencia,
+           rtrim(f.CODIGO_FAMILIA) || ': ' || f.DESCRIPCION_FAMILIA AS registro, f.v1, f.v2, f.v3, f.v4, f.v5
       FROM familias f WHERE f.vendida OR todos
     UNION ALL
-    SELECT proceso, 2, s.secuencia, s.registro, NULL, NULL, NULL, NULL, s.valor
+    SELECT 2, s.secuencia, s.registro, NULL, NULL, NULL, NULL, s.valor
       FROM (SELECT row_number() OVER (ORDER BY coalesce(x.valor, 0) DESC, x.CODIGO_PRODUCTO) AS secuencia,
                    rtrim(x.CODIGO_PRODUCTO) || ': ' || x.DESCRIPCION_PRODUCTO AS registro, coalesce(x.valor, 0) AS valor
               FROM productos x) s
      WHERE s.secuencia <= n
     UNION ALL
-    SELECT proceso, 3, s.secuencia, s.registro, NULL, NULL, NULL, NULL, s.valor
+    SELECT 3, s.secuencia, s.registro, NULL, NULL, NULL, NULL, s.valor
       FROM (SELECT row_number() OVER (ORDER BY coalesce(x.valor, 0), x.CODIGO_PRODUCTO) AS secuencia,
                    rtrim(x.CODIGO_PRODUCTO) || ': ' || x.DESCRIPCION_PRODUCTO AS registro, coalesce(x.valor, 0) AS valor
               FROM productos x) s
-     WHERE s.secuencia <= n;
+     WHERE s.secuencia <= n) r;
 
-    PERFORM fa_rpt_paso(3, 3);
+    PERFORM fa_rpt_paso(2, 3);
     IF nullif(btrim(existencia), '') IS NOT NULL THEN
         -- A gender without stock reads 0; amounts withheld read Null.
         x0 := CASE WHEN upper(btrim(existencia)) = 'U' OR costos THEN 0 END;
-        INSERT INTO RPT_RESUMEN_VTA (ID_PROCESO, ORDEN, SECUENCIA, REGISTRO, VALOR1, VALOR2, VALOR3, VALOR4, VALOR5)
-        SELECT proceso, 4, row_number() OVER (ORDER BY f.CODIGO_FAMILIA),
-               rtrim(f.CODIGO_FAMILIA) || ': ' || f.DESCRIPCION_FAMILIA,
-               coalesce(sum(x.valor) FILTER (WHERE x.genero = 1), x0), coalesce(sum(x.valor) FILTER (WHERE x.genero = 2), x0),
-               coalesce(sum(x.valor) FILTER (WHERE x.genero = 3), x0), coalesce(sum(x.valor) FILTER (WHERE x.genero = 4), x0),
-               coalesce(sum(x.valor), x0)
+        RETURN QUERY
+        SELECT 4, (row_number() OVER (ORDER BY f.CODIGO_FAMILIA))::integer,
+               (rtrim(f.CODIGO_FAMILIA) || ': ' || f.DESCRIPCION_FAMILIA)::varchar(120),
+               coalesce(sum(x.valor) FILTER (WHERE x.genero = 1), x0)::numeric(30,4),
+               coalesce(sum(x.valor) FILTER (WHERE x.genero = 2), x0)::numeric(30,4),
+               coalesce(sum(x.valor) FILTER (WHERE x.genero = 3), x0)::numeric(30,4),
+               coalesce(sum(x.valor) FILTER (WHERE x.genero = 4), x0)::numeric(30,4),
+               coalesce(sum(x.valor), x0)::numeric(30,4)
           FROM (SELECT p.CODIGO_FAMILIA, fa_rpt_genero(t.GENERO) AS genero,
                        CASE upper(btrim(existencia))
                            WHEN 'U' THEN s.saldo
@@ -292,32 +283,34 @@ BEGIN
           JOIN IN_FAMILIA f ON f.CODIGO_EMPRESA = empresa AND f.CODIGO_FAMILIA = x.CODIGO_FAMILIA
          GROUP BY f.CODIGO_FAMILIA, f.DESCRIPCION_FAMILIA;
     END IF;
+    PERFORM fa_rpt_paso(3, 3);
 END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_resumen_venta(bpchar, bpchar, date, date, integer, integer, bpchar, bpchar, bpchar, bpchar) IS
-    'Sales per family and gender, best and least sold products and stock per family into RPT_RESUMEN_VTA';
+$funcion$;
+COMMENT ON FUNCTION fa_resumen_venta(bpchar, bpchar, date, date, integer, integer, bpchar, bpchar, bpchar, bpchar) IS
+    'Sales per family and gender, best and least sold products and stock per family: the rows the reports print';
 
 -- Sales by branch (tipo_reporte 1), family (2) or brand (3) and month: a row per entity of the range
 -- and month with sales; completa_meses 'S' adds every entity of the range with zero rows for the
 -- period's months without sales. Branches of the range codigo_tienda..codigo_tienda_f; families and
 -- brands of filtro_ini..filtro_fin.
-CREATE OR REPLACE PROCEDURE fa_venta_sfm(codigo_empresa bpchar, tipo_reporte integer, codigo_tienda bpchar,
-                                         codigo_tienda_f bpchar, filtro_ini bpchar, filtro_fin bpchar,
-                                         expresado bpchar, fecha_inicial date, fecha_final date,
-                                         completa_meses bpchar DEFAULT 'S')
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
-AS $procedimiento$
+CREATE OR REPLACE FUNCTION fa_venta_sfm(codigo_empresa bpchar, tipo_reporte integer, codigo_tienda bpchar,
+                                        codigo_tienda_f bpchar, filtro_ini bpchar, filtro_fin bpchar,
+                                        expresado bpchar, fecha_inicial date, fecha_final date,
+                                        completa_meses bpchar DEFAULT 'S')
+    RETURNS TABLE (ENTIDAD varchar(30), DESCRIPCION varchar(120), ANIO integer, MES integer, PERIODO char(7),
+                   VALOR numeric(30,4))
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+AS $funcion$
 #variable_conflict use_variable
 DECLARE
     empresa  constant char(5) := codigo_empresa;
-    proceso  constant integer := pg_backend_pid();
     letra    constant text := coalesce(nullif(upper(btrim(expresado)), ''), 'L');
     completa constant boolean := upper(btrim(coalesce(completa_meses, 'S'))) = 'S';
     tipo     constant integer := coalesce(tipo_reporte, 1);
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    PERFORM fa_rpt_limpia('RPT_VENTA_SF');
     PERFORM fa_rpt_paso(1, 2);
+    RETURN QUERY
     WITH entidades AS (
         SELECT s.CODIGO_SUCURSAL::text AS codigo, s.NOMBRE_SUCURSAL::text AS descripcion FROM GN_SUCURSAL s
          WHERE tipo = 1 AND s.CODIGO_EMPRESA = empresa AND fa_rpt_en_rango(s.CODIGO_SUCURSAL, codigo_tienda, codigo_tienda_f)
@@ -343,35 +336,35 @@ BEGIN
         UNION ALL
         SELECT e.codigo, m.mes, 0 FROM entidades e CROSS JOIN meses m
          WHERE NOT EXISTS (SELECT FROM ventas v WHERE v.codigo = e.codigo AND v.mes = m.mes))
-    INSERT INTO RPT_VENTA_SF (ID_PROCESO, ENTIDAD, DESCRIPCION, ANIO, MES, PERIODO, VALOR)
-    SELECT proceso, rtrim(e.codigo), e.descripcion, extract(year FROM f.mes), extract(month FROM f.mes),
-           to_char(f.mes, 'YYYY-MM'), f.valor
+    SELECT rtrim(e.codigo)::varchar(30), e.descripcion::varchar(120), extract(year FROM f.mes)::integer,
+           extract(month FROM f.mes)::integer, to_char(f.mes, 'YYYY-MM')::char(7), f.valor::numeric(30,4)
       FROM filas f JOIN entidades e ON e.codigo = f.codigo;
     PERFORM fa_rpt_paso(2, 2);
 END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_venta_sfm(bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, date, date, bpchar) IS
-    'Sales by branch, family or brand and month into RPT_VENTA_SF';
+$funcion$;
+COMMENT ON FUNCTION fa_venta_sfm(bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, date, date, bpchar) IS
+    'Sales by branch, family or brand and month: the rows the reports print';
 
 -- Per family of the range, the products whose value ranks within the first top_n distinct values
 -- (dense rank; Null is all).
-CREATE OR REPLACE PROCEDURE fa_venta_familia_producto(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_inicial date,
-                                                      fecha_final date, unidades_montos bpchar, fam_i bpchar,
-                                                      fam_f bpchar, top_n integer DEFAULT NULL)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
-AS $procedimiento$
+CREATE OR REPLACE FUNCTION fa_venta_familia_producto(codigo_empresa bpchar, codigo_sucursal bpchar, fecha_inicial date,
+                                                     fecha_final date, unidades_montos bpchar, fam_i bpchar,
+                                                     fam_f bpchar, top_n integer DEFAULT NULL)
+    RETURNS TABLE (CODIGO_FAMILIA char(5), DESCRIPCION_FAMILIA varchar(80), RANGO integer, CODIGO_PRODUCTO char(30),
+                   DESCRIPCION varchar(80), VALOR numeric(30,4))
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+AS $funcion$
 #variable_conflict use_variable
 DECLARE
     empresa  constant char(5) := codigo_empresa;
-    proceso  constant integer := pg_backend_pid();
     sucursal constant text := nullif(btrim(codigo_sucursal), '');
     letra    constant text := coalesce(nullif(upper(btrim(unidades_montos)), ''), 'L');
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    PERFORM fa_rpt_limpia('RPT_VENTA_FP');
     PERFORM fa_rpt_paso(1, 2);
-    INSERT INTO RPT_VENTA_FP (ID_PROCESO, CODIGO_FAMILIA, DESCRIPCION_FAMILIA, RANGO, CODIGO_PRODUCTO, DESCRIPCION, VALOR)
-    SELECT proceso, x.CODIGO_FAMILIA, x.DESCRIPCION_FAMILIA, x.rango, x.CODIGO_PRODUCTO, x.DESCRIPCION_PRODUCTO, x.valor
+    RETURN QUERY
+    SELECT x.CODIGO_FAMILIA::char(5), x.DESCRIPCION_FAMILIA::varchar(80), x.rango::integer, x.CODIGO_PRODUCTO::char(30),
+           x.DESCRIPCION_PRODUCTO::varchar(80), x.valor::numeric(30,4)
       FROM (SELECT f.CODIGO_FAMILIA, f.DESCRIPCION_FAMILIA, p.CODIGO_PRODUCTO, p.DESCRIPCION_PRODUCTO, v.valor,
                    dense_rank() OVER (PARTITION BY f.CODIGO_FAMILIA ORDER BY v.valor DESC) AS rango
               FROM (SELECT s.codigo_producto, sum(s.valor) AS valor
@@ -383,47 +376,44 @@ BEGIN
      WHERE top_n IS NULL OR x.rango <= top_n;
     PERFORM fa_rpt_paso(2, 2);
 END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_venta_familia_producto(bpchar, bpchar, date, date, bpchar, bpchar, bpchar, integer) IS
-    'Best-selling products of each family by dense rank of value into RPT_VENTA_FP';
+$funcion$;
+COMMENT ON FUNCTION fa_venta_familia_producto(bpchar, bpchar, date, date, bpchar, bpchar, bpchar, integer) IS
+    'Best-selling products of each family by dense rank of value: the rows the report prints';
 
 -- How the sales of a branch (all for Null) were paid, in a currency: per class the invoices' cash
 -- less change, cheques per bank, cards per issuer, each other payment type, the unpaid rest as
 -- credit; authorised returns (negative); authorised register days by their six amounts. Amounts in the base currency are divided by the
 -- currency's rate; a document in that currency keeps its amounts.
-CREATE OR REPLACE PROCEDURE fa_venta_desglose(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_moneda bpchar,
-                                              fecha_ini date, fecha_fin date)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
-AS $procedimiento$
+CREATE OR REPLACE FUNCTION fa_venta_desglose(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_moneda bpchar,
+                                             fecha_ini date, fecha_fin date)
+    RETURNS TABLE (USUARIO varchar(63), ORDEN integer, CLASE varchar(30), CODIGO varchar(30), DESCRIPCION varchar(120),
+                   MONTO numeric(30,4))
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp SET jit = off
+AS $funcion$
 #variable_conflict use_variable
 DECLARE
     empresa  constant char(5) := codigo_empresa;
-    proceso  constant integer := pg_backend_pid();
     sucursal constant text := nullif(btrim(codigo_sucursal), '');
     moneda   constant text := nullif(btrim(codigo_moneda), '');
     tasa     numeric;
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    PERFORM fa_rpt_limpia('RPT_VENTA_DESGLOSE');
     SELECT m.TASA_EQUIVALENTE_A_BASE INTO tasa FROM GN_MONEDA m
      WHERE m.CODIGO_EMPRESA = empresa AND m.CODIGO_MONEDA = moneda;
     tasa := coalesce(nullif(tasa, 0), 1);
     PERFORM fa_rpt_paso(1, 2);
-    CREATE TEMP TABLE IF NOT EXISTS fa_rpt_documento (serie char(3), numero integer, sucursal char(5), factor numeric,
-                                                      efectivo numeric, cheque numeric, tc numeric, otros numeric,
-                                                      total numeric) ON COMMIT DROP;
-    TRUNCATE fa_rpt_documento;
+    RETURN QUERY
     -- Document amount x factor = amount in the currency asked.
-    INSERT INTO fa_rpt_documento
-    SELECT e.CODIGO_SERIE, e.NUMERO_FACTURA, e.CODIGO_SUCURSAL,
-           CASE WHEN rtrim(e.CODIGO_MONEDA) = moneda THEN 1 ELSE e.TASA_MONEDA_BASE / tasa END,
-           e.MONTO_EFECTIVO, e.MONTO_CHEQUE, e.MONTO_TC, e.MONTO_OTROS, e.MONTO_TOTAL
-      FROM FA_FACTURA_ENC e
-     WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_FACTURA = 'F' AND e.FECHA_FACTURA BETWEEN fecha_ini AND fecha_fin
-       AND (sucursal IS NULL OR e.CODIGO_SUCURSAL = sucursal);
-
-    INSERT INTO RPT_VENTA_DESGLOSE (ID_PROCESO, USUARIO, ORDEN, CLASE, CODIGO, DESCRIPCION, MONTO)
-    SELECT proceso, qev_usuario(), x.orden, x.clase, x.codigo, x.descripcion, round(x.monto, 4)
+    WITH fa_rpt_documento AS MATERIALIZED (
+        SELECT e.CODIGO_SERIE::char(3) AS serie, e.NUMERO_FACTURA::integer AS numero, e.CODIGO_SUCURSAL::char(5) AS sucursal,
+               (CASE WHEN rtrim(e.CODIGO_MONEDA) = moneda THEN 1 ELSE e.TASA_MONEDA_BASE / tasa END)::numeric AS factor,
+               e.MONTO_EFECTIVO::numeric AS efectivo, e.MONTO_CHEQUE::numeric AS cheque, e.MONTO_TC::numeric AS tc,
+               e.MONTO_OTROS::numeric AS otros, e.MONTO_TOTAL::numeric AS total
+          FROM FA_FACTURA_ENC e
+         WHERE e.CODIGO_EMPRESA = empresa AND e.ESTADO_FACTURA = 'F' AND e.FECHA_FACTURA BETWEEN fecha_ini AND fecha_fin
+           AND (sucursal IS NULL OR e.CODIGO_SUCURSAL = sucursal))
+    SELECT qev_usuario()::varchar(63), x.orden::integer, x.clase::varchar(30), x.codigo::varchar(30),
+           x.descripcion::varchar(120), round(x.monto, 4)::numeric(30,4)
       FROM (
         -- Cash less change: what was handed over beyond the total went back.
         SELECT 1 AS orden, 'Efectivo' AS clase, '' AS codigo, 'Efectivo' AS descripcion,
@@ -480,16 +470,16 @@ BEGIN
         HAVING count(*) > 0) x;
     PERFORM fa_rpt_paso(2, 2);
 END
-$procedimiento$;
-COMMENT ON PROCEDURE fa_venta_desglose(bpchar, bpchar, bpchar, date, date) IS
-    'Payment-form breakdown of a period''s sales in a currency into RPT_VENTA_DESGLOSE';
+$funcion$;
+COMMENT ON FUNCTION fa_venta_desglose(bpchar, bpchar, bpchar, date, date) IS
+    'Payment-form breakdown of a period''s sales in a currency: the rows the report prints';
 
-REVOKE ALL ON PROCEDURE fa_resumen_venta(bpchar, bpchar, date, date, integer, integer, bpchar, bpchar, bpchar, bpchar),
+REVOKE ALL ON FUNCTION fa_resumen_venta(bpchar, bpchar, date, date, integer, integer, bpchar, bpchar, bpchar, bpchar),
                         fa_venta_sfm(bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, date, date, bpchar),
                         fa_venta_familia_producto(bpchar, bpchar, date, date, bpchar, bpchar, bpchar, integer),
                         fa_venta_desglose(bpchar, bpchar, bpchar, date, date)
     FROM PUBLIC;
-GRANT EXECUTE ON PROCEDURE fa_resumen_venta(bpchar, bpchar, date, date, integer, integer, bpchar, bpchar, bpchar, bpchar),
+GRANT EXECUTE ON FUNCTION fa_resumen_venta(bpchar, bpchar, date, date, integer, integer, bpchar, bpchar, bpchar, bpchar),
                            fa_venta_sfm(bpchar, integer, bpchar, bpchar, bpchar, bpchar, bpchar, date, date, bpchar),
                            fa_venta_familia_producto(bpchar, bpchar, date, date, bpchar, bpchar, bpchar, integer),
                            fa_venta_desglose(bpchar, bpchar, bpchar, date, date)

@@ -667,6 +667,7 @@ CALL qev_registra_documento(
     derecho => 'PERFORM fa_pedido_exige_derecho(creador, f.NUMERO_PEDIDO)',
     dispositivo => 'FA_PEDIDO_DESCUENTO',
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
+    dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     condicion_dispositivo => $$IF e.ESTADO_PEDIDO = 'R' THEN
         RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
               e.NUMERO_PEDIDO USING ERRCODE = 'P0001';

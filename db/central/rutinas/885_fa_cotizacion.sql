@@ -523,6 +523,7 @@ CALL qev_registra_documento(
     derecho => 'PERFORM fa_cotizacion_exige_derecho(creador, f.NUMERO_COTIZACION)',
     dispositivo => 'FA_COTIZACION_DESCUENTO',
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
+    dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     reprecia => 'fa_cotizacion_reprecia(e)');
 
 -- An order made from a quotation stays: the quotation names it. It may be cancelled.

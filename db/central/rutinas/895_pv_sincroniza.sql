@@ -78,7 +78,7 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que la empresa % no tiene valores para clientes nuevos; no se registran los clientes de %',
               rtrim(empresa), pv_sincroniza_maquina() USING ERRCODE = 'P0001';
     END IF;
-    PERFORM pg_advisory_xact_lock(hashtext('GN_CLIENTE'), hashtext(rtrim(e.CODIGO_EMPRESA)))
+    PERFORM qev_toma_llave('GN_CLIENTE', rtrim(e.CODIGO_EMPRESA), format('clientes de la empresa %s', rtrim(e.CODIGO_EMPRESA)))
        FROM (SELECT DISTINCT m.CODIGO_EMPRESA FROM TM_FA_CLIENTE_MAPA m WHERE m.CODIGO_CLIENTE IS NULL ORDER BY 1) e;
     WITH nuevo AS (
         SELECT n.CODIGO_EMPRESA, n.NIT_CLIENTE,
@@ -209,6 +209,7 @@ DECLARE
     busqueda   text;
     de_una_vez boolean;
 BEGIN
+    PERFORM pv_sincroniza_exige_pagos();
     -- Each of the set's invoices looked up by its key (walking the central invoices in key order
     -- for the first of them would compare every one with the whole set).
     -- An invoice is its legal number: one a till database made again (another incarnation) sends

@@ -43,6 +43,7 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('FA_FACTURA_DET', 'CK_FA_FACTURA_DET_CANTIDAD', 'La cantidad debe ser mayor que cero'),
     ('FA_FACTURA_DET', 'CK_FA_FACTURA_DET_DEVUELTO', 'Cantidad devuelta no puede ser negativo'),
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_DESCUENTOS', 'Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
+    ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_EFECTIVO', 'El monto en efectivo no puede ser negativo'),
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_ESTADO', 'Estado factura debe ser P, F o X'),
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_EXPORTACION', 'Exportación debe ser N (nacional) o S (exportación)'),
     ('FA_FACTURA_ENC', 'CK_FA_FACTURA_ENC_IVA', 'Porcentaje IVA no puede ser negativo'),

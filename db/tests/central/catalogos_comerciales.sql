@@ -13,7 +13,7 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM
 INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_cc_usr', 'PRU');
 
 -- Every save takes the mode and exactly the columns its form passes.
-SELECT pg_temp.comprueba(array_length(p.proargnames, 1) = c.n + 1, 'parameters of ' || c.proc)
+SELECT pg_temp.comprueba_filas(10, array_length(p.proargnames, 1) = c.n + 1, 'parameters of ' || c.proc)
   FROM (VALUES ('abc_gn_moneda', 7), ('abc_gn_impuesto', 6), ('abc_gn_banco', 5), ('abc_gn_emisor_tc', 5),
                ('abc_gn_condicion_pago', 6), ('abc_gn_proveedor', 7), ('abc_gn_otro_tipo_pago', 15),
                ('abc_gn_nivel_precio', 8), ('abc_gn_motivo', 5), ('abc_gn_color', 5)) c(proc, n)
@@ -26,7 +26,7 @@ SET SESSION AUTHORIZATION qev_pru_cc_usr;
 CALL abc_gn_moneda(modo_abc => 1, codigo_empresa => 'PRU', codigo_moneda => 'US', descripcion_moneda => 'Dólar',
                    descripcion_corta_moneda => NULL, simbolo => '$', tasa_equivalente_a_base => 7.1234567,
                    estado_moneda => 'A');
-SELECT pg_temp.comprueba(TASA_EQUIVALENTE_A_BASE = 7.1234567, 'a rate keeps its 7 decimals')
+SELECT pg_temp.comprueba_fila(TASA_EQUIVALENTE_A_BASE = 7.1234567, 'a rate keeps its 7 decimals')
   FROM GN_MONEDA WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_MONEDA = 'US';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_impuesto(modo_abc => 1, codigo_empresa => 'PRU',
                              codigo_impuesto => 'IVA', descripcion_impuesto => 'IVA', porcentaje_impuesto => 0,
@@ -38,7 +38,7 @@ CALL abc_gn_condicion_pago(modo_abc => 1, codigo_empresa => 'PRU', codigo_condic
 CALL abc_gn_proveedor(modo_abc => 1, codigo_empresa => 'PRU', codigo_proveedor => '0012',
                       descripcion_proveedor => 'Proveedor', descripcion_corta_proveedor => NULL,
                       estado_proveedor => 'A', codigo_condicion => 'CON', codigo_moneda => 'US');
-SELECT pg_temp.comprueba(SALDO_PROVEEDOR = 0, 'a new supplier starts with balance 0')
+SELECT pg_temp.comprueba_fila(SALDO_PROVEEDOR = 0, 'a new supplier starts with balance 0')
   FROM GN_PROVEEDOR WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_PROVEEDOR = 12;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_proveedor(modo_abc => 1, codigo_empresa => 'PRU',
                              codigo_proveedor => '13', descripcion_proveedor => 'Otro', estado_proveedor => 'A',

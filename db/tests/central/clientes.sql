@@ -9,11 +9,11 @@ VALUES ('PRC', 'GTQ', 'Quetzal', 'Q', 1);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
 VALUES ('PRC', 'CON', 'Contado', 0);
 
-SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo_empresa,codigo_clase,descripcion_clase,descripcion_corta_clase,estado_clase,acepta_sobregiro,acepta_morosidad,acepta_cheque_rechazado}',
-                         'parameters of abc_gn_clase_cliente: ' || p.proargnames::text)
+SELECT pg_temp.comprueba_fila(p.proargnames = '{modo_abc,codigo_empresa,codigo_clase,descripcion_clase,descripcion_corta_clase,estado_clase,acepta_sobregiro,acepta_morosidad,acepta_cheque_rechazado}',
+                              'parameters of abc_gn_clase_cliente: ' || p.proargnames::text)
   FROM pg_proc p WHERE p.proname = 'abc_gn_clase_cliente';
-SELECT pg_temp.comprueba(NOT ('saldo_cliente' = ANY (p.proargnames)) AND array_length(p.proargnames, 1) = 23,
-                         'abc_gn_cliente passes every column but the balance: ' || p.proargnames::text)
+SELECT pg_temp.comprueba_fila(NOT ('saldo_cliente' = ANY (p.proargnames)) AND array_length(p.proargnames, 1) = 23,
+                              'abc_gn_cliente passes every column but the balance: ' || p.proargnames::text)
   FROM pg_proc p WHERE p.proname = 'abc_gn_cliente';
 
 CALL abc_gn_clase_cliente(modo_abc => 1, codigo_empresa => 'PRC', codigo_clase => 'GEN',

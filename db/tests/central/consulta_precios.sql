@@ -50,7 +50,7 @@ VALUES ('CPR', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 10, 0), ('CPR', 'L1', 'GTQ', 'P1
 
 -- The value columns: a Null product, a branch without a list, the base currency first and the
 -- others by code, a description standing in for a missing short one.
-SELECT pg_temp.comprueba(
+SELECT pg_temp.comprueba_filas(4,
            coalesce((SELECT string_agg(x.columna, '|')
                        FROM in_consulta_precios_columnas('CPR', c.suc, c.pro, NULL) x), '') = c.esperado,
            'columns: ' || c.caso)
@@ -70,8 +70,8 @@ BEGIN
                        FROM in_consulta_precios('CPR', sucursal, producto, bodega) x), '');
 END
 $$;
-SELECT pg_temp.comprueba(pg_temp.precios(c.suc, c.pro, c.bod, c.de) = c.esperado,
-                         format('prices %s: %s', c.caso, pg_temp.precios(c.suc, c.pro, c.bod, c.de)))
+SELECT pg_temp.comprueba_filas(8, pg_temp.precios(c.suc, c.pro, c.bod, c.de) = c.esperado,
+                               format('prices %s: %s', c.caso, pg_temp.precios(c.suc, c.pro, c.bod, c.de)))
   FROM (VALUES
     ('a Null product', 'S1', NULL, NULL, 'N', ''),
     ('no list in force', 'S2', 'P1', NULL, 'N', ''),

@@ -88,14 +88,14 @@ $$;
 -- Entries make layers at their cost; an exit of 4 takes 2×10 + 2×12 ('E') or 4×15 ('U'); the
 -- average is the value of the 6 left.
 SELECT pg_temp.tres('SALE'), pg_temp.tres('SALU');
-SELECT pg_temp.comprueba(pg_temp.capas(c.p) = '2@10 3@12 5@15' AND pg_temp.promedio(c.p) = '13.1', 'layers of ' || c.p)
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = '2@10 3@12 5@15' AND pg_temp.promedio(c.p) = '13.1', 'layers of ' || c.p)
   FROM (VALUES ('SALE'), ('SALU')) c(p);
 SELECT pg_temp.cuadra('three entries');
-SELECT pg_temp.comprueba((pg_temp.costo('SAL', pg_temp.mov('SAL', c.p, 4, NULL)), pg_temp.capas(c.p), pg_temp.promedio(c.p))
-                         = (c.linea, c.capas, c.promedio),
-                         format('exit of 4 of %s: %s, layers %s, average %s', c.p, pg_temp.costo('SAL', (SELECT max(NUMERO_MOVIMIENTO)
-                                FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_TIPO_MOVIMIENTO = 'SAL')),
-                                pg_temp.capas(c.p), pg_temp.promedio(c.p)))
+SELECT pg_temp.comprueba_filas(2, (pg_temp.costo('SAL', pg_temp.mov('SAL', c.p, 4, NULL)), pg_temp.capas(c.p), pg_temp.promedio(c.p))
+                               = (c.linea, c.capas, c.promedio),
+                               format('exit of 4 of %s: %s, layers %s, average %s', c.p, pg_temp.costo('SAL', (SELECT max(NUMERO_MOVIMIENTO)
+                                      FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_TIPO_MOVIMIENTO = 'SAL')),
+                                      pg_temp.capas(c.p), pg_temp.promedio(c.p)))
   FROM (VALUES ('SALE', '11 44 14.5', '0@10 1@12 5@15', '14.5'),
                ('SALU', '15 60 11.8333333333', '2@10 3@12 1@15', '11.8333333333')) c(p, linea, capas, promedio);
 SELECT pg_temp.cuadra('an exit of 4');
@@ -107,8 +107,8 @@ SELECT pg_temp.tres('TRESE'), pg_temp.tres('TRESU');
 CREATE TEMP TABLE salidas AS
 SELECT c.p, c.antes, pg_temp.mov('SAL', c.p, 7, NULL, 'F-' || c.p) AS numero
   FROM (VALUES ('TRESE', true), ('TRESU', false)) c(p, antes);
-SELECT pg_temp.comprueba((pg_temp.costo('SAL', s.numero), pg_temp.capas(s.p)) = (c.linea, c.capas),
-                         format('exit of 7 of %s: %s, layers %s', s.p, pg_temp.costo('SAL', s.numero), pg_temp.capas(s.p)))
+SELECT pg_temp.comprueba_filas(2, (pg_temp.costo('SAL', s.numero), pg_temp.capas(s.p)) = (c.linea, c.capas),
+                               format('exit of 7 of %s: %s, layers %s', s.p, pg_temp.costo('SAL', s.numero), pg_temp.capas(s.p)))
   FROM salidas s
   JOIN (VALUES ('TRESE', '12.2857142857 86 15', '0@10 0@12 3@15'),
                ('TRESU', '14.1428571429 99 10.6666666667', '2@10 1@12 0@15')) c(p, linea, capas) ON c.p = s.p;
@@ -117,12 +117,12 @@ SELECT pg_temp.mov('ANU', s.p, 7, d.COSTO_UNITARIO_ST, 'F-' || s.p, s.antes)
   FROM salidas s
   JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = 'COS' AND d.CODIGO_TIPO_MOVIMIENTO = 'SAL' AND d.NUMERO_MOVIMIENTO = s.numero
                           AND d.CODIGO_PRODUCTO = s.p;
-SELECT pg_temp.comprueba(pg_temp.capas(s.p) = '2@10 3@12 5@15 0@' || trim_scale(d.COSTO_UNITARIO_ST)
-                         AND pg_temp.promedio(s.p) = '13.1'
-                         AND (SELECT sum(x.DEVUELTO_ST) = 7 FROM IN_COSTO_CAPA_CONSUMO x
-                               WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_PRODUCTO = s.p),
-                         format('cancelled exit of %s (reference %s): layers %s, average %s', s.p,
-                                CASE WHEN s.antes THEN 'before' ELSE 'after' END, pg_temp.capas(s.p), pg_temp.promedio(s.p)))
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(s.p) = '2@10 3@12 5@15 0@' || trim_scale(d.COSTO_UNITARIO_ST)
+                               AND pg_temp.promedio(s.p) = '13.1'
+                               AND (SELECT sum(x.DEVUELTO_ST) = 7 FROM IN_COSTO_CAPA_CONSUMO x
+                                     WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_PRODUCTO = s.p),
+                               format('cancelled exit of %s (reference %s): layers %s, average %s', s.p,
+                                      CASE WHEN s.antes THEN 'before' ELSE 'after' END, pg_temp.capas(s.p), pg_temp.promedio(s.p)))
   FROM salidas s
   JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = 'COS' AND d.CODIGO_TIPO_MOVIMIENTO = 'SAL' AND d.NUMERO_MOVIMIENTO = s.numero
                           AND d.CODIGO_PRODUCTO = s.p;
@@ -156,7 +156,7 @@ SELECT pg_temp.cuadra('a reception in another warehouse');
 -- the newest: 'U' takes it first.
 SELECT pg_temp.tres('DEVE'), pg_temp.tres('DEVU');
 SELECT pg_temp.mov('SAL', c.p, 4, NULL), pg_temp.mov('ENT', c.p, 1, c.devuelto) FROM (VALUES ('DEVE', 11), ('DEVU', 15)) c(p, devuelto);
-SELECT pg_temp.comprueba(pg_temp.capas(c.p) = c.capas, format('return of %s: %s', c.p, pg_temp.capas(c.p)))
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = c.capas, format('return of %s: %s', c.p, pg_temp.capas(c.p)))
   FROM (VALUES ('DEVE', '0@10 1@12 5@15 1@11'), ('DEVU', '2@10 3@12 1@15 1@15')) c(p, capas);
 SELECT pg_temp.comprueba(pg_temp.costo('SAL', pg_temp.mov('SAL', 'DEVE', 2, NULL)) = '13.5 27 14.2', 'FIFO after a return: 1×12 + 1×15');
 SELECT pg_temp.cuadra('a return');
@@ -165,31 +165,31 @@ SELECT pg_temp.cuadra('a return');
 -- purchase cost when none is left.
 SELECT pg_temp.tres('SINE'), pg_temp.tres('SINU');
 SELECT pg_temp.mov('SAL', c.p, 2, NULL) FROM (VALUES ('SINE'), ('SINU')) c(p);
-SELECT pg_temp.comprueba(pg_temp.costo('ENT', pg_temp.mov('ENT', c.p, 1, NULL)) = c.linea,
-                         format('costless entry of %s: %s', c.p, pg_temp.costo('ENT', (SELECT max(NUMERO_MOVIMIENTO)
-                                FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_TIPO_MOVIMIENTO = 'ENT'))))
+SELECT pg_temp.comprueba_filas(2, pg_temp.costo('ENT', pg_temp.mov('ENT', c.p, 1, NULL)) = c.linea,
+                               format('costless entry of %s: %s', c.p, pg_temp.costo('ENT', (SELECT max(NUMERO_MOVIMIENTO)
+                                      FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_TIPO_MOVIMIENTO = 'ENT'))))
   FROM (VALUES ('SINE', '12 12 13.6666666667'), ('SINU', '15 15 12.8888888889')) c(p, linea);
 SELECT pg_temp.mov('SAL', c.p, 9, NULL) FROM (VALUES ('SINE'), ('SINU')) c(p);
-SELECT pg_temp.comprueba(pg_temp.costo('ENT', pg_temp.mov('ENT', c.p, 1, NULL)) = '7 7 7', 'nothing left: the last purchase cost')
+SELECT pg_temp.comprueba_filas(2, pg_temp.costo('ENT', pg_temp.mov('ENT', c.p, 1, NULL)) = '7 7 7', 'nothing left: the last purchase cost')
   FROM (VALUES ('SINE'), ('SINU')) c(p);
 SELECT pg_temp.cuadra('costless entries');
 
 -- An exit beyond the layers (negative stock allowed) takes the rest at the newest layer's cost; the
 -- next entry settles that first.
 SELECT pg_temp.mov('ENT', c.p, 2, 10), pg_temp.mov('ENT', c.p, 1, 14) FROM (VALUES ('NEGE'), ('NEGU')) c(p);
-SELECT pg_temp.comprueba(pg_temp.costo('SAL', pg_temp.mov('SAL', c.p, 5, NULL, NULL, true, 1)) = c.linea,
-                         format('exit beyond the layers of %s', c.p))
+SELECT pg_temp.comprueba_filas(2, pg_temp.costo('SAL', pg_temp.mov('SAL', c.p, 5, NULL, NULL, true, 1)) = c.linea,
+                               format('exit beyond the layers of %s', c.p))
   FROM (VALUES ('NEGE', '12.4 62 14'), ('NEGU', '12.4 62 14')) c(p, linea);
 SELECT pg_temp.cuadra('an exit beyond the layers');
-SELECT pg_temp.comprueba((SELECT sum(x.CANTIDAD_ST) FROM IN_COSTO_CAPA_CONSUMO x
-                           WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_PRODUCTO = c.p AND x.SECUENCIA IS NULL) = 2,
-                         'a shortage of 2 waits for ' || c.p)
+SELECT pg_temp.comprueba_filas(2, (SELECT sum(x.CANTIDAD_ST) FROM IN_COSTO_CAPA_CONSUMO x
+                                 WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_PRODUCTO = c.p AND x.SECUENCIA IS NULL) = 2,
+                               'a shortage of 2 waits for ' || c.p)
   FROM (VALUES ('NEGE'), ('NEGU')) c(p);
 SELECT pg_temp.mov('ENT', c.p, 1, 20), pg_temp.mov('ENT', c.p, 4, 20) FROM (VALUES ('NEGE'), ('NEGU')) c(p);
-SELECT pg_temp.comprueba(pg_temp.capas(c.p) = '0@10 0@14 0@20 3@20' AND pg_temp.promedio(c.p) = '20'
-                         AND NOT EXISTS (SELECT FROM IN_COSTO_CAPA_CONSUMO x
-                                          WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_PRODUCTO = c.p AND x.SECUENCIA IS NULL),
-                         format('the shortage of %s settled first: %s', c.p, pg_temp.capas(c.p)))
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = '0@10 0@14 0@20 3@20' AND pg_temp.promedio(c.p) = '20'
+                               AND NOT EXISTS (SELECT FROM IN_COSTO_CAPA_CONSUMO x
+                                                WHERE x.CODIGO_EMPRESA = 'COS' AND x.CODIGO_PRODUCTO = c.p AND x.SECUENCIA IS NULL),
+                               format('the shortage of %s settled first: %s', c.p, pg_temp.capas(c.p)))
   FROM (VALUES ('NEGE'), ('NEGU')) c(p);
 SELECT pg_temp.cuadra('a shortage settled');
 
@@ -204,8 +204,8 @@ BEGIN
                                  ARRAY[('U2', 'MIXE', 'UNI', 3), ('U1', 'MIXE', 'UNI', 3), ('U1', 'MIXU', 'UNI', 3),
                                        ('U2', 'MIXU', 'UNI', 3)]::in_linea_movimiento[], 1);
     PERFORM in_movimiento_aplica('COS', 'B1', 'SAL', numero);
-    PERFORM pg_temp.comprueba(x.lineas = 'MIXE U1 10.6666666667 32 14.1428571429, MIXE U2 13 39 15, '
-                                         'MIXU U1 15 45 12.2857142857, MIXU U2 14 42 11', 'two lines of a product: ' || x.lineas)
+    PERFORM pg_temp.comprueba_fila(x.lineas = 'MIXE U1 10.6666666667 32 14.1428571429, MIXE U2 13 39 15, '
+                                              'MIXU U1 15 45 12.2857142857, MIXU U2 14 42 11', 'two lines of a product: ' || x.lineas)
       FROM (SELECT string_agg(concat_ws(' ', rtrim(d.CODIGO_PRODUCTO), rtrim(d.CODIGO_UBICA), trim_scale(d.COSTO_UNITARIO_ST),
                                         trim_scale(d.COSTO_TOTAL_MOV), trim_scale(d.COSTO_PROMEDIO_ST)), ', '
                               ORDER BY d.CODIGO_PRODUCTO, d.CODIGO_UBICA) AS lineas
@@ -235,7 +235,7 @@ SELECT pg_temp.mov('ENT', 'FALTA', 5, 9);
 SELECT pg_temp.comprueba(pg_temp.capas('FALTA') = '2@9', 'the shortage found by the change settled');
 SELECT pg_temp.mov('ENT', 'PEND', 1, 10);
 SELECT in_movimiento_crea('COS', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'PEND', 'UNI', 1)]::in_linea_movimiento[]);
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$UPDATE IN_PRODUCTO SET TIPO_COSTO = 'E' WHERE CODIGO_EMPRESA = 'COS' AND CODIGO_PRODUCTO = 'PEND'$$,
      'P0001 El producto PEND tiene documentos pendientes; autorícelos o anúlelos antes de cambiar su tipo de costo'),
@@ -286,14 +286,14 @@ BEGIN
 END
 $$;
 SELECT pg_temp.tres('GEM' || t), pg_temp.tres('DIR' || t) FROM unnest(ARRAY['P', 'B', 'E', 'U']) t;
-SELECT pg_temp.comprueba(pg_temp.gemelos(c.tipo, c.cantidad, c.negativo) = '', 'made and authorised at once: ' || c.paso)
-  FROM (VALUES (1, 'an exit', 'SAL', 4, 0), (2, 'a costless entry', 'ENT', 1, 0),
-               (3, 'an exit into negative stock', 'SAL', 9, 1)) c(orden, paso, tipo, cantidad, negativo)
- ORDER BY c.orden;
-SELECT pg_temp.comprueba(replace(pg_temp.error_de(format($$SELECT pg_temp.mov('SAL', 'GEM%s', 1, NULL)$$, t)), 'GEM', 'DIR')
-                         = pg_temp.error_de(format($$SELECT in_movimiento_nuevo('COS', 'B1', 'SAL', getdate(), NULL, NULL,
-                                                     ARRAY[('U1', 'DIR%s', 'UNI', 1)]::in_linea_movimiento[], 0, true)$$, t)),
-                         'the same refusal at once (' || t || ')')
+-- The steps in the order listed.
+SELECT pg_temp.comprueba_filas(3, pg_temp.gemelos(c.tipo, c.cantidad, c.negativo) = '', 'made and authorised at once: ' || c.paso)
+  FROM (VALUES ('an exit', 'SAL', 4, 0), ('a costless entry', 'ENT', 1, 0),
+               ('an exit into negative stock', 'SAL', 9, 1)) c(paso, tipo, cantidad, negativo);
+SELECT pg_temp.comprueba_filas(4, replace(pg_temp.error_de(format($$SELECT pg_temp.mov('SAL', 'GEM%s', 1, NULL)$$, t)), 'GEM', 'DIR')
+                               = pg_temp.error_de(format($$SELECT in_movimiento_nuevo('COS', 'B1', 'SAL', getdate(), NULL, NULL,
+                                                           ARRAY[('U1', 'DIR%s', 'UNI', 1)]::in_linea_movimiento[], 0, true)$$, t)),
+                               'the same refusal at once (' || t || ')')
   FROM unnest(ARRAY['P', 'B', 'E', 'U']) t;
 SELECT pg_temp.cuadra('movements made and authorised at once');
 
@@ -321,10 +321,10 @@ BEGIN
 END
 $$;
 CREATE TEMP TABLE salida_fecha AS SELECT p, pg_temp.mov('SAL', p, 4, NULL) AS numero FROM unnest(ARRAY['FECE', 'FECU']) p;
-SELECT pg_temp.comprueba(pg_temp.costo('SAL', s.numero) LIKE c.linea || ' %',
-                         format('exit of 4 of %s by date: %s', c.p, pg_temp.costo('SAL', s.numero)))
+SELECT pg_temp.comprueba_filas(2, pg_temp.costo('SAL', s.numero) LIKE c.linea || ' %',
+                               format('exit of 4 of %s by date: %s', c.p, pg_temp.costo('SAL', s.numero)))
   FROM (VALUES ('FECE', '30 120'), ('FECU', '17.5 70')) c(p, linea) JOIN salida_fecha s ON s.p = c.p;
-SELECT pg_temp.comprueba(pg_temp.capas(c.p) = c.capas, format('layers of %s after the exit: %s', c.p, pg_temp.capas(c.p)))
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = c.capas, format('layers of %s after the exit: %s', c.p, pg_temp.capas(c.p)))
   FROM (VALUES ('FECE', '2@10 3@20 0@30'), ('FECU', '1@10 0@20 4@30')) c(p, capas);
 SELECT pg_temp.cuadra('exits by the entries'' dates');
 

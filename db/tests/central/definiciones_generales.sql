@@ -12,8 +12,8 @@ INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM
 VALUES ('qev_pru_gn_usr', 'Usuario', 'De prueba', 1);
 
 -- The company save, as the programs call it, by a plain user
-SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo_empresa,nombre_empresa,nombre_corto_empresa,nit_empresa,direccion_empresa,telefono_empresa,estado_empresa}',
-                         'parameters of abc_gn_empresa: ' || p.proargnames::text)
+SELECT pg_temp.comprueba_fila(p.proargnames = '{modo_abc,codigo_empresa,nombre_empresa,nombre_corto_empresa,nit_empresa,direccion_empresa,telefono_empresa,estado_empresa}',
+                              'parameters of abc_gn_empresa: ' || p.proargnames::text)
   FROM pg_proc p WHERE p.proname = 'abc_gn_empresa';
 
 SET SESSION AUTHORIZATION qev_pru_gn_usr;
@@ -23,15 +23,15 @@ CALL abc_gn_empresa(modo_abc => 1, codigo_empresa => 'PRU', nombre_empresa => 'P
 RESET SESSION AUTHORIZATION;
 INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_pru_gn_usr', 'PRU');
 SET SESSION AUTHORIZATION qev_pru_gn_usr;
-SELECT pg_temp.comprueba(concat(CODIGO_EMPRESA) = 'PRU  ' AND NIT_EMPRESA = '123456-7',
-                         'mode 1 adds the company, its code blank-padded')
+SELECT pg_temp.comprueba_fila(concat(CODIGO_EMPRESA) = 'PRU  ' AND NIT_EMPRESA = '123456-7',
+                              'mode 1 adds the company, its code blank-padded')
   FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'PRU';
 CALL abc_gn_empresa(modo_abc => 3, codigo_empresa => 'PRU', nombre_empresa => 'Prueba Dos, S.A.',
                     nombre_corto_empresa => 'Prueba', nit_empresa => '123456-7',
                     direccion_empresa => NULL, telefono_empresa => '2222-0000', estado_empresa => 'I');
-SELECT pg_temp.comprueba(NOMBRE_EMPRESA = 'Prueba Dos, S.A.' AND NOMBRE_CORTO_EMPRESA = 'Prueba'
-                         AND DIRECCION_EMPRESA IS NULL AND ESTADO_EMPRESA = 'I',
-                         'mode 3 changes the company')
+SELECT pg_temp.comprueba_fila(NOMBRE_EMPRESA = 'Prueba Dos, S.A.' AND NOMBRE_CORTO_EMPRESA = 'Prueba'
+                              AND DIRECCION_EMPRESA IS NULL AND ESTADO_EMPRESA = 'I',
+                              'mode 3 changes the company')
   FROM GN_EMPRESA WHERE CODIGO_EMPRESA = 'PRU';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_empresa(modo_abc => 1, codigo_empresa => 'PRU',
                              nombre_empresa => 'Otra', nit_empresa => '1', estado_empresa => 'A')$$) = '23505',
@@ -61,7 +61,7 @@ CALL abc_gn_sucursal(modo_abc => 1, codigo_empresa => 'PRU', codigo_sucursal => 
 CALL abc_gn_sucursal(modo_abc => 3, codigo_empresa => 'PRU', codigo_sucursal => 'S1',
                      nombre_sucursal => 'Sucursal Uno', nombre_corto_sucursal => 'Uno',
                      direccion_sucursal => 'Zona 4', telefono_sucursal => NULL, estado_sucursal => 'A');
-SELECT pg_temp.comprueba(NOMBRE_CORTO_SUCURSAL = 'Uno' AND DIRECCION_SUCURSAL = 'Zona 4', 'mode 3 changes the branch')
+SELECT pg_temp.comprueba_fila(NOMBRE_CORTO_SUCURSAL = 'Uno' AND DIRECCION_SUCURSAL = 'Zona 4', 'mode 3 changes the branch')
   FROM GN_SUCURSAL WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_SUCURSAL = 'S1';
 
 INSERT INTO GN_MONEDA (CODIGO_EMPRESA, CODIGO_MONEDA, DESCRIPCION_MONEDA, SIMBOLO, TASA_EQUIVALENTE_A_BASE)
@@ -89,9 +89,9 @@ SELECT in_fija_correlativo_ing('PRU', 'S1', 'LOC', 12, NULL);
 INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TIPO_INGRESO)
 VALUES ('PRU', 'IMP', 'Importaciones');
 SELECT in_fija_correlativo_ing('PRU', 'S1', 'IMP', 0, NULL);
-SELECT pg_temp.comprueba(error_de = 'P0001 No se puede eliminar el tipo de ingreso LOC: la sucursal S1 ya utilizó sus'
-                                    ' correlativos (último número 12).',
-                         'a type whose counter handed out numbers is not deleted: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 No se puede eliminar el tipo de ingreso LOC: la sucursal S1 ya utilizó sus'
+                                         ' correlativos (último número 12).',
+                              'a type whose counter handed out numbers is not deleted: ' || error_de)
   FROM pg_temp.error_de($$DELETE FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_TIPO_INGRESO = 'LOC'$$);
 DELETE FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_TIPO_INGRESO = 'IMP';
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_TIPO_INGRESO = 'IMP')
@@ -167,8 +167,8 @@ VALUES ('PRU', 'P1', 'UNI', 'Unidad Stock', 1),
 INSERT INTO IN_PRODUCTO_UM_FUNCION (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, USO_UM)
 VALUES ('PRU', 'P1', 'UNI', 'FACT '),
        ('PRU', 'P1', 'CAJ', 'INVC ');
-SELECT pg_temp.comprueba(CODIGO_UM = 'UNI' AND USO_UM = 'FACT ' AND octet_length(concat(USO_UM)) = 5,
-                         'a use is found without its padding and kept with it')
+SELECT pg_temp.comprueba_fila(CODIGO_UM = 'UNI' AND USO_UM = 'FACT ' AND octet_length(concat(USO_UM)) = 5,
+                              'a use is found without its padding and kept with it')
   FROM IN_PRODUCTO_UM_FUNCION WHERE CODIGO_EMPRESA = 'PRU' AND CODIGO_PRODUCTO = 'P1' AND USO_UM = 'FACT';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO IN_PRODUCTO_UM_FUNCION VALUES ('PRU', 'P1', 'XXXX ', 'UNI')$$) = '23514',
                          'only the known uses');
@@ -185,7 +185,7 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_PRODUCTO_UM) AND NOT EXISTS 
 RESET SESSION AUTHORIZATION;
 
 -- Types kept exactly as the programs format them
-SELECT pg_temp.comprueba(format_type(atttypid, atttypmod) = tipo, c || ' is ' || tipo || ', not ' || format_type(atttypid, atttypmod))
+SELECT pg_temp.comprueba_filas(9, format_type(atttypid, atttypmod) = tipo, c || ' is ' || tipo || ', not ' || format_type(atttypid, atttypmod))
   FROM (VALUES ('gn_punto_venta_gaveta', 'monto_inicial', 'numeric(16,2)'),
                ('gn_cliente', 'limite_credito_cliente', 'numeric(19,4)'),
                ('gn_cliente', 'saldo_cliente', 'numeric(19,4)'),
@@ -198,6 +198,6 @@ SELECT pg_temp.comprueba(format_type(atttypid, atttypmod) = tipo, c || ' is ' ||
   JOIN pg_attribute a ON a.attrelid = t.tabla::regclass AND a.attname = t.c;
 
 -- Every table of these files says what it holds.
-SELECT pg_temp.comprueba(obj_description(c.oid, 'pg_class') IS NOT NULL, c.relname || ' has a comment')
+SELECT pg_temp.comprueba_filas(119, obj_description(c.oid, 'pg_class') IS NOT NULL, c.relname || ' has a comment')
   FROM pg_class c
  WHERE c.relnamespace = 'public'::regnamespace AND c.relkind = 'r' AND c.relname ~ '^(gn|in|fa|tmp)_';

@@ -178,9 +178,9 @@ BEGIN
 END
 $$;
 SELECT pg_temp.sin_derecho();
-SELECT pg_temp.comprueba(x.error = CASE x.caso WHEN 'B' THEN 'P0001 El usuario qev_der_a no tiene acceso a la empresa TLB'
-                                   ELSE format('P0001 El usuario qev_der_sin no tiene el permiso %s para esta operación', r.derecho) END,
-                         format('routine %s (%s): %s', r.n, x.caso, x.error))
+SELECT pg_temp.comprueba_filas(36, x.error = CASE x.caso WHEN 'B' THEN 'P0001 El usuario qev_der_a no tiene acceso a la empresa TLB'
+                                         ELSE format('P0001 El usuario qev_der_sin no tiene el permiso %s para esta operación', r.derecho) END,
+                               format('routine %s (%s): %s', r.n, x.caso, x.error))
   FROM rutina r JOIN rutina_resultado x ON x.n = r.n;
 
 -- The users' matrix: what each login may do in TLE. A save of a movement (OPE), its authorisation
@@ -222,9 +222,9 @@ BEGIN
 END
 $$;
 SELECT pg_temp.prueba_matriz();
-SELECT pg_temp.comprueba((m.mueve, m.autoriza, m.cataloga, m.imprime, m.costo, m.precio)
-                         = (e.mueve, e.autoriza, e.cataloga, e.imprime, e.costo, e.precio),
-                         format('matrix %s: %s', m.usuario, (m.mueve, m.autoriza, m.cataloga, m.imprime, m.costo, m.precio)))
+SELECT pg_temp.comprueba_filas(8, (m.mueve, m.autoriza, m.cataloga, m.imprime, m.costo, m.precio)
+                               = (e.mueve, e.autoriza, e.cataloga, e.imprime, e.costo, e.precio),
+                               format('matrix %s: %s', m.usuario, (m.mueve, m.autoriza, m.cataloga, m.imprime, m.costo, m.precio)))
   FROM matriz m
   JOIN (VALUES ('qev_der_sin',   'P0001', 'P0001', 'P0001', 'P0001', 'nulo',  'P0001'),
                ('qev_der_ope',   'ok',    'P0001', 'P0001', 'P0001', 'nulo',  'P0001'),
@@ -309,7 +309,7 @@ BEGIN
 END
 $$;
 SELECT pg_temp.prueba_hallazgos();
-SELECT pg_temp.comprueba(COSTO_ACTIVO = 2 AND TIPO_COSTO = 'P', 'the cost changed with COS only')
+SELECT pg_temp.comprueba_fila(COSTO_ACTIVO = 2 AND TIPO_COSTO = 'P', 'the cost changed with COS only')
   FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_PRODUCTO = 'ARR001';
 
 -- A counter at its last number: its own message, not an overflow.
@@ -318,7 +318,7 @@ UPDATE IN_CORRELATIVO_MOVIMIENTO SET ULTIMO_NUM_MOVIMIENTO = 2147483647
 UPDATE IN_CORRELATIVO_INGRESO SET ULTIMO_NUM_INGRESO = 2147483647
  WHERE CODIGO_EMPRESA = 'TLE' AND CODIGO_SUCURSAL = 'CEN' AND CODIGO_TIPO_INGRESO = 'LOC';
 SET SESSION AUTHORIZATION qev_der_a;
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$SELECT in_correlativo_es('TLE', 'B01', 'EAJ')$$, 'P0001 Se agotaron los números de movimientos de bodega B01 y tipo EAJ'),
     ($$SELECT in_correlativo_ing('TLE', 'CEN', 'LOC')$$, 'P0001 Se agotaron los números de ingresos de sucursal CEN y tipo LOC')
@@ -333,7 +333,7 @@ CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'TLE', codigo_suc
                               secuencia => :secuencia, numero_ini => 9000000, numero_fin => 9000010,
                               numero_autorizacion => 'DER-SELLO del: 01/01/2026');
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(USUARIO_CREACION = 'qev_der_a' AND FECHA_CREACION = localtimestamp(0), 'the range''s stamps')
+SELECT pg_temp.comprueba_fila(USUARIO_CREACION = 'qev_der_a' AND FECHA_CREACION = localtimestamp(0), 'the range''s stamps')
   FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_INI = 9000000;
 -- A superuser's session writes the stamps it gives, also under SET ROLE; a login's are its own.
 CREATE TABLE pru_sello (id int PRIMARY KEY, usuario_creacion varchar(15), fecha_creacion timestamp(0));
@@ -377,7 +377,7 @@ BEGIN
     RETURN r;
 END
 $$;
-SELECT pg_temp.comprueba(r = ARRAY['10 P0001', '11 P0001', '12 ok', '13 ok', '14 ok'], 'the write right: ' || r::text)
+SELECT pg_temp.comprueba_fila(r = ARRAY['10 P0001', '11 P0001', '12 ok', '13 ok', '14 ok'], 'the write right: ' || r::text)
   FROM pg_temp.prueba_derecho_sentencia() r;
 
 -- Who the rules count as an administrator and whose statements as the system's: a superuser is
@@ -397,8 +397,8 @@ BEGIN
 END
 $$;
 SELECT pg_temp.prueba_quien();
-SELECT pg_temp.comprueba((q.administrador, q.sistema) IS NOT DISTINCT FROM (e.administrador, e.sistema),
-                         format('%s: administrator %s, system %s', e.usuario, q.administrador, q.sistema))
+SELECT pg_temp.comprueba_filas(3, (q.administrador, q.sistema) IS NOT DISTINCT FROM (e.administrador, e.sistema),
+                               format('%s: administrator %s, system %s', e.usuario, q.administrador, q.sistema))
   FROM (VALUES ('superusuario', true, true), ('qev_der_admin', true, false), ('qev_der_a', false, false))
        e(usuario, administrador, sistema)
   LEFT JOIN quien q ON q.usuario = e.usuario;

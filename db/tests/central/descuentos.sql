@@ -1,52 +1,16 @@
 -- Checks of the discounts of the sales documents (invoices, orders, quotations), on a copy of the
 -- central template, as a user with OPE calling the saves directly: the customer's percentage is
--- the customer's and the device's that of an active device row, whatever the call sends; a device
--- written on the document prices it again; a sum above 100 % is refused. Run by ./qev test inside
--- a transaction that is rolled back.
+-- the customer's and the device's that of an active device row of the document's customer,
+-- whatever the call sends; a device written on the document prices it again; another customer's
+-- device and a sum above 100 % are refused. Run by ./qev test inside a transaction that is rolled
+-- back.
 
 \set ON_ERROR_STOP 1
 
 SET CONSTRAINTS ALL IMMEDIATE;
 
--- Company DSC, branch S1, quetzales, IVA 12 %, a typed series FM. Customer 1 has no discount,
--- customer 2 has 5 %. Devices: ACTIVA (10 %, of customer 2), INACTIVA (20 %, not active: 'P'), GRANDE
--- (99 %). Product P1 at 100.00 a unit, VAT not included.
-SELECT pg_temp.empresa_ventas('DSC', 'Descuentos');
-INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('DSC', 'S1', 'Central');
-INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
-VALUES ('DSC', 'CRE', 'Crédito', 30);
-INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
-                        EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, DESCUENTO_CLIENTE, CODIGO_CLASE,
-                        CODIGO_MONEDA, CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
-VALUES ('DSC', 1, 'Sin descuento', '2020-01-01', 0, 'N', 'N', 'L', 'I', 0, 'GEN', 'GTQ', 'PUB', 'CRE', 'N'),
-       ('DSC', 2, 'Con descuento', '2020-01-01', 0, 'N', 'N', 'L', 'I', 5, 'GEN', 'GTQ', 'PUB', 'CRE', 'N');
-INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO, DESCUENTO_CLIENTE,
-                                  ESTADO_DESCUENTO)
-VALUES ('DSC', 2, 'ACTIVA', 'B', 10, 'A'), ('DSC', 1, 'INACTIVA', 'B', 20, 'P'), ('DSC', 2, 'GRANDE', 'B', 99, 'A');
-INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('DSC', 'V1', 'Uno');
-INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, DECIMAL_EN_PRECIO)
-VALUES ('DSC', 'DOS', 'Dos decimales', 2);
-SELECT pg_temp.catalogo_productos('DSC');
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
-                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
-VALUES ('DSC', 'P1', 'Producto P1', 'P', 0, 'E', 'DOS', 'SIN', 'FAM', 'SUB', 'MAR');
-INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
-VALUES ('DSC', 'P1', 'UNI', 'UNI', 1, 'A');
-INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
-                          DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
-VALUES ('DSC', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
-INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, COSTO_A_DEVOLVER,
-                          FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
-VALUES ('DSC', 'IVA', 'A', 'N', 'A', 'R', 100, 'S');
-INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA, FECHA_INI, IVA_EN_PRECIO, VALOR_O_MARGEN)
-VALUES ('DSC', 'L1', 'General', '2024-01-01', 'N', 'V');
-INSERT INTO GN_LISTA_PRECIO_SUCURSAL (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_SUCURSAL) VALUES ('DSC', 'L1', 'S1');
-INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
-                                 CODIGO_NIVEL_PRECIO, PRECIO_VENTA, MARGEN_GANANCIA)
-VALUES ('DSC', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 100, 0);
-INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
-                      CANTIDAD_DET_FACTURA, ESTADO_SERIE)
-VALUES ('DSC', 'S1', 'FM', 'Manual', 'M', 'S', 0, 'A');
+-- The company, its customers, devices and product.
+\ir descuentos_empresa.psql
 
 -- The user: OPE in DSC, a program login.
 CREATE ROLE qev_dsc_ope LOGIN IN ROLE qev_usuarios;
@@ -148,18 +112,23 @@ INSERT INTO paso VALUES
     (5, 'SELECT pg_temp.dispositivo(%k, 1, ''NO-EXISTE'')', 1,
         '23503 inserción o actualización en la tabla «fa_%t_descuento» viola la llave foránea «fk_fa_%t_descuento_dispositivo»',
         '0/0/0/0'),
-    (6, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1, 'ok', '0/10/10/10'),
-    (7, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 60, 0)', 1, 'ok', '0/10/10/10'),
-    (8, 'SELECT pg_temp.linea(%k, 1)', 1, 'ok', '0/10/10/10'),
+    -- A device discounts only the documents of its own customer: ACTIVA is customer 2's.
+    (6, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1,
+        'P0001 El dispositivo de descuento ACTIVA es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 1',
+        '0/0/0/0'),
+    (7, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 60, 0)', 1, 'ok', '0/0/0/0'),
+    (8, 'SELECT pg_temp.linea(%k, 1)', 1, 'ok', '0/0/0/0'),
     (9, 'SELECT pg_temp.dispositivo(%k, 1, NULL)', 1, 'ok', '0/0/0/0'),
     (10, 'SELECT pg_temp.encabezado(%k, 3, 1, 2, 60, 0)', 1, 'ok', '5/0/5/5'),
     (11, 'SELECT pg_temp.dispositivo(%k, 1, ''GRANDE'')', 1,
          'P0001 Los descuentos del cliente (5 %) y del dispositivo (99 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
          '5/0/5/5'),
     (12, 'SELECT pg_temp.dispositivo(%k, 1, ''ACTIVA'')', 1, 'ok', '5/10/15/15'),
-    (13, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 5, 10)', 1, 'ok', '0/10/10/10'),
-    (14, 'SELECT pg_temp.encabezado(%k, 1, 2, 2, 0, 0), pg_temp.linea(%k, 2)', 2, 'ok', '5/0/5/5'),
-    (15, 'SELECT pg_temp.encabezado(%k, 1, 3, 1, 100, 0), pg_temp.linea(%k, 3)', 3, 'ok', '0/0/0/0');
+    (13, 'SELECT pg_temp.encabezado(%k, 3, 1, 2, 60, 0), pg_temp.linea(%k, 1)', 1, 'ok', '5/10/15/15'),
+    -- Another customer: the device of the customer the document had goes, with its discount.
+    (14, 'SELECT pg_temp.encabezado(%k, 3, 1, 1, 5, 10)', 1, 'ok', '0/0/0/0'),
+    (15, 'SELECT pg_temp.encabezado(%k, 1, 2, 2, 0, 0), pg_temp.linea(%k, 2)', 2, 'ok', '5/0/5/5'),
+    (16, 'SELECT pg_temp.encabezado(%k, 1, 3, 1, 100, 0), pg_temp.linea(%k, 3)', 3, 'ok', '0/0/0/0');
 CREATE FUNCTION pg_temp.prueba_descuentos() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     tipo text;

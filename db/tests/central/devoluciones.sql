@@ -197,10 +197,10 @@ SELECT pg_temp.comprueba(pg_temp.lineas(10) = ARRAY['PB UNI 3/3 B2/U1 100% 15.00
 -- The header's totals are made at commit: now.
 SET CONSTRAINTS tr_totales_fa_devolucion_det IMMEDIATE;
 SET CONSTRAINTS tr_totales_fa_devolucion_det DEFERRED;
-SELECT pg_temp.comprueba((MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO, NETO_APLICADO, TOTAL_APLICADO)
-                         = (90.00, 10.80, 100.80, 52.50, 6.30, 52.50, 58.80),
-                         'the totals of return 10: ' || row(MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO,
-                                                            NETO_APLICADO, TOTAL_APLICADO)::text)
+SELECT pg_temp.comprueba_fila((MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO, NETO_APLICADO, TOTAL_APLICADO)
+                              = (90.00, 10.80, 100.80, 52.50, 6.30, 52.50, 58.80),
+                              'the totals of return 10: ' || row(MONTO_BRUTO, MONTO_IVA, MONTO_TOTAL, BRUTO_APLICADO, IVA_APLICADO,
+                                                                 NETO_APLICADO, TOTAL_APLICADO)::text)
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10;
 -- Without an invoice a line is priced as an invoice line of the return's terms; with the
 -- percentage fixed by the parameters, the one sent is not used.
@@ -253,8 +253,8 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (7, $$CALL fa_autoriza_devolucion('DVT', 'S1', 10)$$,
         'P0001 Se detectó que la devolución 10 ya no está pendiente, IMPOSIBLE AUTORIZARLA');
 SELECT pg_temp.pasos('authorising', 'DVT', resumen => true);
-SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, USUARIO_AUTORIZACION, FECHA_AUTORIZACION IS NOT NULL) = ('A', qev_usuario(), true),
-                         'return 10 authorised')
+SELECT pg_temp.comprueba_fila((ESTADO_DEVOLUCION, USUARIO_AUTORIZACION, FECHA_AUTORIZACION IS NOT NULL) = ('A', qev_usuario(), true),
+                              'return 10 authorised')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 10;
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s: %s', rtrim(e.CODIGO_BODEGA), rtrim(e.CODIGO_TIPO_MOVIMIENTO), e.ESTADO_MOVIMIENTO,
                                           e.OBSERVACION,
@@ -270,20 +270,20 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s: %s', rtrim(e.CODIGO_BODE
   JOIN IN_MOVIMIENTO_ENC e ON (e.CODIGO_EMPRESA, e.CODIGO_BODEGA, e.CODIGO_TIPO_MOVIMIENTO, e.NUMERO_MOVIMIENTO)
                               = (r.CODIGO_EMPRESA, r.MOVIMIENTO_BODEGA, r.MOVIMIENTO_TIPO, r.MOVIMIENTO_NUMERO)
  WHERE r.CODIGO_EMPRESA = 'DVT' AND r.NUMERO_DEVOLUCION = 10 AND r.INGRESO_TIPO IS NULL;
-SELECT pg_temp.comprueba((r.tipo_origen, r.tit1, r.ref1, r.des1, r.ref2, r.tit3, r.ref3)
-                         = ('Devolución de venta', 'Sucursal', 'S1', 'Central', '10', 'Cliente', '1'), 'the origin of the entry')
+SELECT pg_temp.comprueba_fila((r.tipo_origen, r.tit1, r.ref1, r.des1, r.ref2, r.tit3, r.ref3)
+                              = ('Devolución de venta', 'Sucursal', 'S1', 'Central', '10', 'Cliente', '1'), 'the origin of the entry')
   FROM FA_DEVOLUCION_INV_REF i CROSS JOIN LATERAL in_referencia_mov('DVT', i.MOVIMIENTO_BODEGA, i.MOVIMIENTO_TIPO,
                                                                     i.MOVIMIENTO_NUMERO) r
  WHERE i.CODIGO_EMPRESA = 'DVT' AND i.NUMERO_DEVOLUCION = 10 AND i.MOVIMIENTO_BODEGA = 'B1';
-SELECT pg_temp.comprueba((SELECT COSTO_PROMEDIO FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_PRODUCTO = 'PP') = a.promedio_pp
-                         AND (SELECT COSTO_BP FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_BODEGA = 'B2'
-                                 AND CODIGO_PRODUCTO = 'PB') = 2, 'at current cost the averages stay')
+SELECT pg_temp.comprueba_fila((SELECT COSTO_PROMEDIO FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_PRODUCTO = 'PP') = a.promedio_pp
+                              AND (SELECT COSTO_BP FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'DVT' AND CODIGO_BODEGA = 'B2'
+                                      AND CODIGO_PRODUCTO = 'PB') = 2, 'at current cost the averages stay')
   FROM antes a;
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), rtrim(CODIGO_UM), trim_scale(DEVUELTO_ST)) ORDER BY CORR_INGRESO)
                          = ARRAY['PP UNI 5', 'PP CAJ 3', 'PB UNI 3'],
                          'the returned quantities of invoice 1: ' || array_agg(CODIGO_UM || DEVUELTO_ST)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1;
-SELECT pg_temp.comprueba(MONTO_DEVOLUCION = 58.80, 'the returned amount of invoice 1: ' || MONTO_DEVOLUCION)
+SELECT pg_temp.comprueba_fila(MONTO_DEVOLUCION = 58.80, 'the returned amount of invoice 1: ' || MONTO_DEVOLUCION)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1;
 
 -- Return 11 (original cost): one goods income of type DEV from supplier 1, authorised at once, its
@@ -303,19 +303,19 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
         'P0001 La cantidad a devolver del producto PP (1) excede lo pendiente de devolver de la factura FC-1 (0)'),
     (3, $$CALL fa_anula_factura('DVT', 'S1', 'FC', 1, 'ERR', NULL)$$, 'P0001 La factura 1 tiene devoluciones, IMPOSIBLE ANULARLA');
 SELECT pg_temp.pasos('original cost', 'DVT', resumen => true);
-SELECT pg_temp.comprueba((i.ESTADO_INGRESO, i.CODIGO_PROVEEDOR, i.OBSERVACION, d.CODIGO_BODEGA, d.CODIGO_UBICA,
-                          trim_scale(d.CANTIDAD_PRODUCTO_UM), trim_scale(d.COSTO_UNITARIO_COMPRA))
-                         = ('A', 1, 'Devolución 11', 'B1', 'U2', 9::numeric, 5.8),
-                         'the income of return 11: ' || row(i.*)::text || row(d.*)::text)
+SELECT pg_temp.comprueba_fila((i.ESTADO_INGRESO, i.CODIGO_PROVEEDOR, i.OBSERVACION, d.CODIGO_BODEGA, d.CODIGO_UBICA,
+                               trim_scale(d.CANTIDAD_PRODUCTO_UM), trim_scale(d.COSTO_UNITARIO_COMPRA))
+                              = ('A', 1, 'Devolución 11', 'B1', 'U2', 9::numeric, 5.8),
+                              'the income of return 11: ' || row(i.*)::text || row(d.*)::text)
   FROM FA_DEVOLUCION_INV_REF r
   JOIN IN_INGRESO_ENC i ON (i.CODIGO_EMPRESA, i.CODIGO_SUCURSAL, i.CODIGO_TIPO_INGRESO, i.NUMERO_INGRESO)
                            = (r.CODIGO_EMPRESA, r.CODIGO_SUCURSAL, r.INGRESO_TIPO, r.INGRESO_NUMERO)
   JOIN IN_INGRESO_DET d ON (d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_TIPO_INGRESO, d.NUMERO_INGRESO)
                            = (i.CODIGO_EMPRESA, i.CODIGO_SUCURSAL, i.CODIGO_TIPO_INGRESO, i.NUMERO_INGRESO)
  WHERE r.CODIGO_EMPRESA = 'DVT' AND r.NUMERO_DEVOLUCION = 11 AND r.INGRESO_TIPO = 'DEV';
-SELECT pg_temp.comprueba(p.COSTO_PROMEDIO = a.promedio AND p.COSTO_ACTIVO = 3,
-                         'at original cost the average moves, the active cost stays: ' || p.COSTO_PROMEDIO || ' ' || a.promedio
-                         || ' ' || p.COSTO_ACTIVO)
+SELECT pg_temp.comprueba_fila(p.COSTO_PROMEDIO = a.promedio AND p.COSTO_ACTIVO = 3,
+                              'at original cost the average moves, the active cost stays: ' || p.COSTO_PROMEDIO || ' ' || a.promedio
+                              || ' ' || p.COSTO_ACTIVO)
   FROM IN_PRODUCTO p, antes a WHERE p.CODIGO_EMPRESA = 'DVT' AND p.CODIGO_PRODUCTO = 'PP';
 SELECT pg_temp.comprueba(pg_temp.lineas(11) = ARRAY['PP UNI 9/9 B1/U2 100% 75.0000 9.0000 84.0000 84.0000'],
                          'return 11 takes the rest of what PP charged: ' || pg_temp.lineas(11)::text);
@@ -386,8 +386,8 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (11, $$UPDATE FA_FACTURA_DET SET DEVUELTO_ST = 0, PRECIO_UM = 1 WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_FACTURA = 1$$,
          'P0001 Se detectó que el documento DVT-S1-FC-1 ya no está pendiente, IMPOSIBLE MODIFICARLO');
 SELECT pg_temp.pasos('states', 'DVT', resumen => true);
-SELECT pg_temp.comprueba((ESTADO_DEVOLUCION, rtrim(VALOR_MOTIVO), OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO IS NOT NULL)
-                         = ('X', 'ERR', 'No era', qev_usuario(), true), 'return 30 cancelled and stamped')
+SELECT pg_temp.comprueba_fila((ESTADO_DEVOLUCION, rtrim(VALOR_MOTIVO), OBS_CANCELACION, USUARIO_CANCELO, FECHA_CANCELO IS NOT NULL)
+                              = ('X', 'ERR', 'No era', qev_usuario(), true), 'return 30 cancelled and stamped')
   FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION = 30;
 
 -- Rights: adding needs OPE; changing, deleting and cancelling a pending return AUT, or OPE as its
@@ -457,7 +457,7 @@ INSERT INTO paso (n, sentencia) VALUES
 SELECT pg_temp.pasos('units of different prices', 'DVT', resumen => true);
 SELECT pg_temp.comprueba(pg_temp.lineas(50) = ARRAY['PF UNI 10/10 B1/U1 100% 72.1000 8.6500 80.7500 80.7500'],
                          'ten units credit what they cost: ' || pg_temp.lineas(50)::text);
-SELECT pg_temp.comprueba((SELECT sum(TOTAL_APLICADO) FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION IN (50, 51))
-                         = f.MONTO_TOTAL AND f.MONTO_DEVOLUCION = f.MONTO_TOTAL,
-                         'the invoice returned whole credits its total: ' || f.MONTO_TOTAL || ' ' || f.MONTO_DEVOLUCION)
+SELECT pg_temp.comprueba_fila((SELECT sum(TOTAL_APLICADO) FROM FA_DEVOLUCION_ENC WHERE CODIGO_EMPRESA = 'DVT' AND NUMERO_DEVOLUCION IN (50, 51))
+                              = f.MONTO_TOTAL AND f.MONTO_DEVOLUCION = f.MONTO_TOTAL,
+                              'the invoice returned whole credits its total: ' || f.MONTO_TOTAL || ' ' || f.MONTO_DEVOLUCION)
   FROM FA_FACTURA_ENC f WHERE f.CODIGO_EMPRESA = 'DVT' AND f.CODIGO_SERIE = 'FC' AND f.NUMERO_FACTURA = 50;

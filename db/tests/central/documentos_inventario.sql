@@ -48,8 +48,8 @@ CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok');
 
 -- Movement types of the parameters: set, active, of the right direction.
 UPDATE IN_PARAMETRO SET TMOV_SAL_TOMA_FISICA = 'ENT', TMOV_ENT_TOMA_FISICA = 'INA' WHERE CODIGO_EMPRESA = 'DOC';
-SELECT pg_temp.comprueba(pg_temp.error_de(format('SELECT in_tipo_movimiento_parametro(%L, %L)', 'DOC', c.parametro))
-                         = coalesce('P0001 ' || c.error, 'ok'), c.parametro)
+SELECT pg_temp.comprueba_filas(8, pg_temp.error_de(format('SELECT in_tipo_movimiento_parametro(%L, %L)', 'DOC', c.parametro))
+                               = coalesce('P0001 ' || c.error, 'ok'), c.parametro)
   FROM (VALUES
     ('TMOV_INGRESO', NULL),
     ('tmov_ingreso_bono', NULL),
@@ -64,11 +64,11 @@ SELECT pg_temp.comprueba(in_tipo_movimiento_parametro('DOC', 'TMOV_INGRESO') = '
 UPDATE IN_PARAMETRO SET TMOV_SAL_TOMA_FISICA = NULL, TMOV_ENT_TOMA_FISICA = NULL WHERE CODIGO_EMPRESA = 'DOC';
 
 -- The working period: month, year, slack days (Null = 0); a blank month or year does not limit.
-SELECT pg_temp.comprueba(
+SELECT pg_temp.comprueba_filas(14,
            (SELECT pg_temp.error_de(format('UPDATE IN_PARAMETRO SET MES_TRABAJO = %s, ANIO_TRABAJO = %s, HOLGURA_TRABAJO = %s'
-                                           ' WHERE CODIGO_EMPRESA = %L; SELECT in_periodo_inventario(%L, %L)',
-                                           coalesce(c.mes::text, 'NULL'), coalesce(c.anio::text, 'NULL'),
-                                           coalesce(c.holgura::text, 'NULL'), 'DOC', 'DOC', c.fecha)))
+                                                 ' WHERE CODIGO_EMPRESA = %L; SELECT in_periodo_inventario(%L, %L)',
+                                                 coalesce(c.mes::text, 'NULL'), coalesce(c.anio::text, 'NULL'),
+                                                 coalesce(c.holgura::text, 'NULL'), 'DOC', 'DOC', c.fecha)))
            = coalesce('P0001 La fecha ' || c.fecha || ' está fuera del periodo de trabajo de inventario (' || c.periodo || ')', 'ok'),
            format('%s/%s +-%s: %s', c.mes, c.anio, c.holgura, c.fecha))
   FROM (VALUES
@@ -309,9 +309,9 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_correlativo_ing('DOC', 'S9',
 SELECT in_referencia_agrega('DOC', 'B1', 'SAL', 1, 'TR', '  B2 ', ' 15', NULL, NULL, NULL);
 SELECT pg_temp.comprueba((SELECT (REFERENCIA1, REFERENCIA2) = ('B2', '15') FROM IN_MOVIMIENTO_REFERENCIA
                            WHERE CODIGO_EMPRESA = 'DOC' AND CODIGO_TIPO_MOVIMIENTO = 'SAL'), 'references kept trimmed');
-SELECT pg_temp.comprueba(
+SELECT pg_temp.comprueba_filas(4,
            (SELECT concat_ws('|', r.tipo_origen, r.tit1, r.ref1, r.des1, r.tit2, r.ref2, r.des2, r.tit3, r.ref3, r.des3,
-                             r.tit4, r.ref4, r.des4, r.tit5, r.ref5, r.des5)
+                                   r.tit4, r.ref4, r.des4, r.tit5, r.ref5, r.des5)
               FROM in_referencia_mov('DOC', c.bodega, c.tipo, c.numero) r) IS NOT DISTINCT FROM c.descripcion,
            c.bodega || c.tipo || c.numero)
   FROM (VALUES
@@ -328,7 +328,7 @@ SELECT pg_temp.comprueba(to_regprocedure('in_movimiento_aplica_costo(char, char,
                          'the engine values entries at their lines'' costs itself');
 -- Users and administrators reach the ledger, the engine and the documents' state only through the
 -- routines (the default privileges grant EXECUTE on every routine: each internal one revokes it).
-SELECT pg_temp.comprueba(NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'), g.rol || ' ' || c.rutina)
+SELECT pg_temp.comprueba_filas(24, NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'), g.rol || ' ' || c.rutina)
   FROM (VALUES ('in_existencia_lote(char, in_cambio_existencia[], integer)'),
                ('in_movimiento_aplica(char, char, char, integer, IN_MOVIMIENTO_DET[], integer)'),
                ('in_movimiento_nuevo(char, char, char, timestamp, timestamp, varchar, in_linea_movimiento[], integer, boolean)'),
@@ -338,13 +338,13 @@ SELECT pg_temp.comprueba(NOT has_function_privilege(g.rol, c.rutina, 'EXECUTE'),
                ('in_ingreso_det_transito(jsonb, jsonb)'),
                ('in_referencia_agrega(char, char, char, integer, char, text, text, text, text, text)')) c(rutina)
  CROSS JOIN (VALUES ('qev_usuarios'), ('qev_administradores'), ('public')) g(rol);
-SELECT pg_temp.comprueba(has_function_privilege('qev_usuarios', c.rutina, 'EXECUTE'), c.rutina)
+SELECT pg_temp.comprueba_filas(6, has_function_privilege('qev_usuarios', c.rutina, 'EXECUTE'), c.rutina)
   FROM (VALUES ('abc_in_movimiento_det(char, char, char, integer, char, char, char, numeric)'),
                ('abc_in_ingreso_det(char, char, char, integer, char, char, char, char, numeric, numeric, numeric)'),
                ('in_autoriza_movimiento(char, char, char, integer)'), ('in_autoriza_ingreso(char, char, char, integer)'),
                ('in_referencia_mov(char, char, char, integer, char)'), ('in_correlativo_ing(char, char, char, char)')) c(rutina);
-SELECT pg_temp.comprueba(has_column_privilege('qev_usuarios', c.tabla, c.columna, c.derecho) = c.tiene,
-                         c.tabla || '.' || c.columna || ' ' || c.derecho)
+SELECT pg_temp.comprueba_filas(11, has_column_privilege('qev_usuarios', c.tabla, c.columna, c.derecho) = c.tiene,
+                               c.tabla || '.' || c.columna || ' ' || c.derecho)
   FROM (VALUES ('in_movimiento_enc', 'estado_movimiento', 'UPDATE', false), ('in_movimiento_enc', 'estado_movimiento', 'INSERT', false),
                ('in_movimiento_enc', 'usuario_autorizo', 'UPDATE', false), ('in_movimiento_enc', 'corr_impresion', 'UPDATE', true),
                ('in_movimiento_enc', 'observacion', 'INSERT', true), ('in_ingreso_enc', 'estado_ingreso', 'UPDATE', false),
@@ -352,7 +352,7 @@ SELECT pg_temp.comprueba(has_column_privilege('qev_usuarios', c.tabla, c.columna
                ('in_ingreso_enc', 'codigo_proveedor', 'UPDATE', true), ('in_ingreso_referencia', 'numero_movimiento', 'INSERT', false),
                ('in_movimiento_referencia', 'referencia1', 'UPDATE', false)) c(tabla, columna, derecho, tiene);
 -- Nor do the administrators write the ledger or the references.
-SELECT pg_temp.comprueba(NOT has_table_privilege(g.rol, c.tabla, 'INSERT, UPDATE, DELETE, TRUNCATE'), g.rol || ' ' || c.tabla)
+SELECT pg_temp.comprueba_filas(8, NOT has_table_privilege(g.rol, c.tabla, 'INSERT, UPDATE, DELETE, TRUNCATE'), g.rol || ' ' || c.tabla)
   FROM (VALUES ('in_ubicacion_producto'), ('in_bodega_producto'), ('in_ingreso_referencia'), ('in_movimiento_referencia')) c(tabla)
  CROSS JOIN (VALUES ('qev_usuarios'), ('qev_administradores')) g(rol);
 
@@ -440,8 +440,8 @@ SELECT (SELECT numero FROM in_correlativo_es('DOC', 'B2', 'ENT')), (SELECT numer
 UPDATE IN_CORRELATIVO_MOVIMIENTO SET ULTIMO_NUM_MOVIMIENTO = 0 WHERE CODIGO_EMPRESA = 'DOC';
 UPDATE IN_CORRELATIVO_INGRESO SET ULTIMO_NUM_INGRESO = 0 WHERE CODIGO_EMPRESA = 'DOC';
 UPDATE FA_CORRELATIVO SET ULTIMO_NUMERO = 0 WHERE CODIGO_EMPRESA = 'DOC';
-SELECT pg_temp.comprueba((c.vista IS NULL OR pg_temp.numero(c.vista) = 51)
-                         AND (pg_temp.numero(c.contador), pg_temp.numero(c.contador)) = (51, 52), c.contador)
+SELECT pg_temp.comprueba_filas(3, (c.vista IS NULL OR pg_temp.numero(c.vista) = 51)
+                               AND (pg_temp.numero(c.contador), pg_temp.numero(c.contador)) = (51, 52), c.contador)
   FROM (VALUES
     ($$SELECT in_siguiente_es('DOC', 'B2', 'ENT')$$, $$SELECT numero FROM in_correlativo_es('DOC', 'B2', 'ENT')$$),
     ($$SELECT in_siguiente_ing('DOC', 'S1', 'LOC')$$, $$SELECT numero FROM in_correlativo_ing('DOC', 'S1', 'LOC')$$),
@@ -462,7 +462,7 @@ SELECT pg_temp.comprueba(ARRAY[fa_usado('DOC', 'S1', 'P'), fa_usado('DOC', 'S1',
 -- The ledger rows of a document's lines locked before its first line: made when missing, in key
 -- order, for the keys that exist only; users may call it, not the ledger's own lock routines.
 SET ROLE qev_usuarios;
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$SELECT in_bloquea_existencias('DOC', ARRAY['B1', 'B1', 'B1', 'B1', 'B1', 'B2'], ARRAY['U2', 'U1', 'U9', 'U2', '', NULL],
                                      ARRAY['SRV', 'SRV', 'SRV', 'P9', 'SRV', 'P2'])$$, 'ok'),

@@ -1,8 +1,8 @@
 -- Checks of the sales statistics, on a copy of the central template: the day summary against the
--- sales view (invoices, cancellations, returns), costs withheld without COS, the four procedures
--- on a small summary (genders, families without sales, best and least sold with ties and N 0,
--- months completed or not, inverted ranges, Null branch, currencies, returns, register days), and
--- the work rows per connection. Run by ./qev test inside a transaction that is rolled back.
+-- sales view (invoices, cancellations, returns), costs withheld without COS, and the rows the four
+-- report functions return on a small summary (genders, families without sales, best and least sold
+-- with ties and N 0, months completed or not, inverted ranges, Null branch, currencies, returns,
+-- register days). Run by ./qev test inside a transaction that is rolled back.
 
 \set ON_ERROR_STOP 1
 
@@ -61,64 +61,76 @@ VALUES ('EST', 'S1', '2024-03-05', 'FA', 'P1', 'V1', 10, 100, 12.5, 60, 2, 20, 2
        ('EST', 'S2', '2024-04-03', 'FA', 'P5', 'V1', 4, 40, 5, 30, 0, 0, 0, 0),
        ('EST', 'S1', '2024-05-01', 'FA', 'P6', 'V1', 9, 900, 112.5, 1, 0, 0, 0, 0);
 
--- This connection's rows of a work table, as text.
-CREATE FUNCTION pg_temp.resumen() RETURNS text
+-- The rows a report function's call returns, as text.
+CREATE FUNCTION pg_temp.filas(formato text, llamada text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    leido text;
+BEGIN
+    EXECUTE format(formato, llamada) INTO leido;
+    RETURN leido;
+END
+$$;
+CREATE FUNCTION pg_temp.resumen(llamada text) RETURNS text
     LANGUAGE sql AS $$
-    SELECT coalesce(string_agg(format('%s/%s %s:%s', ORDEN, SECUENCIA, REGISTRO,
-                                      format('%s,%s,%s,%s,%s', trim_scale(VALOR1), trim_scale(VALOR2), trim_scale(VALOR3),
+    SELECT pg_temp.filas($f$
+    SELECT coalesce(string_agg(format('%%s/%%s %%s:%%s', ORDEN, SECUENCIA, REGISTRO,
+                                      format('%%s,%%s,%%s,%%s,%%s', trim_scale(VALOR1), trim_scale(VALOR2), trim_scale(VALOR3),
                                              trim_scale(VALOR4), trim_scale(VALOR5))), '; ' ORDER BY ORDEN, SECUENCIA), '')
-      FROM RPT_RESUMEN_VTA WHERE ID_PROCESO = pg_backend_pid()
+      FROM %s$f$, llamada)
 $$;
-CREATE FUNCTION pg_temp.sf() RETURNS text
+CREATE FUNCTION pg_temp.sf(llamada text) RETURNS text
     LANGUAGE sql AS $$
-    SELECT coalesce(string_agg(format('%s %s=%s', ENTIDAD, PERIODO, trim_scale(VALOR)), '; ' ORDER BY ENTIDAD, PERIODO), '')
-      FROM RPT_VENTA_SF WHERE ID_PROCESO = pg_backend_pid()
+    SELECT pg_temp.filas($f$
+    SELECT coalesce(string_agg(format('%%s %%s=%%s', ENTIDAD, PERIODO, trim_scale(VALOR)), '; ' ORDER BY ENTIDAD, PERIODO), '')
+      FROM %s$f$, llamada)
 $$;
-CREATE FUNCTION pg_temp.fp() RETURNS text
+CREATE FUNCTION pg_temp.fp(llamada text) RETURNS text
     LANGUAGE sql AS $$
-    SELECT coalesce(string_agg(format('%s#%s %s=%s', rtrim(CODIGO_FAMILIA), RANGO, rtrim(CODIGO_PRODUCTO), trim_scale(VALOR)),
+    SELECT pg_temp.filas($f$
+    SELECT coalesce(string_agg(format('%%s#%%s %%s=%%s', rtrim(CODIGO_FAMILIA), RANGO, rtrim(CODIGO_PRODUCTO), trim_scale(VALOR)),
                                '; ' ORDER BY CODIGO_FAMILIA, RANGO, CODIGO_PRODUCTO), '')
-      FROM RPT_VENTA_FP WHERE ID_PROCESO = pg_backend_pid()
+      FROM %s$f$, llamada)
 $$;
 
--- A table of calls, each followed by what this connection's rows read.
+-- A table of calls, each with what its rows read.
 CREATE TEMP TABLE caso_est (n int, llamada text, lectura text, esperado text);
 INSERT INTO caso_est VALUES
     -- Families by gender in code order, F2 without sales left out; best and least 3, ties by code.
-    (1, $$CALL fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 3, 0, 'L')$$, 'resumen',
+    (1, $$fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 3, 0, 'L')$$, 'resumen',
      '1/1 F1: Camisas:80,50,30,40,200; 1/2 F3: Gorras:40,0,0,0,40; '
      '2/1 P1: Producto P1:,,,,80; 2/2 P2: Producto P2:,,,,50; 2/3 P4: Producto P4:,,,,40; '
      '3/1 P3: Producto P3:,,,,30; 3/2 P4: Producto P4:,,,,40; 3/3 P5: Producto P5:,,,,40'),
     -- Without-sales families as zeros; active products without sales count as 0 (not P8, inactive).
-    (2, $$CALL fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 2, 1, 'U')$$, 'resumen',
+    (2, $$fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 2, 1, 'U')$$, 'resumen',
      '1/1 F1: Camisas:8,5,5,1,19; 1/2 F2: Zapatos:0,0,0,0,0; 1/3 F3: Gorras:4,0,0,0,4; '
      '2/1 P1: Producto P1:,,,,8; 2/2 P2: Producto P2:,,,,5; 3/1 P6: Producto P6:,,,,0; 3/2 P7: Producto P7:,,,,0'),
     -- The comparison currency, one branch, N 0, a family range.
-    (3, $$CALL fa_resumen_venta('EST', 'S1', '2024-03-01', '2024-04-30', 0, 0, 'C', 'F1', 'F2')$$, 'resumen',
+    (3, $$fa_resumen_venta('EST', 'S1', '2024-03-01', '2024-04-30', 0, 0, 'C', 'F1', 'F2')$$, 'resumen',
      '1/1 F1: Camisas:10,6.25,0,5,21.25'),
-    -- An inverted period finds nothing; the connection's earlier rows are gone.
-    (4, $$CALL fa_resumen_venta('EST', NULL, '2024-04-30', '2024-03-01', 5, 0, 'L')$$, 'resumen', ''),
+    -- An inverted period finds nothing.
+    (4, $$fa_resumen_venta('EST', NULL, '2024-04-30', '2024-03-01', 5, 0, 'L')$$, 'resumen', ''),
     -- Families by month, only months with sales.
-    (5, $$CALL fa_venta_sfm('EST', 2, NULL, NULL, 'F1', 'F3', 'L', '2024-03-01', '2024-04-30', 'N')$$, 'sf',
+    (5, $$fa_venta_sfm('EST', 2, NULL, NULL, 'F1', 'F3', 'L', '2024-03-01', '2024-04-30', 'N')$$, 'sf',
      'F1 2024-03=160; F1 2024-04=40; F3 2024-04=40'),
     -- Completed: every family of the range, every month of the period.
-    (6, $$CALL fa_venta_sfm('EST', 2, NULL, NULL, 'F1', 'F3', 'L', '2024-03-01', '2024-04-30')$$, 'sf',
+    (6, $$fa_venta_sfm('EST', 2, NULL, NULL, 'F1', 'F3', 'L', '2024-03-01', '2024-04-30')$$, 'sf',
      'F1 2024-03=160; F1 2024-04=40; F2 2024-03=0; F2 2024-04=0; F3 2024-03=0; F3 2024-04=40'),
     -- Branches in units; a family range that would exclude all is no filter for branches.
-    (7, $$CALL fa_venta_sfm('EST', 1, 'S1', 'S2', NULL, NULL, 'U', '2024-03-01', '2024-04-30', 'N')$$, 'sf',
+    (7, $$fa_venta_sfm('EST', 1, 'S1', 'S2', NULL, NULL, 'U', '2024-03-01', '2024-04-30', 'N')$$, 'sf',
      'S1 2024-03=13; S1 2024-04=1; S2 2024-03=5; S2 2024-04=4'),
     -- Brands in one branch.
-    (8, $$CALL fa_venta_sfm('EST', 3, 'S1', 'S1', 'M1', 'M1', 'L', '2024-03-01', '2024-04-30', 'N')$$, 'sf',
+    (8, $$fa_venta_sfm('EST', 3, 'S1', 'S1', 'M1', 'M1', 'L', '2024-03-01', '2024-04-30', 'N')$$, 'sf',
      'M1 2024-03=130'),
     -- An inverted branch range finds nothing, completed or not.
-    (9, $$CALL fa_venta_sfm('EST', 1, 'S2', 'S1', NULL, NULL, 'L', '2024-03-01', '2024-04-30')$$, 'sf', ''),
+    (9, $$fa_venta_sfm('EST', 1, 'S2', 'S1', NULL, NULL, 'L', '2024-03-01', '2024-04-30')$$, 'sf', ''),
     -- Dense rank of units within the family: P2 and P3 tie for second.
-    (10, $$CALL fa_venta_familia_producto('EST', NULL, '2024-03-01', '2024-04-30', 'U', NULL, NULL, 2)$$, 'fp',
+    (10, $$fa_venta_familia_producto('EST', NULL, '2024-03-01', '2024-04-30', 'U', NULL, NULL, 2)$$, 'fp',
      'F1#1 P1=8; F1#2 P2=5; F1#2 P3=5; F3#1 P5=4'),
     -- Null top is all; N 0 is none.
-    (11, $$CALL fa_venta_familia_producto('EST', 'S2', '2024-03-01', '2024-04-30', 'L', 'F1', 'F3', NULL)$$, 'fp',
+    (11, $$fa_venta_familia_producto('EST', 'S2', '2024-03-01', '2024-04-30', 'L', 'F1', 'F3', NULL)$$, 'fp',
      'F1#1 P3=30; F3#1 P5=40'),
-    (12, $$CALL fa_venta_familia_producto('EST', NULL, '2024-03-01', '2024-04-30', 'L', NULL, NULL, 0)$$, 'fp', '');
+    (12, $$fa_venta_familia_producto('EST', NULL, '2024-03-01', '2024-04-30', 'L', NULL, NULL, 0)$$, 'fp', '');
 CREATE FUNCTION pg_temp.casos() RETURNS void
     LANGUAGE plpgsql AS $$
 DECLARE
@@ -126,16 +138,14 @@ DECLARE
     leido text;
 BEGIN
     FOR c IN SELECT * FROM caso_est ORDER BY n LOOP
-        EXECUTE c.llamada;
-        EXECUTE format('SELECT pg_temp.%I()', c.lectura) INTO leido;
+        EXECUTE format('SELECT pg_temp.%I($1)', c.lectura) INTO leido USING c.llamada;
         PERFORM pg_temp.comprueba(leido = c.esperado, format('case %s: %s', c.n, leido));
     END LOOP;
 END
 $$;
 SELECT pg_temp.casos();
 
--- Section 4: stock at the end of the period per family and gender, in units or valued; a stale row
--- of this connection and one of a connection gone are replaced, a live connection's rows stay.
+-- Section 4: stock at the end of the period per family and gender, in units or valued.
 INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA) VALUES ('EST', 'B1', 'Uno'), ('EST', 'B2', 'Dos');
 INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL) VALUES ('EST', 'B1', 'S1'), ('EST', 'B2', 'S2');
 INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
@@ -148,20 +158,13 @@ VALUES ('EST', 'ENT', 'Entrada', 'E', 0);
 SELECT pg_temp.entrada('EST', b, 'U1', p, q, c, f)
   FROM (VALUES ('B1', 'P1', '2024-04-01 10:00'::timestamp, 10, 4), ('B2', 'P2', '2024-04-01 10:00', 6, 2),
                ('B1', 'P5', '2024-04-30 23:59', 2, 8), ('B1', 'P5', '2024-05-01 00:00', 50, 8)) v(b, p, f, q, c);
-INSERT INTO RPT_RESUMEN_VTA (ID_PROCESO, ORDEN, SECUENCIA, REGISTRO)
-SELECT pg_backend_pid(), 9, 1, 'VIEJO'
-UNION ALL SELECT 2000000000, 9, 1, 'IDA'
-UNION ALL (SELECT pid, 9, 1, 'VIVA' FROM pg_stat_activity WHERE pid <> pg_backend_pid() LIMIT 1);
-CALL fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 0, 0, 'U', 'F1', 'F3', 'U');
-SELECT pg_temp.comprueba(pg_temp.resumen() = '1/1 F1: Camisas:8,5,5,1,19; 1/2 F3: Gorras:4,0,0,0,4; '
-                                             '4/1 F1: Camisas:10,6,0,0,16; 4/2 F3: Gorras:2,0,0,0,2',
-                         'stock in units at the end of the period: ' || pg_temp.resumen());
-SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM RPT_RESUMEN_VTA WHERE REGISTRO IN ('VIEJO', 'IDA'))
-                         AND EXISTS (SELECT FROM RPT_RESUMEN_VTA WHERE REGISTRO = 'VIVA'),
-                         'the stale rows of this connection and of a connection gone are replaced, a live one''s stay');
-CALL fa_resumen_venta('EST', 'S1', '2024-03-01', '2024-04-30', 0, 0, 'L', 'F1', 'F1', 'C');
-SELECT pg_temp.comprueba(pg_temp.resumen() = '1/1 F1: Camisas:80,50,0,40,170; 4/1 F1: Camisas:5,0,0,0,5',
-                         'stock of the branch''s warehouses valued in dollars: ' || pg_temp.resumen());
+\set existencia_u 'fa_resumen_venta(''EST'', NULL, ''2024-03-01'', ''2024-04-30'', 0, 0, ''U'', ''F1'', ''F3'', ''U'')'
+SELECT pg_temp.comprueba(pg_temp.resumen(:'existencia_u') = '1/1 F1: Camisas:8,5,5,1,19; 1/2 F3: Gorras:4,0,0,0,4; '
+                                                            '4/1 F1: Camisas:10,6,0,0,16; 4/2 F3: Gorras:2,0,0,0,2',
+                         'stock in units at the end of the period: ' || pg_temp.resumen(:'existencia_u'));
+\set existencia_c 'fa_resumen_venta(''EST'', ''S1'', ''2024-03-01'', ''2024-04-30'', 0, 0, ''L'', ''F1'', ''F1'', ''C'')'
+SELECT pg_temp.comprueba(pg_temp.resumen(:'existencia_c') = '1/1 F1: Camisas:80,50,0,40,170; 4/1 F1: Camisas:5,0,0,0,5',
+                         'stock of the branch''s warehouses valued in dollars: ' || pg_temp.resumen(:'existencia_c'));
 
 -- Payment breakdown of posted invoices of branch S1 (S2's and a cancelled one are left out), in
 -- quetzales and in dollars: cash less change, cheques per bank, cards per issuer, other payment
@@ -191,34 +194,35 @@ INSERT INTO FA_FACTURA_OTROS (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, NUM
                               MONTO_OTRO)
 VALUES ('EST', 'S1', 'FC', 2, 'VAL', 1, 30);
 SET LOCAL session_replication_role = origin;
-CREATE FUNCTION pg_temp.desglose() RETURNS text
+CREATE FUNCTION pg_temp.desglose(llamada text) RETURNS text
     LANGUAGE sql AS $$
-    SELECT coalesce(string_agg(format('%s %s=%s', CLASE, CODIGO, trim_scale(MONTO)), '; ' ORDER BY ORDEN, CODIGO), '')
-      FROM RPT_VENTA_DESGLOSE WHERE ID_PROCESO = pg_backend_pid() AND USUARIO = qev_usuario()
+    SELECT pg_temp.filas($f$
+    SELECT coalesce(string_agg(format('%%s %%s=%%s', CLASE, CODIGO, trim_scale(MONTO)), '; ' ORDER BY ORDEN, CODIGO), '')
+      FROM %s WHERE USUARIO = qev_usuario()$f$, llamada)
 $$;
 CREATE TEMP TABLE desglose_est (n int, llamada text, esperado text);
 INSERT INTO desglose_est VALUES
-    (1, $$CALL fa_venta_desglose('EST', 'S1', 'GTQ', '2024-03-01', '2024-03-31')$$,
+    (1, $$fa_venta_desglose('EST', 'S1', 'GTQ', '2024-03-01', '2024-03-31')$$,
      'Efectivo =180; Cheques BI=50; Tarjetas VI=80; Otros VAL=30; Crédito =40'),
-    (2, $$CALL fa_venta_desglose('EST', 'S1', 'USD', '2024-03-01', '2024-03-31')$$,
+    (2, $$fa_venta_desglose('EST', 'S1', 'USD', '2024-03-01', '2024-03-31')$$,
      'Efectivo =22.5; Cheques BI=6.25; Tarjetas VI=10; Otros VAL=3.75; Crédito =5'),
-    (3, $$CALL fa_venta_desglose('EST', NULL, 'GTQ', '2024-03-07', '2024-03-07')$$, 'Efectivo =780'),
-    (4, $$CALL fa_venta_desglose('EST', NULL, 'GTQ', '2024-03-31', '2024-03-01')$$, '');
+    (3, $$fa_venta_desglose('EST', NULL, 'GTQ', '2024-03-07', '2024-03-07')$$, 'Efectivo =780'),
+    (4, $$fa_venta_desglose('EST', NULL, 'GTQ', '2024-03-31', '2024-03-01')$$, '');
 CREATE FUNCTION pg_temp.casos_desglose() RETURNS void
     LANGUAGE plpgsql AS $$
 DECLARE
     c record;
 BEGIN
     FOR c IN SELECT * FROM desglose_est ORDER BY n LOOP
-        EXECUTE c.llamada;
-        PERFORM pg_temp.comprueba(pg_temp.desglose() = c.esperado, format('breakdown %s: %s', c.n, pg_temp.desglose()));
+        PERFORM pg_temp.comprueba(pg_temp.desglose(c.llamada) = c.esperado,
+                                  format('breakdown %s: %s', c.n, pg_temp.desglose(c.llamada)));
     END LOOP;
 END
 $$;
 SELECT pg_temp.casos_desglose();
 
--- A login without COS: the views give Null costs, the tables refuse them; it reads only its
--- connection's work rows and writes none.
+-- A login without COS: the views give Null costs, the tables refuse them, the summary's stock
+-- amounts read Null.
 CREATE ROLE qev_est_usuario LOGIN IN ROLE qev_usuarios;
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('qev_est_usuario', 'Usuario', 'Ventas');
 INSERT INTO GN_USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('qev_est_usuario', 'EST');
@@ -231,19 +235,9 @@ INSERT INTO derecho_est VALUES
     (5, $$SELECT sum(COSTO_VENTA) FROM FA_RESUMENDIA_PR$$, '42501'),
     (6, $$SELECT sum(COSTO_DEVUELTO) FROM FA_RESUMENDIA_PR$$, '42501'),
     (7, $$SELECT sum(COSTO_TOTAL) FROM FA_FACTURA_DET$$, '42501'),
-    -- The rows of this connection only (another live connection's row is there too).
-    (8, $$SELECT count(*) FROM RPT_RESUMEN_VTA$$, '2'),
-    (9, $$DELETE FROM RPT_RESUMEN_VTA$$, '42501'),
-    (10, $$SELECT pg_temp.casos_usuario()::text$$, ''),
-    (11, $$SELECT count(*) FROM RPT_RESUMEN_VTA$$, '4'),
-    (12, $$SELECT count(*) FROM RPT_RESUMEN_VTA WHERE ORDEN = 4 AND VALOR5 IS NOT NULL$$, '0');
-CREATE FUNCTION pg_temp.casos_usuario() RETURNS void
-    LANGUAGE plpgsql AS $$
-BEGIN
-    CALL fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 0, 0, 'L', 'F1', 'F3', 'L');
-END
-$$;
-GRANT EXECUTE ON FUNCTION pg_temp.casos_usuario() TO PUBLIC;
+    (8, $$SELECT count(*) FROM fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 0, 0, 'L', 'F1', 'F3', 'L')$$, '4'),
+    (9, $$SELECT count(*) FROM fa_resumen_venta('EST', NULL, '2024-03-01', '2024-04-30', 0, 0, 'L', 'F1', 'F3', 'L')
+           WHERE ORDEN = 4 AND VALOR5 IS NULL$$, '2');
 CREATE FUNCTION pg_temp.derechos_est() RETURNS void
     LANGUAGE plpgsql AS $$
 DECLARE

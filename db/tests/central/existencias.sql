@@ -31,7 +31,7 @@ SELECT pg_temp.comprueba(qev_usuario() = lower(session_user), 'the login in lowe
 SELECT pg_temp.comprueba(gn_tiene_permiso('AUT') AND NOT gn_tiene_permiso('COS') AND NOT gn_tiene_permiso('X; DROP')
                          AND NOT gn_tiene_permiso(NULL),
                          'rights of the user');
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(6, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$SELECT gn_exige_permiso('COS')$$, 'P0001 El usuario ' || qev_usuario() || ' no tiene el permiso COS para esta operación'),
     ($$SELECT in_factor('EXI', 'P1', 'XX')$$, 'P0001 La unidad de medida XX no existe para el producto P1'),
@@ -52,8 +52,8 @@ INSERT INTO IN_TIPO_INGRESO (CODIGO_EMPRESA, CODIGO_TIPO_INGRESO, DESCRIPCION_TI
 SELECT 'EXI', 'ING', 'Ingreso' WHERE NOT EXISTS (SELECT FROM IN_TIPO_INGRESO WHERE CODIGO_EMPRESA = 'EXI');
 -- Each counter: two calls give the next two numbers (each counter of its own); a missing owner
 -- or type gives no row.
-SELECT pg_temp.comprueba((pg_temp.numero(c.sentencia), pg_temp.numero(c.sentencia)) = (c.primero, c.primero + 1)
-                         AND pg_temp.numero(c.sin_dueno) IS NULL, c.sentencia)
+SELECT pg_temp.comprueba_filas(6, (pg_temp.numero(c.sentencia), pg_temp.numero(c.sentencia)) = (c.primero, c.primero + 1)
+                               AND pg_temp.numero(c.sin_dueno) IS NULL, c.sentencia)
   FROM (VALUES
     ('SELECT numero FROM in_correlativo_es(''EXI'', ''B2'', ''ENT'')', 1,
      'SELECT numero FROM in_correlativo_es(''EXI'', ''B9'', ''ENT'')'),
@@ -95,15 +95,15 @@ BEGIN
     END LOOP;
 END
 $$;
-SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (7, 0, 5), 'product figures')
+SELECT pg_temp.comprueba_fila((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (7, 0, 5), 'product figures')
   FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
-SELECT pg_temp.comprueba((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (0, 0, 0), 'a product never moved')
+SELECT pg_temp.comprueba_fila((DISPONIBLE_PRODUCTO, RESERVA_PRODUCTO, TRANSITO_PRODUCTO) = (0, 0, 0), 'a product never moved')
   FROM IN_PRODUCTO_EXISTENCIA WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2)$$)
                          = 'P0001 No hay existencia disponible del producto P1 en la ubicación U1 de la bodega B1 (disponible 7)',
                          'an exit beyond the available stock');
 SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 8, 0, 2, 1);
-SELECT pg_temp.comprueba(DISPONIBLE_UP = -1, 'an allowed negative') FROM IN_UBICACION_PRODUCTO
+SELECT pg_temp.comprueba_fila(DISPONIBLE_UP = -1, 'an allowed negative') FROM IN_UBICACION_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_UBICA = 'U1' AND CODIGO_PRODUCTO = 'P1';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$SELECT in_existencia('EXI', 'B1', 'U1', 'P1', 9, 1, 2)$$) = '23514',
                          'reserved stock never goes below 0');
@@ -112,7 +112,7 @@ DELETE FROM IN_UBICACION_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
 DELETE FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI';
 
 -- Average cost after an entry: (Q, C, q, c).
-SELECT pg_temp.comprueba(in_costo_promedio(c.q0, c.c0, c.q, c.c) = c.promedio, format('average %s', c))
+SELECT pg_temp.comprueba_filas(5, in_costo_promedio(c.q0, c.c0, c.q, c.c) = c.promedio, format('average %s', c))
   FROM (VALUES (10, 5, 10, 7, 6.0000000000), (0, 5, 3, 8, 8), (-2, 5, 3, 8, 8),
                (3, 1, 3, 0.00000000005, 0.5000000000), (3, 0, 0.5, 1, 0.1428571429)) c(q0, c0, q, c, promedio);
 
@@ -138,11 +138,11 @@ SELECT pg_temp.cuadra('authorised');
 SELECT pg_temp.comprueba(bool_and(COSTO_UNITARIO_ST = 10 AND COSTO_PROMEDIO_ST = 10
                                   AND COSTO_TOTAL_MOV = 10 * ENTRADA_ST), 'lines valued')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
-SELECT pg_temp.comprueba(ESTADO_MOVIMIENTO = 'A' AND USUARIO_AUTORIZO = qev_usuario() AND FECHA_AUTORIZO IS NOT NULL,
-                         'authorised header') FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
-SELECT pg_temp.comprueba(COSTO_BP = 10, 'warehouse average') FROM IN_BODEGA_PRODUCTO
+SELECT pg_temp.comprueba_fila(ESTADO_MOVIMIENTO = 'A' AND USUARIO_AUTORIZO = qev_usuario() AND FECHA_AUTORIZO IS NOT NULL,
+                              'authorised header') FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND NUMERO_MOVIMIENTO = 7;
+SELECT pg_temp.comprueba_fila(COSTO_BP = 10, 'warehouse average') FROM IN_BODEGA_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(8, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$SELECT in_movimiento_aplica('EXI', 'B1', 'ENT', 7)$$,
      'P0001 Se detectó que el movimiento 7 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
@@ -168,7 +168,7 @@ UPDATE IN_PRODUCTO SET COSTO_ACTIVO = 40 WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO
 UPDATE IN_PRODUCTO SET TIPO_COSTO = 'S' WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
 SELECT in_movimiento_aplica('EXI', 'B1', 'ENT',
            in_movimiento_crea('EXI', 'B1', 'ENT', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 27)]::in_linea_movimiento[]));
-SELECT pg_temp.comprueba(COSTO_PROMEDIO = 25, 'company average (27*10 + 27*40) / 54') FROM IN_PRODUCTO
+SELECT pg_temp.comprueba_fila(COSTO_PROMEDIO = 25, 'company average (27*10 + 27*40) / 54') FROM IN_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
 UPDATE IN_PRODUCTO SET TIPO_COSTO = 'P' WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P1';
 SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U1', 'P1', 'UNI', 2)]::in_linea_movimiento[]);
@@ -182,7 +182,7 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO IN_MOVIMIENTO_DET (CODI
                                                ENTRADA_ST, SALIDA_ST) VALUES ('EXI', 'B1', 'SAL', 1, 'U2', 'P2', 'UNI', 1, 1, 1, 1)$$)
                          = '23514', 'a line enters or takes out, never both');
 -- ... and the way its type says.
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) = c.error, c.sentencia || ': ' || pg_temp.error_de(c.sentencia))
   FROM (VALUES
     ($$UPDATE IN_MOVIMIENTO_DET SET ENTRADA_UM = 1, SALIDA_UM = 0 WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL'
          AND NUMERO_MOVIMIENTO = 1$$,
@@ -199,7 +199,7 @@ DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIM
 SELECT pg_temp.cuadra('a pending movement deleted');
 SELECT in_movimiento_aplica('EXI', 'B1', 'SAL', 1);
 SELECT pg_temp.cuadra('exit authorised');
-SELECT pg_temp.comprueba(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
+SELECT pg_temp.comprueba_fila(COSTO_UNITARIO_ST = 25 AND COSTO_PROMEDIO_ST = 25 AND COSTO_TOTAL_MOV = 50, 'exit at average')
   FROM IN_MOVIMIENTO_DET WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL' AND NUMERO_MOVIMIENTO = 1;
 
 -- Entry lines carrying their cost (written while pending, as the income's authorisation does) enter
@@ -221,9 +221,9 @@ BEGIN
     UPDATE IN_MOVIMIENTO_DET SET COSTO_UNITARIO_ST = CASE CODIGO_UBICA WHEN 'U1' THEN 13 ELSE 18 END
      WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND NUMERO_MOVIMIENTO = numero;
     PERFORM in_movimiento_aplica('EXI', 'B1', 'ENT', numero);
-    PERFORM pg_temp.comprueba(COSTO_PROMEDIO = round((q0 * c0 + 160) / (q0 + 10), 10), 'company average of entries at their costs')
+    PERFORM pg_temp.comprueba_fila(COSTO_PROMEDIO = round((q0 * c0 + 160) / (q0 + 10), 10), 'company average of entries at their costs')
        FROM IN_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_PRODUCTO = 'P2';
-    PERFORM pg_temp.comprueba(COSTO_BP = round((qb * b0 + 160) / (qb + 10), 10), 'warehouse average of entries at their costs')
+    PERFORM pg_temp.comprueba_fila(COSTO_BP = round((qb * b0 + 160) / (qb + 10), 10), 'warehouse average of entries at their costs')
        FROM IN_BODEGA_PRODUCTO WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_PRODUCTO = 'P2';
     PERFORM pg_temp.comprueba(string_agg(concat_ws(' ', rtrim(d.CODIGO_UBICA), d.COSTO_UNITARIO_ST::float8, d.COSTO_TOTAL_MOV::float8),
                                          ', ' ORDER BY d.CODIGO_UBICA) = 'U1 13 52, U2 18 108'
@@ -237,12 +237,12 @@ SELECT pg_temp.cuadra('entry at given costs');
 -- An exit the engine's caller allows beyond the stock leaves it negative (with the notice); deleted,
 -- it gives the stock back.
 SELECT in_movimiento_crea('EXI', 'B1', 'SAL', getdate(), NULL, NULL, ARRAY[('U2', 'P3', 'UNI', 5)]::in_linea_movimiento[], 1);
-SELECT pg_temp.comprueba(DISPONIBLE_UP = -5 AND RESERVA_UP = 5, 'an allowed negative through the engine') FROM IN_UBICACION_PRODUCTO
+SELECT pg_temp.comprueba_fila(DISPONIBLE_UP = -5 AND RESERVA_UP = 5, 'an allowed negative through the engine') FROM IN_UBICACION_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = 'P3';
 SELECT pg_temp.cuadra('an allowed negative');
 DELETE FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL'
    AND NUMERO_MOVIMIENTO = (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_TIPO_MOVIMIENTO = 'SAL');
-SELECT pg_temp.comprueba(DISPONIBLE_UP = 0 AND RESERVA_UP = 0, 'the allowed exit deleted') FROM IN_UBICACION_PRODUCTO
+SELECT pg_temp.comprueba_fila(DISPONIBLE_UP = 0 AND RESERVA_UP = 0, 'the allowed exit deleted') FROM IN_UBICACION_PRODUCTO
  WHERE CODIGO_EMPRESA = 'EXI' AND CODIGO_BODEGA = 'B1' AND CODIGO_UBICA = 'U2' AND CODIGO_PRODUCTO = 'P3';
 
 -- A large document (its statements planned for its own arrays): 70 products entered at their
@@ -312,11 +312,11 @@ $f$;
 CREATE TRIGGER tr_pru_det_doble BEFORE UPDATE ON pru_det FOR EACH ROW EXECUTE FUNCTION pru_det_doble();
 UPDATE pru_det SET nota = 'otra' WHERE num = 1;
 UPDATE pru_det SET nota = 'doble' WHERE num = 1;
-SELECT pg_temp.comprueba(total = 12, 'a price the lines'' trigger computed: ' || total) FROM pru_enc WHERE num = 1;
+SELECT pg_temp.comprueba_fila(total = 12, 'a price the lines'' trigger computed: ' || total) FROM pru_enc WHERE num = 1;
 UPDATE pru_enc SET estado = 'A' WHERE num = 1;
 UPDATE pru_enc SET nota = 'libre' WHERE num = 1;
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = 'P0001 Se detectó que el documento E-1 ya no está pendiente, IMPOSIBLE MODIFICARLO',
-                         c.sentencia)
+SELECT pg_temp.comprueba_filas(5, pg_temp.error_de(c.sentencia) = 'P0001 Se detectó que el documento E-1 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                               c.sentencia)
   FROM (VALUES ($$INSERT INTO pru_det VALUES ('E', 1, 3, 1, 1)$$), ($$DELETE FROM pru_det WHERE num = 1$$),
                ($$UPDATE pru_enc SET total = 0 WHERE num = 1$$), ($$DELETE FROM pru_enc WHERE num = 1$$),
                ($$UPDATE pru_det SET num = 1 WHERE num = 2$$)) c(sentencia);

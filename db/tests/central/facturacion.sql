@@ -12,52 +12,24 @@
 -- active cost 7, and the service SRV (active cost 4). Movement types SFA (exit by invoice), EAN
 -- (entry by cancellation), ENT (opening entries). Series FC (typed numbers, letter format), FS
 -- without format.
-SELECT pg_temp.empresa_ventas('FCT', 'Facturación');
-INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('FCT', 'S1', 'Central'), ('FCT', 'S2', 'Norte');
+SELECT pg_temp.empresa_facturacion('FCT', 'Facturación',
+                                   ARRAY['S1 B1 Uno A S U1 U2', 'S1 B2 Dos A S U1', 'S1 B3 Dañada A N U1', 'S1 B4 Cerrada I S U1',
+                                         'S2 B5 Norte A S U1'],
+                                   ARRAY['PP P 0 PRO UNI:1 CAJ:12', 'PB B 0 PRO UNI:1', 'PS S 7 PRO UNI:1', 'SRV S 4 SER UNI:1'],
+                                   despacho => 'A');
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO) VALUES ('FCT', 'CON', 'Contado', 0);
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
                         EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,
                         CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)
 VALUES ('FCT', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CON', 'N');
-INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FCT', 'V1', 'Uno'), ('FCT', 'V2', 'Dos');
-INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
-VALUES ('FCT', 'PRO', 'Productos', 'P'), ('FCT', 'SER', 'Servicios', 'S');
-SELECT pg_temp.catalogo_productos('FCT');
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
-                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
-SELECT 'FCT', p, 'Producto ' || p, c, a, 'E', t, 'SIN', 'FAM', 'SUB', 'MAR'
-  FROM (VALUES ('PP', 'P', 0, 'PRO'), ('PB', 'B', 0, 'PRO'), ('PS', 'S', 7, 'PRO'), ('SRV', 'S', 4, 'SER')) v(p, c, a, t);
-INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
-SELECT 'FCT', p, u, u, f, 'A'
-  FROM (VALUES ('PP', 'UNI', 1), ('PP', 'CAJ', 12), ('PB', 'UNI', 1), ('PS', 'UNI', 1), ('SRV', 'UNI', 1)) v(p, u, f);
-INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
-VALUES ('FCT', 'B1', 'Uno', 'A', 'S'), ('FCT', 'B2', 'Dos', 'A', 'S'), ('FCT', 'B3', 'Dañada', 'A', 'N'),
-       ('FCT', 'B4', 'Cerrada', 'I', 'S'), ('FCT', 'B5', 'Norte', 'A', 'S');
-INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL)
-VALUES ('FCT', 'B1', 'S1'), ('FCT', 'B2', 'S1'), ('FCT', 'B3', 'S1'), ('FCT', 'B4', 'S1'), ('FCT', 'B5', 'S2');
-INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
-VALUES ('FCT', 'B1', 'U1', 'Uno'), ('FCT', 'B1', 'U2', 'Dos'), ('FCT', 'B2', 'U1', 'Uno'), ('FCT', 'B3', 'U1', 'Uno'),
-       ('FCT', 'B4', 'U1', 'Uno'), ('FCT', 'B5', 'U1', 'Uno');
-INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
-                                SUGERENCIA_DE_COMPRA)
-VALUES ('FCT', 'SFA', 'Salida por factura', 'S', 0), ('FCT', 'EAN', 'Entrada por anulación', 'E', 0),
-       ('FCT', 'ENT', 'Entrada', 'E', 0);
-INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
-                          DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
-VALUES ('FCT', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
-INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,
-                          TMOV_ENT_ANUL_FACT, COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
-VALUES ('FCT', 'IVA', 'A', 'N', 'SFA', 'EAN', 'A', 'R', 100, 'S');
+INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('FCT', 'V2', 'Dos');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('FCT', 'ANFAC', 'ERR', 'Error', 'A'), ('FCT', 'ANFAC', 'VIE', 'Inactivo', 'I'), ('FCT', 'TRASB', 'OTR', 'Otro', 'A');
 SELECT pg_temp.lista_general('FCT', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
                                      'GTQ PS UNI 22.40', 'GTQ SRV UNI 56.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
-VALUES ('FCT', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
-       ('FCT', 'S1', 'FS', 'Sin formato', 'M', 'S', ' ', 0, 'A');
-INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
-VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
+VALUES ('FCT', 'S1', 'FS', 'Sin formato', 'M', 'S', ' ', 0, 'A');
 
 SELECT pg_temp.entrada('FCT', b, u, p, q, c)
   FROM (VALUES ('B1', 'U1', 'PP', 10, 5), ('B1', 'U2', 'PP', 4, 5), ('B2', 'U1', 'PP', 6, 8), ('B3', 'U1', 'PP', 50, 5),
@@ -192,7 +164,7 @@ CREATE TEMP TABLE antes_10 AS SELECT pg_temp.existencias() AS e;
 SELECT pg_temp.factura(10, ARRAY['PP UNI 15', 'PB UNI 12', 'PS UNI 3', 'SRV UNI 2']);
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL fa_facturacion('FCT', 'S1', 'FC', 10)$$);
 SELECT pg_temp.pasos('dispatch', 'FCT', resumen => true);
-SELECT pg_temp.comprueba((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
+SELECT pg_temp.comprueba_fila((MONTO_NETO, MONTO_TOTAL) = (370.00, 414.40), 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
 SELECT pg_temp.comprueba(pg_temp.despacho(10) = ARRAY['B1 U1 PB UNI 10 10', 'B1 U1 PP UNI 10 10', 'B1 U2 PS UNI 3 3',
                                                       'B2 U1 PB UNI 2 2', 'B2 U1 PP UNI 5 5'],
@@ -206,7 +178,7 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), CO
                          'the costs of invoice 10: ' || array_agg(format('%s %s %s', rtrim(CODIGO_PRODUCTO), COSTO_ST, COSTO_TOTAL)
                                                                   ORDER BY CORR_INGRESO)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_SERIE = 'FC' AND NUMERO_FACTURA = 10;
-SELECT pg_temp.comprueba((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
+SELECT pg_temp.comprueba_fila((r.tipo_origen, r.ref1, r.ref2, r.ref3) = ('Factura', 'S1', 'FC', '10'), 'the origin of the exit')
   FROM in_referencia_mov('FCT', 'B2', 'SFA', (SELECT max(NUMERO_MOVIMIENTO) FROM IN_MOVIMIENTO_ENC
                                               WHERE CODIGO_EMPRESA = 'FCT' AND CODIGO_BODEGA = 'B2' AND CODIGO_TIPO_MOVIMIENTO = 'SFA')) r;
 SELECT pg_temp.entrada('FCT', 'B2', 'U1', 'PP', 11, 5.1058823529);

@@ -136,9 +136,9 @@ $$;
 -- Line arithmetic: the list with or without VAT in its prices, exempt and export lines (rate 0),
 -- discounts 0, 7.5, 100 and 100.001; the shelf price times the quantity is the total; cents half
 -- away from zero (6.1875 is 6.19).
-SELECT pg_temp.comprueba(
+SELECT pg_temp.comprueba_filas(9,
            (SELECT format('%s %s %s %s %s %s %s %s', x.valor_bruto, x.valor_descuento_p, x.valor_descuento_c, x.valor_neto,
-                          x.valor_iva, x.valor_total, x.precio_um_neto, x.precio_um_iva)
+                                x.valor_iva, x.valor_total, x.precio_um_neto, x.precio_um_iva)
                    = c.esperado
                    AND x.valor_bruto - x.valor_descuento_p - x.valor_descuento_c = x.valor_neto
                    AND x.valor_neto + x.valor_iva = x.valor_total
@@ -155,8 +155,8 @@ SELECT pg_temp.comprueba(
     ('100 %', 2, 5, 'N', 12, 0, 100, '10.00 0.00 10.00 0.00 0.00 0.00 0.0000 0.0000'),
     ('with VAT, 100 %', 2, 5.60, 'S', 12, 100, 0, '10.00 10.00 0.00 0.00 0.00 0.00 0.0000 0.0000')
   ) c(caso, q, p, iva, tl, dp, dt, esperado);
-SELECT pg_temp.comprueba(pg_temp.error_de(format('SELECT qev_linea_calcula(%s, 5, ''N'', 12, 12, %s, %s, 4)', c.q, c.dp, c.dt))
-                         = c.error, 'arithmetic refused: ' || c.error)
+SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(format('SELECT qev_linea_calcula(%s, 5, ''N'', 12, 12, %s, %s, 4)', c.q, c.dp, c.dt))
+                               = c.error, 'arithmetic refused: ' || c.error)
   FROM (VALUES
     (2, 0, 100.001, 'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
     (2, 100.5, 0, 'P0001 Los descuentos deben estar entre 0 y 100 % y el de la transacción ser la suma del cliente y del dispositivo'),
@@ -182,10 +182,10 @@ EXCEPTION WHEN OTHERS THEN
     RETURN SQLERRM;
 END
 $$;
-SELECT pg_temp.comprueba(pg_temp.precio(c.suc, c.pro, c.um, c.mon, c.niv, c.can, c.bq, c.de, current_date + c.dias, c.act)
-                         = c.esperado,
-                         format('price %s: %s', c.caso,
-                                pg_temp.precio(c.suc, c.pro, c.um, c.mon, c.niv, c.can, c.bq, c.de, current_date + c.dias, c.act)))
+SELECT pg_temp.comprueba_filas(23, pg_temp.precio(c.suc, c.pro, c.um, c.mon, c.niv, c.can, c.bq, c.de, current_date + c.dias, c.act)
+                               = c.esperado,
+                               format('price %s: %s', c.caso,
+                                      pg_temp.precio(c.suc, c.pro, c.um, c.mon, c.niv, c.can, c.bq, c.de, current_date + c.dias, c.act)))
   FROM (VALUES
     ('list in force', 'S1', 'P1', 'UNI', 'GTQ', 'PUB', 1, 'N', 'N', 1000, 'A', 'ok 10.0000 S'),
     ('a list from tomorrow', 'S1', 'P1', 'UNI', 'GTQ', 'PUB', 1, 'N', 'N', 1, 'A', 'ok 20.0000 S'),
@@ -219,11 +219,11 @@ UPDATE GN_LISTA_PRECIO_ENC SET FECHA_INI = '2999-01-01', ESTADO_LISTA = 'A' WHER
 
 -- The invoicing period: the working month and year (Null: the current ones) with its slack days
 -- (Null: 0), at month ends.
-SELECT pg_temp.comprueba(
+SELECT pg_temp.comprueba_filas(15,
            pg_temp.error_de(format('UPDATE FA_PARAMETRO SET MES_TRABAJO = %s, ANIO_TRABAJO = %s, HOLGURA_TRABAJO = %s'
-                                   ' WHERE CODIGO_EMPRESA = %L; SELECT fa_periodo_facturacion(%L, %L)',
-                                   coalesce(c.mes::text, 'NULL'), coalesce(c.anio::text, 'NULL'),
-                                   coalesce(c.holgura::text, 'NULL'), 'FAC', 'FAC', c.fecha))
+                                         ' WHERE CODIGO_EMPRESA = %L; SELECT fa_periodo_facturacion(%L, %L)',
+                                         coalesce(c.mes::text, 'NULL'), coalesce(c.anio::text, 'NULL'),
+                                         coalesce(c.holgura::text, 'NULL'), 'FAC', 'FAC', c.fecha))
            = coalesce('P0001 La fecha ' || to_char(c.fecha, 'YYYY-MM-DD')
                       || ' está fuera del periodo de trabajo de facturación (' || c.periodo || ')', 'ok'),
            format('period %s/%s +-%s: %s', c.mes, c.anio, c.holgura, c.fecha))
@@ -288,16 +288,16 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
 SELECT pg_temp.pasos('header');
 -- The IVA %, the rates and the discounts are the database's, whatever is sent: the customer's, and
 -- the device's from the device written on the invoice.
-SELECT pg_temp.comprueba((e.PORCENTAJE_IVA, e.DESCUENTO_CLIENTE, e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION,
-                          e.TASA_MONEDA_BASE, e.TASA_CLIENTE, e.TASA_DOLAR, e.ESTADO_FACTURA, e.USUARIO_CREACION)
-                         = (12.000, 5.000, 2.500, 7.500, 1, 1, 0.1290323, 'P', qev_usuario()), 'the header as stored: ' || row(e.*))
+SELECT pg_temp.comprueba_fila((e.PORCENTAJE_IVA, e.DESCUENTO_CLIENTE, e.DESCUENTO_DISPOSITIVO, e.DESCUENTO_TRANSACCION,
+                               e.TASA_MONEDA_BASE, e.TASA_CLIENTE, e.TASA_DOLAR, e.ESTADO_FACTURA, e.USUARIO_CREACION)
+                              = (12.000, 5.000, 2.500, 7.500, 1, 1, 0.1290323, 'P', qev_usuario()), 'the header as stored: ' || row(e.*))
   FROM FA_FACTURA_ENC e WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 1;
 SELECT pg_temp.comprueba(array_agg(format('%s %s/%s/%s', e.NUMERO_FACTURA, trim_scale(e.DESCUENTO_CLIENTE),
                                           trim_scale(e.DESCUENTO_DISPOSITIVO), trim_scale(e.DESCUENTO_TRANSACCION))
                                    ORDER BY e.NUMERO_FACTURA) = ARRAY['3 0/0/0', '4 0/0/0', '5 0/0/0', '6 5/0/5'],
                          'the discounts sent are not used: ' || array_agg(row(e.*))::text)
   FROM FA_FACTURA_ENC e WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA BETWEEN 3 AND 6;
-SELECT pg_temp.comprueba((e.TASA_MONEDA_BASE, e.TASA_CLIENTE, e.TASA_DOLAR) = (7.75, 1, 1), 'the rates in dollars: ' || row(e.*))
+SELECT pg_temp.comprueba_fila((e.TASA_MONEDA_BASE, e.TASA_CLIENTE, e.TASA_DOLAR) = (7.75, 1, 1), 'the rates in dollars: ' || row(e.*))
   FROM FA_FACTURA_ENC e WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FQ' AND NUMERO_FACTURA = 2;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FR'),
                          'mode 2 deleted the invoice');
@@ -337,7 +337,7 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s %s', rtrim(CODIGO_PRODUCT
                          'the lines of invoice 10: ' || array_agg(format('%s %s %s %s %s', rtrim(CODIGO_PRODUCTO),
                              CORR_INGRESO, CANTIDAD_UM, VALOR_TOTAL, VALOR_IVA) ORDER BY CORR_INGRESO)::text)
   FROM FA_FACTURA_DET WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 10;
-SELECT pg_temp.comprueba(MONTO_TOTAL = 43.03 AND MONTO_IVA = 2.58, 'the totals of invoice 10: ' || MONTO_TOTAL)
+SELECT pg_temp.comprueba_fila(MONTO_TOTAL = 43.03 AND MONTO_IVA = 2.58, 'the totals of invoice 10: ' || MONTO_TOTAL)
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 10;
 
 -- Lines saved at once leave what a call per line leaves: new lines, stored ones replaced, a product
@@ -476,9 +476,9 @@ INSERT INTO reprecio VALUES
     (4, 'exempt customer', 2, 'GTQ', 'PUB', NULL, 'N', 10, 'priced again'),
     (5, 'level', 2, 'GTQ', 'MAY', NULL, 'N', 10, 'priced again'),
     (6, 'discount', 2, 'GTQ', 'MAY', 'TAR-75', 'N', 10, 'priced again'),
-    (7, 'export', 1, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
-    (8, 'customer with a discount', 4, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
-    (9, 'device taken off', 4, 'GTQ', 'PUB', NULL, 'S', 10, 'priced again');
+    (7, 'export', 2, 'GTQ', 'PUB', 'TAR-75', 'S', 10, 'priced again'),
+    (8, 'customer with a discount and its device', 4, 'GTQ', 'PUB', 'TAR-25', 'N', 10, 'priced again'),
+    (9, 'device taken off', 4, 'GTQ', 'PUB', NULL, 'N', 10, 'priced again');
 CREATE FUNCTION pg_temp.reprecios() RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
     c record;
@@ -561,7 +561,7 @@ SELECT pg_temp.comprueba(gn_serie_siguiente('FAC', 'S1', 'FA') IS NULL
                          'no number left');
 -- A series 'T' starts its pending range.
 SELECT pg_temp.comprueba(pg_temp.factura(NULL, serie => 'FT') = 1, 'a series T: its first number');
-SELECT pg_temp.comprueba(ESTADO_CORRELATIVO = 'A' AND NUMERO_ACT = 1, 'a series T: its range active')
+SELECT pg_temp.comprueba_fila(ESTADO_CORRELATIVO = 'A' AND NUMERO_ACT = 1, 'a series T: its range active')
   FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FT';
 
 -- Rights: a user with OPE adds and changes their own invoices; another one with OPE only changes
@@ -620,7 +620,7 @@ INSERT INTO derecho VALUES
     (23, 'qev_fac_ope', $$SELECT pg_temp.comprueba(pg_temp.lote('FM', 40, '{P2}', '{UNI}', '{1}') = 'ok', 'the lines at once')$$,
          'ok');
 SELECT pg_temp.prueba_derechos();
-SELECT pg_temp.comprueba((USUARIO_CREACION, CORR_IMPRESION) = ('qev_fac_ope', 1), 'the creator stamped, the print counter one up')
+SELECT pg_temp.comprueba_fila((USUARIO_CREACION, CORR_IMPRESION) = ('qev_fac_ope', 1), 'the creator stamped, the print counter one up')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND CODIGO_SERIE = 'FM' AND NUMERO_FACTURA = 40;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FAC' AND NUMERO_FACTURA = 42),
                          'its creator deleted invoice 42');

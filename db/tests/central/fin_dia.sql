@@ -297,7 +297,7 @@ INSERT INTO caso VALUES
     (12, $$UPDATE GN_CONDICION_PAGO SET ESTADO_CONDICION = 'A' WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_CONDICION = 'CON';
            UPDATE FA_PARAMETRO SET TMOV_SAL_FACT = NULL WHERE CODIGO_EMPRESA = 'FDT';
            SELECT pg_temp.venta(13, 24, nit => 'N-TERCERO'); SELECT pg_temp.cuadre(4); SELECT pg_temp.rango(24, 'C')$$,
-     NULL,
+     'P0001 No se ha definido el tipo de movimiento de salida por factura en GENERALES --> PARAMETROS --> Facturación',
      $$NOT EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 24)
        AND NOT EXISTS (SELECT FROM GN_CLIENTE_NIT WHERE CODIGO_EMPRESA = 'FDT' AND NIT_CLIENTE = 'N-TERCERO')
        AND NOT EXISTS (SELECT FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 4)
@@ -387,7 +387,8 @@ INSERT INTO caso VALUES
           FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
          WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = '0:44.8000 1:11.2000'$$),
     (20, $$SELECT pg_temp.devuelve(NULL, 100001, 2)$$,
-     NULL,
+     format('P0001 El vale 100001 de CAJA1 del %s ya ingresó otra mercadería (devolución 2); revise la caja antes de'
+            ' registrar este lote', to_char(current_date, 'DD/MM/YYYY')),
      $$(SELECT count(*) FROM FA_DEVOLUCION_PV p WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = 2$$);
 -- A till database made again (another incarnation in its set): its sequence 3, voucher 100001 and
 -- count 1, which the centre already holds from the database before, are its own new documents,
@@ -425,11 +426,7 @@ BEGIN
         FOR vez IN 1 .. 2 LOOP
             antes := pg_temp.estado();
             resultado := pg_temp.error_de('SELECT pg_temp.registra()');
-            IF c.esperado IS NULL THEN
-                PERFORM pg_temp.comprueba(resultado <> 'ok', format('case %s: the set is refused', c.n));
-            ELSE
-                PERFORM pg_temp.comprueba(resultado = c.esperado, format('case %s (%s): %s', c.n, vez, resultado));
-            END IF;
+            PERFORM pg_temp.comprueba(resultado = c.esperado, format('case %s (%s): %s', c.n, vez, resultado));
             IF resultado <> 'ok' OR vez = 2 THEN
                 PERFORM pg_temp.comprueba(pg_temp.estado() = antes,
                                           format('case %s (%s): nothing changed: %s -> %s', c.n, vez, antes, pg_temp.estado()));

@@ -11,12 +11,12 @@ INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPC
 VALUES ('PRU', 'ECO', 'Compra', 'E', 1);
 
 -- The warehouse save passes no transfer number: the form's guarded update writes it.
-SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo_empresa,codigo_bodega,descripcion_bodega,direccion_bodega,telefono_bodega,responsable_bodega,codigo_barras,estado_bodega,bodega_para_facturar}',
-                         'parameters of abc_in_bodega: ' || p.proargnames::text)
+SELECT pg_temp.comprueba_fila(p.proargnames = '{modo_abc,codigo_empresa,codigo_bodega,descripcion_bodega,direccion_bodega,telefono_bodega,responsable_bodega,codigo_barras,estado_bodega,bodega_para_facturar}',
+                              'parameters of abc_in_bodega: ' || p.proargnames::text)
   FROM pg_proc p WHERE p.proname = 'abc_in_bodega';
 CALL abc_in_bodega(modo_abc => 1, codigo_empresa => 'PRU', codigo_bodega => 'B1', descripcion_bodega => 'Central',
                    estado_bodega => 'A', bodega_para_facturar => 'S');
-SELECT pg_temp.comprueba(ULTIMO_TRASLADO = 0 AND CODIGO_BARRAS IS NULL, 'a new warehouse starts at transfer 0')
+SELECT pg_temp.comprueba_fila(ULTIMO_TRASLADO = 0 AND CODIGO_BARRAS IS NULL, 'a new warehouse starts at transfer 0')
   FROM IN_BODEGA WHERE CODIGO_BODEGA = 'B1';
 INSERT INTO IN_BODEGA_SUCURSAL VALUES ('PRU', 'B1', 'S1');
 SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO IN_BODEGA_SUCURSAL VALUES ('PRU', 'B1', 'S9')$$) = '23503',
@@ -41,7 +41,7 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_CORRELATIVO_MOVIMIENTO), 'th
 CALL abc_in_tipo_movimiento(modo_abc => 1, codigo_empresa => 'PRU', codigo_tipo_movimiento => 'SVT',
                             descripcion_tipo_movimiento => 'Venta', descripcion_corta_tipo_movimiento => NULL,
                             tipo_movimiento => 'S', sugerencia_de_compra => 0, estado_tipo_movimiento => 'A');
-SELECT pg_temp.comprueba(TIPO_MOVIMIENTO = 'S' AND SUGERENCIA_DE_COMPRA = 0, 'an exit type is stored')
+SELECT pg_temp.comprueba_fila(TIPO_MOVIMIENTO = 'S' AND SUGERENCIA_DE_COMPRA = 0, 'an exit type is stored')
   FROM IN_TIPO_MOVIMIENTO WHERE CODIGO_TIPO_MOVIMIENTO = 'SVT';
 
 -- Sub-code types: a blank gender is one blank; a level's component must exist.
@@ -51,8 +51,8 @@ CALL abc_in_tipo_subcodigo(modo_abc => 1, codigo_empresa => 'PRU', codigo_tipo_s
                            descripcion_tipo_subcodigo => 'Compuesto', tipo_subcodigo => 'CO', genero => ' ',
                            tpo_nivel1 => NULL, nivel1 => NULL, tpo_nivel2 => 'V', nivel2 => 'TAL',
                            estado_tipo_subcodigo => 'A');
-SELECT pg_temp.comprueba(GENERO IS NOT NULL AND octet_length(GENERO::text) = 0 AND concat(GENERO) = ' '
-                         AND TPO_NIVEL1 IS NULL AND NIVEL2 = 'TAL', 'a blank gender is stored as one blank')
+SELECT pg_temp.comprueba_fila(GENERO IS NOT NULL AND octet_length(GENERO::text) = 0 AND concat(GENERO) = ' '
+                              AND TPO_NIVEL1 IS NULL AND NIVEL2 = 'TAL', 'a blank gender is stored as one blank')
   FROM IN_TIPO_SUBCODIGO WHERE CODIGO_TIPO_SUBCODIGO = 'CO1';
 SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_tipo_subcodigo(modo_abc => 3, codigo_empresa => 'PRU',
                              codigo_tipo_subcodigo => 'CO1', descripcion_tipo_subcodigo => 'X', tipo_subcodigo => 'CO',

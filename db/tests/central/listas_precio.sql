@@ -28,9 +28,9 @@ VALUES ('PLP', 'P1', 'UNI', 'Unidad', 1), ('PLP', 'P1', 'CJ', 'Caja', 12);
 CALL abc_gn_lista_precio_enc(modo_abc => 1, codigo_empresa => 'PLP', codigo_lista => 'L1',
                              descripcion_lista => 'Uno', fecha_ini => '01/15/2025', iva_en_precio => 'S',
                              valor_o_margen => 'V', estado_lista => 'A');
-SELECT pg_temp.comprueba(FECHA_INI = DATE '2025-01-15', 'mode 1 adds the list with its month-first date')
+SELECT pg_temp.comprueba_fila(FECHA_INI = DATE '2025-01-15', 'mode 1 adds the list with its month-first date')
   FROM GN_LISTA_PRECIO_ENC WHERE CODIGO_EMPRESA = 'PLP' AND CODIGO_LISTA = 'L1';
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) LIKE 'P0001 No se puede cambiar%', c.que)
+SELECT pg_temp.comprueba_filas(2, pg_temp.error_de(c.sentencia) LIKE 'P0001 No se puede cambiar%', c.que)
   FROM (VALUES ($$CALL abc_gn_lista_precio_enc(modo_abc => 3, codigo_empresa => 'PLP', codigo_lista => 'L1',
                   descripcion_lista => 'Uno', fecha_ini => '01/16/2025', iva_en_precio => 'S',
                   valor_o_margen => 'V', estado_lista => 'A')$$, 'mode 3 refuses a changed start date'),
@@ -41,14 +41,14 @@ SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) LIKE 'P0001 No se puede c
 CALL abc_gn_lista_precio_enc(modo_abc => 3, codigo_empresa => 'PLP', codigo_lista => 'L1',
                              descripcion_lista => 'Cambiada', fecha_ini => '01/15/2025', iva_en_precio => 'N',
                              valor_o_margen => 'V', estado_lista => 'A');
-SELECT pg_temp.comprueba(DESCRIPCION_LISTA = 'Cambiada' AND IVA_EN_PRECIO = 'N', 'mode 3 changes the rest')
+SELECT pg_temp.comprueba_fila(DESCRIPCION_LISTA = 'Cambiada' AND IVA_EN_PRECIO = 'N', 'mode 3 changes the rest')
   FROM GN_LISTA_PRECIO_ENC WHERE CODIGO_EMPRESA = 'PLP' AND CODIGO_LISTA = 'L1';
 
 -- A price keeps four decimals; a unit's delete takes its prices, a product's delete too.
 INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA, CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM,
                                  CODIGO_NIVEL_PRECIO, PRECIO_VENTA)
 VALUES ('PLP', 'L1', 'GTQ', 'P1', 'UNI', 'PUB', 1.23456), ('PLP', 'L1', 'GTQ', 'P1', 'CJ', 'PUB', 14);
-SELECT pg_temp.comprueba(PRECIO_VENTA = 1.2346, 'a price is money, four decimals')
+SELECT pg_temp.comprueba_fila(PRECIO_VENTA = 1.2346, 'a price is money, four decimals')
   FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = 'PLP' AND CODIGO_UM = 'UNI';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO GN_LISTA_PRECIO_DET (CODIGO_EMPRESA, CODIGO_LISTA,
                              CODIGO_MONEDA, CODIGO_PRODUCTO, CODIGO_UM, CODIGO_NIVEL_PRECIO)
@@ -68,7 +68,7 @@ INSERT INTO GN_LISTA_PRECIO_ENC (CODIGO_EMPRESA, CODIGO_LISTA, DESCRIPCION_LISTA
 VALUES ('PLP', 'MISMA', 'Misma fecha', DATE '2025-01-15', 'A'),
        ('PLP', 'INACT', 'Misma fecha, inactiva', DATE '2025-01-15', 'I'),
        ('PLP', 'OTRA', 'Otra fecha', DATE '2025-01-16', 'A');
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.esperado, c.que)
+SELECT pg_temp.comprueba_filas(5, pg_temp.error_de(c.sentencia) = c.esperado, c.que)
   FROM (VALUES ($$INSERT INTO GN_LISTA_PRECIO_SUCURSAL VALUES ('PLP', 'MISMA', 'S1')$$,
                 'P0001 Ya existe la lista L1 vigente desde 15/01/2025 para la sucursal S1.',
                 'an active list of the same branch and date is refused'),

@@ -28,16 +28,16 @@ SELECT pg_temp.comprueba(count(*) = 9, 'nine login functions, all owned by qev_g
                      'qev_login_clase', 'qev_login_en_grupo', 'qev_crea_login', 'qev_cambia_clave_login',
                      'qev_elimina_login')
    AND p.proowner = 'qev_gestor_logins'::regrole;
-SELECT pg_temp.comprueba(p.prosecdef AND p.proconfig = '{"search_path=pg_catalog, pg_temp"}'
-                         AND NOT has_function_privilege('public', p.oid, 'EXECUTE')
-                         AND NOT has_function_privilege('qev_usuarios', p.oid, 'EXECUTE')
-                         AND has_function_privilege('qev_administradores', p.oid, 'EXECUTE'),
-                         p.proname || ': definer rights, fixed search path, administrators only')
+SELECT pg_temp.comprueba_filas(3, p.prosecdef AND p.proconfig = '{"search_path=pg_catalog, pg_temp"}'
+                               AND NOT has_function_privilege('public', p.oid, 'EXECUTE')
+                               AND NOT has_function_privilege('qev_usuarios', p.oid, 'EXECUTE')
+                               AND has_function_privilege('qev_administradores', p.oid, 'EXECUTE'),
+                               p.proname || ': definer rights, fixed search path, administrators only')
   FROM pg_proc p
  WHERE p.pronamespace = 'public'::regnamespace
    AND p.proname IN ('qev_crea_login', 'qev_cambia_clave_login', 'qev_elimina_login');
-SELECT pg_temp.comprueba(NOT p.prosecdef AND NOT has_function_privilege('qev_administradores', p.oid, 'EXECUTE'),
-                         p.proname || ': a part the administrators cannot call')
+SELECT pg_temp.comprueba_filas(6, NOT p.prosecdef AND NOT has_function_privilege('qev_administradores', p.oid, 'EXECUTE'),
+                               p.proname || ': a part the administrators cannot call')
   FROM pg_proc p
  WHERE p.pronamespace = 'public'::regnamespace
    AND p.proname IN ('qev_login_grupo', 'qev_login_llamador', 'qev_login_nombre', 'qev_login_verificador',
@@ -69,14 +69,14 @@ SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'qev_l
 
 -- Names and verifiers an administrator cannot use
 SET SESSION AUTHORIZATION qev_lg_adm;
-SELECT pg_temp.comprueba(pg_temp.estado_de(format('SELECT qev_crea_login(%L, %L)', nombre, pg_temp.verificador('A'))) = '22023',
-                         'refused name: ' || coalesce(nombre, 'Null'))
+SELECT pg_temp.comprueba_filas(22, pg_temp.estado_de(format('SELECT qev_crea_login(%L, %L)', nombre, pg_temp.verificador('A'))) = '22023',
+                               'refused name: ' || coalesce(nombre, 'Null'))
   FROM unnest(ARRAY['Juan', 'ju an', 'ju''an', 'ju"an', 'ju;an', '1juan', 'juan-x', 'josé', '',
                     'usuario_de_16_ch', 'sa', 'postgres', 'public', 'none', 'pg_x', 'pg_monitor',
                     'qev_owner', 'qev_usuarios', 'qev_pv_usuarios', 'qev_administradores',
                     'qev_gestor_logins', NULL]) AS nombre;
-SELECT pg_temp.comprueba(pg_temp.estado_de(format('SELECT qev_crea_login(''qev_lg_x'', %L)', v)) = '22023',
-                         'refused verifier: ' || coalesce(v, 'Null'))
+SELECT pg_temp.comprueba_filas(8, pg_temp.estado_de(format('SELECT qev_crea_login(''qev_lg_x'', %L)', v)) = '22023',
+                               'refused verifier: ' || coalesce(v, 'Null'))
   FROM unnest(ARRAY['secreto', 'md5' || md5('secretoqev_lg_x'), '',
                     'SCRAM-SHA-256$4096:c2Fs$' || repeat('A', 42) || '=:' || repeat('B', 43) || '=',
                     'SCRAM-SHA-256$0:c2Fs$' || repeat('A', 43) || '=:' || repeat('B', 43) || '=',
@@ -86,8 +86,8 @@ SELECT pg_temp.comprueba(pg_temp.estado_de(format('SELECT qev_crea_login(''qev_l
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'qev_lg_x'), 'no login was made');
 
 -- Roles that are not plain users of the suite
-SELECT pg_temp.comprueba(pg_temp.estado_de(format('SELECT %s(%L%s)', f, r, CASE WHEN f = 'qev_elimina_login' THEN '' ELSE ', pg_temp.verificador(''A'')' END)) = '42501',
-                         f || ' refuses ' || r)
+SELECT pg_temp.comprueba_filas(12, pg_temp.estado_de(format('SELECT %s(%L%s)', f, r, CASE WHEN f = 'qev_elimina_login' THEN '' ELSE ', pg_temp.verificador(''A'')' END)) = '42501',
+                               f || ' refuses ' || r)
   FROM unnest(ARRAY['qev_crea_login', 'qev_cambia_clave_login', 'qev_elimina_login']) AS f
  CROSS JOIN unnest(ARRAY['qev_lg_ajeno', 'qev_lg_dueno', 'qev_lg_super', 'qev_lg_adm2']) AS r;
 RESET SESSION AUTHORIZATION;
@@ -96,10 +96,10 @@ RESET SESSION AUTHORIZATION;
 SET SESSION AUTHORIZATION qev_lg_adm;
 SELECT qev_crea_login('qev_lg_nuevo', pg_temp.verificador('A'));
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(r.rolcanlogin AND NOT r.rolsuper AND NOT r.rolcreaterole AND NOT r.rolcreatedb AND r.rolinherit
-                         AND a.rolpassword = pg_temp.verificador('A')
-                         AND pg_temp.grupos('qev_lg_nuevo') = 'qev_usuarios',
-                         'a new login with its verifier, in the users'' group only')
+SELECT pg_temp.comprueba_fila(r.rolcanlogin AND NOT r.rolsuper AND NOT r.rolcreaterole AND NOT r.rolcreatedb AND r.rolinherit
+                              AND a.rolpassword = pg_temp.verificador('A')
+                              AND pg_temp.grupos('qev_lg_nuevo') = 'qev_usuarios',
+                              'a new login with its verifier, in the users'' group only')
   FROM pg_roles r JOIN pg_authid a ON a.oid = r.oid WHERE r.rolname = 'qev_lg_nuevo';
 
 SET SESSION AUTHORIZATION qev_lg_adm;
@@ -110,9 +110,9 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$SELECT qev_cambia_clave_login('qev_
                          'no password for a login that does not exist');
 SELECT qev_cambia_clave_login('qev_lg_adm', pg_temp.verificador('E'));
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(a.rolpassword = pg_temp.verificador('D'), 'the new password')
+SELECT pg_temp.comprueba_fila(a.rolpassword = pg_temp.verificador('D'), 'the new password')
   FROM pg_authid a WHERE a.rolname = 'qev_lg_nuevo';
-SELECT pg_temp.comprueba(a.rolpassword = pg_temp.verificador('E'), 'an administrator changes its own password')
+SELECT pg_temp.comprueba_fila(a.rolpassword = pg_temp.verificador('E'), 'an administrator changes its own password')
   FROM pg_authid a WHERE a.rolname = 'qev_lg_adm';
 
 -- A user of both databases leaves this one only; the last group takes the login with it
@@ -126,9 +126,9 @@ SELECT qev_elimina_login('qev_lg_nuevo');
 SELECT pg_temp.comprueba(pg_temp.grupos('qev_lg_nuevo') = 'qev_pv_usuarios', 'a login outside this database is left alone');
 SELECT qev_crea_login('qev_lg_nuevo', pg_temp.verificador('F'));
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(pg_temp.grupos('qev_lg_nuevo') = 'qev_pv_usuarios,qev_usuarios'
-                         AND a.rolpassword = pg_temp.verificador('D'),
-                         'a till user joins this database''s users and keeps its password')
+SELECT pg_temp.comprueba_fila(pg_temp.grupos('qev_lg_nuevo') = 'qev_pv_usuarios,qev_usuarios'
+                              AND a.rolpassword = pg_temp.verificador('D'),
+                              'a till user joins this database''s users and keeps its password')
   FROM pg_authid a WHERE a.rolname = 'qev_lg_nuevo';
 REVOKE qev_pv_usuarios FROM qev_lg_nuevo;
 SET SESSION AUTHORIZATION qev_lg_adm;

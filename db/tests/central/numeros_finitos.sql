@@ -42,12 +42,12 @@ SELECT 'ingreso ' || v,
   FROM unnest(ARRAY['NaN', 'Infinity', '-Infinity']) v;
 RESET SESSION AUTHORIZATION;
 -- A negative quantity is refused by the routine itself first, with its own message.
-SELECT pg_temp.comprueba(resultado ~ '^23514 cf_\S+ El valor de .+ no es un número válido$' OR resultado LIKE '22003 %'
-                         OR resultado = 'P0001  La cantidad no puede ser negativa',
-                         caso || ': ' || resultado)
+SELECT pg_temp.comprueba_filas(6, resultado ~ '^23514 cf_\S+ El valor de .+ no es un número válido$' OR resultado LIKE '22003 %'
+                               OR resultado = 'P0001  La cantidad no puede ser negativa',
+                               caso || ': ' || resultado)
   FROM caso_finito;
 SELECT pg_temp.comprueba(count(*) = 6, 'routine cases: ' || count(*)) FROM caso_finito;
-SELECT pg_temp.comprueba(a.huella = d.huella, 'unchanged: ' || a.que)
+SELECT pg_temp.comprueba_filas(2, a.huella = d.huella, 'unchanged: ' || a.que)
   FROM antes_finito a
   JOIN (SELECT 'bodega' AS que, md5(string_agg(b::text, ',' ORDER BY b.CODIGO_BODEGA, b.CODIGO_PRODUCTO)) AS huella
           FROM IN_BODEGA_PRODUCTO b WHERE b.CODIGO_EMPRESA = 'TLE'

@@ -129,8 +129,8 @@ SELECT pg_temp.comprueba(array_agg(format('%s %s', SECUENCIA_TC, NUMERO_TC) ORDE
 SELECT pg_temp.comprueba(fa_enmascara_tarjeta('4111-1111-1111-1234') = '****-****-****-1234'
                          AND fa_enmascara_tarjeta('1234') = '1234' AND fa_enmascara_tarjeta('') = '',
                          'the mask keeps the last four and the separators');
-SELECT pg_temp.comprueba(MENSAJE = 'El vencimiento de la tarjeta debe ser MM/AA, con un mes de 01 a 12',
-                         'the expiry check has its message')
+SELECT pg_temp.comprueba_fila(MENSAJE = 'El vencimiento de la tarjeta debe ser MM/AA, con un mes de 01 a 12',
+                              'the expiry check has its message')
   FROM QEV_MENSAJE_RESTRICCION WHERE RESTRICCION = 'CK_FA_FACTURA_TC_VENCIMIENTO';
 
 -- The legal invoice's view: a row per line, its range's authorisation, COPIA from the second print.
@@ -203,8 +203,8 @@ SELECT pg_temp.prueba_derechos();
 SELECT pg_temp.comprueba(pg_temp.sumas(2) = '5/2/3', 'the sums of the rights'' invoice');
 
 UPDATE FA_FACTURA_ENC SET ESTADO_FACTURA = 'F' WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 2;
-SELECT pg_temp.comprueba(pg_temp.error_de(s) = 'P0001 Se detectó que el documento PAG-S1-FM-2 ya no está pendiente, IMPOSIBLE MODIFICARLO',
-                         'posted: ' || s)
+SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(s) = 'P0001 Se detectó que el documento PAG-S1-FM-2 ya no está pendiente, IMPOSIBLE MODIFICARLO',
+                               'posted: ' || s)
   FROM unnest(ARRAY[$$INSERT INTO FA_FACTURA_CHEQUE VALUES ('PAG', 'S1', 'FM', 2, 'B1', 'A', 2, current_date, 5)$$,
                     $$UPDATE FA_FACTURA_TC SET MONTO_TC = 9 WHERE NUMERO_FACTURA = 2$$,
                     $$DELETE FROM FA_FACTURA_OTROS WHERE NUMERO_FACTURA = 2$$]) s;
@@ -229,5 +229,5 @@ INSERT INTO derecho VALUES
     (4, 'qev_pag_imp', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 2)$$, 'ok'),
     (5, 'qev_pag_aut', $$CALL fa_cuenta_impresion('PAG', 'S1', 'FM', 2)$$, 'ok');
 SELECT pg_temp.prueba_derechos();
-SELECT pg_temp.comprueba(CORR_IMPRESION = 3, 'three prints counted')
+SELECT pg_temp.comprueba_fila(CORR_IMPRESION = 3, 'three prints counted')
   FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'PAG' AND NUMERO_FACTURA = 2;

@@ -9,8 +9,9 @@
 -- another use (U1); branch S2 with B5. Quetzales and dollars at 7.75, IVA 12 %. Products PP (units
 -- and boxes of 12), PB, and the service SRV. Conditions CRE (30 days) and CON (cash). Series FC
 -- (typed numbers), FA (numbered from its range).
-SELECT pg_temp.empresa_ventas('PED', 'Pedidos');
-INSERT INTO GN_SUCURSAL (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL) VALUES ('PED', 'S1', 'Central'), ('PED', 'S2', 'Norte');
+SELECT pg_temp.empresa_facturacion('PED', 'Pedidos',
+                                   ARRAY['S1 B1 Uno A S U1 U2', 'S1 B2 Dos A S U1', 'S1 B3 Otra A N U1', 'S2 B5 Norte A S U1'],
+                                   ARRAY['PP P 0 PRO UNI:1 CAJ:12', 'PB P 0 PRO UNI:1', 'SRV P 4 SER UNI:1']);
 INSERT INTO GN_CONDICION_PAGO (CODIGO_EMPRESA, CODIGO_CONDICION, DESCRIPCION_CONDICION, DIAS_PLAZO)
 VALUES ('PED', 'CON', 'Contado', 0), ('PED', 'CRE', 'Crédito', 30);
 INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION, LIMITE_CREDITO_CLIENTE,
@@ -20,49 +21,17 @@ VALUES ('PED', 1, 'Cliente', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 
 INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO, DESCUENTO_CLIENTE,
                                   ESTADO_DESCUENTO)
 VALUES ('PED', 1, 'TAR-10', 'B', 10, 'A');
-INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR) VALUES ('PED', 'V1', 'Uno');
 INSERT INTO GN_BANCO (CODIGO_EMPRESA, CODIGO_BANCO, DESCRIPCION_BANCO) VALUES ('PED', 'BK', 'Banco');
-INSERT INTO IN_TIPO_PRODUCTO (CODIGO_EMPRESA, CODIGO_TIPO_PROD, DESCRIPCION_TIPO_PROD, TIPO_PRODUCTO)
-VALUES ('PED', 'PRO', 'Productos', 'P'), ('PED', 'SER', 'Servicios', 'S');
-SELECT pg_temp.catalogo_productos('PED');
-INSERT INTO IN_PRODUCTO (CODIGO_EMPRESA, CODIGO_PRODUCTO, DESCRIPCION_PRODUCTO, TIPO_COSTO, COSTO_ACTIVO, SUGERENCIA_COMPRA,
-                         CODIGO_TIPO_PROD, CODIGO_TIPO_SUBCODIGO, CODIGO_FAMILIA, CODIGO_SUBFAMILIA, CODIGO_MARCA)
-SELECT 'PED', p, 'Producto ' || p, 'P', a, 'E', t, 'SIN', 'FAM', 'SUB', 'MAR'
-  FROM (VALUES ('PP', 0, 'PRO'), ('PB', 0, 'PRO'), ('SRV', 4, 'SER')) v(p, a, t);
-INSERT INTO IN_PRODUCTO_UM (CODIGO_EMPRESA, CODIGO_PRODUCTO, CODIGO_UM, DESCRIPCION_UM, FACTOR_CONVERSION, ESTADO_UM)
-SELECT 'PED', p, u, u, f, 'A'
-  FROM (VALUES ('PP', 'UNI', 1), ('PP', 'CAJ', 12), ('PB', 'UNI', 1), ('SRV', 'UNI', 1)) v(p, u, f);
-INSERT INTO IN_BODEGA (CODIGO_EMPRESA, CODIGO_BODEGA, DESCRIPCION_BODEGA, ESTADO_BODEGA, BODEGA_PARA_FACTURAR)
-VALUES ('PED', 'B1', 'Uno', 'A', 'S'), ('PED', 'B2', 'Dos', 'A', 'S'), ('PED', 'B3', 'Otra', 'A', 'N'),
-       ('PED', 'B5', 'Norte', 'A', 'S');
-INSERT INTO IN_BODEGA_SUCURSAL (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_SUCURSAL)
-VALUES ('PED', 'B1', 'S1'), ('PED', 'B2', 'S1'), ('PED', 'B3', 'S1'), ('PED', 'B5', 'S2');
-INSERT INTO IN_UBICACION (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_UBICA, DESCRIPCION_UBICA)
-VALUES ('PED', 'B1', 'U1', 'Uno'), ('PED', 'B1', 'U2', 'Dos'), ('PED', 'B2', 'U1', 'Uno'), ('PED', 'B3', 'U1', 'Uno'),
-       ('PED', 'B5', 'U1', 'Uno');
-INSERT INTO IN_TIPO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_TIPO_MOVIMIENTO, DESCRIPCION_TIPO_MOVIMIENTO, TIPO_MOVIMIENTO,
-                                SUGERENCIA_DE_COMPRA)
-VALUES ('PED', 'SFA', 'Salida por factura', 'S', 0), ('PED', 'EAN', 'Entrada por anulación', 'E', 0),
-       ('PED', 'ENT', 'Entrada', 'E', 0);
-INSERT INTO IN_PARAMETRO (CODIGO_EMPRESA, CODIGO_UTILIZA, INFORMACION_CONTABLE, UNIDAD_MEDIDA_ST, CANT_BASE_DE_PRECIO,
-                          DEDUCE_PRECIO_UM, SUGIERE_COMPRA_DIARIO, EXISTENCIA_TF)
-VALUES ('PED', 'P', 'N', 'UNI', 'N', 'N', 'N', 'I');
-INSERT INTO FA_PARAMETRO (CODIGO_EMPRESA, IMPUESTO_IVA, DESPACHO_AUTOMATICO, INFORMACION_CONTABLE, TMOV_SAL_FACT,
-                          TMOV_ENT_ANUL_FACT, COSTO_A_DEVOLVER, FACTURA_EN_DEVOLUCION, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
-VALUES ('PED', 'IVA', 'M', 'N', 'SFA', 'EAN', 'A', 'R', 100, 'S');
 INSERT INTO GN_MOTIVO (CODIGO_EMPRESA, TIPO_MOTIVO, VALOR_MOTIVO, DESCRIPCION_MOTIVO, ESTADO_MOTIVO)
 VALUES ('PED', 'ANFAC', 'ERR', 'Error', 'A'), ('PED', 'SOLVT', 'DUP', 'Duplicado', 'A'), ('PED', 'SOLVT', 'VIE', 'Viejo', 'I');
 SELECT pg_temp.lista_general('PED', ARRAY['GTQ PP UNI 11.20', 'GTQ PP CAJ 112.00', 'GTQ PB UNI 5.60',
                                      'GTQ SRV UNI 56.00', 'USD PP UNI 2.00']);
 INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,
                       FORMATO_FA, CANTIDAD_DET_FACTURA, ESTADO_SERIE)
-VALUES ('PED', 'S1', 'FC', 'Oficina', 'M', 'S', 'Factura_Carta', 0, 'A'),
-       ('PED', 'S1', 'FA', 'Automática', 'A', 'S', 'Factura_Carta', 0, 'A');
+VALUES ('PED', 'S1', 'FA', 'Automática', 'A', 'S', 'Factura_Carta', 0, 'A');
 INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,
                                   NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)
 VALUES ('PED', 'S1', 'FA', 1, 500, 599, NULL, 0, 'PED-1', 'A');
-INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_OPE, PERMITE_AUT, PERMITE_ADM, PERMITE_COS)
-VALUES (qev_usuario(), 'Quien', 'Prueba', 1, 1, 1, 1);
 
 SELECT pg_temp.entrada('PED', b, u, p, q, 5)
   FROM (VALUES ('B1', 'U1', 'PP', 10), ('B1', 'U2', 'PP', 4), ('B2', 'U1', 'PP', 6), ('B3', 'U1', 'PP', 50),
@@ -156,8 +125,8 @@ CREATE TEMP TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despu
 SELECT pg_temp.pedido(ARRAY['PP UNI 10', 'PP CAJ 1', 'SRV UNI 1']) AS p1 \gset
 SET CONSTRAINTS ALL IMMEDIATE;
 SET CONSTRAINTS ALL DEFERRED;
-SELECT pg_temp.comprueba((e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL) = (1, 12, 250, 280),
-                         'order 1: ' || row(e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL)::text)
+SELECT pg_temp.comprueba_fila((e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL) = (1, 12, 250, 280),
+                              'order 1: ' || row(e.NUMERO_PEDIDO, e.PORCENTAJE_IVA, e.MONTO_NETO, e.MONTO_TOTAL)::text)
   FROM FA_PEDIDO_ENC e WHERE e.CODIGO_EMPRESA = 'PED' AND e.NUMERO_PEDIDO = :p1;
 SELECT pg_temp.comprueba(array_agg(format('%s %s %s %s', rtrim(CODIGO_UM), trim_scale(CANTIDAD_ST), PRECIO_BASE, IVA_EN_PRECIO)
                                    ORDER BY CORR_INGRESO) = ARRAY['UNI 10 11.2000 S', 'CAJ 12 112.0000 S', 'UNI 1 56.0000 S'],
@@ -249,7 +218,7 @@ INSERT INTO paso (n, sentencia, esperado, despues) VALUES
     (6, $$SELECT pg_temp.reserva(2, 'B1', 'U1', 'PP', 'UNI', 4); SELECT pg_temp.reserva(2, 'B2', 'U1', 'PP', 'UNI', 2);
           SELECT pg_temp.reserva(2, 'B3', 'U1', 'PP', 'UNI', 4)$$, 'ok',
         $$pg_temp.pedido_es(2) = 'R 2 | PP UNI 20 10 10'$$),
-    (7, $$SELECT pg_temp.comprueba(n = 500, 'the range''s number') FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA') x(n)$$, 'ok',
+    (7, $$SELECT pg_temp.comprueba_fila(n = 500, 'the range''s number') FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA') x(n)$$, 'ok',
         $$pg_temp.pedido_es(2) = 'F 3 | PP UNI 20 0 20' AND pg_temp.despacho('FA', 500) = ARRAY['B1 U1 PP UNI 4', 'B2 U1 PP UNI 2', 'B3 U1 PP UNI 4']
           AND pg_temp.stock('B3', 'U1') = '46 0'$$),
     (8, $$SELECT * FROM fa_pedido_a_factura('PED', 'S1', 2, 'FA')$$,
@@ -302,8 +271,8 @@ SELECT pg_temp.pasos('automatic dispatch', 'PED');
 SELECT pg_temp.pedido(ARRAY['PP UNI 3']) AS p5 \gset
 SELECT pg_temp.reserva(:p5, 'B1', 'U1', 'PP', 'UNI', 1);
 UPDATE FA_PARAMETRO SET DESPACHO_AUTOMATICO = 'M' WHERE CODIGO_EMPRESA = 'PED';
-SELECT pg_temp.comprueba(pg_temp.factura_es('FC', 92) = 'F 1 | PP UNI 1 11.2000', 'a part priced from the line''s price: '
-                         || pg_temp.factura_es('FC', 92))
+SELECT pg_temp.comprueba_fila(pg_temp.factura_es('FC', 92) = 'F 1 | PP UNI 1 11.2000', 'a part priced from the line''s price: '
+                              || pg_temp.factura_es('FC', 92))
   FROM fa_pedido_a_factura('PED', 'S1', :p5, 'FC', 92);
 
 -- Cancelling orders: only from 'P', with an active SOLVT reason; the reservations deleted and the
@@ -342,16 +311,16 @@ SELECT pg_temp.comprueba(pg_temp.error_de(format($$INSERT INTO FA_PEDIDO_DESCUEN
 SELECT pg_temp.pedido(ARRAY['PP UNI 2']) AS p9 \gset
 UPDATE FA_PEDIDO_DET SET PRECIO_BASE = 10, PRECIO_COTIZADO = 'S' WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 CALL abc_fa_pedido_det('PED', 'S1', :p9, NULL, NULL, NULL, NULL, NULL, NULL, 'PP', 'UNI', 3, NULL);
-SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 30), 'a quoted line keeps its price: '
-                         || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
+SELECT pg_temp.comprueba_fila((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 30), 'a quoted line keeps its price: '
+                              || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 INSERT INTO FA_PEDIDO_DESCUENTO VALUES ('PED', 'S1', :p9, 'TAR-10');
-SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 27), 'and at a change of discount: '
-                         || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
+SELECT pg_temp.comprueba_fila((PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL) = (10, 'S', 27), 'and at a change of discount: '
+                              || row(PRECIO_BASE, PRECIO_COTIZADO, VALOR_TOTAL)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 CALL abc_fa_pedido_enc(3, 'PED', 'S1', :p9, current_date, NULL, 'N', 0, 0, 0, 0, 1, 'CRE', 'PUB', 'V1', 'USD', NULL, NULL, NULL, 0);
-SELECT pg_temp.comprueba((PRECIO_BASE, PRECIO_COTIZADO) = (2, 'N'), 'a new currency prices it from the list: '
-                         || row(PRECIO_BASE, PRECIO_COTIZADO)::text)
+SELECT pg_temp.comprueba_fila((PRECIO_BASE, PRECIO_COTIZADO) = (2, 'N'), 'a new currency prices it from the list: '
+                              || row(PRECIO_BASE, PRECIO_COTIZADO)::text)
   FROM FA_PEDIDO_DET WHERE CODIGO_EMPRESA = 'PED' AND NUMERO_PEDIDO = :p9;
 
 -- Deleting an order (mode 2) frees its reservations; users write neither headers nor lines.

@@ -41,25 +41,25 @@ CREATE TABLE prueba_abc (
 );
 CALL qev_registra_abc('PRUEBA_ABC', 'CODIGO, SUCURSAL, Nombre ,ACTIVO, PRECIO, FECHA');
 
-SELECT pg_temp.comprueba(error_de = 'P0001 La lista de columnas de prueba_abc no incluye toda la clave primaria (codigo, sucursal)',
-                         'every key column must be listed: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 La lista de columnas de prueba_abc no incluye toda la clave primaria (codigo, sucursal)',
+                              'every key column must be listed: ' || error_de)
   FROM pg_temp.error_de($$CALL qev_registra_abc('prueba_abc', 'codigo, nombre')$$);
-SELECT pg_temp.comprueba(error_de LIKE 'P0001 La tabla prueba_abc no tiene la columna nada', 'unknown column: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de LIKE 'P0001 La tabla prueba_abc no tiene la columna nada', 'unknown column: ' || error_de)
   FROM pg_temp.error_de($$CALL qev_registra_abc('prueba_abc', 'codigo, sucursal, nada')$$);
-SELECT pg_temp.comprueba(error_de LIKE 'P0001 No existe la tabla %', 'unknown table: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de LIKE 'P0001 No existe la tabla %', 'unknown table: ' || error_de)
   FROM pg_temp.error_de($$CALL qev_registra_abc('no_existe', 'a')$$);
 RESET ROLE;
 
-SELECT pg_temp.comprueba(p.proowner = 'qev_owner'::regrole
-                         AND has_function_privilege('qev_usuarios', p.oid, 'EXECUTE')
-                         AND has_function_privilege('qev_administradores', p.oid, 'EXECUTE')
-                         AND NOT has_function_privilege('qev_prueba_ajeno', p.oid, 'EXECUTE'),
-                         'owner and rights of the generated save')
+SELECT pg_temp.comprueba_fila(p.proowner = 'qev_owner'::regrole
+                              AND has_function_privilege('qev_usuarios', p.oid, 'EXECUTE')
+                              AND has_function_privilege('qev_administradores', p.oid, 'EXECUTE')
+                              AND NOT has_function_privilege('qev_prueba_ajeno', p.oid, 'EXECUTE'),
+                              'owner and rights of the generated save')
   FROM pg_proc p WHERE p.proname = 'abc_prueba_abc';
-SELECT pg_temp.comprueba(p.proargnames = '{modo_abc,codigo,sucursal,nombre,activo,precio,fecha}'
-                         AND array_to_string(p.proargtypes::regtype[], ',')
-                             = 'integer,character,integer,character varying,integer,numeric,timestamp without time zone',
-                         'parameters of the generated save: ' || pg_get_function_identity_arguments(p.oid))
+SELECT pg_temp.comprueba_fila(p.proargnames = '{modo_abc,codigo,sucursal,nombre,activo,precio,fecha}'
+                              AND array_to_string(p.proargtypes::regtype[], ',')
+                                  = 'integer,character,integer,character varying,integer,numeric,timestamp without time zone',
+                              'parameters of the generated save: ' || pg_get_function_identity_arguments(p.oid))
   FROM pg_proc p WHERE p.proname = 'abc_prueba_abc';
 
 -- The calls the programs send, as a program user
@@ -67,24 +67,24 @@ SET SESSION AUTHORIZATION qev_prueba_usuario;
 SET DateStyle = ISO, MDY;
 CALL abc_prueba_abc(modo_abc => 1, codigo => 'A', sucursal => 1, nombre => 'Uno', activo => 1, precio => 12.50, fecha => '03/05/2011');
 CALL abc_prueba_abc(modo_abc => 1, codigo => 'B', sucursal => 1, nombre => 'Dos', activo => 0, precio => Null, fecha => Null);
-SELECT pg_temp.comprueba(nota = 'sin nota' AND precio = 12.5 AND fecha = '2011-03-05', 'mode 1 inserts the listed columns')
+SELECT pg_temp.comprueba_fila(nota = 'sin nota' AND precio = 12.5 AND fecha = '2011-03-05', 'mode 1 inserts the listed columns')
   FROM prueba_abc WHERE codigo = 'A';
 UPDATE prueba_abc SET nota = 'se queda' WHERE codigo = 'A';
 CALL abc_prueba_abc(modo_abc => 3, codigo => 'A', sucursal => 1, nombre => 'Uno bis', activo => 0, precio => 1, fecha => Null);
-SELECT pg_temp.comprueba(nombre = 'Uno bis' AND activo = 0 AND precio = 1 AND fecha IS NULL AND nota = 'se queda',
-                         'mode 3 updates the listed columns only')
+SELECT pg_temp.comprueba_fila(nombre = 'Uno bis' AND activo = 0 AND precio = 1 AND fecha IS NULL AND nota = 'se queda',
+                              'mode 3 updates the listed columns only')
   FROM prueba_abc WHERE codigo = 'A';
-SELECT pg_temp.comprueba(error_de LIKE '23505 %', 'a duplicate key: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de LIKE '23505 %', 'a duplicate key: ' || error_de)
   FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 1, codigo => 'A', sucursal => 1, nombre => 'x', activo => 1)$$);
-SELECT pg_temp.comprueba(error_de = 'P0001 No existe el registro que desea modificar', 'mode 3 on a missing row: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 No existe el registro que desea modificar', 'mode 3 on a missing row: ' || error_de)
   FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 3, codigo => 'Z', sucursal => 1, nombre => 'x', activo => 1)$$);
-SELECT pg_temp.comprueba(error_de = 'P0001 No existe el registro que desea eliminar', 'mode 2 on a missing row: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 No existe el registro que desea eliminar', 'mode 2 on a missing row: ' || error_de)
   FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 2, codigo => 'Z', sucursal => 1)$$);
-SELECT pg_temp.comprueba(error_de = 'P0001 Modo de mantenimiento no válido: 7', 'an unknown mode: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 Modo de mantenimiento no válido: 7', 'an unknown mode: ' || error_de)
   FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 7, codigo => 'A', sucursal => 1)$$);
 CALL abc_prueba_abc(modo_abc => 2, codigo => 'B', sucursal => 1);
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM prueba_abc WHERE codigo = 'B'), 'mode 2 deletes by key');
-SELECT pg_temp.comprueba(error_de LIKE '42501 %', 'a program user cannot register tables: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de LIKE '42501 %', 'a program user cannot register tables: ' || error_de)
   FROM pg_temp.error_de($$CALL qev_registra_abc('prueba_abc', 'codigo, sucursal')$$);
 RESET SESSION AUTHORIZATION;
 
@@ -93,13 +93,13 @@ SET ROLE qev_owner;
 CALL qev_registra_abc('prueba_abc', 'codigo, sucursal');
 RESET ROLE;
 SELECT pg_temp.comprueba(count(*) = 1, 'one save per table') FROM pg_proc WHERE proname = 'abc_prueba_abc';
-SELECT pg_temp.comprueba(error_de = 'P0001 No existe el registro que desea modificar', 'key-only mode 3: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 No existe el registro que desea modificar', 'key-only mode 3: ' || error_de)
   FROM pg_temp.error_de($$CALL abc_prueba_abc(modo_abc => 3, codigo => 'Z', sucursal => 1)$$);
 CALL abc_prueba_abc(modo_abc => 3, codigo => 'A', sucursal => 1);
 
 -- A user without the group reaches neither the table nor its save
 SET SESSION AUTHORIZATION qev_prueba_ajeno;
-SELECT pg_temp.comprueba(error_de LIKE '42501 %', 'no rights without the group: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de LIKE '42501 %', 'no rights without the group: ' || error_de)
   FROM pg_temp.error_de($$SELECT * FROM prueba_abc$$);
 RESET SESSION AUTHORIZATION;
 
@@ -149,7 +149,7 @@ CREATE TEMP TABLE tot_version AS SELECT ctid AS id FROM tot_enc WHERE num = 2;
 UPDATE tot_det SET nota = 'sin suma';
 SET CONSTRAINTS ALL IMMEDIATE;
 SELECT pg_temp.comprueba(pg_temp.totales() = '1:6/1/12 2:5/1/ 3:4/1/', 'a line moved: ' || pg_temp.totales());
-SELECT pg_temp.comprueba(ctid = (SELECT id FROM tot_version), 'a header whose sums did not change is not written')
+SELECT pg_temp.comprueba_fila(ctid = (SELECT id FROM tot_version), 'a header whose sums did not change is not written')
   FROM tot_enc WHERE num = 2;
 -- Immediate: each statement's own headers, by the statement itself or run by another table's trigger.
 CREATE TABLE tot_origen (emp char(5), num int);

@@ -25,15 +25,15 @@ CALL abc_in_producto(modo_abc => 1, codigo_empresa => 'PRP', codigo_producto => 
                      estado_producto => 'A', tipo_costo => 'S', costo_activo => 12.5, sugerencia_compra => 'P',
                      codigo_tipo_prod => 'PRO', codigo_tipo_subcodigo => 'SIN', codigo_familia => 'FAM',
                      codigo_subfamilia => 'SUB', codigo_marca => 'MAR', codigo_barras => '740');
-SELECT pg_temp.comprueba(COSTO_ACTIVO = 12.5 AND PRODUCTO_COMPUESTO = 'N' AND EXENTO_IVA = 'N'
-                         AND CODIGO_BARRAS_SUBCODIGO = 'N', 'mode 1 adds the product; compuesto defaults to N')
+SELECT pg_temp.comprueba_fila(COSTO_ACTIVO = 12.5 AND PRODUCTO_COMPUESTO = 'N' AND EXENTO_IVA = 'N'
+                              AND CODIGO_BARRAS_SUBCODIGO = 'N', 'mode 1 adds the product; compuesto defaults to N')
   FROM IN_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
 CALL abc_in_producto(modo_abc => 3, codigo_empresa => 'PRP', codigo_producto => 'P1', descripcion_producto => 'Uno bis',
                      estado_producto => 'I', tipo_costo => 'S', sugerencia_compra => 'P', codigo_tipo_prod => 'PRO',
                      codigo_tipo_subcodigo => 'SIN', codigo_familia => 'FAM', codigo_subfamilia => 'SUB',
                      codigo_marca => 'MAR', producto_compuesto => 'S', codigo_barras => '740');
-SELECT pg_temp.comprueba(COSTO_ACTIVO = 12.5 AND DESCRIPCION_PRODUCTO = 'Uno bis' AND ESTADO_PRODUCTO = 'I'
-                         AND PRODUCTO_COMPUESTO = 'S', 'mode 3 without a cost keeps the stored one')
+SELECT pg_temp.comprueba_fila(COSTO_ACTIVO = 12.5 AND DESCRIPCION_PRODUCTO = 'Uno bis' AND ESTADO_PRODUCTO = 'I'
+                              AND PRODUCTO_COMPUESTO = 'S', 'mode 3 without a cost keeps the stored one')
   FROM IN_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
 SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_producto(modo_abc => 3, codigo_empresa => 'PRP',
                              codigo_producto => 'NADA', descripcion_producto => 'x')$$)
@@ -64,7 +64,7 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_in_producto_subcodigo(modo_
 CALL abc_in_producto_subcodigo(modo_abc => 1, codigo_empresa => 'PRP', codigo_producto => 'P1',
                                subcodigo_n1 => 'S', subcodigo_n2 => 'AZ', codigo_barras => '740',
                                codigo_barras_subcodigo => 'S');
-SELECT pg_temp.comprueba(SUBCODIGO_BARRAS = '740SAZ' AND CODIGO_BARRAS = '740', 'the sub-code barcode is the product''s and the codes')
+SELECT pg_temp.comprueba_fila(SUBCODIGO_BARRAS = '740SAZ' AND CODIGO_BARRAS = '740', 'the sub-code barcode is the product''s and the codes')
   FROM IN_PRODUCTO_SUBCODIGO WHERE CODIGO_PRODUCTO = 'P1' AND SUBCODIGO_PRODUCTO = 'SAZ';
 CALL abc_in_producto(modo_abc => 1, codigo_empresa => 'PRP', codigo_producto => 'P2', descripcion_producto => 'Dos',
                      sugerencia_compra => 'P', codigo_tipo_prod => 'PRO', codigo_tipo_subcodigo => 'SIN',

@@ -52,9 +52,9 @@ CALL abc_gn_serie_correlativo(modo_abc => 3, codigo_empresa => 'PRU', codigo_suc
                               secuencia => 1, numero_ini => 1, numero_fin => 90, numero_act => NULL,
                               aviso_cant_falta => 5, numero_autorizacion => 'AUT-1 del: 02/02/2026',
                               estado_correlativo => 'P');
-SELECT pg_temp.comprueba(error_de = 'P0001 Se detectó que la autorización: AUT-2, está regitrada en otra secuencia de'
-                                    ' correlativos. NO ES POSIBLE REGISTRAR LA INFORMACION.',
-                         'another company''s range with a used number: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 Se detectó que la autorización: AUT-2, está regitrada en otra secuencia de'
+                                         ' correlativos. NO ES POSIBLE REGISTRAR LA INFORMACION.',
+                              'another company''s range with a used number: ' || error_de)
   FROM pg_temp.error_de($$CALL abc_gn_serie_correlativo(modo_abc => 1, codigo_empresa => 'OTR', codigo_sucursal => 'S1',
                              codigo_serie => 'A', secuencia => 1, numero_ini => 1, numero_fin => 9,
                              numero_autorizacion => 'AUT-2 del: 09/09/2026', estado_correlativo => 'P')$$);
@@ -80,8 +80,8 @@ SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_SERIE_CORRELATIVO SET NUM
                              AND SECUENCIA = 1$$) = '23514', 'first number above the last');
 SELECT pg_temp.comprueba(pg_temp.estado_de($$UPDATE GN_SERIE_CORRELATIVO SET NUMERO_ACT = 150 WHERE CODIGO_EMPRESA = 'PRU'
                              AND SECUENCIA = 1$$) = '23514', 'last used number outside its range');
-SELECT pg_temp.comprueba(error_de = 'P0001 El rango de la secuencia 1 se traslapa con el de la secuencia 2.',
-                         'overlap, at the end of the transaction: ' || error_de)
+SELECT pg_temp.comprueba_fila(error_de = 'P0001 El rango de la secuencia 1 se traslapa con el de la secuencia 2.',
+                              'overlap, at the end of the transaction: ' || error_de)
   FROM pg_temp.error_de($$UPDATE GN_SERIE_CORRELATIVO SET NUMERO_FIN = 150 WHERE CODIGO_EMPRESA = 'PRU'
                              AND SECUENCIA = 1; SET CONSTRAINTS ALL IMMEDIATE$$);
 
@@ -111,8 +111,8 @@ BEGIN
     END LOOP;
 END
 $$;
-SELECT pg_temp.comprueba(NUMERO_INI = 101 AND NUMERO_FIN = 200 AND AVISO_CANT_FALTA = 7,
-                         'an active range keeps its numbers')
+SELECT pg_temp.comprueba_fila(NUMERO_INI = 101 AND NUMERO_FIN = 200 AND AVISO_CANT_FALTA = 7,
+                              'an active range keeps its numbers')
   FROM GN_SERIE_CORRELATIVO WHERE CODIGO_EMPRESA = 'PRU' AND SECUENCIA = 2;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_gn_serie_correlativo(modo_abc => 3, codigo_empresa => 'PRU',
                              codigo_sucursal => 'S1', codigo_serie => 'A', secuencia => 2, numero_ini => 101,

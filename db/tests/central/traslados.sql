@@ -304,9 +304,9 @@ INSERT INTO paso (n, sentencia) VALUES
     (15, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 22, '2025-06-23', NULL, 0, NULL, NULL)$$),
     (16, $$SELECT * FROM in_traslado_aut_entrada('TRA', 'B1', 22, '2025-06-23', NULL, 1, 'DAN', 'Incompleto')$$);
 SELECT pg_temp.pasos('layers through transfers', 'TRA');
-SELECT pg_temp.comprueba(pg_temp.capas(c.p) = '2@10 3@12 5@15', format('the layers of %s as they were: %s', c.p, pg_temp.capas(c.p)))
+SELECT pg_temp.comprueba_filas(2, pg_temp.capas(c.p) = '2@10 3@12 5@15', format('the layers of %s as they were: %s', c.p, pg_temp.capas(c.p)))
   FROM unnest(ARRAY['CE', 'CF']) c(p);
-SELECT pg_temp.comprueba(v.valor = 131, format('the ledger''s value of %s: %s', v.p, v.valor))
+SELECT pg_temp.comprueba_filas(2, v.valor = 131, format('the ledger''s value of %s: %s', v.p, v.valor))
   FROM (SELECT d.CODIGO_PRODUCTO AS p, sum(CASE WHEN d.ENTRADA_ST <> 0 THEN d.COSTO_TOTAL_MOV ELSE -d.COSTO_TOTAL_MOV END) AS valor
           FROM IN_MOVIMIENTO_DET d JOIN IN_MOVIMIENTO_ENC e USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
          WHERE d.CODIGO_EMPRESA = 'TRA' AND d.CODIGO_PRODUCTO IN ('CE', 'CF') AND e.ESTADO_MOVIMIENTO = 'A'
@@ -325,7 +325,7 @@ SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s', rtrim(e.CODIGO_BO
 CREATE TEMP TABLE salida_b2 AS
 SELECT in_movimiento_crea('TRA', 'B2', 'TRS', '2025-06-24', NULL, NULL, ARRAY[('D1', 'CE', 'UNI', 4)]::in_linea_movimiento[]) AS n;
 SELECT in_movimiento_aplica('TRA', 'B2', 'TRS', n) FROM salida_b2;
-SELECT pg_temp.comprueba(d.COSTO_TOTAL_MOV = 44, 'first in, first out after the transfers: ' || d.COSTO_TOTAL_MOV)
+SELECT pg_temp.comprueba_fila(d.COSTO_TOTAL_MOV = 44, 'first in, first out after the transfers: ' || d.COSTO_TOTAL_MOV)
   FROM IN_MOVIMIENTO_DET d JOIN salida_b2 s ON d.NUMERO_MOVIMIENTO = s.n
  WHERE d.CODIGO_EMPRESA = 'TRA' AND d.CODIGO_BODEGA = 'B2' AND d.CODIGO_TIPO_MOVIMIENTO = 'TRS';
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM in_verifica_existencias('TRA')), 'the ledger agrees');

@@ -11,12 +11,12 @@ INSERT INTO recargadas VALUES ('pv_moneda'), ('pv_banco'), ('pv_banco_cuenta'), 
     ('pv_lista_precio'), ('pv_cliente'), ('pv_cliente_omision'), ('pv_emisor_tc');
 GRANT SELECT ON recargadas TO PUBLIC;
 
-SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM pg_constraint c
-                                      WHERE c.contype = 'f'
-                                        AND (c.conrelid::regclass::text = r.tabla OR c.confrelid::regclass::text = r.tabla)),
-                         'no foreign key touches ' || r.tabla)
+SELECT pg_temp.comprueba_filas(15, NOT EXISTS (SELECT FROM pg_constraint c
+                                            WHERE c.contype = 'f'
+                                              AND (c.conrelid::regclass::text = r.tabla OR c.confrelid::regclass::text = r.tabla)),
+                               'no foreign key touches ' || r.tabla)
   FROM recargadas r;
-SELECT pg_temp.comprueba(d.modo = 'D' AND d.derecho = 'PV', 'the till program writes ' || r.tabla)
+SELECT pg_temp.comprueba_filas(15, d.modo = 'D' AND d.derecho = 'PV', 'the till program writes ' || r.tabla)
   FROM recargadas r LEFT JOIN qev_derecho d ON d.tabla = r.tabla;
 
 -- The plain saves keep what they are given: a rate with 7 decimals, a quantity of 1500 and none,
@@ -25,12 +25,12 @@ CALL abc_pv_moneda(1, 'E01', 'EUR', 'Euro', '€', 8.1234567);
 CALL abc_pv_nivel_precio(1, 'E01', 'PUB', 'Público', 255, NULL, 1500);
 CALL abc_pv_producto(1, 'E01', 'P1', 'Producto', '111', 'X1', 2, 4, 'N', 12.5, 'P');
 CALL abc_pv_lista_precio(1, 'E01', 'P1', 'UNI', 'EUR', 'PUB', 12.3456);
-SELECT pg_temp.comprueba(TASA_EQUIVALENTE_A_BASE = 8.1234567, 'the rate keeps its 7 decimals')
+SELECT pg_temp.comprueba_fila(TASA_EQUIVALENTE_A_BASE = 8.1234567, 'the rate keeps its 7 decimals')
   FROM PV_MONEDA WHERE CODIGO_EMPRESA = 'E01' AND CODIGO_MONEDA = 'EUR';
-SELECT pg_temp.comprueba(JERARQUIA_NIVEL = 255 AND CANTIDAD_INICIAL IS NULL AND CANTIDAD_FINAL = 1500,
-                         'the level keeps 255, Null and 1500')
+SELECT pg_temp.comprueba_fila(JERARQUIA_NIVEL = 255 AND CANTIDAD_INICIAL IS NULL AND CANTIDAD_FINAL = 1500,
+                              'the level keeps 255, Null and 1500')
   FROM PV_NIVEL_PRECIO WHERE CODIGO_EMPRESA = 'E01';
-SELECT pg_temp.comprueba(PRECIO_VENTA = 12.3456, 'the price keeps its 4 decimals')
+SELECT pg_temp.comprueba_fila(PRECIO_VENTA = 12.3456, 'the price keeps its 4 decimals')
   FROM PV_LISTA_PRECIO WHERE CODIGO_EMPRESA = 'E01';
 
 CREATE TEMPORARY TABLE casos (sentencia text, esperado text);
@@ -45,17 +45,17 @@ INSERT INTO casos VALUES
     ($$CALL abc_pv_otro_tipo_pago(1, 'E01', 'DOL', 'Dólares', 'N', 'Monto', NULL, NULL, NULL, NULL, NULL, NULL, 'M', 'USD')$$, 'ok'),
     ($$CALL abc_pv_otro_tipo_pago(1, 'E01', 'XX', NULL, 'N', 'Monto', NULL, NULL, NULL, NULL, NULL, NULL, 'X', NULL)$$, '23514'),
     ($$CALL abc_pv_bodega(1, 'E01', 'B1', 'Bodega', NULL, NULL, 2)$$, '23514');
-SELECT pg_temp.comprueba(pg_temp.estado_de(sentencia) = esperado, sentencia || ' gives ' || pg_temp.estado_de(sentencia))
+SELECT pg_temp.comprueba_filas(10, pg_temp.estado_de(sentencia) = esperado, sentencia || ' gives ' || pg_temp.estado_de(sentencia))
   FROM casos;
 
 -- Customers: an add and a change mark the row for the synchroniser, a delete takes it away; a
 -- tax number is a customer once per code.
 CALL abc_pv_cliente(1, 'E01', '123', 0, 'Cliente', 'Ciudad', NULL, 'N', 'S', 0, 'GTQ', NULL, 'N');
-SELECT pg_temp.comprueba(ACTUALIZAR_REGISTRO = 1 AND CODIGO_CLIENTE = 0, 'an added customer is marked')
+SELECT pg_temp.comprueba_fila(ACTUALIZAR_REGISTRO = 1 AND CODIGO_CLIENTE = 0, 'an added customer is marked')
   FROM PV_CLIENTE WHERE NIT_CLIENTE = '123';
 UPDATE PV_CLIENTE SET ACTUALIZAR_REGISTRO = 0 WHERE NIT_CLIENTE = '123';
 CALL abc_pv_cliente(3, 'E01', '123', 0, 'Cliente dos', 'Ciudad', NULL, 'N', 'S', 0, 'GTQ', NULL, 'N');
-SELECT pg_temp.comprueba(ACTUALIZAR_REGISTRO = 1 AND NOMBRE_FACTURA = 'Cliente dos', 'a changed customer is marked again')
+SELECT pg_temp.comprueba_fila(ACTUALIZAR_REGISTRO = 1 AND NOMBRE_FACTURA = 'Cliente dos', 'a changed customer is marked again')
   FROM PV_CLIENTE WHERE NIT_CLIENTE = '123';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$CALL abc_pv_cliente(1, 'E01', '123', 0, 'Otro')$$) = '23505',
                          'a repeated tax number is refused');
@@ -82,8 +82,8 @@ INSERT INTO escrituras VALUES
 INSERT INTO escrituras
 SELECT 'TRUNCATE ' || string_agg(tabla, ', '), '42501', '42501', 'ok' FROM recargadas;
 
-SELECT pg_temp.comprueba(resultado IS NOT DISTINCT FROM esperado,
-                         format('%s: %s gives %s, not %s', login, sentencia, resultado, esperado))
+SELECT pg_temp.comprueba_filas(18, resultado IS NOT DISTINCT FROM esperado,
+                               format('%s: %s gives %s, not %s', login, sentencia, resultado, esperado))
   FROM escrituras
  CROSS JOIN LATERAL (VALUES ('qpv_cat_cajero', cajero), ('qpv_cat_sin_fila', sin_fila),
                             ('qpv_cat_adm', adm)) AS l(login, esperado)

@@ -233,7 +233,7 @@ INSERT INTO inmutables VALUES
      'P0001 La factura A-1 tiene un número autorizado y no se puede eliminar; anúlela con su motivo'),
     ($$UPDATE PV_FACTURA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE SECUENCIA_INGRESO = 1$$, 'ok'),
     ($$UPDATE PV_FACTURA_ENC SET NIT_CLIENTE = 'X' WHERE SECUENCIA_INGRESO = 60$$, 'ok');
-SELECT pg_temp.comprueba(pg_temp.error_de(sentencia) = esperado, format('%s gives %s', sentencia, pg_temp.error_de(sentencia)))
+SELECT pg_temp.comprueba_filas(19, pg_temp.error_de(sentencia) = esperado, format('%s gives %s', sentencia, pg_temp.error_de(sentencia)))
   FROM inmutables;
 
 -- Who may count: a till user with PERMITE_CUA; users only read the counts.
@@ -263,8 +263,8 @@ GRANT UPDATE ON PV_FACTURA_ENC TO qpv_cuadre;
 SET SESSION AUTHORIZATION qpv_cuadre;
 UPDATE PV_FACTURA_ENC SET USUARIO_CREACION = 'otro', FECHA_CREACION = '2000-01-01', NIT_CLIENTE = 'Y' WHERE SECUENCIA_INGRESO = 60;
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(USUARIO_CREACION || ' ' || FECHA_CREACION || ' ' || NIT_CLIENTE = 'creador 2026-12-01 08:00:00 Y',
-                         'the creation stamps kept: ' || USUARIO_CREACION || ' ' || FECHA_CREACION || ' ' || NIT_CLIENTE)
+SELECT pg_temp.comprueba_fila(USUARIO_CREACION || ' ' || FECHA_CREACION || ' ' || NIT_CLIENTE = 'creador 2026-12-01 08:00:00 Y',
+                              'the creation stamps kept: ' || USUARIO_CREACION || ' ' || FECHA_CREACION || ' ' || NIT_CLIENTE)
   FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 60;
 REVOKE UPDATE ON PV_FACTURA_ENC FROM qpv_cuadre;
 

@@ -12,12 +12,12 @@ SELECT pg_temp.comprueba(NOT EXISTS (
               AND c.relname NOT IN ('qev_version', 'qev_rutina', 'qev_derecho')
               AND NOT EXISTS (SELECT FROM qev_derecho d WHERE d.tabla = c.relname)),
        'every till table is registered');
-SELECT pg_temp.comprueba(NOT has_table_privilege('qev_pv_usuarios', d.tabla, 'TRUNCATE')
-                         AND (d.modo NOT IN ('R', 'A')
-                              OR NOT (has_table_privilege('qev_pv_usuarios', d.tabla, 'INSERT')
-                                      OR has_table_privilege('qev_pv_usuarios', d.tabla, 'UPDATE')
-                                      OR has_table_privilege('qev_pv_usuarios', d.tabla, 'DELETE'))),
-                         'the till users'' rights on ' || d.tabla)
+SELECT pg_temp.comprueba_filas(53, NOT has_table_privilege('qev_pv_usuarios', d.tabla, 'TRUNCATE')
+                               AND (d.modo NOT IN ('R', 'A')
+                                    OR NOT (has_table_privilege('qev_pv_usuarios', d.tabla, 'INSERT')
+                                            OR has_table_privilege('qev_pv_usuarios', d.tabla, 'UPDATE')
+                                            OR has_table_privilege('qev_pv_usuarios', d.tabla, 'DELETE'))),
+                               'the till users'' rights on ' || d.tabla)
   FROM qev_derecho d;
 
 -- Logins of the check: rolled back with it.
@@ -111,8 +111,8 @@ INSERT INTO casos VALUES
      'El último número de vales cambió mientras se editaban los parámetros, vuelva a abrirlos.'),
     ($$CALL pv_fija_contadores('E02', NULL, 1, NULL, 2)$$, 'ok', :sin_fila, 'ok');
 
-SELECT pg_temp.comprueba(resultado IS NOT DISTINCT FROM esperado,
-                         format('%s: %s gives %s, not %s', login, sentencia, resultado, esperado))
+SELECT pg_temp.comprueba_filas(81, resultado IS NOT DISTINCT FROM esperado,
+                               format('%s: %s gives %s, not %s', login, sentencia, resultado, esperado))
   FROM casos
  CROSS JOIN LATERAL (VALUES ('qpv_cajero', cajero), ('qpv_sin_fila', sin_fila),
                             ('qpv_adm', adm)) AS l(login, esperado)
@@ -130,7 +130,7 @@ RESET SESSION AUTHORIZATION;
 SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || NUMERO_INI || ':' || USUARIO_CREACION, ',' ORDER BY SECUENCIA)
                          = '1:101:postgres,2:201:qpv_cajero', 'the ranges after the cashier''s writes')
   FROM PV_SERIE_CORRELATIVO;
-SELECT pg_temp.comprueba(ULTIMO_VALE = 6 AND ULTIMO_RECIBO = 7, 'the counters after the cashier''s write')
+SELECT pg_temp.comprueba_fila(ULTIMO_VALE = 6 AND ULTIMO_RECIBO = 7, 'the counters after the cashier''s write')
   FROM PV_PARAMETRO_LOCAL WHERE CODIGO_EMPRESA = 'E01';
 
 -- A range changed by another login keeps its creation stamp.
@@ -139,7 +139,7 @@ CALL abc_pv_serie_correlativo(modo_abc => 3, codigo_empresa => 'E01', codigo_suc
                               secuencia => 2, numero_ini => 201, numero_fin => 350,
                               numero_autorizacion => 'R-3 del: 01/02/2024', cambia_numero_act => 0);
 RESET SESSION AUTHORIZATION;
-SELECT pg_temp.comprueba(NUMERO_FIN = 350 AND USUARIO_CREACION = 'qpv_cajero', 'the creation stamp is kept on update')
+SELECT pg_temp.comprueba_fila(NUMERO_FIN = 350 AND USUARIO_CREACION = 'qpv_cajero', 'the creation stamp is kept on update')
   FROM PV_SERIE_CORRELATIVO WHERE SECUENCIA = 2;
 
 -- Overlaps the routines' checks do not see (a direct write by the owner) stop at the exclusion

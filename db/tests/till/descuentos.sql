@@ -1,26 +1,13 @@
 -- Checks of the discounts of the till's sale, on a copy of the till template, as till users calling
 -- the saves directly: the customer's percentage is the till's copy of the customer's, but for a
 -- login holding a discount code (the one that may grant one); the device's that of the device in
--- the till's copy; a sum above 100 % is refused. Run by ./qev test inside a transaction that is
--- rolled back.
+-- the till's copy, of the sale's customer only; another customer's device and a sum above 100 %
+-- are refused. Run by ./qev test inside a transaction that is rolled back.
 
 \set ON_ERROR_STOP 1
 
--- Company E01, quetzales, IVA 12 % not in the prices; P1 at 100.00. Customer 123 (code 0) has no
--- discount, customer 555 (code 7) has 5 %. Devices: TARJ-10 (10 %) and TARJ-99 (99 %).
-INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,
-                          PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM,
-                          UNIDAD_MEDIDA_ST, MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)
-VALUES ('E01', 'Empresa', '1', 'S01', 'Central', 12, 'N', 'S', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'N');
-INSERT INTO PV_MONEDA VALUES ('E01', 'GTQ', 'Quetzal', 'Q', 1), ('E01', 'USD', 'Dólar', '$', 7.75);
-INSERT INTO PV_NIVEL_PRECIO VALUES ('E01', 'PUB', 'Público', 10, NULL, NULL);
-INSERT INTO PV_PRODUCTO VALUES ('E01', 'P1', 'Uno', '7401', NULL, 0, 2, 'N', 0, 'P');
-INSERT INTO PV_PRODUCTO_UM VALUES ('E01', 'P1', 'UNI', 'Unidad', 1);
-INSERT INTO PV_LISTA_PRECIO VALUES ('E01', 'P1', 'UNI', 'GTQ', 'PUB', 100);
-INSERT INTO PV_CLIENTE (CODIGO_EMPRESA, NIT_CLIENTE, CODIGO_CLIENTE, NOMBRE_FACTURA, EXENTO_IVA, DESCUENTO_CLIENTE,
-                        CODIGO_MONEDA)
-VALUES ('E01', '123', 0, 'Sin descuento', 'N', 0, 'GTQ'), ('E01', '555', 7, 'Con descuento', 'N', 5, 'GTQ');
-INSERT INTO PV_CLIENTE_DESCUENTO VALUES ('E01', 7, 'TARJ-10', 'B', NULL, NULL, 10), ('E01', 7, 'TARJ-99', 'B', NULL, NULL, 99);
+-- The company, its customers, devices and product.
+\ir descuentos_empresa.psql
 
 -- The cashier may take orders but holds no discount code; the supervisor holds one.
 CREATE ROLE qpv_dsc_caj LOGIN IN ROLE qev_pv_usuarios;
@@ -62,8 +49,11 @@ CREATE TEMP TABLE paso (n int, usuario text, sentencia text, secuencia int, espe
 INSERT INTO paso VALUES
     (1, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(1, 1, '123', 0, 60, 0), pg_temp.linea(1)$$, 1, 'ok', '0/0/0/0'),
     (2, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 30)$$, 1, 'ok', '0/0/0/0'),
-    (3, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1, 'ok', '0/10/10/10'),
-    (4, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 0)$$, 1, 'ok', '0/10/10/10'),
+    -- A device discounts only the sales of its own customer: TARJ-10 is customer 7's.
+    (3, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1,
+        'P0001 El dispositivo de descuento TARJ-10 es de otro cliente: solo descuenta las ventas de su cliente, no las del cliente 0',
+        '0/0/0/0'),
+    (4, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 60, 0)$$, 1, 'ok', '0/0/0/0'),
     (5, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'NO-EXISTE')$$, 1, 'ok', '0/0/0/0'),
     (6, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, NULL)$$, 1, 'ok', '0/0/0/0'),
     (7, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 60, 0)$$, 1, 'ok', '5/0/5/5'),
@@ -75,7 +65,8 @@ INSERT INTO paso VALUES
     (10, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 20, 0), pg_temp.linea(1)$$, 1, 'ok', '20/0/20/20'),
     (11, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '555', 7, 60, 0)$$, 1, 'ok', '20/0/20/20'),
     (12, 'qpv_dsc_caj', $$SELECT pg_temp.dispositivo(1, 'TARJ-10')$$, 1, 'ok', '20/10/30/30'),
-    (13, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 20, 10)$$, 1, 'ok', '0/10/10/10'),
+    -- Another customer: the device of the customer the sale had goes, with its discount.
+    (13, 'qpv_dsc_caj', $$SELECT pg_temp.encabezado(3, 1, '123', 0, 20, 10)$$, 1, 'ok', '0/0/0/0'),
     (14, 'qpv_dsc_sup', $$SELECT pg_temp.encabezado(1, 2, '123', 0, 100.001, 0)$$, 2,
          'P0001 Los descuentos del cliente (100.001 %) y del dispositivo (0 %) deben estar entre 0 y 100 % y su suma no pasar de 100 %',
          NULL),

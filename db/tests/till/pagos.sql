@@ -76,8 +76,8 @@ INSERT INTO sumas (sentencia, esperado) VALUES
 -- Each statement in order, the sums read right after it.
 WITH x AS MATERIALIZED (SELECT s, pg_temp.estado_de((s).sentencia) AS estado, pg_temp.sumas(1) AS obtenidas
                           FROM (SELECT s FROM sumas s ORDER BY s.n) q)
-SELECT pg_temp.comprueba(x.estado = 'ok' AND x.obtenidas = (x.s).esperado,
-                         format('%s: %s, sums %s', (x.s).sentencia, x.estado, x.obtenidas)) FROM x;
+SELECT pg_temp.comprueba_filas(11, x.estado = 'ok' AND x.obtenidas = (x.s).esperado,
+                               format('%s: %s, sums %s', (x.s).sentencia, x.estado, x.obtenidas)) FROM x;
 SELECT pg_temp.comprueba(string_agg(NUMERO_TC || ':' || SECUENCIA_TC, ' ') = '************1111:1', 'cards masked and numbered')
   FROM PV_FACTURA_TC;
 
@@ -109,10 +109,10 @@ EXCEPTION WHEN OTHERS THEN
     RETURN SQLSTATE || ' ' || SQLERRM;
 END
 $$;
-SELECT pg_temp.comprueba(pg_temp.bien(b) = b.esperado, format('goods %s give %s', b, pg_temp.bien(b))) FROM bienes b;
-SELECT pg_temp.comprueba(p.precio_um = 10.05 AND p.monto = 30.15 AND p.cantidad_st = 3
-                         AND q.precio_um = 120.6 AND q.monto = 241.2 AND q.cantidad_st = 24,
-                         'pv_precio: the price as sold, its amount and the stock quantity')
+SELECT pg_temp.comprueba_filas(8, pg_temp.bien(b) = b.esperado, format('goods %s give %s', b, pg_temp.bien(b))) FROM bienes b;
+SELECT pg_temp.comprueba_fila(p.precio_um = 10.05 AND p.monto = 30.15 AND p.cantidad_st = 3
+                              AND q.precio_um = 120.6 AND q.monto = 241.2 AND q.cantidad_st = 24,
+                              'pv_precio: the price as sold, its amount and the stock quantity')
   FROM pv_precio('E01', 'S01', 'P1', 'UNI', 'GTQ', 'PUB', 3) p, pv_precio('E01', 'S01', 'P1', 'CJ', 'GTQ', 'PUB', 2) q;
 
 -- Receipts as payments: an authorised one with balance; a cancelled one, one short or unknown
@@ -130,12 +130,12 @@ WITH x AS MATERIALIZED (
                                         CODIGO_TIPO_PAGO, SECUENCIA_OTRO, LLAVE1, MONTO_OTRO)
                                         VALUES ('E01', 'S01', 1, 'REC', %s, %L, %s)$$, (r).n, (r).recibo, (r).monto)) AS obtenido
       FROM (SELECT r FROM recibos r ORDER BY r.n) q)
-SELECT pg_temp.comprueba(x.obtenido = (x.r).esperado, format('receipt %s gives %s', x.r, x.obtenido)) FROM x;
-SELECT pg_temp.comprueba(SALDO_RECIBO = 0, 'the receipt''s balance taken: ' || SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 101;
+SELECT pg_temp.comprueba_filas(6, x.obtenido = (x.r).esperado, format('receipt %s gives %s', x.r, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_fila(SALDO_RECIBO = 0, 'the receipt''s balance taken: ' || SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 101;
 DELETE FROM PV_FACTURA_OTROS WHERE CODIGO_TIPO_PAGO = 'REC' AND MONTO_OTRO = 40;
-SELECT pg_temp.comprueba(SALDO_RECIBO = 40, 'a delete gives it back: ' || SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 101;
+SELECT pg_temp.comprueba_fila(SALDO_RECIBO = 40, 'a delete gives it back: ' || SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 101;
 UPDATE PV_FACTURA_OTROS SET MONTO_OTRO = 50 WHERE CODIGO_TIPO_PAGO = 'REC';
-SELECT pg_temp.comprueba(SALDO_RECIBO = 50, 'a changed amount moves it: ' || SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 101;
+SELECT pg_temp.comprueba_fila(SALDO_RECIBO = 50, 'a changed amount moves it: ' || SALDO_RECIBO) FROM PV_RECIBO_CAJA_ENC WHERE NUMERO_RECIBO = 101;
 
 -- Issuing: state, lines reserved, payments covering, the series and its ranges.
 SELECT pg_temp.venta(2, 100.5), pg_temp.venta(3, 100.5), pg_temp.venta(4, 100.5), pg_temp.venta(5, 100.5),
@@ -146,7 +146,8 @@ CREATE TEMPORARY TABLE emisiones (punto text, secuencia integer, serie text, num
 INSERT INTO emisiones (punto, secuencia, serie, numero, esperado) VALUES
     ('CAJ01', 7, 'B', NULL, 'P0001 El pago registrado no cubre el total del documento'),     -- 0.50 short
     ('CAJ01', 8, 'B', NULL, 'P0001 No se permite dejar productos reservados parcialmente. POR FAVOR COMPLETE LA RESERVA O CAMBIE LA CANTIDAD PEDIDA PARA PODER GENERAR LA FACTURA'),
-    ('CAJ02', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ02'),
+    ('CAJ02', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ02; utilice la serie A'),
+    ('CAJ09', 2, 'B', NULL, 'P0001 La serie B no se numera automáticamente en el punto de venta CAJ09'),   -- no such point
     ('CAJ01', 2, 'B', NULL, '1'),
     ('CAJ01', 2, 'B', NULL, 'P0001 La transacción 2 no está pendiente, IMPOSIBLE FACTURARLA'),
     ('CAJ01', 3, 'B', NULL, '2'),                                                            -- the first range ends
@@ -169,22 +170,22 @@ EXCEPTION WHEN OTHERS THEN
 END
 $$;
 WITH x AS MATERIALIZED (SELECT e, pg_temp.emite(e) AS obtenido FROM (SELECT e FROM emisiones e ORDER BY e.n) q)
-SELECT pg_temp.comprueba(x.obtenido = (x.e).esperado, format('issue %s gives %s', x.e, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(13, x.obtenido = (x.e).esperado, format('issue %s gives %s', x.e, x.obtenido)) FROM x;
 SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || ESTADO_CORRELATIVO || ':' || coalesce(NUMERO_ACT::text, '-'), ' '
                                     ORDER BY SECUENCIA) = '1:C:2 2:C:12',
                          'ranges closed at their end, NUMERO_ACT the last number')
   FROM PV_SERIE_CORRELATIVO;
-SELECT pg_temp.comprueba(ESTADO_FACTURA = 'F' AND CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 1 AND USUARIO_AUTORIZACION = qev_usuario()
-                         AND FECHA_AUTORIZACION IS NOT NULL, 'the invoice''s number, series and authoriser')
+SELECT pg_temp.comprueba_fila(ESTADO_FACTURA = 'F' AND CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 1 AND USUARIO_AUTORIZACION = qev_usuario()
+                              AND FECHA_AUTORIZACION IS NOT NULL, 'the invoice''s number, series and authoriser')
   FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 2;
 SELECT pg_temp.comprueba(pg_temp.estado_de($$SELECT pg_temp.venta(9, 100.5)$$) = 'ok'
                          AND pg_temp.emite(('CAJ01', 9, 'M', '77', NULL, 0)::emisiones) LIKE '23505%',
                          'a hand number used twice in the series');
-SELECT pg_temp.comprueba(DISPONIBLE_UP = -10 * 8 AND RESERVA_UP = 10 * 2, 'invoiced goods left the stock copy: '
-                                                                          || DISPONIBLE_UP || '/' || RESERVA_UP)
+SELECT pg_temp.comprueba_fila(DISPONIBLE_UP = -10 * 8 AND RESERVA_UP = 10 * 2, 'invoiced goods left the stock copy: '
+                                                                               || DISPONIBLE_UP || '/' || RESERVA_UP)
   FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
-SELECT pg_temp.comprueba(b.DISPONIBLE_BP = u.d AND b.RESERVA_BP = u.r AND b.TRANSITO_BP = u.t,
-                         'the warehouse row moved as its location: ' || b.DISPONIBLE_BP || '/' || b.RESERVA_BP || '/' || b.TRANSITO_BP)
+SELECT pg_temp.comprueba_fila(b.DISPONIBLE_BP = u.d AND b.RESERVA_BP = u.r AND b.TRANSITO_BP = u.t,
+                              'the warehouse row moved as its location: ' || b.DISPONIBLE_BP || '/' || b.RESERVA_BP || '/' || b.TRANSITO_BP)
   FROM PV_BODEGA_PRODUCTO b,
        (SELECT sum(DISPONIBLE_UP) d, sum(RESERVA_UP) r, sum(TRANSITO_UP) t FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1') u
  WHERE b.CODIGO_PRODUCTO = 'P1';
@@ -225,20 +226,20 @@ INSERT INTO anulaciones (login, secuencia, codigo, esperado) VALUES
     ('qpv_pag_fac', 1, 'otro', 'P0001 El código de anulación no es válido'),
     ('qpv_pag_fac', 7, 'd''Arco', 'P0001 La transacción 7 no está facturada, IMPOSIBLE ANULARLA'),
     ('qpv_pag_fac', 1, 'd''Arco', 'ok');
-SELECT pg_temp.comprueba(r = (a).esperado, format('cancel %s gives %s', a, r))
+SELECT pg_temp.comprueba_filas(4, r = (a).esperado, format('cancel %s gives %s', a, r))
   FROM (SELECT a FROM anulaciones a ORDER BY a.n) q(a)
  CROSS JOIN LATERAL pg_temp.como((a).login, format($$CALL pv_anula_factura('E01', 'S01', %s, 'ERROR', 'Cliente d''Arco', %L)$$,
                                                   (a).secuencia, (a).codigo)) r;
 CALL pv_anula_factura('E01', 'S01', 1, 'ERROR', 'Cliente d''Arco', 'd''Arco');
-SELECT pg_temp.comprueba(e.ESTADO_FACTURA = 'X' AND e.OBS_CANCELACION = 'Cliente d''Arco' AND e.USUARIO_CANCELO IS NOT NULL
-                         AND e.ACTUALIZADO_A_CENTRAL = 0 AND r.SALDO_RECIBO = 100,
-                         'cancelled, to central again, the receipt''s balance back: ' || r.SALDO_RECIBO)
+SELECT pg_temp.comprueba_fila(e.ESTADO_FACTURA = 'X' AND e.OBS_CANCELACION = 'Cliente d''Arco' AND e.USUARIO_CANCELO IS NOT NULL
+                              AND e.ACTUALIZADO_A_CENTRAL = 0 AND r.SALDO_RECIBO = 100,
+                              'cancelled, to central again, the receipt''s balance back: ' || r.SALDO_RECIBO)
   FROM PV_FACTURA_ENC e, PV_RECIBO_CAJA_ENC r WHERE e.SECUENCIA_INGRESO = 1 AND r.NUMERO_RECIBO = 101;
-SELECT pg_temp.comprueba(DISPONIBLE_UP = -10 * 7 AND RESERVA_UP = 10 * 2 AND TRANSITO_UP = 0,
-                         'the cancelled invoice''s goods are back: ' || DISPONIBLE_UP)
+SELECT pg_temp.comprueba_fila(DISPONIBLE_UP = -10 * 7 AND RESERVA_UP = 10 * 2 AND TRANSITO_UP = 0,
+                              'the cancelled invoice''s goods are back: ' || DISPONIBLE_UP)
   FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
-SELECT pg_temp.comprueba(b.DISPONIBLE_BP = u.d AND b.RESERVA_BP = u.r AND b.TRANSITO_BP = u.t,
-                         'the warehouse row back as its location: ' || b.DISPONIBLE_BP || '/' || b.RESERVA_BP || '/' || b.TRANSITO_BP)
+SELECT pg_temp.comprueba_fila(b.DISPONIBLE_BP = u.d AND b.RESERVA_BP = u.r AND b.TRANSITO_BP = u.t,
+                              'the warehouse row back as its location: ' || b.DISPONIBLE_BP || '/' || b.RESERVA_BP || '/' || b.TRANSITO_BP)
   FROM PV_BODEGA_PRODUCTO b,
        (SELECT sum(DISPONIBLE_UP) d, sum(RESERVA_UP) r, sum(TRANSITO_UP) t FROM PV_UBICACION_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1') u
  WHERE b.CODIGO_PRODUCTO = 'P1';
@@ -266,10 +267,10 @@ EXCEPTION WHEN OTHERS THEN
 END
 $$;
 WITH x AS MATERIALIZED (SELECT g, pg_temp.recibo((g).secuencia) AS r FROM (SELECT g FROM generados g ORDER BY g.n) q)
-SELECT pg_temp.comprueba(x.r = (x.g).esperado, format('receipt from %s gives %s', x.g, x.r)) FROM x;
-SELECT pg_temp.comprueba(r.ESTADO_RECIBO = 'A' AND r.SECUENCIA_INGRESO_ORIGEN = 20 AND r.MONTO_EFECTIVO = 30 AND r.MONTO_CHEQUE = 20
-                         AND r.MONTO_TC = 10 AND r.MONTO_OTROS = 5.5 AND r.MONTO_TOTAL = 65.5 AND r.SALDO_RECIBO = 0,
-                         format('the receipt %s', r))
+SELECT pg_temp.comprueba_filas(3, x.r = (x.g).esperado, format('receipt from %s gives %s', x.g, x.r)) FROM x;
+SELECT pg_temp.comprueba_fila(r.ESTADO_RECIBO = 'A' AND r.SECUENCIA_INGRESO_ORIGEN = 20 AND r.MONTO_EFECTIVO = 30 AND r.MONTO_CHEQUE = 20
+                              AND r.MONTO_TC = 10 AND r.MONTO_OTROS = 5.5 AND r.MONTO_TOTAL = 65.5 AND r.SALDO_RECIBO = 0,
+                              format('the receipt %s', r))
   FROM PV_RECIBO_CAJA_ENC r WHERE r.NUMERO_RECIBO = 1 AND r.SECUENCIA_INGRESO_ORIGEN = 20;
 SELECT pg_temp.comprueba((SELECT count(*) FROM PV_RECIBO_CAJA_CHEQUE) = 1 AND (SELECT count(*) FROM PV_RECIBO_CAJA_TC) = 1
                          AND (SELECT string_agg(rtrim(CODIGO_TIPO_PAGO), ' ') FROM PV_RECIBO_CAJA_OTROS) = 'BON'
@@ -293,6 +294,6 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_genera_recibo('E01', 'S01'
                          'without a receipt type');
 
 -- The invoice as printed, from the till's tables.
-SELECT pg_temp.comprueba(DOCUMENTO = 'B-2' AND NOMBRE_EMPRESA = 'Empresa' AND AUTORIZACION = 'R1' AND RANGO = '1 al 2'
-                         AND NIT_CLIENTE = '123' AND VALOR_TOTAL = 100.5, format('the print %s', f))
+SELECT pg_temp.comprueba_fila(DOCUMENTO = 'B-2' AND NOMBRE_EMPRESA = 'Empresa' AND AUTORIZACION = 'R1' AND RANGO = '1 al 2'
+                              AND NIT_CLIENTE = '123' AND VALOR_TOTAL = 100.5, format('the print %s', f))
   FROM FACTURA_IMPRESION f WHERE CODIGO_SERIE = 'B' AND NUMERO_FACTURA = 2;

@@ -11,7 +11,7 @@ BEGIN
        OR has_function_privilege('qev_usuarios', 'getdate()', 'EXECUTE') THEN
         RAISE EXCEPTION 'Falló la comprobación: routines are executable by the till users only';
     END IF;
-    IF (SELECT nspowner FROM pg_namespace WHERE nspname = 'public') <> 'qev_owner'::regrole THEN
+    IF (SELECT nspowner FROM pg_namespace WHERE nspname = 'public') IS DISTINCT FROM 'qev_owner'::regrole THEN
         RAISE EXCEPTION 'Falló la comprobación: the schema belongs to qev_owner';
     END IF;
 END

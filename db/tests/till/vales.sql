@@ -64,10 +64,10 @@ BEGIN
 END
 $$;
 WITH x AS MATERIALIZED (SELECT g, pg_temp.caso_guarda(g) AS obtenido FROM (SELECT g FROM guardados g ORDER BY g.n) q)
-SELECT pg_temp.comprueba(x.obtenido = (x.g).esperado, format('save %s gives %s', x.g, x.obtenido)) FROM x;
-SELECT pg_temp.comprueba(ESTADO_VALE = 'P' AND VALOR_VALE = 0 AND SALDO_VALE = 0 AND ACTUALIZADO_A_CENTRAL = 0
-                         AND OBSERVACION_VALE = 'Cliente d''Arco / 2' AND USUARIO_CREACION IS NOT NULL AND FECHA_CREACION IS NOT NULL,
-                         'a new voucher is pending, nothing credited, remarks as typed')
+SELECT pg_temp.comprueba_filas(7, x.obtenido = (x.g).esperado, format('save %s gives %s', x.g, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_fila(ESTADO_VALE = 'P' AND VALOR_VALE = 0 AND SALDO_VALE = 0 AND ACTUALIZADO_A_CENTRAL = 0
+                              AND OBSERVACION_VALE = 'Cliente d''Arco / 2' AND USUARIO_CREACION IS NOT NULL AND FECHA_CREACION IS NOT NULL,
+                              'a new voucher is pending, nothing credited, remarks as typed')
   FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 1;
 SELECT pg_temp.comprueba(pg_temp.error_de($$UPDATE PV_VALE_DEV_ENC SET CODIGO_CLIENTE = 0 WHERE NUMERO_VALE = 10$$)
                          = 'P0001 No existe el cliente 0', 'a customer changed to code 0');
@@ -102,7 +102,7 @@ EXCEPTION WHEN OTHERS THEN
     RETURN SQLSTATE || ' ' || SQLERRM;
 END
 $$;
-SELECT pg_temp.comprueba(pg_temp.linea(l) = l.esperado, format('line %s gives %s', l, pg_temp.linea(l))) FROM lineas l;
+SELECT pg_temp.comprueba_filas(10, pg_temp.linea(l) = l.esperado, format('line %s gives %s', l, pg_temp.linea(l))) FROM lineas l;
 
 -- The voucher's value follows every change of its lines, a line deleted by itself included.
 CREATE FUNCTION pg_temp.valor(n integer) RETURNS numeric
@@ -123,13 +123,13 @@ INSERT INTO valores (sentencia, esperado) VALUES
     ($$CALL abc_pv_vale_dev_det('E01', 'S01', 2, 'P1', 'CJ', 'B1', 'U1', 1, 'BUENO', 80)$$, 115.88);
 WITH x AS MATERIALIZED (SELECT v, pg_temp.estado_de((v).sentencia) AS estado, pg_temp.valor(2) AS obtenido
                           FROM (SELECT v FROM valores v ORDER BY v.n) q)
-SELECT pg_temp.comprueba(x.estado = 'ok' AND x.obtenido = (x.v).esperado,
-                         format('%s: %s, value %s', (x.v).sentencia, x.estado, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(8, x.estado = 'ok' AND x.obtenido = (x.v).esperado,
+                               format('%s: %s, value %s', (x.v).sentencia, x.estado, x.obtenido)) FROM x;
 -- A user writes neither price, value nor balance.
-SELECT pg_temp.comprueba(NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_det', c, 'UPDATE'), 'line column ' || c)
+SELECT pg_temp.comprueba_filas(3, NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_det', c, 'UPDATE'), 'line column ' || c)
   FROM unnest(ARRAY['precio_um', 'total_aplicado', 'cantidad_st']) c;
-SELECT pg_temp.comprueba(NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_enc', c, 'UPDATE')
-                         AND NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_enc', c, 'INSERT'), 'header column ' || c)
+SELECT pg_temp.comprueba_filas(4, NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_enc', c, 'UPDATE')
+                               AND NOT has_column_privilege('qev_pv_usuarios', 'pv_vale_dev_enc', c, 'INSERT'), 'header column ' || c)
   FROM unnest(ARRAY['valor_vale', 'saldo_vale', 'estado_vale', 'actualizado_a_central']) c;
 
 -- Authorising: PERMITE_FAC, a pending voucher with lines; once.
@@ -143,19 +143,19 @@ INSERT INTO autorizaciones (login, vale, esperado) VALUES
     ('qpv_val_fac', 3, 'P0001 No se puede autorizar el vale porque no tiene mercadería definida.'),
     ('qpv_val_fac', 99, 'P0001 Se detectó que el vale 99 ya no está pendiente, IMPOSIBLE AUTORIZARLO'),
     ('qpv_val_fac', 2, 'ok');
-SELECT pg_temp.comprueba(r = (a).esperado, format('authorise %s gives %s', a, r))
+SELECT pg_temp.comprueba_filas(4, r = (a).esperado, format('authorise %s gives %s', a, r))
   FROM (SELECT a FROM autorizaciones a ORDER BY a.n) q(a)
  CROSS JOIN LATERAL pg_temp.como((a).login, format($$CALL pv_autoriza_vale('E01', 'S01', %s)$$, (a).vale)) r;
 -- The warehouse's row is there already (its reserve and transit stay), the location's is made.
 INSERT INTO PV_BODEGA_PRODUCTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, DISPONIBLE_BP, RESERVA_BP, TRANSITO_BP)
 VALUES ('E01', 'B1', 'P1', 1, 2, 3);
 CALL pv_autoriza_vale('E01', 'S01', 2);
-SELECT pg_temp.comprueba(ESTADO_VALE = 'A' AND VALOR_VALE = 115.88 AND SALDO_VALE = 115.88,
-                         'authorised: its value is its balance: ' || SALDO_VALE)
+SELECT pg_temp.comprueba_fila(ESTADO_VALE = 'A' AND VALOR_VALE = 115.88 AND SALDO_VALE = 115.88,
+                              'authorised: its value is its balance: ' || SALDO_VALE)
   FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 2;
-SELECT pg_temp.comprueba((DISPONIBLE_UP, RESERVA_UP, TRANSITO_UP, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP)
-                         = (16, 0, 0, 17, 2, 3),
-                         'the goods entered the stock copy: ' || row(u.*)::text || ' ' || row(b.*)::text)
+SELECT pg_temp.comprueba_fila((DISPONIBLE_UP, RESERVA_UP, TRANSITO_UP, b.DISPONIBLE_BP, b.RESERVA_BP, b.TRANSITO_BP)
+                              = (16, 0, 0, 17, 2, 3),
+                              'the goods entered the stock copy: ' || row(u.*)::text || ' ' || row(b.*)::text)
   FROM PV_UBICACION_PRODUCTO u, PV_BODEGA_PRODUCTO b
  WHERE u.CODIGO_PRODUCTO = 'P1' AND u.CODIGO_BODEGA = 'B1' AND u.CODIGO_UBICA = 'U1' AND b.CODIGO_PRODUCTO = 'P1' AND b.CODIGO_BODEGA = 'B1';
 -- An authorised voucher stays as it is.
@@ -172,7 +172,7 @@ INSERT INTO cerrados VALUES
      'P0001 Se detectó que el documento E01-S01-2 ya no está pendiente, IMPOSIBLE MODIFICARLO'),
     ($$DELETE FROM PV_VALE_DEV_DET WHERE NUMERO_VALE = 2$$,
      'P0001 Se detectó que el documento E01-S01-2 ya no está pendiente, IMPOSIBLE MODIFICARLO');
-SELECT pg_temp.comprueba(pg_temp.error_de(c.sentencia) = c.esperado, format('%s gives %s', c.sentencia, pg_temp.error_de(c.sentencia)))
+SELECT pg_temp.comprueba_filas(6, pg_temp.error_de(c.sentencia) = c.esperado, format('%s gives %s', c.sentencia, pg_temp.error_de(c.sentencia)))
   FROM cerrados c;
 
 -- Vouchers as payments: an authorised one of the sale's customer with balance; a delete, an order
@@ -204,7 +204,7 @@ WITH x AS MATERIALIZED (
                                         CODIGO_TIPO_PAGO, SECUENCIA_OTRO, LLAVE1, MONTO_OTRO)
                                         VALUES ('E01', 'S01', %s, 'VAL', %s, %L, %s)$$, (p).venta, (p).n, (p).vale, (p).monto)) AS obtenido
       FROM (SELECT p FROM pagos p ORDER BY p.n) q)
-SELECT pg_temp.comprueba(x.obtenido = (x.p).esperado, format('payment %s gives %s', x.p, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(8, x.obtenido = (x.p).esperado, format('payment %s gives %s', x.p, x.obtenido)) FROM x;
 CREATE FUNCTION pg_temp.saldo() RETURNS numeric
     LANGUAGE sql RETURN (SELECT trim_scale(SALDO_VALE) FROM PV_VALE_DEV_ENC WHERE NUMERO_VALE = 2);
 SELECT pg_temp.comprueba(pg_temp.saldo() = 0, 'the balance spent: ' || pg_temp.saldo());
@@ -220,8 +220,8 @@ INSERT INTO devueltos (sentencia, esperado) VALUES
     ($$CALL pv_anula_factura('E01', 'S01', 1, 'ERROR', NULL, NULL)$$, 115.88);
 WITH x AS MATERIALIZED (SELECT d, pg_temp.error_de((d).sentencia) AS estado, pg_temp.saldo() AS obtenido
                           FROM (SELECT d FROM devueltos d ORDER BY d.n) q)
-SELECT pg_temp.comprueba(x.estado = 'ok' AND x.obtenido = (x.d).esperado,
-                         format('%s: %s, balance %s', (x.d).sentencia, x.estado, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(7, x.estado = 'ok' AND x.obtenido = (x.d).esperado,
+                               format('%s: %s, balance %s', (x.d).sentencia, x.estado, x.obtenido)) FROM x;
 
 -- A voucher amount is spent once wherever its payment row goes: paid on a sale, moved into a cash
 -- receipt, the sale issued and cancelled, the end of day's marks. Its value is always its balance
@@ -255,9 +255,9 @@ VALUES ('E01', 'S01', 4, 'VAL', 1, '2', 10);
 SELECT pg_temp.cuadra_vale('paid on the sale');
 SELECT pg_temp.comprueba(pv_genera_recibo('E01', 'S01', 4) IS NOT NULL, 'a receipt made from the sale');
 SELECT pg_temp.cuadra_vale('moved into the receipt');
-SELECT pg_temp.comprueba(pg_temp.saldo() = 105.88 AND r.MONTO_TOTAL = 15 AND r.SALDO_RECIBO = 0 AND o.MONTO_OTRO = 15,
-                         format('the receipt holds the cash and the voucher and pays the sale: voucher %s, receipt %s/%s',
-                                pg_temp.saldo(), r.MONTO_TOTAL, r.SALDO_RECIBO))
+SELECT pg_temp.comprueba_fila(pg_temp.saldo() = 105.88 AND r.MONTO_TOTAL = 15 AND r.SALDO_RECIBO = 0 AND o.MONTO_OTRO = 15,
+                              format('the receipt holds the cash and the voucher and pays the sale: voucher %s, receipt %s/%s',
+                                     pg_temp.saldo(), r.MONTO_TOTAL, r.SALDO_RECIBO))
   FROM PV_RECIBO_CAJA_ENC r
   JOIN PV_FACTURA_OTROS o ON o.SECUENCIA_INGRESO = r.SECUENCIA_INGRESO_ORIGEN AND o.CODIGO_TIPO_PAGO = 'REC'
  WHERE r.SECUENCIA_INGRESO_ORIGEN = 4;
@@ -268,9 +268,9 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT FROM pv_facturacion('E01', 'S
 SELECT pg_temp.cuadra_vale('issued');
 CALL pv_anula_factura('E01', 'S01', 4, 'ERROR', NULL, NULL);
 SELECT pg_temp.cuadra_vale('cancelled');
-SELECT pg_temp.comprueba(pg_temp.saldo() = 105.88 AND r.SALDO_RECIBO = 15,
-                         format('the cancellation gives the voucher its own row back, the receipt its amount: %s, %s',
-                                pg_temp.saldo(), r.SALDO_RECIBO))
+SELECT pg_temp.comprueba_fila(pg_temp.saldo() = 105.88 AND r.SALDO_RECIBO = 15,
+                              format('the cancellation gives the voucher its own row back, the receipt its amount: %s, %s',
+                                     pg_temp.saldo(), r.SALDO_RECIBO))
   FROM PV_RECIBO_CAJA_ENC r WHERE r.SECUENCIA_INGRESO_ORIGEN = 4;
 UPDATE PV_FACTURA_ENC SET ACTUALIZADO_A_CENTRAL = 1 WHERE ACTUALIZADO_A_CENTRAL = 0;
 UPDATE PV_VALE_DEV_ENC SET ACTUALIZADO_A_CENTRAL = 1 WHERE ACTUALIZADO_A_CENTRAL = 0;
@@ -283,7 +283,7 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT FROM pv_facturacion('E01', 'S
                          'issued with its lines in the same transaction');
 SELECT pg_temp.comprueba(pg_temp.error_de('SET CONSTRAINTS ALL IMMEDIATE') = 'ok',
                          'the commit''s deferred work: ' || pg_temp.error_de('SET CONSTRAINTS ALL IMMEDIATE'));
-SELECT pg_temp.comprueba(f.ESTADO_FACTURA = 'F' AND f.MONTO_TOTAL = (SELECT sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d
-                                                                      WHERE d.SECUENCIA_INGRESO = 5),
-                         'the issued sale''s total is its lines'': ' || f.MONTO_TOTAL)
+SELECT pg_temp.comprueba_fila(f.ESTADO_FACTURA = 'F' AND f.MONTO_TOTAL = (SELECT sum(d.VALOR_TOTAL) FROM PV_FACTURA_DET d
+                                                                           WHERE d.SECUENCIA_INGRESO = 5),
+                              'the issued sale''s total is its lines'': ' || f.MONTO_TOTAL)
   FROM PV_FACTURA_ENC f WHERE f.SECUENCIA_INGRESO = 5;

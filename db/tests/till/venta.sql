@@ -51,7 +51,7 @@ EXCEPTION WHEN OTHERS THEN
     RETURN SQLSTATE;
 END
 $$;
-SELECT pg_temp.comprueba(pg_temp.precio(c) = c.esperado, format('price %s gives %s', c, pg_temp.precio(c))) FROM precios c;
+SELECT pg_temp.comprueba_filas(13, pg_temp.precio(c) = c.esperado, format('price %s gives %s', c, pg_temp.precio(c))) FROM precios c;
 SELECT pg_temp.comprueba(pg_temp.error_de($$SELECT pv_precio_int('E01', 'P1', 'UNI', 'GTQ', 'XXX', 1)$$)
                          = 'P0001 No existe precio del producto P1 en la unidad UNI (nivel XXX, moneda GTQ) en la lista vigente',
                          'the missing price names product, unit, level and currency');
@@ -62,9 +62,9 @@ UPDATE PV_PARAMETRO SET CANT_BASE_DE_PRECIO = 'N', DEDUCE_PRECIO_UM = 'S';
 -- not used (db/tests/till/descuentos.sql: a cashier's sale).
 CALL abc_pv_factura_enc(1, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 99, 0, 0, 0, '123', 0, 'PUB', 'V1', 'USD', 5, 5, 5,
                         0, 'Cliente', 'Ciudad');
-SELECT pg_temp.comprueba(PORCENTAJE_IVA = 12 AND TASA_MONEDA_BASE = 7.75 AND TASA_CLIENTE = 7.75 AND TASA_DOLAR = 1
-                         AND ESTADO_FACTURA = 'P' AND USUARIO_CREACION = qev_usuario() AND ACTUALIZADO_A_CENTRAL = 0,
-                         'the header takes IVA, rates, state and creator from the database')
+SELECT pg_temp.comprueba_fila(PORCENTAJE_IVA = 12 AND TASA_MONEDA_BASE = 7.75 AND TASA_CLIENTE = 7.75 AND TASA_DOLAR = 1
+                              AND ESTADO_FACTURA = 'P' AND USUARIO_CREACION = qev_usuario() AND ACTUALIZADO_A_CENTRAL = 0,
+                              'the header takes IVA, rates, state and creator from the database')
   FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1;
 CREATE TEMPORARY TABLE descuentos (n int, cliente numeric, dispositivo numeric, transaccion numeric, esperado text);
 INSERT INTO descuentos VALUES (1, 0, 0, 0, 'ok 0/0/0'), (2, 100, 0, 100, 'ok 100/0/100'), (3, 60, 40, 100, 'ok 60/0/60'),
@@ -88,8 +88,8 @@ BEGIN
 END
 $f$;
 SELECT pg_temp.descuentos();
-SELECT pg_temp.comprueba(pg_temp.error_de(format('CALL abc_pv_factura_enc(%s, %L, %L, 1)', m, 'E01', 'S01'))
-                         = 'P0001 Modo de mantenimiento no válido: ' || m, 'the save refuses mode ' || m)
+SELECT pg_temp.comprueba_filas(3, pg_temp.error_de(format('CALL abc_pv_factura_enc(%s, %L, %L, 1)', m, 'E01', 'S01'))
+                               = 'P0001 Modo de mantenimiento no válido: ' || m, 'the save refuses mode ' || m)
   FROM unnest(ARRAY['0', '4', 'NULL']) m;
 SELECT pg_temp.comprueba(pg_temp.error_de($$CALL abc_pv_factura_enc(3, 'E01', 'S01', 1, 'CAJ01', '2026-03-02', 12, 101, 0, 101,
                                                                      '123', 0, 'PUB', 'V1', 'USD')$$)
@@ -120,7 +120,7 @@ INSERT INTO lineas VALUES ('P1', 'UNI', 0, 'P0001 La cantidad debe ser mayor que
                           ('P1', 'XX', 1, 'P0001 La unidad de medida que ha definido no existe'),
                           ('P1', 'CERO', 1, 'P0001 La unidad de medida que ha definido no existe'),
                           ('ZZ', 'UNI', 1, 'P0001 No existe el producto: ZZ');
-SELECT pg_temp.comprueba(r = esperado, format('line %s/%s/%s gives %s', producto, um, cantidad, r))
+SELECT pg_temp.comprueba_filas(5, r = esperado, format('line %s/%s/%s gives %s', producto, um, cantidad, r))
   FROM lineas
  CROSS JOIN LATERAL pg_temp.error_de(format($$CALL abc_pv_factura_det('E01', 'S01', 1, NULL, NULL, NULL, NULL, NULL, %L, %L, %s)$$,
                                             producto, um, cantidad)) r;
@@ -128,12 +128,12 @@ SELECT pg_temp.comprueba(r = esperado, format('line %s/%s/%s gives %s', producto
 -- Totals follow the lines.
 SET CONSTRAINTS ALL IMMEDIATE;
 SET CONSTRAINTS ALL DEFERRED;
-SELECT pg_temp.comprueba(e.MONTO_TOTAL = 142.46 AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO,
-                                                  e.MONTO_IVA, e.MONTO_TOTAL)
-                                                 = (SELECT sum(VALOR_BRUTO), sum(VALOR_DESCUENTO_P), sum(VALOR_DESCUENTO_C),
-                                                           sum(VALOR_NETO), sum(VALOR_IVA), sum(VALOR_TOTAL)
-                                                      FROM PV_FACTURA_DET d WHERE d.SECUENCIA_INGRESO = 1),
-                         'the six totals are the lines'' sums: ' || e.MONTO_TOTAL)
+SELECT pg_temp.comprueba_fila(e.MONTO_TOTAL = 142.46 AND (e.MONTO_BRUTO, e.MONTO_DESCUENTO_P, e.MONTO_DESCUENTO_C, e.MONTO_NETO,
+                                                       e.MONTO_IVA, e.MONTO_TOTAL)
+                                                      = (SELECT sum(VALOR_BRUTO), sum(VALOR_DESCUENTO_P), sum(VALOR_DESCUENTO_C),
+                                                                sum(VALOR_NETO), sum(VALOR_IVA), sum(VALOR_TOTAL)
+                                                           FROM PV_FACTURA_DET d WHERE d.SECUENCIA_INGRESO = 1),
+                              'the six totals are the lines'' sums: ' || e.MONTO_TOTAL)
   FROM PV_FACTURA_ENC e WHERE e.SECUENCIA_INGRESO = 1;
 
 -- The sale form's line save hands back the line as stored and the order's totals.
@@ -165,7 +165,7 @@ BEGIN
               FROM pv_busca_producto('E01', b.codigo) x);
 END
 $$;
-SELECT pg_temp.comprueba(pg_temp.busca(b) IS NOT DISTINCT FROM b.esperado, format('lookup %s gives %s', b, pg_temp.busca(b)))
+SELECT pg_temp.comprueba_filas(4, pg_temp.busca(b) IS NOT DISTINCT FROM b.esperado, format('lookup %s gives %s', b, pg_temp.busca(b)))
   FROM busquedas b;
 UPDATE PV_PARAMETRO SET CODIGO_UTILIZA = 'S';
 DELETE FROM PV_PRODUCTO_ASOCIADO;
@@ -221,7 +221,7 @@ $$;
 -- Each case once, in the table's order.
 WITH x AS MATERIALIZED (SELECT s.c, pg_temp.reserva(s.c) AS obtenido
                           FROM (SELECT c FROM reservas c ORDER BY c.n) s)
-SELECT pg_temp.comprueba(x.obtenido = (x.c).esperado, format('reservation %s gives %s', x.c, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(12, x.obtenido = (x.c).esperado, format('reservation %s gives %s', x.c, x.obtenido)) FROM x;
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM TM_PARAMETRO_TRIGGER), 'no control row outlives its statement');
 SELECT pg_temp.comprueba(string_agg(rtrim(CODIGO_PRODUCTO) || '/' || rtrim(CODIGO_UM) || ':' || trim_scale(RESERVA_ST),
                                     ' ' ORDER BY CORR_INGRESO) = 'P1/UNI:2 P2/UNI:1 P1/CJ:12',
@@ -263,8 +263,8 @@ END
 $$;
 WITH x AS MATERIALIZED (SELECT s.r, pg_temp.regraba((s.r).cantidad) AS obtenido
                           FROM (SELECT r FROM regrabadas r ORDER BY r.n) s)
-SELECT pg_temp.comprueba(x.obtenido = (x.r).esperado || ' | ' || (x.r).reservado,
-                         format('reservation stored again with %s gives %s', (x.r).cantidad, x.obtenido))
+SELECT pg_temp.comprueba_filas(3, x.obtenido = (x.r).esperado || ' | ' || (x.r).reservado,
+                               format('reservation stored again with %s gives %s', (x.r).cantidad, x.obtenido))
   FROM x;
 
 -- Stored again without the line's unit: the product's only line, else refused; no unit is left
@@ -281,9 +281,9 @@ SELECT pg_temp.comprueba(pg_temp.reserva((NULL, 'B1', 'U2', 'P1', 'UNI', 1, NULL
 -- Deleting a reservation gives the stock back; pv_reserva sums the lines again; deleting a line
 -- takes the reservations that serve it, not the product's others.
 DELETE FROM PV_FACTURA_RESERVA WHERE CODIGO_PRODUCTO = 'P2';
-SELECT pg_temp.comprueba(DISPONIBLE_BP = -14 AND RESERVA_BP = 14, 'the warehouse copy of P1')
+SELECT pg_temp.comprueba_fila(DISPONIBLE_BP = -14 AND RESERVA_BP = 14, 'the warehouse copy of P1')
   FROM PV_BODEGA_PRODUCTO WHERE CODIGO_PRODUCTO = 'P1';
-SELECT pg_temp.comprueba(DISPONIBLE_BP = 0 AND RESERVA_BP = 0 AND d.RESERVA_ST = 0, 'a deleted reservation is undone')
+SELECT pg_temp.comprueba_fila(DISPONIBLE_BP = 0 AND RESERVA_BP = 0 AND d.RESERVA_ST = 0, 'a deleted reservation is undone')
   FROM PV_BODEGA_PRODUCTO b, PV_FACTURA_DET d WHERE b.CODIGO_PRODUCTO = 'P2' AND d.CODIGO_PRODUCTO = 'P2';
 UPDATE PV_FACTURA_DET SET RESERVA_ST = 0;
 CALL pv_reserva('E01', 'S01', 1, 'P1');
@@ -304,7 +304,7 @@ INSERT INTO facturada VALUES
     ($$CALL pv_factura_det_elimina('E01', 'S01', 1, 'P1', 'UNI')$$),
     ($$DELETE FROM PV_FACTURA_RESERVA$$),
     ($$INSERT INTO PV_FACTURA_OBS VALUES ('E01', 'S01', 1, '<p>x</p>')$$);
-SELECT pg_temp.comprueba(pg_temp.estado_de(sentencia) = 'P0001', sentencia || ' on an invoiced sale') FROM facturada;
+SELECT pg_temp.comprueba_filas(6, pg_temp.estado_de(sentencia) = 'P0001', sentencia || ' on an invoiced sale') FROM facturada;
 
 -- Mode 2 of a pending sale takes its rows and gives the stock back.
 CALL abc_pv_factura_enc(1, 'E01', 'S01', 2, 'CAJ01', '2026-03-03', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
@@ -341,7 +341,7 @@ SELECT pg_temp.comprueba(pg_temp.como('qpv_ven_con', $$INSERT INTO PV_FACTURA_DE
 -- owner). SET SESSION AUTHORIZATION hides the session's start, so no control row here.
 CALL abc_pv_factura_enc(1, 'E01', 'S01', 4, 'CAJ01', '2026-03-03', 12, 0, 0, 0, '123', 0, 'PUB', 'V1', 'GTQ');
 CALL abc_pv_factura_det('E01', 'S01', 4, NULL, NULL, NULL, NULL, NULL, 'P1', 'UNI', 2);
-SELECT pg_temp.comprueba(r = 'ok', 'a till user reserves: ' || r)
+SELECT pg_temp.comprueba_fila(r = 'ok', 'a till user reserves: ' || r)
   FROM pg_temp.como('qpv_ven_con', $q$DO $x$
 BEGIN
     INSERT INTO PV_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,

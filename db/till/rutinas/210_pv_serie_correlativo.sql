@@ -1,5 +1,6 @@
 -- Saving and deleting the number ranges of a till series. The ranges are written by these
--- routines only: they run as the schema's owner and first check the login's till user row.
+-- routines only: they run as the schema's owner and first check the login's till user row and,
+-- on a till the start of day has loaded, that the login may change its copies (an administrator).
 
 -- The authorisation part of NUMERO_AUTORIZACION: the text before its first " del", the whole text
 -- without one (the expression of UX_PV_SERIE_CORRELATIVO_AUTORIZACION).
@@ -13,17 +14,19 @@ COMMENT ON FUNCTION pv_autorizacion(text) IS 'The authorisation of a range: the 
 
 -- The ranges of one series are written one transaction at a time: every writer takes this lock
 -- (held to the end of its transaction) before it reads what it checks, so two saves of one series
--- never both pass their checks on what the other has not committed yet.
+-- never both pass their checks on what the other has not committed yet. Called by the routines
+-- below, which run as the owner after checking the login; a wait for another save is bounded.
 CREATE OR REPLACE FUNCTION pv_bloquea_serie(codigo_empresa bpchar, codigo_sucursal bpchar, codigo_serie bpchar)
     RETURNS void
     LANGUAGE sql VOLATILE
-    RETURN pg_advisory_xact_lock(hashtext('PV_SERIE_CORRELATIVO'),
-                                 hashtext(concat_ws('/', rtrim(pv_bloquea_serie.codigo_empresa),
-                                                    rtrim(pv_bloquea_serie.codigo_sucursal),
-                                                    rtrim(pv_bloquea_serie.codigo_serie))));
+    RETURN qev_toma_llave('PV_SERIE_CORRELATIVO',
+                          concat_ws('/', rtrim(pv_bloquea_serie.codigo_empresa), rtrim(pv_bloquea_serie.codigo_sucursal),
+                                    rtrim(pv_bloquea_serie.codigo_serie)),
+                          format('los rangos de la serie %s', rtrim(pv_bloquea_serie.codigo_serie)));
 
 COMMENT ON FUNCTION pv_bloquea_serie(bpchar, bpchar, bpchar) IS
     'Takes the lock of a till series'' ranges until the end of the transaction';
+REVOKE ALL ON FUNCTION pv_bloquea_serie(bpchar, bpchar, bpchar) FROM PUBLIC, qev_pv_usuarios, qev_administradores;
 
 -- Records one range, new or stored, in modes 1 and 3 alike, under the series' lock. A caller that
 -- says what it read (fila_leida 0: no range at this sequence; 1: the range in the state
@@ -68,6 +71,7 @@ DECLARE
     autoriza  text := btrim(pv_autorizacion(abc_pv_serie_correlativo.numero_autorizacion));
 BEGIN
     PERFORM pv_exige_usuario();
+    PERFORM pv_exige_catalogos('PV_SERIE_CORRELATIVO');
     IF abc_pv_serie_correlativo.modo_abc NOT IN (1, 3) THEN
         RAISE EXCEPTION 'Modo de mantenimiento no válido: %', abc_pv_serie_correlativo.modo_abc;
     END IF;
@@ -135,7 +139,7 @@ BEGIN
     END IF;
     -- Writers of authorisations take one lock in turn (after their series'), so two sessions
     -- saving the same number at once get this message rather than a bare duplicate key.
-    PERFORM pg_advisory_xact_lock(hashtext('PV_SERIE_CORRELATIVO.NUMERO_AUTORIZACION'));
+    PERFORM qev_toma_llave('PV_SERIE_CORRELATIVO.NUMERO_AUTORIZACION', '', 'una autorización de rangos de series');
     IF EXISTS (SELECT
                  FROM PV_SERIE_CORRELATIVO c
                 WHERE pv_autorizacion(c.NUMERO_AUTORIZACION) = autoriza
@@ -185,6 +189,7 @@ CREATE OR REPLACE PROCEDURE pv_elimina_correlativo(codigo_empresa bpchar, codigo
 AS $procedimiento$
 BEGIN
     PERFORM pv_exige_usuario();
+    PERFORM pv_exige_catalogos('PV_SERIE_CORRELATIVO');
     PERFORM pv_bloquea_serie(pv_elimina_correlativo.codigo_empresa, pv_elimina_correlativo.codigo_sucursal,
                              pv_elimina_correlativo.codigo_serie);
     DELETE FROM PV_SERIE_CORRELATIVO c
@@ -222,6 +227,7 @@ CREATE OR REPLACE PROCEDURE pv_elimina_rangos_serie(codigo_empresa bpchar, codig
 AS $procedimiento$
 BEGIN
     PERFORM pv_exige_usuario();
+    PERFORM pv_exige_catalogos('PV_SERIE_CORRELATIVO');
     PERFORM pv_bloquea_serie(pv_elimina_rangos_serie.codigo_empresa, pv_elimina_rangos_serie.codigo_sucursal,
                              pv_elimina_rangos_serie.codigo_serie);
     DELETE FROM PV_SERIE_CORRELATIVO c

@@ -14,7 +14,8 @@ DECLARE
 BEGIN
     PERFORM pv_exige_usuario();
     -- The company's counters are written one transaction at a time, the row made or not.
-    PERFORM pg_advisory_xact_lock(hashtext('PV_PARAMETRO_LOCAL'), hashtext(rtrim(pv_fija_contadores.codigo_empresa)));
+    PERFORM qev_toma_llave('PV_PARAMETRO_LOCAL', rtrim(pv_fija_contadores.codigo_empresa),
+                           'los últimos números de vales y recibos');
     SELECT * INTO guardado
       FROM PV_PARAMETRO_LOCAL l
      WHERE l.CODIGO_EMPRESA = pv_fija_contadores.codigo_empresa

@@ -330,6 +330,7 @@ DECLARE
     total    numeric;
     pagado   numeric;
     r        PV_SERIE_CORRELATIVO;
+    propia   char(3);
     siguiente integer;
     quedan   bigint;
     aviso    integer := 0;
@@ -380,11 +381,16 @@ BEGIN
         siguiente := btrim(pv_facturacion.numero_factura)::integer;
     ELSE
         -- Two tills numbering one range would print the same legal numbers.
-        IF NOT EXISTS (SELECT FROM PV_PUNTO_VENTA p
-                        WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal
-                          AND p.CODIGO_PUNTO_VENTA = pv_facturacion.codigo_punto_venta AND p.CODIGO_SERIE = serie) THEN
-            RAISE EXCEPTION 'La serie % no se numera automáticamente en el punto de venta %', rtrim(serie),
-                  coalesce(rtrim(pv_facturacion.codigo_punto_venta), '') USING ERRCODE = 'P0001';
+        -- The refusal names the series the point does number, when it has one.
+        SELECT p.CODIGO_SERIE INTO propia FROM PV_PUNTO_VENTA p
+         WHERE p.CODIGO_EMPRESA = empresa AND p.CODIGO_SUCURSAL = sucursal
+           AND p.CODIGO_PUNTO_VENTA = pv_facturacion.codigo_punto_venta;
+        IF propia IS DISTINCT FROM serie THEN
+            RAISE EXCEPTION USING ERRCODE = 'P0001',
+                  MESSAGE = format('La serie %s no se numera automáticamente en el punto de venta %s', rtrim(serie),
+                                   coalesce(rtrim(pv_facturacion.codigo_punto_venta), ''))
+                            || CASE WHEN nullif(btrim(propia), '') IS NOT NULL
+                                    THEN '; utilice la serie ' || rtrim(propia) ELSE '' END;
         END IF;
         -- The series' open ranges, locked in their order; the active one, else the first pending.
         FOR r IN

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <QAction>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <ostream>
 
 #include "BaseDatosPrueba.h"
@@ -236,19 +238,6 @@ TEST_F(ListasCompartidas, ProductosTextoEsSiempreUnCodigoQueSeOmite)
     }
 }
 
-TEST_F(ListasCompartidas, ProductosConLaCondicionDelPrograma)
-{
-    // Only program code makes a Condicion_productos; it replaces the active-state test.
-    Apila_valor(false);
-    Apila_valor(QVariant::fromValue(Condicion_productos{
-        Condicion::en(QStringLiteral("CODIGO_PRODUCTO"), {QStringLiteral("P002"), QStringLiteral("P003")})}));
-    const Apertura a = Abre<lisPRODUCTO>(QStringLiteral("P003"));
-    EXPECT_EQ(a.filas, (QStringList{"P002", "P003"}));
-    EXPECT_EQ(a.titulo, QStringLiteral("Lista de productos  (lisPRODUCTO)"));
-    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el producto"));
-    EXPECT_EQ(a.llaves, QStringList{"P003"});
-}
-
 TEST_F(ListasCompartidas, ProductosDevuelvenElCodigoQueUsaLaEmpresa)
 {
     // E1 types barcodes, E2 product codes, E3 has no parameters row (the supplier's code).
@@ -267,25 +256,62 @@ TEST_F(ListasCompartidas, ProductosDevuelvenElCodigoQueUsaLaEmpresa)
     }
 }
 
-TEST_F(ListasCompartidas, UnidadesDeUnProducto)
+// Each list as the user opens it, a row chosen: its rows, a column of them, its title and help, and
+// the key it gives back.
+TEST_F(ListasCompartidas, CadaListaConSusFilasTituloYLlave)
 {
-    // A product code: its active units, the factor with the product's quantity decimals.
-    Apila_valor(false);
-    Apila_valor(QStringLiteral("P002"));
-    const Apertura a = Abre<lisUM>(QStringLiteral("OZ"), 3);
-    EXPECT_EQ(a.filas, (QStringList{"LB", "OZ"}));
-    EXPECT_EQ(a.columna, (QStringList{"1.000", "0.250"}));
-    EXPECT_EQ(a.titulo, QStringLiteral("Lista de unidades de medida por producto:  P002 (lisUM)"));
-    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar la unidad de medida"));
-    EXPECT_EQ(a.llaves, QStringList{"OZ"});
+    struct Caso {
+        const char* caso;
+        std::function<Apertura()> abre;
+        QStringList filas, columna;
+        QString titulo, ayuda;
+        QStringList llaves;
+    };
+    const QList<Caso> casos = {
+        {"products with the program's condition, which replaces the active-state test (only program code makes one)",
+         [] {
+             Apila_valor(false);
+             Apila_valor(QVariant::fromValue(Condicion_productos{
+                 Condicion::en(QStringLiteral("CODIGO_PRODUCTO"), {QStringLiteral("P002"), QStringLiteral("P003")})}));
+             return Abre<lisPRODUCTO>(QStringLiteral("P003"));
+         },
+         {"P002", "P003"}, {"Queso", "Jabón viejo"}, QStringLiteral("Lista de productos  (lisPRODUCTO)"),
+         QStringLiteral("Seleccionar el producto"), {"P003"}},
+        {"a product's active units, the factor with its quantity decimals",
+         [] {
+             Apila_valor(false);
+             Apila_valor(QStringLiteral("P002"));
+             return Abre<lisUM>(QStringLiteral("OZ"), 3);
+         },
+         {"LB", "OZ"}, {"1.000", "0.250"}, QStringLiteral("Lista de unidades de medida por producto:  P002 (lisUM)"),
+         QStringLiteral("Seleccionar la unidad de medida"), {"OZ"}},
+        {"the active movement types", [] { return Abre<lisTIPOMOVPROD>(QStringLiteral("SAL"), 3); }, {"ENT", "SAL"},
+         {"E: Entrada", "S: Salida"}, QStringLiteral("Lista de tipos de movimiento de inventario  (lisTIPOMOVPROD)"),
+         QStringLiteral("Seleccionar el tipo de movimiento"), {"SAL"}},
+        {"the active suppliers with their balance", [] { return Abre<lisPROVEEDOR>(QStringLiteral("10"), 4); }, {"1", "10"},
+         {"1,500.00", "0.00"}, QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"), QStringLiteral("Seleccionar el proveedor"),
+         {"10"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Apertura a = c.abre();
+        EXPECT_EQ(a.filas, c.filas);
+        EXPECT_EQ(a.columna, c.columna);
+        EXPECT_EQ(a.titulo, c.titulo);
+        EXPECT_EQ(a.ayuda, c.ayuda);
+        EXPECT_EQ(a.llaves, c.llaves);
+    }
+}
 
+TEST_F(ListasCompartidas, UnidadesDeUnProductoTecleado)
+{
     // A typed code is resolved by the product lookup: E1 types barcodes.
     Apila_valor(true);
     Apila_valor(QStringLiteral("7401"));
-    const Apertura b = Abre<lisUM>(QStringLiteral("UNI"), 3);
-    EXPECT_EQ(b.filas, QStringList{"UNI"});
-    EXPECT_EQ(b.columna, QStringList{"1"});
-    EXPECT_EQ(b.titulo, QStringLiteral("Lista de unidades de medida por producto:  P001 (lisUM)"));
+    const Apertura a = Abre<lisUM>(QStringLiteral("UNI"), 3);
+    EXPECT_EQ(a.filas, QStringList{"UNI"});
+    EXPECT_EQ(a.columna, QStringList{"1"});
+    EXPECT_EQ(a.titulo, QStringLiteral("Lista de unidades de medida por producto:  P001 (lisUM)"));
 }
 
 TEST_F(ListasCompartidas, UnidadesSinProductoNoAbren)
@@ -323,26 +349,6 @@ TEST_F(ListasCompartidas, UnidadesSinNingunaActivaNoDejanAceptar)
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{SIN_REGISTROS});
     ASSERT_EQ(Valores_en_pila(), 1);
     EXPECT_FALSE(Saca_valor().toBool());
-}
-
-TEST_F(ListasCompartidas, TiposDeMovimientoActivos)
-{
-    const Apertura a = Abre<lisTIPOMOVPROD>(QStringLiteral("SAL"), 3);
-    EXPECT_EQ(a.filas, (QStringList{"ENT", "SAL"}));
-    EXPECT_EQ(a.columna, (QStringList{"E: Entrada", "S: Salida"}));
-    EXPECT_EQ(a.titulo, QStringLiteral("Lista de tipos de movimiento de inventario  (lisTIPOMOVPROD)"));
-    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el tipo de movimiento"));
-    EXPECT_EQ(a.llaves, QStringList{"SAL"});
-}
-
-TEST_F(ListasCompartidas, ProveedoresActivosConSuSaldo)
-{
-    const Apertura a = Abre<lisPROVEEDOR>(QStringLiteral("10"), 4);
-    EXPECT_EQ(a.filas, (QStringList{"1", "10"}));
-    EXPECT_EQ(a.columna, (QStringList{"1,500.00", "0.00"}));
-    EXPECT_EQ(a.titulo, QStringLiteral("Lista de proveedores  (lisPROVEEDOR)"));
-    EXPECT_EQ(a.ayuda, QStringLiteral("Seleccionar el proveedor"));
-    EXPECT_EQ(a.llaves, QStringList{"10"});
 }
 
 // Opens the member twice; in each opening reads the rows as they came and after one click on the

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -23,6 +24,7 @@
 
 #include "BaseDatosPrueba.h"
 #include "Configuracion_usuario.h"
+#include "Formas_consultas.h"
 #include "Derechos_prueba.h"
 #include "Grid.h"
 #include "ListaRegistros.h"
@@ -30,11 +32,13 @@
 #include "Medidas.h"
 #include "Piezas_consulta.h"
 #include "Pila_valores.h"
+#include "PruebaRecorrido.h"
 #include "RespuestasGuionadas.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
 #include "conIN_MOVIMIENTO.h"
 #include "conPRODUCTO.h"
+#include "frmMenu.h"
 #include "lisMOVXREFERENCIA.h"
 
 namespace prueba_conPRODUCTO {
@@ -54,13 +58,6 @@ protected:
         ventana.empresa = QStringLiteral("E1");
         ventana.sucursal = QStringLiteral("S1");
         sesion().formaPrincipal = &ventana;
-        ventana.fabricas.insert(QStringLiteral("conIN_MOVIMIENTO"), [this] {
-            QStringList llave;
-            for (int i = 0; i < 3; ++i)
-                llave.prepend(Saca_valor().toString());
-            abiertos << llave.join(QLatin1Char('/'));
-            return new QWidget;
-        });
         Datos(QStringLiteral(
             "TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE;"
             "SET session_replication_role = replica;"
@@ -152,8 +149,6 @@ protected:
             c << g->texto(col, f).remove(QLatin1Char(',')).toDouble();
         return c;
     }
-
-    QStringList abiertos;
 };
 
 } // namespace
@@ -276,8 +271,23 @@ TEST_F(ConsultaProducto, PendientesYAutorizados)
     f->fechaInicial()->setDate(QDate(2026, 3, 9));
     EXPECT_TRUE(f->buscarMovimientos()->isEnabled());
 
-    emit pend->botonPresionado(1, 1);
-    EXPECT_EQ(abiertos, QStringList{"B1/SAL/5"});
+    // The pending movement's button opens the movement inquiry the program's factory makes, on it.
+    {
+        frmMenu programa(TablaHerramientas{}, OpcionesMenu{});
+        Registra_consultas(programa);
+        programa.show();
+        ventana.programa = &programa;
+        const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
+        emit pend->botonPresionado(1, 1);
+        QApplication::processEvents();
+        auto* m = qobject_cast<conIN_MOVIMIENTO*>(programa.Forma_cargada(QStringLiteral("conIN_MOVIMIENTO")));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->caja(QStringLiteral("CODIGO_BODEGA"))->text(), QStringLiteral("B1: Central"));
+        EXPECT_EQ(m->caja(QStringLiteral("CODIGO_TIPO_MOVIMIENTO"))->text(), QStringLiteral("SAL: Consumo"));
+        EXPECT_EQ(m->caja(QStringLiteral("NUMERO_MOVIMIENTO"))->text().remove(QLatin1Char(',')).trimmed(), QStringLiteral("5"));
+        EXPECT_EQ(m->caja(QStringLiteral("ESTADO_MOVIMIENTO"))->text(), QStringLiteral("Pendiente"));
+        EXPECT_EQ(Valores_en_pila(), 0);
+    }
 
     const struct {
         conPRODUCTO::Pendiente tipo;
@@ -477,11 +487,11 @@ TEST_F(ConsultaProducto, MovimientosDeUnDocumento)
 TEST_F(ConsultaProducto, ConsultaDeMovimiento)
 {
     Movimiento(QStringLiteral("ENT"), 1234, QStringLiteral("P"), QStringLiteral("2026-03-10"), 7);
-    QStringList productos;
-    ventana.fabricas.insert(QStringLiteral("conPRODUCTO"), [&productos] {
-        productos << Saca_valor().toString();
-        return new QWidget;
-    });
+    frmMenu programa(TablaHerramientas{}, OpcionesMenu{});
+    Registra_consultas(programa);
+    programa.show();
+    ventana.programa = &programa;
+    const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
     for (const char* v : {"B1", "ENT", "1,234"})
         Apila_valor(QString::fromLatin1(v));
     conIN_MOVIMIENTO m;
@@ -496,8 +506,10 @@ TEST_F(ConsultaProducto, ConsultaDeMovimiento)
     EXPECT_EQ(m.detalle()->texto(5, 1).toDouble(), 7);
     EXPECT_FALSE(m.fechaContabilidad()->isVisibleTo(&m));
     EXPECT_EQ(m.caja(QStringLiteral("TIPO_REFERENCIA"))->text(), QStringLiteral("Movimiento manual"));
+    // The product button opens the product inquiry the program's factory makes, on the line's product.
     m.Producto_click();
-    EXPECT_EQ(productos, QStringList{"P1"});
+    QApplication::processEvents();
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), QStringList{"P1 Tornillo"});
     EXPECT_EQ(Valores_en_pila(), 0);
 }
 

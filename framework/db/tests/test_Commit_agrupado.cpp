@@ -238,7 +238,7 @@ TEST_F(CommitAgrupado, UnInterbloqueoEnElViajeDelCommitSeRehace)
                 return false;
             if (intentos == 1) {
                 EXPECT_TRUE(otra.envia(espera));
-                Espera_bloqueo(vigia, otra.pid(), espera);
+                Espera_bloqueo(vigia, otra);
             }
             return caso.enElCommit ? Ejecuta_al_confirmar({{INSERTA, {3, QStringLiteral("2")}}})
                                    : Ejecuta_al_confirmar({{QStringLiteral("UPDATE prueba_commit SET monto = monto + 1 WHERE codigo = $1"), {2}}});

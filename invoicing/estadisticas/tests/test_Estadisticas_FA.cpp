@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,8 +26,10 @@
 #include "Manejo_Reportes.h"
 #include "RespuestasGuionadas.h"
 #include "Pila_valores.h"
+#include "PruebaRecorrido.h"
 #include "ServiciosPrueba.h"
 #include "Sesion.h"
+#include "frmMenu_FA.h"
 
 namespace prueba_Estadisticas_FA {
 namespace {
@@ -307,16 +310,14 @@ TEST_F(EstadisticasFA, ComisionPorBaseYMoneda)
     otra->close();
 }
 
-// A report routine that fails (here on a date the server refuses) prints nothing and leaves no
+// A report routine that fails (here on a count the server refuses) prints nothing and leaves no
 // entry for the next report.
 TEST_F(EstadisticasFA, RutinaFallidaVaciaLosParametros)
 {
-    Dimensiona_parametros(2);
-    sesion().parametrosReporte[0] = QStringLiteral("_Inluye_NA=1");
-    sesion().parametrosReporte[1] = QStringLiteral("_Compara=True");
-    EXPECT_FALSE(Forma_reporte::Imprime_rutina(QStringLiteral("CALL fa_resumen_venta($1, NULL, $2, $3, 0, 0, 'L')"),
-                                               {QStringLiteral("E1"), QStringLiteral("31/31/2024"), QDate(2024, 3, 31)}, {},
-                                               QStringLiteral("FA_Venta_Margen"), QString(), QStringLiteral("Resumen")));
+    Forma_reporte::Imprime_filas({QStringLiteral("_Inluye_NA=1"), QStringLiteral("_Compara=True"),
+                                  QStringLiteral("EMPRESA='E1'"), QStringLiteral("FINI=Date(2024,3,1)"),
+                                  QStringLiteral("FFIN=Date(2024,3,31)"), QStringLiteral("REGISTROS=99999999999")},
+                                 QStringLiteral("FA_Existencia_venta"), QString(), QStringLiteral("Resumen"));
     EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(sesion().parametrosReporte.isEmpty());
     EXPECT_TRUE(guion().vistasPrevias.isEmpty());
@@ -396,7 +397,12 @@ TEST_F(EstadisticasFA, VentaSFValoresPorModoYComparacion)
             if (!c.valores.at(i).isNull())
                 EXPECT_EQ(v.toString().trimmed(), c.valores.at(i).toString());
         }
-        EXPECT_EQ(f->Llamada().contains(QStringLiteral("'N'")), c.modo == 1);
+        // The same values are the report's entries; only the volume leaves the empty months out.
+        const QStringList formulas = f->Formulas_filas();
+        ASSERT_EQ(formulas.size(), 10);
+        EXPECT_EQ(formulas.at(0), QStringLiteral("EMPRESA='E1'"));
+        EXPECT_EQ(formulas.at(7), QStringLiteral("FINI=Date(2024,3,1)"));
+        EXPECT_EQ(formulas.at(9), c.modo == 1 ? QStringLiteral("COMPLETA='N'") : QStringLiteral("COMPLETA='S'"));
         f->close();
     }
 }
@@ -434,40 +440,6 @@ TEST_F(EstadisticasFA, VentaSFCambioDeComparacion)
     EXPECT_EQ(filtroI->currentIndex(), -1);
     EXPECT_FALSE(filtroI->isEnabled());
     f->close();
-}
-
-// Each mode prints its report of this run's rows: the families' totals and share (March's 80 and
-// 40 less returns, April's 5 000), by month, and between the families.
-TEST_F(EstadisticasFA, VentaSFImpresoPorModo)
-{
-    struct Caso {
-        int modo;
-        QStringList lineas;
-    };
-    const QList<Caso> casos = {
-        {1, {"F1: Camisas 80.00 1.56", "F2: Gorras 5,040.00 98.44", "Total general 5,120.00 100.00"}},
-        {2, {"F1: Camisas", "2024-03 80.00", "2024-04 0.00", "F2: Gorras", "2024-04 5,000.00", "Total 5,040.00"}},
-        {3, {"2024-03", "F1: Camisas 80.00", "F2: Gorras 40.00", "Total del mes 120.00", "Total general 5,120.00"}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.modo);
-        guion().limpia();
-        auto* f = Abre_venta_sf(c.modo);
-        f->findChild<QRadioButton*>(QStringLiteral("optFAMILIAS"))->setChecked(true);
-        f->botonImprimir()->trigger();
-        QApplication::processEvents();
-        ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
-        const QString texto = Vista().simplified();
-        for (const QString& l : c.lineas)
-            EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("FAMILIA")));
-        // The period the window asked for, on the printed report.
-        ASSERT_FALSE(f->Periodo().isEmpty());
-        EXPECT_EQ(f->Periodo(), QStringLiteral("Del ") + f->fecha(QStringLiteral("FEC_INI"))->text() + QStringLiteral(" al ")
-                                    + f->fecha(QStringLiteral("FEC_FIN"))->text());
-        EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
-        f->close();
-    }
 }
 
 // The value kind comes back per mode's caption, "L" the first time.
@@ -607,21 +579,21 @@ TEST_F(EstadisticasFA, VentaFPValoresPorModo)
         bool existencia;          // EXISTENCIA ticked (mode 3)
         const char* valor;        // the value option chosen
         QList<QVariant> valores;  // after the two dates
-        QString llamada;
+        QString nombres;          // the report's entries of the values
         QString reporte;
         QString titulo;
     };
     const QVariant nulo;
     const QList<Caso> casos = {
-        {1, 0, "7", true, "optMONTOS", {"L", "F1", "F2"}, "fa_resumen_venta($1, $2, $3, $4, 0, 0,", "FA_Venta_Genero",
+        {1, 0, "7", true, "optMONTOS", {"L", "F1", "F2"}, "EMPRESA SUCURSAL FINI FFIN VALOR FAMILIAI FAMILIAF", "FA_Venta_Genero",
          "Ventas por familia - género"},
-        {2, 1, "3", true, "optUNIDADES", {"U", "F1", "F2", 3}, "fa_venta_familia_producto(", "FA_Venta_Mejores",
+        {2, 1, "3", true, "optUNIDADES", {"U", "F1", "F2", 3}, "EMPRESA SUCURSAL FINI FFIN VALOR FAMILIAI FAMILIAF TOP_N", "FA_Venta_Mejores",
          "Productos mejor vendidos por familia"},
-        {2, 0, "", true, "optMONTOS", {"L", "F1", "F2", nulo}, "fa_venta_familia_producto(", "FA_Venta_Mejores",
+        {2, 0, "", true, "optMONTOS", {"L", "F1", "F2", nulo}, "EMPRESA SUCURSAL FINI FFIN VALOR FAMILIAI FAMILIAF TOP_N", "FA_Venta_Mejores",
          "Productos mejor vendidos por familia"},
-        {3, 2, "7", true, "optMONTO_COMPARA", {1, "C", "F1", "F2", "C"}, "fa_resumen_venta($1, $2, $3, $4, 0, $5,",
+        {3, 2, "7", true, "optMONTO_COMPARA", {1, "C", "F1", "F2", "C"}, "EMPRESA SUCURSAL FINI FFIN SIN_VENTA VALOR FAMILIAI FAMILIAF EXISTENCIA",
          "FA_Existencia_venta", "Existencia y ventas por familia - género"},
-        {3, 0, "7", false, "optMONTOS", {1, "L", "F1", "F2", nulo}, "fa_resumen_venta($1, $2, $3, $4, 0, $5,",
+        {3, 0, "7", false, "optMONTOS", {1, "L", "F1", "F2", nulo}, "EMPRESA SUCURSAL FINI FFIN SIN_VENTA VALOR FAMILIAI FAMILIAF EXISTENCIA",
          "FA_Existencia_venta", "Existencia y ventas por familia - género"},
     };
     const QList<QVariant> tiendas{nulo, "S1", "S2"};
@@ -650,7 +622,14 @@ TEST_F(EstadisticasFA, VentaFPValoresPorModo)
             EXPECT_EQ(valores.at(i + 4).isNull(), c.valores.at(i).isNull());
             EXPECT_EQ(valores.at(i + 4).toString(), c.valores.at(i).toString());
         }
-        EXPECT_TRUE(f->Llamada().contains(c.llamada)) << f->Llamada().toStdString();
+        const QStringList entradas = f->Formulas_filas();
+        QStringList nombres;
+        for (const QString& e : entradas)
+            nombres << e.section(QLatin1Char('='), 0, 0);
+        EXPECT_EQ(nombres.join(QLatin1Char(' ')), c.nombres);
+        EXPECT_EQ(entradas.value(1), QStringLiteral("SUCURSAL=") + (c.tienda == 0 ? QStringLiteral("Null")
+                                                                                : QStringLiteral("'S%1'").arg(c.tienda)));
+        EXPECT_EQ(entradas.value(3), QStringLiteral("FFIN=Date(2024,4,30)"));
         const QString compara = c.valor == std::string("optMONTO_COMPARA") ? QStringLiteral("True") : QStringLiteral("False");
         const QStringList formulas = c.modo == 3 ? QStringList{QStringLiteral("_Inluye_NA=0"), QStringLiteral("_Compara=") + compara}
                                                  : QStringList{};
@@ -711,33 +690,47 @@ TEST(EstadisticasReportes, GraficasSoloDondeLaHerramientaLoEs)
     }
 }
 
-// Each mode prints its report of this run's rows: per family and gender, each family's best sellers
-// ranked (March's 80 less returns, and 40 plus April's 5 000), stock and sales (no stock kept here;
-// the not-applicable gender hidden unless asked).
-TEST_F(EstadisticasFA, VentaFPImpresoPorModo)
+// Each mode of the two sales windows prints its report of this run's rows, with the period the
+// window asked for. By family: the families' totals and share (March's 80 and 40 less returns,
+// April's 5 000), by month, and between the families. By family and gender: each family's best
+// sellers ranked, stock and sales (no stock kept here; the not-applicable gender hidden unless asked).
+TEST_F(EstadisticasFA, VentasImpresasPorModo)
 {
     struct Caso {
+        const char* ventana;
         int modo;
         QStringList lineas;
     };
     const QList<Caso> casos = {
-        {1, {"Familia Masculino Femenino Unisex N/Aplica Total", "F1: Camisas 0.00 0.00 0.00 80.00 80.00",
-             "F2: Gorras 0.00 0.00 0.00 5,040.00 5,040.00", "Total general 0.00 0.00 0.00 5,120.00 5,120.00"}},
-        {2, {"Familia F1: Camisas", "1 P1 Camisa blanca 80.00", "Total de la familia 80.00", "Familia F2: Gorras",
-             "1 P2 Gorra azul 5,040.00", "Total general 5,120.00"}},
-        {3, {"Familia Masculino Femenino Unisex Total Ventas", "F1: Camisas 0.00 0.00 0.00 80.00",
-             "Total 0.00 0.00 0.00 5,120.00"}},
+        {"SF", 1, {"FAMILIA", "F1: Camisas 80.00 1.56", "F2: Gorras 5,040.00 98.44", "Total general 5,120.00 100.00"}},
+        {"SF", 2, {"FAMILIA", "F1: Camisas", "2024-03 80.00", "2024-04 0.00", "F2: Gorras", "2024-04 5,000.00", "Total 5,040.00"}},
+        {"SF", 3, {"FAMILIA", "2024-03", "F1: Camisas 80.00", "F2: Gorras 40.00", "Total del mes 120.00", "Total general 5,120.00"}},
+        {"FP", 1, {"Familia Masculino Femenino Unisex N/Aplica Total", "F1: Camisas 0.00 0.00 0.00 80.00 80.00",
+                   "F2: Gorras 0.00 0.00 0.00 5,040.00 5,040.00", "Total general 0.00 0.00 0.00 5,120.00 5,120.00"}},
+        {"FP", 2, {"Familia F1: Camisas", "1 P1 Camisa blanca 80.00", "Total de la familia 80.00", "Familia F2: Gorras",
+                   "1 P2 Gorra azul 5,040.00", "Total general 5,120.00"}},
+        {"FP", 3, {"Familia Masculino Femenino Unisex Total Ventas", "F1: Camisas 0.00 0.00 0.00 80.00",
+                   "Total 0.00 0.00 0.00 5,120.00"}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.modo);
+        SCOPED_TRACE(std::string(c.ventana) + " " + std::to_string(c.modo));
         guion().limpia();
-        auto* f = Abre_venta_fp(c.modo);
+        Forma_reporte* f = nullptr;
+        if (QLatin1String(c.ventana) == QLatin1String("SF")) {
+            f = Abre_venta_sf(c.modo);
+            f->findChild<QRadioButton*>(QStringLiteral("optFAMILIAS"))->setChecked(true);
+        } else {
+            f = Abre_venta_fp(c.modo);
+        }
         f->botonImprimir()->trigger();
         QApplication::processEvents();
         ASSERT_EQ(guion().vistasPrevias.size(), 1) << guion().textos().join(QLatin1Char('\n')).toStdString();
         const QString texto = Vista().simplified();
         for (const QString& l : c.lineas)
             EXPECT_TRUE(texto.contains(l)) << l.toStdString() << "\n" << texto.toStdString();
+        ASSERT_FALSE(f->Periodo().isEmpty());
+        EXPECT_EQ(f->Periodo(), QStringLiteral("Del ") + f->fecha(QStringLiteral("FEC_INI"))->text() + QStringLiteral(" al ")
+                                    + f->fecha(QStringLiteral("FEC_FIN"))->text());
         EXPECT_TRUE(texto.contains(f->Periodo())) << texto.toStdString();
         f->close();
     }
@@ -882,7 +875,7 @@ TEST_F(EstadisticasFA, ResumenAjustesYTeclas)
     otra->close();
 }
 
-// "Imprimir" runs the routine again and prints this connection's rows, with no formula entries.
+// "Imprimir" prints the rows the routine returns and leaves no entry for the next report.
 TEST_F(EstadisticasFA, ResumenImpreso)
 {
     auto* f = Abre_resumen();
@@ -902,15 +895,14 @@ TEST_F(EstadisticasFA, ResumenImpreso)
     f->close();
 }
 
-// A product's button opens an inquiry of its code, every click another; a row without a product
-// says so and opens none.
+// A product's button opens the program's product inquiry on its code, in the main window's work
+// area with its data read, every click another; a row without a product says so and opens none.
 TEST_F(EstadisticasFA, ResumenBotonDeProducto)
 {
-    QStringList abiertas;
-    ventana.fabricas.insert(QStringLiteral("conPRODUCTO"), [&abiertas] {
-        abiertas << Saca_valor().toString();
-        return new QWidget;
-    });
+    frmMenu_FA programa;
+    programa.show();
+    ventana.programa = &programa;
+    const auto fin = qScopeGuard([this] { ventana.programa = nullptr; });
     auto* f = Abre_resumen();
     f->botonConsultar()->trigger();
     QApplication::processEvents();
@@ -919,10 +911,11 @@ TEST_F(EstadisticasFA, ResumenBotonDeProducto)
     emit mejores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
     emit peores->botonPresionado(3, 1);
-    EXPECT_EQ(abiertas, (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P2")}));
+    const QStringList productos{QStringLiteral("P1 Camisa blanca"), QStringLiteral("P2 Gorra azul"), QStringLiteral("P2 Gorra azul")};
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), productos);
     Nueva_fila(mejores, true);
     emit mejores->botonPresionado(3, mejores->filas());
-    EXPECT_EQ(abiertas.size(), 3);
+    EXPECT_EQ(AyudaRecorrido::Consultas_de_producto(programa), productos);
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
               QStringList{QStringLiteral("Ingrese un producto válido ó posicionese en el detalle que desea consultar")});
     EXPECT_EQ(Valores_en_pila(), 0);

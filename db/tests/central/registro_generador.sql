@@ -1,0 +1,78 @@
+-- What a document kind's registration (qev_registra_documento) makes its tables do, on a kind of
+-- this check's own: the header's totals follow its lines and payments; its card payments are
+-- masked and numbered; the children the user writes pass the kind's right; the lines, children and
+-- payments change only while the header is pending, the header then only in its free columns; its
+-- state moves only along its transitions. Run by ./qev test inside a transaction that is rolled back.
+
+\set ON_ERROR_STOP 1
+
+CREATE TABLE prueba_enc (CODIGO_EMPRESA char(5), NUMERO integer, ESTADO char(1) NOT NULL DEFAULT 'P', OBSERVACION text,
+                         MONTO_TOTAL numeric NOT NULL DEFAULT 0, MONTO_TC numeric NOT NULL DEFAULT 0,
+                         USUARIO_CREACION varchar(15) NOT NULL DEFAULT qev_usuario(),
+                         PRIMARY KEY (CODIGO_EMPRESA, NUMERO));
+CREATE TABLE prueba_det (CODIGO_EMPRESA char(5), NUMERO integer, LINEA integer, VALOR_TOTAL numeric NOT NULL,
+                         PRIMARY KEY (CODIGO_EMPRESA, NUMERO, LINEA),
+                         FOREIGN KEY (CODIGO_EMPRESA, NUMERO) REFERENCES prueba_enc ON DELETE CASCADE);
+CREATE TABLE prueba_obs (CODIGO_EMPRESA char(5), NUMERO integer, TEXTO text,
+                         PRIMARY KEY (CODIGO_EMPRESA, NUMERO),
+                         FOREIGN KEY (CODIGO_EMPRESA, NUMERO) REFERENCES prueba_enc ON DELETE CASCADE);
+CREATE TABLE prueba_tc (CODIGO_EMPRESA char(5), NUMERO integer, SECUENCIA_TC integer, NUMERO_TC varchar(30),
+                        MONTO_TC numeric NOT NULL,
+                        PRIMARY KEY (CODIGO_EMPRESA, NUMERO, SECUENCIA_TC),
+                        FOREIGN KEY (CODIGO_EMPRESA, NUMERO) REFERENCES prueba_enc ON DELETE CASCADE);
+CALL qev_registra_documento(
+    encabezado => 'prueba_enc', llave => 'CODIGO_EMPRESA, NUMERO', prefijo => 'prueba', nombre => 'a test document',
+    columna_estado => 'ESTADO', pendientes => 'P', transiciones => 'P>F, P>X', libres => 'OBSERVACION',
+    lineas => 'prueba_det', sumas_lineas => 'MONTO_TOTAL = VALOR_TOTAL', hijas => 'prueba_obs',
+    pagos => '{"prueba_tc": "MONTO_TC = MONTO_TC"}', tarjeta => 'prueba_tc',
+    derecho => $$IF creador <> qev_usuario() THEN
+                RAISE EXCEPTION 'De otro: %', f.NUMERO USING ERRCODE = 'P0001';
+            END IF$$);
+
+CREATE TEMPORARY TABLE paso (n int, sentencia text, esperado text DEFAULT 'ok', despues text);
+CREATE ROLE qev_gen_usr LOGIN IN ROLE qev_usuarios;
+GRANT ALL ON prueba_enc, prueba_det, prueba_obs, prueba_tc TO qev_gen_usr;
+
+-- The steps in order; after each, the deferred totals are made.
+INSERT INTO paso (n, sentencia, esperado, despues) VALUES
+    (1, $$INSERT INTO prueba_enc (CODIGO_EMPRESA, NUMERO, USUARIO_CREACION)
+          VALUES ('E1', 1, 'qev_gen_usr'), ('E1', 2, 'otro'), ('E1', 3, 'qev_gen_usr')$$, 'ok', NULL),
+    -- The totals follow the lines and the payments.
+    (2, $$INSERT INTO prueba_det VALUES ('E1', 1, 1, 10), ('E1', 1, 2, 5), ('E1', 2, 1, 7)$$, 'ok',
+        $$(SELECT string_agg(NUMERO || ':' || MONTO_TOTAL, ' ' ORDER BY NUMERO) FROM prueba_enc) = '1:15 2:7 3:0'$$),
+    (3, $$UPDATE prueba_det SET VALOR_TOTAL = 20 WHERE NUMERO = 1 AND LINEA = 2$$, 'ok',
+        $$(SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 1) = 30$$),
+    (4, $$DELETE FROM prueba_det WHERE NUMERO = 2$$, 'ok', $$(SELECT MONTO_TOTAL FROM prueba_enc WHERE NUMERO = 2) = 0$$),
+    -- Card payments: each masked and given the document's next sequence.
+    (5, $$INSERT INTO prueba_tc (CODIGO_EMPRESA, NUMERO, NUMERO_TC, MONTO_TC)
+          VALUES ('E1', 1, '4111111111111111', 3), ('E1', 1, '5500000000000004', 4)$$, 'ok',
+        $$(SELECT string_agg(SECUENCIA_TC || ' ' || NUMERO_TC, ', ' ORDER BY SECUENCIA_TC) FROM prueba_tc)
+            = '1 ' || qev_enmascara_tarjeta('4111111111111111') || ', 2 ' || qev_enmascara_tarjeta('5500000000000004')
+          AND qev_enmascara_tarjeta('4111111111111111') <> '4111111111111111'
+          AND (SELECT MONTO_TC FROM prueba_enc WHERE NUMERO = 1) = 7$$),
+    -- The children the user writes pass the kind's right (here: the header's creator only).
+    (6, $$SELECT pg_temp.como('qev_gen_usr', 'INSERT INTO prueba_obs VALUES (''E1'', 2, ''Ajena'')')$$, 'ok',
+        $$pg_temp.como('qev_gen_usr', 'INSERT INTO prueba_obs VALUES (''E1'', 2, ''Ajena'')') = 'P0001 De otro: 2'
+          AND pg_temp.como('qev_gen_usr', 'INSERT INTO prueba_obs VALUES (''E1'', 1, ''Mía'')') = 'ok'$$),
+    (7, $$INSERT INTO prueba_obs VALUES ('E1', 1, 'Mía')$$, 'ok', NULL),
+    -- Posted: lines, children and payments no longer change, the header only in its free columns.
+    (8, $$UPDATE prueba_enc SET ESTADO = 'F' WHERE NUMERO = 1$$, 'ok', NULL),
+    (9, $$INSERT INTO prueba_det VALUES ('E1', 1, 3, 1)$$, 'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    (10, $$UPDATE prueba_det SET VALOR_TOTAL = 1 WHERE NUMERO = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    (11, $$DELETE FROM prueba_obs WHERE NUMERO = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    (12, $$DELETE FROM prueba_tc WHERE NUMERO = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    (13, $$UPDATE prueba_enc SET OBSERVACION = 'libre' WHERE NUMERO = 1$$, 'ok',
+         $$(SELECT OBSERVACION FROM prueba_enc WHERE NUMERO = 1) = 'libre'$$),
+    (14, $$UPDATE prueba_enc SET MONTO_TOTAL = 0 WHERE NUMERO = 1$$,
+         'P0001 Se detectó que el documento E1-1 ya no está pendiente, IMPOSIBLE MODIFICARLO', NULL),
+    -- The state moves along its transitions only.
+    (15, $$UPDATE prueba_enc SET ESTADO = 'P' WHERE NUMERO = 1$$,
+         'P0001 Se detectó que el documento E1-1 no puede pasar del estado F al estado P', NULL),
+    (16, $$UPDATE prueba_enc SET ESTADO = 'X' WHERE NUMERO = 3$$, 'ok', NULL),
+    (17, $$UPDATE prueba_enc SET ESTADO = 'F' WHERE NUMERO = 3$$,
+         'P0001 Se detectó que el documento E1-3 no puede pasar del estado X al estado F', NULL);
+SELECT pg_temp.comprueba(count(*) = 17, 'the steps') FROM paso;
+SELECT pg_temp.pasos('registered kind', inmediatas => true);
