@@ -161,7 +161,7 @@ UPDATE GN_VENDEDOR SET NOMBRE_VENDEDOR = E'Uno\x1b' WHERE CODIGO_EMPRESA = 'DSC'
 SET client_min_messages = error;
 CALL qev_textos_sin_control('gn_vendedor');
 RESET client_min_messages;
-SELECT pg_temp.comprueba(NOT convalidated, 'an existing bad name leaves the check NOT VALID')
+SELECT pg_temp.comprueba_fila(NOT convalidated, 'an existing bad name leaves the check NOT VALID')
   FROM pg_constraint WHERE conrelid = 'gn_vendedor'::regclass AND conname = 'ct_nombre_vendedor';
 SELECT pg_temp.comprueba(pg_temp.estado_de($$INSERT INTO GN_VENDEDOR (CODIGO_EMPRESA, CODIGO_VENDEDOR, NOMBRE_VENDEDOR)
                                              VALUES ('DSC', 'V2', E'Dos\x1b')$$) = '23514',
