@@ -410,7 +410,8 @@ INSERT INTO caso VALUES
        AND (SELECT count(*) FROM GN_PUNTO_VENTA_DEPOSITO WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 1
                                                           AND ID_CAJA = '11111111-1111-1111-1111-111111111111') = 1$$),
     (22, $$SELECT pg_temp.devuelve(NULL, 100001, 2)$$,
-     NULL,
+     format('P0001 El vale 100001 de CAJA1 del %s ya ingresó otra mercadería (devolución 8); revise la caja antes de'
+            ' registrar este lote', to_char(current_date, 'DD/MM/YYYY')),
      $$(SELECT count(*) FROM FA_DEVOLUCION_PV p WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = 3$$);
 
 DO $$

@@ -12,15 +12,15 @@ GRANT SELECT ON clave TO PUBLIC;
 SELECT hex, otra FROM clave \gset
 CALL gn_clave_fin_dia_registra(' caja9 ', :'hex');
 
-SELECT pg_temp.comprueba(gn_firma_fin_dia_valida('CAJA9', 'texto',
+SELECT pg_temp.comprueba_fila(gn_firma_fin_dia_valida('CAJA9', 'texto',
                                                  encode(hmac(convert_to('texto', 'UTF8'), decode(hex, 'hex'), 'sha256'), 'hex')),
                          'the machine''s signature verifies (its name in any case and blanks)')
   FROM clave;
-SELECT pg_temp.comprueba(NOT gn_firma_fin_dia_valida('caja9', 'texto alterado',
+SELECT pg_temp.comprueba_fila(NOT gn_firma_fin_dia_valida('caja9', 'texto alterado',
                                                      encode(hmac(convert_to('texto', 'UTF8'), decode(hex, 'hex'), 'sha256'), 'hex')),
                          'an altered text does not verify')
   FROM clave;
-SELECT pg_temp.comprueba(NOT gn_firma_fin_dia_valida('caja9', 'texto',
+SELECT pg_temp.comprueba_fila(NOT gn_firma_fin_dia_valida('caja9', 'texto',
                                                      encode(hmac(convert_to('texto', 'UTF8'), decode(otra, 'hex'), 'sha256'), 'hex')),
                          'another secret''s signature does not verify')
   FROM clave;
@@ -29,7 +29,7 @@ SELECT pg_temp.comprueba(gn_firma_fin_dia_valida('CAJA8', 'texto', repeat('0', 6
 
 -- Replaced: the new secret verifies, the old one no more.
 CALL gn_clave_fin_dia_registra('CAJA9', :'otra');
-SELECT pg_temp.comprueba(gn_firma_fin_dia_valida('CAJA9', 'texto',
+SELECT pg_temp.comprueba_fila(gn_firma_fin_dia_valida('CAJA9', 'texto',
                                                  encode(hmac(convert_to('texto', 'UTF8'), decode(otra, 'hex'), 'sha256'), 'hex'))
                          AND NOT gn_firma_fin_dia_valida('CAJA9', 'texto',
                                                          encode(hmac(convert_to('texto', 'UTF8'), decode(hex, 'hex'), 'sha256'), 'hex')),
@@ -51,7 +51,7 @@ INSERT INTO casos VALUES
     ('qev_ff_adm', 'UPDATE GN_SINCRONIZACION_CLAVE SET CLAVE = CLAVE', '42501'),
     ('qev_ff_adm', 'CALL gn_clave_fin_dia_registra(''CAJA7'', repeat(''a'', 64))', 'ok'),
     ('qev_ff_adm', 'SELECT gn_firma_fin_dia_valida(''CAJA9'', ''x'', ''y'')', 'ok');
-SELECT pg_temp.comprueba(CASE WHEN login IS NULL THEN pg_temp.error_de(sentencia) = esperado
+SELECT pg_temp.comprueba_filas(9, CASE WHEN login IS NULL THEN pg_temp.error_de(sentencia) = esperado
                               ELSE split_part(pg_temp.como(login, sentencia), ' ', 1) = esperado END,
                          coalesce(login, 'owner') || ': ' || sentencia || ' -> '
                          || CASE WHEN login IS NULL THEN pg_temp.error_de(sentencia) ELSE pg_temp.como(login, sentencia) END)

@@ -14,8 +14,8 @@ SELECT pg_temp.comprueba(pv_firma_fin_dia('QEV_SYNC	1') IS NULL, 'no secret, no 
 
 CREATE TEMPORARY TABLE clave AS SELECT pv_clave_fin_dia_nueva() AS hex;
 GRANT SELECT ON clave TO PUBLIC;
-SELECT pg_temp.comprueba(hex ~ '^[0-9a-f]{64}$', 'the secret is 32 bytes in hex') FROM clave;
-SELECT pg_temp.comprueba(pv_firma_fin_dia('texto del resumen')
+SELECT pg_temp.comprueba_fila(hex ~ '^[0-9a-f]{64}$', 'the secret is 32 bytes in hex') FROM clave;
+SELECT pg_temp.comprueba_fila(pv_firma_fin_dia('texto del resumen')
                          = encode(hmac(convert_to('texto del resumen', 'UTF8'), decode(hex, 'hex'), 'sha256'), 'hex'),
                          'the signature is the HMAC-SHA-256 of the text by the secret')
   FROM clave;
@@ -33,13 +33,13 @@ INSERT INTO casos VALUES
     ('qpv_ff_adm', 'SELECT * FROM PV_SINCRONIZACION_CLAVE', '42501'),
     ('qpv_ff_adm', 'SELECT pv_firma_fin_dia(''x'')', 'ok'),
     ('qpv_ff_adm', 'SELECT pv_clave_fin_dia_nueva()', 'ok');
-SELECT pg_temp.comprueba(split_part(pg_temp.como(login, sentencia), ' ', 1) = esperado,
+SELECT pg_temp.comprueba_filas(8, split_part(pg_temp.como(login, sentencia), ' ', 1) = esperado,
                          login || ': ' || sentencia || ' -> ' || pg_temp.como(login, sentencia))
   FROM casos;
 
 -- A new secret replaces the old one: the same text signs otherwise.
-SELECT pg_temp.comprueba(pv_clave_fin_dia_nueva() <> hex, 'a new secret') FROM clave;
-SELECT pg_temp.comprueba(pv_firma_fin_dia('texto del resumen')
+SELECT pg_temp.comprueba_fila(pv_clave_fin_dia_nueva() <> hex, 'a new secret') FROM clave;
+SELECT pg_temp.comprueba_fila(pv_firma_fin_dia('texto del resumen')
                          <> encode(hmac(convert_to('texto del resumen', 'UTF8'), decode(hex, 'hex'), 'sha256'), 'hex'),
                          'a new secret replaces the old one')
   FROM clave;
