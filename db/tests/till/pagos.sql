@@ -170,7 +170,7 @@ EXCEPTION WHEN OTHERS THEN
 END
 $$;
 WITH x AS MATERIALIZED (SELECT e, pg_temp.emite(e) AS obtenido FROM (SELECT e FROM emisiones e ORDER BY e.n) q)
-SELECT pg_temp.comprueba_filas(13, x.obtenido = (x.e).esperado, format('issue %s gives %s', x.e, x.obtenido)) FROM x;
+SELECT pg_temp.comprueba_filas(14, x.obtenido = (x.e).esperado, format('issue %s gives %s', x.e, x.obtenido)) FROM x;
 SELECT pg_temp.comprueba(string_agg(SECUENCIA || ':' || ESTADO_CORRELATIVO || ':' || coalesce(NUMERO_ACT::text, '-'), ' '
                                     ORDER BY SECUENCIA) = '1:C:2 2:C:12',
                          'ranges closed at their end, NUMERO_ACT the last number')
