@@ -202,7 +202,7 @@ bool Campo_limpio(const QString& texto)
 }
 } // namespace
 
-bool Escribe_manifiesto(const QString& ruta, const Manifiesto& m, QString* error)
+QByteArray Texto_manifiesto(const Manifiesto& m)
 {
     QStringList lineas;
     const auto linea = [&lineas](const QStringList& campos) {
@@ -215,6 +215,8 @@ bool Escribe_manifiesto(const QString& ruta, const Manifiesto& m, QString* error
     bool ok = linea({QStringLiteral("QEV_SYNC"), QStringLiteral("1")}) && linea({QStringLiteral("id"), m.id})
         && linea({QStringLiteral("direccion"), m.direccion}) && linea({QStringLiteral("maquina"), m.maquina})
         && linea({QStringLiteral("creado"), m.creado.toUTC().toString(Qt::ISODateWithMs)});
+    if (!m.caja.isEmpty())
+        ok = ok && linea({QStringLiteral("caja"), m.caja});
     for (const auto& s : m.sucursales)
         ok = ok && linea({QStringLiteral("sucursal"), s.first, s.second});
     for (const Archivo_set& a : m.archivos)
@@ -222,10 +224,19 @@ bool Escribe_manifiesto(const QString& ruta, const Manifiesto& m, QString* error
             && linea({QStringLiteral("archivo"), a.tabla, a.columnas.join(QLatin1Char(',')), QString::number(a.filas),
                       QString::number(a.bytes), a.sha256});
     if (!ok)
+        return QByteArray();
+    return (lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+bool Escribe_manifiesto(const QString& ruta, const Manifiesto& m, QString* error)
+{
+    QByteArray texto = Texto_manifiesto(m);
+    if (texto.isEmpty() || !Campo_limpio(m.firma))
         return Falla(error, QStringLiteral("Un código del resumen tiene caracteres de control"));
+    if (!m.firma.isEmpty())
+        texto += "firma\t" + m.firma.toLatin1() + '\n';
     QSaveFile archivo(ruta);
     archivo.setDirectWriteFallback(false);
-    const QByteArray texto = (lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(texto) != texto.size() || !archivo.commit())
         return Falla(error, QStringLiteral("No se pudo escribir ") + ruta + QStringLiteral(": ") + Detalle_espanol(archivo.errorString()));
     return true;
@@ -238,8 +249,17 @@ bool Lee_manifiesto(const QString& ruta, Manifiesto& m, QString* error)
     const QString nombre = QFileInfo(ruta).fileName();
     if (archivo.size() > 1 << 20 || !archivo.open(QIODevice::ReadOnly))
         return Falla(error, Mensaje_resumen(nombre));
-    const QStringList lineas = QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    bool ok = !lineas.isEmpty() && lineas.first() == QLatin1String("QEV_SYNC\t1");
+    QByteArray datos = archivo.readAll();
+    // The signature, when there is one, is the last line; it covers every byte before it.
+    const qsizetype firma = datos.lastIndexOf("\nfirma\t");
+    if (firma >= 0) {
+        m.firma = QString::fromLatin1(datos.mid(firma + 7)).trimmed();
+        datos.truncate(firma + 1);
+        m.firmado = datos;
+    }
+    const QStringList lineas = QString::fromUtf8(datos).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    bool ok = !lineas.isEmpty() && lineas.first() == QLatin1String("QEV_SYNC\t1")
+        && (firma < 0 || QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(m.firma).hasMatch());
     for (int i = 1; ok && i < lineas.size(); ++i) {
         const QStringList c = lineas[i].split(QLatin1Char('\t'));
         const QString& clave = c.first();
@@ -251,6 +271,8 @@ bool Lee_manifiesto(const QString& ruta, Manifiesto& m, QString* error)
             m.maquina = c[1];
         else if (c.size() == 2 && clave == QLatin1String("creado"))
             m.creado = QDateTime::fromString(c[1], Qt::ISODateWithMs);
+        else if (c.size() == 2 && clave == QLatin1String("caja"))
+            m.caja = c[1];
         else if (c.size() == 3 && clave == QLatin1String("sucursal"))
             m.sucursales.append({c[1], c[2]});
         else if (c.size() == 6 && clave == QLatin1String("archivo")) {

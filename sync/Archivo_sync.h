@@ -29,6 +29,11 @@ struct Manifiesto {
     QDateTime creado;  // UTC
     QList<QPair<QString, QString>> sucursales; // (company, branch)
     QList<Archivo_set> archivos;
+    // An end of day's: the till database's incarnation (UUID), and the signature, the HMAC-SHA-256
+    // (hex) of the manifest's text before its line "firma" (`firmado`, as read) by the till's secret.
+    QString caja;
+    QString firma;
+    QByteArray firmado;
 };
 
 // A table's definition in a set: its name and its columns in the file's order.
@@ -62,6 +67,10 @@ bool Carga_Archivo(Conexion_sync& conexion, const QString& tabla, const QString&
                    qint64* filas, QString* error, const QString& destino = QString(),
                    QList<Error_sync>* errores = nullptr);
 
+// The manifest's text without its signature line (what the signature covers); empty when a field
+// holds a control character.
+QByteArray Texto_manifiesto(const Manifiesto& manifiesto);
+// Writes the manifest, its signature (when it has one) as the last line.
 bool Escribe_manifiesto(const QString& ruta, const Manifiesto& manifiesto, QString* error);
 bool Lee_manifiesto(const QString& ruta, Manifiesto& manifiesto, QString* error);
 

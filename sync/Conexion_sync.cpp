@@ -101,9 +101,11 @@ bool Conexion_sync::revisa(PGresult* resultado, ExecStatusType esperado)
         const char* estado = PQresultErrorField(resultado, PG_DIAG_SQLSTATE);
         const char* texto = PQresultErrorField(resultado, PG_DIAG_MESSAGE_PRIMARY);
         const char* contexto = PQresultErrorField(resultado, PG_DIAG_CONTEXT);
+        const char* detalle = PQresultErrorField(resultado, PG_DIAG_MESSAGE_DETAIL);
         lista.append(Error_sync{QString::fromUtf8(estado ? estado : "08000"),
                                 texto ? QString::fromUtf8(texto) : QString::fromUtf8(PQerrorMessage(pg)).simplified(),
-                                false, QString::fromUtf8(contexto ? contexto : "")});
+                                false, QString::fromUtf8(contexto ? contexto : ""),
+                                QString::fromUtf8(detalle ? detalle : "")});
     }
     return ok;
 }

@@ -62,6 +62,36 @@ QList<Guardado> Guardados(const QString& carpeta)
     return g;
 }
 
+// The manifest signed by the till's secret, and named with the till database's incarnation (a
+// set an earlier version kept gets it now). A kept set is signed again before each sending, so
+// that a secret replaced since signs it too. Empty when signed, else the message.
+QString Firma_fin_dia(Conexion_sync& c, Manifiesto& m)
+{
+    QList<QStringList> filas;
+    if (m.caja.isEmpty()) {
+        if (!c.consulta(QStringLiteral("SELECT pv_instancia_caja()"), {}, filas))
+            return Error_fin_dia(c);
+        m.caja = filas.value(0).value(0);
+    }
+    m.firma.clear();
+    const QByteArray texto = Texto_manifiesto(m);
+    if (texto.isEmpty())
+        return QStringLiteral("Un código del resumen tiene caracteres de control");
+    QString estado;
+    if (!c.consulta(QStringLiteral("SELECT pv_firma_fin_dia($1)"), {QString::fromUtf8(texto)}, filas)) {
+        const QString e = Error_fin_dia(c, &estado);
+        if (estado == QLatin1String("42501"))
+            return QStringLiteral("El usuario de esta corrida no puede firmar el fin de día de la caja: el sincronizador"
+                                  " entra en la caja con un administrador");
+        return e;
+    }
+    m.firma = filas.value(0).value(0);
+    if (m.firma.isEmpty())
+        return QStringLiteral("Esta caja no tiene clave de fin de día: un administrador la crea con"
+                              " SELECT pv_clave_fin_dia_nueva() y la registra en la central");
+    return QString();
+}
+
 // The extraction: the files and the manifest in one REPEATABLE READ, READ ONLY snapshot, so that
 // the set is what the till held at one instant. Nothing is marked here: a row is marked sent when
 // the centre has posted its set. Empty when written (the manifest's id in `id`); else the message.
@@ -100,6 +130,10 @@ QString Extrae_fin_dia(Conexion_sync& c, const QString& carpeta, const QString& 
             error = Error_fin_dia(c);
         m.archivos << set;
         corrida.Avanza_Progreso();
+    }
+    if (ok) {
+        error = Firma_fin_dia(c, m);
+        ok = error.isEmpty();
     }
     // The snapshot is only read: its end, answered or not, changes nothing of what was written.
     c.ejecuta(QStringLiteral("ROLLBACK"));
@@ -259,6 +293,15 @@ void Procesa_Pdv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
                               + QStringLiteral(" está dañado (") + dano + QStringLiteral("); sus filas irán en un nuevo fin de día"));
                 QDir().rename(g.carpeta, carpeta + ENVIADOS + QStringLiteral("danado-") + id);
                 esperan.removeLast();
+                continue;
+            }
+            if (!conecta())
+                return;
+            const QString firma = Firma_fin_dia(c, m);
+            QString error;
+            if (!firma.isEmpty() || !Escribe_manifiesto(g.carpeta + Nombre_manifiesto(suya, DIRECCION_FIN_DIA), m, &error)) {
+                corrida.Falla(QStringLiteral("No se pudo firmar el fin de día ") + id + QStringLiteral(": ")
+                              + (firma.isEmpty() ? error : firma));
                 continue;
             }
             corrida.Escribe_Bitacora(QStringLiteral("Enviando a ") + destino->descripcion());

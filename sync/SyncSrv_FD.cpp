@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "Archivo_sync.h"
 #include "Conexion_sync.h"
@@ -31,12 +32,20 @@ bool Archiva_fin_dia(const QString& carpeta, const QString& maquina, const QStri
     return ok;
 }
 
+// Whether a set's id (or a till's incarnation) is a UUID as the tills write them.
+bool Es_uuid(const QString& id)
+{
+    static const QRegularExpression patron(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    return patron.match(id).hasMatch();
+}
+
 // Where a set set aside is kept, under its own name: rechazados/<id>/ (the machine and the time
-// when its manifest could not be read), with the centre's answer that says why.
+// when its manifest could not be read or its id is no UUID), with the centre's answer that says why.
 QString Carpeta_apartado(const QString& carpeta, const QString& maquina, const QString& id)
 {
     return carpeta + QStringLiteral("rechazados/")
-        + (id.isEmpty() ? maquina + QLatin1Char('-') + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
+        + (!Es_uuid(id) ? maquina + QLatin1Char('-') + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"))
                         : id)
         + QLatin1Char('/');
 }
@@ -131,41 +140,96 @@ bool Aparta_fin_servidor(Destino_sync& destino, const QString& carpeta, const QS
 // Whether every row of the loaded set, in each of its tables, belongs to an active point of sale
 // ('A' or 'F') of the machine: its company, branch and, where the rows name one, point of sale.
 // `ajena` gets the message of a row that does not; false when the database could not tell.
-bool Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const QString& id, QString& ajena)
+// A row of a company the set's manifest does not name is foreign too: a set is posted only into the
+// companies its till signed for.
+bool Filas_ajenas_fin(Conexion_sync& c, const QString& maquina, const Manifiesto& m, QString& ajena)
 {
+    const QString& id = m.id;
     static const char* CONSULTA =
         "WITH p AS (SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM GN_PUNTO_VENTA"
         "            WHERE upper(btrim(NOMBRE_PC)) = upper(btrim($1)) AND ESTADO_PUNTO_VENTA = 'A'"
         "              AND TIPO_PUNTO_VENTA IN ('A', 'F')),"
-        " filas AS (SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_FACTURA_ENC"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_PUNTO_VENTA_CUADRE"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_PUNTO_VENTA_DEPOSITO"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DET"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DEVOLUCION"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_RESERVA"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_TC"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_CHEQUE"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OTROS"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DESCUENTO"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OBS"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DET_SUBCODIGO"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DEVOLUCION_SUBCODIGO"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_RESERVA_SUBCODIGO"
-        "           UNION SELECT CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_SERIE_CORRELATIVO"
-        "           UNION SELECT CODIGO_EMPRESA, NULL, NULL FROM TM_FA_CLIENTE)"
-        " SELECT concat_ws(' ', rtrim(f.CODIGO_EMPRESA), rtrim(f.CODIGO_SUCURSAL), rtrim(f.CODIGO_PUNTO_VENTA)) FROM filas f"
-        "  WHERE NOT EXISTS (SELECT FROM p WHERE p.CODIGO_EMPRESA = f.CODIGO_EMPRESA"
+        " filas AS (SELECT 'TM_FA_FACTURA_ENC' AS t, CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_FACTURA_ENC"
+        "           UNION SELECT 'TM_FA_PUNTO_VENTA_CUADRE', CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_PUNTO_VENTA_CUADRE"
+        "           UNION SELECT 'TM_FA_PUNTO_VENTA_DEPOSITO', CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA FROM TM_FA_PUNTO_VENTA_DEPOSITO"
+        "           UNION SELECT 'TM_FA_FACTURA_DET', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DET"
+        "           UNION SELECT 'TM_FA_FACTURA_DEVOLUCION', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DEVOLUCION"
+        "           UNION SELECT 'TM_FA_FACTURA_RESERVA', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_RESERVA"
+        "           UNION SELECT 'TM_FA_FACTURA_TC', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_TC"
+        "           UNION SELECT 'TM_FA_FACTURA_CHEQUE', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_CHEQUE"
+        "           UNION SELECT 'TM_FA_FACTURA_OTROS', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OTROS"
+        "           UNION SELECT 'TM_FA_FACTURA_DESCUENTO', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DESCUENTO"
+        "           UNION SELECT 'TM_FA_FACTURA_OBS', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_OBS"
+        "           UNION SELECT 'TM_FA_FACTURA_DET_SUBCODIGO', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_DET_SUBCODIGO"
+        "           UNION SELECT 'TM_FA_FACTURA_DEVOLUCION_SUBCODIGO', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL"
+        "                   FROM TM_FA_FACTURA_DEVOLUCION_SUBCODIGO"
+        "           UNION SELECT 'TM_FA_FACTURA_RESERVA_SUBCODIGO', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_FACTURA_RESERVA_SUBCODIGO"
+        "           UNION SELECT 'TM_FA_SERIE_CORRELATIVO', CODIGO_EMPRESA, CODIGO_SUCURSAL, NULL FROM TM_FA_SERIE_CORRELATIVO"
+        "           UNION SELECT 'TM_FA_CLIENTE', CODIGO_EMPRESA, NULL, NULL FROM TM_FA_CLIENTE)"
+        " SELECT f.t, concat_ws(' ', rtrim(f.CODIGO_EMPRESA), rtrim(f.CODIGO_SUCURSAL), rtrim(f.CODIGO_PUNTO_VENTA)),"
+        "        coalesce(rtrim(f.CODIGO_EMPRESA) = ANY (string_to_array($2, chr(9))), false)"
+        "   FROM filas f"
+        "  WHERE NOT coalesce(rtrim(f.CODIGO_EMPRESA) = ANY (string_to_array($2, chr(9))), false)"
+        "     OR NOT EXISTS (SELECT FROM p WHERE p.CODIGO_EMPRESA = f.CODIGO_EMPRESA"
         "                      AND (f.CODIGO_SUCURSAL IS NULL OR p.CODIGO_SUCURSAL = f.CODIGO_SUCURSAL)"
         "                      AND (f.CODIGO_PUNTO_VENTA IS NULL OR p.CODIGO_PUNTO_VENTA = f.CODIGO_PUNTO_VENTA))"
-        "  LIMIT 1";
+        "  ORDER BY 3, 1 LIMIT 1";
+    QStringList empresas;
+    for (const auto& s : m.sucursales)
+        if (!empresas.contains(s.first))
+            empresas << s.first;
+    // Tab-separated: no field of a manifest holds a control character.
+    const QString arreglo = empresas.join(QLatin1Char('\t'));
     QList<QStringList> filas;
     ajena.clear();
-    if (!c.consulta(QString::fromLatin1(CONSULTA), {maquina}, filas))
+    if (!c.consulta(QString::fromLatin1(CONSULTA), {maquina, arreglo}, filas))
         return false;
-    if (!filas.isEmpty())
-        ajena = QStringLiteral("El lote ") + id + QStringLiteral(" de ") + maquina + QStringLiteral(" trae filas de ")
-            + filas.first().value(0) + QStringLiteral(", que no es un punto de venta activo de esa máquina");
+    if (filas.isEmpty())
+        return true;
+    const QStringList& f = filas.first();
+    ajena = QStringLiteral("El lote ") + id + QStringLiteral(" de ") + maquina + QStringLiteral(" trae en ") + f.value(0)
+        + QStringLiteral(" filas de ") + f.value(1)
+        + (f.value(2) == QLatin1String("t") ? QStringLiteral(", que no es un punto de venta activo de esa máquina")
+                                            : QStringLiteral(", empresa que su resumen no nombra"));
     return true;
+}
+
+// The set proved before anything of it is loaded: its id a UUID, the incarnation of its till named,
+// and its manifest signed by its till's secret as the centre knows it. Registrado when it may be
+// posted; Rechazado (set aside) with the reason in `mensaje`; Fallido when the database could not
+// tell (the set stays for the next run).
+enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
+Resultado Prueba_fin_dia(Conexion_sync& c, const QString& maquina, const Manifiesto& m, QString& mensaje)
+{
+    // The id as the log can show it: what came from the file, its unprintable characters as "?".
+    QString visible = m.id.left(80);
+    for (QChar& ch : visible)
+        if (!ch.isPrint())
+            ch = QLatin1Char('?');
+    const QString lote = QStringLiteral("El lote ") + visible + QStringLiteral(" de ") + maquina;
+    if (!Es_uuid(m.id))
+        mensaje = lote + QStringLiteral(" no tiene por identificador un UUID");
+    else if (!Es_uuid(m.caja))
+        mensaje = lote + QStringLiteral(" no nombra la base de datos de su caja");
+    else if (m.firma.isEmpty())
+        mensaje = lote + QStringLiteral(" no viene firmado por su caja");
+    if (!mensaje.isEmpty())
+        return Resultado::Rechazado;
+    QList<QStringList> filas;
+    if (!c.consulta(QStringLiteral("SELECT gn_firma_fin_dia_valida($1, $2, $3)"),
+                    {maquina, QString::fromUtf8(m.firmado), m.firma}, filas)) {
+        mensaje = Error_fin_dia(c);
+        return Resultado::Fallido;
+    }
+    const QString valida = filas.value(0).value(0);
+    if (valida == QLatin1String("t"))
+        return Resultado::Registrado;
+    mensaje = valida.isNull()
+        ? QStringLiteral("La central no tiene la clave de fin de día de la máquina ") + maquina
+              + QStringLiteral(" (un administrador la registra con gn_clave_fin_dia_registra); el lote ") + m.id
+              + QStringLiteral(" se registrará cuando la caja lo envíe de nuevo")
+        : lote + QStringLiteral(" no coincide con su firma: fue alterado o firmado con una clave que la central no tiene");
+    return Resultado::Rechazado;
 }
 
 // The run's turn: the end-of-day lock held by the session until it ends. "Esperando…" in the log
@@ -191,8 +255,6 @@ bool Retoma_fin_dia(Conexion_sync& c, const Contexto_sync& contexto, Corrida_syn
         && c.ejecuta(QStringLiteral("SET lock_timeout = '60s'")) && Toma_turno_fin_dia(c, corrida)
         && c.ejecuta(QStringLiteral("SET lock_timeout = 0"));
 }
-
-enum class Resultado { Registrado, Descartado, Rechazado, Fallido };
 
 // Whether the database refused the set itself (a value, a key, a check, a rule of its procedures),
 // which trying again will not change, rather than failed on the way (a connection, a lock, a
@@ -271,18 +333,21 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         corrida.Avanza_Progreso();
     }
     // A check the database could not make rejects nothing: the set is tried again.
-    if (!Filas_ajenas_fin(c, maquina, m.id, mensaje)) {
+    if (!Filas_ajenas_fin(c, maquina, m, mensaje)) {
         mensaje = Error_fin_dia(c);
         return deshace(Resultado::Fallido);
     }
     if (!mensaje.isEmpty())
         return deshace(Resultado::Rechazado);
-    const bool ok = c.ejecuta(QStringLiteral("SELECT set_config('qev.sincroniza_maquina', $1, true)"), {maquina})
+    const bool ok = c.ejecuta(QStringLiteral("SELECT set_config('qev.sincroniza_maquina', $1, true),"
+                                             " set_config('qev.sincroniza_caja', $2, true)"),
+                              {maquina, m.caja})
         && c.ejecuta(QStringLiteral("CALL PV_SincronizaCliente()")) && c.ejecuta(QStringLiteral("CALL PV_SincronizaCorrelativo()"))
         && c.ejecuta(QStringLiteral("CALL PV_SincronizaFactura()")) && c.ejecuta(QStringLiteral("CALL PV_SincronizaFacturacion()"))
         && c.ejecuta(QStringLiteral("CALL FA_Devolucion_desde_pv()"))
-        && c.ejecuta(QStringLiteral("INSERT INTO GN_SINCRONIZACION_LOTE (ID_LOTE, NOMBRE_PC, FILAS) VALUES ($1::uuid, $2, $3::jsonb)"),
-                     {m.id, maquina, QString::fromUtf8(QJsonDocument(cuenta).toJson(QJsonDocument::Compact))})
+        && c.ejecuta(QStringLiteral("INSERT INTO GN_SINCRONIZACION_LOTE (ID_LOTE, NOMBRE_PC, FILAS, ID_CAJA)"
+                                    " VALUES ($1::uuid, $2, $3::jsonb, $4::uuid)"),
+                     {m.id, maquina, QString::fromUtf8(QJsonDocument(cuenta).toJson(QJsonDocument::Compact)), m.caja})
         // The till's rows (its customers' names and tax numbers, its counts) do not stay behind.
         && c.ejecuta(QStringLiteral("TRUNCATE ") + tablas.join(QStringLiteral(", ")) + QStringLiteral(", TM_FA_CLIENTE_MAPA"))
         && c.ejecuta(QStringLiteral("COMMIT"));
@@ -290,6 +355,14 @@ Resultado Registra_fin_dia(Conexion_sync& c, const QString& carpeta, const QStri
         QList<Error_sync> errores = c.errores();
         const bool rehusado = Rehusado(c, errores);
         mensaje = Error_fin_dia(c);
+        // The row and the cause the server names (a key not found here, the values refused), so
+        // that an administrator knows what to mend before the till sends the set again.
+        for (const Error_sync& e : errores)
+            if (!e.aviso) {
+                if (!e.detalle.isEmpty())
+                    mensaje += QStringLiteral(" (") + e.detalle + QLatin1Char(')');
+                break;
+            }
         corrida.Registra_Errores(errores);
         if (rehusado)
             mensaje = QStringLiteral("La base central rechazó el lote ") + m.id + QStringLiteral(" de ") + maquina
@@ -353,7 +426,9 @@ void Procesa_Srv_FD(const Contexto_sync& contexto, Corrida_sync& corrida)
         Manifiesto m;
         QString mensaje = Revisa_set(carpeta, maquina, DIRECCION_FIN_DIA, PREFIJO_FIN_DIA, Tablas_fin_dia(), m);
         corrida.Avanza_Progreso();
-        Resultado r = mensaje.isEmpty() ? Registra_fin_dia(c, carpeta, maquina, m, mensaje, corrida) : Resultado::Rechazado;
+        Resultado r = mensaje.isEmpty() ? Prueba_fin_dia(c, maquina, m, mensaje) : Resultado::Rechazado;
+        if (r == Resultado::Registrado)
+            r = Registra_fin_dia(c, carpeta, maquina, m, mensaje, corrida);
         switch (r) {
         case Resultado::Registrado:
             corrida.Escribe_Bitacora(QStringLiteral("Lote ") + m.id + QStringLiteral(" de ") + maquina + QStringLiteral(" registrado"));

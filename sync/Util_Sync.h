@@ -25,6 +25,7 @@ struct Error_sync {
     QString mensaje;
     bool aviso = false;
     QString contexto; // where it happened ("COPY pv_banco, line 3, ...")
+    QString detalle;  // the server's detail: the key or the row it refused ("Key (...)=(...) ...")
 };
 
 class Corrida_sync {

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Ajustes_sync.h"
+#include "BaseDatosPrueba.h"
 #include "Ejecucion_sync.h"
 #include "Programa.h"
 
@@ -39,4 +40,17 @@ inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QS
     p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/QEV_SYNC"),
              {QString::number(c.modo), QStringLiteral("--consola")});
     return p;
+}
+
+// A till set up as the README says: its end-of-day secret made in its database `base` by an
+// administrator and registered at the centre for each of `maquinas`. The secret made (hex).
+inline QString Registra_clave_caja(const QString& base, const QStringList& maquinas)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    const QString clave = bd.valorSuperusuario(QStringLiteral("SELECT pv_clave_fin_dia_nueva()"), base);
+    for (const QString& m : maquinas)
+        if (clave.size() != 64
+            || !bd.superusuario(QStringLiteral("CALL gn_clave_fin_dia_registra('%1', '%2')").arg(m, clave)))
+            return QString();
+    return clave;
 }

@@ -1,8 +1,8 @@
 // A whole trading day of the demo company's central shop and its two tills, each on its own
 // database: the start of day by the synchroniser run as a process (the centre's set, each till's
-// load), the central database refusing every connection while each till sells through its own sale
-// form (cash with change, a card alone, a card and cash, a return voucher, a cancellation) and
-// counts its drawer; each till's end of day (one over the shared folder, the other over FTP), the
+// load), the central database refusing every connection while each till's cashier (a till user's
+// login, no administrator) sells through its own sale form (cash with change, a card alone, a card
+// and cash, a return voucher, a cancellation) and counts its drawer; each till's end of day (one over the shared folder, the other over FTP), the
 // centre back and its end of day. The centre then holds every till invoice once with its number,
 // state and amounts, its stock moved by what the tills sold less what came back, its day summary,
 // the sales lines its statistics read and its counts the tills' own; the same sets delivered again
@@ -105,6 +105,10 @@ protected:
                                     QStringLiteral("postgres")));
         ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_pv_usuarios, qev_administradores").arg(segunda),
                                     QStringLiteral("postgres")));
+        // The tills' cashier: a till user's login only (no administrator), as QEV_PV's "Usuarios"
+        // makes it; the synchroniser logs in as an administrator, as sincro does.
+        cajero = bd.creaLogin(QStringLiteral("cajero"), {QStringLiteral("qev_pv_usuarios")}, CLAVE_CAJERO);
+        ASSERT_FALSE(cajero.isEmpty());
         cajas = {{QStringLiteral("CAJA1-CENTRAL"), bd.punto_venta(), QString(), raiz() + QStringLiteral("caja1/"), false},
                  {QStringLiteral("CAJA2-CENTRAL"), segunda, QString(), raiz() + QStringLiteral("caja2/"), true}};
         for (Caja& c : cajas) {
@@ -123,13 +127,15 @@ protected:
                                " PERMITE_CUA, CODIGO_ANULACION) VALUES ('%1', 'Caja', 'Del día', 1, 1, 1,"
                                " crypt('clave de anular', gen_salt('bf', 4)));"
                                "INSERT INTO PV_PARAMETRO_LOCAL (CODIGO_EMPRESA, ULTIMO_VALE, ULTIMO_RECIBO) VALUES ('TLE', 0, 0);")
-                    .arg(bd.administrador().toLower()),
+                    .arg(cajero.toLower()),
                 c.base));
+            // Its end-of-day secret, made there and registered at the centre.
+            ASSERT_FALSE(Registra_clave_caja(c.base, {c.maquina}).isEmpty());
         }
-        // The login sells as the salesperson V01 at both tills.
+        // The cashier sells as the salesperson V01 at both tills.
         ASSERT_TRUE(bd.superusuario(QStringLiteral("UPDATE GN_VENDEDOR SET USUARIO = '%1' WHERE CODIGO_EMPRESA = 'TLE'"
                                                    " AND CODIGO_VENDEDOR = 'V01'")
-                                        .arg(bd.administrador().toLower())));
+                                        .arg(cajero.toLower())));
         ASSERT_TRUE(QDir().mkpath(casa()) && QDir().mkpath(raiz() + QStringLiteral("ftp/sync/dia"))
                     && QDir().mkpath(compartida()) && QDir().mkpath(centro_ftp()));
         QFile netrc(casa() + QStringLiteral(".netrc"));
@@ -208,7 +214,7 @@ protected:
         qputenv("PGSERVICEFILE", QFile::encodeName(c.servicios));
         qputenv("QEV_NOMBRE_PC", c.maquina.toUtf8());
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        if (!conecta(bd.administrador(), bd.contrasenaAdministrador(), QStringLiteral("QEV_PV")))
+        if (!conecta(cajero, CLAVE_CAJERO, QStringLiteral("QEV_PV")))
             return nullptr;
         Muestra_menu(&menu, QSize(1024, 768));
         menu.Herramienta_click(QStringLiteral("B_FACTURA"));
@@ -467,6 +473,8 @@ protected:
 
     QTemporaryDir carpeta;
     QString segunda;
+    static inline const QString CLAVE_CAJERO = QStringLiteral("clave del cajero");
+    QString cajero; // the tills' cashier's login
     QList<Caja> cajas;
     std::unique_ptr<ServidorFTP> servidor;
     QByteArray servicios_antes;
@@ -531,6 +539,9 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
         EXPECT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FILTER (WHERE ESTADO_FACTURA = 'F') || '/'"
                                             " || count(*) FILTER (WHERE ESTADO_FACTURA = 'X') FROM PV_FACTURA_ENC")),
                   QStringLiteral("21/1"));
+        // Sold and counted by the cashier, not by an administrator.
+        EXPECT_EQ(En_caja(c, QStringLiteral("SELECT string_agg(DISTINCT USUARIO_CREACION, ' ') FROM PV_FACTURA_ENC")),
+                  cajero.toLower());
     }
     sesion().cierraConexion();
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -131,8 +132,16 @@ QString Venta(int secuencia, int numero, const QString& punto, int cantidad, boo
         .arg(contada ? QStringLiteral("1") : QStringLiteral("NULL"));
 }
 
+// The till's company and branch (what its start of day gave it; its sets name them).
+#define PARAMETRO_CAJA                                                                                                \
+    "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,"          \
+    " PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST,"    \
+    " MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"                                          \
+    " VALUES ('FDT', 'Fin de día', '1', 'S1', 'Central', 12, 'S', 'P', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'S');"
+
 const char* CAJA =
     "SET session_replication_role = replica;"
+    PARAMETRO_CAJA
     "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,"
     " NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', 1, 1, 1000, 5, 'AUT-FDT-1', 'A');"
     "INSERT INTO PV_PUNTO_VENTA_CUADRE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,"
@@ -195,6 +204,9 @@ protected:
                            " PERMITE_OPE = 1, PERMITE_AUT = 1")
                 .arg(bd.administrador())));
         ASSERT_TRUE(bd.superusuario(QString::fromUtf8(CAJA), bd.punto_venta()));
+        // The till's secret, known to the centre under every machine name the tests give it.
+        clave = Registra_clave_caja(bd.punto_venta(), {QStringLiteral("CAJA1"), QStringLiteral("CAJA1B")});
+        ASSERT_FALSE(clave.isEmpty());
     }
 
     // A run of mode 3 (the till of `servicio`) or 4 (the centre) on the processing folder `proceso`
@@ -267,9 +279,23 @@ protected:
         return QDir(centro + QStringLiteral("rechazados")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     }
 
+    // The manifest `ruta` changed by `cambia` and signed again with the till's secret, as only the
+    // till could.
+    void Refirma(const QString& ruta, const std::function<void(Manifiesto&)>& cambia) const
+    {
+        Manifiesto m;
+        ASSERT_TRUE(Lee_manifiesto(ruta, m, nullptr));
+        cambia(m);
+        m.firma = QString::fromLatin1(QMessageAuthenticationCode::hash(Texto_manifiesto(m), QByteArray::fromHex(clave.toLatin1()),
+                                                                       QCryptographicHash::Sha256)
+                                          .toHex());
+        ASSERT_TRUE(Escribe_manifiesto(ruta, m, nullptr));
+    }
+
     QTemporaryDir carpeta;
     QTemporaryDir servicios_;
     QStringList fallas;
+    QString clave; // the till's end-of-day secret, in hex
 };
 
 // The same runs over each transport: the processing folder the till and the centre share, or a
@@ -377,8 +403,10 @@ TEST_F(SyncFinDia, SyncFinDia_los_modos_3_y_4_registran_una_vez)
 // rows marked and the next sales sent: nothing is lost.
 TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
 {
-    // Rewrites a file of the set and makes its manifest match, so that only what the file says is wrong.
-    const auto reescribe = [](const QString& c, const char* tabla, const std::function<void(QByteArray&)>& cambia) {
+    // Rewrites a file of the set and makes its manifest match (signed again with the till's secret
+    // when `firma`), so that only what the file says is wrong.
+    const auto reescribe = [this](const QString& c, const char* tabla, const std::function<void(QByteArray&)>& cambia,
+                                  bool firma = true) {
         const QString ruta = c + QStringLiteral("CAJA1_") + QLatin1String(tabla) + QStringLiteral(".Qev");
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -388,14 +416,19 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(b);
         f.close();
-        Manifiesto m;
         const QString manifiesto = c + QStringLiteral("CAJA1_FIN_DIA.Qev");
+        const auto rehace = [&](Manifiesto& m) {
+            for (Archivo_set& a : m.archivos)
+                if (a.tabla == QLatin1String(tabla)) {
+                    a.filas = b.count('\n') - 1;
+                    a.sha256 = Resumen_archivo(ruta, &a.bytes);
+                }
+        };
+        if (firma)
+            return Refirma(manifiesto, rehace);
+        Manifiesto m;
         ASSERT_TRUE(Lee_manifiesto(manifiesto, m, nullptr));
-        for (Archivo_set& a : m.archivos)
-            if (a.tabla == QLatin1String(tabla)) {
-                a.filas = b.count('\n') - 1;
-                a.sha256 = Resumen_archivo(ruta, &a.bytes);
-            }
+        rehace(m);
         ASSERT_TRUE(Escribe_manifiesto(manifiesto, m, nullptr));
     };
     struct Caso {
@@ -405,6 +438,7 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         const char* punto; // of the sale in the set
         const char* arregla = nullptr; // what the office does at the centre after the second refusal
         const char* prepara = nullptr; // at the centre before the set comes
+        const char* en_caja = nullptr; // at the till with the sale (%1 its sequence)
     };
     const std::vector<Caso> casos = {
         {"un byte cambiado",
@@ -417,6 +451,20 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
              f.write(b);
          },
          "no coincide con su resumen", "P1"},
+        // One byte of an amount changed and the manifest's digests made again: only the till's
+        // secret could sign that manifest.
+        {"un byte cambiado con su resumen rehecho",
+         [&](const QString& c) {
+             reescribe(c, "TM_FA_FACTURA_DET", [](QByteArray& b) { b[b.size() - 3] = b[b.size() - 3] == '1' ? '2' : '1'; }, false);
+         },
+         "no coincide con su firma: fue alterado o firmado con una clave que la central no tiene", "P1"},
+        // A manifest (signed) that names another company than its rows'.
+        {"filas de una empresa que el resumen no nombra",
+         [&](const QString& c) {
+             Refirma(c + QStringLiteral("CAJA1_FIN_DIA.Qev"),
+                     [](Manifiesto& m) { m.sucursales = {{QStringLiteral("OTRA"), QStringLiteral("S1")}}; });
+         },
+         "filas de FDT S1, empresa que su resumen no nombra", "P1"},
         {"filas de otra caja", [](const QString&) {}, "que no es un punto de venta activo de esa máquina", "P9",
          "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
          " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA) VALUES ('FDT', 'S1', 'P9', 'F', 'PV', 'CAJA1', 'Cajero')"},
@@ -435,6 +483,20 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
         {"la base central la rehúsa", [](const QString&) {}, "La base central rechazó el lote ", "P1",
          "ALTER TABLE FA_FACTURA_ENC DROP CONSTRAINT prueba_rehusa",
          "ALTER TABLE FA_FACTURA_ENC ADD CONSTRAINT prueba_rehusa CHECK (CODIGO_PUNTO_VENTA IS DISTINCT FROM 'P1') NOT VALID"},
+        // A sale with a discount device the centre does not have: the reason names the device; once
+        // the office adds it there, the set the till sends again is posted.
+        {"un dispositivo que la central no tiene", [](const QString&) {}, "codigo_descuento)=(FDT  , D-99)", "P1",
+         "INSERT INTO GN_CLIENTE (CODIGO_EMPRESA, CODIGO_CLIENTE, NOMBRE_CLIENTE, FECHA_INICIO_RELACION,"
+         " LIMITE_CREDITO_CLIENTE, EXENTO_IVA, IVA_EN_PRECIO, UBICACION_CLIENTE, TIPO_CLIENTE, CODIGO_CLASE, CODIGO_MONEDA,"
+         " CODIGO_NIVEL_PRECIO, CODIGO_CONDICION, PAGA_EN_CHEQUES)"
+         " VALUES ('FDT', 99, 'Con tarjeta', '2020-01-01', 0, 'N', 'S', 'L', 'I', 'GEN', 'GTQ', 'PUB', 'CON', 'N');"
+         "INSERT INTO GN_CLIENTE_DESCUENTO (CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_DESCUENTO, TIPO_DISPOSITIVO,"
+         " DESCUENTO_CLIENTE, ESTADO_DESCUENTO) VALUES ('FDT', 99, 'D-99', 'B', 5, 'A')",
+         nullptr,
+         "SET session_replication_role = replica;"
+         "INSERT INTO PV_FACTURA_DESCUENTO (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_DESCUENTO)"
+         " VALUES ('FDT', 'S1', %1, 'D-99');"
+         "RESET session_replication_role;"},
     };
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
     const auto marca = [this](int secuencia) {
@@ -447,7 +509,9 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_los_lotes_danados_o_ajenos_se_apartan)
             ASSERT_TRUE(bd.superusuario(QString::fromUtf8(caso.prepara)));
         const QString antes = Estado_central();
         const int apartada = secuencia++;
-        ASSERT_TRUE(bd.superusuario(Venta(apartada, apartada, QLatin1String(caso.punto), 1), bd.punto_venta()));
+        ASSERT_TRUE(bd.superusuario(Venta(apartada, apartada, QLatin1String(caso.punto), 1)
+                                        + (caso.en_caja ? QString::fromUtf8(caso.en_caja).arg(apartada) : QString()),
+                                    bd.punto_venta()));
         ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
         ASSERT_TRUE(QFile::exists(entrega() + QStringLiteral("CAJA1_FIN_DIA.Qev")));
         const QStringList guardados = Guardados(caja());
@@ -581,10 +645,6 @@ TEST_F(SyncFinDia, SyncFinDia_columnas_de_los_archivos_y_mercaderia_de_vales)
     ASSERT_TRUE(bd.superusuario(
         QStringLiteral(
             "SET session_replication_role = replica;"
-            "INSERT INTO PV_PARAMETRO (CODIGO_EMPRESA, NOMBRE_EMPRESA, NIT_EMPRESA, CODIGO_SUCURSAL, NOMBRE_SUCURSAL,"
-            " PORCENTAJE_IMPUESTO, IVA_EN_PRECIO, CODIGO_UTILIZA, CANT_BASE_DE_PRECIO, DEDUCE_PRECIO_UM, UNIDAD_MEDIDA_ST,"
-            " MONEDA_BASE, MONEDA_DOLAR, PORCENTAJE_DEVOLUCION, DATOS_TC_OPCIONAL)"
-            " VALUES ('FDT', 'Fin de día', '1', 'S1', 'Central', 12, 'S', 'P', 'N', 'N', 'UNI', 'GTQ', 'USD', 100, 'S');"
             "INSERT INTO PV_VALE_DEV_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_VALE, FECHA_VALE, CODIGO_CLIENTE, ESTADO_VALE)"
             " VALUES ('FDT', 'S1', 7, current_date, 1, 'A'), ('FDT', 'S1', 100007, current_date, 1, 'A'),"
             " ('FDT', 'S1', 8, current_date, 1, 'P');"
@@ -857,12 +917,13 @@ TEST_P(SyncFinDiaTransporte, SyncFinDia_central_rechazada_o_conexion_perdida_no_
     ASSERT_TRUE(bd.superusuario(QStringLiteral("GRANT CONNECT ON DATABASE \"%1\" TO qev_administradores").arg(base2),
                                 QStringLiteral("postgres")));
     ASSERT_TRUE(bd.superusuario(QStringLiteral(
-                                    "SET session_replication_role = replica;"
+                                    "SET session_replication_role = replica;" PARAMETRO_CAJA
                                     "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA,"
                                     " NUMERO_INI, NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
                                     " VALUES ('FDT', 'S1', 'PV', 1, 1, 1000, 5, 'AUT-FDT-1', 'A');"
                                     "RESET session_replication_role;"),
                                 base2));
+    ASSERT_FALSE(Registra_clave_caja(base2, {QStringLiteral("CAJA2")}).isEmpty());
     QFile servicios(servicios_.path() + QStringLiteral("/pg_service.conf"));
     ASSERT_TRUE(servicios.open(QIODevice::Append));
     servicios.write(QStringLiteral("[caja2]\nhost=%1\ndbname=%2\n").arg(bd.host(), base2).toUtf8());
@@ -985,7 +1046,7 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
         // Till k numbers 2k01…2k09 (as 2000 + 10k + j) under its own range, sequence 100 + k.
         const int inicio = 2000 + 10 * k + 1;
         QString sql = QStringLiteral(
-                          "SET session_replication_role = replica;"
+                          "SET session_replication_role = replica;" PARAMETRO_CAJA
                           "INSERT INTO PV_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                           " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
                           " VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %4, 'AUT-%1', 'A');"
@@ -1002,6 +1063,7 @@ TEST_F(SyncFinDia, SyncFinDia_veinte_cajas_a_la_vez)
         for (int j = 0; j < VENTAS; ++j)
             sql += Venta(j + 1, inicio + j, QStringLiteral("P") + n, k);
         ASSERT_TRUE(bd.superusuario(sql, base));
+        ASSERT_FALSE(Registra_clave_caja(base, {QStringLiteral("CAJA") + n}).isEmpty());
         central += QStringLiteral(
                        "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI,"
                        " NUMERO_FIN, NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO) VALUES ('FDT', 'S1', 'PV', %1, %2, %3, %2,"
@@ -1167,6 +1229,68 @@ TEST_F(SyncFinDia, SyncFinDia_una_venta_anulada_tras_su_cuadre_viaja_con_el_cuad
 
 INSTANTIATE_TEST_SUITE_P(Transporte, SyncFinDiaTransporte, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "FTP" : "carpeta"; });
+
+// A till whose secret was replaced: the centre, which still knows the old one, sets its set aside
+// (also the same set sent again, signed with the new secret) until an administrator registers the
+// new one there; the till's next run sends it again and the centre posts it, nothing lost.
+TEST_F(SyncFinDia, SyncFinDia_una_clave_nueva_registra_cuando_la_central_la_conoce)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    const QString nueva = Caja(QStringLiteral("SELECT pv_clave_fin_dia_nueva()"));
+    ASSERT_EQ(nueva.size(), 64);
+    ASSERT_NE(nueva, clave);
+    const QString antes = Estado_central();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(Modo4(), SYNC_FALLA);
+        EXPECT_TRUE(Fallas().find("no coincide con su firma") != std::string::npos) << Fallas();
+        EXPECT_EQ(Estado_central(), antes);
+        EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+    }
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("CALL gn_clave_fin_dia_registra('caja1', '%1')").arg(nueva)));
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ') FROM FA_FACTURA_ENC"
+                                     " WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("4F"));
+    ASSERT_TRUE(bd.superusuario(Venta(2, 5, QStringLiteral("P1"), 1), bd.punto_venta()));
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Caja(QStringLiteral("SELECT ACTUALIZADO_A_CENTRAL FROM PV_FACTURA_ENC WHERE SECUENCIA_INGRESO = 1")),
+              QStringLiteral("1"));
+
+    // A machine whose secret the centre does not have: set aside, saying so.
+    ASSERT_TRUE(bd.superusuario(QStringLiteral("DELETE FROM GN_SINCRONIZACION_CLAVE WHERE NOMBRE_PC = 'CAJA1'")));
+    EXPECT_EQ(Modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("La central no tiene la clave de fin de día de la máquina CAJA1") != std::string::npos) << Fallas();
+}
+
+// A set whose id is no UUID (its manifest signed all the same) is set aside at once, under a name
+// of the centre's own (the id never names a folder), never tried again; the till's own copy is
+// then sent again and posted.
+TEST_F(SyncFinDia, SyncFinDia_un_lote_sin_uuid_se_aparta)
+{
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    ASSERT_TRUE(bd.superusuario(Venta(1, 4, QStringLiteral("P1"), 2), bd.punto_venta()));
+    const QString raiz = carpeta.path() + QLatin1Char('/');
+    const QString antes = Estado_central();
+    ASSERT_EQ(Modo3(), SYNC_HECHO) << Fallas();
+    Refirma(raiz + QStringLiteral("CAJA1_FIN_DIA.Qev"), [](Manifiesto& m) { m.id = QStringLiteral("../fuera"); });
+    EXPECT_EQ(Modo4(), SYNC_FALLA);
+    EXPECT_TRUE(Fallas().find("El lote ../fuera de CAJA1 no tiene por identificador un UUID") != std::string::npos) << Fallas();
+    EXPECT_EQ(Estado_central(), antes);
+    const QStringList apartados = Apartados(raiz);
+    ASSERT_EQ(apartados.size(), 1);
+    EXPECT_TRUE(apartados.first().startsWith(QStringLiteral("CAJA1-"))) << apartados.first().toStdString();
+    EXPECT_FALSE(QDir(raiz + QStringLiteral("fuera")).exists());
+    EXPECT_FALSE(Lote_en(raiz));
+    // Not tried again by the centre; the till sends its own copy, which is posted.
+    EXPECT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Modo3(), SYNC_EN_ESPERA) << Fallas();
+    ASSERT_EQ(Modo4(), SYNC_HECHO) << Fallas();
+    EXPECT_EQ(Central(QStringLiteral("SELECT string_agg(NUMERO_FACTURA || ESTADO_FACTURA, ' ') FROM FA_FACTURA_ENC"
+                                     " WHERE CODIGO_EMPRESA = 'FDT'")),
+              QStringLiteral("4F"));
+}
 
 } // namespace
 

@@ -212,6 +212,9 @@ BEGIN
     PERFORM pv_sincroniza_exige_pagos();
     -- Each of the set's invoices looked up by its key (walking the central invoices in key order
     -- for the first of them would compare every one with the whole set).
+    -- An invoice is its legal number: one a till database made again (another incarnation) sends
+    -- again, as a restore does, is the same invoice; the incarnation only keeps the new invoices'
+    -- till sequences, which start again, apart from the old ones (FA_FACTURA_ENC.ID_CAJA).
     SELECT t.CODIGO_SERIE, t.NUMERO_FACTURA, t.CODIGO_SUCURSAL INTO r
       FROM TM_FA_FACTURA_ENC t
      CROSS JOIN LATERAL (SELECT f.CODIGO_PUNTO_VENTA, f.SECUENCIA_INGRESO FROM FA_FACTURA_ENC f
@@ -328,7 +331,7 @@ BEGIN
                                 FECHA_AUTORIZACION, USUARIO_AUTORIZACION, CORR_IMPRESION, CODIGO_PUNTO_VENTA,
                                 SECUENCIA_INGRESO, CORRELATIVO_CUADRE, MONTO_BRUTO, MONTO_DESCUENTO_P,
                                 MONTO_DESCUENTO_C, MONTO_NETO, MONTO_IVA, MONTO_TOTAL, MONTO_CHEQUE, MONTO_TC,
-                                MONTO_OTROS)
+                                MONTO_OTROS, ID_CAJA)
     SELECT t.CODIGO_EMPRESA, t.CODIGO_SUCURSAL, t.CODIGO_SERIE, t.NUMERO_FACTURA, t.FECHA_FACTURA, t.FECHA_FACTURA, 'N',
            coalesce(t.PORCENTAJE_IVA, 0), coalesce(t.DESCUENTO_CLIENTE, 0), coalesce(t.DESCUENTO_DISPOSITIVO, 0),
            coalesce(t.DESCUENTO_TRANSACCION, 0), m.CODIGO_CLIENTE,
@@ -341,7 +344,7 @@ BEGIN
            t.FECHA_AUTORIZACION, t.USUARIO_AUTORIZACION, coalesce(t.CORR_IMPRESION, 0), t.CODIGO_PUNTO_VENTA,
            t.SECUENCIA_INGRESO, t.CORRELATIVO_CUADRE, coalesce(d.bruto, 0), coalesce(d.descuento_p, 0),
            coalesce(d.descuento_c, 0), coalesce(d.neto, 0), coalesce(d.iva, 0), coalesce(d.total, 0),
-           coalesce(pa.cheque, 0), coalesce(pa.tc, 0), coalesce(pa.otro, 0)
+           coalesce(pa.cheque, 0), coalesce(pa.tc, 0), coalesce(pa.otro, 0), pv_sincroniza_caja()
       FROM pv_factura_nueva n
       JOIN TM_FA_FACTURA_ENC t ON t.CODIGO_EMPRESA = n.CODIGO_EMPRESA AND t.CODIGO_SUCURSAL = n.CODIGO_SUCURSAL
                               AND t.CODIGO_SERIE = n.CODIGO_SERIE AND t.NUMERO_FACTURA = n.NUMERO_FACTURA
@@ -478,23 +481,23 @@ BEGIN
                                        CORRELATIVO_CUADRE, FECHA_LIQUIDACION, EFECTIVO_REPORTADO, CHEQUE_REPORTADO,
                                        TC_REPORTADO, OTROS_REPORTADO, EFECTIVO_FISICO, CHEQUE_FISICO, TC_FISICO,
                                        OTROS_FISICO, GASTOS_ESPECIALES_FISICO, OBSERVACION, DESCUADRE,
-                                       USUARIO_LIQUIDACION, MONTO_RECIBO_DIA)
+                                       USUARIO_LIQUIDACION, MONTO_RECIBO_DIA, ID_CAJA)
     SELECT c.CODIGO_EMPRESA, c.CODIGO_SUCURSAL, c.CODIGO_PUNTO_VENTA, c.CODIGO_MONEDA, c.CORRELATIVO_CUADRE,
            c.FECHA_LIQUIDACION, coalesce(c.EFECTIVO_REPORTADO, 0), coalesce(c.CHEQUE_REPORTADO, 0),
            coalesce(c.TC_REPORTADO, 0), coalesce(c.OTROS_REPORTADO, 0), coalesce(c.EFECTIVO_FISICO, 0),
            coalesce(c.CHEQUE_FISICO, 0), coalesce(c.TC_FISICO, 0), coalesce(c.OTROS_FISICO, 0),
            coalesce(c.GASTOS_ESPECIALES_FISICO, 0), c.OBSERVACION, coalesce(c.DESCUADRE, 0), c.USUARIO_LIQUIDACION,
-           coalesce(c.MONTO_RECIBO_DIA, 0)
+           coalesce(c.MONTO_RECIBO_DIA, 0), pv_sincroniza_caja()
       FROM TM_FA_PUNTO_VENTA_CUADRE c
     ON CONFLICT DO NOTHING;
     INSERT INTO GN_PUNTO_VENTA_DEPOSITO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, CODIGO_MONEDA,
                                          CORRELATIVO_CUADRE, FECHA_LIQUIDACION, CODIGO_BANCO, CODIGO_CUENTA,
                                          NUMERO_BOLETA, MONTO_EFECTIVO, MONTO_CHEQUES_PROPIOS, MONTO_CHEQUES_OTROS,
-                                         TOTAL_DEPOSITO)
+                                         TOTAL_DEPOSITO, ID_CAJA)
     SELECT d.CODIGO_EMPRESA, d.CODIGO_SUCURSAL, d.CODIGO_PUNTO_VENTA, d.CODIGO_MONEDA, d.CORRELATIVO_CUADRE,
            d.FECHA_LIQUIDACION, coalesce(d.CODIGO_BANCO, ' '), coalesce(d.CODIGO_CUENTA, ' '),
            coalesce(d.NUMERO_BOLETA, ' '), coalesce(d.MONTO_EFECTIVO, 0), coalesce(d.MONTO_CHEQUES_PROPIOS, 0),
-           coalesce(d.MONTO_CHEQUES_OTROS, 0), coalesce(d.TOTAL_DEPOSITO, 0)
+           coalesce(d.MONTO_CHEQUES_OTROS, 0), coalesce(d.TOTAL_DEPOSITO, 0), pv_sincroniza_caja()
       FROM TM_FA_PUNTO_VENTA_DEPOSITO d
     ON CONFLICT DO NOTHING;
 END
@@ -562,15 +565,17 @@ COMMENT ON PROCEDURE PV_SincronizaFacturacion() IS
 -- one authorised return without invoice at the current cost (also where the office's returns need
 -- one): the document's customer, currency, rates and percentage, its lines valued by the returns'
 -- line body (priced as invoice lines); the goods enter by the authorising body. A document is the
--- till's number and its date: the same number on another day (a till rebuilt with its numbers
--- started again) is another document; the same number and day with other goods than the return
--- linked to it is refused, never passed over.
+-- till's number and its date, of the till database's incarnation: the same number on another day,
+-- or from a till database made again (its numbers started again), is another document; the same
+-- number and day of the same incarnation with other goods than the return linked to it is
+-- refused, never passed over.
 CREATE OR REPLACE PROCEDURE FA_Devolucion_desde_pv()
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
     maquina constant varchar(63) := pv_sincroniza_maquina();
+    caja    constant uuid := pv_sincroniza_caja();
     doc     record;
     l       record;
     numero  integer;
@@ -604,7 +609,8 @@ BEGIN
     LOOP
         SELECT p.NUMERO_DEVOLUCION INTO numero FROM FA_DEVOLUCION_PV p
          WHERE p.CODIGO_EMPRESA = doc.CODIGO_EMPRESA AND p.CODIGO_SUCURSAL = doc.CODIGO_SUCURSAL AND p.NOMBRE_PC = maquina
-           AND p.ORIGEN = doc.origen AND p.NUMERO = doc.documento AND p.FECHA_DOCUMENTO = doc.fecha;
+           AND p.ORIGEN = doc.origen AND p.NUMERO = doc.documento AND p.FECHA_DOCUMENTO = doc.fecha
+           AND p.ID_CAJA = caja;
         IF FOUND THEN
             -- Already entered: the same goods, or a document the centre cannot tell from it.
             IF EXISTS (SELECT d.CODIGO_PRODUCTO, d.CODIGO_UM, d.CODIGO_BODEGA, d.CODIGO_UBICA, sum(d.CANTIDAD_UM)
@@ -653,8 +659,8 @@ BEGIN
         END LOOP;
         CALL fa_autoriza_devolucion(doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, numero);
         INSERT INTO FA_DEVOLUCION_PV (CODIGO_EMPRESA, CODIGO_SUCURSAL, NOMBRE_PC, ORIGEN, NUMERO, NUMERO_DEVOLUCION,
-                                      FECHA_DOCUMENTO)
-        VALUES (doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, maquina, doc.origen, doc.documento, numero, doc.fecha);
+                                      FECHA_DOCUMENTO, ID_CAJA)
+        VALUES (doc.CODIGO_EMPRESA, doc.CODIGO_SUCURSAL, maquina, doc.origen, doc.documento, numero, doc.fecha, caja);
     END LOOP;
 END
 $procedimiento$;

@@ -390,6 +390,29 @@ INSERT INTO caso VALUES
      format('P0001 El vale 100001 de CAJA1 del %s ya ingresó otra mercadería (devolución 2); revise la caja antes de'
             ' registrar este lote', to_char(current_date, 'DD/MM/YYYY')),
      $$(SELECT count(*) FROM FA_DEVOLUCION_PV p WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = 2$$);
+-- A till database made again (another incarnation in its set): its sequence 3, voucher 100001 and
+-- count 1, which the centre already holds from the database before, are its own new documents,
+-- posted beside those; posted again they change nothing. The same voucher of the same incarnation
+-- with other goods is refused as before.
+INSERT INTO caso VALUES
+    (21, $$SELECT set_config('qev.sincroniza_caja', '11111111-1111-1111-1111-111111111111', false);
+           SELECT pg_temp.venta(3, 30); SELECT pg_temp.devuelve(NULL, 100001, 1); SELECT pg_temp.cuadre(1)$$,
+     'ok',
+     $$EXISTS (SELECT FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND NUMERO_FACTURA = 30 AND ESTADO_FACTURA = 'F'
+                  AND SECUENCIA_INGRESO = 3 AND ID_CAJA = '11111111-1111-1111-1111-111111111111')
+       AND (SELECT count(*) FROM FA_FACTURA_ENC WHERE CODIGO_EMPRESA = 'FDT' AND CODIGO_PUNTO_VENTA = 'P1'
+                                                 AND SECUENCIA_INGRESO = 3) = 2
+       AND (SELECT string_agg(p.FECHA_DOCUMENTO - current_date || ':' || e.TOTAL_APLICADO, ' '
+                              ORDER BY p.FECHA_DOCUMENTO, p.ID_CAJA)
+              FROM FA_DEVOLUCION_PV p JOIN FA_DEVOLUCION_ENC e USING (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)
+             WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = '0:44.8000 0:11.2000 1:11.2000'
+       AND (SELECT count(*) FROM GN_PUNTO_VENTA_CUADRE WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 1) = 2
+       AND (SELECT count(*) FROM GN_PUNTO_VENTA_DEPOSITO WHERE CODIGO_EMPRESA = 'FDT' AND CORRELATIVO_CUADRE = 1
+                                                          AND ID_CAJA = '11111111-1111-1111-1111-111111111111') = 1$$),
+    (22, $$SELECT pg_temp.devuelve(NULL, 100001, 2)$$,
+     format('P0001 El vale 100001 de CAJA1 del %s ya ingresó otra mercadería (devolución 8); revise la caja antes de'
+            ' registrar este lote', to_char(current_date, 'DD/MM/YYYY')),
+     $$(SELECT count(*) FROM FA_DEVOLUCION_PV p WHERE p.CODIGO_EMPRESA = 'FDT' AND p.ORIGEN = 'V' AND p.NUMERO = 100001) = 3$$);
 
 DO $$
 DECLARE
@@ -417,6 +440,7 @@ BEGIN
     END LOOP;
 END
 $$;
+SELECT set_config('qev.sincroniza_caja', '', false);
 
 -- The end of day's whole-document writes pass the lines' guards only inside its posting: a session
 -- that sets the posting's setting itself still may not add a line to a posted invoice or to an
