@@ -2,7 +2,7 @@
 --
 -- Each till signs its sets with a secret of its own (HMAC-SHA-256 of the manifest); the centre
 -- keeps it under the till's machine name, readable by the database's owner only (its routines
--- check a signature and register a secret; rutinas/895s79c_pv_fin_dia_firma.sql). pgcrypto is a
+-- check a signature and register a secret; rutinas/895a_pv_fin_dia_firma.sql). pgcrypto is a
 -- trusted extension: the database's owner creates it.
 CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;
 
