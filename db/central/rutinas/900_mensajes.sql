@@ -253,7 +253,11 @@ INSERT INTO QEV_MENSAJE_RESTRICCION (TABLA, RESTRICCION, MENSAJE) VALUES
     ('TMP_HOJA_CTRL_ENC', 'CK_TMP_HOJA_CTRL_ENC_ESTADO', 'Estado venta debe ser P (pendiente) o A (autorizado)'),
     ('TMP_HOJA_CTRL_ENC', 'CK_TMP_HOJA_CTRL_ENC_MONTOS', 'Los montos del desglose no pueden ser negativos'),
     ('TMP_HOJA_CTRL_ENC', 'CK_TMP_HOJA_CTRL_ENC_TASA', 'La tasa del dólar debe ser mayor que cero'),
-    ('TMP_HOJA_CTRL_NUM', 'CK_TMP_HOJA_CTRL_NUM_HOJA', 'La hoja de control debe ser mayor que cero');
+    ('TMP_HOJA_CTRL_NUM', 'CK_TMP_HOJA_CTRL_NUM_HOJA', 'La hoja de control debe ser mayor que cero'),
+    ('IN_SALDO_PERIODO', 'CK_IN_SALDO_PERIODO_MES', 'La fecha del período debe ser el primer día de un mes'),
+    ('GN_SINCRONIZACION_CLAVE', 'CK_GN_SINCRONIZACION_CLAVE_NOMBRE',
+     'El nombre de máquina de la caja debe ir en mayúsculas, sin espacios alrededor y no vacío'),
+    ('GN_SINCRONIZACION_CLAVE', 'CK_GN_SINCRONIZACION_CLAVE_LARGO', 'La clave de fin de día debe tener 32 bytes');
 
 DELETE FROM QEV_NOMBRE_TABLA;
 INSERT INTO QEV_NOMBRE_TABLA (TABLA, NOMBRE) VALUES
