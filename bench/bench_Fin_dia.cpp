@@ -7,9 +7,12 @@
 // exit movement per invoice with its lines and reference, the location and warehouse stock and the
 // day summary. Each round is rolled back, so every round posts the same set anew. The goal: the
 // posting takes at most 2 times as long. The time per sale of the whole posting is printed too.
+// Then a chain's night at its size: 100 tills' sets of 500 sales posted and kept one after another,
+// printing the time per sale, the server's CPU per set and the share of in-place stock updates.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QByteArray>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include <libpq-fe.h>
+#include <unistd.h>
 
 #include "bench_comun.h"
 
@@ -255,6 +259,115 @@ const char* HISTORIA =
     " CALL PV_SincronizaFacturacion(); CALL FA_Devolucion_desde_pv(); COMMIT;"
     "ANALYZE;";
 
+// A chain's night: CAJAS tills of the branch, each numbering a series of its own, send a day of
+// VENTAS_CAJA sales each; each set is posted in its own transaction and kept, one after another, as
+// the synchroniser's loading mode posts what the tills left. The first half of the tills posts into
+// stock tables without free room on their pages, the second half into tables rewritten with the
+// room they keep (their fill factor), so the share of in-place (HOT) updates is measured both ways.
+constexpr int CAJAS = 100;
+constexpr int VENTAS_CAJA = 500;
+
+const char* CADENA_DATOS =
+    "INSERT INTO GN_SERIE (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, DESCRIPCION_SERIE, TIPO_CORRELATIVO, MODULO_FA,"
+    " FORMATO_FA, CANTIDAD_DET_FACTURA)"
+    " SELECT 'BFD', 'S1', to_char(i, 'FM000'), 'Caja ' || i, 'A', 'S', 'Factura_Caja', 0 FROM generate_series(1, %1) i;"
+    "INSERT INTO GN_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_FIN,"
+    " NUMERO_ACT, NUMERO_AUTORIZACION, ESTADO_CORRELATIVO)"
+    " SELECT 'BFD', 'S1', to_char(i, 'FM000'), 1, 1, 100000, 1, 'AUT-' || i, 'A' FROM generate_series(1, %1) i;"
+    "INSERT INTO GN_PUNTO_VENTA (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_PUNTO_VENTA, TIPO_PUNTO_VENTA, CODIGO_SERIE,"
+    " NOMBRE_PC, RESPONSABLE_PUNTO_VENTA)"
+    " SELECT 'BFD', 'S1', 'C' || to_char(i, 'FM000'), 'F', to_char(i, 'FM000'), 'CAJA' || to_char(i, 'FM000'), 'Cajero'"
+    " FROM generate_series(1, %1) i;"
+    "ANALYZE;";
+
+// One till's set (its number $1) written into the transfer tables, as its files are copied there.
+const char* CADENA_SET =
+    "SELECT set_config('qev.sincroniza_maquina', 'CAJA' || to_char($1::integer, 'FM000'), true);"
+    "INSERT INTO TM_FA_FACTURA_ENC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PUNTO_VENTA, CODIGO_SERIE,"
+    " NUMERO_FACTURA, FECHA_FACTURA, ESTADO_FACTURA, USUARIO_CREACION, FECHA_CREACION, USUARIO_AUTORIZACION,"
+    " FECHA_AUTORIZACION, PORCENTAJE_IVA, DESCUENTO_CLIENTE, DESCUENTO_DISPOSITIVO, DESCUENTO_TRANSACCION, NIT_CLIENTE,"
+    " CODIGO_CLIENTE, CODIGO_NIVEL_PRECIO, CODIGO_VENDEDOR, CODIGO_MONEDA, TASA_CLIENTE, TASA_MONEDA_BASE, TASA_DOLAR,"
+    " MONTO_EFECTIVO, MONTO_TC, MONTO_TOTAL, NOMBRE_FACTURA, CORRELATIVO_CUADRE)"
+    " SELECT e, s, $1::integer * 100000 + sec, 'C' || to_char($1::integer, 'FM000'), to_char($1::integer, 'FM000'), numero,"
+    " fecha, estado, u, f, u, f, iva, 0, 0, 0, nit, cliente, nivel, vendedor, moneda, 1, 1, dolar, total / 2, total / 2,"
+    " total, 'Consumidor final', 1 FROM bench_fd_enc WHERE sec <= %1;"
+    "INSERT INTO TM_FA_FACTURA_DET (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_PRODUCTO, CODIGO_UM,"
+    " CORR_INGRESO, CANTIDAD_UM, CANTIDAD_ST, RESERVA_ST, PRECIO_UM, DESCUENTO_PRODUCTO, PRECIO_UM_NETO, PRECIO_UM_IVA,"
+    " VALOR_BRUTO, VALOR_DESCUENTO_P, VALOR_DESCUENTO_C, VALOR_NETO, VALOR_IVA, VALOR_TOTAL)"
+    " SELECT 'BFD', 'S1', $1::integer * 100000 + sec, p, 'UNI', corr, q, q, q, 10, 0, 10, 11.2, 10 * q, 0, 0, 10 * q,"
+    " 1.2 * q, 11.2 * q FROM bench_fd_det WHERE sec <= %1;"
+    "INSERT INTO TM_FA_FACTURA_RESERVA (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, CODIGO_BODEGA, CODIGO_UBICA,"
+    " CODIGO_PRODUCTO, CODIGO_UM, RESERVA_UM, RESERVA_ST)"
+    " SELECT 'BFD', 'S1', $1::integer * 100000 + sec, 'B1', 'U1', p, 'UNI', q, q FROM bench_fd_det WHERE sec <= %1;"
+    "INSERT INTO TM_FA_FACTURA_TC (CODIGO_EMPRESA, CODIGO_SUCURSAL, SECUENCIA_INGRESO, NUMERO_TC, VENCIMIENTO_TC,"
+    " CODIGO_EMISOR, NUMERO_AUTORIZACION, MONTO_TC)"
+    " SELECT e, s, $1::integer * 100000 + sec, '************4242', '12/29', NULL, sec, total / 2 FROM bench_fd_enc"
+    " WHERE sec <= %1;"
+    "INSERT INTO TM_FA_SERIE_CORRELATIVO (CODIGO_EMPRESA, CODIGO_SUCURSAL, CODIGO_SERIE, SECUENCIA, NUMERO_INI, NUMERO_ACT,"
+    " NUMERO_FIN, AVISO_CANT_FALTA, NUMERO_AUTORIZACION, USUARIO_CREACION, FECHA_CREACION, ESTADO_CORRELATIVO)"
+    " VALUES ('BFD', 'S1', to_char($1::integer, 'FM000'), 1, 1, %1, 100000, 0, 'AUT-' || $1, 'admin', localtimestamp(0), 'A');";
+
+// The CPU the server process of a connection has used so far, in ms (it runs on this machine).
+double Cpu_servidor(PGconn* c)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(PQbackendPID(c)));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    // After the process name (in parentheses, which may hold spaces): utime and stime are the
+    // 12th and 13th fields.
+    const QByteArray texto = f.readAll();
+    const QList<QByteArray> campos = texto.mid(texto.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 13)
+        return 0;
+    return (campos.at(11).toDouble() + campos.at(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The updates of the two stock tables so far, and how many of them were HOT.
+std::pair<double, double> Actualizaciones_existencia(PGconn* c)
+{
+    Ejecuta(c, "SELECT pg_stat_force_next_flush()");
+    Ejecuta(c, "SELECT pg_stat_clear_snapshot()");
+    PGresult* r = PQexec(c, "SELECT sum(n_tup_upd), sum(n_tup_hot_upd) FROM pg_stat_user_tables"
+                            " WHERE relname IN ('in_ubicacion_producto', 'in_bodega_producto')");
+    std::pair<double, double> x{0, 0};
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1)
+        x = {QByteArray(PQgetvalue(r, 0, 0)).toDouble(), QByteArray(PQgetvalue(r, 0, 1)).toDouble()};
+    PQclear(r);
+    return x;
+}
+
+// Posts the sets of tills desde..hasta - 1, each in its own transaction; adds up the time and the
+// server's CPU of each set and prints the share of HOT updates of the stock tables meanwhile.
+bool Posteo_cadena(PGconn* c, int desde, int hasta, const char* como, std::vector<double>& tiempos,
+                   std::vector<double>& cpu)
+{
+    // Rewritten so every page holds only what its fill factor lets in.
+    if (!Ejecuta(c, "VACUUM FULL IN_UBICACION_PRODUCTO, IN_BODEGA_PRODUCTO"))
+        return false;
+    const auto antes = Actualizaciones_existencia(c);
+    const QString set = QString::fromLatin1(CADENA_SET).arg(VENTAS_CAJA);
+    for (int caja = desde; caja < hasta; ++caja) {
+        const double cpu_antes = Cpu_servidor(c);
+        QElapsedTimer reloj;
+        reloj.start();
+        if (!Ejecuta(c, "BEGIN") || !Ejecuta(c, VACIA)
+            || !Ejecuta(c, QString(set).replace(QLatin1String("$1"), QString::number(caja))))
+            return false;
+        for (const auto& [fase, llamada] : FASES)
+            if (!Ejecuta(c, llamada))
+                return false;
+        if (!Ejecuta(c, "COMMIT"))
+            return false;
+        tiempos.push_back(reloj.nsecsElapsed() / 1e6);
+        cpu.push_back(Cpu_servidor(c) - cpu_antes);
+    }
+    const auto despues = Actualizaciones_existencia(c);
+    const double hechas = despues.first - antes.first;
+    std::printf("bench_Fin_dia: chain, %s: %.0f stock row updates, %.1f %% of them HOT\n", como, hechas,
+                hechas > 0 ? 100.0 * (despues.second - antes.second) / hechas : 0.0);
+    return true;
+}
+
 } // namespace
 
 int main()
@@ -332,8 +445,30 @@ int main()
                       "SELECT funcname, calls, round(total_time::numeric, 1) AS total_ms, round(self_time::numeric, 1) AS self_ms"
                       " FROM pg_stat_xact_user_functions ORDER BY self_time DESC LIMIT 25"))
         return 1;
-    Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det");
     Borra_anclas(c);
+
+    // The chain's night, on the real tables (kept): the time per sale and the server's CPU per set.
+    std::vector<double> tiempos, cpu;
+    // The schema's fill factor of the stock tables, put back after the first half.
+    PGresult* llenado = PQexec(c, "SELECT string_agg(format('ALTER TABLE %s SET (fillfactor = %s)', c.relname,"
+                                  " coalesce(o.option_value, '100')), '; ') FROM pg_class c"
+                                  " LEFT JOIN pg_options_to_table(c.reloptions) o ON o.option_name = 'fillfactor'"
+                                  " WHERE c.relname IN ('in_ubicacion_producto', 'in_bodega_producto')");
+    const QByteArray restaura = PQresultStatus(llenado) == PGRES_TUPLES_OK ? QByteArray(PQgetvalue(llenado, 0, 0)) : QByteArray();
+    PQclear(llenado);
+    if (restaura.isEmpty() || !Ejecuta(c, QString::fromLatin1(CADENA_DATOS).arg(CAJAS))
+        || !Ejecuta(c, "ALTER TABLE IN_UBICACION_PRODUCTO SET (fillfactor = 100);"
+                       " ALTER TABLE IN_BODEGA_PRODUCTO SET (fillfactor = 100)")
+        || !Posteo_cadena(c, 1, CAJAS / 2 + 1, "pages full (fill factor 100)", tiempos, cpu)
+        || !Ejecuta(c, restaura.constData())
+        || !Posteo_cadena(c, CAJAS / 2 + 1, CAJAS + 1, "pages with room (the tables' fill factor)", tiempos, cpu)) {
+        Ejecuta(c, "ROLLBACK");
+        return 1;
+    }
+    std::printf("bench_Fin_dia: chain of %d tills x %d sales, posted one set after another: %.3f ms per sale"
+                " (median set %.0f ms), the posting's server CPU per set %.0f ms (median)\n",
+                CAJAS, VENTAS_CAJA, Mediana(tiempos) / VENTAS_CAJA, Mediana(tiempos), Mediana(cpu));
+    Ejecuta(c, "DROP TABLE bench_fd_enc, bench_fd_det");
     PQfinish(c);
     return cumple ? 0 : 1;
 }

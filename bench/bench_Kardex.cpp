@@ -1,10 +1,9 @@
 // The kardex of one year for every warehouse and product over 1 000 000 authorised movement lines
 // (200 products in 5 warehouses over three years, valued as the engine leaves them, written
-// directly): the report routine (CALL in_rpt_kardex) and the report's read of this connection's
-// rows, against the bare aggregate (one SELECT with window functions giving the same rows, the
+// directly): the rows the report routine returns (in_rpt_kardex), against the bare aggregate (one SELECT with window functions giving the same rows, the
 // averages worked out again in date order by the same aggregate the report uses). The
-// rows are compared once. Likewise the inventory value at the end of that year (CALL
-// in_rpt_valor_inventario). The goal: each routine and its read take at most 1.5 times as long.
+// rows are compared once. Likewise the inventory value at the end of that year
+// (in_rpt_valor_inventario). The goal: each routine takes at most 1.5 times as long.
 //
 // Run by ./qev bench, on the throwaway server with the central schema it starts (bench_comun.h).
 #include <QElapsedTimer>
@@ -68,11 +67,11 @@ const char* DATOS =
     "SET session_replication_role = origin;"
     "ANALYZE;";
 
-// The report's read of this connection's rows.
+// The report's read of the routine's rows.
 const char* LECTURA =
     "SELECT CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN, FECHA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO, ENTRADA_ST,"
     " SALIDA_ST, SALDO_ST, COSTO_UNITARIO, COSTO_TOTAL, SALDO_VALOR"
-    " FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid()"
+    " FROM in_rpt_kardex('KAR', NULL, NULL, NULL, NULL, '2023-01-01', '2023-12-31', 0, 0)"
     " ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN";
 
 // The same rows in one statement: the averages in date order after each line (the company's, over
@@ -107,12 +106,11 @@ const char* DIRECTA =
     " WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO ORDER BY l.f, l.a, l.t, l.n, l.u, l.um ROWS UNBOUNDED PRECEDING)"
     " ORDER BY 1, 2, 3";
 
-// The inventory value at the end of the kardex's year: the routine's read of this connection's
-// rows, and the same rows in one statement (stock per warehouse and product at the company
+// The inventory value at the end of the kardex's year: the routine's rows, and the same rows in one statement (stock per warehouse and product at the company
 // average after the product's last line, the lines taken in date order).
 const char* LECTURA_VALOR =
     "SELECT CODIGO_BODEGA, CODIGO_PRODUCTO, EXISTENCIA_ST, COSTO_UNITARIO, VALOR"
-    " FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = pg_backend_pid() ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO";
+    " FROM in_rpt_valor_inventario('KAR', NULL, NULL, NULL, NULL, '2023-12-31', 0) ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO";
 
 const char* DIRECTA_VALOR =
     "WITH l AS MATERIALIZED (SELECT d.CODIGO_BODEGA, d.CODIGO_PRODUCTO, e.FECHA_MOVIMIENTO AS f, e.FECHA_AUTORIZO AS a,"
@@ -130,16 +128,14 @@ const char* DIRECTA_VALOR =
     "   JOIN ep USING (CODIGO_PRODUCTO) WHERE s.s <> 0"
     "  ORDER BY 1, 2";
 
-// One report: the routine's call and read, and the bare statement giving the same rows.
+// One report: the read of the routine's rows, and the bare statement giving the same rows.
 struct Reporte {
-    const char* llamada;
     const char* lectura;
     const char* directa;
 };
 
-const Reporte KARDEX{"CALL in_rpt_kardex('KAR', NULL, NULL, NULL, NULL, '2023-01-01', '2023-12-31', 0, 0)", LECTURA, DIRECTA};
-const Reporte VALOR{"CALL in_rpt_valor_inventario('KAR', NULL, NULL, NULL, NULL, '2023-12-31', 0)", LECTURA_VALOR,
-                    DIRECTA_VALOR};
+const Reporte KARDEX{LECTURA, DIRECTA};
+const Reporte VALOR{LECTURA_VALOR, DIRECTA_VALOR};
 
 // The rows of a query as text, or an empty list on an error.
 std::vector<QString> Filas(PGconn* c, const char* sql)
@@ -161,13 +157,11 @@ std::vector<QString> Filas(PGconn* c, const char* sql)
     return filas;
 }
 
-// Milliseconds of a round: the routine and the read, or the bare statement; -1 on an error.
+// Milliseconds of a round: the routine's read, or the bare statement; -1 on an error.
 double Ronda(PGconn* c, const Reporte& reporte, bool rutina, std::vector<QString>* filas = nullptr)
 {
     QElapsedTimer reloj;
     reloj.start();
-    if (rutina && !Ejecuta(c, reporte.llamada))
-        return -1;
     const char* sql = rutina ? reporte.lectura : reporte.directa;
     PGresult* r = PQexec(c, sql);
     const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
@@ -208,7 +202,7 @@ bool Mide(PGconn* c, const char* nombre, const Reporte& reporte, const QString& 
     }
     const double r = Mediana(rutina), d = Mediana(directa);
     const double razon = r / d;
-    std::printf("%s: %zu rows, routine and read %.1f ms, bare statement %.1f ms, ratio %.2f (goal <= %.1f)%s\n", nombre,
+    std::printf("%s: %zu rows, routine %.1f ms, bare statement %.1f ms, ratio %.2f (goal <= %.1f)%s\n", nombre,
                 deRutina.size(), r, d, razon, META, razon <= META ? "" : "  OVER GOAL");
     return Informa_razon("bench_Kardex", que.arg(deRutina.size()), r, d, META, true, VUELTAS);
 }

@@ -14,12 +14,6 @@
 
 namespace {
 
-// A bound value of a code: Null when blank.
-QVariant Codigo_valor(const QString& codigo)
-{
-    return codigo.trimmed().isEmpty() ? QVariant() : QVariant(codigo.trimmed());
-}
-
 const QString MOVS = QStringLiteral("MOVS");
 
 } // namespace
@@ -44,15 +38,17 @@ void repKARDEX::Imprime_miembro()
 {
     const QDate inicial = fecha(QStringLiteral("FECHAI"))->date();
     const QDate final_ = fecha(QStringLiteral("FECHAF"))->date();
-    Imprime_rutina(QStringLiteral("CALL in_rpt_kardex($1, $2, $3, $4, $5, $6, $7, $8, $9)"),
-                   {servicios().ID_EMPRESA(), Codigo_valor(codigo(QStringLiteral("BODEGAI"))),
-                    Codigo_valor(codigo(QStringLiteral("BODEGAF"))), Codigo_valor(caja(QStringLiteral("PRODUCTOI"))->text()),
-                    Codigo_valor(caja(QStringLiteral("PRODUCTOF"))->text()), inicial, final_,
-                    casilla(MOVS)->isChecked() ? 1 : 0, casilla(QStringLiteral("SERV"))->isChecked() ? 1 : 0},
-                   {QStringLiteral("FINI=") + Fecha_reporte(inicial), QStringLiteral("FFIN=") + Fecha_reporte(final_),
-                    Suprime_costo()},
-                   QStringLiteral("IN_Kardex"), QStringLiteral("{RPT_IN_KARDEX.PROCESO_ID} = "),
-                   QStringLiteral("Kardex por bodega y producto"));
+    Imprime_filas({Formula_codigo(QStringLiteral("EMPRESA"), servicios().ID_EMPRESA()),
+                   Formula_codigo(QStringLiteral("BODEGAI"), codigo(QStringLiteral("BODEGAI"))),
+                   Formula_codigo(QStringLiteral("BODEGAF"), codigo(QStringLiteral("BODEGAF"))),
+                   Formula_codigo(QStringLiteral("PRODUCTOI"), caja(QStringLiteral("PRODUCTOI"))->text()),
+                   Formula_codigo(QStringLiteral("PRODUCTOF"), caja(QStringLiteral("PRODUCTOF"))->text()),
+                   QStringLiteral("SIN_MOVIMIENTO=") + (casilla(MOVS)->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
+                   QStringLiteral("SERVICIOS=")
+                       + (casilla(QStringLiteral("SERV"))->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
+                   QStringLiteral("FINI=") + Fecha_reporte(inicial), QStringLiteral("FFIN=") + Fecha_reporte(final_),
+                   Suprime_costo()},
+                  QStringLiteral("IN_Kardex"), QString(), QStringLiteral("Kardex por bodega y producto"));
 }
 
 repVALOR_INV::repVALOR_INV(QWidget* padre)
@@ -75,13 +71,15 @@ void repVALOR_INV::Imprime_miembro()
     const QString familiaF = codigo(QStringLiteral("FAMILIAF"));
     if (!familiaI.isEmpty() && !familiaF.isEmpty())
         seleccion = QStringLiteral("{IN_PRODUCTO.CODIGO_FAMILIA} >= ") + Texto_SQL(familiaI)
-                    + QStringLiteral(" And {IN_PRODUCTO.CODIGO_FAMILIA} <= ") + Texto_SQL(familiaF) + QStringLiteral(" And ");
-    Imprime_rutina(QStringLiteral("CALL in_rpt_valor_inventario($1, $2, $3, $4, $5, $6, $7)"),
-                   {servicios().ID_EMPRESA(), Codigo_valor(codigo(QStringLiteral("BODEGAI"))),
-                    Codigo_valor(codigo(QStringLiteral("BODEGAF"))), Codigo_valor(caja(QStringLiteral("PRODUCTOI"))->text()),
-                    Codigo_valor(caja(QStringLiteral("PRODUCTOF"))->text()), final_, casilla(MOVS)->isChecked() ? 1 : 0},
-                   {QStringLiteral("FFIN=") + Fecha_reporte(final_), Suprime_costo()}, QStringLiteral("IN_Valor_inv"),
-                   seleccion + QStringLiteral("{RPT_IN_VALOR_INV.PROCESO_ID} = "), QStringLiteral("Valor de inventario"));
+                    + QStringLiteral(" And {IN_PRODUCTO.CODIGO_FAMILIA} <= ") + Texto_SQL(familiaF);
+    Imprime_filas({Formula_codigo(QStringLiteral("EMPRESA"), servicios().ID_EMPRESA()),
+                   Formula_codigo(QStringLiteral("BODEGAI"), codigo(QStringLiteral("BODEGAI"))),
+                   Formula_codigo(QStringLiteral("BODEGAF"), codigo(QStringLiteral("BODEGAF"))),
+                   Formula_codigo(QStringLiteral("PRODUCTOI"), caja(QStringLiteral("PRODUCTOI"))->text()),
+                   Formula_codigo(QStringLiteral("PRODUCTOF"), caja(QStringLiteral("PRODUCTOF"))->text()),
+                   QStringLiteral("SIN_EXISTENCIA=") + (casilla(MOVS)->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
+                   QStringLiteral("FFIN=") + Fecha_reporte(final_), Suprime_costo()},
+                  QStringLiteral("IN_Valor_inv"), seleccion, QStringLiteral("Valor de inventario"));
 }
 
 repPRECIO_SUCURSAL::repPRECIO_SUCURSAL(QWidget* padre)

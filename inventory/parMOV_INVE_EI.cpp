@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -122,7 +123,7 @@ parMOV_INVE_EI::parMOV_INVE_EI(QWidget* padre) : QDialog(padre)
     connect(aceptar_, &QAction::triggered, this, &parMOV_INVE_EI::Aceptar);
     connect(cancelar_, &QAction::triggered, this, &QDialog::reject);
 
-    ARCHIVO->setText(Nombre_propuesto());
+    Pon_archivo(Nombre_propuesto());
     if (!valido_) {
         ARCHIVO->setEnabled(false);
         cmdDIALOG->setEnabled(false);
@@ -160,6 +161,24 @@ QString parMOV_INVE_EI::Seccion() const
     return windowTitle();
 }
 
+// The whole path in view, its folder first: the box grows to hold it (within most of the screen)
+// and shows its beginning when it still does not fit.
+void parMOV_INVE_EI::Pon_archivo(const QString& ruta)
+{
+    ARCHIVO->setText(ruta);
+    ARCHIVO->setToolTip(ruta);
+    const QMargins margen = ARCHIVO->textMargins() + ARCHIVO->contentsMargins();
+    int ancho = ARCHIVO->fontMetrics().horizontalAdvance(ruta) + margen.left() + margen.right()
+        + 4 * ARCHIVO->fontMetrics().averageCharWidth();
+    if (const QScreen* pantalla = screen())
+        ancho = std::min(ancho, pantalla->availableGeometry().width() * 3 / 4);
+    if (ancho > ARCHIVO->minimumWidth()) {
+        ARCHIVO->setMinimumWidth(ancho);
+        adjustSize();
+    }
+    ARCHIVO->setCursorPosition(0);
+}
+
 QString parMOV_INVE_EI::Nombre_propuesto() const
 {
     const QString carpeta = Lee_config(Seccion(), QStringLiteral("ARCHIVO"), QDir::homePath()).toString();
@@ -188,7 +207,7 @@ void parMOV_INVE_EI::Examinar()
         }
         const QString nuevaCarpeta = QFileInfo(elegido).absolutePath();
         Graba_config(Seccion(), QStringLiteral("ARCHIVO"), nuevaCarpeta);
-        ARCHIVO->setText(exporta ? Nombre_propuesto() : elegido);
+        Pon_archivo(exporta ? Nombre_propuesto() : elegido);
         return;
     }
 }
@@ -232,7 +251,7 @@ bool parMOV_INVE_EI::Exporta()
         return false;
     Graba_config(Seccion(), QStringLiteral("ARCHIVO"), QFileInfo(ruta).absolutePath());
     Mensaje_aviso(QStringLiteral("Se generó correctamente el archivo para ") + Palabras_exportacion(documento_.tipo)
-                  + QLatin1Char('.'));
+                  + QStringLiteral(".\nArchivo: ") + QDir::toNativeSeparators(QFileInfo(ruta).absoluteFilePath()));
     return true;
 }
 

@@ -51,6 +51,7 @@ protected:
 
 private:
     bool Documento_valido() const;
+    void Pon_archivo(const QString& ruta);
     bool Exporta();
     bool Importa();
     // Lists the products created off-line; True when there is none.

@@ -17,6 +17,8 @@
 
 #include "Ayudas_forma.h"
 #include "Imprime_movimiento.h"
+#include "Interaccion.h"
+#include "Numeros.h"
 #include "Impresion_documento.h"
 #include "ListaRegistros.h"
 #include "Lista_seleccion.h"
@@ -417,7 +419,9 @@ void selTOMAFISICA::Tras_guardar(const QString& guardado)
     producto()->setFocus();
 }
 
-// The responsible, then a warehouse and a location chosen, even with no line entered.
+// The responsible and at least one warehouse taking part; a warehouse and a location only for an
+// entry: with the line area empty the header (and the quantities edited in the grid) are saved
+// without one, so that nothing names a location that was not counted.
 bool selTOMAFISICA::Valida_encabezado()
 {
     if (observacion()->toPlainText().trimmed().isEmpty()) {
@@ -426,6 +430,13 @@ bool selTOMAFISICA::Valida_encabezado()
         return false;
     }
     QComboBox* bodega = bodegaLinea();
+    if (bodega && bodega->count() == 0) {
+        QApplication::beep();
+        BODEGA->setFocus();
+        return false;
+    }
+    if (producto()->text().trimmed().isEmpty() && cantidad()->text().trimmed().isEmpty())
+        return true;
     if (bodega && Codigo_combo(bodega).trimmed().isEmpty()) {
         QApplication::beep();
         bodega->setFocus();
@@ -531,6 +542,44 @@ bool selTOMAFISICA::Autoriza_documento(const QString& numero)
     if (!Ejecuta_parametros(QStringLiteral("CALL in_autoriza_toma_fisica($1, $2::integer)"), {servicios().ID_EMPRESA(), numero}))
         return false;
     autorizada_ = numero;
+    return true;
+}
+
+// Without a printer the results printed after the authorisation would never be seen: their totals
+// are shown before the question, compared with the stock as it is now.
+bool selTOMAFISICA::Antes_de_autorizar(const QString& numero)
+{
+    if (interaccion().impresoraDisponible())
+        return true;
+    const QString empresa = servicios().ID_EMPRESA();
+    if (!Ejecuta_parametros(QStringLiteral("CALL in_calcula_toma_fisica($1, $2::integer)"), {empresa, numero}))
+        return false;
+    Resultado rs;
+    if (!Consulta_propia(QStringLiteral("Select count(Distinct (CODIGO_BODEGA, CODIGO_UBICA)),"
+                                        " count(*) Filter (Where DIFERENCIA > 0),"
+                                        " trim_scale(coalesce(sum(DIFERENCIA) Filter (Where DIFERENCIA > 0), 0)),"
+                                        " sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA > 0),"
+                                        " count(*) Filter (Where DIFERENCIA < 0),"
+                                        " trim_scale(coalesce(-sum(DIFERENCIA) Filter (Where DIFERENCIA < 0), 0)),"
+                                        " -sum(VALOR_DIFERENCIA) Filter (Where DIFERENCIA < 0)"
+                                        "  From IN_TOMA_FISICA_RESULTADO_V Where CODIGO_EMPRESA = $1 And NUMERO_TOMA = $2::integer"),
+                         {empresa, numero}, rs)
+        || rs.eof())
+        return false;
+    const bool costos = Permiso_usuario(QStringLiteral("COS"));
+    const auto linea = [&](const QString& titulo, int productos, int unidades, int valor) {
+        QString texto = titulo + rs.texto(productos) + QStringLiteral(" productos, ") + rs.texto(unidades) + QStringLiteral(" unidades");
+        if (costos)
+            texto += QStringLiteral(", valor ")
+                + Formato_numero(rs.texto(valor).isEmpty() ? QStringLiteral("0") : rs.texto(valor), QStringLiteral("###,###,###,##0.00"));
+        return texto;
+    };
+    Mensaje_aviso(QStringLiteral("No hay impresora configurada: el resultado de la toma física número ") + numero
+                  + QStringLiteral(" no se imprimirá al autorizarla. Sus diferencias con la existencia actual:\n")
+                  + QStringLiteral("Ubicaciones contadas: ") + rs.texto(1) + QLatin1Char('\n')
+                  + linea(QStringLiteral("Sobrantes: "), 2, 3, 4) + QLatin1Char('\n')
+                  + linea(QStringLiteral("Faltantes: "), 5, 6, 7) + QLatin1Char('\n')
+                  + QStringLiteral("El detalle se ve con \"Imp Doc.\"."));
     return true;
 }
 

@@ -135,6 +135,11 @@ bool Captura_toma::Recuperamos_producto()
         if (!ok)
             return false;
         linea.nuevoProducto = true;
+        if (noEncontrado_ != identificador) {
+            noEncontrado_ = identificador;
+            Mensaje_aviso(QStringLiteral("No se encontró el producto con identificador: ") + identificador
+                          + QStringLiteral(". Si es un producto nuevo, ingrese su descripción para registrarlo."));
+        }
         QList<QVariant> propuesta{identificador, QVariant(), QVariant(), textoNuevo_};
         if (!primero.isEmpty()) {
             propuesta[1] = primero.first().value(0);

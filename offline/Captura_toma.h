@@ -109,6 +109,9 @@ private:
     QString archivo_;
     QString textoNuevo_;
     int flag_ = 0;
+    // The identifier last said not to be found: the lookups that follow (the box left, Enter) say
+    // it no more.
+    QString noEncontrado_;
 
     bool Graba(const QString& sentencia, const QList<QVariant>& valores) const;
     QList<QList<QVariant>> Lee(const QString& consulta, const QList<QVariant>& valores, bool* ok = nullptr) const;

@@ -90,8 +90,11 @@ bool manTOMA_FISICA::Revisa_archivo(const QString& ruta)
 {
     if (Existe_archivo_toma(ruta))
         return true;
+    // What to do about it: the file is chosen in "Configuración".
     Mensaje_error(QStringLiteral("Se detectó que NO ESTA parametrizado o NO EXISTE el archivo de la base de datos, NO "
-                                 "PODRA HACER LA TOMA FISICA"));
+                                 "PODRA HACER LA TOMA FISICA")
+                  + (ruta.trimmed().isEmpty() ? QString() : QStringLiteral("\nNo existe el archivo: ") + ruta.trimmed())
+                  + QStringLiteral("\nElija el archivo de la toma física en \"Configuración\"."));
     return false;
 }
 

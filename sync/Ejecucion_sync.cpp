@@ -103,8 +103,11 @@ Estado_sync Ejecuta_sync(const Contexto_sync& entrada, Corrida_sync& corrida)
     if (!Prepara_carpeta(c.par.path_ref, corrida))
         return corrida.estado();
 
-    if (c.bitacora)
-        QDir().mkpath(QFileInfo(Archivo_bitacora()).absolutePath());
+    if (c.bitacora) {
+        const QString carpeta = QFileInfo(Archivo_bitacora()).absolutePath();
+        if (!QFileInfo::exists(carpeta) && QDir().mkpath(carpeta))
+            QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
     corrida.Abre_Bitacora(c.bitacora, Archivo_bitacora());
     const QString asteriscos(35, QLatin1Char('*'));
     corrida.Escribe_Bitacora(asteriscos, false);

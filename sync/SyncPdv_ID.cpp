@@ -177,12 +177,21 @@ void Procesa_Pdv_ID(const Contexto_sync& contexto, Corrida_sync& corrida)
                 return;
             }
     QList<QStringList> ultimo;
-    if (c.consulta(QStringLiteral("SELECT ID_CONJUNTO::text, FECHA_CONJUNTO >= $1::timestamptz FROM PV_SINCRONIZACION"
-                                  " WHERE DIRECCION = 'INICIO_DIA'"),
+    if (c.consulta(QStringLiteral("SELECT ID_CONJUNTO::text, FECHA_CONJUNTO >= $1::timestamptz,"
+                                  " FECHA_CARGA::date = getdate()::date, to_char(FECHA_CARGA, 'DD/MM/YYYY HH24:MI')"
+                                  " FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA'"),
                    {m.creado.toString(Qt::ISODateWithMs)}, ultimo)
         && !ultimo.isEmpty()) {
+        // The same set again: the start of day run a second time the same day (by hand, or a
+        // timer that caught up) has nothing to do. On a later day the centre made no new set,
+        // and the till would sell on yesterday's prices.
         if (ultimo.first().value(0) == m.id) {
-            corrida.Falla(QStringLiteral("El inicio de día ") + m.id + QStringLiteral(" ya fue cargado"));
+            const QString cargado = QStringLiteral("El inicio de día ") + m.id + QStringLiteral(" ya fue cargado el ")
+                + ultimo.first().value(3);
+            if (ultimo.first().value(2) == QLatin1String("t"))
+                corrida.Escribe_Bitacora(cargado + QStringLiteral("; no hay uno nuevo que cargar"));
+            else
+                corrida.Falla(cargado + QStringLiteral(", y la central no ha generado uno nuevo"));
             return;
         }
         if (ultimo.first().value(1) == QLatin1String("t")) {

@@ -1,6 +1,7 @@
 #include "Util_Sync.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -18,11 +19,23 @@ void Corrida_sync::Abre_Bitacora(bool activa, const QString& ruta)
     Cierra_Bitacora();
     if (!activa)
         return;
+    // The log names the sets, machines and the database's errors: only its user reads it, also a
+    // log an earlier version left open to all.
+    const QFileDevice::Permissions privado = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // A log past its limit is kept as <log>.1 (the one before it goes) and a new one begun, so
+    // that a run every day never fills the disk.
+    const QString anterior = ruta + QStringLiteral(".1");
+    if (QFileInfo(ruta).size() > BITACORA_MAXIMA) {
+        QFile::remove(anterior);
+        if (QFile::rename(ruta, anterior))
+            QFile::setPermissions(anterior, privado);
+    }
     bitacora.setFileName(ruta);
-    if (!bitacora.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!bitacora.open(QIODevice::WriteOnly | QIODevice::Append, privado) || !bitacora.setPermissions(privado)) {
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(QStringLiteral("No se puede escribir la bitácora ") + ruta + QStringLiteral(": ")
                                     + Detalle_espanol(bitacora.errorString())));
+        bitacora.close();
     }
 }
 

@@ -16,6 +16,9 @@ enum Estado_sync {
     SYNC_EN_ESPERA = 4,  // an earlier end of day of the till still waits for the centre to post it
 };
 
+// The size past which the next run moves the log aside (Abre_Bitacora): some thousands of runs.
+inline constexpr qint64 BITACORA_MAXIMA = 1024 * 1024;
+
 // One message of the database: its SQLSTATE, its text, and whether it was only a notice.
 struct Error_sync {
     QString estado;
@@ -30,8 +33,9 @@ public:
     explicit Corrida_sync(bool consola = false);
     ~Corrida_sync();
 
-    // Opens the log for appending when `activa`; a log that cannot be opened is said once on the
-    // standard error and the run goes on without it.
+    // Opens the log for appending when `activa`, owner-only; a log larger than BITACORA_MAXIMA is
+    // first moved to <log>.1. A log that cannot be opened is said once on the standard error and
+    // the run goes on without it.
     void Abre_Bitacora(bool activa, const QString& ruta);
     void Cierra_Bitacora();
     // "YYYY-MM-DD HH:MM:SS" and one blank (seven when indented) before the text, CR LF after it.

@@ -16,8 +16,20 @@ die() {
 # shellcheck source=../scripts/servidor_pg.sh
 source "$REPO/scripts/servidor_pg.sh"
 
-if ! git -C "$REPO" cat-file -e "$ANTERIOR^{commit}" 2>/dev/null; then
-    echo "actualizacion_derechos: skipped, the commit $ANTERIOR is not in this checkout"
+# The earlier version comes from the checkout's history. A shallow clone (CI's usual checkout)
+# lacks it: its history is fetched when the clone has a remote to fetch it from.
+GIT=(git -c "safe.directory=$REPO" -C "$REPO")
+if ! "${GIT[@]}" cat-file -e "$ANTERIOR^{commit}" 2>/dev/null &&
+   [ "$("${GIT[@]}" rev-parse --is-shallow-repository 2>/dev/null)" = true ] && [ -n "$("${GIT[@]}" remote 2>/dev/null)" ]; then
+    echo "actualizacion_derechos: this clone is shallow; fetching its history (git fetch --unshallow)"
+    "${GIT[@]}" fetch --quiet --unshallow || echo "actualizacion_derechos: git fetch --unshallow failed" >&2
+fi
+if ! "${GIT[@]}" cat-file -e "$ANTERIOR^{commit}" 2>/dev/null; then
+    # CI must run this test: there its absence is a failure, not a skip.
+    if [ -n "${QEV_CI:-}" ]; then
+        die "the commit $ANTERIOR is not in this checkout (a shallow clone without a remote?); CI needs the history: clone it whole, or run git fetch --unshallow"
+    fi
+    echo "actualizacion_derechos: skipped, the commit $ANTERIOR is not in this checkout (a shallow clone: git fetch --unshallow)"
     exit 77
 fi
 
@@ -35,7 +47,7 @@ limpia() {
 trap limpia EXIT
 
 mkdir "$T/anterior"
-git -C "$REPO" archive "$ANTERIOR" db | tar -x -C "$T/anterior"
+"${GIT[@]}" archive "$ANTERIOR" db | tar -x -C "$T/anterior"
 
 server_paths "$T" "$T/s"
 server_init "fsync = off" "full_page_writes = off" "synchronous_commit = off"

@@ -8,8 +8,10 @@
 # --demo, with a failing file, with an unknown zone; an older package installed before the README's,
 # which upgrades it; the package's Depends, contents and ownership; QEV_GN from the installed folder
 # under a virtual display; a folder others can change refused; the programs' side
-# (test_Servidor_real: the login, the table of connection failures, a second user's session); and
-# the README's "A till with its own server", block by block, on a third server of the till's own.
+# (test_Servidor_real: the login, the table of connection failures, a second user's session, a
+# deleted machine QEV.ini); and
+# the README's "A till with its own server", block by block, on a third server of the till's own,
+# made by pg_createcluster as Debian makes it, with the start of day made at the centre loaded twice.
 #
 #   servidor_real.sh TEST_PROGRAM BUILD_FOLDER
 set -euo pipefail
@@ -25,6 +27,8 @@ die() {
 
 # The README's commands install under sudo: as any other user this test cannot follow them.
 if [ "$(id -u)" -ne 0 ]; then
+    # CI runs as root and must run this test: there its absence is a failure, not a skip.
+    [ -z "${QEV_CI:-}" ] || die "it needs root, and CI must run it (run ./qev test as root there)"
     echo "servidor_real: skipped, it needs root (as CI runs it)"
     exit 77
 fi
@@ -402,29 +406,58 @@ mkdir -m 0700 -p "$T/segundo" "$T/segundo/runtime"
 chown -R 4242:4242 "$T/segundo"
 setpriv --reuid=4242 --regid=4242 --clear-groups env HOME="$T/segundo" XDG_RUNTIME_DIR="$T/segundo/runtime" \
     TMPDIR="$T/segundo" "$PRUEBA" --gtest_filter='*SegundoUsuario*' || fallos=$((fallos + 1))
+# The machine's QEV.ini deleted (an upgrade does not put back a deleted configuration file): the
+# same user is told what is missing and how to restore it.
+mv /etc/qev/QEV.ini "$T/QEV.ini.aparte"
+setpriv --reuid=4242 --regid=4242 --clear-groups env HOME="$T/segundo" XDG_RUNTIME_DIR="$T/segundo/runtime" \
+    TMPDIR="$T/segundo" QEV_REAL_SIN_INI=1 "$PRUEBA" --gtest_filter='*SinArchivoINI*' || fallos=$((fallos + 1))
+mv "$T/QEV.ini.aparte" /etc/qev/QEV.ini
 
 # --- A till with its own server, as the README tells it ---------------------------------------
-# The till's server: PostgreSQL as Debian installs it, on the default socket folder (this
-# namespace's own /run/postgresql), its superuser postgres logging in by peer, its clock in UTC.
+# The start of day of the demo's till CAJA1-CENTRAL, made at the centre (mode 1, as carmen, from a
+# home of its own) into the centre's processing folder, which the till below takes as its copy
+# folder (a shared folder between them).
+CENTRO=$T/centro
+mkdir -m 0700 "$CENTRO"
+env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$CENTRO" QEV_LOGIN="carmen/$CLAVE_ADMIN" \
+    XDG_RUNTIME_DIR=$T/runtime timeout 300 /opt/qev/bin/QEV_SYNC 1 --consola >"$T/sincro1.log" 2>&1 || true
+INTERCAMBIO=$CENTRO/.local/share/QEV/QEVync
+[ -f "$INTERCAMBIO/CAJA1-CENTRAL_INICIO_DIA.Qev" ] || { cat "$T/sincro1.log"; die "mode 1 at the centre made no start of day for CAJA1-CENTRAL"; }
+
+# The till's server: PostgreSQL as Debian installs it, made by pg_createcluster with its defaults
+# (pg_hba.conf: peer through the socket for every role, scram-sha-256 over TCP on localhost; it
+# listens on localhost:5432), its socket in the default folder (this namespace's own
+# /run/postgresql), its configuration in this namespace's /etc/postgresql, its clock in UTC. The
+# central server, on the same port of this namespace's loopback, is stopped first.
+server_stop
 CENTRAL_ESTADO=$SERVER_STATE CENTRAL_ENCHUFE=$SERVER_SOCKET
 [ -d /run/postgresql ] || die "no /run/postgresql on this machine (package postgresql)"
+command -v pg_createcluster >/dev/null || die "no pg_createcluster on this machine (package postgresql-common)"
 mount -t tmpfs -o mode=2775 tmpfs /run/postgresql
 chown postgres:postgres /run/postgresql
-server_paths "$T/caja" /run/postgresql
 mkdir -p "$T/caja"
-CAJA_DATOS=$SERVER_DATA
-server_init "fsync = off" "timezone = 'UTC'"
-chmod 2775 /run/postgresql
-printf '%s\n' 'local all postgres peer' 'local all all scram-sha-256' | as_server_user tee "$SERVER_DATA/pg_hba.conf" >/dev/null
-server_start
+chown postgres:postgres "$T/caja"
+CAJA_DATOS=$T/caja/datos
+pg_createcluster 15 qev_caja -d "$CAJA_DATOS" -p 5432 -l "$T/caja/servidor.log" -o timezone=UTC -o fsync=off \
+    >"$T/caja/crea.log" 2>&1 || { cat "$T/caja/crea.log"; die "pg_createcluster failed"; }
+pg_ctlcluster --skip-systemctl-redirect 15 qev_caja start || { cat "$T/caja/servidor.log"; die "the till's server did not start"; }
+echo "The till's pg_hba.conf, as Debian wrote it:"
+grep -v '^[[:space:]]*\(#\|$\)' /etc/postgresql/15/qev_caja/pg_hba.conf
+comprueba "the till's pg_hba.conf is Debian's: peer on the socket, scram-sha-256 on localhost" \
+    [ "$(grep -v '^[[:space:]]*\(#\|$\)' /etc/postgresql/15/qev_caja/pg_hba.conf | awk '{ print $1 "," $2 "," $3 "," $4 "," $5 }' | paste -sd' ')" \
+      = "local,all,postgres,peer, local,all,all,peer, host,all,all,127.0.0.1/32,scram-sha-256 host,all,all,::1/128,scram-sha-256 local,replication,all,peer, host,replication,all,127.0.0.1/32,scram-sha-256 host,replication,all,::1/128,scram-sha-256" ]
 como_caja() {
     runuser -u postgres -- psql -X -q -v ON_ERROR_STOP=1 -h /run/postgresql -At -d "$1" -c "$2"
 }
-# The blocks run from a copy of the checkout that the postgres user can read.
+# The blocks run from an administrator's checkout (root's here, with its history) that the
+# postgres user can read but git would call of dubious ownership.
 CAJA_COPIA=$T/caja_copia
 mkdir -p "$CAJA_COPIA" "$T/caja_trabajo"
 cp -r "$REPO/qev" "$REPO/scripts" "$REPO/db" "$REPO/CMakeLists.txt" "$CAJA_COPIA/"
+(cd "$CAJA_COPIA" && git init -q && git add -A && GIT_AUTHOR_DATE=2025-03-04T05:06:07Z GIT_COMMITTER_DATE=2025-03-04T05:06:07Z \
+    git -c user.name=qev -c user.email=qev@example.lan commit -q -m caja) || die "could not make the till's checkout"
 chmod -R a+rX "$CAJA_COPIA"
+VERSION_CAJA="$(sed -n 's/^project(QEV VERSION \([0-9.]*\).*/\1/p' "$REPO/CMakeLists.txt")+20250304050607.g$(git -C "$CAJA_COPIA" log -1 --format=%h)"
 chmod 0755 "$T/caja_trabajo"
 ln -s "$CAJA_COPIA/qev" "$T/caja_trabajo/qev"
 ejecuta_caja() {
@@ -440,6 +473,8 @@ comprueba "the till's server: the till's database only, in UTF8 with the Spanish
     [ "$(como_caja postgres "SELECT string_agg(datname || ':' || pg_get_userbyid(datdba) || ':' || daticulocale, ',' ORDER BY datname) FROM pg_database WHERE datname LIKE 'qev%'")" = "qev_pv:qev_owner:es" ]
 comprueba "the till's schema files all applied" \
     [ "$(como_caja qev_pv "SELECT count(*) FROM qev_version")" = "$cajas" ]
+comprueba "the till's schema files recorded with the version of the checkout postgres ran from ($VERSION_CAJA)" \
+    [ "$(como_caja qev_pv "SELECT string_agg(DISTINCT coalesce(version_programas, '(none)'), ',') FROM qev_version")" = "$VERSION_CAJA" ]
 comprueba "carmen and sincro: logins of the till's groups, till users with every right" \
     [ "$(como_caja postgres "SELECT string_agg(r.rolname || ':' || (SELECT string_agg(g.rolname, '+' ORDER BY g.rolname) FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid WHERE m.member = r.oid), ',' ORDER BY r.rolname) FROM pg_roles r WHERE r.rolname IN ('carmen', 'sincro') AND r.rolcanlogin AND NOT r.rolsuper")/$(como_caja qev_pv "SELECT string_agg(USUARIO || ':' || (PERMITE_PED + PERMITE_FAC + PERMITE_CUA), ',' ORDER BY USUARIO) FROM PV_USUARIO")" \
       = "carmen:qev_administradores+qev_pv_usuarios,sincro:qev_administradores+qev_pv_usuarios/carmen:3,sincro:3" ]
@@ -451,12 +486,39 @@ comprueba "~/.pgpass and the synchroniser's settings owner-only" \
     bash -c '[ "$(stat -c %a "$HOME/.pgpass")" = 600 ] && [ "$(stat -c %a "$HOME/.config/qev")" = 700 ] && [ "$(stat -c %a "$HOME/.config/qev/QEV_SYNC.conf")" = 600 ]'
 comprueba "the synchroniser's login reaches the till's database through its service and ~/.pgpass" \
     [ "$(PGSERVICEFILE=/etc/qev/pg_service.conf psql -X -w -At -d "service=QEV_PV user=sincro" -c "SELECT session_user || '@' || current_database()" 2>&1)" = "sincro@qev_pv" ]
+# The shared folder the sets travel by, as the README's step 3 leaves it to the administrator.
+sed -i "/^\[Par2\]\$/a PATH_COPY=$INTERCAMBIO/" "$HOME/.config/qev/QEV_SYNC.conf"
+# The till's start of day as cron starts it, twice: the second finds the set loaded today, which
+# is no failure (status 0, which cron does not mail); the log is its user's only.
+sincro_caja() {
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME QEV_NOMBRE_PC="$1" XDG_RUNTIME_DIR=$T/runtime timeout 300 \
+        /opt/qev/bin/QEV_SYNC "$2" --consola
+}
+estado=0
+sincro_caja CAJA1-CENTRAL 2 >"$T/sincro2.log" 2>&1 || estado=$?
+cat "$T/sincro2.log"
+comprueba "QEV_SYNC 2 on the till loads the start of day as sincro (status 0)" \
+    bash -c '[ "$1" -eq 0 ] && grep -q "^Inicio de día .* cargado$" "$2"' _ "$estado" "$T/sincro2.log"
+comprueba "the start of day's rows in the till's database" \
+    [ "$(como_caja qev_pv "SELECT (SELECT count(*) > 0 FROM PV_PRODUCTO) AND (SELECT count(*) FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA') = 1")" = t ]
+estado=0
+sincro_caja CAJA1-CENTRAL 2 >"$T/sincro2_otra.log" 2>&1 || estado=$?
+cat "$T/sincro2_otra.log"
+comprueba "QEV_SYNC 2 again the same day: status 0, said in its log" \
+    bash -c '[ "$1" -eq 0 ] && grep -q "ya fue cargado el .*; no hay uno nuevo que cargar" "$2" && grep -q "no hay uno nuevo que cargar" "$3"' \
+    _ "$estado" "$T/sincro2_otra.log" "$HOME/.local/state/qev/QEV_SYNC.Bit"
+comprueba "the synchroniser's log is its user's only" \
+    [ "$(stat -c %a "$HOME/.local/state/qev/QEV_SYNC.Bit")/$(stat -c %a "$HOME/.local/state/qev")" = 600/700 ]
 # The till's end of day as cron starts it: it logs in (an empty till has nothing to send).
-env -u XDG_CONFIG_HOME QEV_NOMBRE_PC=CAJA1 XDG_RUNTIME_DIR=$T/runtime timeout 60 /opt/qev/bin/QEV_SYNC 3 --consola >"$T/sincro.log" 2>&1 || true
+sincro_caja CAJA1 3 >"$T/sincro.log" 2>&1 || true
 cat "$T/sincro.log"
 comprueba "QEV_SYNC 3 on the till logs in as sincro with the settings and ~/.pgpass of the README" \
     bash -c '! grep -q "No se pudo conectar" "$1"' _ "$T/sincro.log"
-as_server_user "$PG_BIN/pg_ctl" -D "$CAJA_DATOS" -w -s -m fast stop || true
+# The till program against the till's own server (test_Servidor_real): its service as the README
+# writes it, a wrong password, and the socket that Debian's pg_hba.conf keeps for peer.
+printf '[QEV_PV_ENCHUFE]\nhost=/var/run/postgresql\nport=5432\ndbname=qev_pv\n' >"$T/servicios_caja.conf"
+QEV_REAL_CAJA=1 QEV_REAL_SERVICIOS=$T/servicios_caja.conf "$PRUEBA" --gtest_filter='*CajaPropia*' || fallos=$((fallos + 1))
+pg_ctlcluster --skip-systemctl-redirect 15 qev_caja stop || true
 CAJA_DATOS=""
 umount /run/postgresql
 server_paths "$CENTRAL_ESTADO" "$CENTRAL_ENCHUFE"

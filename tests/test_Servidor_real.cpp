@@ -216,6 +216,58 @@ TEST_F(ServidorReal, SegundoUsuario)
     sesion().formaPrincipal = nullptr;
 }
 
+// An installed program whose machine QEV.ini was deleted (run as a user who cannot write the
+// program's folder): the file named and how to restore it, and the defaults serve the run.
+TEST_F(ServidorReal, SinArchivoINI)
+{
+    if (Entorno("QEV_REAL_SIN_INI").isEmpty())
+        GTEST_SKIP() << "run with /etc/qev/QEV.ini moved aside";
+    Carpeta_instalada();
+    EXPECT_TRUE(Lee_INI());
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("Falta el archivo de configuración /etc/qev/QEV.ini (tampoco está en la carpeta "
+                                         "del programa, ")
+                          + Carpeta_programa()
+                          + QStringLiteral("). Si los programas se instalaron con su paquete, el administrador lo "
+                                           "restaura reinstalando el paquete de esta versión: sudo apt install "
+                                           "--reinstall -o Dpkg::Options::=--force-confmiss ./qev_<versión>_amd64.deb "
+                                           "(o qev, si vino de un repositorio)")});
+    EXPECT_FALSE(QFile::exists(Carpeta_programa() + QStringLiteral("QEV.ini")));
+    EXPECT_EQ(sesion().dsn, QStringLiteral("QEV"));
+}
+
+// The till program on a till's own server that Debian set up (pg_hba.conf as pg_createcluster
+// writes it): the README's service, over TCP on localhost, lets the till's administrator in; a
+// wrong password is the login's fault; the socket, which Debian keeps for peer, is told as the
+// server's refusal of the method, not as a wrong password.
+TEST_F(ServidorReal, CajaPropia)
+{
+    if (Entorno("QEV_REAL_CAJA").isEmpty())
+        GTEST_SKIP() << "run on the till's own server";
+    const QString titulo = Titulo_programa(), descripcion = Descripcion_programa();
+    Define_programa(QStringLiteral("QEV_PV"), QStringLiteral("Punto de venta"));
+    Carpeta_instalada();
+    ASSERT_TRUE(Lee_INI());
+    ASSERT_EQ(sesion().dsn, QStringLiteral("QEV_PV"));
+    EXPECT_FALSE(Conecta(sesion().dsn, QStringLiteral("carmen"), QStringLiteral("mala")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{RECHAZADA});
+    ASSERT_TRUE(Conecta(QStringLiteral("QEV_PV"), QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")))
+        << guion().textos().join(u'\n').toStdString();
+    EXPECT_EQ(Consulta_valor(QStringLiteral("SELECT session_user || '@' || current_database()"), true),
+              QStringLiteral("carmen@qev_pv"));
+    sesion().reinicia();
+
+    qputenv("PGSERVICEFILE", Entorno("QEV_REAL_SERVICIOS").toLocal8Bit());
+    EXPECT_FALSE(Conecta(QStringLiteral("QEV_PV_ENCHUFE"), QStringLiteral("carmen"), Entorno("QEV_REAL_CLAVE")));
+    EXPECT_EQ(guion().textos(TipoMensaje::Error),
+              QStringList{QStringLiteral("El servidor rechazó la conexión de carmen: para esta vía su pg_hba.conf pide otro "
+                                         "método de autenticación que la contraseña (como peer o ident, que exigen el "
+                                         "mismo usuario del sistema); conéctese por TCP (host=localhost en "
+                                         "pg_service.conf) o revise pg_hba.conf.")});
+    EXPECT_EQ(sesion().conexion, nullptr);
+    Define_programa(titulo, descripcion);
+}
+
 // Run once the server is stopped.
 TEST_F(ServidorReal, ServidorApagado)
 {

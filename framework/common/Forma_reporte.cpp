@@ -1,5 +1,7 @@
 #include "Forma_reporte.h"
 
+#include "Literales_SQL.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -455,11 +457,22 @@ bool Forma_reporte::Imprime_proceso(const QStringList& formulas, const QString& 
         Dimensiona_parametros(0);
         return false;
     }
+    Imprime_filas(formulas, reporte, seleccion + proceso, titulo);
+    return true;
+}
+
+void Forma_reporte::Imprime_filas(const QStringList& formulas, const QString& reporte, const QString& seleccion,
+                                  const QString& titulo)
+{
     Dimensiona_parametros(static_cast<int>(formulas.size()));
     for (int i = 0; i < formulas.size(); ++i)
         sesion().parametrosReporte[i] = formulas.at(i);
-    Imprime_reporte(reporte, seleccion + proceso, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
-    return true;
+    Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
+}
+
+QString Forma_reporte::Formula_codigo(const QString& nombre, const QString& codigo)
+{
+    return nombre + QLatin1Char('=') + Texto_SQL(codigo.trimmed());
 }
 
 bool Forma_reporte::Imprime_rutina(const QString& llamada, const QList<QVariant>& valores, const QStringList& formulas,

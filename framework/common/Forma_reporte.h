@@ -129,6 +129,12 @@ public:
     // formula entries given; False, printing nothing, when the process id cannot be read.
     static bool Imprime_proceso(const QStringList& formulas, const QString& reporte, const QString& seleccion,
                                 const QString& titulo);
+    // Pattern C: prints a report whose query reads the rows its routine returns, the routine's
+    // bounds given as formula entries ("NAME=value") beside the others, under the selection given.
+    static void Imprime_filas(const QStringList& formulas, const QString& reporte, const QString& seleccion,
+                              const QString& titulo);
+    // A code bound as a report's text entry: "NAME='code'" (blank for none).
+    static QString Formula_codigo(const QString& nombre, const QString& codigo);
     // A small picture of the catalogue's key (a mode's or a window's icon), named `nombre`.
     static QLabel* Imagen(const QString& nombre, const QString& clave, QWidget* padre);
 

@@ -82,6 +82,21 @@ bool Lee_archivo_INI(QFile& archivo, QByteArray& contenido)
 
 } // namespace
 
+QString Mensaje_INI_sin_escribir(const QString& ruta)
+{
+    // A folder of the user's choosing (QEV_HOME) that does not let the file be made.
+    if (!qEnvironmentVariableIsEmpty("QEV_HOME"))
+        return QStringLiteral("No se puede escribir el archivo de configuración: ") + ruta
+            + QStringLiteral(", la carpeta del programa debe permitir escritura.");
+    // Installed, the file is the machine's, which the package puts in place and nobody else
+    // writes; an upgrade does not put back a file that was deleted.
+    return QStringLiteral("Falta el archivo de configuración ") + Carpeta_sistema() + QStringLiteral("QEV.ini")
+        + QStringLiteral(" (tampoco está en la carpeta del programa, ") + Carpeta_programa()
+        + QStringLiteral("). Si los programas se instalaron con su paquete, el administrador lo restaura "
+                         "reinstalando el paquete de esta versión: sudo apt install --reinstall -o "
+                         "Dpkg::Options::=--force-confmiss ./qev_<versión>_amd64.deb (o qev, si vino de un repositorio)");
+}
+
 QString Archivo_configuracion(const QString& nombre)
 {
     const QString programa = Carpeta_programa() + nombre;
@@ -123,8 +138,7 @@ bool Lee_INI()
             valores.pos = QStringLiteral("QEV_PV");
         QSaveFile nuevo(ruta);
         if (!nuevo.open(QIODevice::WriteOnly) || nuevo.write(Texto_INI(valores)) < 0 || !nuevo.commit())
-            Mensaje_error(QStringLiteral("No se puede escribir el archivo de configuración: ") + ruta
-                          + QStringLiteral(", la carpeta del programa debe permitir escritura."));
+            Mensaje_error(Mensaje_INI_sin_escribir(ruta));
     }
     if (!ok)
         return false;

@@ -10,13 +10,18 @@ struct ValoresINI {
 // Reads QEV.ini (or creates it with defaults) into the session: data source name, reports folder
 // and the till's data source name; then applies Asigna_DSN. False when the file is there but cannot
 // be read or is no configuration file: the user was told once, naming the file, and nothing of it
-// was taken (the login stops there). A missing file that cannot be written is told too, and the
-// defaults are used.
+// was taken (the login stops there). A missing file that cannot be written is told too
+// (Mensaje_INI_sin_escribir), and the defaults are used.
 bool Lee_INI();
 void Asigna_DSN();
 // Parses the text of a QEV.ini; values missing from it keep those of *valores.
 void Interpreta_INI(const QByteArray& contenido, ValoresINI& valores);
 QByteArray Texto_INI(const ValoresINI& valores);
+
+// What a missing QEV.ini that cannot be made at `ruta` is told: with QEV_HOME, that its folder
+// must let it be written; else (an installed program) that the machine's file is missing and how
+// the administrator restores it.
+QString Mensaje_INI_sin_escribir(const QString& ruta);
 
 // Where the program reads a machine file (QEV.ini, pg_service.conf): in QEV_HOME when it is set;
 // else in the program folder when the file is there or not in the machine's folder (/etc/qev/),

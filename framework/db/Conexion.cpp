@@ -53,6 +53,17 @@ QString Mensaje_conexion_no_admitida(const QString& equipo)
         + QStringLiteral(") o sin cifrado; revise pg_hba.conf.");
 }
 
+// The server's pg_hba.conf names for this connection a method other than the suite's SCRAM
+// password (peer or ident on a Unix socket, as Debian's default has for every user): the login's
+// password was not what failed.
+QString Mensaje_metodo_no_admitido(const QString& usuario)
+{
+    return QStringLiteral("El servidor rechazó la conexión de ") + usuario
+        + QStringLiteral(": para esta vía su pg_hba.conf pide otro método de autenticación que la contraseña (como peer "
+                         "o ident, que exigen el mismo usuario del sistema); conéctese por TCP (host=localhost en "
+                         "pg_service.conf) o revise pg_hba.conf.");
+}
+
 QString Mensaje_sin_acceso_punto_venta(const QString& usuario)
 {
     return QStringLiteral("El usuario ") + usuario
@@ -61,10 +72,11 @@ QString Mensaje_sin_acceso_punto_venta(const QString& usuario)
 
 // What the user is told of a failed connection, told apart by the server's SQLSTATE and the step
 // that refused, never by its words (the server may speak any language): no pg_hba.conf line lets
-// this computer in (28000 from the server's authentication set-up) is the server's configuration;
-// another refused login (28P01, 28000) is the login's fault; no CONNECT right on the till's
-// database is a right the administrator gives; anything else is the data source's, with the
-// reason on a second line so that an administrator can act on it.
+// this computer in (28000 from the server's authentication set-up) is the server's configuration,
+// and so is a line whose method is no password (28000 from the failed authentication; a password
+// method fails with 28P01); another refused login (28P01, 28000) is the login's fault; no CONNECT
+// right on the till's database is a right the administrator gives; anything else is the data
+// source's, with the reason on a second line so that an administrator can act on it.
 QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn, const QString& usuario)
 {
     QString texto = conexion ? QString::fromUtf8(PQerrorMessage(conexion))
@@ -86,6 +98,8 @@ QString Mensaje_falla_conexion(PGconn* conexion, const QString& dsn, const QStri
     const QString codigo = estado.match(texto).captured(1);
     if (codigo == QLatin1String("28000") && funcion == QLatin1String("ClientAuthentication"))
         return Mensaje_conexion_no_admitida(Nombre_PC());
+    if (codigo == QLatin1String("28000") && funcion == QLatin1String("auth_failed"))
+        return Mensaje_metodo_no_admitido(usuario);
     if (codigo == QLatin1String("28P01") || codigo == QLatin1String("28000"))
         return Mensaje_conexion_rechazada();
     if (codigo == QLatin1String("42501") && Titulo_programa().toUpper() == QLatin1String("QEV_PV"))

@@ -355,6 +355,9 @@ protected:
     virtual QWidget* Marco_propio(QWidget* padre) { Q_UNUSED(padre); return nullptr; }
     // The authorisation's question.
     virtual QString Pregunta_autoriza(const QString& numero) const;
+    // Before the question: what the user should see of the document first; False ends the
+    // authorisation (its message was shown).
+    virtual bool Antes_de_autorizar(const QString& numero) { Q_UNUSED(numero); return true; }
     // "Movimiento" of the inquiry bar: the movements open conIN_MOVIMIENTO on the shown one.
     virtual void Consulta_documento();
     // The forms "Movimiento" opens; until the program has them all the tool stays disabled.

@@ -346,7 +346,7 @@ void Forma_documento::Tras_guardar(const QString& guardado)
 void Forma_documento::Autoriza_mov()
 {
     const QString numero = numeroDocumento();
-    if (Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
+    if (!Antes_de_autorizar(numero) || Mensaje_confirmacion(Pregunta_autoriza(numero)) != 6)
         return;
     if (!En_transaccion([&] { return Autoriza_documento(numero); })) {
         Mensaje_error(d_.errorAutorizar.isEmpty() ? QStringLiteral("No se pudo autorizar el documento: ") + numero

@@ -80,6 +80,10 @@ void Pinta_grafica(QPainter& pintor, const QRectF& destino, const PrimitivaRepor
         for (qsizetype s = 0; s < p.series.size(); ++s) {
             auto* linea = new QLineSeries;
             linea->setName(p.series.at(s));
+            // Each value marked: a period of one month, or a value between two gaps, is a single
+            // point, which a line alone does not draw.
+            linea->setPointsVisible(true);
+            linea->setMarkerSize(std::max(3.0, std::min(tamano.width(), tamano.height()) / 40));
             for (qsizetype c = 0; c < p.categorias.size(); ++c)
                 if (const auto& v = p.valores.at(s).at(c))
                     linea->append(static_cast<double>(c), *v);

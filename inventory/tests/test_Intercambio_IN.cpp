@@ -235,7 +235,8 @@ TEST_F(Intercambio, ElArchivoViejoSeReemplazaSoloAlAceptar)
     guion().limpia();
     EXPECT_TRUE(Acepta(MOV1_CLAVES, QStringLiteral("E"), ruta, {RESPUESTA_SI}));
     EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
-              QStringList{QStringLiteral("Se generó correctamente el archivo para movimiento de inventario.")});
+              QStringList{QStringLiteral("Se generó correctamente el archivo para movimiento de inventario.\nArchivo: ")
+                          + QFileInfo(ruta).absoluteFilePath()});
     EXPECT_EQ(Filas(ruta, QStringLiteral("SELECT count(*) FROM LECTURA_PRODUCTO")), (QList<QStringList>{{"0"}}));
 
     // A failed export leaves the old file and says no success.
@@ -531,7 +532,7 @@ TEST_F(Intercambio, BotonesDeCadaFormaAbrenElDialogoDeSuDocumento)
         EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList());
         EXPECT_EQ(guion().textos(TipoMensaje::Aviso),
                   QStringList{QStringLiteral("Se generó correctamente el archivo para ") + Palabras_exportacion(c.documento.tipo)
-                              + QLatin1Char('.')});
+                              + QStringLiteral(".\nArchivo: ") + QFileInfo(ruta).absoluteFilePath()});
         ASSERT_TRUE(QFileInfo::exists(ruta));
         EXPECT_EQ(Valores_en_pila(), 0);
 

@@ -1,6 +1,6 @@
-// The kardex run from two real connections at once: each writes its rows under its own process id
-// and reads back only those, while the other's run is still open, after both commit, and after one
-// runs again with other bounds.
+// The kardex read from two real connections at once: its rows are returned, not kept anywhere, so
+// neither connection waits for the other, and a movement one of them has not committed is in its
+// own rows only, until it commits.
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -14,14 +14,12 @@ namespace prueba_Kardex_concurrencia {
 
 namespace {
 
-// The rows of the connection's last kardex: product, place and balance.
-const std::string FILAS = "SELECT coalesce(string_agg(rtrim(CODIGO_PRODUCTO) || ':' || ORDEN || ':' || SALDO_ST::int, ' '"
-                          " ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN), '') FROM RPT_IN_KARDEX"
-                          " WHERE PROCESO_ID = pg_backend_pid()";
-
+// A product's kardex of March 2024 in B1 as "product:row:balance" pairs.
 std::string Kardex(const char* producto)
 {
-    return std::string("CALL in_rpt_kardex('E1', NULL, NULL, '") + producto + "', '" + producto
+    return std::string("SELECT coalesce(string_agg(rtrim(CODIGO_PRODUCTO) || ':' || ORDEN || ':' || SALDO_ST::int, ' '"
+                       " ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN), '')"
+                       " FROM in_rpt_kardex('E1', NULL, NULL, '") + producto + "', '" + producto
            + "', '2024-03-01', '2024-03-31', 0, 0)";
 }
 
@@ -51,45 +49,33 @@ protected:
                 .arg(QLatin1String(Sql_empresa_con_proveedor), QLatin1String(Sql_catalogos_producto))));
     }
 
-    static std::string Filas(Conexion& c)
+    static std::string Filas(Conexion& c, const char* producto)
     {
-        EXPECT_TRUE(c.ejecuta(FILAS)) << c.error;
+        EXPECT_TRUE(c.ejecuta(Kardex(producto))) << c.error;
         return c.valor;
     }
 };
 
-TEST_F(KardexConcurrencia, CadaConexionLeeSusFilas)
+TEST_F(KardexConcurrencia, DosConexionesALaVez)
 {
-    Conexion a, b, vigia;
+    Conexion a, b;
     ASSERT_TRUE(a.lista());
     ASSERT_TRUE(b.lista());
-    ASSERT_NE(a.pid(), b.pid());
-    const std::string p1 = "P1:0:0 P1:1:10 P1:2:7", p2 = "P2:0:0 P2:1:4";
+    // A bound on b's wait: a read that waited for a's open transaction fails instead of hanging.
+    ASSERT_TRUE(b.ejecuta("SET statement_timeout = '60s'"));
+    const std::string p1 = "P1:0:0 P1:1:10 P1:2:7", p2 = "P2:0:0 P2:1:4", p2_despues = "P2:0:0 P2:1:4 P2:2:3";
 
-    // b's run goes through while a's is written but not committed, and neither sees the other's rows.
     ASSERT_TRUE(a.ejecuta("BEGIN"));
-    ASSERT_TRUE(a.ejecuta(Kardex("P1"))) << a.error;
-    ASSERT_TRUE(b.envia(Kardex("P2")));
-    Espera_bloqueo(vigia, b.pid(), Kardex("P2"));
-    const bool espero = b.ocupada();
-    EXPECT_FALSE(espero) << "b waited for a's run";
-    if (espero)
-        ASSERT_TRUE(a.ejecuta("COMMIT"));
-    ASSERT_TRUE(b.recibe()) << b.error;
-    if (espero)
-        return;
-    EXPECT_EQ(Filas(b), p2);
-    EXPECT_EQ(Filas(a), p1);
+    EXPECT_EQ(Filas(a, "P1"), p1);
+    // a takes one P2 out and keeps its transaction open; b reads meanwhile.
+    ASSERT_TRUE(a.ejecuta("SELECT in_movimiento_aplica('E1', 'B1', 'SAL', in_movimiento_crea('E1', 'B1', 'SAL',"
+                          " '2024-03-25 08:00', NULL, NULL, ARRAY[('U1', 'P2', 'UNI', 1)]::in_linea_movimiento[]))"))
+        << a.error;
+    EXPECT_EQ(Filas(b, "P2"), p2);
+    EXPECT_EQ(Filas(b, "P1"), p1);
+    EXPECT_EQ(Filas(a, "P2"), p2_despues);
     ASSERT_TRUE(a.ejecuta("COMMIT"));
-    EXPECT_EQ(Filas(a), p1);
-    EXPECT_EQ(Filas(b), p2);
-
-    // a runs again with b's bounds: a's earlier rows are gone, b's stay.
-    ASSERT_TRUE(a.ejecuta(Kardex("P2"))) << a.error;
-    EXPECT_EQ(Filas(a), p2);
-    EXPECT_EQ(Filas(b), p2);
-    EXPECT_TRUE(a.ejecuta("SELECT count(*) FROM RPT_IN_KARDEX"));
-    EXPECT_EQ(a.valor, "4") << "two rows each";
+    EXPECT_EQ(Filas(b, "P2"), p2_despues);
 }
 
 } // namespace

@@ -55,10 +55,7 @@ protected:
 TEST_F(RecorridoToma, ExportarCapturarEImportar)
 {
     frmMenu_IN menu;
-    Muestra_menu(&menu, QSize(1366, 768));
-    Sin_mensajes();
-    menu.Herramienta_click(QStringLiteral("B_TOMAFISICA"));
-    auto* forma = qobject_cast<selTOMAFISICA*>(menu.Forma_cargada(QStringLiteral("selTOMAFISICA")));
+    selTOMAFISICA* forma = Abre_toma(menu);
     ASSERT_NE(forma, nullptr);
     const QString numero = Valor(QStringLiteral("SELECT min(NUMERO_TOMA) FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TLE'"
                                                 " AND ESTADO_TOMA = 'P'"));
@@ -84,7 +81,8 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     EXPECT_EQ(titulo, QStringLiteral("Exportación para movimientos de productos - parMOV_INVE_EI"));
     EXPECT_EQ(QFileInfo(ruta).fileName(), Nombre_archivo_intercambio(QStringLiteral("TM"), QStringLiteral("TLE"), numero,
                                                                      QString(), QString()));
-    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se generó correctamente el archivo para toma física.")});
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se generó correctamente el archivo para toma física.\nArchivo: ")
+                                            + QFileInfo(ruta).absoluteFilePath()});
     guion().mostrados.clear();
     EXPECT_EQ(Valores_en_pila(), 0);
     ASSERT_TRUE(QFileInfo::exists(ruta));
@@ -210,13 +208,11 @@ TEST_F(RecorridoToma, ExportarCapturarEImportar)
     // Authorised from the form: the location holds what was counted, the ledger agrees.
     guion().confirmaciones << RESPUESTA_SI;
     forma->Opciones_click(QStringLiteral("Autorizar"));
-    // The readings replaced the count's lines: what the demo's count had found elsewhere (none
-    // counted now) leaves what pending documents reserve there uncovered, and the user is told.
+    // The readings replaced the count's lines: the locations nobody counted now (A-02 of B01, P-01
+    // of B02) are left as they are.
     EXPECT_EQ(guion().textos(),
               (QStringList{QStringLiteral("Está seguro de autorizar la toma física número: ") + numero
-                               + QStringLiteral("?  Esta operación NO TIENE REVERSION."),
-                           QStringLiteral("La existencia disponible del producto AZU001 en la ubicación A-02 de la bodega B01 queda en -45"),
-                           QStringLiteral("La existencia disponible del producto ARR001 en la ubicación P-01 de la bodega B02 queda en -4")}))
+                           + QStringLiteral("?  Esta operación NO TIENE REVERSION.")}))
         << guion().textos().join(QLatin1Char('\n')).toStdString();
     guion().limpia();
     EXPECT_EQ(Valor(QStringLiteral("SELECT ESTADO_TOMA FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TLE' AND NUMERO_TOMA = %1")

@@ -144,4 +144,17 @@ TEST_F(TomaConcurrencia, BorradoContraAutorizacion)
 
 } // namespace
 
+// A sale of 3 P0 made while the count is authorised: the authorisation waits for it and compares
+// with the stock it left (7), so the locations end with what was counted, not with 12 less the sale.
+TEST_F(TomaConcurrencia, VentaContraAutorizacion)
+{
+    const std::string venta = "SELECT in_movimiento_aplica('E1', 'B1', 'SAL', in_movimiento_crea('E1', 'B1', 'SAL',"
+                              " localtimestamp(0), NULL, 'Venta', ARRAY[ROW('U1', 'P0', 'UNI', 3)::in_linea_movimiento]))";
+    const auto errores = Carrera(venta, AUTORIZA);
+    EXPECT_EQ(errores[0], "");
+    EXPECT_EQ(errores[1], "");
+    EXPECT_EQ(Situacion(), "A 2 12/7");
+    EXPECT_EQ(Diferencias(), "0");
+}
+
 } // namespace prueba_Toma_concurrencia

@@ -240,7 +240,11 @@ TEST_F(CapturaToma, ProductoNuevoSeCreaUnaSolaVez)
               QStringList{QStringLiteral("UNI")});
     EXPECT_EQ(Lecturas_archivo(archivo), QStringList{QStringLiteral("B01|A01|7409999999999|7409999999999|UNI|1")});
     EXPECT_FALSE(c->linea.nuevoProducto);
-    EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(QLatin1Char('\n')).toStdString();
+    // The counter was told once, at the first lookup, that no product has the identifier; the
+    // lookups of the recordings that followed said it no more.
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se encontró el producto con identificador: 7409999999999. Si es un "
+                                                           "producto nuevo, ingrese su descripción para registrarlo.")});
+    guion().limpia();
 
     // Its description is changed whole, colons kept; Cancel changes nothing.
     const int fila = c->Encontro_dentro(QStringLiteral("7409999999999"), QStringLiteral("UNI"));
@@ -259,7 +263,9 @@ TEST_F(CapturaToma, ProductoNuevoSeCreaUnaSolaVez)
     c->linea.descripcionNueva = QStringLiteral("Sin unidad");
     paso = c->Grabamos_lectura();
     EXPECT_EQ(paso.caja, Caja_toma::Unidad);
-    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Indique la unidad de medida del nuevo producto")});
+    EXPECT_EQ(guion().textos(), (QStringList{QStringLiteral("No se encontró el producto con identificador: 7408888888888. Si es un "
+                                                            "producto nuevo, ingrese su descripción para registrarlo."),
+                                             QStringLiteral("Indique la unidad de medida del nuevo producto")}));
     EXPECT_TRUE(Filas_toma(archivo, QStringLiteral("SELECT 1 FROM IN_PRODUCTO WHERE CODIGO_IDENTIFICADOR = '7408888888888'")).isEmpty());
 }
 

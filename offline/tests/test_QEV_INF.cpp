@@ -168,8 +168,12 @@ TEST_F(QEVINF, SesionDeConteoSoloConTeclas)
                                                                       "C\tB01\tA01\tP001\t7401234500011\tUNI\t8\t\r\n"
                                                                       "C\tB01\tA01\tP001\t7401234500011\tUNI\t9\tConfirmado\r\n"));
 
-    // An unknown barcode asks for its description; the unit proposed stays; Enter makes it.
+    // An unknown barcode is said not to be found, once, then its description is asked for; the
+    // unit proposed stays; Enter makes it.
     Escanea(QStringLiteral("7409999999999"));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se encontró el producto con identificador: 7409999999999. Si es un "
+                                                           "producto nuevo, ingrese su descripción para registrarlo.")});
+    guion().limpia();
     EXPECT_TRUE(toma->DESCRIPCION_PRODUCTO->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), toma->DESCRIPCION_PRODUCTO);
     Escanea(QStringLiteral("GALLETAS SURTIDAS"));
@@ -218,7 +222,9 @@ TEST_F(QEVINF, ArchivoBorradoConLaVentanaAbierta)
     guion().limpia();
     EXPECT_FALSE(toma->Activacion());
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se detectó que NO ESTA parametrizado o NO EXISTE el archivo de "
-                                                           "la base de datos, NO PODRA HACER LA TOMA FISICA")});
+                                                           "la base de datos, NO PODRA HACER LA TOMA FISICA\nNo existe el archivo: ")
+                                            + archivo
+                                            + QStringLiteral("\nElija el archivo de la toma física en \"Configuración\".")});
 }
 
 TEST_F(QEVINF, ArranqueSinConfiguracionOSinOrigen)
@@ -272,7 +278,21 @@ TEST_F(QEVINF, VentanasUnicasYPreguntaDeSalida)
     Arranca();
     EXPECT_EQ(Abre_toma(), nullptr);
     EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se detectó que NO ESTA parametrizado o NO EXISTE el archivo de "
-                                                           "la base de datos, NO PODRA HACER LA TOMA FISICA")});
+                                                           "la base de datos, NO PODRA HACER LA TOMA FISICA\nNo existe el archivo: ")
+                                            + carpeta.filePath(QStringLiteral("no_existe.sqlite"))
+                                            + QStringLiteral("\nElija el archivo de la toma física en \"Configuración\".")});
+    EXPECT_TRUE(menu->areaTrabajo()->subWindowList().isEmpty());
+
+    // Before any file was chosen, the same: where to choose it.
+    delete menu;
+    menu = nullptr;
+    guion().limpia();
+    Graba_archivo_toma(QString());
+    Arranca();
+    EXPECT_EQ(Abre_toma(), nullptr);
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("Se detectó que NO ESTA parametrizado o NO EXISTE el archivo de "
+                                                           "la base de datos, NO PODRA HACER LA TOMA FISICA\nElija el "
+                                                           "archivo de la toma física en \"Configuración\".")});
     EXPECT_TRUE(menu->areaTrabajo()->subWindowList().isEmpty());
 }
 

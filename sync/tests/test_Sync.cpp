@@ -429,14 +429,17 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
              QFile::copy(d + Nombre_manifiesto(QStringLiteral("CAJA2-CENTRAL"), QStringLiteral("INICIO_DIA")), propio);
          },
          "es de la máquina CAJA2-CENTRAL"},
-        {"el mismo conjunto otra vez",
+        // Loaded on an earlier day: the centre made no new set since.
+        {"el mismo conjunto otro día",
          [&](const QString& d) {
              QDir(d).removeRecursively();
              QDir().mkpath(d);
              for (const QString& n : QDir(ayer).entryList(QDir::Files))
                  QFile::copy(ayer + n, d + n);
+             ASSERT_TRUE(en_caja(QStringLiteral("UPDATE PV_SINCRONIZACION SET FECHA_CARGA = FECHA_CARGA - interval '1 day'"
+                                                " WHERE DIRECCION = 'INICIO_DIA'")));
          },
-         "ya fue cargado"},
+         "y la central no ha generado uno nuevo"},
         {"filas de una empresa que no declara",
          [&](const QString& d) {
              QFile f(d + Nombre_archivo(Caja, QStringLiteral("PV_BANCO")));
@@ -510,6 +513,41 @@ TEST_F(Sync, InicioDiaConjuntosRechazadosDejanLaCajaComoEstaba)
     ASSERT_TRUE(en_caja(QStringLiteral("UPDATE PV_PARAMETRO SET CODIGO_SUCURSAL = 'NOR'")));
     EXPECT_EQ(carga(manana, &fallas), SYNC_FALLA);
     EXPECT_TRUE(fallas.join(QLatin1Char('\n')).contains(QStringLiteral("que no es de esta caja"))) << fallas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The start of day run again the same day (by hand, or cron's line run twice) finds the set it
+// loaded: a line in the log and on the console, nothing loaded again, and status 0, which cron
+// does not mail as a failure. The log is its user's only.
+TEST_F(Sync, InicioDiaRepetidoElMismoDiaNoEsFalla)
+{
+    const QString d = ruta(QStringLiteral("set"));
+    genera(d);
+    ASSERT_EQ(carga(d), SYNC_HECHO);
+    ASSERT_TRUE(en_caja(QStringLiteral("UPDATE PV_PRODUCTO SET DESCRIPCION_PRODUCTO = 'vendido hoy'")));
+    const QString conjunto = caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA'"));
+
+    const QString estado = ruta(QStringLiteral("estado"));
+    const QByteArray estado_previo = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(estado));
+    Contexto_sync c = contexto(2, d);
+    c.bitacora = true;
+    QStringList fallas;
+    EXPECT_EQ(corre(c, &fallas), SYNC_HECHO) << fallas.join(QLatin1Char('\n')).toStdString();
+    qputenv("XDG_STATE_HOME", estado_previo);
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(QLatin1Char('\n')).toStdString();
+    const QString bitacora = estado + QStringLiteral("qev/QEV_SYNC.Bit");
+    EXPECT_EQ(Faltan_en_orden(Lineas_bitacora(bitacora),
+                              {QStringLiteral("El inicio de día ") + conjunto + QStringLiteral(" ya fue cargado el "),
+                               QStringLiteral("Finalización de carga inicio de día")}),
+              std::string());
+    EXPECT_TRUE(Lineas_bitacora(bitacora).filter(QStringLiteral("no hay uno nuevo que cargar")).size() == 1);
+    EXPECT_EQ(QFileInfo(bitacora).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+              QFile::Permissions());
+    EXPECT_EQ(QFileInfo(estado + QStringLiteral("qev")).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+              QFile::Permissions());
+    // Nothing loaded again.
+    EXPECT_EQ(caja(QStringLiteral("SELECT count(*) FROM PV_PRODUCTO WHERE DESCRIPCION_PRODUCTO <> 'vendido hoy'")), QStringLiteral("0"));
+    EXPECT_EQ(caja(QStringLiteral("SELECT ID_CONJUNTO FROM PV_SINCRONIZACION WHERE DIRECCION = 'INICIO_DIA'")), conjunto);
 }
 
 TEST_F(Sync, InicioDiaConservaClientesSinEnviar)
@@ -1415,6 +1453,9 @@ TEST_F(Sync, LineasDesatendidasDelREADME)
         QFile bitacora(casa + QStringLiteral(".local/state/qev/QEV_SYNC.Bit"));
         ASSERT_TRUE(bitacora.open(QIODevice::ReadOnly)) << error.toStdString();
         EXPECT_TRUE(QString::fromUtf8(bitacora.readAll()).contains(Titulo_modo(modo).toUpper()));
+        // The program's own log, as cron leaves it: its user's only.
+        EXPECT_EQ(bitacora.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                  QFile::Permissions());
     }
 }
 

@@ -1,12 +1,11 @@
--- Inventory reports: the kardex and the inventory value at a date. Each routine writes its rows
--- into its RPT_ table under the connection's process id, first deleting what the connection left
--- there (a process id is reused by later connections), and the report reads them back on the
--- same connection.
+-- Inventory reports: the kardex and the inventory value at a date. Each routine returns its rows,
+-- which the report reads (SELECT ... FROM in_rpt_kardex(...)): nothing is written, so they run on a
+-- read-only standby as on the primary.
 --
---   CALL in_rpt_kardex(empresa, bodega_i, bodega_f, producto_i, producto_f, fecha_i, fecha_f,
---                      sin_existencia, prod_servicios)
---   CALL in_rpt_valor_inventario(empresa, bodega_i, bodega_f, producto_i, producto_f, fecha_f,
---                                sin_existencia)
+--   in_rpt_kardex(empresa, bodega_i, bodega_f, producto_i, producto_f, fecha_i, fecha_f,
+--                 sin_existencia, prod_servicios)
+--   in_rpt_valor_inventario(empresa, bodega_i, bodega_f, producto_i, producto_f, fecha_f,
+--                           sin_existencia)
 --
 -- A Null or blank bound is no bound; codes are compared trimmed. Only authorised movement lines
 -- count; a date bound covers its whole day. Stock is valued at the average in force at that point
@@ -109,17 +108,23 @@ REVOKE ALL ON FUNCTION in_rpt_bodegas(char, text, text), in_rpt_productos(char, 
                        in_rpt_saldos(char, text, text, text, text, boolean, timestamp)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
-CREATE OR REPLACE PROCEDURE in_rpt_kardex(empresa char, bodega_i text, bodega_f text, producto_i text,
-                                          producto_f text, fecha_i date, fecha_f date,
-                                          sin_existencia integer DEFAULT 0, prod_servicios integer DEFAULT 0)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+-- The kardex: per warehouse and product its opening balance (ORDEN 0), then each line of the
+-- period (ORDEN 1, 2, ...) with the running balance, its cost and the balance's value.
+CREATE OR REPLACE FUNCTION in_rpt_kardex(empresa char, bodega_i text, bodega_f text, producto_i text,
+                                         producto_f text, fecha_i date, fecha_f date,
+                                         sin_existencia integer DEFAULT 0, prod_servicios integer DEFAULT 0)
+    RETURNS TABLE (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), CODIGO_PRODUCTO char(30), ORDEN integer,
+                   FECHA timestamp(0), CODIGO_TIPO_MOVIMIENTO char(5), NUMERO_MOVIMIENTO integer,
+                   ENTRADA_ST numeric(18,5), SALIDA_ST numeric(18,5), SALDO_ST numeric(18,5),
+                   COSTO_UNITARIO numeric(20,10), COSTO_TOTAL numeric(30,10), SALDO_VALOR numeric(30,10))
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
     -- One statement over many lines: compiling it costs more than it saves. Its grouping per
     -- warehouse and product is hashed in memory (the planner cannot know how few groups the line
     -- set makes and would sort all of it); no cached nested loop over the lines instead of one pass.
     SET jit = off SET hash_mem_multiplier = 8 SET enable_memoize = off
-AS $procedimiento$
+AS $funcion$
+#variable_conflict use_column
 DECLARE
-    proceso   constant integer := pg_backend_pid();
     costos    constant boolean := gn_tiene_permiso('COS');
     servicios constant boolean := coalesce(prod_servicios, 0) = 1;
     todos     constant boolean := coalesce(sin_existencia, 0) = 1;
@@ -127,11 +132,13 @@ DECLARE
     hasta     constant timestamp := coalesce(fecha_f + 1, 'infinity');
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    DELETE FROM RPT_IN_KARDEX r WHERE r.PROCESO_ID = proceso;
 
-    INSERT INTO RPT_IN_KARDEX (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN, FECHA, CODIGO_TIPO_MOVIMIENTO,
-                               NUMERO_MOVIMIENTO, ENTRADA_ST, SALIDA_ST, SALDO_ST, COSTO_UNITARIO, COSTO_TOTAL,
-                               SALDO_VALOR)
+    -- Each figure in its column's type, as the report has always read it.
+    RETURN QUERY
+    SELECT r.empresa::char(5), r.bodega::char(5), r.producto::char(30), r.orden::integer, r.fecha::timestamp(0),
+           r.tipo::char(5), r.numero::integer, r.entrada::numeric(18,5), r.salida::numeric(18,5), r.saldo::numeric(18,5),
+           r.costo::numeric(20,10), r.total::numeric(30,10), r.valor::numeric(30,10)
+      FROM (
     -- One pass over the lines up to the end: those before the start give the opening balances
     -- and the averages in force then, the others the card's rows. Kept narrow (the rows are many):
     -- the products' cost figures are joined where used, and what only the card's rows print is
@@ -218,12 +225,13 @@ BEGIN
           FROM tarjetas k
           LEFT JOIN bodega_prom bp ON bp.CODIGO_BODEGA = k.codigo_bodega AND bp.CODIGO_PRODUCTO = k.codigo_producto
           LEFT JOIN empresa_prom ep ON ep.CODIGO_PRODUCTO = k.codigo_producto)
-    SELECT proceso, empresa, i.codigo_bodega, i.codigo_producto, 0, fecha_i, NULL, NULL, 0, 0, i.saldo,
-           CASE WHEN costos THEN i.promedio END, NULL,
-           CASE WHEN costos THEN round(i.saldo * coalesce(i.promedio, 0), 10) END
+    SELECT empresa AS empresa, i.codigo_bodega AS bodega, i.codigo_producto AS producto, 0::bigint AS orden,
+           fecha_i::timestamp AS fecha, NULL::char(5) AS tipo, NULL::integer AS numero, 0::numeric AS entrada,
+           0::numeric AS salida, i.saldo AS saldo, CASE WHEN costos THEN i.promedio END AS costo, NULL::numeric AS total,
+           CASE WHEN costos THEN round(i.saldo * coalesce(i.promedio, 0), 10) END AS valor
       FROM inicio i
     UNION ALL
-    SELECT proceso, empresa, m.CODIGO_BODEGA, m.CODIGO_PRODUCTO, m.orden, m.fecha, m.tipo, m.numero, m.ENTRADA_ST,
+    SELECT empresa, m.CODIGO_BODEGA, m.CODIGO_PRODUCTO, m.orden, m.fecha, m.tipo, m.numero, m.ENTRADA_ST,
            m.SALIDA_ST, m.saldo, CASE WHEN costos THEN m.COSTO_UNITARIO_ST END,
            CASE WHEN costos THEN m.COSTO_TOTAL_MOV END,
            CASE WHEN costos THEN round(m.saldo * coalesce(m.promedio, 0), 10) END
@@ -235,36 +243,40 @@ BEGIN
              WHERE l.propia AND NOT l.previa
             WINDOW w AS (PARTITION BY l.CODIGO_BODEGA, l.CODIGO_PRODUCTO
                          ORDER BY l.fecha, l.autorizo, l.tipo, l.numero, l.CODIGO_UBICA, l.CODIGO_UM
-                         ROWS UNBOUNDED PRECEDING)) m;
+                         ROWS UNBOUNDED PRECEDING)) m) r;
 END
-$procedimiento$;
-COMMENT ON PROCEDURE in_rpt_kardex(char, text, text, text, text, date, date, integer, integer) IS
-    'Kardex per warehouse and product into RPT_IN_KARDEX under the connection''s process id';
+$funcion$;
+COMMENT ON FUNCTION in_rpt_kardex(char, text, text, text, text, date, date, integer, integer) IS
+    'Kardex per warehouse and product: the rows the report prints';
 
-CREATE OR REPLACE PROCEDURE in_rpt_valor_inventario(empresa char, bodega_i text, bodega_f text, producto_i text,
-                                                    producto_f text, fecha_f date, sin_existencia integer DEFAULT 0)
-    LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
+-- The stock and value at the end of a date, per warehouse and product.
+CREATE OR REPLACE FUNCTION in_rpt_valor_inventario(empresa char, bodega_i text, bodega_f text, producto_i text,
+                                                   producto_f text, fecha_f date, sin_existencia integer DEFAULT 0)
+    RETURNS TABLE (CODIGO_EMPRESA char(5), CODIGO_BODEGA char(5), CODIGO_PRODUCTO char(30), EXISTENCIA_ST numeric(18,5),
+                   COSTO_UNITARIO numeric(20,10), VALOR numeric(30,10))
+    LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = public, pg_temp
     -- As the kardex: one statement over many lines, where compiling it costs more than it saves.
     SET jit = off
-AS $procedimiento$
+AS $funcion$
+#variable_conflict use_column
 DECLARE
-    proceso constant integer := pg_backend_pid();
     costos  constant boolean := gn_tiene_permiso('COS');
     todos   constant boolean := coalesce(sin_existencia, 0) = 1;
     hasta   constant timestamp := coalesce(fecha_f + 1, 'infinity');
 BEGIN
     PERFORM qev_exige_empresa(empresa);
-    DELETE FROM RPT_IN_VALOR_INV r WHERE r.PROCESO_ID = proceso;
 
     -- Services have no stock of their own: listed only when they somehow hold some.
-    INSERT INTO RPT_IN_VALOR_INV (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, EXISTENCIA_ST, COSTO_UNITARIO, VALOR)
-    SELECT proceso, empresa, s.codigo_bodega, s.codigo_producto, s.saldo, CASE WHEN costos THEN s.promedio END,
-           CASE WHEN costos THEN round(s.saldo * coalesce(s.promedio, 0), 10) END
+    RETURN QUERY
+    SELECT empresa::char(5), s.codigo_bodega, s.codigo_producto, s.saldo::numeric(18,5),
+           (CASE WHEN costos THEN s.promedio END)::numeric(20,10),
+           (CASE WHEN costos THEN round(s.saldo * coalesce(s.promedio, 0), 10) END)::numeric(30,10)
       FROM in_rpt_saldos(empresa, bodega_i, bodega_f, producto_i, producto_f, true, hasta) s
      WHERE s.saldo <> 0 OR todos
     UNION ALL
-    SELECT proceso, empresa, b.codigo_bodega, p.codigo_producto, 0, CASE WHEN costos AND p.tipo_costo = 'S' THEN p.costo_activo END,
-           CASE WHEN costos THEN 0 END
+    SELECT empresa::char(5), b.codigo_bodega, p.codigo_producto, 0::numeric(18,5),
+           (CASE WHEN costos AND p.tipo_costo = 'S' THEN p.costo_activo END)::numeric(20,10),
+           (CASE WHEN costos THEN 0 END)::numeric(30,10)
       FROM in_rpt_bodegas(empresa, bodega_i, bodega_f) b
      CROSS JOIN in_rpt_productos(empresa, producto_i, producto_f, false) p
      WHERE todos
@@ -276,6 +288,6 @@ BEGIN
                           AND d.CODIGO_PRODUCTO = p.codigo_producto AND e.ESTADO_MOVIMIENTO = 'A'
                           AND e.FECHA_MOVIMIENTO < hasta);
 END
-$procedimiento$;
-COMMENT ON PROCEDURE in_rpt_valor_inventario(char, text, text, text, text, date, integer) IS
-    'Stock and value at the end of a date per warehouse and product into RPT_IN_VALOR_INV under the connection''s process id';
+$funcion$;
+COMMENT ON FUNCTION in_rpt_valor_inventario(char, text, text, text, text, date, integer) IS
+    'Stock and value at the end of a date per warehouse and product: the rows the report prints';

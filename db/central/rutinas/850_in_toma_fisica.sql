@@ -150,33 +150,20 @@ END
 $funcion$;
 COMMENT ON FUNCTION in_um_inventario(char, char) IS 'Stock unit of a product: its unit of factor 1, UNIDAD_MEDIDA_ST first';
 
--- Physical stock (available plus reserved) per location and product of a count's warehouses, from
--- the authorised movement lines dated before the count's day (EXISTENCIA_TF 'I') or up to its end
--- ('F'). The adjustments of counts authorised earlier are dated the start of their count's day:
--- those of that very day are part of the stock too, so a recount compares with the corrected figure.
+-- Physical stock (available plus reserved) per location and product of a count's warehouses, as
+-- the ledger holds it when the count is calculated: what the shelves hold now, so that the
+-- adjustment of an authorisation leaves each counted location with what was counted.
 CREATE OR REPLACE FUNCTION in_toma_fisica_sistema(codigo_empresa char, numero_toma integer)
     RETURNS TABLE (bodega char(5), ubica char(10), producto char(30), cantidad numeric)
     LANGUAGE sql STABLE
 BEGIN ATOMIC
-    SELECT d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO, sum(d.ENTRADA_ST - d.SALIDA_ST)
-      FROM IN_TOMA_FISICA_ENC t
-      JOIN IN_TOMA_FISICA_BODEGA b ON b.CODIGO_EMPRESA = t.CODIGO_EMPRESA AND b.NUMERO_TOMA = t.NUMERO_TOMA
-      LEFT JOIN IN_PARAMETRO p ON p.CODIGO_EMPRESA = t.CODIGO_EMPRESA
-      JOIN IN_MOVIMIENTO_ENC e ON e.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND e.CODIGO_BODEGA = b.CODIGO_BODEGA
-       AND e.ESTADO_MOVIMIENTO = 'A'
-       AND (e.FECHA_MOVIMIENTO < t.FECHA_TOMA + CASE WHEN p.EXISTENCIA_TF = 'F' THEN 1 ELSE 0 END
-            OR (e.FECHA_MOVIMIENTO <= t.FECHA_TOMA::timestamp
-                AND EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA r
-                             WHERE r.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND r.CODIGO_BODEGA = e.CODIGO_BODEGA
-                               AND r.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO
-                               AND r.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO AND r.TIPO_REFERENCIA = 'TO')))
-      JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_BODEGA = e.CODIGO_BODEGA
-       AND d.CODIGO_TIPO_MOVIMIENTO = e.CODIGO_TIPO_MOVIMIENTO AND d.NUMERO_MOVIMIENTO = e.NUMERO_MOVIMIENTO
-     WHERE t.CODIGO_EMPRESA = in_toma_fisica_sistema.codigo_empresa AND t.NUMERO_TOMA = in_toma_fisica_sistema.numero_toma
-     GROUP BY d.CODIGO_BODEGA, d.CODIGO_UBICA, d.CODIGO_PRODUCTO;
+    SELECT u.CODIGO_BODEGA, u.CODIGO_UBICA, u.CODIGO_PRODUCTO, u.DISPONIBLE_UP + u.RESERVA_UP
+      FROM IN_TOMA_FISICA_BODEGA b
+      JOIN IN_UBICACION_PRODUCTO u ON u.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND u.CODIGO_BODEGA = b.CODIGO_BODEGA
+     WHERE b.CODIGO_EMPRESA = in_toma_fisica_sistema.codigo_empresa AND b.NUMERO_TOMA = in_toma_fisica_sistema.numero_toma;
 END;
 COMMENT ON FUNCTION in_toma_fisica_sistema(char, integer) IS
-    'Physical stock per location and product of a count''s warehouses as of its day (EXISTENCIA_TF)';
+    'Physical stock per location and product of a count''s warehouses, as the ledger holds it now';
 REVOKE ALL ON FUNCTION in_toma_fisica_sistema(char, integer) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Replaces the results of a count: per warehouse, location and product of its lines, the counted
@@ -229,8 +216,9 @@ $procedimiento$;
 COMMENT ON PROCEDURE in_calcula_toma_fisica(char, integer) IS 'Calculates the results of a pending physical count';
 
 -- Completes a pending count with the stock it did not count: a line of 0, in the product's stock
--- unit, for every location and product of its warehouses, within its family and product ranges,
--- that has physical stock and no line in any unit. Running it again adds nothing.
+-- unit, for every product of a counted location (one that has a line of the count), within the
+-- count's family and product ranges, that has physical stock there and no line in any unit. A
+-- location nobody counted is left alone. Running it again adds nothing.
 CREATE OR REPLACE PROCEDURE in_comp_toma_fisica(codigo_empresa char, numero_toma integer)
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
 AS $procedimiento$
@@ -251,7 +239,10 @@ BEGIN
       FROM in_toma_fisica_sistema(empresa, numero) s
       JOIN IN_TOMA_FISICA_ENC t ON t.CODIGO_EMPRESA = empresa AND t.NUMERO_TOMA = numero
       JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = empresa AND p.CODIGO_PRODUCTO = s.producto
-     WHERE s.cantidad > 0
+     WHERE s.cantidad <> 0
+       AND EXISTS (SELECT FROM IN_TOMA_FISICA_DET c
+                    WHERE c.CODIGO_EMPRESA = empresa AND c.NUMERO_TOMA = numero AND c.CODIGO_BODEGA = s.bodega
+                      AND c.CODIGO_UBICA = s.ubica)
        AND (t.CODIGO_FAMILIA_I IS NULL OR p.CODIGO_FAMILIA >= t.CODIGO_FAMILIA_I)
        AND (t.CODIGO_FAMILIA_F IS NULL OR p.CODIGO_FAMILIA <= t.CODIGO_FAMILIA_F)
        AND (coalesce(t.CODIGO_PRODUCTO_I, '') = '' OR p.CODIGO_PRODUCTO >= t.CODIGO_PRODUCTO_I::char(30))
@@ -263,7 +254,7 @@ BEGIN
 END
 $procedimiento$;
 COMMENT ON PROCEDURE in_comp_toma_fisica(char, integer) IS
-    'Adds a line of 0 for the stock a pending physical count did not count, within its warehouses and ranges';
+    'Adds a line of 0 for the stock a pending physical count did not count at its counted locations, within its ranges';
 
 -- The adjustment movements a count's results call for: per warehouse, an entry of the surpluses
 -- and an exit of the shortages, with the movement type of each.
@@ -305,32 +296,42 @@ BEGIN
     SELECT e.FECHA_TOMA INTO fecha FROM IN_TOMA_FISICA_ENC e WHERE e.CODIGO_EMPRESA = empresa AND e.NUMERO_TOMA = numero;
     PERFORM in_periodo_inventario(empresa, fecha);
     PERFORM in_toma_fisica_resultados(empresa, numero);
+    -- The results compare with the stock as it is: once the ledger rows of every counted location
+    -- and product are locked it no longer moves, and the results are taken again, so that the
+    -- adjustments leave exactly what was counted. A movement type or counter that only the second
+    -- figures call for is taken then.
+    FOR vuelta IN 1..2 LOOP
+        IF vuelta = 2 THEN
+            PERFORM in_toma_fisica_resultados(empresa, numero);
+        END IF;
+        IF tipo_ent IS NULL AND EXISTS (SELECT FROM IN_TOMA_FISICA_RESULTADO x
+                                         WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero AND x.DIFERENCIA > 0) THEN
+            tipo_ent := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_TOMA_FISICA');
+        END IF;
+        IF tipo_sal IS NULL AND EXISTS (SELECT FROM IN_TOMA_FISICA_RESULTADO x
+                                         WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero AND x.DIFERENCIA < 0) THEN
+            tipo_sal := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_TOMA_FISICA');
+        END IF;
 
-    IF EXISTS (SELECT FROM IN_TOMA_FISICA_RESULTADO x WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero
-                  AND x.DIFERENCIA > 0) THEN
-        tipo_ent := in_tipo_movimiento_parametro(empresa, 'TMOV_ENT_TOMA_FISICA');
-    END IF;
-    IF EXISTS (SELECT FROM IN_TOMA_FISICA_RESULTADO x WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero
-                  AND x.DIFERENCIA < 0) THEN
-        tipo_sal := in_tipo_movimiento_parametro(empresa, 'TMOV_SAL_TOMA_FISICA');
-    END IF;
-
-    INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
-    SELECT DISTINCT empresa, a.bodega, a.tipo FROM in_toma_fisica_ajustes(empresa, numero, tipo_ent, tipo_sal) a ORDER BY 2, 3
-    ON CONFLICT DO NOTHING;
-    PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
-     WHERE c.CODIGO_EMPRESA = empresa
-       AND (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN (SELECT a.bodega, a.tipo FROM in_toma_fisica_ajustes(empresa, numero, tipo_ent, tipo_sal) a)
-     ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
-    PERFORM in_bloquea_existencias(empresa, ARRAY(SELECT x.CODIGO_BODEGA::text FROM IN_TOMA_FISICA_RESULTADO x
-                                                   WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero AND x.DIFERENCIA <> 0
-                                                   ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-                                   ARRAY(SELECT x.CODIGO_UBICA::text FROM IN_TOMA_FISICA_RESULTADO x
-                                          WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero AND x.DIFERENCIA <> 0
-                                          ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
-                                   ARRAY(SELECT x.CODIGO_PRODUCTO::text FROM IN_TOMA_FISICA_RESULTADO x
-                                          WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero AND x.DIFERENCIA <> 0
-                                          ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO));
+        INSERT INTO IN_CORRELATIVO_MOVIMIENTO (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO)
+        SELECT DISTINCT empresa, a.bodega, a.tipo FROM in_toma_fisica_ajustes(empresa, numero, tipo_ent, tipo_sal) a ORDER BY 2, 3
+        ON CONFLICT DO NOTHING;
+        PERFORM FROM IN_CORRELATIVO_MOVIMIENTO c
+         WHERE c.CODIGO_EMPRESA = empresa
+           AND (c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO) IN (SELECT a.bodega, a.tipo FROM in_toma_fisica_ajustes(empresa, numero, tipo_ent, tipo_sal) a)
+         ORDER BY c.CODIGO_BODEGA, c.CODIGO_TIPO_MOVIMIENTO FOR UPDATE;
+        IF vuelta = 1 THEN
+            PERFORM in_bloquea_existencias(empresa, ARRAY(SELECT x.CODIGO_BODEGA::text FROM IN_TOMA_FISICA_RESULTADO x
+                                                           WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero
+                                                           ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+                                           ARRAY(SELECT x.CODIGO_UBICA::text FROM IN_TOMA_FISICA_RESULTADO x
+                                                  WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero
+                                                  ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO),
+                                           ARRAY(SELECT x.CODIGO_PRODUCTO::text FROM IN_TOMA_FISICA_RESULTADO x
+                                                  WHERE x.CODIGO_EMPRESA = empresa AND x.NUMERO_TOMA = numero
+                                                  ORDER BY x.CODIGO_BODEGA, x.CODIGO_UBICA, x.CODIGO_PRODUCTO));
+        END IF;
+    END LOOP;
     PERFORM FROM IN_PRODUCTO p
      WHERE p.CODIGO_EMPRESA = empresa
        AND p.CODIGO_PRODUCTO IN (SELECT x.CODIGO_PRODUCTO FROM IN_TOMA_FISICA_RESULTADO x

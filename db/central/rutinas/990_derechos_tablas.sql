@@ -152,11 +152,6 @@ CALL qev_registra_derechos('GN_USUARIO_EMPRESA', NULL, 'A');
 CALL qev_registra_derechos('TM_PARAMETRO_TRIGGER', NULL, 'S');
 -- The export's products, written only by in_fisico_exporta.
 CALL qev_registra_derechos('TM_IN_TOMA_FISICA', NULL, 'S');
--- The reports' work tables: each connection reads its own rows, written only by the report
--- routines.
-CALL qev_registra_derechos('RPT_IN_KARDEX', NULL, 'S');
-CALL qev_registra_derechos('RPT_IN_VALOR_INV', NULL, 'S');
-REVOKE INSERT, UPDATE, DELETE ON RPT_IN_KARDEX, RPT_IN_VALOR_INV FROM qev_usuarios, qev_administradores;
 -- The sales statistics' work tables, keyed by ID_PROCESO: written only by their procedures (as
 -- the owner); each connection reads its own rows.
 CALL qev_registra_derechos('RPT_RESUMEN_VTA', NULL, 'R');

@@ -1,5 +1,5 @@
--- Physical counts of the demo, dated tomorrow (the opening stock is dated today and the company
--- compares with the stock at the start of the count's day): a pending count of B01 and B02 for the
+-- Physical counts of the demo, dated tomorrow and compared with the stock the locations hold when
+-- each is calculated: a pending count of B01 and B02 for the
 -- groceries family with its lines, an authorised one of B01 with its adjustment movements, and a
 -- cancelled one. Made, authorised and cancelled by the routines a user's forms call, as a login
 -- with the rights OPE and AUT for this file only.

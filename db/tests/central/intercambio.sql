@@ -162,7 +162,8 @@ SELECT pg_temp.comprueba(in_intercambio_tiene_lineas('ITC', 'MI', 'B1', 'ENT', '
                          'lines of a document');
 
 -- A count of B1 for products P1 to P2: a product outside the range is refused with the list of them;
--- the import adds to the lines and completes the count with the stock it did not read.
+-- the import adds to the lines and completes the counted locations with the stock it did not read
+-- there; U2, where nothing was read, is left alone.
 INSERT INTO IN_FAMILIA (CODIGO_EMPRESA, CODIGO_FAMILIA, DESCRIPCION_FAMILIA) VALUES ('ITC', 'OTR', 'Otra');
 CALL abc_in_toma_fisica_enc(1, 'ITC', 1, '2025-06-15', 'Ana', NULL, NULL, 'P1', 'P2');
 INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('ITC', 1, 'B1');
@@ -181,8 +182,8 @@ SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s', rtrim(CODIGO_U
                                                    trim_scale(CANTIDAD_FISCA_UM)), '; '
                                             ORDER BY CODIGO_UBICA, CODIGO_PRODUCTO, CODIGO_UM)
                             FROM IN_TOMA_FISICA_DET WHERE CODIGO_EMPRESA = 'ITC' AND NUMERO_TOMA = 1)
-                         = 'U1 P1 CAJ 3.5; U2 P1 UNI 0',
-                         'count: readings added to the line, the stock not read completed with 0');
+                         = 'U1 P1 CAJ 3.5',
+                         'count: readings added to the line, a location not read left alone');
 
 -- Codes travel whole: readings at a location of ten characters are booked there in an income, a
 -- movement, a transfer and a count, never at the location its first five characters name (PAS-1

@@ -66,13 +66,17 @@ SELECT pg_temp.comprueba(d.COSTO_PROMEDIO_BP = c.bp, format('warehouse average a
   JOIN IN_MOVIMIENTO_DET d ON d.CODIGO_EMPRESA = 'REP' AND d.CODIGO_BODEGA = c.bodega
    AND d.CODIGO_TIPO_MOVIMIENTO = c.tipo AND d.CODIGO_PRODUCTO = 'P2';
 
--- The rows of this connection as text, one card (warehouse/product:rows) after another.
-CREATE FUNCTION pg_temp.tarjetas() RETURNS text
-    LANGUAGE sql AS $$
-    SELECT coalesce(string_agg(t, ' ' ORDER BY t), '')
-      FROM (SELECT rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_PRODUCTO) || ':' || count(*) AS t
-              FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid()
-             GROUP BY CODIGO_BODEGA, CODIGO_PRODUCTO) x
+-- The rows a kardex query returns as text, one card (warehouse/product:rows) after another.
+CREATE FUNCTION pg_temp.tarjetas(consulta text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    t text;
+BEGIN
+    EXECUTE format($q$SELECT coalesce(string_agg(t, ' ' ORDER BY t), '')
+                        FROM (SELECT rtrim(CODIGO_BODEGA) || '/' || rtrim(CODIGO_PRODUCTO) || ':' || count(*) AS t
+                                FROM (%s) k GROUP BY CODIGO_BODEGA, CODIGO_PRODUCTO) x$q$, consulta) INTO t;
+    RETURN t;
+END
 $$;
 
 -- Which cards a call prints, and how many rows each.
@@ -82,35 +86,34 @@ DECLARE
     obtenido text;
 BEGIN
     FOR c IN SELECT * FROM (VALUES
-        ('all bounds Null, March', $c$CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 0, 0)$c$,
+        ('all bounds Null, March', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 0, 0)$c$,
          'B1/P1:4 B1/P2:2'),
-        ('services without lines need sin_existencia', $c$CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 0, 1)$c$,
+        ('services without lines need sin_existencia', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 0, 1)$c$,
          'B1/P1:4 B1/P2:2'),
-        ('sin_existencia: every product of the bounds', $c$CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 1, 0)$c$,
+        ('sin_existencia: every product of the bounds', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 1, 0)$c$,
          'B1/NOM:1 B1/P1:4 B1/P2:2 B1/P3:1 B2/NOM:1 B2/P1:1 B2/P2:1 B2/P3:1'),
-        ('sin_existencia and services', $c$CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 1, 1)$c$,
+        ('sin_existencia and services', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 1, 1)$c$,
          'B1/NOM:1 B1/P1:4 B1/P2:2 B1/P3:1 B1/SRV:1 B2/NOM:1 B2/P1:1 B2/P2:1 B2/P3:1 B2/SRV:1'),
-        ('equal product bounds', $c$CALL in_rpt_kardex('REP', NULL, NULL, 'P2', 'P2', '2024-03-01', '2024-03-31', 1, 1)$c$,
+        ('equal product bounds', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, 'P2', 'P2', '2024-03-01', '2024-03-31', 1, 1)$c$,
          'B1/P2:2 B2/P2:1'),
-        ('bounds compared trimmed', $c$CALL in_rpt_kardex('REP', ' B2 ', 'B2', ' P1', 'P1  ', '2024-02-01', '2024-03-31', 0, 0)$c$,
+        ('bounds compared trimmed', $c$SELECT * FROM in_rpt_kardex('REP', ' B2 ', 'B2', ' P1', 'P1  ', '2024-02-01', '2024-03-31', 0, 0)$c$,
          'B2/P1:2'),
-        ('blank bounds are no bounds', $c$CALL in_rpt_kardex('REP', '  ', '', '   ', NULL, '2024-03-01', '2024-03-31', 0, 0)$c$,
+        ('blank bounds are no bounds', $c$SELECT * FROM in_rpt_kardex('REP', '  ', '', '   ', NULL, '2024-03-01', '2024-03-31', 0, 0)$c$,
          'B1/P1:4 B1/P2:2'),
-        ('a slash in a code stays a code', $c$CALL in_rpt_kardex('REP', NULL, NULL, '1/2/3', '1/2/3', NULL, NULL, 1, 1)$c$,
+        ('a slash in a code stays a code', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, '1/2/3', '1/2/3', NULL, NULL, 1, 1)$c$,
          ''),
-        ('the day before the last second', $c$CALL in_rpt_kardex('REP', 'B1', 'B1', 'P1', 'P1', '2024-03-01', '2024-03-30', 0, 0)$c$,
+        ('the day before the last second', $c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', 'P1', 'P1', '2024-03-01', '2024-03-30', 0, 0)$c$,
          'B1/P1:3'),
-        ('the next month''s first second', $c$CALL in_rpt_kardex('REP', 'B1', 'B1', 'P1', 'P1', '2024-04-01', '2024-04-01', 0, 0)$c$,
+        ('the next month''s first second', $c$SELECT * FROM in_rpt_kardex('REP', 'B1', 'B1', 'P1', 'P1', '2024-04-01', '2024-04-01', 0, 0)$c$,
          'B1/P1:2'),
-        ('no date bounds: every authorised line', $c$CALL in_rpt_kardex('REP', NULL, NULL, 'P1', 'P1', NULL, NULL, 0, 0)$c$,
+        ('no date bounds: every authorised line', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, 'P1', 'P1', NULL, NULL, 0, 0)$c$,
          'B1/P1:6 B2/P1:2'),
-        ('dates inverted', $c$CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-31', '2024-03-01', 0, 0)$c$,
+        ('dates inverted', $c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-31', '2024-03-01', 0, 0)$c$,
          ''),
-        ('another company''s code', $c$CALL in_rpt_kardex('XXX', NULL, NULL, NULL, NULL, NULL, NULL, 1, 1)$c$,
+        ('another company''s code', $c$SELECT * FROM in_rpt_kardex('XXX', NULL, NULL, NULL, NULL, NULL, NULL, 1, 1)$c$,
          '')
       ) v(que, llamada, esperado) LOOP
-        EXECUTE c.llamada;
-        obtenido := pg_temp.tarjetas();
+        obtenido := pg_temp.tarjetas(c.llamada);
         PERFORM pg_temp.comprueba(obtenido = c.esperado, format('kardex cards, %s: %s', c.que, obtenido));
     END LOOP;
 END
@@ -118,7 +121,6 @@ $$;
 
 -- One card's rows: opening balance, the lines of the month in order with the running balance and
 -- value (the opening at the company average in force on the 1st, the last line of February in B2).
-CALL in_rpt_kardex('REP', 'B1', 'B1', 'P1', 'P1', '2024-03-01', '2024-03-31', 0, 0);
 SELECT pg_temp.comprueba((k.FECHA, k.CODIGO_TIPO_MOVIMIENTO, k.ENTRADA_ST, k.SALIDA_ST, k.SALDO_ST, k.COSTO_UNITARIO,
                           k.COSTO_TOTAL, k.SALDO_VALOR)
                          IS NOT DISTINCT FROM (e.fecha::timestamp, e.tipo::char(5), e.entrada::numeric, e.salida::numeric,
@@ -130,7 +132,7 @@ SELECT pg_temp.comprueba((k.FECHA, k.CODIGO_TIPO_MOVIMIENTO, k.ENTRADA_ST, k.SAL
     (2, '2024-03-15 10:00:00', 'SAL', 0, 3, 12, 6.6, 19.8, 79.2),
     (3, '2024-03-31 23:59:59', 'SAL', 0, 2, 10, 6.6, 13.2, 66)
   ) e(orden, fecha, tipo, entrada, salida, saldo, costo, total, valor)
-  LEFT JOIN RPT_IN_KARDEX k ON k.PROCESO_ID = pg_backend_pid() AND k.ORDEN = e.orden;
+  LEFT JOIN in_rpt_kardex('REP', 'B1', 'B1', 'P1', 'P1', '2024-03-01', '2024-03-31', 0, 0) k ON k.ORDEN = e.orden;
 
 -- Valuation by cost type, and a line older than the warehouse average (Null: the company's in
 -- force then, 6 after B2's entry).
@@ -152,8 +154,8 @@ BEGIN
              WHERE CODIGO_EMPRESA = 'REP' AND CODIGO_BODEGA = 'B1' AND CODIGO_TIPO_MOVIMIENTO = 'ENT' AND CODIGO_PRODUCTO = 'P2';
             SET LOCAL session_replication_role = origin;
         END IF;
-        CALL in_rpt_kardex('REP', 'B1', 'B1', c.producto, c.producto, '2024-03-01', '2024-03-31', 1, 0);
-        SELECT SALDO_VALOR INTO v FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid() AND ORDEN = c.orden;
+        SELECT SALDO_VALOR INTO v FROM in_rpt_kardex('REP', 'B1', 'B1', c.producto, c.producto, '2024-03-01', '2024-03-31', 1, 0)
+         WHERE ORDEN = c.orden;
         PERFORM pg_temp.comprueba(v = c.valor, format('%s: %s row %s valued %s', c.que, c.producto, c.orden, v));
     END LOOP;
 END
@@ -165,27 +167,32 @@ SET LOCAL session_replication_role = origin;
 
 -- Against the ledger: each card's last balance is the warehouse's stock, and its value the stock
 -- at the average the ledger holds (the company's for P1 in B1, whose line is the product's last).
-CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0);
 SELECT pg_temp.comprueba(k.SALDO_ST = b.DISPONIBLE_BP + b.RESERVA_BP
                          AND k.SALDO_VALOR = round(k.SALDO_ST * CASE p.TIPO_COSTO WHEN 'B' THEN b.COSTO_BP
                                                                                   WHEN 'S' THEN p.COSTO_ACTIVO
                                                                                   ELSE p.COSTO_PROMEDIO END, 10),
                          format('last kardex row against the ledger: %s', k))
-  FROM (SELECT DISTINCT ON (CODIGO_BODEGA, CODIGO_PRODUCTO) * FROM RPT_IN_KARDEX
-         WHERE PROCESO_ID = pg_backend_pid() ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN DESC) k
+  FROM (SELECT DISTINCT ON (CODIGO_BODEGA, CODIGO_PRODUCTO) * FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0)
+         ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN DESC) k
   JOIN IN_BODEGA_PRODUCTO b ON b.CODIGO_EMPRESA = 'REP' AND b.CODIGO_BODEGA = k.CODIGO_BODEGA AND b.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO
   JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = 'REP' AND p.CODIGO_PRODUCTO = k.CODIGO_PRODUCTO
  WHERE NOT (k.CODIGO_BODEGA = 'B2' AND k.CODIGO_PRODUCTO = 'P1');
 SELECT pg_temp.comprueba(count(*) = 5, 'every card with lines: ' || count(*))
-  FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid() AND ORDEN = 0;
+  FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0) WHERE ORDEN = 0;
 
 -- Inventory value at the end of a date: the stock then at the average then.
-CREATE FUNCTION pg_temp.valores() RETURNS text
-    LANGUAGE sql AS $$
-    SELECT coalesce(string_agg(format('%s/%s:%s*%s=%s', rtrim(CODIGO_BODEGA), rtrim(CODIGO_PRODUCTO), EXISTENCIA_ST::float8,
-                                      round(COSTO_UNITARIO, 4)::float8, round(VALOR, 4)::float8),
-                               ' ' ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO), '')
-      FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = pg_backend_pid()
+CREATE FUNCTION pg_temp.valores(consulta text) RETURNS text
+    LANGUAGE plpgsql AS $$
+DECLARE
+    t text;
+BEGIN
+    EXECUTE format($q$SELECT coalesce(string_agg(format('%%s/%%s:%%s*%%s=%%s', rtrim(CODIGO_BODEGA), rtrim(CODIGO_PRODUCTO),
+                                                        EXISTENCIA_ST::float8, round(COSTO_UNITARIO, 4)::float8,
+                                                        round(VALOR, 4)::float8),
+                                                 ' ' ORDER BY CODIGO_BODEGA, CODIGO_PRODUCTO), '')
+                        FROM (%s) v$q$, consulta) INTO t;
+    RETURN t;
+END
 $$;
 DO $$
 DECLARE
@@ -193,58 +200,40 @@ DECLARE
     obtenido text;
 BEGIN
     FOR c IN SELECT * FROM (VALUES
-        ('end of February', $c$CALL in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, '2024-02-29', 0)$c$,
+        ('end of February', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, '2024-02-29', 0)$c$,
          'B1/P1:10*6=60 B1/P2:10*4=40 B1/P3:2*7=14 B2/P1:10*6=60 B2/P2:10*8=80'),
-        ('end of March: the line at 23:59:59 in, pending out', $c$CALL in_rpt_valor_inventario('REP', 'B1', 'B1', 'P1', 'P2', '2024-03-31', 0)$c$,
+        ('end of March: the line at 23:59:59 in, pending out', $c$SELECT * FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'P1', 'P2', '2024-03-31', 0)$c$,
          'B1/P1:10*6.6=66 B1/P2:5*4=20'),
-        ('now', $c$CALL in_rpt_valor_inventario('REP', NULL, NULL, 'P1', 'P1', NULL, 0)$c$,
+        ('now', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, 'P1', 'P1', NULL, 0)$c$,
          'B1/P1:14*7.1667=100.3333 B2/P1:10*7.1667=71.6667'),
-        ('before any line', $c$CALL in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, '2024-01-31', 0)$c$,
+        ('before any line', $c$SELECT * FROM in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, '2024-01-31', 0)$c$,
          ''),
-        ('before any line, sin_existencia', $c$CALL in_rpt_valor_inventario('REP', 'B2', 'B2', NULL, NULL, '2024-01-31', 1)$c$,
+        ('before any line, sin_existencia', $c$SELECT * FROM in_rpt_valor_inventario('REP', 'B2', 'B2', NULL, NULL, '2024-01-31', 1)$c$,
          'B2/NOM:0*0=0 B2/P1:0*0=0 B2/P2:0*0=0 B2/P3:0*7=0')
       ) v(que, llamada, esperado) LOOP
-        EXECUTE c.llamada;
-        obtenido := replace(pg_temp.valores(), '*=', '*0=');
+        obtenido := replace(pg_temp.valores(c.llamada), '*=', '*0=');
         PERFORM pg_temp.comprueba(obtenido = c.esperado, format('inventory value, %s: %s', c.que, obtenido));
     END LOOP;
 END
 $$;
 -- Now: the ledger's stock at the ledger's averages.
-CALL in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, NULL, 0);
 SELECT pg_temp.comprueba(v.EXISTENCIA_ST IS NOT DISTINCT FROM b.DISPONIBLE_BP + b.RESERVA_BP
                          AND v.VALOR IS NOT DISTINCT FROM round((b.DISPONIBLE_BP + b.RESERVA_BP)
                              * CASE p.TIPO_COSTO WHEN 'B' THEN b.COSTO_BP WHEN 'S' THEN p.COSTO_ACTIVO ELSE p.COSTO_PROMEDIO END, 10),
                          format('value now against the ledger: %s %s', b.CODIGO_BODEGA, b.CODIGO_PRODUCTO))
   FROM IN_BODEGA_PRODUCTO b
   JOIN IN_PRODUCTO p ON p.CODIGO_EMPRESA = b.CODIGO_EMPRESA AND p.CODIGO_PRODUCTO = b.CODIGO_PRODUCTO
-  LEFT JOIN RPT_IN_VALOR_INV v ON v.PROCESO_ID = pg_backend_pid() AND v.CODIGO_BODEGA = b.CODIGO_BODEGA
+  LEFT JOIN in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, NULL, 0) v ON v.CODIGO_BODEGA = b.CODIGO_BODEGA
    AND v.CODIGO_PRODUCTO = b.CODIGO_PRODUCTO
  WHERE b.CODIGO_EMPRESA = 'REP' AND b.DISPONIBLE_BP + b.RESERVA_BP <> 0;
 
 -- Without COS the routines withhold every cost.
 UPDATE GN_USUARIO SET PERMITE_COS = 0 WHERE USUARIO = qev_usuario();
-CALL in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 1, 1);
-CALL in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, NULL, 1);
 SELECT pg_temp.comprueba(count(*) > 0 AND count(COSTO_UNITARIO) + count(COSTO_TOTAL) + count(SALDO_VALOR) = 0,
-                         'kardex without COS') FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid();
+                         'kardex without COS') FROM in_rpt_kardex('REP', NULL, NULL, NULL, NULL, '2024-03-01', '2024-03-31', 1, 1);
 SELECT pg_temp.comprueba(count(*) > 0 AND count(COSTO_UNITARIO) + count(VALOR) = 0,
-                         'inventory value without COS') FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = pg_backend_pid();
+                         'inventory value without COS') FROM in_rpt_valor_inventario('REP', NULL, NULL, NULL, NULL, NULL, 1);
 UPDATE GN_USUARIO SET PERMITE_COS = 1 WHERE USUARIO = qev_usuario();
-
--- Each connection's rows: a stale row of this process id is gone, another connection's stays; a
--- user reads only its connection's rows and writes none.
-INSERT INTO RPT_IN_KARDEX (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO, ORDEN)
-VALUES (pg_backend_pid(), 'REP', 'B9', 'VIEJO', 0), (-1, 'REP', 'B9', 'OTRA', 0);
-INSERT INTO RPT_IN_VALOR_INV (PROCESO_ID, CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_PRODUCTO)
-VALUES (pg_backend_pid(), 'REP', 'B9', 'VIEJO'), (-1, 'REP', 'B9', 'OTRA');
-CALL in_rpt_kardex('REP', NULL, NULL, 'P1', 'P1', '2024-03-01', '2024-03-31', 0, 0);
-CALL in_rpt_valor_inventario('REP', NULL, NULL, 'P1', 'P1', NULL, 0);
-SELECT pg_temp.comprueba(pg_temp.tarjetas() = 'B1/P1:4', 'the stale kardex row is gone: ' || pg_temp.tarjetas());
-SELECT pg_temp.comprueba((SELECT count(*) FROM RPT_IN_KARDEX WHERE PROCESO_ID = -1) = 1
-                         AND (SELECT count(*) FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = -1) = 1
-                         AND NOT EXISTS (SELECT FROM RPT_IN_VALOR_INV WHERE CODIGO_PRODUCTO = 'VIEJO'),
-                         'another connection''s rows stay, the stale value row is gone');
 
 CREATE ROLE qev_rep_usuario LOGIN IN ROLE qev_usuarios;
 INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO) VALUES ('qev_rep_usuario', 'Usuario', 'Reportes');
@@ -253,20 +242,16 @@ DO $$
 DECLARE
     filas text;
     ajena text;
-    escribe text;
     otra text;
 BEGIN
     SET LOCAL SESSION AUTHORIZATION qev_rep_usuario;
-    CALL in_rpt_kardex('REP', NULL, NULL, 'P1', 'P1', '2024-03-01', '2024-03-31', 0, 0);
-    CALL in_rpt_valor_inventario('REP', NULL, NULL, 'P1', 'P1', NULL, 0);
-    SELECT pg_temp.tarjetas() || ' ' || (SELECT count(*) FROM RPT_IN_KARDEX) || ' '
-           || (SELECT count(*) FROM RPT_IN_VALOR_INV) || ' '
-           || (SELECT count(*) FROM RPT_IN_KARDEX WHERE SALDO_VALOR IS NOT NULL) INTO filas;
-    escribe := pg_temp.estado_de($c$DELETE FROM RPT_IN_KARDEX$c$);
-    otra := pg_temp.error_de($c$CALL in_rpt_kardex('DOC', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0)$c$);
+    SELECT pg_temp.tarjetas($c$SELECT * FROM in_rpt_kardex('REP', NULL, NULL, 'P1', 'P1', '2024-03-01', '2024-03-31', 0, 0)$c$)
+           || ' ' || (SELECT count(*) FROM in_rpt_valor_inventario('REP', NULL, NULL, 'P1', 'P1', NULL, 0)) || ' '
+           || (SELECT count(*) FROM in_rpt_kardex('REP', NULL, NULL, 'P1', 'P1', '2024-03-01', '2024-03-31', 0, 0)
+                WHERE SALDO_VALOR IS NOT NULL) INTO filas;
+    otra := pg_temp.error_de($c$SELECT * FROM in_rpt_kardex('DOC', NULL, NULL, NULL, NULL, NULL, NULL, 0, 0)$c$);
     RESET SESSION AUTHORIZATION;
-    PERFORM pg_temp.comprueba(filas = 'B1/P1:4 4 2 0', 'a user reads its own rows, without costs: ' || filas);
-    PERFORM pg_temp.comprueba(escribe = '42501', 'a user writes no report row: ' || escribe);
+    PERFORM pg_temp.comprueba(filas = 'B1/P1:4 2 0', 'a user reads the rows, without costs: ' || filas);
     PERFORM pg_temp.comprueba(otra = 'P0001 El usuario qev_rep_usuario no tiene acceso a la empresa DOC',
                               'a company the user may not reach: ' || otra);
 END
@@ -292,13 +277,11 @@ DECLARE
     v numeric;
 BEGIN
     FOR c IN SELECT * FROM (VALUES ('now', NULL::date, 700), ('end of the 5th', '2024-05-05', 500)) x(que, fecha, valor) LOOP
-        CALL in_rpt_valor_inventario('REP', 'B1', 'B1', 'ATR', 'ATR', c.fecha, 0);
-        SELECT round(VALOR, 2) INTO v FROM RPT_IN_VALOR_INV WHERE PROCESO_ID = pg_backend_pid();
+        SELECT round(VALOR, 2) INTO v FROM in_rpt_valor_inventario('REP', 'B1', 'B1', 'ATR', 'ATR', c.fecha, 0);
         PERFORM pg_temp.comprueba(v = c.valor, format('value in date order, %s: %s', c.que, v));
     END LOOP;
 END
 $$;
-CALL in_rpt_kardex('REP', 'B1', 'B1', 'ATR', 'ATR', '2024-05-01', '2024-05-31', 0, 0);
 SELECT pg_temp.comprueba(k = '0 100 500 700', 'kardex balances in date order: ' || k)
   FROM (SELECT string_agg(trim_scale(round(SALDO_VALOR, 2))::text, ' ' ORDER BY ORDEN) AS k
-          FROM RPT_IN_KARDEX WHERE PROCESO_ID = pg_backend_pid()) x;
+          FROM in_rpt_kardex('REP', 'B1', 'B1', 'ATR', 'ATR', '2024-05-01', '2024-05-31', 0, 0)) x;

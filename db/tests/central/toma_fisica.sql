@@ -1,5 +1,5 @@
 -- Checks of the physical counts: the counter, the line save and its refusals, the results against
--- the stock ('I' and 'F'), the completion, the authorisation into adjustment movements, the
+-- the stock as it is (whatever EXISTENCIA_TF says), the completion of the counted locations, the authorisation into adjustment movements, the
 -- cancellation, the guard of a count no longer pending, the movements' origin and the costs' view.
 -- Each step of a table is followed by the ledger check.
 
@@ -126,30 +126,32 @@ SELECT pg_temp.comprueba(pg_temp.error_de($$DELETE FROM IN_TOMA_FISICA_BODEGA WH
                                             SET CONSTRAINTS FK_IN_TOMA_FISICA_DET_BODEGA IMMEDIATE$$) LIKE '23503 %',
                          'a line cannot outlive its warehouse of the count');
 
--- The results: in the stock unit (a box of 12 counts 12), against the stock before the day ('I')
--- or at its end ('F'); surplus, shortage and equal; a count without a line for a stock keeps it.
+-- The results: in the stock unit (a box of 12 counts 12), against the stock the locations hold
+-- when the count is calculated, the day's own entry included, with 'I' as with 'F'; surplus,
+-- shortage and equal; a count without a line for a stock keeps it.
 CALL in_calcula_toma_fisica('TOM', 1);
-SELECT pg_temp.comprueba(pg_temp.resultados(1) = 'B1 U1 P1 112/100/12 2 24; B1 U1 P2 25/30/-5 1 -5; B1 U2 P1 10/10/0 2 0; B2 V1 P1 15/20/-5 2 -10',
-                         'results before the day: ' || pg_temp.resultados(1));
+SELECT pg_temp.comprueba(pg_temp.resultados(1) = 'B1 U1 P1 112/107/5 2 10; B1 U1 P2 25/30/-5 1 -5; B1 U2 P1 10/10/0 2 0; B2 V1 P1 15/20/-5 2 -10',
+                         'results against the stock now: ' || pg_temp.resultados(1));
 UPDATE IN_PARAMETRO SET EXISTENCIA_TF = 'F' WHERE CODIGO_EMPRESA = 'TOM';
 CALL in_calcula_toma_fisica('TOM', 1);
-SELECT pg_temp.comprueba(pg_temp.resultados(1) LIKE 'B1 U1 P1 112/107/5 2 10; %', 'results at the end of the day: ' || pg_temp.resultados(1));
+SELECT pg_temp.comprueba(pg_temp.resultados(1) LIKE 'B1 U1 P1 112/107/5 2 10; %', 'the same with ''F'': ' || pg_temp.resultados(1));
 UPDATE IN_PARAMETRO SET EXISTENCIA_TF = 'I' WHERE CODIGO_EMPRESA = 'TOM';
 
 -- The completion: a 0 line in the stock unit (UNI before PZA) for the stock of the count's
--- warehouses and families without a line (P4 at U2); not P3 (family F2) nor B3; twice adds nothing.
--- A second count limited to product P3 of every family takes only P3.
+-- counted locations and families without a line (P4 at U2); not P3 (family F2) nor B3; twice adds
+-- nothing. A second count limited to product P3 of every family, with a line at U1, takes only P3.
 INSERT INTO paso (n, sentencia, esperado) VALUES
     (1, $$CALL in_comp_toma_fisica('TOM', 1)$$, 'ok'),
     (2, $$CALL in_comp_toma_fisica('TOM', 1)$$, 'ok'),
     (3, $$CALL abc_in_toma_fisica_enc(1, 'TOM', 2, '2025-06-15', 'Beto', NULL, NULL, 'P3', 'P3')$$, 'ok'),
     (4, $$INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('TOM', 2, 'B1')$$, 'ok'),
-    (5, $$CALL in_comp_toma_fisica('TOM', 2)$$, 'ok'),
-    (6, $$CALL in_comp_toma_fisica('TOM', 9)$$, 'P0001 La toma física 9 no existe');
+    (5, $$CALL abc_in_toma_fisica_det('TOM', 2, 'B1', 'U1', 'P2', 'UNI', 25)$$, 'ok'),
+    (6, $$CALL in_comp_toma_fisica('TOM', 2)$$, 'ok'),
+    (7, $$CALL in_comp_toma_fisica('TOM', 9)$$, 'P0001 La toma física 9 no existe');
 SELECT pg_temp.pasos('completion', 'TOM');
 SELECT pg_temp.comprueba(pg_temp.lineas(1) = 'B1 U1 P1 DOC 9; B1 U1 P1 UNI 4; B1 U1 P2 UNI 25; B1 U2 P1 UNI 10; B1 U2 P4 UNI 0; B2 V1 P1 UNI 15',
                          'completion within the ranges, once: ' || pg_temp.lineas(1));
-SELECT pg_temp.comprueba(pg_temp.lineas(2) = 'B1 U1 P3 UNI 0', 'completion within a product range: ' || pg_temp.lineas(2));
+SELECT pg_temp.comprueba(pg_temp.lineas(2) = 'B1 U1 P2 UNI 25; B1 U1 P3 UNI 0', 'completion within a product range: ' || pg_temp.lineas(2));
 
 -- Authorisation: right, period, then per warehouse an entry of the surpluses and an exit of the
 -- shortages; the shortage at B2 V1 goes below the reserved stock (available 2 - 5 = -3).
@@ -176,13 +178,13 @@ SELECT pg_temp.comprueba((SELECT string_agg(format('%s %s %s %s %s %s %s %s', rt
                             FROM IN_MOVIMIENTO_ENC e
                             JOIN IN_MOVIMIENTO_DET d USING (CODIGO_EMPRESA, CODIGO_BODEGA, CODIGO_TIPO_MOVIMIENTO, NUMERO_MOVIMIENTO)
                            WHERE e.CODIGO_EMPRESA = 'TOM' AND e.CODIGO_TIPO_MOVIMIENTO IN ('TFE', 'TFS'))
-                         = 'B1 TFE A 2025-06-15 Toma física 1 U1 P1 UNI 12 2; B1 TFS A 2025-06-15 Toma física 1 U1 P2 UNI 5 1; '
+                         = 'B1 TFE A 2025-06-15 Toma física 1 U1 P1 UNI 5 2; B1 TFS A 2025-06-15 Toma física 1 U1 P2 UNI 5 1; '
                            'B1 TFS A 2025-06-15 Toma física 1 U2 P4 UNI 5 2; B2 TFS A 2025-06-15 Toma física 1 V1 P1 UNI 5 2',
                          'adjustment movements per warehouse and direction, in the stock unit, at the average');
-SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '119/0' AND pg_temp.disponible('B1', 'U1', 'P2') = '25/0'
+SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '112/0' AND pg_temp.disponible('B1', 'U1', 'P2') = '25/0'
                          AND pg_temp.disponible('B1', 'U2', 'P4') = '0/0' AND pg_temp.disponible('B2', 'V1', 'P1') = '-3/18'
                          AND pg_temp.disponible('B1', 'U2', 'P1') = '10/0',
-                         'stock adjusted by the differences, a shortage below the reserved stock allowed');
+                         'stock set to what was counted, a shortage below the reserved stock allowed');
 SELECT pg_temp.comprueba((SELECT ESTADO_TOMA || ' ' || (USUARIO_AUTORIZO = qev_usuario()) FROM IN_TOMA_FISICA_ENC
                            WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 1) = 'A true', 'the count authorised, by whom');
 SELECT pg_temp.comprueba((SELECT count(*) FROM IN_MOVIMIENTO_REFERENCIA WHERE CODIGO_EMPRESA = 'TOM' AND TIPO_REFERENCIA = 'TO'
@@ -211,7 +213,7 @@ INSERT INTO paso (n, sentencia, esperado) VALUES
     (8, $$UPDATE IN_TOMA_FISICA_ENC SET CORR_IMPRESION = CORR_IMPRESION + 1 WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 1$$, 'ok');
 SELECT pg_temp.pasos('authorised', 'TOM');
 UPDATE IN_PARAMETRO SET EXISTENCIA_TF = 'I' WHERE CODIGO_EMPRESA = 'TOM';
-SELECT pg_temp.comprueba(pg_temp.resultados(1) LIKE 'B1 U1 P1 112/100/12 2 24; %', 'an authorised count keeps its results');
+SELECT pg_temp.comprueba(pg_temp.resultados(1) LIKE 'B1 U1 P1 112/107/5 2 10; %', 'an authorised count keeps its results');
 SELECT pg_temp.comprueba((SELECT CORR_IMPRESION FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 1) = 1,
                          'printing counts on an authorised count');
 
@@ -228,7 +230,8 @@ SELECT pg_temp.pasos('cancellation', 'TOM');
 SELECT pg_temp.comprueba((SELECT format('%s %s %s %s', ESTADO_TOMA, rtrim(VALOR_MOTIVO), OBS_CANCELACION, (USUARIO_ANULACION = qev_usuario())::text)
                             FROM IN_TOMA_FISICA_ENC WHERE CODIGO_EMPRESA = 'TOM' AND NUMERO_TOMA = 2) = 'C REP Conteo mal hecho true',
                          'the count cancelled with its reason');
-SELECT pg_temp.comprueba(pg_temp.resultados(2) = 'B1 U1 P3 0/5/-5 2 -10', 'a cancelled count keeps the results of its cancellation');
+SELECT pg_temp.comprueba(pg_temp.resultados(2) = 'B1 U1 P2 25/25/0 1 0; B1 U1 P3 0/5/-5 2 -10',
+                         'a cancelled count keeps the results of its cancellation: ' || pg_temp.resultados(2));
 SELECT pg_temp.comprueba(NOT EXISTS (SELECT FROM IN_MOVIMIENTO_REFERENCIA WHERE CODIGO_EMPRESA = 'TOM' AND REFERENCIA1 = '2'),
                          'a cancelled count made no movement');
 
@@ -250,9 +253,8 @@ SELECT pg_temp.comprueba(NOT has_column_privilege('qev_usuarios', 'in_toma_fisic
                          AND has_table_privilege('qev_usuarios', 'in_toma_fisica_resultado_v', 'SELECT'),
                          'users read the results'' costs only through their view');
 
--- A recount of B1 U1 on the day of count 1 compares with the stock its adjustments corrected (100
--- before the day and 12 found): finding 115 adjusts 3, not 15; afterwards the stock is what was
--- recounted plus the day's own entry.
+-- A recount of B1 U1 on the day of count 1 compares with the stock its adjustments corrected (112
+-- found): finding 115 adjusts 3; afterwards the stock is what was recounted.
 CALL abc_in_toma_fisica_enc(1, 'TOM', 3, '2025-06-15', 'Dora', NULL, NULL, 'P1', 'P1');
 INSERT INTO IN_TOMA_FISICA_BODEGA VALUES ('TOM', 3, 'B1');
 CALL abc_in_toma_fisica_det('TOM', 3, 'B1', 'U1', 'P1', 'UNI', 115);
@@ -262,4 +264,4 @@ SELECT pg_temp.comprueba(pg_temp.resultados(3) = 'B1 U1 P1 115/112/3 2 6; B1 U2 
                          'a recount the same day compares with the corrected stock: ' || pg_temp.resultados(3));
 INSERT INTO paso (n, sentencia) VALUES (1, $$CALL in_autoriza_toma_fisica('TOM', 3)$$);
 SELECT pg_temp.pasos('recount', 'TOM');
-SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '122/0', 'after the recount: ' || pg_temp.disponible('B1', 'U1', 'P1'));
+SELECT pg_temp.comprueba(pg_temp.disponible('B1', 'U1', 'P1') = '115/0', 'after the recount: ' || pg_temp.disponible('B1', 'U1', 'P1'));

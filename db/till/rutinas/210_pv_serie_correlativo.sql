@@ -1,5 +1,6 @@
 -- Saving and deleting the number ranges of a till series. The ranges are written by these
--- routines only: they run as the schema's owner and first check the login's till user row.
+-- routines only: they run as the schema's owner and first check the login's till user row and,
+-- on a till the start of day has loaded, that the login may change its copies (an administrator).
 
 -- The authorisation part of NUMERO_AUTORIZACION: the text before its first " del", the whole text
 -- without one (the expression of UX_PV_SERIE_CORRELATIVO_AUTORIZACION).
@@ -68,6 +69,7 @@ DECLARE
     autoriza  text := btrim(pv_autorizacion(abc_pv_serie_correlativo.numero_autorizacion));
 BEGIN
     PERFORM pv_exige_usuario();
+    PERFORM pv_exige_catalogos('PV_SERIE_CORRELATIVO');
     IF abc_pv_serie_correlativo.modo_abc NOT IN (1, 3) THEN
         RAISE EXCEPTION 'Modo de mantenimiento no válido: %', abc_pv_serie_correlativo.modo_abc;
     END IF;
@@ -185,6 +187,7 @@ CREATE OR REPLACE PROCEDURE pv_elimina_correlativo(codigo_empresa bpchar, codigo
 AS $procedimiento$
 BEGIN
     PERFORM pv_exige_usuario();
+    PERFORM pv_exige_catalogos('PV_SERIE_CORRELATIVO');
     PERFORM pv_bloquea_serie(pv_elimina_correlativo.codigo_empresa, pv_elimina_correlativo.codigo_sucursal,
                              pv_elimina_correlativo.codigo_serie);
     DELETE FROM PV_SERIE_CORRELATIVO c
@@ -222,6 +225,7 @@ CREATE OR REPLACE PROCEDURE pv_elimina_rangos_serie(codigo_empresa bpchar, codig
 AS $procedimiento$
 BEGIN
     PERFORM pv_exige_usuario();
+    PERFORM pv_exige_catalogos('PV_SERIE_CORRELATIVO');
     PERFORM pv_bloquea_serie(pv_elimina_rangos_serie.codigo_empresa, pv_elimina_rangos_serie.codigo_sucursal,
                              pv_elimina_rangos_serie.codigo_serie);
     DELETE FROM PV_SERIE_CORRELATIVO c

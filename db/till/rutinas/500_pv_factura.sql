@@ -22,7 +22,8 @@
 --            codigo_um, cantidad_um, corr_ingreso, descuento_producto)
 --        adds or replaces the line of the product and unit, priced from the header as stored (the
 --        customer, currency, level and discount sent are not used; a line keeps its CORR_INGRESO,
---        a new one takes the next); a discount sent replaces the product's.
+--        a new one takes the next); a discount sent replaces the product's: one other than the
+--        product's own or the line's as stored only from a login that may grant discounts.
 --   CALL pv_factura_det_elimina(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto,
 --            codigo_um)   the line, with the reservations that serve it.
 --   CALL pv_reserva(codigo_empresa, codigo_sucursal, secuencia_ingreso, codigo_producto)
@@ -452,13 +453,31 @@ CREATE OR REPLACE PROCEDURE abc_pv_factura_det(
 AS $procedimiento$
 #variable_conflict use_column
 DECLARE
-    e    PV_FACTURA_ENC;
-    corr integer;
-    l    record;
+    e        PV_FACTURA_ENC;
+    corr     integer;
+    l        record;
+    propio   numeric;
+    guardado numeric;
 BEGIN
     PERFORM pv_exige_permiso('PED');
     e := pv_factura_toma(abc_pv_factura_det.codigo_empresa, abc_pv_factura_det.codigo_sucursal,
                          abc_pv_factura_det.secuencia_ingreso);
+    -- A discount other than the product's own, as the header's: given only by a login that may
+    -- grant one; another login sends the one the line is stored with (the form sends it back).
+    IF abc_pv_factura_det.descuento_producto IS NOT NULL AND NOT pv_otorga_descuentos() THEN
+        SELECT coalesce(pr.DESCUENTO_PRODUCTO, 0) INTO propio FROM PV_PRODUCTO pr
+         WHERE pr.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND pr.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto;
+        SELECT d.DESCUENTO_PRODUCTO INTO guardado FROM PV_FACTURA_DET d
+         WHERE d.CODIGO_EMPRESA = e.CODIGO_EMPRESA AND d.CODIGO_SUCURSAL = e.CODIGO_SUCURSAL
+           AND d.SECUENCIA_INGRESO = e.SECUENCIA_INGRESO
+           AND d.CODIGO_PRODUCTO = abc_pv_factura_det.codigo_producto AND d.CODIGO_UM = abc_pv_factura_det.codigo_um;
+        IF abc_pv_factura_det.descuento_producto IS DISTINCT FROM coalesce(propio, 0)
+           AND abc_pv_factura_det.descuento_producto IS DISTINCT FROM guardado THEN
+            RAISE EXCEPTION 'Solo un usuario con código de descuento puede dar al producto % un descuento distinto al suyo (% %%)',
+                  rtrim(abc_pv_factura_det.codigo_producto), trim_scale(coalesce(propio, 0))
+                  USING ERRCODE = 'P0001';
+        END IF;
+    END IF;
     SELECT * INTO l FROM pv_factura_linea(e, abc_pv_factura_det.codigo_producto, abc_pv_factura_det.codigo_um,
                                           abc_pv_factura_det.cantidad_um, abc_pv_factura_det.descuento_producto);
     SELECT d.CORR_INGRESO INTO corr FROM PV_FACTURA_DET d

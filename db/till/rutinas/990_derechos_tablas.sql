@@ -47,4 +47,23 @@ GRANT TRUNCATE ON PV_PARAMETRO, PV_MONEDA, PV_SERIE, PV_SERIE_CORRELATIVO, PV_PU
                   PV_EMISOR_TC, PV_PRODUCTO_SUBCODIGO
     TO qev_administradores;
 
+-- The copies the start of day loads: their row check (rutinas/050_derechos.sql), but for the
+-- ranges, which their routines check, and the customers, which have their own
+-- (rutinas/400_pv_cliente.sql). The copies no till form keeps are the administrators' alone.
+DO $copias$
+DECLARE
+    tabla text;
+BEGIN
+    FOREACH tabla IN ARRAY pv_inicio_dia_tablas() LOOP
+        CONTINUE WHEN tabla IN ('pv_serie_correlativo', 'pv_cliente');
+        EXECUTE format('CREATE OR REPLACE TRIGGER tr_pv_copia BEFORE INSERT OR UPDATE OR DELETE ON %I FOR EACH ROW'
+                       ' WHEN (current_user <> ''qev_owner'' AND current_setting(''is_superuser'') <> ''on'')'
+                       ' EXECUTE FUNCTION pv_copia_cargada(%s)', tabla,
+                       CASE WHEN tabla IN ('pv_cliente_descuento', 'pv_producto_asociado', 'pv_producto_subcodigo',
+                                           'pv_bodega_producto', 'pv_ubicacion_producto')
+                            THEN '''sin_forma''' ELSE '' END);
+    END LOOP;
+END
+$copias$;
+
 CALL qev_exige_derechos_registrados();

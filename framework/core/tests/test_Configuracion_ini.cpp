@@ -6,14 +6,13 @@
 
 #include <functional>
 
-#include <unistd.h>
-
 #include "BaseDatosPrueba.h"
 #include "Configuracion_ini.h"
 #include "Inicio_sistema.h"
 #include "RespuestasGuionadas.h"
 #include "Rutas.h"
 #include "Sesion.h"
+#include "Sin_privilegios.h"
 
 namespace prueba_Configuracion_ini {
 
@@ -80,17 +79,36 @@ TEST_F(ConfiguracionINI, ElPuntoDeVentaUsaPOS)
 
 TEST_F(ConfiguracionINI, CarpetaSinPermisoDeEscrituraLoDice)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root escribe en cualquier carpeta";
     const QByteArray anterior = qgetenv("QEV_HOME");
-    QDir().mkpath(QString::fromLocal8Bit(anterior) + QStringLiteral("/solo_lectura"));
-    QFile::setPermissions(QString::fromLocal8Bit(anterior) + QStringLiteral("/solo_lectura"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("QEV_HOME", anterior + "/solo_lectura");
-    // The defaults serve this run.
-    EXPECT_TRUE(Lee_INI());
+    const QString carpeta = QString::fromLocal8Bit(anterior) + QStringLiteral("/solo_lectura");
+    QDir().mkpath(carpeta);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("QEV_HOME", QFile::encodeName(carpeta));
+    {
+        const Sin_privilegios_archivos usuario;
+        ASSERT_TRUE(usuario.activo());
+        // The defaults serve this run.
+        EXPECT_TRUE(Lee_INI());
+    }
     qputenv("QEV_HOME", anterior);
-    ASSERT_EQ(guion().mostrados.size(), 1);
-    EXPECT_TRUE(guion().mostrados[0].texto.startsWith(QStringLiteral("No se puede escribir el archivo de configuración")));
+    EXPECT_FALSE(QFile::exists(carpeta + QStringLiteral("/QEV.ini")));
+    EXPECT_EQ(guion().textos(), QStringList{QStringLiteral("No se puede escribir el archivo de configuración: ") + carpeta
+                                            + QStringLiteral("/QEV.ini, la carpeta del programa debe permitir escritura.")});
+    EXPECT_EQ(sesion().dsn, QStringLiteral("QEV"));
+}
+
+// An installed program (no QEV_HOME) whose machine file is gone: the file named, and how the
+// package puts it back.
+TEST_F(ConfiguracionINI, InstaladoSinArchivoDiceComoRestaurarlo)
+{
+    const QByteArray anterior = qgetenv("QEV_HOME");
+    qunsetenv("QEV_HOME");
+    const QString texto = Mensaje_INI_sin_escribir(Carpeta_programa() + QStringLiteral("QEV.ini"));
+    qputenv("QEV_HOME", anterior);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Falta el archivo de configuración /etc/qev/QEV.ini"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral(
+        "sudo apt install --reinstall -o Dpkg::Options::=--force-confmiss ./qev_<versión>_amd64.deb")))
+        << texto.toStdString();
 }
 
 TEST_F(ConfiguracionINI, UnArchivoQueNoSePuedeLeerLoDice)
@@ -107,7 +125,7 @@ TEST_F(ConfiguracionINI, UnArchivoQueNoSePuedeLeerLoDice)
         {"una carpeta", [&] { return QDir().mkdir(ruta()); }, ilegible},
         {"sin permiso de lectura", [&] {
              escribe("SQL=OTRA\r\n");
-             return QFile::setPermissions(ruta(), QFileDevice::WriteOwner) && ::geteuid() != 0;
+             return QFile::setPermissions(ruta(), QFileDevice::WriteOwner);
          }, ilegible},
         // A device never ends: it is not read at all.
         {"un dispositivo", [&] { return QFile::link(QStringLiteral("/dev/zero"), ruta()); }, ilegible},
@@ -125,6 +143,9 @@ TEST_F(ConfiguracionINI, UnArchivoQueNoSePuedeLeerLoDice)
         guion().limpia();
         sesion().dsn = QStringLiteral("QEV");
         if (c.prepara()) {
+            // As any user: root would read the file whatever its permissions.
+            const Sin_privilegios_archivos usuario;
+            ASSERT_TRUE(usuario.activo());
             EXPECT_FALSE(Lee_INI());
             EXPECT_EQ(guion().textos(), QStringList{c.mensaje});
             // Nothing of it was taken, and nothing was written over it.

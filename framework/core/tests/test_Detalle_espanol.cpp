@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 
 #include "Detalle_espanol.h"
+#include "Sin_privilegios.h"
 
 namespace prueba_Detalle_espanol {
 
@@ -44,8 +44,8 @@ TEST(DetalleEspanol, FragmentosConocidos)
 // A file Qt cannot open: the system's reason, as Qt gives it, is said in Spanish.
 TEST(DetalleEspanol, ArchivoSinPermiso)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens any file";
+    const Sin_privilegios_archivos usuario;
+    ASSERT_TRUE(usuario.activo());
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     QFile archivo(carpeta.filePath(QStringLiteral("cerrado.txt")));

@@ -9,6 +9,7 @@
 #include "Conexion_ACCESS.h"
 #include "Mensajes.h"
 #include "RespuestasGuionadas.h"
+#include "Sin_privilegios.h"
 
 namespace prueba_Conexion_ACCESS {
 
@@ -79,9 +80,10 @@ TEST_F(ConexionAccess, ArchivoAusenteOIlegible)
 
     Escribe("ACC=QEV_INF\r\n");
     QFile(Ruta()).setPermissions(QFileDevice::WriteOwner);
+    const Sin_privilegios_archivos usuario;
+    ASSERT_TRUE(usuario.activo());
     QFile prueba(Ruta());
-    if (prueba.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "the file stays readable (run as root)";
+    ASSERT_FALSE(prueba.open(QIODevice::ReadOnly));
     guion().limpia();
     EXPECT_EQ(Conexion_ACCESS_en(Carpeta()), QString());
     EXPECT_EQ(guion().textos(TipoMensaje::Error), QStringList{ilegible});

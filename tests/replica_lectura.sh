@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The reports on a read-only standby, as a chain takes its reports off its main server: a primary
+# of the test's own (a copy of ./qev test's server with its schema templates) holding the central
+# demo rows, a streaming standby of it made by pg_basebackup -R, and every report query of
+# replica_lectura.sql run on both. Each must run on the standby and return the primary's rows.
+#
+#   replica_lectura.sh    (run by ./qev test, which names its server's copy in QEV_TEST_COPIA)
+set -euo pipefail
+
+REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
+
+die() {
+    echo "replica_lectura: $*" >&2
+    exit 1
+}
+
+[ -n "${QEV_TEST_COPIA:-}" ] && [ -f "$QEV_TEST_COPIA/listo" ] \
+    || die "run it with ./qev test (it names the copy of its server with the templates in QEV_TEST_COPIA)"
+
+# shellcheck source=../scripts/servidor_pg.sh
+source "$REPO/scripts/servidor_pg.sh"
+while IFS= read -r variable; do
+    unset "$variable"
+done < <(compgen -e | grep '^PG' || true)
+
+T=$(mktemp -d /tmp/qevrep.XXXXXX)
+chmod 0711 "$T"
+PRIMARIO_DATOS=""
+limpia() {
+    server_stop
+    if [ -n "$PRIMARIO_DATOS" ]; then
+        as_server_user "$PG_BIN/pg_ctl" -D "$PRIMARIO_DATOS" -w -s -m fast stop 2>/dev/null || true
+    fi
+    rm -rf "$T"
+}
+trap limpia EXIT
+
+# The primary: the templates' server, copied, on a socket of its own.
+server_paths "$T/primario" "$T/p"
+mkdir -p "$SERVER_STATE"
+cp -a "$QEV_TEST_COPIA/datos" "$SERVER_DATA"
+cp -a "$QEV_TEST_COPIA/pgpass" "$SERVER_PGPASS"
+ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$SERVER_SOCKET")|" "$SERVER_DATA/qev.conf")
+printf '%s\n' "$ajustes" | as_server_user tee "$SERVER_DATA/qev.conf" >/dev/null
+server_start
+PRIMARIO_DATOS=$SERVER_DATA
+PRIMARIO_SOCKET=$SERVER_SOCKET
+CLAVES=$SERVER_PGPASS
+
+setup_database qev qev_usuarios qev_plantilla
+echo "replica_lectura: loading the central demo rows into the primary"
+apply_sql qev demo/central >"$T/demo.log" 2>&1 || { cat "$T/demo.log" >&2; die "the demo rows could not be loaded"; }
+# The superuser reads as a user of every company with the cost right.
+sql_super qev -c "INSERT INTO GN_USUARIO (USUARIO, NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_COS)
+                  VALUES (current_user, 'Réplica', 'Lectura', 1)
+                  ON CONFLICT (USUARIO) DO UPDATE SET PERMITE_COS = 1" \
+               -c "CHECKPOINT"
+
+# The standby, as a chain makes one: a base backup over the replication protocol that writes its
+# own connection back to the primary (-R), started on a socket of its own.
+# The copy is taken by this (client) user, who holds the password, and then given to the server's.
+ESPERA="$T/espera"
+mkdir -p "$ESPERA"
+server_owned_folder "$T/e"
+if ! PGPASSFILE="$CLAVES" "$PG_BIN/pg_basebackup" -w -h "$PRIMARIO_SOCKET" -U postgres \
+        -D "$ESPERA/datos" -R -X stream -c fast >"$T/basebackup.log" 2>&1; then
+    cat "$T/basebackup.log" >&2
+    die "pg_basebackup failed"
+fi
+chmod 0700 "$ESPERA/datos"
+[ "$(id -u)" -ne 0 ] || chown -R postgres:postgres "$ESPERA"
+ajustes=$(sed "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$T/e")|" "$ESPERA/datos/qev.conf")
+printf '%s\n' "$ajustes" | as_server_user tee "$ESPERA/datos/qev.conf" >/dev/null
+server_paths "$ESPERA" "$T/e"
+cp -a "$CLAVES" "$SERVER_PGPASS"
+server_start
+grep -q "primary_conninfo" "$ESPERA/datos/postgresql.auto.conf" || die "the standby names no primary"
+
+consulta() {
+    PGPASSFILE=$CLAVES psql -X -q -w -At -v ON_ERROR_STOP=1 -h "$1" -U postgres -d qev "${@:2}"
+}
+[ "$(consulta "$T/e" -c 'SELECT pg_is_in_recovery()')" = t ] || die "the standby is not in recovery"
+# Caught up: the standby has replayed what the primary had written when it was asked.
+posicion=$(consulta "$PRIMARIO_SOCKET" -c 'SELECT pg_current_wal_lsn()')
+for _ in $(seq 1 300); do
+    [ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::pg_lsn")" = t ] && break
+    sleep 0.2
+done
+[ "$(consulta "$T/e" -c "SELECT pg_last_wal_replay_lsn() >= '$posicion'::pg_lsn")" = t ] || die "the standby did not catch up"
+
+# Each query of the list: its rows on the primary, then on the standby.
+fallas=0
+n=0
+while IFS= read -r -d ';' sentencia; do
+    sentencia=$(sed -e 's/--.*$//' <<<"$sentencia" | tr -s ' \n' ' ' | sed -e 's/^ *//' -e 's/ *$//')
+    [ -n "$sentencia" ] || continue
+    n=$((n + 1))
+    if ! primario=$(consulta "$PRIMARIO_SOCKET" -c "$sentencia" 2>&1); then
+        echo "replica_lectura: on the primary: $sentencia" >&2
+        echo "$primario" >&2
+        fallas=$((fallas + 1))
+        continue
+    fi
+    if ! espera=$(consulta "$T/e" -c "$sentencia" 2>&1); then
+        echo "replica_lectura: FAILS on the standby: $sentencia" >&2
+        echo "$espera" >&2
+        fallas=$((fallas + 1))
+    elif [ "$primario" != "$espera" ]; then
+        echo "replica_lectura: other rows on the standby: $sentencia" >&2
+        diff <(printf '%s\n' "$primario") <(printf '%s\n' "$espera") | head -n 20 >&2 || true
+        fallas=$((fallas + 1))
+    elif [ -z "$primario" ]; then
+        echo "replica_lectura: no rows on the primary either: $sentencia" >&2
+        fallas=$((fallas + 1))
+    else
+        echo "replica_lectura: same $(wc -l <<<"$primario") rows on both: ${sentencia:0:90}"
+    fi
+done <"$REPO/tests/replica_lectura.sql"
+[ "$n" -gt 0 ] || die "no queries read from replica_lectura.sql"
+[ "$fallas" -eq 0 ] || die "$fallas of $n report queries failed or differed on the standby"
+echo "replica_lectura: all $n report queries run on the standby with the primary's rows"
