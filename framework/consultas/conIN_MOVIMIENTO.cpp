@@ -161,7 +161,7 @@ void conIN_MOVIMIENTO::Disena()
     capa->addLayout(pie);
     // Alt+1, from the digit row or the keypad, on either tab.
     auto* teclado = new QAction(this);
-    teclado->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_1), QKeySequence(Qt::ALT | Qt::KeypadModifier | Qt::Key_1)});
+    teclado->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_1), QKeySequence(QKeyCombination(Qt::AltModifier | Qt::KeypadModifier, Qt::Key_1))});
     connect(teclado, &QAction::triggered, this, [this] { Producto_click(); });
     addAction(teclado);
     Guarda_anchos(DETALLE, NOMBRE_MOV);

@@ -86,7 +86,7 @@ QString Precio_plantilla(const QString& codigoBarras)
 {
     qsizetype inicio = codigoBarras.size();
     while (inicio > 0
-           && (codigoBarras.at(inicio - 1).isDigit() && codigoBarras.at(inicio - 1).unicode() < 128
+           && ((codigoBarras.at(inicio - 1).isDigit() && codigoBarras.at(inicio - 1).unicode() < 128)
                || codigoBarras.at(inicio - 1) == QLatin1Char('.')))
         --inicio;
     const QString corrida = codigoBarras.mid(inicio);

@@ -1,6 +1,9 @@
 #include "BaseDatosPrueba.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -44,6 +47,27 @@ QString Literal(const QString& texto)
     return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+QString Plantilla()
+{
+    return qEnvironmentVariable("QEV_TEST_PLANTILLA", QStringLiteral("qev_plantilla"));
+}
+
+// The statements of db/demo/central, a file each, in the order of their names.
+QList<QPair<QString, QByteArray>> Archivos_demo()
+{
+    QList<QPair<QString, QByteArray>> archivos;
+    const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
+    for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile archivo(carpeta + nombre);
+        if (!archivo.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no se pudo leer " << archivo.fileName().toStdString();
+            return {};
+        }
+        archivos.append({nombre, archivo.readAll()});
+    }
+    return archivos;
+}
+
 } // namespace
 
 namespace {
@@ -80,16 +104,10 @@ BaseDatosPrueba::BaseDatosPrueba()
     prefijo_ = QStringLiteral("t%1_").arg(::getpid());
     central_ = QStringLiteral("qt_%1_%2").arg(programa.right(30)).arg(::getpid());
     puntoVenta_ = central_ + QStringLiteral("_pv");
-    const QString plantilla = qEnvironmentVariable("QEV_TEST_PLANTILLA", QStringLiteral("qev_plantilla"));
-    const QString plantillaPV = qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla"));
-    if (!superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(central_), Ident(plantilla)), QStringLiteral("postgres"))
-        || !superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(puntoVenta_), Ident(plantillaPV)), QStringLiteral("postgres")))
+    if (!creaBase(central_, Plantilla(), QStringLiteral("qev_usuarios"))
+        || !creaBase(puntoVenta_, qEnvironmentVariable("QEV_TEST_PLANTILLA_PV", QStringLiteral("qev_pv_plantilla")),
+                     QStringLiteral("qev_pv_usuarios")))
         return;
-    // Owned as the set-up owns the real ones; a copy does not take its template's owner or CONNECT rights.
-    superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_usuarios, qev_administradores")
-                     .arg(Ident(central_)), QStringLiteral("postgres"));
-    superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO qev_pv_usuarios, qev_administradores")
-                     .arg(Ident(puntoVenta_)), QStringLiteral("postgres"));
     listo_ = true;
     adminClave_ = Aleatorio() + QStringLiteral("'x");
     admin_ = creaLogin(QStringLiteral("admin"), {QStringLiteral("qev_administradores"), QStringLiteral("qev_usuarios"),
@@ -103,6 +121,84 @@ BaseDatosPrueba::BaseDatosPrueba()
         servicios.close();
     }
     qputenv("PGSERVICEFILE", QFile::encodeName(servicios.fileName()));
+}
+
+// A copy of the template owned as the set-up owns the real databases: a copy takes neither its
+// template's owner nor its CONNECT rights.
+bool BaseDatosPrueba::creaBase(const QString& nombre, const QString& plantilla, const QString& grupo)
+{
+    return superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(nombre), Ident(plantilla)),
+                        QStringLiteral("postgres"))
+           && superusuario(QStringLiteral("REVOKE CONNECT, TEMPORARY ON DATABASE %1 FROM PUBLIC; GRANT CONNECT ON DATABASE %1 TO %2, qev_administradores")
+                               .arg(Ident(nombre), Ident(grupo)),
+                           QStringLiteral("postgres"));
+}
+
+// The demo rows load through the triggers in half a minute; they are loaded once into a template
+// that every walkthrough's case copies. Its name keys it on the schema template, the demo files and
+// the day (the demo dates its documents from the current date), so a changed demo makes a new one.
+// The test programs run side by side: one makes it under an advisory lock while the others wait,
+// and it takes its name only once it is whole.
+QString BaseDatosPrueba::plantillaDemo()
+{
+    const QList<QPair<QString, QByteArray>> archivos = Archivos_demo();
+    if (archivos.isEmpty())
+        return QString();
+    QCryptographicHash huella(QCryptographicHash::Sha256);
+    huella.addData(Plantilla().toUtf8());
+    huella.addData(QDate::currentDate().toString(Qt::ISODate).toUtf8());
+    for (const auto& [nombre, sql] : archivos) {
+        huella.addData(nombre.toUtf8());
+        huella.addData(sql);
+    }
+    const QString nombre = QStringLiteral("qev_demo_") + QString::fromLatin1(huella.result().toHex().left(16));
+    PGconn* c = Conecta_super(host_, QStringLiteral("postgres"));
+    if (!c)
+        return QString();
+    // Held until the connection ends.
+    PGresult* r = PQexec(c, "SELECT pg_advisory_lock(hashtext('qev_demo_plantilla'))");
+    const bool bloqueada = PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    if (!bloqueada) {
+        ADD_FAILURE() << "bloqueo de la plantilla de la demo: " << PQerrorMessage(c);
+        PQfinish(c);
+        return QString();
+    }
+    bool lista = valorSuperusuario(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = %1").arg(Literal(nombre)),
+                                   QStringLiteral("postgres")) == QStringLiteral("1");
+    if (!lista) {
+        // What an interrupted program left half made goes first.
+        const QString obra = nombre + QStringLiteral("_obra");
+        lista = superusuario(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Ident(obra)), QStringLiteral("postgres"))
+                && superusuario(QStringLiteral("CREATE DATABASE %1 OWNER qev_owner TEMPLATE %2").arg(Ident(obra), Ident(Plantilla())),
+                                QStringLiteral("postgres"))
+                && superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE"), obra);
+        for (const auto& [archivo, sql] : archivos) {
+            if (!lista)
+                break;
+            lista = superusuario(QString::fromUtf8(sql), obra);
+            if (!lista)
+                ADD_FAILURE() << "db/demo/central/" << archivo.toStdString();
+        }
+        lista = lista
+                && superusuario(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(Ident(obra), Ident(nombre)), QStringLiteral("postgres"))
+                && superusuario(QStringLiteral("ALTER DATABASE %1 IS_TEMPLATE true").arg(Ident(nombre)), QStringLiteral("postgres"));
+    }
+    PQfinish(c);
+    return lista ? nombre : QString();
+}
+
+bool BaseDatosPrueba::rehaceCentralDemo()
+{
+    if (!listo_)
+        return false;
+    if (plantillaDemo_.isEmpty())
+        plantillaDemo_ = plantillaDemo();
+    if (plantillaDemo_.isEmpty())
+        return false;
+    sesion().cierraConexion();
+    return superusuario(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Ident(central_)), QStringLiteral("postgres"))
+           && creaBase(central_, plantillaDemo_, QStringLiteral("qev_usuarios"));
 }
 
 BaseDatosPrueba::~BaseDatosPrueba()

@@ -27,6 +27,9 @@ public:
     bool superusuario(const QString& sql, const QString& baseDatos = QString());
     // The first value of a query run as superuser.
     QString valorSuperusuario(const QString& sql, const QString& baseDatos = QString());
+    // The central database made anew as a copy of the demo's template (the schema template with the
+    // rows of db/demo/central), which the first program that asks for it makes on the server.
+    bool rehaceCentralDemo();
     void limpia();
     // Drops what a test program made, when it made anything.
     static void limpiaSiExiste();
@@ -35,7 +38,9 @@ public:
 
 private:
     BaseDatosPrueba();
-    QString host_, central_, puntoVenta_, admin_, adminClave_, prefijo_;
+    bool creaBase(const QString& nombre, const QString& plantilla, const QString& grupo);
+    QString plantillaDemo();
+    QString host_, central_, puntoVenta_, admin_, adminClave_, prefijo_, plantillaDemo_;
     QStringList logins_;
     bool listo_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -126,16 +125,11 @@ PruebaRecorrido::PruebaRecorrido(QString programa, QString titulo, QString infor
 void PruebaRecorrido::SetUp()
 {
     Define_programa(programa_, titulo_);
+    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
+    // Each case on a fresh copy of the demo's central database.
+    ASSERT_TRUE(bd.rehaceCentralDemo());
     PruebaBD::SetUp();
     Almacen_usuario()->clear();
-    BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    ASSERT_TRUE(bd.superusuario(QStringLiteral("TRUNCATE GN_EMPRESA, GN_USUARIO CASCADE")));
-    const QString carpeta = qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/db/demo/central/");
-    for (const QString& nombre : QDir(carpeta).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile archivo(carpeta + nombre);
-        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << nombre.toStdString();
-        ASSERT_TRUE(bd.superusuario(QString::fromUtf8(archivo.readAll()))) << nombre.toStdString();
-    }
     // The login plays the demo administrator, with its rights.
     ASSERT_TRUE(bd.superusuario(QStringLiteral("INSERT INTO GN_USUARIO SELECT '%1', NOMBRES_USUARIO, APELLIDOS_USUARIO, PERMITE_ADM,"
                                                " PERMITE_OPE, PERMITE_AUT, PERMITE_IMP, PERMITE_COS"

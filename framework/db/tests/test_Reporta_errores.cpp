@@ -34,7 +34,7 @@ protected:
     void Recorre_catalogos(const QString& consulta, int minimo, const std::function<void(const Resultado&)>& fila)
     {
         auto& bd = BaseDatosPrueba::instancia();
-        for (const QString dsn : {QStringLiteral("QEV"), QStringLiteral("QEV_PV")}) {
+        for (const QString& dsn : {QStringLiteral("QEV"), QStringLiteral("QEV_PV")}) {
             SCOPED_TRACE(dsn.toStdString());
             sesion().reinicia();
             ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador(), dsn));
@@ -186,7 +186,7 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
                           return Ejecuta_SQL(QStringLiteral("DO $$BEGIN RAISE EXCEPTION 'Rechazo propio %1' USING ERRCODE = '%1'; END$$")
                                                  .arg(QLatin1String(estado)));
                       }, QStringLiteral("Rechazo propio ") + QLatin1String(estado)});
-    for (const QString idioma : {QStringLiteral("C"), QStringLiteral("es_ES.UTF-8")}) {
+    for (const QString& idioma : {QStringLiteral("C"), QStringLiteral("es_ES.UTF-8")}) {
         ASSERT_TRUE(bd.superusuario(QStringLiteral("ALTER DATABASE \"%1\" SET lc_messages = '%2'").arg(base, idioma),
                                     QStringLiteral("postgres")));
         for (const Caso& c : casos) {

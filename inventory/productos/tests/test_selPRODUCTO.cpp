@@ -163,8 +163,8 @@ TEST_F(FormaProducto, AgregaModificaYElimina)
     forma.Opciones_click(QStringLiteral("Eliminar"));
     forma.Aceptar();
     EXPECT_EQ(guion().textos().join('\n').toStdString(), std::string());
-    for (const QString& t : {"IN_PRODUCTO", "IN_PRODUCTO_UM", "IN_PRODUCTO_UM_FUNCION", "IN_PRODUCTO_SUBCODIGO"})
-        EXPECT_EQ(Filas(t), QStringLiteral("0")) << t.toStdString();
+    for (const char* t : {"IN_PRODUCTO", "IN_PRODUCTO_UM", "IN_PRODUCTO_UM_FUNCION", "IN_PRODUCTO_SUBCODIGO"})
+        EXPECT_EQ(Filas(t), QStringLiteral("0")) << t;
 }
 
 TEST_F(FormaProducto, LibreAsociadoYProveedor)
