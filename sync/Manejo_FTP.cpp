@@ -212,6 +212,9 @@ private:
             curl_easy_setopt(curl, CURLOPT_NETRC_FILE, netrc.constData());
         }
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+        // A server that stops answering a command (its reply to a stored file, a listing) fails
+        // the run after a minute, as a stalled transfer does, instead of holding it for good.
+        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, buffer);
