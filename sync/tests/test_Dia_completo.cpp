@@ -213,7 +213,6 @@ protected:
     {
         qputenv("PGSERVICEFILE", QFile::encodeName(c.servicios));
         qputenv("QEV_NOMBRE_PC", c.maquina.toUtf8());
-        BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
         if (!conecta(cajero, CLAVE_CAJERO, QStringLiteral("QEV_PV")))
             return nullptr;
         Muestra_menu(&menu, QSize(1024, 768));
