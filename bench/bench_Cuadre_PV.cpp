@@ -27,6 +27,9 @@ constexpr int FACTURAS = 5000;
 const char* DATOS =
     "SET client_min_messages = warning;"
     "INSERT INTO PV_MONEDA VALUES ('BCU', 'GTQ', 'Quetzal', 'Q', 1), ('BCU', 'USD', 'Dólar', '$', 7.75);"
+    // A company of this till: its parameters, the demo company's under its code.
+    "INSERT INTO PV_PARAMETRO SELECT (jsonb_populate_record(p, jsonb_build_object('codigo_empresa', 'BCU'))).*"
+    " FROM PV_PARAMETRO p WHERE p.CODIGO_EMPRESA = 'TLE';"
     "INSERT INTO PV_OTRO_TIPO_PAGO (CODIGO_EMPRESA, CODIGO_TIPO_PAGO, DESCRIPCION_CORTA_TIPO_PAGO, TIPO_COL1, TITULO_COL1)"
     " VALUES ('BCU', 'O1', 'Uno', 'C', 'N'), ('BCU', 'O2', 'Dos', 'C', 'N');"
     "INSERT INTO PV_PUNTO_VENTA_GAVETA SELECT 'BCU', 'S1', 'T' || t, m, m, CASE m WHEN 'GTQ' THEN 500 ELSE 0 END"

@@ -86,11 +86,16 @@ BEGIN
         EXECUTE format('INSERT INTO %I SELECT * FROM pg_temp.%I', t, 'qev_carga_' || t);
     END LOOP;
 
-    -- The till's own customers not yet sent stand over the file's row of their key.
+    -- The till's own customers not yet sent stand over the file's row of their key. They go back
+    -- even of a company the new parameters no longer name (the check of a customer written at the
+    -- till, TR_PV_CLIENTE_EMPRESA, would refuse them and hold every start of day): they were
+    -- accepted when written and still travel to the centre, which decides on them.
     DELETE FROM PV_CLIENTE c
      USING qev_clientes_pendientes p
      WHERE c.CODIGO_EMPRESA = p.CODIGO_EMPRESA AND c.NIT_CLIENTE = p.NIT_CLIENTE AND c.CODIGO_CLIENTE = p.CODIGO_CLIENTE;
+    ALTER TABLE PV_CLIENTE DISABLE TRIGGER TR_PV_CLIENTE_EMPRESA;
     INSERT INTO PV_CLIENTE SELECT * FROM qev_clientes_pendientes;
+    ALTER TABLE PV_CLIENTE ENABLE TRIGGER TR_PV_CLIENTE_EMPRESA;
 
     -- Invoices of customer 0 take the code of the one customer their tax number names.
     UPDATE PV_FACTURA_ENC f
