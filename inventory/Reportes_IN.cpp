@@ -16,6 +16,24 @@ namespace {
 
 const QString MOVS = QStringLiteral("MOVS");
 
+// A code as a bound value: Null (no bound) when blank.
+QVariant Codigo_valor(const QString& codigo)
+{
+    return codigo.trimmed().isEmpty() ? QVariant() : QVariant(codigo.trimmed());
+}
+
+// The bounds both inventory reports give their routine: the company, the warehouses and the
+// products, then the check box MOVS (1 or 0) under the formula `marca`.
+QStringList Limites(const Forma_reporte& f, const QString& marca)
+{
+    return Forma_reporte::Formulas_valores(
+        {QStringLiteral("EMPRESA"), QStringLiteral("BODEGAI"), QStringLiteral("BODEGAF"), QStringLiteral("PRODUCTOI"),
+         QStringLiteral("PRODUCTOF"), marca},
+        {servicios().ID_EMPRESA(), Codigo_valor(f.codigo(QStringLiteral("BODEGAI"))),
+         Codigo_valor(f.codigo(QStringLiteral("BODEGAF"))), Codigo_valor(f.caja(QStringLiteral("PRODUCTOI"))->text()),
+         Codigo_valor(f.caja(QStringLiteral("PRODUCTOF"))->text()), f.casilla(MOVS)->isChecked() ? 1 : 0});
+}
+
 } // namespace
 
 repKARDEX::repKARDEX(QWidget* padre)
@@ -38,16 +56,10 @@ void repKARDEX::Imprime_miembro()
 {
     const QDate inicial = fecha(QStringLiteral("FECHAI"))->date();
     const QDate final_ = fecha(QStringLiteral("FECHAF"))->date();
-    Imprime_filas({Formula_codigo(QStringLiteral("EMPRESA"), servicios().ID_EMPRESA()),
-                   Formula_codigo(QStringLiteral("BODEGAI"), codigo(QStringLiteral("BODEGAI"))),
-                   Formula_codigo(QStringLiteral("BODEGAF"), codigo(QStringLiteral("BODEGAF"))),
-                   Formula_codigo(QStringLiteral("PRODUCTOI"), caja(QStringLiteral("PRODUCTOI"))->text()),
-                   Formula_codigo(QStringLiteral("PRODUCTOF"), caja(QStringLiteral("PRODUCTOF"))->text()),
-                   QStringLiteral("SIN_MOVIMIENTO=") + (casilla(MOVS)->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
-                   QStringLiteral("SERVICIOS=")
-                       + (casilla(QStringLiteral("SERV"))->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
-                   QStringLiteral("FINI=") + Fecha_reporte(inicial), QStringLiteral("FFIN=") + Fecha_reporte(final_),
-                   Suprime_costo()},
+    Imprime_filas(Limites(*this, QStringLiteral("SIN_MOVIMIENTO"))
+                      + Formulas_valores({QStringLiteral("SERVICIOS"), QStringLiteral("FINI"), QStringLiteral("FFIN")},
+                                         {casilla(QStringLiteral("SERV"))->isChecked() ? 1 : 0, inicial, final_})
+                      + QStringList{Suprime_costo()},
                   QStringLiteral("IN_Kardex"), QString(), QStringLiteral("Kardex por bodega y producto"));
 }
 
@@ -72,13 +84,8 @@ void repVALOR_INV::Imprime_miembro()
     if (!familiaI.isEmpty() && !familiaF.isEmpty())
         seleccion = QStringLiteral("{IN_PRODUCTO.CODIGO_FAMILIA} >= ") + Texto_SQL(familiaI)
                     + QStringLiteral(" And {IN_PRODUCTO.CODIGO_FAMILIA} <= ") + Texto_SQL(familiaF);
-    Imprime_filas({Formula_codigo(QStringLiteral("EMPRESA"), servicios().ID_EMPRESA()),
-                   Formula_codigo(QStringLiteral("BODEGAI"), codigo(QStringLiteral("BODEGAI"))),
-                   Formula_codigo(QStringLiteral("BODEGAF"), codigo(QStringLiteral("BODEGAF"))),
-                   Formula_codigo(QStringLiteral("PRODUCTOI"), caja(QStringLiteral("PRODUCTOI"))->text()),
-                   Formula_codigo(QStringLiteral("PRODUCTOF"), caja(QStringLiteral("PRODUCTOF"))->text()),
-                   QStringLiteral("SIN_EXISTENCIA=") + (casilla(MOVS)->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
-                   QStringLiteral("FFIN=") + Fecha_reporte(final_), Suprime_costo()},
+    Imprime_filas(Limites(*this, QStringLiteral("SIN_EXISTENCIA"))
+                      + Formulas_valores({QStringLiteral("FFIN")}, {final_}) + QStringList{Suprime_costo()},
                   QStringLiteral("IN_Valor_inv"), seleccion, QStringLiteral("Valor de inventario"));
 }
 

@@ -436,10 +436,6 @@ void Forma_reporte::Imprime_filas(const QStringList& formulas, const QString& re
     Imprime_reporte(reporte, seleccion, titulo, QStringLiteral("P"), QString(), QStringLiteral("V"));
 }
 
-QString Forma_reporte::Formula_codigo(const QString& nombre, const QString& codigo)
-{
-    return nombre + QLatin1Char('=') + Texto_SQL(codigo.trimmed());
-}
 
 QStringList Forma_reporte::Formulas_valores(const QStringList& nombres, const QList<QVariant>& valores)
 {

@@ -117,8 +117,6 @@ public:
     // bounds given as formula entries ("NAME=value") beside the others, under the selection given.
     static void Imprime_filas(const QStringList& formulas, const QString& reporte, const QString& seleccion,
                               const QString& titulo);
-    // A code bound as a report's text entry: "NAME='code'" (blank for none).
-    static QString Formula_codigo(const QString& nombre, const QString& codigo);
     // A routine's bound values as the report's formula entries, "NAME=value" for each name in turn:
     // Null, a date as Fecha_reporte gives it, a number, or a text.
     static QStringList Formulas_valores(const QStringList& nombres, const QList<QVariant>& valores);
