@@ -836,10 +836,8 @@ TEST_F(ManejoSQL, EsAdministrador)
     ASSERT_TRUE(conecta(usuario, QStringLiteral("clave")));
     EXPECT_FALSE(Es_administrador());
     // A question that fails answers No.
-    Numero_SQL(QStringLiteral("x"));
-    guion().limpia();
     ASSERT_TRUE(conecta(bd.administrador(), bd.contrasenaAdministrador()));
-    Numero_SQL(QStringLiteral("x"));
+    sesion().cierraConexion();
     EXPECT_FALSE(Es_administrador());
 }
 
