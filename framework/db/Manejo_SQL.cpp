@@ -796,23 +796,26 @@ void Transaccion::revierte()
     Revierte_transaccion();
 }
 
-bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros)
+bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros)
 {
     bool nombresValidos = Es_identificador(tabla);
     for (const auto& par : parametros)
         nombresValidos = nombresValidos && Es_identificador(par.first);
-    if (!nombresValidos) {
-        sesion().bufferSQL.clear();
-        sesion().valoresSQL.clear();
+    if (!nombresValidos)
         return false;
-    }
-    QString llamada = QStringLiteral("CALL abc_") + tabla + QStringLiteral("(modo_abc => ")
-        + QString::number(sesion().modoActual);
+    Sentencia_ligada llamada;
+    QString texto = QStringLiteral("CALL abc_") + tabla + QStringLiteral("(modo_abc => ") + QString::number(modo);
     for (const auto& [columna, valor] : parametros)
-        llamada += QStringLiteral(", ") + columna + QStringLiteral(" => ") + Valor_SQL(valor);
-    llamada += QLatin1Char(')');
-    Agrega_SQL(llamada);
-    return Ejecuta_SQL();
+        texto += QStringLiteral(", ") + columna + QStringLiteral(" => ") + llamada.valor(valor);
+    llamada.agrega(texto + QLatin1Char(')'));
+    return llamada.ejecuta();
+}
+
+bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros)
+{
+    sesion().bufferSQL.clear();
+    sesion().valoresSQL.clear();
+    return Ejecuta_ABC(tabla, sesion().modoActual, parametros);
 }
 
 bool Es_administrador()

@@ -94,8 +94,10 @@ using ParametrosABC = QList<QPair<QString, QVariant>>;
 // nothing) and False is returned.
 bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const ParametrosABC& valores);
 
-// CALL abc_<table>(modo_abc => <current mode>, col => $n, ...), the values bound; the buffer holds
-// no other statement then.
+// CALL abc_<table>(modo_abc => <modo>, col => $n, ...), the values bound, sent at once. False
+// (nothing sent) when a name is not a plain identifier.
+bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros);
+// The same with the session's current mode (the buffer holds no other statement then).
 bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros);
 
 bool Es_administrador();
