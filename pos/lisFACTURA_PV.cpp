@@ -198,7 +198,7 @@ void lisFACTURA_PV::Llena_Valores()
 {
     Llena_lista_ventas();
     Sentencia_ligada sql;
-    sql.agrega(QStringLiteral("Select Sum(MONTO_TOTAL) From PV_FACTURA_ENC Where ") + Cond_Sel().texto());
+    sql.agrega(QStringLiteral("Select Sum(MONTO_TOTAL) From PV_FACTURA_ENC Where ") + sql.condicion(Cond_Sel()));
     const QString suma = sql.valor_unico();
     TOTAL->setText(suma.trimmed().isEmpty() ? QString()
                                             : Formato_numero(Redondea_decimal(suma.trimmed().remove(QLatin1Char(',')), 2),

@@ -146,7 +146,7 @@ TEST_F(UsuariosPV, NoAdministradorRechazado)
           QStringLiteral("Select pv_cifra_codigo('x')")}) {
         SCOPED_TRACE(sql.toStdString());
         guion().limpia();
-        EXPECT_FALSE(Sentencia_ligada{sql}.ejecuta());
+        EXPECT_FALSE(Sentencia_ligada({sql}).ejecuta());
     }
     EXPECT_EQ(Valor(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = '%1x'").arg(Prefijo())), QStringLiteral("0"));
 }
@@ -180,7 +180,7 @@ TEST_F(UsuariosPV, CodigosCifrados)
         ASSERT_EQ(Sentencia_ligada({QStringLiteral("Select pv_codigo_valido($1, $2)::int"), {c.tipo, c.codigo}}).lee(rs), Lectura::Filas);
         EXPECT_EQ(Valor_campo(rs, 1), c.valido == QLatin1String("t") ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    EXPECT_EQ(Sentencia_ligada{QStringLiteral("Select pv_existe_codigo_anulacion()::int")}.valor_unico(true), QStringLiteral("1"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("Select pv_existe_codigo_anulacion()::int")}).valor_unico(true), QStringLiteral("1"));
 
     ASSERT_TRUE(Conecta_admin());
     u.descuento = CodigoPV{};   // untouched
@@ -189,7 +189,7 @@ TEST_F(UsuariosPV, CodigosCifrados)
     EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), hash);
     EXPECT_EQ(Valor(QStringLiteral("SELECT coalesce(CODIGO_ANULACION, 'nulo') FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)),
               QStringLiteral("nulo"));
-    EXPECT_EQ(Sentencia_ligada{QStringLiteral("Select pv_existe_codigo_anulacion()::int")}.valor_unico(true), QStringLiteral("0"));
+    EXPECT_EQ(Sentencia_ligada({QStringLiteral("Select pv_existe_codigo_anulacion()::int")}).valor_unico(true), QStringLiteral("0"));
     u.descuento = CodigoPV::De_texto(QStringLiteral("nuevo"));
     ASSERT_TRUE(Modifica_usuario_PV(u, QString()));
     EXPECT_NE(Valor(QStringLiteral("SELECT CODIGO_DESCUENTO FROM PV_USUARIO WHERE USUARIO = '%1'").arg(login)), hash);
