@@ -14,7 +14,7 @@ namespace {
 
 // Codes are bound as texts (texto_ligado), never read as dates: a product code such as "12/10/05"
 // is looked up as typed.
-
+//
 // The product whose <columna> equals the code in <tabla>. Rows come ordered by product code and
 // the last counts, so several matches give the same product every time.
 QString Producto_por(const QString& tabla, const QString& columna, const QString& empresa, const QString& codigo)
