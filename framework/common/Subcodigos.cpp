@@ -316,7 +316,7 @@ QList<Subcodigo> Lee_subcodigos(const QString& empresa, const QString& producto)
     sentencia.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + sentencia.texto_ligado(empresa));
     sentencia.agrega(QStringLiteral("   And CODIGO_PRODUCTO = ") + sentencia.texto_ligado(producto));
     sentencia.agrega(QStringLiteral(" Order By SUBCODIGO_N1, SUBCODIGO_N2, SUBCODIGO_N3, SUBCODIGO_N4, SUBCODIGO_N5"));
-    for (const QStringList& f : Lee_filas(sentencia.texto, sentencia.valores, Texto_fila::Pantalla)) {
+    for (const QStringList& f : Lee_filas(sentencia, Texto_fila::Pantalla)) {
         Subcodigo s;
         s.niveles = f.mid(0, 5);
         while (!s.niveles.isEmpty() && s.niveles.last().isEmpty())
@@ -331,18 +331,18 @@ QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, c
 {
     QList<NivelSubcodigo> niveles;
     error->clear();
-    const QList<QStringList> tipos = Lee_filas(QStringLiteral("Select TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3,"
-                                                              " TPO_NIVEL4, NIVEL4, TPO_NIVEL5, NIVEL5"
-                                                              "  From IN_TIPO_SUBCODIGO"
-                                                              " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_SUBCODIGO = $2"),
-                                               {empresa, tipo}, Texto_fila::Pantalla);
+    const Sentencia_ligada tipoSubcodigo{QStringLiteral("Select TPO_NIVEL1, NIVEL1, TPO_NIVEL2, NIVEL2, TPO_NIVEL3, NIVEL3,"
+                                                        " TPO_NIVEL4, NIVEL4, TPO_NIVEL5, NIVEL5"
+                                                        "  From IN_TIPO_SUBCODIGO"
+                                                        " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_SUBCODIGO = $2"),
+                                         {empresa, tipo}};
+    const QList<QStringList> tipos = Lee_filas(tipoSubcodigo, Texto_fila::Pantalla);
     if (tipos.isEmpty())
         return niveles;
     for (int k = 0; k < 5; ++k)
         niveles << NivelSubcodigo{tipos.first().value(2 * k).trimmed(), tipos.first().value(2 * k + 1).trimmed(), QString(), {}};
     for (NivelSubcodigo& n : niveles) {
-        QString consulta;
-        QList<QVariant> valores;
+        Sentencia_ligada lectura;
         if (n.tipo == QLatin1String("C")) {
             n.titulo = QStringLiteral("Color");
             if (marca.trimmed().isEmpty()) {
@@ -351,25 +351,25 @@ QList<NivelSubcodigo> Lee_niveles(const QString& empresa, const QString& tipo, c
                                             "definido que marca es el producto. DEFINALA E INTENTE NUEVAMENTE");
                 continue;
             }
-            consulta = QStringLiteral("Select rtrim(CODIGO_COLOR), coalesce(DESCRIPCION_CORTA_COLOR, '') From IN_MARCA_COLOR"
+            lectura = {QStringLiteral("Select rtrim(CODIGO_COLOR), coalesce(DESCRIPCION_CORTA_COLOR, '') From IN_MARCA_COLOR"
                                       " Where CODIGO_EMPRESA = $1 And CODIGO_MARCA = $2 And ESTADO_COLOR = 'A'"
-                                      " Order By CODIGO_COLOR");
-            valores = {empresa, marca.trimmed()};
+                                      " Order By CODIGO_COLOR"),
+                       {empresa, marca.trimmed()}};
         } else if (n.tipo == QLatin1String("V")) {
-            const QList<QStringList> titulos = Lee_filas(QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR"
-                                                                        " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2"),
-                                                         {empresa, n.componente}, Texto_fila::Pantalla);
-            n.titulo = titulos.isEmpty() ? QString() : titulos.last().value(0);
-            consulta = QStringLiteral("Select rtrim(VALOR_SUBCODIGO), DESCRIPCION_VALOR From IN_VALOR_SUBCODIGO"
+            n.titulo = Sentencia_ligada{QStringLiteral("Select TITULO_VALOR From IN_TIPO_VALOR"
+                                                       " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2"),
+                                        {empresa, n.componente}}
+                           .valor_unico();
+            lectura = {QStringLiteral("Select rtrim(VALOR_SUBCODIGO), DESCRIPCION_VALOR From IN_VALOR_SUBCODIGO"
                                       " Where CODIGO_EMPRESA = $1 And CODIGO_TIPO_VALOR = $2 And ESTADO_VALOR = 'A'"
-                                      " Order By SECUENCIA_VALOR");
-            valores = {empresa, n.componente};
+                                      " Order By SECUENCIA_VALOR"),
+                       {empresa, n.componente}};
         } else if (n.tipo == QLatin1String("L")) {
             n.titulo = QStringLiteral("Libre");
         }
-        if (consulta.isEmpty())
+        if (lectura.texto.isEmpty())
             continue;
-        for (const QStringList& f : Lee_filas(consulta, valores, Texto_fila::Pantalla))
+        for (const QStringList& f : Lee_filas(lectura, Texto_fila::Pantalla))
             n.valores << ValorNivel{f.value(0), f.value(1)};
     }
     return niveles;
