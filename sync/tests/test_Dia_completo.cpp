@@ -138,8 +138,10 @@ protected:
         // The centre's database moves to a server of its own, a copy of the test server as it is now
         // (with this program's logins), reached over TCP as a centre is from its tills; the test
         // server's copy goes, so nothing reaches the centre but through that server.
-        const QStringList creado = Servidor_centro(QStringLiteral("crea")).split(QLatin1Char(' '));
-        ASSERT_EQ(creado.size(), 2) << salida.toStdString();
+        QString impreso;
+        ASSERT_TRUE(Servidor_centro(QStringLiteral("crea"), &impreso)) << salida.toStdString();
+        const QStringList creado = impreso.split(QLatin1Char(' '));
+        ASSERT_EQ(creado.size(), 2) << impreso.toStdString();
         centro = creado.at(0);
         puerto = creado.at(1).trimmed();
         ASSERT_TRUE(bd.superusuario(QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(bd.central()), QStringLiteral("postgres")));
@@ -172,7 +174,7 @@ protected:
         qunsetenv("QEV_NOMBRE_PC");
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
         if (!centro.isEmpty())
-            Servidor_centro(QStringLiteral("borra"));
+            EXPECT_TRUE(Servidor_centro(QStringLiteral("borra"))) << salida.toStdString();
         if (!segunda.isEmpty())
             bd.superusuario(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(segunda), QStringLiteral("postgres"));
         PruebaRecorrido::TearDown();
@@ -222,10 +224,10 @@ protected:
         EXPECT_EQ(Corre(4, nullptr, true), 0) << salida.toStdString();
     }
 
-    // The centre's server (tests/servidor_aparte.sh): made ("crea", what the script prints: its
-    // folder and port), stopped ("para"), started again ("arranca") or removed ("borra"). The
-    // script's output; its errors in salida.
-    QString Servidor_centro(const QString& orden)
+    // The centre's server (tests/servidor_aparte.sh): made ("crea": what the script prints, its
+    // folder and port, in impreso), stopped ("para"), started again ("arranca") or removed
+    // ("borra"). Whether the script succeeded; its errors in salida.
+    bool Servidor_centro(const QString& orden, QString* impreso = nullptr)
     {
         QProcess p;
         QStringList argumentos{qEnvironmentVariable("QEV_SOURCE_DIR") + QStringLiteral("/tests/servidor_aparte.sh"), orden};
@@ -234,9 +236,9 @@ protected:
         p.start(QStringLiteral("bash"), argumentos);
         const bool termino = p.waitForFinished(240000);
         salida = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_TRUE(termino && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-            << orden.toStdString() << ": " << salida.toStdString();
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        if (impreso)
+            *impreso = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        return termino && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
     // A connection to the centre's database as its server's superuser; a failure says why.
     PGconn* Conecta_centro(QString* error = nullptr) const
@@ -565,8 +567,7 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
     // The centre's server stopped while the tills sell: its port refuses the connection, from a
     // till's configuration as from the centre's; the centre's own end of day meets that, says it
     // and ends with the status of a database it could not reach.
-    Servidor_centro(QStringLiteral("para"));
-    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Servidor_centro(QStringLiteral("para"))) << salida.toStdString();
     QString rehusada;
     EXPECT_EQ(Conecta_centro(&rehusada), nullptr);
     EXPECT_TRUE(rehusada.contains(QStringLiteral("Connection refused"))) << rehusada.toStdString();
@@ -627,8 +628,7 @@ TEST_F(DiaCompleto, UnDiaDeDosCajasSinLaCentralLlegaEntero)
         ASSERT_EQ(Corre(3, &c), 0) << salida.toStdString();
         EXPECT_EQ(En_caja(c, QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL <> 0")), QStringLiteral("0"));
     }
-    Servidor_centro(QStringLiteral("arranca"));
-    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Servidor_centro(QStringLiteral("arranca"))) << salida.toStdString();
     Fin_dia_central();
 
     Compara(44, existencias_antes, antes);

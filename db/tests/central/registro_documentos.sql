@@ -1,13 +1,14 @@
--- The machinery the registrations of the central database's sales documents make (invoice, order,
--- quotation, return), and the same after their routine files are applied again (../registro_documentos.psql).
+-- What the registrations of the central database's sales documents make their tables do (invoice,
+-- order, quotation, return), and the same machinery after their routine files are applied again
+-- (../registro_documentos.psql).
 
 \set ON_ERROR_STOP 1
 \set grupo qev_usuarios
 -- The kinds: their tables, the state column with a pending state and one out of the pending states
 -- that the pending one reaches, what the header sums of its lines and payments, a change of a
 -- header column that is not free, the values a row of theirs needs beyond those of its types, and
--- what a case ('table written', 'table changed') gives, pending or not, where the table's own
--- checks refuse it first (none here).
+-- what a case ('table written', 'table changed') gives, pending or not, where the table's own rule
+-- refuses it first (none here).
 CREATE TEMPORARY TABLE registro (prefijo text, encabezado text, lineas text, hijas text[], otras text[], pagos text[],
                                  tarjeta text, dispositivo text, estado text, pendiente text, cerrado text, sumas jsonb,
                                  cambio_encabezado text, valores jsonb, controles jsonb);
