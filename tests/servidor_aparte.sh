@@ -68,8 +68,6 @@ crea)
     fi
     chmod 0700 "$SERVER_DATA"
     [ "$(id -u)" -ne 0 ] || chown -R postgres:postgres "$SERVER_DATA"
-    cp "$PGPASSFILE" "$SERVER_PGPASS"
-    chmod 0600 "$SERVER_PGPASS"
     puerto=$(puerto_libre)
     ajustes=$(sed -e "s|^unix_socket_directories = .*|unix_socket_directories = $(conf_quote "$SERVER_SOCKET")|" \
                   -e "s|^listen_addresses = .*|listen_addresses = '127.0.0.1'|" "$SERVER_DATA/qev.conf")
