@@ -94,13 +94,14 @@ int Graba_precios(const GridPrecios& grid)
         const ColumnaPrecio& columna = grid.columnas[i];
         if (columna.elimina) {
             // Every unit of the product at this level, shown or not.
-            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET"));
-            Agrega_SQL(QStringLiteral(" WHERE CODIGO_EMPRESA = ") + Valor_SQL(grid.empresa));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_LISTA = ") + Valor_SQL(grid.lista));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_MONEDA = ") + Valor_SQL(columna.moneda));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_PRODUCTO = ") + Valor_SQL(grid.producto));
-            Agrega_SQL(QStringLiteral("   AND CODIGO_NIVEL_PRECIO = ") + Valor_SQL(grid.nivel));
-            if (!Ejecuta_SQL())
+            Sentencia_ligada s;
+            s.agrega(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET"));
+            s.agrega(QStringLiteral(" WHERE CODIGO_EMPRESA = ") + s.valor(grid.empresa));
+            s.agrega(QStringLiteral("   AND CODIGO_LISTA = ") + s.valor(grid.lista));
+            s.agrega(QStringLiteral("   AND CODIGO_MONEDA = ") + s.valor(columna.moneda));
+            s.agrega(QStringLiteral("   AND CODIGO_PRODUCTO = ") + s.valor(grid.producto));
+            s.agrega(QStringLiteral("   AND CODIGO_NIVEL_PRECIO = ") + s.valor(grid.nivel));
+            if (!s.ejecuta())
                 return i;
             continue;
         }
@@ -110,41 +111,43 @@ int Graba_precios(const GridPrecios& grid)
                                       : QString(celda.valor).section(QLatin1Char(':'), 0, 0).remove(QLatin1Char(',')).trimmed();
             if (grid.conservaCeros && Es_numero(valor) && Compara_decimal(valor, QStringLiteral("0")) == 0)
                 continue;
-            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_DET"),
-                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_MONEDA"),
-                           QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("CODIGO_UM"), QStringLiteral("CODIGO_NIVEL_PRECIO")},
-                          {{QStringLiteral("CODIGO_EMPRESA"), grid.empresa},
-                           {QStringLiteral("CODIGO_LISTA"), grid.lista},
-                           {QStringLiteral("CODIGO_MONEDA"), columna.moneda},
-                           {QStringLiteral("CODIGO_PRODUCTO"), grid.producto},
-                           {QStringLiteral("CODIGO_UM"), celda.um},
-                           {QStringLiteral("CODIGO_NIVEL_PRECIO"), grid.nivel},
-                           {columnaValor, Numero_valor(valor)},
-                           {otraColumna, QStringLiteral("0")}});
-            if (!Ejecuta_SQL())
+            Sentencia_ligada s;
+            s.agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_DET"),
+                            {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_MONEDA"),
+                             QStringLiteral("CODIGO_PRODUCTO"), QStringLiteral("CODIGO_UM"), QStringLiteral("CODIGO_NIVEL_PRECIO")},
+                            {{QStringLiteral("CODIGO_EMPRESA"), grid.empresa},
+                             {QStringLiteral("CODIGO_LISTA"), grid.lista},
+                             {QStringLiteral("CODIGO_MONEDA"), columna.moneda},
+                             {QStringLiteral("CODIGO_PRODUCTO"), grid.producto},
+                             {QStringLiteral("CODIGO_UM"), celda.um},
+                             {QStringLiteral("CODIGO_NIVEL_PRECIO"), grid.nivel},
+                             {columnaValor, Numero_valor(valor)},
+                             {otraColumna, QStringLiteral("0")}});
+            if (!s.ejecuta())
                 return i;
         }
     }
     return -1;
 }
 
-bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida)
+bool Guarda_lista_precio(const ListaPrecio& lista, int modo, const GridPrecios* grid, int* columnaFallida)
 {
     if (columnaFallida)
         *columnaFallida = -1;
-    const int modo = sesion().modoActual;
     return En_transaccion([&] {
-        Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
-                   + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
-        if (!Ejecuta_SQL())
+        Sentencia_ligada sucursales;
+        sucursales.agrega(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + sucursales.valor(lista.empresa)
+                          + QStringLiteral(" AND CODIGO_LISTA = ") + sucursales.valor(lista.codigo));
+        if (!sucursales.ejecuta())
             return false;
         if (modo == MODO_ELIMINAR) {
-            Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
-                       + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
-            if (!Ejecuta_SQL())
+            Sentencia_ligada precios;
+            precios.agrega(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_DET WHERE CODIGO_EMPRESA = ") + precios.valor(lista.empresa)
+                           + QStringLiteral(" AND CODIGO_LISTA = ") + precios.valor(lista.codigo));
+            if (!precios.ejecuta())
                 return false;
         }
-        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"),
+        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"), modo,
                          {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(lista.empresa)},
                           {QStringLiteral("CODIGO_LISTA"), Texto_valor(lista.codigo)},
                           {QStringLiteral("DESCRIPCION_LISTA"), Texto_valor(lista.descripcion, Apostrofes::Reemplaza)},
@@ -156,12 +159,13 @@ bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int*
         if (modo == MODO_ELIMINAR)
             return true;
         for (const QString& sucursal : lista.sucursales) {
-            Agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
-                          {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
-                          {{QStringLiteral("CODIGO_EMPRESA"), lista.empresa},
-                           {QStringLiteral("CODIGO_LISTA"), lista.codigo},
-                           {QStringLiteral("CODIGO_SUCURSAL"), sucursal}});
-            if (!Ejecuta_SQL()) {
+            Sentencia_ligada s;
+            s.agrega_upsert(QStringLiteral("GN_LISTA_PRECIO_SUCURSAL"),
+                            {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("CODIGO_LISTA"), QStringLiteral("CODIGO_SUCURSAL")},
+                            {{QStringLiteral("CODIGO_EMPRESA"), lista.empresa},
+                             {QStringLiteral("CODIGO_LISTA"), lista.codigo},
+                             {QStringLiteral("CODIGO_SUCURSAL"), sucursal}});
+            if (!s.ejecuta()) {
                 Mensaje_error(QStringLiteral("No se puede agregar la sucursal para esta lista de precios"));
                 return false;
             }

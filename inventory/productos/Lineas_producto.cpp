@@ -158,9 +158,10 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
     if (numero.isEmpty() || !esEntero || numero.startsWith(QLatin1Char('-')) || numero.startsWith(QLatin1Char('+')))
         return NO_EXISTE;
     // The row decides, not its short description (which may be empty).
-    Agrega_SQL(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '') From GN_PROVEEDOR Where CODIGO_EMPRESA = ")
-               + Texto_ligado(empresa) + QStringLiteral(" And CODIGO_PROVEEDOR = ") + Numero_ligado(numero));
-    const QList<QStringList> filas = Lee_filas();
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '') From GN_PROVEEDOR Where CODIGO_EMPRESA = ")
+             + s.texto_ligado(empresa) + QStringLiteral(" And CODIGO_PROVEEDOR = ") + s.numero_ligado(numero));
+    const QList<QStringList> filas = Lee_filas(s.texto, s.valores);
     if (filas.isEmpty())
         return NO_EXISTE;
     for (int i = 0; i < columnas.size(); ++i)
@@ -355,8 +356,8 @@ QStringList Sentencias_asociados(const QString& empresa, const QString& producto
 QString Descripcion_producto(const QString& empresa, const QString& producto)
 {
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
-                         {empresa, producto}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select DESCRIPCION_PRODUCTO From IN_PRODUCTO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                          {empresa, producto}, &rs}.ejecuta()
         || rs.filas() == 0 || rs.esNulo(1))
         return QString();
     return rs.texto(1);

@@ -344,8 +344,9 @@ bool selPRODUCTO::Verifica_cambio(const QString& tipo)
     if (Mensaje_confirmacion(pregunta) != RESPUESTA_SI)
         return false;
     // Deleted at once, before and outside the save.
-    return Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
-                           .arg(Texto_SQL(Empresa()), Texto_SQL(Codigo())));
+    return Sentencia_ligada{QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"),
+                            {Texto_valor(Empresa(), Apostrofes::Reemplaza), Texto_valor(Codigo(), Apostrofes::Reemplaza)}}
+        .ejecuta();
 }
 
 void selPRODUCTO::Regla_costo()
@@ -516,6 +517,7 @@ void selPRODUCTO::Define_SCod()
 Producto_a_guardar selPRODUCTO::Datos() const
 {
     Producto_a_guardar p;
+    p.modo = modo();
     p.empresa = Empresa();
     Cabecera_producto& c = p.cabecera;
     for (const Columna_producto& k : Columnas_producto())
