@@ -272,11 +272,11 @@ void selFAC_COTIZACION::Anula_Doc()
     const QString observacion = Saca_valor().toString();
     const QString motivo = Saca_valor().toString().trimmed();
     // The database stamps the user and the date, and refuses a quotation no longer quoted.
-    if (!Ejecuta_parametros(QStringLiteral("Update FA_COTIZACION_ENC Set ESTADO_COTIZACION = 'X', VALOR_MOTIVO = $1,"
-                                           " OBS_CANCELACION = $2 Where CODIGO_EMPRESA = $3 And CODIGO_SUCURSAL = $4"
-                                           " And NUMERO_COTIZACION = $5"),
-                            {motivo, observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion), servicios().ID_EMPRESA(),
-                             servicios().ID_SUCURSAL(), numero}))
+    if (!Sentencia_ligada{QStringLiteral("Update FA_COTIZACION_ENC Set ESTADO_COTIZACION = 'X', VALOR_MOTIVO = $1,"
+                                         " OBS_CANCELACION = $2 Where CODIGO_EMPRESA = $3 And CODIGO_SUCURSAL = $4"
+                                         " And NUMERO_COTIZACION = $5"),
+                          {motivo, observacion.trimmed().isEmpty() ? QVariant() : QVariant(observacion), servicios().ID_EMPRESA(),
+                           servicios().ID_SUCURSAL(), numero}}.ejecuta())
         return;
     Refresca(numero, QStringLiteral("X"));
 }

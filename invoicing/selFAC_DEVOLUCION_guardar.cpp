@@ -47,8 +47,8 @@ bool selFAC_DEVOLUCION::Numera()
 {
     // The branch's counter of returns, inside the save's transaction.
     Resultado rs;
-    if (!Consulta_propia(QStringLiteral("Select numero From fa_correlativo($1, $2, 'D')"),
-                         {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, rs)
+    if (!Sentencia_ligada{QStringLiteral("Select numero From fa_correlativo($1, $2, 'D')"),
+                          {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}, &rs}.ejecuta()
         || rs.eof())
         return false;
     ponNumero(rs.texto(1).trimmed());
@@ -156,14 +156,14 @@ bool selFAC_DEVOLUCION::Tras_lineas()
         return true;
     const QList<QVariant> llave{servicios().ID_EMPRESA(), servicios().ID_SUCURSAL(), numeroDocumento()};
     if (observacionFactura()->toPlainText().trimmed().isEmpty())
-        return Ejecuta_parametros(QStringLiteral("Delete From FA_DEVOLUCION_OBS Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
-                                                 " And NUMERO_DEVOLUCION = $3"),
-                                  llave);
-    return Ejecuta_parametros(QStringLiteral("Insert Into FA_DEVOLUCION_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION,"
-                                             " OBSERVACION_DEVOLUCION) Values ($1, $2, $3, $4)"
-                                             " On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)"
-                                             " Do Update Set OBSERVACION_DEVOLUCION = excluded.OBSERVACION_DEVOLUCION"),
-                              llave + QList<QVariant>{observacionFactura()->toHtml()});
+        return Sentencia_ligada{QStringLiteral("Delete From FA_DEVOLUCION_OBS Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"
+                                               " And NUMERO_DEVOLUCION = $3"),
+                                llave}.ejecuta();
+    return Sentencia_ligada{QStringLiteral("Insert Into FA_DEVOLUCION_OBS (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION,"
+                                           " OBSERVACION_DEVOLUCION) Values ($1, $2, $3, $4)"
+                                           " On Conflict (CODIGO_EMPRESA, CODIGO_SUCURSAL, NUMERO_DEVOLUCION)"
+                                           " Do Update Set OBSERVACION_DEVOLUCION = excluded.OBSERVACION_DEVOLUCION"),
+                            llave + QList<QVariant>{observacionFactura()->toHtml()}}.ejecuta();
 }
 
 void selFAC_DEVOLUCION::Tras_guardar(const QString& guardado)

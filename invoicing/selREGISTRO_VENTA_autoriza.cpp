@@ -105,9 +105,9 @@ void selREGISTRO_VENTA::Imprime(const QString& destino)
     QStringList hojas;
     for (int i = 0; i < NUMERO->topLevelItemCount(); ++i)
         hojas << NUMERO->topLevelItem(i)->text(0);
-    if (!Ejecuta_parametros(QStringLiteral("Update TMP_HOJA_CTRL_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
-                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
-                            dia))
+    if (!Sentencia_ligada{QStringLiteral("Update TMP_HOJA_CTRL_ENC Set CORR_IMPRESION = coalesce(CORR_IMPRESION, 0) + 1"
+                                         " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2 And FECHA_VENTA = $3"),
+                          dia}.ejecuta())
         return;
     Lote_impresion lote;
     Dimensiona_parametros(1);

@@ -53,7 +53,7 @@ void selREGISTRO_VENTA::NUMERO_MouseUp(Qt::MouseButton boton)
         return;
     QList<QVariant> valores = Dia();
     valores << item->text(0).toInt();
-    if (Ejecuta_parametros(QStringLiteral("CALL tmp_elimina_hoja($1, $2, $3::date, $4::integer)"), valores))
+    if (Sentencia_ligada{QStringLiteral("CALL tmp_elimina_hoja($1, $2, $3::date, $4::integer)"), valores}.ejecuta())
         delete item;
 }
 
