@@ -12,7 +12,6 @@
 #include "Grid.h"
 #include "Lineas_grid.h"
 #include "ListaRegistros.h"
-#include "Literales_SQL.h"
 #include "Manejo_Grid.h"
 #include "Mensajes.h"
 #include "Resultado.h"

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 #include "Mensajes.h"

@@ -1,6 +1,5 @@
 #include "Codigo_sugerido.h"
 
-#include "Filas_SQL.h"
 #include "Literales_SQL.h"
 #include "Manejo_SQL.h"
 

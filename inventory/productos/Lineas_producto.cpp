@@ -161,8 +161,8 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
     Sentencia_ligada s;
     s.agrega(QStringLiteral("Select coalesce(DESCRIPCION_CORTA_PROVEEDOR, '') From GN_PROVEEDOR Where CODIGO_EMPRESA = ")
              + s.texto_ligado(empresa) + QStringLiteral(" And CODIGO_PROVEEDOR = ") + s.numero_ligado(numero));
-    const QList<QStringList> filas = Lee_filas(s.texto, s.valores);
-    if (filas.isEmpty())
+    Resultado rs;
+    if (s.lee(rs) != Lectura::Filas)
         return NO_EXISTE;
     for (int i = 0; i < columnas.size(); ++i)
         if (Mismo_proveedor(columnas.at(i), numero)) {
@@ -171,7 +171,7 @@ QString Verifica_proveedor(const QString& empresa, const QString& codigo, const 
             return QStringLiteral("El proveedor que desea agregar ya existe, cambie los valores relacionados o eliminelo");
         }
     if (descripcion)
-        *descripcion = filas.first().first();
+        *descripcion = rs.texto(1).trimmed();
     return {};
 }
 

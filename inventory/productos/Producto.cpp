@@ -2,8 +2,6 @@
 
 #include "Codigo_sugerido.h"
 #include "Condicion_SQL.h"
-#include "Filas_SQL.h"
-#include "Literales_SQL.h"
 #include "Manejo_imagen.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -29,8 +27,8 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
         s.agrega(QStringLiteral("  Left Join IN_PRODUCTO_COSTO C Using (CODIGO_EMPRESA, CODIGO_PRODUCTO)"));
     s.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + s.texto_ligado(empresa) + QStringLiteral(" And CODIGO_PRODUCTO = ")
              + s.texto_ligado(codigo));
-    const QList<QStringList> filas = Lee_filas(s.texto, s.valores, Texto_fila::Pantalla);
-    if (filas.isEmpty())
+    Resultado rs;
+    if (s.lee(rs) != Lectura::Filas)
         return false;
     QList<QString*> campos = {&c->codigo, &c->descripcion, &c->corta, &c->barras, &c->codigoProveedor, &c->estado,
                               &c->tipoCosto, &c->costoPromedio, &c->costoActivo, &c->origen, &c->sugerencia,
@@ -38,7 +36,7 @@ bool Lee_cabecera(const QString& empresa, const QString& codigo, bool conCostos,
                               &c->barrasSubcodigo, &c->familia, &c->subfamilia, &c->marca, &c->exento, &c->descuento,
                               &c->compuesto};
     for (int i = 0; i < campos.size(); ++i)
-        *campos.at(i) = filas.first().value(i);
+        *campos.at(i) = Valor_campo(rs, i + 1);
     return true;
 }
 
