@@ -160,6 +160,10 @@ TEST_F(DatosBodegaPrueba, GuardaDeLosCorrelativos)
         {"traslado no tocado", QStringLiteral("UPDATE IN_BODEGA SET ULTIMO_TRASLADO = 6"),
          [](DatosBodega& d) { d.descripcion = QStringLiteral("Nueva"); }, QString(), QStringLiteral("ECO=0,SMR=9,SVT=0"),
          QStringLiteral("6")},
+        // A refused number is told once; its statement is not sent and the save stops there (the
+        // next case's saves go through).
+        {"traslado no numerico", QString(), [](DatosBodega& d) { d.traslado = QStringLiteral("5x"); },
+         QStringLiteral("Se detectó un valor no numérico: 5x"), QStringLiteral("ECO=0,SMR=9,SVT=0"), QStringLiteral("5")},
         {"traslado cambiado", QString(), [](DatosBodega& d) { d.traslado = QStringLiteral("1,200"); }, QString(),
          QStringLiteral("ECO=0,SMR=9,SVT=0"), QStringLiteral("1200")},
     };
