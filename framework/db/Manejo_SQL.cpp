@@ -1106,13 +1106,13 @@ bool Sentencia_ligada::agrega_upsert(const QString& tabla, const QStringList& ll
     return true;
 }
 
-bool Sentencia_ligada::ejecuta(bool reporta)
+bool Sentencia_ligada::ejecuta(bool reporta) const
 {
     Resultado nada;
     return Consulta_propia(texto, valores, destino ? *destino : nada, reporta);
 }
 
-Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta)
+Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta) const
 {
     if (!Consulta_propia(texto, valores, rs, reporta))
         return Lectura::Error;
@@ -1122,13 +1122,13 @@ Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta)
     return Lectura::Filas;
 }
 
-bool Sentencia_ligada::existe(bool reporta)
+bool Sentencia_ligada::existe(bool reporta) const
 {
     Resultado rs;
     return lee(rs, reporta) == Lectura::Filas;
 }
 
-QString Sentencia_ligada::valor_unico(bool reporta)
+QString Sentencia_ligada::valor_unico(bool reporta) const
 {
     Resultado rs;
     if (lee(rs, reporta) != Lectura::Filas)
