@@ -181,27 +181,28 @@ bool Guarda_lista_precio(const ListaPrecio& lista, int modo, const GridPrecios* 
 
 QList<QStringList> Sucursales_activas(const QString& empresa)
 {
-    return Lee_filas(QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL Where CODIGO_EMPRESA = $1"
-                                " And ESTADO_SUCURSAL = 'A' Order By CODIGO_SUCURSAL"),
-                 {empresa});
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select CODIGO_SUCURSAL, NOMBRE_SUCURSAL From GN_SUCURSAL"
+                                                     " Where CODIGO_EMPRESA = $1 And ESTADO_SUCURSAL = 'A' Order By CODIGO_SUCURSAL"),
+                                      {empresa}});
 }
 
 QStringList Sucursales_lista(const QString& empresa, const QString& lista)
 {
-    return Primeras(Lee_filas(QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL Where CODIGO_EMPRESA = $1"
-                                         " And CODIGO_LISTA = $2"),
-                          {empresa, lista}));
+    return Primeras(Lee_filas(Sentencia_ligada{QStringLiteral("Select CODIGO_SUCURSAL From GN_LISTA_PRECIO_SUCURSAL"
+                                                              " Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2"),
+                                               {empresa, lista}}));
 }
 
 QStringList Unidades_precio(const QString& empresa, const QString& producto)
 {
     const int decimales = Decimales_Producto(empresa, producto, QStringLiteral("C")).toInt();
     const QString mascara = QStringLiteral("#########0") + (decimales > 0 ? QStringLiteral(".") + QString(decimales, QLatin1Char('0')) : QString());
+    const Sentencia_ligada lectura{QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
+                                                  " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And ESTADO_UM = 'A'"
+                                                  " Order By CODIGO_UM"),
+                                   {empresa, producto}};
     QStringList unidades;
-    for (const QStringList& f : Lee_filas(QStringLiteral("Select CODIGO_UM, DESCRIPCION_CORTA_UM, FACTOR_CONVERSION From IN_PRODUCTO_UM"
-                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2 And ESTADO_UM = 'A'"
-                                                     " Order By CODIGO_UM"),
-                                      {empresa, producto}))
+    for (const QStringList& f : Lee_filas(lectura))
         unidades << f.at(0) + QStringLiteral(": ") + f.at(1) + QStringLiteral(" (") + Formato_numero(f.at(2), mascara) + QLatin1Char(')');
     return unidades;
 }
@@ -209,39 +210,46 @@ QStringList Unidades_precio(const QString& empresa, const QString& producto)
 QList<QStringList> Lee_precios(const GridPrecios& g)
 {
     // Prices in currencies still active only.
-    return Lee_filas(QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.%1 From GN_LISTA_PRECIO_DET D Join GN_MONEDA M"
-                                " On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_MONEDA = D.CODIGO_MONEDA And M.ESTADO_MONEDA = 'A'"
-                                " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_LISTA = $2 And D.CODIGO_PRODUCTO = $3"
-                                " And D.CODIGO_NIVEL_PRECIO = $4 Order By D.CODIGO_MONEDA")
-                     .arg(g.margenes ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA")),
-                 {g.empresa, g.lista, g.producto, g.nivel});
+    const QString columna = g.margenes ? QStringLiteral("MARGEN_GANANCIA") : QStringLiteral("PRECIO_VENTA");
+    return Lee_filas(Sentencia_ligada{
+        QStringLiteral("Select D.CODIGO_MONEDA, D.CODIGO_UM, D.%1 From GN_LISTA_PRECIO_DET D Join GN_MONEDA M"
+                       " On M.CODIGO_EMPRESA = D.CODIGO_EMPRESA And M.CODIGO_MONEDA = D.CODIGO_MONEDA And M.ESTADO_MONEDA = 'A'"
+                       " Where D.CODIGO_EMPRESA = $1 And D.CODIGO_LISTA = $2 And D.CODIGO_PRODUCTO = $3"
+                       " And D.CODIGO_NIVEL_PRECIO = $4 Order By D.CODIGO_MONEDA")
+            .arg(columna),
+        {g.empresa, g.lista, g.producto, g.nivel}});
 }
 
 QString Descripcion_moneda(const QString& empresa, const QString& moneda)
 {
-    return Lee_filas(QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
-                 {empresa, moneda})
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select DESCRIPCION_CORTA_MONEDA From GN_MONEDA"
+                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
+                                      {empresa, moneda}})
         .value(0)
         .value(0);
 }
 
 QString Tasa_moneda(const QString& empresa, const QString& moneda)
 {
-    return Lee_filas(QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
-                 {empresa, moneda})
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select TASA_EQUIVALENTE_A_BASE From GN_MONEDA"
+                                                     " Where CODIGO_EMPRESA = $1 And CODIGO_MONEDA = $2"),
+                                      {empresa, moneda}})
         .value(0)
         .value(0);
 }
 
 bool Conserva_ceros(const QString& empresa)
 {
-    return Lee_filas(QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0)
+    return Lee_filas(Sentencia_ligada{QStringLiteral("Select CANT_BASE_DE_PRECIO From IN_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                                      {empresa}})
+               .value(0)
+               .value(0)
         == QLatin1String("S");
 }
 
 bool Tiene_precios(const QString& empresa, const QString& lista)
 {
-    return !Lee_filas(QStringLiteral("Select 1 From GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2 Limit 1"),
-                  {empresa, lista})
-                .isEmpty();
+    return Sentencia_ligada{QStringLiteral("Select 1 From GN_LISTA_PRECIO_DET Where CODIGO_EMPRESA = $1 And CODIGO_LISTA = $2 Limit 1"),
+                            {empresa, lista}}
+        .existe();
 }

@@ -233,7 +233,8 @@ void selPRECIO::Limpia_propios()
 {
     SUCURSAL->marca({});
     // A new list starts on the server's date.
-    campos()->ponValor(QStringLiteral("FECHA_INI"), Lee_valor(QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')")));
+    campos()->ponValor(QStringLiteral("FECHA_INI"),
+                       Sentencia_ligada{QStringLiteral("Select to_char(current_date, 'YYYY-MM-DD')")}.valor_unico());
 }
 
 void selPRECIO::Muestra_propios()

@@ -18,7 +18,7 @@ QString Condicion_producto(const QString& empresa, const QString& producto)
 // The rows of a statement of the company and the product ($1, $2), as the programs show them.
 QList<QStringList> Filas(const QString& sentencia, const QString& empresa, const QString& producto)
 {
-    return Lee_filas(sentencia, {empresa, producto}, Texto_fila::Pantalla);
+    return Lee_filas(Sentencia_ligada{sentencia, {empresa, producto}}, Texto_fila::Pantalla);
 }
 
 bool Es_cero(const QString& numero)
@@ -52,7 +52,9 @@ QList<QPair<QString, QString>> Usos_UM()
 LineaUM Unidad_stock(const QString& empresa)
 {
     const QString codigo =
-        Lee_filas(QStringLiteral("Select UNIDAD_MEDIDA_ST From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}).value(0).value(0);
+        Lee_filas(Sentencia_ligada{QStringLiteral("Select UNIDAD_MEDIDA_ST From IN_PARAMETRO Where CODIGO_EMPRESA = $1"), {empresa}})
+            .value(0)
+            .value(0);
     return LineaUM{codigo.trimmed(), QStringLiteral("Unidad Stock"), QStringLiteral("Stock"), QStringLiteral("1"),
                    QStringLiteral("A"), QStringLiteral("     ")};
 }
@@ -317,9 +319,9 @@ QString Valida_asociados(const QString& empresa, const QString& producto, const 
         }
         const QString um = l.um.trimmed();
         if (!um.isEmpty()
-            && Lee_filas(QStringLiteral("Select 1 From IN_PRODUCTO_UM Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"
-                                        " And CODIGO_UM = $3"),
-                         {empresa, codigo, um})
+            && Lee_filas(Sentencia_ligada{QStringLiteral("Select 1 From IN_PRODUCTO_UM Where CODIGO_EMPRESA = $1 And CODIGO_PRODUCTO = $2"
+                                                         " And CODIGO_UM = $3"),
+                                          {empresa, codigo, um}})
                    .isEmpty()) {
             marca(f, 2);
             return QStringLiteral("Línea %1: la unidad de medida %2 no es del producto %3").arg(f + 1).arg(um, codigo);
