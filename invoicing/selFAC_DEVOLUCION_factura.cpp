@@ -102,8 +102,10 @@ void selFAC_DEVOLUCION::Factura_elegida()
     Confirma_cliente();
     vendedor->setText(codigoVendedor);
     etiqueta(QStringLiteral("desVENDEDOR"))
-        ->setText(Lee_valor(QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1 And CODIGO_VENDEDOR = $2"),
-                            {f.empresa, codigoVendedor}));
+        ->setText(Sentencia_ligada{QStringLiteral("Select NOMBRE_VENDEDOR From GN_VENDEDOR Where CODIGO_EMPRESA = $1"
+                                                  " And CODIGO_VENDEDOR = $2"),
+                                   {f.empresa, codigoVendedor}}
+                      .valor_unico());
     campo(QStringLiteral("DESCUENTO_CLIENTE"))->setText(Porcentaje(dc));
     campo(QStringLiteral("DESCUENTO_DISPOSITIVO"))->setText(Porcentaje(dd));
     campo(QStringLiteral("DESCUENTO_TRANSACCION"))->setText(Porcentaje(dt));

@@ -37,9 +37,9 @@ QVariant Dato_o_nulo(const QString& texto)
 QString selFAC_DEVOLUCION::Vista_numero()
 {
     // Only a suggestion: the number is taken by the save.
-    return Lee_valor(QStringLiteral("Select coalesce(max(NUMERO_DEVOLUCION), 0) + 1 From FA_DEVOLUCION_ENC"
-                                    " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"),
-                     {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()})
+    return Sentencia_ligada{QStringLiteral("Select coalesce(max(NUMERO_DEVOLUCION), 0) + 1 From FA_DEVOLUCION_ENC"
+                                           " Where CODIGO_EMPRESA = $1 And CODIGO_SUCURSAL = $2"),
+                            {servicios().ID_EMPRESA(), servicios().ID_SUCURSAL()}}.valor_unico()
         .remove(QLatin1Char(','));
 }
 
@@ -69,8 +69,8 @@ bool selFAC_DEVOLUCION::Valida_encabezado()
         return false;
     const int venta = indice_devolucion(DEV_VENTA);
     if (modo() == MODO_AGREGAR
-        && Lee_valor(QStringLiteral("Select FACTURA_EN_DEVOLUCION From FA_PARAMETRO Where CODIGO_EMPRESA = $1"),
-                     {servicios().ID_EMPRESA()})
+        && Sentencia_ligada{QStringLiteral("Select FACTURA_EN_DEVOLUCION From FA_PARAMETRO Where CODIGO_EMPRESA = $1"),
+                            {servicios().ID_EMPRESA()}}.valor_unico()
                 .trimmed()
             != QLatin1String("O")
         && (Valida_requerido(FACTURA_SERIE, pestanas(), venta) || Valida_requerido(FACTURA_NUMERO, pestanas(), venta)

@@ -214,7 +214,7 @@ void selFAC_PEDIDO::Aplica_modo(int modo)
 void selFAC_PEDIDO::Aplica_derechos(const QString& estado, const QString& creador)
 {
     // A partly invoiced order may still be changed and invoiced; only a pending one deleted or cancelled.
-    const QString usuario = Lee_valor(QStringLiteral("Select suser_sname()")).trimmed().toUpper();
+    const QString usuario = Sentencia_ligada{QStringLiteral("Select suser_sname()")}.valor_unico().trimmed().toUpper();
     const QString e = estado.trimmed().left(1).toUpper();
     const Derechos_venta d = Derechos_venta::de(e == QLatin1String("R") ? QStringLiteral("P") : e,
                                                 Permiso_usuario(QStringLiteral("AUT")), Permiso_usuario(QStringLiteral("OPE")),
