@@ -64,7 +64,7 @@ QString Sql_bodegas_sucursal(const QString& empresa, const QString& sucursal);
 // movement type's code, or "traslados").
 QString Mensaje_correlativo_bodega(const QString& tipo);
 
-// The warehouse save in the maintenance mode given (MODO_AGREGAR, ...), in one transaction: the branch rows are
+// The warehouse save in the form's maintenance mode (`modo`), in one transaction: the branch rows are
 // deleted in every mode; in Eliminar the locations go too, then the warehouse row. Otherwise the
 // warehouse row, the transfer number, the branches (each once), the locations (inserted or
 // updated by code) and the counters. A new warehouse (Agregar) takes the numbers given; a

@@ -41,7 +41,7 @@ struct ListaPrecio {
     QStringList sucursales;   // the ticked branches, in list order
 };
 
-// The whole save of a list in the maintenance mode given, in one transaction: its branch rows deleted (and every price in
+// The whole save of a list in the form's mode (`modo`), in one transaction: its branch rows deleted (and every price in
 // Eliminar), the header saved, then, except in Eliminar, one branch row per ticked
 // branch and the grid. Any failure takes it all back; False then. A failed branch insert also
 // shows "No se puede agregar la sucursal para esta lista de precios"; `columnaFallida` gets the

@@ -68,7 +68,7 @@ FalloSerie Valida_rangos(const QList<RangoSerie>& rangos);
 QList<RangoSerie> Lee_rangos(const QString& empresa, const QString& sucursal, const QString& serie);
 bool Tiene_rangos(const QString& empresa, const QString& sucursal, const QString& serie);
 
-// The series save in the maintenance mode given (MODO_AGREGAR, ...), in one transaction: in Eliminar the ranges and
+// The series save in the form's maintenance mode, in one transaction: in Eliminar the ranges and
 // the series; otherwise the series and every changed range, each through the range save with its
 // guards (a range read is written only while its sequence still holds it; a new one only while
 // its sequence holds none). The ranges are checked first (Valida_rangos); any failure rolls everything back, its

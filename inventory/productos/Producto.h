@@ -46,7 +46,7 @@ Existencia Lee_existencia(const QString& empresa, const QString& producto, int d
 
 // Everything the form hands to the save.
 struct Producto_a_guardar {
-    int modo = MODO_CONSULTAR;   // the maintenance mode of the save (MODO_AGREGAR, ...)
+    int modo = MODO_CONSULTAR;   // the form's mode of the save (Agregar, Eliminar or Modificar)
     QString empresa;
     Cabecera_producto cabecera;
     bool pasaCosto = false;
@@ -67,7 +67,7 @@ struct Fallo_guardado {
     Celda_error celda;
 };
 
-// The save in the mode the data gives. A code ending in "*" is first replaced by its suggestion (in
+// The save in the product's mode (producto.modo). A code ending in "*" is first replaced by its suggestion (in
 // producto.cabecera.codigo). Outside mode 2 every grid is checked before anything is written (the
 // message is shown); then in one transaction: the child deletions (sub-codes and associated
 // products in mode 2, the use rows always, the suppliers marked or, in mode 2, all), the header,

@@ -65,7 +65,7 @@ protected:
                                                                   .arg(QLatin1String(Sql_catalogos_producto))));
         Con_todos_los_derechos();
     }
-    // Branch S1, about to add a list.
+    // Branch S1, and the session about to add a list.
     static void Agrega_en_S1()
     {
         ASSERT_TRUE(BaseDatosPrueba::instancia().superusuario(QStringLiteral(
