@@ -26,7 +26,7 @@ void Condicion_bodega(Sentencia_ligada& s, const QString& empresa, const QString
 // Runs the statement, which returns a row when it wrote one. Tells an error (already shown) from a
 // statement that found nothing to write.
 enum class Escritura { Escrita, Nada, Error };
-Escritura Escribe(Sentencia_ligada& s)
+Escritura Escribe(const Sentencia_ligada& s)
 {
     Resultado escrita;
     switch (s.lee(escrita)) {
@@ -40,7 +40,7 @@ Escritura Escribe(Sentencia_ligada& s)
     return Escritura::Error;
 }
 
-bool Escrito_o_movido(Sentencia_ligada& s, const QString& tipo)
+bool Escrito_o_movido(const Sentencia_ligada& s, const QString& tipo)
 {
     switch (Escribe(s)) {
     case Escritura::Escrita:
@@ -133,7 +133,7 @@ struct Etiqueta {
 
 // The rows of the query, read before any label prints. False when the query failed (its error has
 // been shown).
-bool Lee_etiquetas(Sentencia_ligada& s, QList<Etiqueta>& lista)
+bool Lee_etiquetas(const Sentencia_ligada& s, QList<Etiqueta>& lista)
 {
     Resultado rs;
     const Lectura lectura = s.lee(rs);
