@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Mensajes.h"
 #include "Proceso_largo.h"
@@ -1074,11 +1073,6 @@ QString Sentencia_ligada::numero_ligado(const QString& numero)
 QString Sentencia_ligada::ligado(const QString& t)
 {
     return texto_ligado(t, Apostrofes::Reemplaza);
-}
-
-QString Sentencia_ligada::condicion(const Condicion& c)
-{
-    return c.texto(*this);
 }
 
 bool Sentencia_ligada::agrega_upsert(const QString& tabla, const QStringList& llaves,
