@@ -133,12 +133,19 @@ REVOKE ALL ON FUNCTION qev_exige_dispositivo_del_cliente(text, integer, integer)
 --     save abc_<encabezado>: with empresa the company first, the mode, permiso; every parameter
 --     into the row nuevo; mode 2 runs antes_eliminar (over nuevo), takes the document for a
 --     delete (estados eliminables with toma_estados), runs al_eliminar (over antes) and deletes
---     it; mode 1 runs permiso_alta, 3 takes the document (antes); then the kind's own columns and
---     guards, nuevo := <prefijo>_enc_valores(modo_abc, antes, nuevo), written (mode 1: every
+--     it; mode 1 runs permiso_alta and refuses with numero_positivo (when given) a number not above
+--     zero, 3 takes the document (antes); then condiciones (a jsonb of columns over modo_abc,
+--     antes and nuevo: the terms the database sets) and, with valores, the kind's own columns and
+--     guards, nuevo := <prefijo>_enc_valores(modo_abc, antes, nuevo); written (mode 1: every
 --     parameter's column; 3: all but the key and fijas). A change of the columns terminos prices
 --     the lines again: reprecia_cambio (over e, the header written, and antes; by default
 --     reprecia).
--- nombre names a document in the comments, with its article ('an order'). The expressions and
+--   * with anulacion (the type of the reason a cancellation names, GN_MOTIVO), a user's update of
+--     the header, <prefijo>_enc_antes, is its cancellation only: to 'X' with an active reason of
+--     that type, the right of qev_exige_derecho_creador ('anular' <documento> <number>), the user
+--     and date the database's; with anulada_fija a cancelled one keeps its reason and remarks.
+-- nombre names a document in the comments, with its article ('an order'); documento in the
+-- refusals, with its Spanish article ('el pedido'). The expressions and
 -- statements are the schema's own text, written by the kinds' routine files.
 -- The routines of the document taken, the line delete and the header save were added: the earlier
 -- signatures go first.
@@ -188,7 +195,13 @@ CREATE OR REPLACE PROCEDURE qev_registra_documento(
     permiso_alta           text DEFAULT NULL,
     eliminables            text DEFAULT NULL,
     antes_eliminar         text DEFAULT '',
-    al_eliminar            text DEFAULT '')
+    al_eliminar            text DEFAULT '',
+    anulacion              text DEFAULT NULL,
+    documento              text DEFAULT NULL,
+    anulada_fija           boolean DEFAULT false,
+    numero_positivo        text DEFAULT NULL,
+    condiciones            text DEFAULT NULL,
+    valores                boolean DEFAULT true)
     LANGUAGE plpgsql
 AS $generador$
 DECLARE
@@ -546,6 +559,37 @@ $c$$f$, fn_elimina, par_llave, nombre_enc, det, permiso_s, fn_toma,
                        format('Deletes a line of %s that is pending, with the rights of a change of it', nombre));
     END IF;
 
+    -- A user's cancellation.
+    IF qev_registra_documento.anulacion IS NOT NULL THEN
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION public.%1$I() RETURNS trigger LANGUAGE plpgsql AS $c$
+BEGIN
+    IF NOT qev_sentencia_del_sistema() AND NEW.%2$I IS DISTINCT FROM 'X' THEN
+        RAISE EXCEPTION 'El usuario %% no puede modificar %% %%', qev_usuario(), %3$L, OLD.%4$I USING ERRCODE = 'P0001';
+    END IF;%5$s
+    IF NEW.%2$I = 'X' AND OLD.%2$I <> 'X' THEN
+        PERFORM qev_exige_derecho_creador(OLD.USUARIO_CREACION, %6$L || OLD.%4$I, 'anular');
+        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, %7$L, NEW.VALOR_MOTIVO);
+        NEW.USUARIO_CANCELO := qev_usuario();
+        NEW.FECHA_CANCELO := getdate();
+    END IF;
+    RETURN NEW;
+END
+$c$$f$, pre || '_enc_antes', estado, qev_registra_documento.documento, claves[cardinality(claves)],
+                       CASE WHEN qev_registra_documento.anulada_fija THEN format($c$
+    -- A cancelled one keeps its reason and remarks.
+    IF NOT qev_sentencia_del_sistema() AND OLD.%1$I = 'X' THEN
+        RAISE EXCEPTION 'Se detectó que el documento %% ya no está pendiente, IMPOSIBLE MODIFICARLO',
+              concat_ws('-', %2$s) USING ERRCODE = 'P0001';
+    END IF;$c$, estado, replace(ident, 'e.', 'OLD.')) ELSE '' END,
+                       qev_registra_documento.documento || ' ', qev_registra_documento.anulacion);
+        EXECUTE format('COMMENT ON FUNCTION public.%I() IS %L', pre || '_enc_antes',
+                       format('Before %s''s header changes: a user''s update is a cancellation (rights, reason, the user and date stamped)',
+                              nombre));
+        -- After the transitions' trigger (names in order).
+        EXECUTE format('CREATE OR REPLACE TRIGGER %I BEFORE UPDATE ON public.%I FOR EACH ROW EXECUTE FUNCTION public.%I()',
+                       left('tr_' || nombre_enc || '_usuario', 63), nombre_enc, pre || '_enc_antes');
+    END IF;
+
     -- The header save.
     IF qev_registra_documento.parametros IS NOT NULL THEN
         WITH p AS (
@@ -601,13 +645,11 @@ BEGIN%4$s
         RETURN;
     END IF;
     IF %1$I.modo_abc = 1 THEN
-        %13$s
+        %13$s%22$s
     ELSE
         antes := public.%8$I(%9$s);
     END IF;
-
-    -- The kind's own columns and guards.
-    nuevo := public.%14$I(%1$I.modo_abc, antes, nuevo);
+    %14$s
     %15$s
     IF %1$I.modo_abc = 1 THEN
         INSERT INTO public.%3$I (%16$s) VALUES (%17$s);
@@ -627,8 +669,17 @@ $c$$f$, fn_abc, p_decl, nombre_enc,
                        CASE WHEN con_estados THEN format(', %L', coalesce(qev_registra_documento.eliminables, estados)) ELSE '' END,
                        coalesce(qev_registra_documento.al_eliminar, ''), une_abc,
                        coalesce(regexp_replace(qev_registra_documento.permiso_alta, ';\s*$', '') || ';', 'NULL;'),
-                       pre || '_enc_valores', p_vuelta, p_cols, p_vals, p_cambio, t_nuevos, t_antes,
-                       coalesce(qev_registra_documento.reprecia_cambio, qev_registra_documento.reprecia));
+                       CASE WHEN qev_registra_documento.condiciones IS NOT NULL
+                            THEN format('nuevo := jsonb_populate_record(nuevo, %s);', qev_registra_documento.condiciones) ELSE '' END
+                       || CASE WHEN qev_registra_documento.valores THEN format('
+    -- The kind''s own columns and guards.
+    nuevo := public.%I(%I.modo_abc, antes, nuevo);', pre || '_enc_valores', fn_abc) ELSE '' END,
+                       p_vuelta, p_cols, p_vals, p_cambio, t_nuevos, t_antes,
+                       coalesce(qev_registra_documento.reprecia_cambio, qev_registra_documento.reprecia),
+                       CASE WHEN qev_registra_documento.numero_positivo IS NOT NULL THEN format('
+        IF nuevo.%1$I IS NULL OR nuevo.%1$I <= 0 THEN
+            RAISE EXCEPTION %2$L USING ERRCODE = ''P0001'';
+        END IF;', claves[cardinality(claves)], qev_registra_documento.numero_positivo) ELSE '' END);
     END IF;
 END
 $generador$;
@@ -636,10 +687,10 @@ $generador$;
 COMMENT ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                             text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                             boolean, text, text, text, text, text, text, text, text, text, text, text,
-                                            text, text, text, text) IS
+                                            text, text, text, text, text, text, boolean, text, text, boolean) IS
     'Makes the machinery of a sales-document kind: totals, guards, states, children''s right, card payments, device discount, the document taken, the line delete and the header save';
 REVOKE ALL ON PROCEDURE qev_registra_documento(text, text, text, text, text, text, text, text, text, text, text, text,
                                                text, jsonb, text, text, text, boolean, text, text, text, text, text, text,
                                                boolean, text, text, text, text, text, text, text, text, text, text, text,
-                                               text, text, text, text)
+                                               text, text, text, text, text, text, boolean, text, text, boolean)
     FROM PUBLIC, :"grupo_usuarios", qev_administradores;

@@ -63,12 +63,25 @@ COMMENT ON FUNCTION fa_descuentos_documento(bpchar, integer, integer, numeric, n
 REVOKE ALL ON FUNCTION fa_descuentos_documento(bpchar, integer, integer, numeric, numeric)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
+-- The terms a sales line is priced with, of a header of any kind (its columns of these names), for
+-- the pricing of another kind's lines: company, branch, customer, currency, level, IVA %,
+-- destination and transaction discount.
+CREATE OR REPLACE FUNCTION fa_terminos_precio(encabezado jsonb) RETURNS jsonb
+    LANGUAGE sql IMMUTABLE
+    RETURN (SELECT jsonb_object_agg(x.key, x.value) FROM jsonb_each(fa_terminos_precio.encabezado) x
+             WHERE x.key IN ('codigo_empresa', 'codigo_sucursal', 'codigo_cliente', 'codigo_moneda', 'codigo_nivel_precio',
+                             'porcentaje_iva', 'exportacion', 'descuento_transaccion'));
+COMMENT ON FUNCTION fa_terminos_precio(jsonb) IS
+    'The pricing terms of a sales header (customer, currency, level, IVA, destination, discount), as its columns';
+
 -- The terms of a sales header (invoice, order, quotation) that are the database's, whatever the
 -- program sends, for its save: the discounts (fa_descuentos_documento, by the stored header antes),
--- the destination ('N' when none) and the rates of its currency (1 where one is missing), as the
--- header's columns (for jsonb_populate_record); the date (the column fecha) of a new header, or a
--- changed one, within the invoicing period.
-CREATE OR REPLACE FUNCTION fa_terminos_encabezado(modo_abc integer, antes jsonb, nuevo jsonb, fecha text) RETURNS jsonb
+-- the destination ('N' when none), the rates of its currency (1 where one is missing), with con_iva
+-- a new header's IVA % (fa_iva_parametro) and the cash amount (0 when none) of a header that has
+-- one, as the header's columns (for jsonb_populate_record); the date (the column fecha) of a new
+-- header, or a changed one, within the invoicing period.
+CREATE OR REPLACE FUNCTION fa_terminos_encabezado(modo_abc integer, antes jsonb, nuevo jsonb, fecha text,
+                                                  con_iva boolean DEFAULT true) RETURNS jsonb
     LANGUAGE plpgsql STABLE
 AS $funcion$
 DECLARE
@@ -91,12 +104,18 @@ BEGIN
     RETURN jsonb_build_object('exportacion', coalesce(fa_terminos_encabezado.nuevo ->> 'exportacion', 'N'),
                               'descuento_cliente', d.descuento_cliente, 'descuento_dispositivo', d.descuento_dispositivo,
                               'descuento_transaccion', d.descuento_transaccion, 'tasa_moneda_base', coalesce(t.tasa_base, 1),
-                              'tasa_cliente', coalesce(t.tasa_cliente, 1), 'tasa_dolar', coalesce(t.tasa_dolar, 1));
+                              'tasa_cliente', coalesce(t.tasa_cliente, 1), 'tasa_dolar', coalesce(t.tasa_dolar, 1))
+           || CASE WHEN fa_terminos_encabezado.con_iva AND fa_terminos_encabezado.modo_abc = 1
+                   THEN jsonb_build_object('porcentaje_iva', fa_iva_parametro(empresa)) ELSE '{}' END
+           || CASE WHEN fa_terminos_encabezado.nuevo ? 'monto_efectivo'
+                   THEN jsonb_build_object('monto_efectivo',
+                                           coalesce((fa_terminos_encabezado.nuevo ->> 'monto_efectivo')::numeric, 0))
+                   ELSE '{}' END;
 END
 $funcion$;
-COMMENT ON FUNCTION fa_terminos_encabezado(integer, jsonb, jsonb, text) IS
-    'The discounts, destination and rates of a sales header to save, as its columns; its date within the invoicing period';
-REVOKE ALL ON FUNCTION fa_terminos_encabezado(integer, jsonb, jsonb, text) FROM PUBLIC, qev_usuarios, qev_administradores;
+COMMENT ON FUNCTION fa_terminos_encabezado(integer, jsonb, jsonb, text, boolean) IS
+    'The discounts, destination, rates, IVA % and cash amount of a sales header to save, as its columns; its date within the invoicing period';
+REVOKE ALL ON FUNCTION fa_terminos_encabezado(integer, jsonb, jsonb, text, boolean) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The percentage of a discount device: that of its row when it is active ('A'), else 0.
 CREATE OR REPLACE FUNCTION fa_descuento_dispositivo(codigo_empresa bpchar, codigo_descuento varchar) RETURNS numeric

@@ -567,10 +567,10 @@ $funcion$;
 COMMENT ON FUNCTION fa_tasas_documento(bpchar, bpchar, integer) IS
     'Rates of a document''s currency to the base, the customer''s and the dollar currency';
 
--- The invoice header's own columns and guards, for its save (abc_fa_factura_enc): the terms
--- (fa_terminos_encabezado); a new invoice's series active for invoicing in the branch and numbered
--- by no point of sale, its number typed (series 'M') or taken from the series' ranges ('A', 'T'),
--- the IVA % of the company's parameters; the cash amount.
+-- The invoice header's own columns and guards, for its save (abc_fa_factura_enc, after the terms
+-- the database sets): a new invoice's series active for invoicing in the branch and numbered by no
+-- point of sale, then the IVA % of the company's parameters, its number typed (series 'M') or
+-- taken from the series' ranges ('A', 'T').
 CREATE OR REPLACE FUNCTION fa_factura_enc_valores(modo_abc integer, antes FA_FACTURA_ENC, nuevo FA_FACTURA_ENC)
     RETURNS FA_FACTURA_ENC
     LANGUAGE plpgsql
@@ -578,7 +578,6 @@ AS $funcion$
 DECLARE
     tipo char(1);
 BEGIN
-    nuevo := jsonb_populate_record(nuevo, fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_factura'));
     IF modo_abc = 1 THEN
         tipo := fa_serie_facturacion(nuevo.CODIGO_EMPRESA, nuevo.CODIGO_SUCURSAL, nuevo.CODIGO_SERIE);
         nuevo.PORCENTAJE_IVA := fa_iva_parametro(nuevo.CODIGO_EMPRESA);
@@ -588,12 +587,11 @@ BEGIN
             RAISE EXCEPTION 'El número de la factura debe ser mayor que cero' USING ERRCODE = 'P0001';
         END IF;
     END IF;
-    nuevo.MONTO_EFECTIVO := coalesce(nuevo.MONTO_EFECTIVO, 0);
     RETURN nuevo;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_factura_enc_valores(integer, FA_FACTURA_ENC, FA_FACTURA_ENC) IS
-    'An invoice header to save: the database''s terms, a new one''s number from its series and IVA %, the cash amount';
+    'An invoice header to save: a new one''s IVA % and its number from its series';
 REVOKE ALL ON FUNCTION fa_factura_enc_valores(integer, FA_FACTURA_ENC, FA_FACTURA_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- Writes lines of a pending invoice the caller has taken (fa_factura_toma): each element of the
@@ -804,6 +802,7 @@ CALL qev_registra_documento(
                    exportacion, porcentaje_iva, descuento_cliente, descuento_dispositivo, descuento_transaccion,
                    codigo_cliente, codigo_condicion, codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente,
                    tasa_moneda_base, tasa_dolar, monto_efectivo',
-    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$);
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$,
+    condiciones => $$fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_factura', false)$$);
 COMMENT ON PROCEDURE abc_fa_factura_enc IS
     'Invoice header save: 1 inserts a pending invoice (numbered by its series), 3 updates a pending one and prices its lines again when their terms changed, 2 deletes one';

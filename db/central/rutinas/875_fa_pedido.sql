@@ -63,9 +63,7 @@ DECLARE
     p record;
     c record;
 BEGIN
-    IF fa_pedido_linea.cantidad_um IS NULL OR fa_pedido_linea.cantidad_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_cantidad(fa_pedido_linea.cantidad_um);
     SELECT pr.ESTADO_PRODUCTO AS estado, pr.EXENTO_IVA AS exento, pr.DESCUENTO_PRODUCTO AS descuento,
            least(coalesce(t.DECIMAL_EN_PRECIO, 5), 4) AS dec, u.ESTADO_UM AS estado_um,
            (SELECT g.EXENTO_IVA FROM GN_CLIENTE g
@@ -121,18 +119,13 @@ CALL qev_registra_reprecio(
     columnas => 'CASE WHEN l.PRECIO_COTIZADO = ''S'' AND NOT $2 THEN ''S'' ELSE ''N'' END AS cotizado',
     comentario => 'Prices every line of an order again from its stored header (quoted lines from their own price unless the list is asked)');
 
--- The order header's own columns and guards, for its save (abc_fa_pedido_enc, made by the
--- registration below): a new order's number, the terms (fa_terminos_encabezado), which an order
--- invoiced in part ('R') keeps, the IVA % of a new one and the cash amount.
+-- An order invoiced in part ('R') keeps its terms, for its header's save (abc_fa_pedido_enc, made by
+-- the registration below, after the terms the database sets).
 CREATE OR REPLACE FUNCTION fa_pedido_enc_valores(modo_abc integer, antes FA_PEDIDO_ENC, nuevo FA_PEDIDO_ENC)
     RETURNS FA_PEDIDO_ENC
     LANGUAGE plpgsql
 AS $funcion$
 BEGIN
-    IF modo_abc = 1 AND (nuevo.NUMERO_PEDIDO IS NULL OR nuevo.NUMERO_PEDIDO <= 0) THEN
-        RAISE EXCEPTION 'El número del pedido debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
-    nuevo := jsonb_populate_record(nuevo, fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_pedido'));
     IF antes.ESTADO_PEDIDO = 'R'
        AND (nuevo.CODIGO_CLIENTE, nuevo.CODIGO_MONEDA, nuevo.CODIGO_NIVEL_PRECIO, nuevo.DESCUENTO_CLIENTE,
             nuevo.DESCUENTO_DISPOSITIVO, nuevo.DESCUENTO_TRANSACCION, nuevo.EXPORTACION)
@@ -141,15 +134,11 @@ BEGIN
         RAISE EXCEPTION 'El pedido % ya se facturó en parte: no se puede cambiar el cliente, la moneda, el nivel, los descuentos ni el destino',
               nuevo.NUMERO_PEDIDO USING ERRCODE = 'P0001';
     END IF;
-    IF modo_abc = 1 THEN
-        nuevo.PORCENTAJE_IVA := fa_iva_parametro(nuevo.CODIGO_EMPRESA);
-    END IF;
-    nuevo.MONTO_EFECTIVO := coalesce(nuevo.MONTO_EFECTIVO, 0);
     RETURN nuevo;
 END
 $funcion$;
 COMMENT ON FUNCTION fa_pedido_enc_valores(integer, FA_PEDIDO_ENC, FA_PEDIDO_ENC) IS
-    'An order header to save: its number, the database''s terms (kept by an order invoiced in part), IVA % and cash amount';
+    'An order header to save: an order invoiced in part keeps its terms';
 REVOKE ALL ON FUNCTION fa_pedido_enc_valores(integer, FA_PEDIDO_ENC, FA_PEDIDO_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The line save: adds or replaces the line of a product and unit of an order 'P' or 'R', priced from
@@ -440,31 +429,6 @@ COMMENT ON FUNCTION fa_pedido_reserva_libera(bpchar, bpchar, integer, integer, i
 REVOKE ALL ON FUNCTION fa_pedido_reserva_libera(bpchar, bpchar, integer, integer, integer)
     FROM PUBLIC, qev_usuarios, qev_administradores;
 
--- A user's update of an order header is its cancellation only: to 'X' with an active SOLVT
--- reason, by AUT or by its creator with OPE (the transitions allow it from 'P' only); the user and
--- the date are the database's.
-CREATE OR REPLACE FUNCTION fa_pedido_enc_antes() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-BEGIN
-    IF NOT qev_sentencia_del_sistema() AND NEW.ESTADO_PEDIDO IS DISTINCT FROM 'X' THEN
-        RAISE EXCEPTION 'El usuario % no puede modificar el pedido %', qev_usuario(), OLD.NUMERO_PEDIDO USING ERRCODE = 'P0001';
-    END IF;
-    IF NEW.ESTADO_PEDIDO = 'X' AND OLD.ESTADO_PEDIDO <> 'X' THEN
-        PERFORM qev_exige_derecho_creador(OLD.USUARIO_CREACION, 'el pedido ' || OLD.NUMERO_PEDIDO, 'anular');
-        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'SOLVT', NEW.VALOR_MOTIVO);
-        NEW.USUARIO_CANCELO := qev_usuario();
-        NEW.FECHA_CANCELO := getdate();
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_pedido_enc_antes() IS
-    'Before an order header changes: a user''s update is a cancellation (rights, reason, the user and date stamped)';
--- After the transitions' trigger (names in order).
-CREATE OR REPLACE TRIGGER TR_FA_PEDIDO_ENC_USUARIO BEFORE UPDATE ON FA_PEDIDO_ENC
-    FOR EACH ROW EXECUTE FUNCTION fa_pedido_enc_antes();
-
 -- A cancelled order's reservations stay, without stock.
 CREATE OR REPLACE FUNCTION fa_pedido_enc_anulado() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp
@@ -505,6 +469,8 @@ CALL qev_registra_documento(
     -- while their order is there); a line invoiced in part stays, the reservations of one that goes
     -- with it.
     toma_estados => 'PR', eliminables => 'P',
+    -- A user's update of the header is its cancellation only (the transitions allow it from 'P').
+    anulacion => 'SOLVT', documento => 'el pedido',
     al_eliminar => 'DELETE FROM FA_PEDIDO_RESERVA r
          WHERE r.CODIGO_EMPRESA = antes.CODIGO_EMPRESA AND r.CODIGO_SUCURSAL = antes.CODIGO_SUCURSAL
            AND r.NUMERO_PEDIDO = antes.NUMERO_PEDIDO;',
@@ -519,7 +485,8 @@ CALL qev_registra_documento(
                    porcentaje_iva, descuento_cliente, descuento_dispositivo, descuento_transaccion, codigo_cliente,
                    codigo_condicion, codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base,
                    tasa_dolar, monto_efectivo',
-    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$,
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$, numero_positivo => 'El número del pedido debe ser mayor que cero',
+    condiciones => $$fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_pedido')$$,
     -- A quoted line keeps its price unless the currency or the level changed.
     reprecia_cambio => 'fa_pedido_reprecia(e, (e.CODIGO_MONEDA, e.CODIGO_NIVEL_PRECIO)
                                               IS DISTINCT FROM (antes.CODIGO_MONEDA, antes.CODIGO_NIVEL_PRECIO))');

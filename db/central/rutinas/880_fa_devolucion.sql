@@ -251,14 +251,7 @@ BEGIN
             dsc := f.dsc;
         END IF;
     ELSE
-        fac.CODIGO_EMPRESA := empresa;
-        fac.CODIGO_SUCURSAL := e.CODIGO_SUCURSAL;
-        fac.CODIGO_CLIENTE := e.CODIGO_CLIENTE;
-        fac.CODIGO_MONEDA := e.CODIGO_MONEDA;
-        fac.CODIGO_NIVEL_PRECIO := e.CODIGO_NIVEL_PRECIO;
-        fac.EXPORTACION := e.EXPORTACION;
-        fac.PORCENTAJE_IVA := e.PORCENTAJE_IVA;
-        fac.DESCUENTO_TRANSACCION := e.DESCUENTO_TRANSACCION;
+        fac := jsonb_populate_record(NULL::FA_FACTURA_ENC, fa_terminos_precio(to_jsonb(e)));
         SELECT * INTO p FROM fa_factura_linea(fac, producto, um, cantidad);
         bruto := p.valor_bruto;
         dp := p.valor_descuento_p;

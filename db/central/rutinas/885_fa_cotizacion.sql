@@ -43,22 +43,8 @@ DROP FUNCTION IF EXISTS fa_cotizacion_exige_derecho(varchar, integer, text);
 -- The terms a line is priced with, as an order header: the quotation's lines are priced by the
 -- order lines' pricing.
 CREATE OR REPLACE FUNCTION fa_cotizacion_terminos(c FA_COTIZACION_ENC) RETURNS FA_PEDIDO_ENC
-    LANGUAGE plpgsql IMMUTABLE
-AS $funcion$
-DECLARE
-    p FA_PEDIDO_ENC;
-BEGIN
-    p.CODIGO_EMPRESA := c.CODIGO_EMPRESA;
-    p.CODIGO_SUCURSAL := c.CODIGO_SUCURSAL;
-    p.CODIGO_CLIENTE := c.CODIGO_CLIENTE;
-    p.CODIGO_MONEDA := c.CODIGO_MONEDA;
-    p.CODIGO_NIVEL_PRECIO := c.CODIGO_NIVEL_PRECIO;
-    p.PORCENTAJE_IVA := c.PORCENTAJE_IVA;
-    p.EXPORTACION := c.EXPORTACION;
-    p.DESCUENTO_TRANSACCION := c.DESCUENTO_TRANSACCION;
-    RETURN p;
-END
-$funcion$;
+    LANGUAGE sql IMMUTABLE
+    RETURN jsonb_populate_record(NULL::FA_PEDIDO_ENC, fa_terminos_precio(to_jsonb(fa_cotizacion_terminos.c)));
 COMMENT ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) IS
     'The pricing terms of a quotation (customer, currency, level, IVA, destination, discount) as an order header';
 REVOKE ALL ON FUNCTION fa_cotizacion_terminos(FA_COTIZACION_ENC) FROM PUBLIC, qev_usuarios, qev_administradores;
@@ -71,27 +57,8 @@ CALL qev_registra_reprecio(
     asigna => 'PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base',
     comentario => 'Prices every line of a quotation again from the list and its stored header');
 
--- The quotation header's own columns and guards, for its save (abc_fa_cotizacion_enc): a new
--- quotation's number, the terms (fa_terminos_encabezado) and the IVA % of a new one.
-CREATE OR REPLACE FUNCTION fa_cotizacion_enc_valores(modo_abc integer, antes FA_COTIZACION_ENC, nuevo FA_COTIZACION_ENC)
-    RETURNS FA_COTIZACION_ENC
-    LANGUAGE plpgsql
-AS $funcion$
-BEGIN
-    IF modo_abc = 1 AND (nuevo.NUMERO_COTIZACION IS NULL OR nuevo.NUMERO_COTIZACION <= 0) THEN
-        RAISE EXCEPTION 'El número de la cotización debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
-    nuevo := jsonb_populate_record(nuevo, fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_cotizacion'));
-    IF modo_abc = 1 THEN
-        nuevo.PORCENTAJE_IVA := fa_iva_parametro(nuevo.CODIGO_EMPRESA);
-    END IF;
-    RETURN nuevo;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_enc_valores(integer, FA_COTIZACION_ENC, FA_COTIZACION_ENC) IS
-    'A quotation header to save: its number, the database''s terms and IVA %';
-REVOKE ALL ON FUNCTION fa_cotizacion_enc_valores(integer, FA_COTIZACION_ENC, FA_COTIZACION_ENC)
-    FROM PUBLIC, qev_usuarios, qev_administradores;
+-- A quotation's header save has nothing of its own: abc_fa_cotizacion_enc, made by the registration.
+DROP FUNCTION IF EXISTS fa_cotizacion_enc_valores(integer, FA_COTIZACION_ENC, FA_COTIZACION_ENC);
 
 -- Writes lines of a quotation the caller has taken (fa_cotizacion_toma): each element of the
 -- arrays adds or replaces the line of its product and unit, priced from the list and the header as
@@ -328,36 +295,6 @@ $funcion$;
 COMMENT ON FUNCTION fa_cotizacion_a_pedido(bpchar, bpchar, integer) IS
     'Makes a quoted quotation into a sales order dated today with its quoted prices; returns the order''s number';
 
--- A user's update of a quotation header is its cancellation only: 'C' to 'X' with an active SOLVT
--- reason, by AUT or by its creator with OPE; the user and the date are the database's.
-CREATE OR REPLACE FUNCTION fa_cotizacion_enc_antes() RETURNS trigger
-    LANGUAGE plpgsql
-AS $funcion$
-BEGIN
-    IF NOT qev_sentencia_del_sistema() AND NEW.ESTADO_COTIZACION IS DISTINCT FROM 'X' THEN
-        RAISE EXCEPTION 'El usuario % no puede modificar la cotización %', qev_usuario(), OLD.NUMERO_COTIZACION
-              USING ERRCODE = 'P0001';
-    END IF;
-    -- A cancelled one keeps its reason and remarks.
-    IF NOT qev_sentencia_del_sistema() AND OLD.ESTADO_COTIZACION = 'X' THEN
-        RAISE EXCEPTION 'Se detectó que el documento % ya no está pendiente, IMPOSIBLE MODIFICARLO',
-              concat_ws('-', rtrim(OLD.CODIGO_EMPRESA), rtrim(OLD.CODIGO_SUCURSAL), OLD.NUMERO_COTIZACION) USING ERRCODE = 'P0001';
-    END IF;
-    IF NEW.ESTADO_COTIZACION = 'X' AND OLD.ESTADO_COTIZACION <> 'X' THEN
-        PERFORM qev_exige_derecho_creador(OLD.USUARIO_CREACION, 'la cotización ' || OLD.NUMERO_COTIZACION, 'anular');
-        PERFORM fa_exige_motivo_anulacion(NEW.CODIGO_EMPRESA, 'SOLVT', NEW.VALOR_MOTIVO);
-        NEW.USUARIO_CANCELO := qev_usuario();
-        NEW.FECHA_CANCELO := getdate();
-    END IF;
-    RETURN NEW;
-END
-$funcion$;
-COMMENT ON FUNCTION fa_cotizacion_enc_antes() IS
-    'Before a quotation header changes: a user''s update is a cancellation from C (rights, reason, the user and date stamped)';
--- After the transitions' trigger (names in order).
-CREATE OR REPLACE TRIGGER TR_FA_COTIZACION_ENC_USUARIO BEFORE UPDATE ON FA_COTIZACION_ENC
-    FOR EACH ROW EXECUTE FUNCTION fa_cotizacion_enc_antes();
-
 -- The quotation's machinery: its totals from its lines; only a quotation 'C' changes, with its lines
 -- and children, one no longer quoted only in the header's free columns; made into an order, or
 -- cancelled; the one-row children the form writes with the right of a change of the quotation; the
@@ -371,10 +308,13 @@ CALL qev_registra_documento(
     porcentaje_dispositivo => 'fa_descuento_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     dueno_dispositivo => 'fa_dueno_dispositivo(d.CODIGO_EMPRESA, d.CODIGO_DESCUENTO)',
     reprecia => 'fa_cotizacion_reprecia(e)',
+    -- A user's update of the header is its cancellation only, from 'C'.
+    anulacion => 'SOLVT', documento => 'la cotización', anulada_fija => true,
     parametros => 'codigo_empresa, codigo_sucursal, numero_cotizacion, fecha_cotizacion, exportacion, porcentaje_iva,
                    descuento_cliente, descuento_dispositivo, descuento_transaccion, codigo_cliente, codigo_condicion,
                    codigo_nivel_precio, codigo_vendedor, codigo_moneda, tasa_cliente, tasa_moneda_base, tasa_dolar',
-    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$);
+    permiso_alta => $$PERFORM gn_exige_permiso('OPE')$$, numero_positivo => 'El número de la cotización debe ser mayor que cero',
+    condiciones => $$fa_terminos_encabezado(modo_abc, to_jsonb(antes), to_jsonb(nuevo), 'fecha_cotizacion')$$, valores => false);
 COMMENT ON PROCEDURE abc_fa_cotizacion_enc IS
     'Quotation header save: 1 inserts a quotation C, 3 updates a C one and prices its lines again when their terms changed, 2 deletes a C one';
 

@@ -195,9 +195,7 @@ DECLARE
     tasa      numeric;
     p         record;
 BEGIN
-    IF pv_factura_linea.cantidad_um IS NULL OR pv_factura_linea.cantidad_um <= 0 THEN
-        RAISE EXCEPTION 'La cantidad debe ser mayor que cero' USING ERRCODE = 'P0001';
-    END IF;
+    PERFORM qev_exige_cantidad(pv_factura_linea.cantidad_um);
     SELECT pr.EXENTO_IVA, pr.DESCUENTO_PRODUCTO, least(greatest(pr.DECIMALES_PRECIO, 0), 4), u.FACTOR_CONVERSION
       INTO exento, desc_prod, dec, factor
       FROM PV_PRODUCTO pr
@@ -288,6 +286,7 @@ DECLARE
     d_cli   numeric;
 BEGIN
     nuevo.CODIGO_CLIENTE := coalesce(nuevo.CODIGO_CLIENTE, 0);
+    nuevo.MONTO_EFECTIVO := coalesce(nuevo.MONTO_EFECTIVO, 0);
     IF pv_otorga_descuentos() THEN
         d_cli := nuevo.DESCUENTO_CLIENTE;
     ELSIF modo_abc = 3 AND (antes.NIT_CLIENTE, antes.CODIGO_CLIENTE) = (nuevo.NIT_CLIENTE, nuevo.CODIGO_CLIENTE) THEN
@@ -317,7 +316,6 @@ BEGIN
         RAISE EXCEPTION 'Se detectó que no ha definido el IMPUESTO QUE IDENTIFICA EL IVA por lo que no podrá continuar hasta que lo defina en GENERALES --> PARAMETROS --> FACTURACION'
               USING ERRCODE = 'P0001';
     END IF;
-    nuevo.MONTO_EFECTIVO := coalesce(nuevo.MONTO_EFECTIVO, 0);
     RETURN nuevo;
 END
 $funcion$;
