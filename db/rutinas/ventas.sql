@@ -103,6 +103,7 @@ BEGIN
 END
 $funcion$;
 COMMENT ON FUNCTION qev_exige_cantidad(numeric) IS 'Refuses a sales line''s quantity that is not above zero';
+REVOKE ALL ON FUNCTION qev_exige_cantidad(numeric) FROM PUBLIC, :"grupo_usuarios", qev_administradores;
 
 -- The mode of a sales document's header save: 1 inserts, 2 deletes, 3 updates; any other refused.
 CREATE OR REPLACE FUNCTION qev_exige_modo_abc(modo_abc integer) RETURNS void

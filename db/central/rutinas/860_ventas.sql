@@ -1,7 +1,8 @@
+-- The sales' routines; their users are qev_usuarios.
+\set grupo_usuarios qev_usuarios
 -- Arithmetic of a sales line, shared with the till database.
 \ir ../../rutinas/ventas.sql
--- The registration of the sales-document kinds, shared with the till database; its users are qev_usuarios.
-\set grupo_usuarios qev_usuarios
+-- The registration of the sales-document kinds, shared with the till database.
 \ir ../../rutinas/documentos.sql
 
 -- The right to change or cancel a sales document: AUT, or OPE as its creator (logins compared in
@@ -73,6 +74,7 @@ CREATE OR REPLACE FUNCTION fa_terminos_precio(encabezado jsonb) RETURNS jsonb
                              'porcentaje_iva', 'exportacion', 'descuento_transaccion'));
 COMMENT ON FUNCTION fa_terminos_precio(jsonb) IS
     'The pricing terms of a sales header (customer, currency, level, IVA, destination, discount), as its columns';
+REVOKE ALL ON FUNCTION fa_terminos_precio(jsonb) FROM PUBLIC, qev_usuarios, qev_administradores;
 
 -- The terms of a sales header (invoice, order, quotation) that are the database's, whatever the
 -- program sends, for its save: the discounts (fa_descuentos_documento, by the stored header antes),
