@@ -57,9 +57,6 @@ CALL qev_registra_reprecio(
     asigna => 'PRECIO_BASE = x.base, IVA_EN_PRECIO = x.iva_base',
     comentario => 'Prices every line of a quotation again from the list and its stored header');
 
--- A quotation's header save has nothing of its own: abc_fa_cotizacion_enc, made by the registration.
-DROP FUNCTION IF EXISTS fa_cotizacion_enc_valores(integer, FA_COTIZACION_ENC, FA_COTIZACION_ENC);
-
 -- Writes lines of a quotation the caller has taken (fa_cotizacion_toma): each element of the
 -- arrays adds or replaces the line of its product and unit, priced from the list and the header as
 -- stored, as that many single saves in the arrays' order would (a product and unit twice: the
