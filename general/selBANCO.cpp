@@ -76,9 +76,9 @@ void selBANCO::Listas_grid(Detalle_grid& detalle)
     cuentas_ = &detalle;
     // Every currency of the company, active or not.
     QStringList monedas;
-    Agrega_SQL(QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
-               + Texto_SQL(servicios().ID_EMPRESA()));
-    Lee_combo_consulta(monedas);
+    Lee_combo_consulta(Sentencia_ligada{QStringLiteral("Select CODIGO_MONEDA, DESCRIPCION_MONEDA From GN_MONEDA Where CODIGO_EMPRESA = ")
+                                        + Texto_SQL(servicios().ID_EMPRESA())},
+                       monedas);
     Limpia_lista_combo();
     sesion().listaCombo = monedas.join(QLatin1Char('\t'));
     Asigna_lista_combo(detalle.grid(), COLUMNA_MONEDA, true, 0, false);

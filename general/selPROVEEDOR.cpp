@@ -68,8 +68,7 @@ void selPROVEEDOR::Llenamos_Combos()
         if (!combo)
             return;
         combo->clear();
-        Agrega_SQL(consulta + QStringLiteral(" Where CODIGO_EMPRESA = ") + empresa + activos);
-        Llena_combo_consulta(combo);
+        Llena_combo_consulta(combo, Sentencia_ligada{consulta + QStringLiteral(" Where CODIGO_EMPRESA = ") + empresa + activos});
         combo->setCurrentIndex(-1);
     }
 }
