@@ -397,11 +397,7 @@ FalloCliente Graba_pasos_cliente(const DatosCliente& d, int modo)
         for (const QString& tabla : Tablas_hijas())
             if (!Elimina_de_cliente(tabla, d.cliente.empresa, d.cliente.codigo))
                 return Fallo_general();
-    const int anterior = sesion().modoActual;
-    sesion().modoActual = modo;
-    const bool cabecera = Ejecuta_ABC(QStringLiteral("GN_CLIENTE"), Parametros_cliente(d.cliente));
-    sesion().modoActual = anterior;
-    if (!cabecera)
+    if (!Ejecuta_ABC(QStringLiteral("GN_CLIENTE"), modo, Parametros_cliente(d.cliente)))
         return Fallo_general();
     if (modo != MODO_ELIMINAR)
         f = Graba_hijos(d, d.cliente.tipo.trimmed() == QLatin1String("I"));

@@ -301,11 +301,11 @@ bool Elimina_punto(const QString& empresa, const QString& sucursal, const QStrin
     });
 }
 
-FalloSucursal Graba_sucursal(const DatosSucursal& d)
+FalloSucursal Graba_sucursal(const DatosSucursal& d, int modo)
 {
     FalloSucursal fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_sucursal(d);
+        fallo = Graba_pasos_sucursal(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -313,9 +313,9 @@ FalloSucursal Graba_sucursal(const DatosSucursal& d)
     return fallo;
 }
 
-FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d)
+FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     auto falla = [](FalloSucursal::Paso paso, int indice, int grupo = -1) { return FalloSucursal{paso, indice, grupo}; };
 
     if (eliminando && (!Elimina_de_sucursal(QStringLiteral("GN_PUNTO_VENTA_GAVETA"), d.empresa, d.codigo)
@@ -331,11 +331,11 @@ FalloSucursal Graba_pasos_sucursal(const DatosSucursal& d)
         {QStringLiteral("TELEFONO_SUCURSAL"), Val(d.telefono)},
         {QStringLiteral("ESTADO_SUCURSAL"), Val(d.estado)},
     };
-    if (!Ejecuta_ABC(QStringLiteral("GN_SUCURSAL"), parametros))
+    if (!Ejecuta_ABC(QStringLiteral("GN_SUCURSAL"), modo, parametros))
         return falla(FalloSucursal::Sucursal, -1);
 
     if (!eliminando) {
-        const bool nueva = sesion().modoActual == MODO_AGREGAR;
+        const bool nueva = modo == MODO_AGREGAR;
         for (int i = 0; i < d.correlativos.size(); ++i)
             if (!Graba_correlativo(d.empresa, d.codigo, d.correlativos.at(i), nueva))
                 return falla(FalloSucursal::Correlativo, i);

@@ -237,9 +237,9 @@ QString Lee_traslado(const QString& empresa, const QString& bodega)
     return Lee_consulta(rs) == Lectura::Filas ? rs.texto(1).trimmed() : QString();
 }
 
-FalloBodega Graba_pasos_bodega(const DatosBodega& d)
+FalloBodega Graba_pasos_bodega(const DatosBodega& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     if (!Elimina_de_bodega(QStringLiteral("IN_BODEGA_SUCURSAL"), d.empresa, d.codigo)
         || (eliminando && !Elimina_de_bodega(QStringLiteral("IN_UBICACION"), d.empresa, d.codigo)))
         return {FalloBodega::Detalle, -1};
@@ -255,12 +255,12 @@ FalloBodega Graba_pasos_bodega(const DatosBodega& d)
         {QStringLiteral("ESTADO_BODEGA"), Val(d.estado)},
         {QStringLiteral("BODEGA_PARA_FACTURAR"), Val(d.paraFacturar)},
     };
-    if (!Ejecuta_ABC(QStringLiteral("IN_BODEGA"), parametros))
+    if (!Ejecuta_ABC(QStringLiteral("IN_BODEGA"), modo, parametros))
         return {FalloBodega::Bodega, -1};
     if (eliminando)
         return {};
 
-    const bool nueva = sesion().modoActual == MODO_AGREGAR;
+    const bool nueva = modo == MODO_AGREGAR;
     if (!Graba_traslado(d, nueva))
         return {FalloBodega::Traslado, -1};
     for (int i = 0; i < d.sucursales.size(); ++i)
@@ -275,11 +275,11 @@ FalloBodega Graba_pasos_bodega(const DatosBodega& d)
     return {};
 }
 
-FalloBodega Graba_bodega(const DatosBodega& d)
+FalloBodega Graba_bodega(const DatosBodega& d, int modo)
 {
     FalloBodega fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_bodega(d);
+        fallo = Graba_pasos_bodega(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())

@@ -128,11 +128,10 @@ int Graba_precios(const GridPrecios& grid)
     return -1;
 }
 
-bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int* columnaFallida)
+bool Guarda_lista_precio(const ListaPrecio& lista, int modo, const GridPrecios* grid, int* columnaFallida)
 {
     if (columnaFallida)
         *columnaFallida = -1;
-    const int modo = sesion().modoActual;
     return En_transaccion([&] {
         Agrega_SQL(QStringLiteral("DELETE FROM GN_LISTA_PRECIO_SUCURSAL WHERE CODIGO_EMPRESA = ") + Valor_SQL(lista.empresa)
                    + QStringLiteral(" AND CODIGO_LISTA = ") + Valor_SQL(lista.codigo));
@@ -144,7 +143,7 @@ bool Guarda_lista_precio(const ListaPrecio& lista, const GridPrecios* grid, int*
             if (!Ejecuta_SQL())
                 return false;
         }
-        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"),
+        if (!Ejecuta_ABC(QStringLiteral("GN_LISTA_PRECIO_ENC"), modo,
                          {{QStringLiteral("CODIGO_EMPRESA"), Texto_valor(lista.empresa)},
                           {QStringLiteral("CODIGO_LISTA"), Texto_valor(lista.codigo)},
                           {QStringLiteral("DESCRIPCION_LISTA"), Texto_valor(lista.descripcion, Apostrofes::Reemplaza)},

@@ -325,7 +325,7 @@ bool selBODEGA::Valida_propios()
 bool selBODEGA::Guarda_registro()
 {
     // The warehouse with its branches, locations and counters, inside the template's transaction.
-    return guardado_.graba(Graba_pasos_bodega);
+    return guardado_.graba([this](const DatosBodega& d) { return Graba_pasos_bodega(d, modo()); });
 }
 
 bool selBODEGA::Guarda()

@@ -281,7 +281,7 @@ bool selPRECIO::Guarda()
     }
     const GridPrecios grid = conGrid ? Llave_precios() : GridPrecios{};
     int fallida = -1;
-    if (!Guarda_lista_precio(datos, conGrid ? &grid : nullptr, &fallida)) {
+    if (!Guarda_lista_precio(datos, modo(), conGrid ? &grid : nullptr, &fallida)) {
         if (fallida >= 0 && precios()->filas() > 0)
             precios()->ponCeldaActiva(fallida + 2, 1);
         return false;

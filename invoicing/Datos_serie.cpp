@@ -228,16 +228,16 @@ bool Elimina_rango(const QString& empresa, const QString& sucursal, const QStrin
     return Ejecuta_SQL();
 }
 
-FalloSerie Graba_serie(const DatosSerie& d)
+FalloSerie Graba_serie(const DatosSerie& d, int modo)
 {
-    if (sesion().modoActual != MODO_ELIMINAR) {
+    if (modo != MODO_ELIMINAR) {
         const FalloSerie f = Valida_rangos(d.rangos);
         if (!f.ok())
             return f;
     }
     FalloSerie fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_serie(d);
+        fallo = Graba_pasos_serie(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -245,9 +245,9 @@ FalloSerie Graba_serie(const DatosSerie& d)
     return fallo;
 }
 
-FalloSerie Graba_pasos_serie(const DatosSerie& d)
+FalloSerie Graba_pasos_serie(const DatosSerie& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     if (eliminando && !Elimina_rangos(d.empresa, d.sucursal, d.codigo))
         return {FalloSerie::Rangos};
     const auto modulo = [](bool s) -> QVariant { return s ? QStringLiteral("S") : QStringLiteral("N"); };
@@ -264,7 +264,7 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
         {QStringLiteral("FORMATO_CC"), Val(d.moduloCC ? d.formatoCC : QString())},
         {QStringLiteral("ESTADO_SERIE"), Val(d.estado)},
     };
-    if (!Ejecuta_ABC(QStringLiteral("GN_SERIE"), serie))
+    if (!Ejecuta_ABC(QStringLiteral("GN_SERIE"), modo, serie))
         return {FalloSerie::Serie};
 
     if (!eliminando) {
@@ -296,7 +296,7 @@ FalloSerie Graba_pasos_serie(const DatosSerie& d)
                 // As read, apostrophes and all: it is compared, never stored.
                 {QStringLiteral("AUTORIZACION_LEIDA"), Texto_valor(r.hayFila ? r.autorizacionLeida : QString())},
             };
-            if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), rango))
+            if (!Ejecuta_ABC(QStringLiteral("GN_SERIE_CORRELATIVO"), modo, rango))
                 return {FalloSerie::Rango, i, 1};
         }
     }

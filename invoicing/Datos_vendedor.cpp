@@ -90,19 +90,19 @@ QStringList Lee_limitantes(const QString& empresa, const QString& vendedor, QCha
     return codigos;
 }
 
-bool Faltan_requeridos(const DatosVendedor& d)
+bool Faltan_requeridos(const DatosVendedor& d, int modo)
 {
     return d.codigo.trimmed().isEmpty()
-           || (sesion().modoActual != MODO_ELIMINAR && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty()));
+           || (modo != MODO_ELIMINAR && (d.nombre.trimmed().isEmpty() || d.estado.trimmed().isEmpty()));
 }
 
-FalloVendedor Graba_vendedor(const DatosVendedor& d)
+FalloVendedor Graba_vendedor(const DatosVendedor& d, int modo)
 {
-    if (Faltan_requeridos(d))
+    if (Faltan_requeridos(d, modo))
         return {FalloVendedor::Requerido};
     FalloVendedor fallo;
     const bool ok = En_transaccion([&] {
-        fallo = Graba_pasos_vendedor(d);
+        fallo = Graba_pasos_vendedor(d, modo);
         return fallo.ok();
     });
     if (!ok && fallo.ok())
@@ -110,9 +110,9 @@ FalloVendedor Graba_vendedor(const DatosVendedor& d)
     return fallo;
 }
 
-FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
+FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d, int modo)
 {
-    const bool eliminando = sesion().modoActual == MODO_ELIMINAR;
+    const bool eliminando = modo == MODO_ELIMINAR;
     Agrega_SQL(QStringLiteral("Delete From GN_VENDEDOR_FAMILIA_MARCA"));
     Condicion_vendedor(d.empresa, d.codigo);
     if (!Ejecuta_SQL())
@@ -126,7 +126,7 @@ FalloVendedor Graba_pasos_vendedor(const DatosVendedor& d)
         {QStringLiteral("ESTADO_VENDEDOR"), Val(d.estado)},
         {QStringLiteral("USUARIO"), Val(Login_vendedor(d.usuario))},
     };
-    if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), parametros))
+    if (!Ejecuta_ABC(QStringLiteral("GN_VENDEDOR"), modo, parametros))
         return {FalloVendedor::Vendedor};
 
     if (!eliminando) {

@@ -128,7 +128,7 @@ bool Refusa(Fallo_guardado* fallo, Parte_producto parte, const Celda_error& celd
 bool Valida_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
 {
     p.cabecera.codigo = ObtieneCorrelativoProducto(p.empresa, p.cabecera.codigo);
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (p.modo == MODO_ELIMINAR)
         return true;
     Celda_error celda;
     QString mensaje;
@@ -147,7 +147,7 @@ bool Valida_producto(Producto_a_guardar& p, Fallo_guardado* fallo)
 
 bool Elimina_hijos_producto(const Producto_a_guardar& p)
 {
-    const int modo = sesion().modoActual;
+    const int modo = p.modo;
     const QString& codigo = p.cabecera.codigo;
     if (modo == MODO_ELIMINAR
         && !Ejecuta_SQL(QStringLiteral("Delete From IN_PRODUCTO_SUBCODIGO Where CODIGO_EMPRESA = %1 And CODIGO_PRODUCTO = %2")
@@ -162,12 +162,12 @@ bool Elimina_hijos_producto(const Producto_a_guardar& p)
 
 bool Guarda_cabecera_producto(const Producto_a_guardar& p)
 {
-    return Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), Parametros_producto(p.empresa, p.cabecera, p.pasaCosto));
+    return Ejecuta_ABC(QStringLiteral("IN_PRODUCTO"), p.modo, Parametros_producto(p.empresa, p.cabecera, p.pasaCosto));
 }
 
 bool Graba_hijos_producto(const Producto_a_guardar& p, Fallo_guardado* fallo)
 {
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (p.modo == MODO_ELIMINAR)
         return true;
     const QString& empresa = p.empresa;
     const QString& codigo = p.cabecera.codigo;

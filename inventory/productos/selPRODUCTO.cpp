@@ -516,6 +516,7 @@ void selPRODUCTO::Define_SCod()
 Producto_a_guardar selPRODUCTO::Datos() const
 {
     Producto_a_guardar p;
+    p.modo = modo();
     p.empresa = Empresa();
     Cabecera_producto& c = p.cabecera;
     for (const Columna_producto& k : Columnas_producto())
@@ -539,7 +540,7 @@ Producto_a_guardar selPRODUCTO::Datos() const
 bool selPRODUCTO::Valida_propios()
 {
     guardado_ = Datos();
-    if (guardado_.escribeSubcodigos && sesion().modoActual != MODO_ELIMINAR) {
+    if (guardado_.escribeSubcodigos && guardado_.modo != MODO_ELIMINAR) {
         QString error;
         Celda_error celda;
         guardado_.subcodigos = subcodigos_->subcodigos(&error, &celda);

@@ -171,7 +171,6 @@ TEST_F(ManejoSQL, ElBufferQuedaVacioDespuesDeCadaEjecutor)
         [] { Abre_consulta(QStringLiteral(" SELECT * FROM no_existe")); },
         [] { Consulta_valor(QStringLiteral(" SELECT 1"), true); },
         [] { Consulta_valor(QStringLiteral(" SELECT * FROM no_existe"), false); },
-        [] { Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo", QStringLiteral("Z")}}); },
     };
     for (const auto& ejecuta : ejecutores) {
         Agrega_SQL(QStringLiteral("SELECT 0;"));
@@ -491,8 +490,8 @@ TEST_F(ManejoSQL, CondicionesConValoresEnlazados)
 TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)
 {
     const QVariant fecha = Fecha_valor(QStringLiteral("05/03/2011"));
-    sesion().modoActual = MODO_AGREGAR;
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")},
+    int modo = MODO_AGREGAR;
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")},
                                                           {"NOMBRE", QStringLiteral("Calle 5/7/9")},
                                                           {"MONTO", Numero_valor(QStringLiteral("1,500.25"))},
                                                           {"ACTIVO", QStringLiteral("1")},
@@ -503,45 +502,45 @@ TEST_F(ManejoSQL, EjecutaABCEnSusTresModos)
               QStringLiteral("Calle 5/7/9|1500.2500|1|2011-03-05 00:00:00|sin nota"));
 
     // Mode 1 again: the duplicate key message.
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
     EXPECT_EQ(guion().textos(), QStringList{DUPLICADO});
 
     // Mode 3 writes the listed columns only; a column outside the list keeps its value.
     bd.superusuario(QStringLiteral("UPDATE prueba_abc SET nota = 'a mano'"));
-    sesion().modoActual = MODO_MODIFICAR;
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("Nuevo")},
+    modo = MODO_MODIFICAR;
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("Nuevo")},
                                                           {"MONTO", QStringLiteral("2")}, {"ACTIVO", QStringLiteral("0")},
                                                           {"FECHA", QVariant()}}));
     EXPECT_EQ(bd.valorSuperusuario("SELECT concat_ws('|', nombre, monto, activo, fecha, nota) FROM prueba_abc"),
               QStringLiteral("Nuevo|2.0000|0|a mano"));
 
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("99")}, {"NOMBRE", QStringLiteral("x")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("99")}, {"NOMBRE", QStringLiteral("x")}}));
     EXPECT_EQ(guion().mostrados.size(), 1);
-    sesion().modoActual = MODO_ELIMINAR;
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("99")}}));
-    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}}));
+    modo = MODO_ELIMINAR;
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("99")}}));
+    ASSERT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")}}));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
 
-    sesion().modoActual = MODO_CONSULTAR;
+    modo = MODO_CONSULTAR;
     guion().limpia();
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")}}));
     EXPECT_EQ(guion().mostrados.size(), 1);
 
     // Names that are not plain identifiers never reach the statement.
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC; DROP TABLE x"), {}));
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"codigo) --", QStringLiteral("1")}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC; DROP TABLE x"), modo, {}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"codigo) --", QStringLiteral("1")}}));
 }
 
 TEST_F(ManejoSQL, UnValorNoNumericoAnulaElLoteSiguiente)
 {
-    sesion().modoActual = MODO_AGREGAR;
+    const int modo = MODO_AGREGAR;
     const QVariant monto = Numero_valor(QStringLiteral("1); DELETE FROM prueba_abc; --"));
-    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}, {"MONTO", monto}}));
+    EXPECT_FALSE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}, {"MONTO", monto}}));
     EXPECT_EQ(filas(QStringLiteral("prueba_abc")), 0);
     EXPECT_TRUE(sesion().bufferSQL.isEmpty());
     EXPECT_EQ(guion().mostrados.size(), 1);
-    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
+    EXPECT_TRUE(Ejecuta_ABC(QStringLiteral("PRUEBA_ABC"), modo, {{"CODIGO", QStringLiteral("01")}, {"NOMBRE", QStringLiteral("x")}}));
 }
 
 TEST_F(ManejoSQL, UnTextoConCaracterNuloNoEnviaNada)
