@@ -89,7 +89,7 @@ QString Mensaje_correlativo_movido(const QString& tipo);
 // Whether a point of sale of that function keeps cash drawers (invoicing: F or A).
 bool Punto_con_gavetas(const QString& funcion);
 
-// The branch save in the form's maintenance mode (`modo`), in one transaction: in Eliminar the drawers
+// The branch save in the given mode (1 add, 2 delete, 3 modify), in one transaction: in Eliminar the drawers
 // and points of sale of the branch, then the branch row; otherwise the branch row, the counters,
 // every point of sale and the drawers held for the points saved (each such point's drawers are
 // replaced; only a point that invoices gets any). A new branch (Agregar) gets a counter for every

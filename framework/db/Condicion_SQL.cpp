@@ -110,3 +110,8 @@ QString Condicion::texto(Sentencia_ligada& sentencia) const
         salida += p.esValor ? sentencia.valor(p.valor) : p.sql;
     return salida;
 }
+
+QString Sentencia_ligada::condicion(const Condicion& c)
+{
+    return c.texto(*this);
+}

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "Condicion_SQL.h"
 #include "Literales_SQL.h"
 #include "Mensajes.h"
 #include "Proceso_largo.h"
@@ -1069,11 +1068,6 @@ QString Sentencia_ligada::ligado(const QString& t)
     return texto_ligado(t, Apostrofes::Reemplaza);
 }
 
-QString Sentencia_ligada::condicion(const Condicion& c)
-{
-    return c.texto(*this);
-}
-
 bool Sentencia_ligada::agrega_upsert(const QString& tabla, const QStringList& llaves,
                                      const QList<QPair<QString, QVariant>>& datos)
 {
@@ -1099,13 +1093,13 @@ bool Sentencia_ligada::agrega_upsert(const QString& tabla, const QStringList& ll
     return true;
 }
 
-bool Sentencia_ligada::ejecuta(bool reporta)
+bool Sentencia_ligada::ejecuta(bool reporta) const
 {
     Resultado nada;
     return Consulta_propia(texto, valores, destino ? *destino : nada, reporta);
 }
 
-Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta)
+Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta) const
 {
     if (!Consulta_propia(texto, valores, rs, reporta))
         return Lectura::Error;
@@ -1115,13 +1109,13 @@ Lectura Sentencia_ligada::lee(Resultado& rs, bool reporta)
     return Lectura::Filas;
 }
 
-bool Sentencia_ligada::existe(bool reporta)
+bool Sentencia_ligada::existe(bool reporta) const
 {
     Resultado rs;
     return lee(rs, reporta) == Lectura::Filas;
 }
 
-QString Sentencia_ligada::valor_unico(bool reporta)
+QString Sentencia_ligada::valor_unico(bool reporta) const
 {
     Resultado rs;
     if (lee(rs, reporta) != Lectura::Filas)

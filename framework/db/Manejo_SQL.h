@@ -154,14 +154,14 @@ struct Sentencia_ligada {
     // Sends it: rows to `destino` when set (dropped otherwise). Errors are reported when `reporta`
     // (else only classified); errors the caller has not reported yet wait until it is done. A
     // failure leaves `destino` unopened.
-    bool ejecuta(bool reporta = true);
+    bool ejecuta(bool reporta = true) const;
     // Sends it, rows to `rs`, left on the first row.
-    Lectura lee(Resultado& rs, bool reporta = true);
+    Lectura lee(Resultado& rs, bool reporta = true) const;
     // Whether it returned a row.
-    bool existe(bool reporta = true);
+    bool existe(bool reporta = true) const;
     // The first column of its last row as the programs show it (Valor_campo); empty when there is
     // none or it failed.
-    QString valor_unico(bool reporta = true);
+    QString valor_unico(bool reporta = true) const;
 };
 // Several such statements sent in one round trip, as Consulta_propia sends one: in order and as one
 // batch (outside a transaction one implicit transaction); a statement that fails is reported and

@@ -1,5 +1,5 @@
 #pragma once
-// Values a statement binds (Valor_SQL, ParametrosABC, Ejecuta_parametros), by kind: the value
+// Values a statement binds (Sentencia_ligada::valor, ParametrosABC), by kind: the value
 // travels beside the statement, so a text keeps its apostrophes and slashes and a number its
 // every digit. An empty text is Null.
 #include <QDateTime>

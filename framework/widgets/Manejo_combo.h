@@ -34,9 +34,9 @@ void Busca_combo(QComboBox* combo, const QString& texto, bool limpia);
 
 // The items "<code><separator> <description>" of the two-column query. Returns False (and no
 // items) when the query gave no rows.
-bool Lee_combo_consulta(Sentencia_ligada consulta, QStringList& items, const QString& separador = QStringLiteral(":"));
+bool Lee_combo_consulta(const Sentencia_ligada& consulta, QStringList& items, const QString& separador = QStringLiteral(":"));
 // Empties the box and fills it from the query.
-bool Llena_combo_consulta(QComboBox* combo, Sentencia_ligada consulta, const QString& separador = QStringLiteral(":"));
+bool Llena_combo_consulta(QComboBox* combo, const Sentencia_ligada& consulta, const QString& separador = QStringLiteral(":"));
 
 // Piece n (from 1) of a text cut at a one-character separator; n = 0 or beyond the last piece
 // gives an empty text.
