@@ -100,8 +100,6 @@ bool selACCESO_GEN::Carga()
     if (!Acceso_al_abrir(Acceso::Administradores, nullptr, SIN_ACCESO))
         return false;
     cargada_ = true;
-    // Enter presses Accept only outside Consultar.
-    sesion().modoActual = MODO_MODIFICAR;
     Prepara_botones(Botones, 24);
     Llena_forma();
     OPCION->setCurrentIndex(0);

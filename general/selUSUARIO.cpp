@@ -174,7 +174,7 @@ void selUSUARIO::Empresa_desmarcada(int fila, bool marcada)
 {
     // Ticking waits for Accept. Unticking a saved user's company takes the access away at once,
     // after the question; a user being added has no rows yet to take away.
-    if (marcada || sesion().modoActual != MODO_MODIFICAR)
+    if (marcada || modo() != MODO_MODIFICAR)
         return;
     const QString codigo = EMPRESA->texto(fila + 1, 1);
     if (Mensaje_confirmacion(QStringLiteral("Esta seguro de eliminar el acceso del usuario: ") + Usuario_campo()
@@ -194,7 +194,7 @@ void selUSUARIO::Empresa_desmarcada(int fila, bool marcada)
 
 bool selUSUARIO::Valida_propios()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     const QString clave = modo == MODO_ELIMINAR ? QString() : CLAVE_ACCESO->text();
     // The login dialog trims what is typed: such a password could never be used.
     if (clave != clave.trimmed()) {
@@ -214,8 +214,10 @@ bool selUSUARIO::Valida_propios()
     }
     if (modo == MODO_AGREGAR && Valida_requerido(CLAVE_ACCESO))
         return false;
-    return !Valida_requerido(control(QStringLiteral("NOMBRES_USUARIO")))
-        && !Valida_requerido(control(QStringLiteral("APELLIDOS_USUARIO")));
+    // Deleting requires no field.
+    return modo == MODO_ELIMINAR
+        || (!Valida_requerido(control(QStringLiteral("NOMBRES_USUARIO")))
+            && !Valida_requerido(control(QStringLiteral("APELLIDOS_USUARIO"))));
 }
 
 bool selUSUARIO::Guarda()
@@ -229,7 +231,7 @@ bool selUSUARIO::Guarda()
 bool selUSUARIO::Guarda_registro()
 {
     // Inside the save's transaction: the rows and the login are written, or neither is.
-    switch (sesion().modoActual) {
+    switch (modo()) {
     case MODO_AGREGAR:
         return Nuevo_usuario();
     case MODO_MODIFICAR:
@@ -310,7 +312,7 @@ QString selUSUARIO::Derecho(Sentencia_ligada& s, const char* columna) const
 
 bool selUSUARIO::Graba_USR_EMP(const QString& usuario)
 {
-    if (sesion().modoActual == MODO_MODIFICAR && EMPRESA->cuenta() > 0) {
+    if (modo() == MODO_MODIFICAR && EMPRESA->cuenta() > 0) {
         Sentencia_ligada s;
         QStringList listadas;
         for (int f = 1; f <= EMPRESA->cuenta(); ++f)

@@ -216,7 +216,7 @@ void selSERIE::Regla_modulos()
 
 void selSERIE::Regla_tipo()
 {
-    const int m = sesion().modoActual;
+    const int m = modo();
     if (enReglaTipo_)
         return;
     // Viewing or deleting only shows the ranges of a series that has them: nothing is asked or deleted.
@@ -331,7 +331,7 @@ bool selSERIE::Del_DET()
 {
     // While adding nothing is stored: the row just goes.
     const int fila = CORRELATIVO->filaActiva();
-    if (sesion().modoActual == MODO_AGREGAR || fila < 1)
+    if (modo() == MODO_AGREGAR || fila < 1)
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar la secuencia : %1?").arg(fila)) != RESPUESTA_SI)
         return false;
@@ -380,7 +380,7 @@ DatosSerie selSERIE::Datos() const
 
 bool selSERIE::Valida_propios()
 {
-    if (sesion().modoActual == MODO_ELIMINAR)
+    if (modo() == MODO_ELIMINAR)
         return true;
     // A code made only of blanks is no code.
     if (Codigo().trimmed().isEmpty()) {

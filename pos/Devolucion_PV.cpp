@@ -80,7 +80,7 @@ Devolucion_PV::Devolucion_PV(Descripcion descripcion, QWidget* padre) : QWidget(
 
     connect(DEVOLUCION, &Grid::avanza, this, [this] {
         if (Graba_Devol(DEVOLUCION->filaActiva()))
-            Agrega_fila(DEVOLUCION, 1, true);
+            Agrega_fila(DEVOLUCION, 1, true, d_.modo());
         else
             DEVOLUCION->setFocus();
     });

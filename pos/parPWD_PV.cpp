@@ -38,8 +38,6 @@ parPWD_PV::parPWD_PV(QWidget* padre) : QDialog(padre)
     setWindowTitle(QStringLiteral("Contraseña"));
     setModal(true);
     tipo_ = Saca_valor().toInt();
-    modoGuardado_ = sesion().modoActual;
-    sesion().modoActual = MODO_MODIFICAR;
 
     auto* capa = new QGridLayout(this);
     int fila = 0;
@@ -110,7 +108,6 @@ void parPWD_PV::done(int resultado)
         if (ok_ && tipo_ == TIPO_ANULACION)
             Apila_valor(PWD->text());
         Apila_valor(ok_);
-        sesion().modoActual = modoGuardado_;
     }
     QDialog::done(resultado);
 }

@@ -160,7 +160,7 @@ void selSERIE_PV::Habilita_propios(int modo)
 
 void selSERIE_PV::Bloquea_Filas()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     const bool edita = modo == MODO_AGREGAR || modo == MODO_MODIFICAR;
     Bloquea_grid(CORRELATIVO, !edita, QString(), QString());
     if (!edita)
@@ -246,7 +246,7 @@ bool selSERIE_PV::Serie_con_rangos() const
 
 void selSERIE_PV::Tipo_cambiado()
 {
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     if (cambiandoTipo_ || (modo != MODO_AGREGAR && modo != MODO_MODIFICAR))
         return;
     const QString tipo = Tipo();
@@ -288,7 +288,7 @@ bool selSERIE_PV::Del_DET()
 {
     const int fila = CORRELATIVO->filaActiva();
     // A range never stored just leaves the grid; while adding nothing is stored.
-    if (sesion().modoActual == MODO_AGREGAR || fila < 1 || fila > leidas_.size())
+    if (modo() == MODO_AGREGAR || fila < 1 || fila > leidas_.size())
         return true;
     if (Mensaje_confirmacion(QStringLiteral("Está seguro de eliminar la secuencia : ") + QString::number(fila)
                              + QLatin1Char('?'))
@@ -305,7 +305,7 @@ void selSERIE_PV::Parametros_propios(ParametrosABC& parametros)
 
 bool selSERIE_PV::Valida_propios()
 {
-    if (sesion().modoActual == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
+    if (modo() == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
         return true;
     QList<RangoPV> rangos;
     const auto numero = [this](int c, int f) -> std::optional<qint64> {
@@ -338,7 +338,7 @@ bool selSERIE_PV::Guarda_propios()
 {
     const QString empresa = servicios().ID_EMPRESA();
     const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
-    const int modo = sesion().modoActual;
+    const int modo = this->modo();
     if (modo == MODO_ELIMINAR || Tipo() == QLatin1String("M"))
         return Elimina_rangos_serie_PV(empresa, sucursal_, serie);
     for (int f = 1; f <= CORRELATIVO->filas(); ++f) {

@@ -184,7 +184,7 @@ void selSUCURSAL_PV::Lee_Puntos()
         PUNTO->ponTexto(5, fila, p.at(4));
         Nueva_fila(PUNTO, false);
     }
-    puntos_->bloquea(sesion().modoActual);
+    puntos_->bloquea(modo());
     leyendo_ = false;
     Info_Gaveta(1);
 }
@@ -206,7 +206,7 @@ void selSUCURSAL_PV::Info_Gaveta(int fila)
         GAVETA->ponTexto(3, i + 1, g.descripcion);
         GAVETA->ponTexto(4, i + 1, g.monto);
     }
-    gavetas_->bloquea(sesion().modoActual);
+    gavetas_->bloquea(modo());
 }
 
 QList<PuntoPV> selSUCURSAL_PV::Puntos() const
@@ -256,7 +256,7 @@ bool selSUCURSAL_PV::Del_Punto()
 
 bool selSUCURSAL_PV::Valida_propios()
 {
-    if (sesion().modoActual != MODO_MODIFICAR)
+    if (modo() != MODO_MODIFICAR)
         return false;
     const QList<PuntoPV> puntos = Puntos();
     ProblemaFila problema = Revisa_puntos_PV(puntos);

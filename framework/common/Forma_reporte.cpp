@@ -222,8 +222,6 @@ void Forma_reporte::Al_cargar()
     Prepara_botones(Botones, 24);
     QString imagen = QStringLiteral("CUSTOM10");
     Imagen_boton(Imprimir_, imagen);
-    if (descripcion_.fijaModo)
-        sesion().modoActual = MODO_MODIFICAR;
     if (descripcion_.refresca)
         Refresh_data();
     else
@@ -247,13 +245,6 @@ void Forma_reporte::Al_cargar()
         Muestra_agregados(this);
         setFixedSize(sizeHint());
     }
-}
-
-void Forma_reporte::Al_activar(bool trasDialogo)
-{
-    Q_UNUSED(trasDialogo);
-    if (descripcion_.fijaModo)
-        sesion().modoActual = MODO_MODIFICAR;
 }
 
 void Forma_reporte::Al_descargar()

@@ -1,6 +1,6 @@
 #pragma once
 // The state that the programs keep once per program: connection, shared result set, SQL buffer,
-// current maintenance mode, the dialog parameter stack, the report parameter list and the main form.
+// the dialog parameter stack, the report parameter list and the main form.
 // Tests reset it between cases.
 
 #include <QHash>
@@ -82,7 +82,6 @@ public:
     QString baseDatos;               // answer of db_name()
     QString rutaReportes;            // CRD=, ends in "/"
     QString patronFecha;             // "DD/MM/YYYY" or "MM/DD/YYYY"
-    int modoActual = 0;              // no mode until a form sets one
 
     // Dialog parameter stack.
     QList<QVariant> pila;

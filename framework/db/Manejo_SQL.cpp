@@ -810,13 +810,6 @@ bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros
     return llamada.ejecuta();
 }
 
-bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros)
-{
-    sesion().bufferSQL.clear();
-    sesion().valoresSQL.clear();
-    return Ejecuta_ABC(tabla, sesion().modoActual, parametros);
-}
-
 bool Es_administrador()
 {
     Agrega_SQL(QStringLiteral("SELECT is_srvrolemember('sysadmin')"));

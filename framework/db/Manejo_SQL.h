@@ -97,8 +97,6 @@ bool Agrega_upsert(const QString& tabla, const QStringList& llaves, const Parame
 // CALL abc_<table>(modo_abc => <modo>, col => $n, ...), the values bound, sent at once. False
 // (nothing sent) when a name is not a plain identifier.
 bool Ejecuta_ABC(const QString& tabla, int modo, const ParametrosABC& parametros);
-// The same with the session's current mode (the buffer holds no other statement then).
-bool Ejecuta_ABC(const QString& tabla, const ParametrosABC& parametros);
 
 bool Es_administrador();
 

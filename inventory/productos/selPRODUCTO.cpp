@@ -545,7 +545,7 @@ Producto_a_guardar selPRODUCTO::Datos() const
 bool selPRODUCTO::Valida_propios()
 {
     guardado_ = Datos();
-    if (guardado_.escribeSubcodigos && sesion().modoActual != MODO_ELIMINAR) {
+    if (guardado_.escribeSubcodigos && guardado_.modo != MODO_ELIMINAR) {
         QString error;
         Celda_error celda;
         guardado_.subcodigos = subcodigos_->subcodigos(&error, &celda);

@@ -80,9 +80,7 @@ Forma_reporte::Descripcion Descripcion_modo(const QString& titulo, std::function
     return {.textoTitulo = titulo,
             .fechas = {{.nombre = QStringLiteral("FEC_INI"), .etiqueta = QStringLiteral("Fecha inicial :"), .inicioMes = true},
                        {.nombre = QStringLiteral("FEC_FIN"), .etiqueta = QStringLiteral("Fecha final :"), .lado = true}},
-            .propios = std::move(propios),
-            // These windows keep the program's mode as they find it (Enter does nothing in Consultar).
-            .fijaModo = false};
+            .propios = std::move(propios)};
 }
 
 // The three pictures of a window's modes ("IMG0" to "IMG2", the tools' icons), only the mode's shown.

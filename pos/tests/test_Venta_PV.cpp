@@ -151,11 +151,8 @@ TEST_F(VentaPV, ContrasenaDeDescuento)
         SCOPED_TRACE(::testing::Message() << c.tipo << " " << c.claves.join(QLatin1Char('/')).toStdString());
         guion().limpia();
         guion().confirmaciones = c.respuestas;
-        sesion().modoActual = MODO_CONSULTAR;
-        int modoAbierto = 0;
         guion().modales << [&](QDialog& d) {
             auto& p = static_cast<parPWD_PV&>(d);
-            modoAbierto = sesion().modoActual;
             for (const QString& clave : c.claves) {
                 if (p.descuento())
                     p.descuento()->setText(c.porcentaje);
@@ -169,8 +166,6 @@ TEST_F(VentaPV, ContrasenaDeDescuento)
         EXPECT_EQ(Saca_valor().toBool(), c.ok);
         EXPECT_EQ(c.ok && c.tipo == 3 ? Texto_de(Saca_valor()) : QString(), c.apilado);
         EXPECT_EQ(Valores_en_pila(), 0);
-        EXPECT_EQ(modoAbierto, MODO_MODIFICAR);
-        EXPECT_EQ(sesion().modoActual, MODO_CONSULTAR);
         EXPECT_EQ(guion().textos(TipoMensaje::Error), c.errores);
         EXPECT_EQ(guion().textos(TipoMensaje::Confirmacion), QStringList(c.preguntas, otra));
     }

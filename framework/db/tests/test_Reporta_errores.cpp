@@ -138,8 +138,7 @@ TEST_F(SinReconexion, MensajesPorEstadoEnCualquierIdioma)
     };
     QList<Caso> casos = {
         {"texto largo en un abc", [&] {
-             sesion().modoActual = MODO_MODIFICAR;
-             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), {{"CODIGO_EMPRESA", QStringLiteral("ME1")}, {"CODIGO_BANCO", QStringLiteral("B1")},
+             return Ejecuta_ABC(QStringLiteral("GN_BANCO"), MODO_MODIFICAR, {{"CODIGO_EMPRESA", QStringLiteral("ME1")}, {"CODIGO_BANCO", QStringLiteral("B1")},
                                                              {"DESCRIPCION_BANCO", largo},
                                                              {"DESCRIPCION_CORTA_BANCO", QStringLiteral("Uno")}, {"ESTADO_BANCO", QStringLiteral("A")}});
          }, QStringLiteral("El valor de descripción banco admite a lo sumo 80 caracteres")},
