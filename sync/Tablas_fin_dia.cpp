@@ -346,7 +346,7 @@ bool Filas_json(const QString& ruta, const QStringList& claves, QString& json, Q
 }
 } // namespace
 
-QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString& maquina)
+QList<Marca_fin> Marcas_fin_dia()
 {
     struct Marca {
         const char* tabla;
@@ -387,12 +387,20 @@ QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString
          "                WHERE t.numero_vale = v.NUMERO_VALE AND t.codigo_empresa::bpchar = v.CODIGO_EMPRESA"
          "                  AND t.codigo_sucursal::bpchar = v.CODIGO_SUCURSAL)"},
     };
+    QList<Marca_fin> m;
+    for (const Marca& x : marcas)
+        m.append({QString::fromLatin1(x.tabla), Columnas(x.claves), QString::fromLatin1(x.sentencia)});
+    return m;
+}
+
+QString Marca_registrado(Conexion_sync& c, const QString& carpeta, const QString& maquina)
+{
     QList<QPair<QString, QString>> sentencias;
-    for (const Marca& m : marcas) {
+    for (const Marca_fin& m : Marcas_fin_dia()) {
         QString json, error;
-        if (!Filas_json(carpeta + Nombre_archivo(maquina, QLatin1String(m.tabla)), Columnas(m.claves), json, &error))
+        if (!Filas_json(carpeta + Nombre_archivo(maquina, m.tabla), m.claves, json, &error))
             return error;
-        sentencias.append({QString::fromLatin1(m.sentencia), json});
+        sentencias.append({m.sentencia, json});
     }
     QList<QStringList> filas;
     if (!c.ejecuta(QStringLiteral("BEGIN"))
