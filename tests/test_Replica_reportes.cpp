@@ -1,6 +1,7 @@
 // The report files of the kardex, the inventory value and the sales statistics printed by their own
 // windows on a read-only standby, as a reporting machine does, and on its primary: each window's
-// print rendered by the report layer on both, the same pages on both. Run by replica_lectura.sh,
+// print rendered by the report layer on both, the same pages on both; and the product inquiry's
+// window, every tab, the same on both. Run by replica_lectura.sh,
 // which makes the primary with the demo rows and the standby, and names them in the environment;
 // not a test of its own.
 #include <gtest/gtest.h>
@@ -9,19 +10,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <iostream>
+#include <memory>
 
 #include "Caja_fecha.h"
 #include "Conexion.h"
 #include "Configuracion_usuario.h"
+#include "conPRODUCTO.h"
 #include "Estadisticas_FA.h"
+#include "Grid.h"
 #include "Manejo_SQL.h"
 #include "Pila_valores.h"
 #include "Reporte_documento.h"
@@ -232,6 +239,53 @@ TEST_F(ReplicaReportes, UnReporteQueEscribeFallaEnLaReplica)
         EXPECT_EQ(guion().textos(TipoMensaje::Error).size(), espera ? 1 : 0)
             << servicio.toStdString() << ": " << guion().textos().join(u'\n').toStdString();
     }
+}
+
+// The product inquiry of a product with stock, prices and movements, every tab read (the authorised
+// movements of the last year searched): on the standby it shows what it shows on the primary, and
+// tells nothing.
+TEST_F(ReplicaReportes, LaConsultaDeProductoIgualEnLaReplica)
+{
+    const auto consulta = [] {
+        guion().limpia();
+        Apila_valor(QStringLiteral("ARR001"));
+        auto f = std::make_unique<conPRODUCTO>();
+        f->show();
+        QApplication::processEvents();
+        f->fechaInicial()->setDate(QDate::currentDate().addDays(-365));
+        f->fechaFinal()->setDate(QDate::currentDate());
+        for (int i = 0; i < f->pestanasProducto()->count(); ++i) {
+            f->pestanasProducto()->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
+        f->buscarMovimientos()->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(guion().mostrados.isEmpty()) << guion().textos().join(u'\n').toStdString();
+        EXPECT_GT(f->grid(QStringLiteral("BODEGA"))->filas(), 0);
+        EXPECT_GT(f->grid(QStringLiteral("MOV_AUT"))->filas(), 0);
+        // Every box and every grid's cells, by name.
+        QStringList vista;
+        for (const QLineEdit* c : f->findChildren<QLineEdit*>())
+            if (!c->objectName().isEmpty())
+                vista << c->objectName() + QLatin1Char('=') + c->text();
+        for (const Grid* g : f->findChildren<Grid*>())
+            for (int fila = 1; fila <= g->filas(); ++fila)
+                for (int col = 1; col <= g->columnas(); ++col)
+                    vista << QStringLiteral("%1[%2,%3]=%4").arg(g->objectName()).arg(fila).arg(col).arg(g->texto(col, fila));
+        vista.sort();
+        f->close();
+        return vista;
+    };
+    Entra(QStringLiteral("QEV_PRIMARIO"), false);
+    if (HasFatalFailure())
+        return;
+    const QStringList primario = consulta();
+    Entra(QStringLiteral("QEV_REPORTES"), true);
+    if (HasFatalFailure())
+        return;
+    const QStringList espera = consulta();
+    EXPECT_EQ(espera, primario);
+    std::cout << "replica_lectura: the product inquiry shows the same " << espera.size() << " values on both\n";
 }
 
 } // namespace prueba_Replica_reportes
