@@ -8,6 +8,7 @@
 // Run by ./qev bench, on a copy of the till database with the demo rows it makes (QEV_BENCH_PV_DB);
 // the copy that takes the years of sales is made beside it and dropped at the end.
 #include <QCoreApplication>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -28,18 +29,22 @@ constexpr int ENVIADAS = 250000;
 constexpr int PENDIENTES = 300;
 constexpr int POR_DIA = 140;
 
-// One extraction as mode 3 makes it, into `carpeta`; the rows written in `filas`.
-bool Extrae(Conexion_sync& c, const QString& carpeta, qint64& filas)
+// One extraction as mode 3 makes it, into `carpeta`; the rows written in `filas`, each file's time
+// added to `tiempos` (ms).
+bool Extrae(Conexion_sync& c, const QString& carpeta, qint64& filas, QMap<QString, double>& tiempos)
 {
     if (!c.ejecuta(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY")))
         return false;
     filas = 0;
     bool ok = true;
+    QElapsedTimer reloj;
     for (const Extracto_fin& x : Extractos_fin_dia(true)) {
         Archivo_set set;
         QString error;
+        reloj.start();
         ok = Genera_Archivo(c, x.consulta, carpeta + Nombre_archivo(QStringLiteral("CAJA1"), x.tabla.tabla), x.tabla.columnas,
                             set, &error);
+        tiempos[x.tabla.tabla] += reloj.nsecsElapsed() / 1e6;
         if (!ok) {
             std::fprintf(stderr, "bench: %s %s\n", qUtf8Printable(x.tabla.tabla), qUtf8Printable(error));
             break;
@@ -110,9 +115,14 @@ int main(int argc, char** argv)
             const QString carpeta = temporal.path() + QLatin1Char('/');
             qint64 filas_nueva = -1, filas_historia = -2;
             double t_nueva = 0, t_historia = 0;
+            QMap<QString, double> por_archivo_nueva, por_archivo_historia;
             if (Mide_a_turnos(
-                    VUELTAS, [&](int) { return Extrae(caja_historia, carpeta, filas_historia); },
-                    [&](int) { return Extrae(caja_nueva, carpeta, filas_nueva); }, t_historia, t_nueva)) {
+                    VUELTAS, [&](int) { return Extrae(caja_historia, carpeta, filas_historia, por_archivo_historia); },
+                    [&](int) { return Extrae(caja_nueva, carpeta, filas_nueva, por_archivo_nueva); }, t_historia, t_nueva)) {
+                // Where the time goes, each file over every round: with years of sales and new.
+                for (auto it = por_archivo_historia.cbegin(); it != por_archivo_historia.cend(); ++it)
+                    std::printf("  %-36s %8.1f ms %8.1f ms\n", qUtf8Printable(it.key()), it.value(),
+                                por_archivo_nueva.value(it.key()));
                 if (filas_nueva != filas_historia || filas_nueva <= 0) {
                     std::fprintf(stderr, "bench: the tills sent other rows (%lld new, %lld with years of sales)\n",
                                  static_cast<long long>(filas_nueva), static_cast<long long>(filas_historia));

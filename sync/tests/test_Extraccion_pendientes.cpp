@@ -20,8 +20,9 @@ namespace prueba_Extraccion_pendientes {
 
 namespace {
 
-// Four and a half years of 25 sales a day, and 5 not yet sent.
+// Four and a half years of 25 sales a day, and a busy day's 300 not yet sent (12 days of counts).
 constexpr int ENVIADAS = 40000;
+constexpr int PENDIENTES = 300;
 
 // The tables that grow with the till's history.
 const QSet<QString> CRECEN = {
@@ -59,10 +60,10 @@ void Recorre(const QJsonObject& nodo, Lectura& l)
         Recorre(hijo.toObject(), l);
 }
 
-// A plan's figures, each checked: no growing table read whole, at most a few hundred of their rows
-// read (the till keeps over 400 000), and the unsent sales found through their partial index when
-// the statement reads them.
-void Revisa_plan(Conexion& caja, const QString& sentencia, const std::string& que)
+// A plan's figures, each checked: no growing table read whole, no more of their rows read than a
+// few for each row returned and each unsent sale (the till keeps over 400 000), and the unsent sales
+// found through their partial index when the statement reads them.
+void Revisa_plan(Conexion& caja, const QString& sentencia, int filas, const std::string& que)
 {
     ASSERT_TRUE(caja.ejecuta("EXPLAIN (ANALYZE, FORMAT JSON) " + sentencia.toStdString())) << que << ": " << caja.error;
     const QJsonArray plan = QJsonDocument::fromJson(QByteArray::fromStdString(caja.valor)).array();
@@ -71,7 +72,8 @@ void Revisa_plan(Conexion& caja, const QString& sentencia, const std::string& qu
     Recorre(plan.at(0).toObject().value(QStringLiteral("Plan")).toObject(), l);
     EXPECT_TRUE(l.completas.isEmpty()) << que << " reads whole: " << l.completas.join(QStringLiteral(", ")).toStdString()
                                        << "\n" << caja.valor;
-    EXPECT_LE(l.filas, 200) << que << " reads " << l.filas << " rows of the till's history\n" << caja.valor;
+    EXPECT_LE(l.filas, 3 * (filas + PENDIENTES) + 50) << que << " reads " << l.filas << " rows of the till's history for "
+                                                      << filas << "\n" << caja.valor;
     if (sentencia.contains(QLatin1String("PV_FACTURA_ENC e")))
         EXPECT_TRUE(l.indices.contains(QStringLiteral("ix_pv_factura_enc_pendiente"))) << que << "\n" << caja.valor;
 }
@@ -81,7 +83,7 @@ protected:
     static void SetUpTestSuite()
     {
         BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-        llena = bd.superusuario(Caja_con_historia(ENVIADAS, 5, 25), bd.punto_venta());
+        llena = bd.superusuario(Caja_con_historia(ENVIADAS, PENDIENTES, 25), bd.punto_venta());
     }
     void SetUp() override { ASSERT_TRUE(llena); }
     static bool llena;
@@ -95,19 +97,20 @@ bool ExtraccionPendientes::llena = false;
 TEST_F(ExtraccionPendientes, CadaSentenciaLeeSoloLoPendiente)
 {
     BaseDatosPrueba& bd = BaseDatosPrueba::instancia();
-    // The rows each file must hold: the unsent sales' (5, three lines each), the unsent count and
-    // its deposit, the 2 unsent vouchers with the goods taken back, the 3 customers, no number range.
+    // The rows each file must hold: the unsent sales' (three lines each), the 12 unsent counts and
+    // their deposits, the 2 unsent vouchers with the goods taken back, the 3 customers, no number range.
+    const int p = PENDIENTES;
     const QHash<QString, int> esperadas = {
-        {QStringLiteral("TM_FA_CLIENTE"), 3},           {QStringLiteral("TM_FA_FACTURA_CHEQUE"), 5},
-        {QStringLiteral("TM_FA_FACTURA_DESCUENTO"), 5}, {QStringLiteral("TM_FA_FACTURA_DET"), 15},
-        {QStringLiteral("TM_FA_FACTURA_DET_SUBCODIGO"), 5},
-        {QStringLiteral("TM_FA_FACTURA_DEVOLUCION"), 5 + 2},
-        {QStringLiteral("TM_FA_FACTURA_DEVOLUCION_SUBCODIGO"), 5 + 2},
-        {QStringLiteral("TM_FA_FACTURA_ENC"), 5},       {QStringLiteral("TM_FA_FACTURA_OBS"), 5},
-        {QStringLiteral("TM_FA_FACTURA_OTROS"), 5},     {QStringLiteral("TM_FA_FACTURA_RESERVA"), 5},
-        {QStringLiteral("TM_FA_FACTURA_RESERVA_SUBCODIGO"), 5},
-        {QStringLiteral("TM_FA_FACTURA_TC"), 5},        {QStringLiteral("TM_FA_PUNTO_VENTA_CUADRE"), 1},
-        {QStringLiteral("TM_FA_PUNTO_VENTA_DEPOSITO"), 1},
+        {QStringLiteral("TM_FA_CLIENTE"), 3},           {QStringLiteral("TM_FA_FACTURA_CHEQUE"), p},
+        {QStringLiteral("TM_FA_FACTURA_DESCUENTO"), p}, {QStringLiteral("TM_FA_FACTURA_DET"), 3 * p},
+        {QStringLiteral("TM_FA_FACTURA_DET_SUBCODIGO"), p},
+        {QStringLiteral("TM_FA_FACTURA_DEVOLUCION"), p + 2},
+        {QStringLiteral("TM_FA_FACTURA_DEVOLUCION_SUBCODIGO"), p + 2},
+        {QStringLiteral("TM_FA_FACTURA_ENC"), p},       {QStringLiteral("TM_FA_FACTURA_OBS"), p},
+        {QStringLiteral("TM_FA_FACTURA_OTROS"), p},     {QStringLiteral("TM_FA_FACTURA_RESERVA"), p},
+        {QStringLiteral("TM_FA_FACTURA_RESERVA_SUBCODIGO"), p},
+        {QStringLiteral("TM_FA_FACTURA_TC"), p},        {QStringLiteral("TM_FA_PUNTO_VENTA_CUADRE"), p / 25},
+        {QStringLiteral("TM_FA_PUNTO_VENTA_DEPOSITO"), p / 25},
         {QStringLiteral("TM_FA_SERIE_CORRELATIVO"), 0}};
     Conexion caja(bd.punto_venta());
     ASSERT_TRUE(caja.lista());
@@ -119,7 +122,7 @@ TEST_F(ExtraccionPendientes, CadaSentenciaLeeSoloLoPendiente)
         ASSERT_TRUE(caja.ejecuta(("SELECT count(*) FROM (" + x.consulta + QStringLiteral(") x")).toStdString()))
             << tabla << ": " << caja.error;
         EXPECT_EQ(caja.valor, std::to_string(esperadas.value(x.tabla.tabla))) << tabla;
-        Revisa_plan(caja, x.consulta, tabla);
+        Revisa_plan(caja, x.consulta, esperadas.value(x.tabla.tabla), tabla);
     }
     // Nothing sent was deleted for it.
     EXPECT_EQ(bd.valorSuperusuario(QStringLiteral("SELECT count(*) FROM PV_FACTURA_ENC WHERE ACTUALIZADO_A_CENTRAL = 1"),
@@ -161,8 +164,10 @@ TEST_F(ExtraccionPendientes, CadaMarcaLeeSoloLoEnviado)
         const std::string filas = caja.valor;
         ASSERT_TRUE(caja.ejecuta("BEGIN")) << caja.error;
         ASSERT_TRUE(caja.ejecuta(quedan.value(m.tabla))) << caja.error;
-        EXPECT_NE(caja.valor, "0") << tabla << ": nothing to mark";
-        Revisa_plan(caja, QString(m.sentencia).replace(QStringLiteral("$1"), Texto_SQL_rich(QString::fromStdString(filas))), tabla);
+        const int antes = std::stoi(caja.valor);
+        EXPECT_GT(antes, 0) << tabla << ": nothing to mark";
+        Revisa_plan(caja, QString(m.sentencia).replace(QStringLiteral("$1"), Texto_SQL_rich(QString::fromStdString(filas))),
+                    antes, tabla);
         ASSERT_TRUE(caja.ejecuta(quedan.value(m.tabla))) << caja.error;
         EXPECT_EQ(caja.valor, "0") << tabla << ": left unmarked";
         ASSERT_TRUE(caja.ejecuta("ROLLBACK")) << caja.error;
