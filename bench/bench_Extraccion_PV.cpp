@@ -3,7 +3,10 @@
 // five years of sent sales (250 000, 140 a day, with their lines, payments, counts, receipts,
 // vouchers and customers; none is deleted) against a new till, both with the same day still to send
 // (300 sales). By turns, the first round not counted. The goal: the till with years of sales
-// extracts in at most 1.3 times the new one's time.
+// extracts in at most 1.3 times the new one's time. Each file's time over all rounds is printed too:
+// the new till's tables of one row a sale (cheques, cards, remarks) are a few pages on its first day,
+// which the planner reads whole for each sale rather than through their key, so that day it may come
+// out slower than the till with years of sales.
 //
 // Run by ./qev bench, on a copy of the till database with the demo rows it makes (QEV_BENCH_PV_DB);
 // the copy that takes the years of sales is made beside it and dropped at the end.
