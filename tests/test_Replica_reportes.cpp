@@ -1,9 +1,8 @@
 // The report files of the kardex, the inventory value and the sales statistics printed by their own
 // windows on a read-only standby, as a reporting machine does, and on its primary: each window's
 // print rendered by the report layer on both, the same pages on both; and the product inquiry's
-// window, every tab, the same on both. Run by replica_lectura.sh,
-// which makes the primary with the demo rows and the standby, and names them in the environment;
-// not a test of its own.
+// window, every tab, the same on both. Run by replica_lectura.sh, which makes the primary with the
+// demo rows and the standby, and names them in the environment; not a test of its own.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +10,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QLineEdit>
