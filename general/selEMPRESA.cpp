@@ -161,8 +161,10 @@ void selEMPRESA::cmdDEL_IMG_click()
                                             "de eliminarlo?"))
         != RESPUESTA_SI)
         return;
-    Agrega_SQL(QStringLiteral("Delete From GN_EMPRESA_IMAGEN"));
-    if (!Ejecuta_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(Codigo())))
+    Sentencia_ligada s;
+    s.agrega(QStringLiteral("Delete From GN_EMPRESA_IMAGEN"));
+    s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Texto_SQL(Codigo()));
+    if (!s.ejecuta())
         return;
     pendiente_ = false;
     elegido_.clear();

@@ -521,7 +521,7 @@ bool selSUCURSAL::Valida_propios()
 bool selSUCURSAL::Guarda_registro()
 {
     // The branch with its counters, points of sale and drawers, inside the template's transaction.
-    return guardado_.graba(Graba_pasos_sucursal);
+    return guardado_.graba([this](const DatosSucursal& d) { return Graba_pasos_sucursal(d, modo()); });
 }
 
 bool selSUCURSAL::Guarda()

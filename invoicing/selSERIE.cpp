@@ -182,12 +182,13 @@ void selSERIE::Pon_formatos()
     // The report files of the folder, and a stored one that is gone, marked.
     QString fa, cc;
     if (!Codigo().trimmed().isEmpty()) {
-        Agrega_SQL(QStringLiteral("Select FORMATO_FA, FORMATO_CC From GN_SERIE"));
-        Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(Empresa()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(Sucursal()));
-        Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(Codigo()));
+        Sentencia_ligada s;
+        s.agrega(QStringLiteral("Select FORMATO_FA, FORMATO_CC From GN_SERIE"));
+        s.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + s.ligado(Empresa()));
+        s.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + s.ligado(Sucursal()));
+        s.agrega(QStringLiteral("   And CODIGO_SERIE    = ") + s.ligado(Codigo()));
         Resultado rs;
-        if (Lee_consulta(rs) == Lectura::Filas) {
+        if (s.lee(rs) == Lectura::Filas) {
             fa = Valor_campo(rs, 1);
             cc = Valor_campo(rs, 2);
         }
@@ -396,7 +397,7 @@ bool selSERIE::Valida_propios()
 bool selSERIE::Guarda_registro()
 {
     // The series and its changed ranges, inside the template's transaction.
-    fallo_ = Graba_pasos_serie(guardados_);
+    fallo_ = Graba_pasos_serie(guardados_, modo());
     return fallo_.ok();
 }
 

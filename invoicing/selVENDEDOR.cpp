@@ -236,7 +236,7 @@ bool selVENDEDOR::Valida_propios()
 bool selVENDEDOR::Guarda_registro()
 {
     // The old rows, the salesperson and the new rows, inside the template's transaction.
-    fallo_ = Graba_pasos_vendedor(guardados_);
+    fallo_ = Graba_pasos_vendedor(guardados_, modo());
     return fallo_.ok();
 }
 

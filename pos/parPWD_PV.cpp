@@ -82,8 +82,7 @@ void parPWD_PV::Aceptar()
     }
     Resultado rs;
     const bool anulacion = tipo_ == TIPO_ANULACION;
-    if (!Consulta_propia(QStringLiteral("Select 1 Where pv_codigo_valido($1, $2)"),
-                         {anulacion ? QStringLiteral("A") : QStringLiteral("D"), PWD->text()}, rs))
+    if (!Sentencia_ligada{QStringLiteral("Select 1 Where pv_codigo_valido($1, $2)"), {anulacion ? QStringLiteral("A") : QStringLiteral("D"), PWD->text()}, &rs}.ejecuta())
         return;
     if (!rs.eof()) {
         ok_ = true;

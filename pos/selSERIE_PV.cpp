@@ -70,12 +70,14 @@ selSERIE_PV::selSERIE_PV(QWidget* padre) : Forma_catalogo(QStringLiteral("selSER
 
 void selSERIE_PV::Lee_sucursal()
 {
-    Agrega_SQL(QStringLiteral("Select rtrim(CODIGO_SUCURSAL), rtrim(CODIGO_SUCURSAL) || ': ' || NOMBRE_SUCURSAL"));
-    Agrega_SQL(QStringLiteral("  From PV_PARAMETRO"));
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select rtrim(CODIGO_SUCURSAL), rtrim(CODIGO_SUCURSAL) || ': ' || NOMBRE_SUCURSAL"));
+    sql.agrega(QStringLiteral("  From PV_PARAMETRO"));
     sucursal_.clear();
     QString texto;
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral(" Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())) == Lectura::Filas) {
+    sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA = ") + sql.ligado(servicios().ID_EMPRESA()));
+    if (sql.lee(rs) == Lectura::Filas) {
         sucursal_ = Valor_campo(rs, 1);
         texto = Valor_campo(rs, 2);
     }
@@ -197,16 +199,18 @@ void selSERIE_PV::Lee_CORRELATIVO()
     leidas_.clear();
     Limpia_grid(CORRELATIVO);
     const QString serie = texto(QStringLiteral("CODIGO_SERIE")).trimmed();
-    Agrega_SQL(QStringLiteral("Select NUMERO_INI, NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,"
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select NUMERO_INI, NUMERO_FIN, NUMERO_ACT, AVISO_CANT_FALTA, NUMERO_AUTORIZACION,"
                               " FECHA_CREACION::date, USUARIO_CREACION, ESTADO_CORRELATIVO"));
-    Agrega_SQL(QStringLiteral("  From PV_SERIE_CORRELATIVO"));
-    Agrega_SQL(QStringLiteral(" Where CODIGO_EMPRESA  = ") + Ligado(servicios().ID_EMPRESA()));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SUCURSAL = ") + Ligado(sucursal_));
-    Agrega_SQL(QStringLiteral("   And CODIGO_SERIE    = ") + Ligado(serie));
+    sql.agrega(QStringLiteral("  From PV_SERIE_CORRELATIVO"));
+    sql.agrega(QStringLiteral(" Where CODIGO_EMPRESA  = ") + sql.ligado(servicios().ID_EMPRESA()));
+    sql.agrega(QStringLiteral("   And CODIGO_SUCURSAL = ") + sql.ligado(sucursal_));
+    sql.agrega(QStringLiteral("   And CODIGO_SERIE    = ") + sql.ligado(serie));
     QList<QStringList> filas;
     // Sent even without a series (it reads nothing then), so the buffer never outlives the read.
     Resultado rs;
-    if (Lee_consulta(rs, QStringLiteral(" Order By SECUENCIA")) == Lectura::Filas)
+    sql.agrega(QStringLiteral(" Order By SECUENCIA"));
+    if (sql.lee(rs) == Lectura::Filas)
         for (; !rs.eof(); rs.siguiente()) {
             QString autorizacion, fecha;
             Separa_autorizacion(Valor_campo(rs, 5), Dia_primero(sesion().patronFecha), autorizacion, fecha);
@@ -232,9 +236,11 @@ void selSERIE_PV::Lee_CORRELATIVO()
 
 bool selSERIE_PV::Serie_con_rangos() const
 {
-    Agrega_SQL(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + Ligado(servicios().ID_EMPRESA())
-               + QStringLiteral(" And CODIGO_SUCURSAL = ") + Ligado(sucursal_));
-    return Lee_valor(QStringLiteral(" And CODIGO_SERIE    = ") + Ligado(texto(QStringLiteral("CODIGO_SERIE")).trimmed()))
+    Sentencia_ligada sql;
+    sql.agrega(QStringLiteral("Select 1 From PV_SERIE_CORRELATIVO Where CODIGO_EMPRESA = ") + sql.ligado(servicios().ID_EMPRESA())
+               + QStringLiteral(" And CODIGO_SUCURSAL = ") + sql.ligado(sucursal_));
+    sql.agrega(QStringLiteral(" And CODIGO_SERIE    = ") + sql.ligado(texto(QStringLiteral("CODIGO_SERIE")).trimmed()));
+    return sql.valor_unico()
            == QLatin1String("1");
 }
 

@@ -6,7 +6,7 @@
 // "n/m") and the elapsed time, with "Cancelar", which asks the server to cancel the statement: the
 // executor then fails with MENSAJE_CANCELADO and the connection stays usable.
 //     Proceso_largo proceso(QStringLiteral("Resumen de venta"));
-//     if (!Ejecuta_SQL()) return;  // a cancelled run ends here like any other failure
+//     if (!sentencia.ejecuta()) return;  // a cancelled run ends here like any other failure
 
 #include <QString>
 

@@ -137,7 +137,7 @@ bool Relee_fila_lista(ListaRegistros* lista, int fila, const QString& tabla, con
     if (lista && fila >= 1 && fila <= lista->cuenta() && !condicion.vacia()) {
         Escribe_consulta(columnas, tabla, condicion.texto(), false);
         bool leida = false;
-        if (despues.isEmpty() || s.bufferInvalido) {
+        if (despues.isEmpty() || s.bufferSQL.contains(Literal_rechazado())) {
             leida = Abre_consulta(QString());
         } else {
             // The row's statement taken from the buffer, the others after it.
@@ -163,12 +163,10 @@ bool Lectura_fila_lista(const QString& tabla, const Condicion& condicion, Senten
         // Written with its own values, numbered from $1, whatever the buffer holds.
         const QString buffer = std::exchange(s.bufferSQL, {});
         const QList<QVariant> valores = std::exchange(s.valoresSQL, {});
-        const bool invalido = std::exchange(s.bufferInvalido, false);
         Escribe_consulta(columnas, tabla, condicion.texto(), false);
-        escrita = !s.bufferInvalido;
+        escrita = !s.bufferSQL.contains(Literal_rechazado());
         lectura.texto = std::exchange(s.bufferSQL, buffer);
         lectura.valores = std::exchange(s.valoresSQL, valores);
-        s.bufferInvalido = invalido;
     }
     s.cuentaColumnas = 0;
     Copia_columnas(copia);

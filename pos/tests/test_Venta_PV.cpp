@@ -58,12 +58,15 @@ VALUES ('E1', 'S1', 1, '2026-03-01', 'P', NULL, NULL, 'C/F', 'V1', 'GTQ'),
 
     static QString Lista(const Condicion_lista_PV& c)
     {
-        Agrega_SQL(QStringLiteral("Select PV_FACTURA_ENC.SECUENCIA_INGRESO, PV_VENDEDOR.NOMBRE_VENDEDOR From ") + TABLA_LISTA_PV);
-        Agrega_SQL(QStringLiteral(" Where ") + c.condicion().texto());
+        Sentencia_ligada sql;
+        sql.agrega(QStringLiteral("Select PV_FACTURA_ENC.SECUENCIA_INGRESO, PV_VENDEDOR.NOMBRE_VENDEDOR From ") + TABLA_LISTA_PV);
+        sql.agrega(QStringLiteral(" Where ") + sql.condicion(c.condicion()));
+        sql.agrega(QStringLiteral(" Order By 1"));
         QStringList l;
-        if (Abre_consulta(QStringLiteral(" Order By 1")))
-            for (; !sesion().rs.eof(); sesion().rs.siguiente())
-                l << sesion().rs.texto(1).trimmed();
+        Resultado rs;
+        if (sql.lee(rs) == Lectura::Filas)
+            for (; !rs.eof(); rs.siguiente())
+                l << rs.texto(1).trimmed();
         return l.join(QLatin1Char(','));
     }
 };
