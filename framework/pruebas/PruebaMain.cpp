@@ -24,6 +24,7 @@
 #include "Reporta_errores.h"
 #include "RespuestasGuionadas.h"
 #include "Sesion.h"
+#include "Ventanas_programa.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Guatemala));
     Define_programa_prueba();
     instalaInteraccion(&guion());
+    Instala_ventanas_programa();
     Define_reconexion(Conecta_usuario);
     ::testing::InitGoogleTest(&argc, argv);
 

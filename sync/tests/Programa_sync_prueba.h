@@ -17,7 +17,9 @@
 // The program itself, as a till's end of day or the centre's timer starts it ("QEV_SYNC <mode>
 // --consola"): the context's parameters in its own settings folder `ajustes`, the machine's name,
 // the login handed over in QEV_LOGIN, the FTP password in the .netrc of `casa`, the log off.
-inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QString& ajustes, const QString& casa)
+// `programa` is the executable of build/debug/bin that runs.
+inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QString& ajustes, const QString& casa,
+                                                const QString& programa = QStringLiteral("QEV_SYNC"))
 {
     const QString titulo = Titulo_programa(), descripcion = Descripcion_programa();
     const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
@@ -37,7 +39,7 @@ inline std::unique_ptr<QProcess> Lanza_programa(const Contexto_sync& c, const QS
     entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(entorno);
     p->setStandardOutputFile(QProcess::nullDevice());
-    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/QEV_SYNC"),
+    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/") + programa,
              {QString::number(c.modo), QStringLiteral("--consola")});
     return p;
 }
