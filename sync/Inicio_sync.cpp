@@ -44,7 +44,10 @@ bool Sin_ventana(const Argumentos_sync& argumentos)
         return false;
     if (argumentos.consola)
         return true;
-    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    // Qt's platform by its name, without its options ("offscreen:configfile=...").
+    QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (const qsizetype opciones = plataforma.indexOf(':'); opciones >= 0)
+        plataforma.truncate(opciones);
     if (!plataforma.isEmpty())
         return plataforma == "offscreen" || plataforma == "minimal";
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

@@ -1,9 +1,11 @@
 // QEV_SYNC run unattended (cron, a till's timer) loads no display library: the program itself,
 // started as the README's cron lines start it, is caught in its run (its database connection held
 // by a server that never answers) and the libraries mapped into it are read from /proc/<pid>/maps.
+// Asked for a window, the same program runs its window program in its place.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
@@ -36,16 +38,32 @@ QSet<QString> Bibliotecas(qint64 pid)
 }
 } // namespace
 
-// The till's end of day run as cron runs it, and, for the check itself, the window program run
-// the same way: the window program links Qt Widgets, so the check must see them in it.
+// Qt's platform of a display in tests: a VNC server on a free port of this machine.
+QString Pantalla_vnc()
+{
+    QTcpServer libre;
+    return libre.listen(QHostAddress::LocalHost) ? QStringLiteral("vnc:port=%1").arg(libre.serverPort()) : QString();
+}
+
+// The till's end of day as cron runs it ("QEV_SYNC 3 --consola"); and, for the check itself, the
+// window program run the same way, and the program run with a display, which runs the window
+// program in its place: both have Qt Widgets, and the check must see them.
 TEST(ConsolaSinVentanas, QEV_SYNC_consola_no_carga_bibliotecas_de_pantalla)
 {
     const struct {
         const char* programa;
-        bool pantalla;  // display libraries expected in it
-    } casos[] = {{"QEV_SYNC", false}, {"QEV_SYNC_ventana", true}};
+        bool consola;           // with --consola
+        const char* plataforma; // Qt's; "vnc": a display
+        const char* ejecuta;    // the executable the process runs once in its run
+    } casos[] = {
+        {"QEV_SYNC", true, "offscreen", "QEV_SYNC"},
+        // No display either: the offscreen platform with its options.
+        {"QEV_SYNC", false, "offscreen:size=1024x768", "QEV_SYNC"},
+        {"QEV_SYNC_ventana", true, "offscreen", "QEV_SYNC_ventana"},
+        {"QEV_SYNC", false, "vnc", "QEV_SYNC_ventana"},
+    };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.programa);
+        SCOPED_TRACE(std::string(caso.programa) + (caso.consola ? " --consola " : " ") + caso.plataforma);
         QTemporaryDir carpeta;
         ASSERT_TRUE(carpeta.isValid());
         // A database server that takes the connection and never answers: the run waits there.
@@ -62,19 +80,27 @@ TEST(ConsolaSinVentanas, QEV_SYNC_consola_no_carga_bibliotecas_de_pantalla)
         c.par.dsn = QStringLiteral("MUDO");
         c.par.usr_name = QStringLiteral("cajero");
         c.par.path_ref = carpeta.filePath(QStringLiteral("proceso")) + QLatin1Char('/');
+        Arranque_sync arranque;
+        arranque.programa = QString::fromLatin1(caso.programa);
+        if (!caso.consola)
+            arranque.argumentos = QStringList{QString::number(c.modo)};
+        arranque.plataforma = caso.plataforma == std::string("vnc") ? Pantalla_vnc() : QString::fromLatin1(caso.plataforma);
+        ASSERT_FALSE(arranque.plataforma.isEmpty());
         const QByteArray antes = qgetenv("PGSERVICEFILE");
         qputenv("PGSERVICEFILE", QFile::encodeName(servicios.fileName()));
         const auto programa = Lanza_programa(c, carpeta.filePath(QStringLiteral("ajustes")),
-                                             carpeta.filePath(QStringLiteral("casa")), QString::fromLatin1(caso.programa));
+                                             carpeta.filePath(QStringLiteral("casa")), arranque);
         qputenv("PGSERVICEFILE", antes);
         ASSERT_TRUE(programa->waitForStarted(30000));
 
         // Connected: the program is in its run, past its start, its database layer at work.
         const bool conectado = mudo.waitForNewConnection(120000);
+        const QString ejecuta = QFileInfo(QStringLiteral("/proc/%1/exe").arg(programa->processId())).symLinkTarget();
         const QSet<QString> bibliotecas = Bibliotecas(programa->processId());
         programa->kill();
         programa->waitForFinished(30000);
         ASSERT_TRUE(conectado) << programa->readAllStandardError().toStdString();
+        EXPECT_EQ(QFileInfo(ejecuta).fileName(), QString::fromLatin1(caso.ejecuta));
 
         // The maps were read: Qt Core and libpq are in them.
         const auto cargada = [&](const QString& nombre) {
@@ -90,10 +116,11 @@ TEST(ConsolaSinVentanas, QEV_SYNC_consola_no_carga_bibliotecas_de_pantalla)
             if (PANTALLA.match(b).hasMatch())
                 pantalla << b;
         pantalla.sort();
-        if (caso.pantalla)
-            EXPECT_TRUE(pantalla.join(QLatin1Char(' ')).contains(QLatin1String("libQt6Widgets.so")));
-        else
+        if (caso.ejecuta == std::string("QEV_SYNC"))
             EXPECT_EQ(pantalla, QStringList());
+        else
+            EXPECT_TRUE(cargada(QStringLiteral("/libQt6Widgets.so")) && cargada(QStringLiteral("/libQt6Gui.so")))
+                << pantalla.join(QLatin1Char(' ')).toStdString();
     }
 }
 
